@@ -223,6 +223,26 @@ double piso(QTableWidget &tabela, const QList<dadosVeiculo_posicao> &todas, bool
     return ns / 1e3 / posicoes.size();
 }
 
+// The grid's cells copied into a bare table widget, sorted as the grid is: the floor of a
+// widget that holds its rows and their order in one.
+std::unique_ptr<QTableWidget> copiaEmWidget(const tabelaMonitor &grade)
+{
+    auto tabela = std::make_unique<QTableWidget>(grade.rowCount(), grade.columnCount());
+    for (int l = 0; l < grade.rowCount(); ++l) {
+        for (int c = 0; c < grade.columnCount(); ++c) {
+            const QString texto = grade.texto(l, c);
+            if (!texto.isNull())
+                tabela->setItem(l, c, new QTableWidgetItem(texto));
+        }
+        if (QTableWidgetItem *placa = tabela->item(l, tabelaMonitor::ColPlaca))
+            placa->setData(Qt::UserRole, grade.veiculoDaLinha(l));
+    }
+    tabela->setSortingEnabled(true);
+    tabela->sortByColumn(grade.horizontalHeader()->sortIndicatorSection(),
+                         grade.horizontalHeader()->sortIndicatorOrder());
+    return tabela;
+}
+
 // The same writes into a grid model of its own, sorted as the grid is and shown in a view:
 // a frame's positions only mark their rows, and each frame places them in one pass. A frame
 // holds what a tenth of a second brings at the benchmark's flow.
@@ -231,7 +251,7 @@ double pisoModelo(const tabelaMonitor &grade, const QList<dadosVeiculo_posicao> 
 {
     QStringList cabecalhos;
     for (int c = 0; c < grade.columnCount(); ++c)
-        cabecalhos << grade.horizontalHeaderItem(c)->text();
+        cabecalhos << grade.model()->headerData(c, Qt::Horizontal).toString();
     const auto numerica = [](int c) { return c == tabelaMonitor::ColVelocidade; };
     modeloGrade modelo(cabecalhos, numerica);
     QTableView vista;
@@ -239,11 +259,10 @@ double pisoModelo(const tabelaMonitor &grade, const QList<dadosVeiculo_posicao> 
     vista.resize(1600, 900);
     modelo.iniciarCarga();
     for (int linha = 0; linha < grade.rowCount(); ++linha) {
-        const uint32_t veioid = grade.item(linha, 1)->data(Qt::UserRole).toUInt();
+        const uint32_t veioid = grade.veiculoDaLinha(linha);
         modelo.inserirVeiculo(veioid);
         for (int c = 0; c < grade.columnCount(); ++c)
-            if (const QTableWidgetItem *celula = grade.item(linha, c))
-                modelo.escreverTexto(veioid, c, celula->text());
+            modelo.escreverTexto(veioid, c, grade.texto(linha, c));
     }
     modelo.terminarCarga();
     vista.setSortingEnabled(true);
@@ -344,7 +363,7 @@ int main(int argc, char **argv)
     }
     int colunaOrdem = -1;
     for (int c = 0; c < grade.columnCount(); ++c)
-        if (grade.horizontalHeaderItem(c)->text() == ordenarPor)
+        if (grade.model()->headerData(c, Qt::Horizontal).toString() == ordenarPor)
             colunaOrdem = c;
     if (colunaOrdem < 0) {
         std::fprintf(stderr, "coluna desconhecida: %s\n", qPrintable(ordenarPor));
@@ -359,7 +378,7 @@ int main(int argc, char **argv)
                 static_cast<long long>(ordenar.elapsed()));
 
     // The filter matches a plate present in about one row in ten.
-    const QString textoFiltro = grade.item(0, 1)->text().left(5);
+    const QString textoFiltro = grade.texto(0, 1).left(5);
 
     std::printf("posicoes ao vivo: %d eventos, janela de %d, frota de %d veiculos\n", eventos,
                 janela, veiculos);
@@ -393,8 +412,9 @@ int main(int argc, char **argv)
     grade.filtrar(textoFiltro);
     const double usComFiltro = replay(grade, replayLista);
     grade.removerFiltro();
-    const double usPiso = piso(grade, replayLista, true, 1000);
-    const double usPisoSemOrdem = piso(grade, replayLista, false);
+    const std::unique_ptr<QTableWidget> copia = copiaEmWidget(grade);
+    const double usPiso = piso(*copia, replayLista, true, 1000);
+    const double usPisoSemOrdem = piso(*copia, replayLista, false);
     const double usModelo = pisoModelo(grade, replayLista, 500);
 
     // Two shares of the grid's time that are not the grid's own: the server date moved to the

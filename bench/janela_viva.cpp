@@ -184,7 +184,7 @@ public:
     void chegou(uint32_t veioid)
     {
         const double agora = m_relogio.nsecsElapsed() / 1e6;
-        if (!m_grade.isRowHidden(m_grade.buscarLinhaVeiculo(veioid)))
+        if (m_grade.buscarLinhaVeiculo(veioid) >= 0)
             m_pendentesGrade.insert(veioid, agora); // an older stamp stays
         const graphicsImagemVeiculo *item = m_itens.value(veioid);
         const QRectF visivel
@@ -199,10 +199,12 @@ public:
         m_pendentesGrade.clear();
         m_pendentesMapa.clear();
         m_idades.clear();
+        m_idadesGrade.clear();
         m_pinturasGrade = m_pinturasMapa = 0;
     }
 
     std::vector<double> idades() const { return m_idades; }
+    std::vector<double> idadesGrade() const { return m_idadesGrade; }
     int pinturasGrade() const { return m_pinturasGrade; }
     int pinturasMapa() const { return m_pinturasMapa; }
     int naoPintadas() const { return m_pendentesGrade.size() + m_pendentesMapa.size(); }
@@ -228,6 +230,8 @@ private:
                     double agora)
     {
         m_idades.push_back(agora - it.value());
+        if (&pendentes == &m_pendentesGrade)
+            m_idadesGrade.push_back(agora - it.value());
         pendentes.erase(it);
     }
 
@@ -243,12 +247,22 @@ private:
         if (ultima < 0)
             ultima = m_grade.rowCount() - 1;
         for (int linha = primeira; linha <= ultima; ++linha) {
-            const QTableWidgetItem *placa = m_grade.item(linha, tabelaMonitor::ColPlaca);
-            if (!placa || m_grade.isRowHidden(linha))
-                continue;
-            const auto it = m_pendentesGrade.find(placa->data(Qt::UserRole).toUInt());
+            const auto it = m_pendentesGrade.find(m_grade.veiculoDaLinha(linha));
             if (it != m_pendentesGrade.end())
                 envelhecer(m_pendentesGrade, it, agora);
+        }
+        // A row the frame moved out of sight was not painted with that position: its next one
+        // is stamped anew, and a stamp left behind would age a later paint of another.
+        const int topo = m_grade.rowAt(0);
+        int base = m_grade.rowAt(m_grade.viewport()->height() - 1);
+        if (base < 0)
+            base = m_grade.rowCount() - 1;
+        for (auto it = m_pendentesGrade.begin(); it != m_pendentesGrade.end();) {
+            const int linha = m_grade.buscarLinhaVeiculo(it.key());
+            if (linha < topo || linha > base)
+                it = m_pendentesGrade.erase(it);
+            else
+                ++it;
         }
     }
 
@@ -274,6 +288,7 @@ private:
     QHash<uint32_t, double> m_pendentesGrade;
     QHash<uint32_t, double> m_pendentesMapa;
     std::vector<double> m_idades;
+    std::vector<double> m_idadesGrade;
     QElapsedTimer m_relogio;
     int m_pinturasGrade = 0;
     int m_pinturasMapa = 0;
@@ -324,7 +339,7 @@ bool medirJanela(int veiculos, double taxa, int segundos, bool filtrar)
     }
     grade->sortByColumn(tabelaMonitor::ColVelocidade, Qt::AscendingOrder);
     if (filtrar)
-        grade->filtrar(grade->item(0, tabelaMonitor::ColPlaca)->text().left(5));
+        grade->filtrar(grade->texto(0, tabelaMonitor::ColPlaca).left(5));
     esperar([] { return false; }, 500);
     std::printf("grade %d linhas (%d visiveis na tela), mapa %s, %d itens\n", grade->rowCount(),
                 grade->rowAt(grade->viewport()->height() - 1) - grade->rowAt(0) + 1,
@@ -355,6 +370,10 @@ bool medirJanela(int veiculos, double taxa, int segundos, bool filtrar)
                 "sem pintura ao fim)\n",
                 percentil(v, 0.99), v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()),
                 int(v.size()), idades.naoPintadas());
+    const std::vector<double> g = idades.idadesGrade();
+    std::printf("    so na grade p99 / pior                %7.1f / %.1f ms (%d pintadas)\n",
+                percentil(g, 0.99), g.empty() ? 0.0 : *std::max_element(g.begin(), g.end()),
+                int(g.size()));
     std::printf("  pinturas por s da grade / do mapa      %8.1f / %.1f\n",
                 pinturasGrade / fluxo.segundos, pinturasMapa / fluxo.segundos);
     std::fflush(stdout);

@@ -79,12 +79,12 @@ double ms(qint64 ns)
 
 // The floor of the grid: every cell the window's grid shows, written into a bare table
 // widget with painting and sorting off.
-double pisoGrade(const QTableWidget &grade)
+double pisoGrade(const tabelaMonitor &grade)
 {
     std::vector<std::vector<QString>> textos(size_t(grade.rowCount()));
     for (int l = 0; l < grade.rowCount(); ++l)
         for (int c = 0; c < grade.columnCount(); ++c)
-            textos[size_t(l)].push_back(grade.item(l, c) ? grade.item(l, c)->text() : QString());
+            textos[size_t(l)].push_back(grade.texto(l, c));
     QTableWidget tabela;
     tabela.setSortingEnabled(false);
     tabela.setUpdatesEnabled(false);

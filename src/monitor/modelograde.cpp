@@ -99,9 +99,31 @@ void modeloGrade::removerVeiculo(uint32_t veioid)
     m_livres.push_back(slot);
 }
 
+std::vector<uint32_t> modeloGrade::veiculos() const
+{
+    std::vector<uint32_t> todos;
+    todos.reserve(size_t(m_slots.size()));
+    for (const int slot : m_ordem)
+        todos.push_back(m_veiculos[size_t(slot)]);
+    std::vector<int> fora;
+    for (const int slot : m_slots) {
+        if (m_lugar[size_t(slot)] < 0)
+            fora.push_back(slot);
+    }
+    std::sort(fora.begin(), fora.end(), [this](int a, int b) {
+        return m_sequencia[size_t(a)] < m_sequencia[size_t(b)];
+    });
+    for (const int slot : fora)
+        todos.push_back(m_veiculos[size_t(slot)]);
+    return todos;
+}
+
+// Also ends a fill left open (a login given up halfway): the views are reset once.
 void modeloGrade::limpar()
 {
-    beginResetModel();
+    if (!m_carga)
+        beginResetModel();
+    m_carga = false;
     m_celulas.clear();
     m_veiculos.clear();
     m_lugar.clear();
@@ -152,7 +174,7 @@ void modeloGrade::escreverTexto(uint32_t veioid, int coluna, const QString &text
     if (!c || (c->texto == texto && c->texto.isNull() == texto.isNull()))
         return;
     c->texto = texto;
-    alterouCelula(m_slots.value(veioid), coluna);
+    alterouCelula(m_slots.value(veioid), coluna, true);
 }
 
 void modeloGrade::escreverValor(uint32_t veioid, int coluna, int papel, const QVariant &valor)
@@ -164,16 +186,19 @@ void modeloGrade::escreverValor(uint32_t veioid, int coluna, int papel, const QV
     Celula *c = celula(veioid, coluna);
     if (!c || c->papeis.value(papel) == valor)
         return;
+    const bool vazia = c->vazia();
     if (valor.isValid())
         c->papeis.insert(papel, valor);
     else
         c->papeis.remove(papel);
-    alterouCelula(m_slots.value(veioid), coluna);
+    alterouCelula(m_slots.value(veioid), coluna, vazia != c->vazia());
 }
 
-void modeloGrade::alterouCelula(int slot, int coluna)
+// A cell's text is its key, and a cell holding nothing has none: a colour or an icon set on
+// the sorted column moves its row only when the cell had nothing or is left with nothing.
+void modeloGrade::alterouCelula(int slot, int coluna, bool texto)
 {
-    if (coluna == m_coluna) {
+    if (texto && coluna == m_coluna) {
         lerChave(slot);
         marcar(slot);
     }
@@ -198,7 +223,7 @@ void modeloGrade::lerChave(int slot)
 
 bool modeloGrade::semChave(int slot) const
 {
-    return celulaDoSlot(slot, m_coluna).texto.isEmpty();
+    return celulaDoSlot(slot, m_coluna).vazia();
 }
 
 // Rows without a key stand last in both orders; equal keys keep the rows' arrival order
@@ -261,6 +286,17 @@ void modeloGrade::trocarOrdem(std::vector<int> nova)
 {
     if (nova == m_ordem)
         return;
+    if (nova.size() != m_ordem.size()) {
+        // Rows come and go (a new filter): a layout change must keep the count of rows, so
+        // the views start over, once.
+        beginResetModel();
+        for (const int slot : m_ordem)
+            m_lugar[size_t(slot)] = -1;
+        m_ordem = std::move(nova);
+        renumerar(0);
+        endResetModel();
+        return;
+    }
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList antes = persistentIndexList();
     std::vector<int> slotsAntes;
@@ -308,6 +344,9 @@ void modeloGrade::refiltrar(uint32_t veioid)
 
 void modeloGrade::aplicarAlteracoes()
 {
+    // Within a fill every row takes its place at its end.
+    if (m_carga)
+        return;
     std::vector<int> saem;
     std::vector<int> movidos;
     std::vector<int> entram;
@@ -390,11 +429,12 @@ void modeloGrade::reordenar(const std::vector<int> &movidos)
     trocarOrdem(std::move(nova));
 }
 
+// A row coming in goes after its equals, as a row added at the end and sorted again would.
 void modeloGrade::inserirNaOrdem(const std::vector<int> &entram)
 {
     for (const int slot : entram) {
-        const auto lugar = std::lower_bound(m_ordem.begin(), m_ordem.end(), slot,
-                                            [this](int outro, int s) { return vemAntes(outro, s); });
+        const auto lugar = std::upper_bound(m_ordem.begin(), m_ordem.end(), slot,
+                                            [this](int s, int outro) { return vemAntes(s, outro); });
         const int linha = int(lugar - m_ordem.begin());
         beginInsertRows(QModelIndex(), linha, linha);
         m_ordem.insert(lugar, slot);

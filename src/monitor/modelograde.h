@@ -53,6 +53,9 @@ public:
     void inserirVeiculo(uint32_t veioid);
     void removerVeiculo(uint32_t veioid);
     void limpar();
+    // Every vehicle: those shown in the order they show in, then those the filter leaves out,
+    // in the order they came.
+    std::vector<uint32_t> veiculos() const;
 
     // --- cells, by vehicle: the rows they stand at move under a sort
     QString texto(uint32_t veioid, int coluna) const;
@@ -74,6 +77,7 @@ public:
     // filters every row and resets the views once.
     void iniciarCarga();
     void terminarCarga();
+    bool emCarga() const { return m_carga; }
 
 private:
     struct Celula
@@ -82,6 +86,10 @@ private:
         // The other roles (icon, tip, colours, ids): most cells have none, and an empty map
         // takes no memory of its own.
         QMap<int, QVariant> papeis;
+
+        // A cell that holds nothing sorts after every other; one with an icon or an id and no
+        // text sorts as an empty text.
+        bool vazia() const { return texto.isEmpty() && papeis.isEmpty(); }
     };
 
     Celula *celula(uint32_t veioid, int coluna);
@@ -91,7 +99,7 @@ private:
         return m_celulas[size_t(slot) * size_t(m_colunas) + size_t(coluna)];
     }
     void marcar(int slot);
-    void alterouCelula(int slot, int coluna);
+    void alterouCelula(int slot, int coluna, bool texto);
     void lerChave(int slot);
     bool semChave(int slot) const;
     // Whether the row in slot a stands before the row in slot b in the current order.

@@ -5,6 +5,7 @@
 #include "dados/dadosveiculo.h"
 #include "dados/dadosveiculo_posicao.h"
 #include "monitor/dialogocomando.h"
+#include "monitor/modelograde.h"
 
 #include <QBrush>
 #include <QHash>
@@ -15,6 +16,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTimeZone>
 
@@ -39,10 +41,11 @@ class cliConf;
 class sMenuDeFuncoes;
 class tcpClient;
 
-// The monitoring grid: one row per vehicle of the session, 46 columns. A row belongs to the
-// vehicle whose id is the Qt::UserRole data of its "Placa" cell; the row index maps ids to
-// rows as a hint that every lookup verifies, since sorting moves rows behind its back.
-class tabelaMonitor : public QTableWidget
+// The monitoring grid: one row per vehicle of the session, 46 columns. Cells are written by
+// vehicle into the grid's own model, which keeps each vehicle's cells in place and only the
+// order of the rows apart: a sort or a filter moves no cell, and a live flow of positions
+// places the rows it changed once a frame.
+class tabelaMonitor : public QTableView
 {
     Q_OBJECT
 
@@ -100,15 +103,30 @@ public:
     int getPosicaoColuna(int coluna) const;
     void moverColuna(int coluna, int posicao);
 
-    int buscarLinhaVeiculo(uint32_t veioid);
+    // --- rows as they show: the filter leaves rows out, a sort orders them
+    int rowCount() const { return modelo->rowCount(); }
+    int columnCount() const { return QuantidadeColunas; }
+    int currentRow() const { return currentIndex().row(); }
+    int currentColumn() const { return currentIndex().column(); }
+    void setCurrentCell(int linha, int coluna);
+    // The row a vehicle shows at; -1 when it is not on the grid or the filter leaves it out.
+    int buscarLinhaVeiculo(uint32_t veioid) const { return modelo->linhaDoVeiculo(veioid); }
+    uint32_t veiculoDaLinha(int linha) const { return modelo->veiculoDaLinha(linha); }
+    QString texto(int linha, int coluna) const;
+    QVariant dado(int linha, int coluna, int papel) const;
     // The colour a row shows (kept on its plate's cell; the other cells paint it).
     QBrush pincelDaLinha(int linha) const;
-    void indexarLinha(uint32_t veioid, int linha);
-    void desindexarVeiculo(uint32_t veioid);
-    void reconstruirIndiceLinhas();
-    void renovarPosicoesItens();
 
-    void atualizarLinhaPosicao(const dadosVeiculo_posicao &pos, int linha);
+    // --- cells by vehicle, wherever its row stands or whether it shows
+    bool contemVeiculo(uint32_t veioid) const { return modelo->contemVeiculo(veioid); }
+    std::vector<uint32_t> veiculos() const { return modelo->veiculos(); }
+    QString textoCelula(uint32_t veioid, int coluna) const;
+    QVariant dadoCelula(uint32_t veioid, int coluna, int papel) const;
+    void escreverDado(uint32_t veioid, int coluna, int papel, const QVariant &valor);
+    // Places the rows changed since the last frame and paints them now, not at the frame's end.
+    void aplicarQuadro();
+
+    void atualizarLinhaPosicao(uint32_t veioid, const dadosVeiculo_posicao &pos);
     void rebuildCacheMotoristasLogin();
 
     // The sound file a new occurrence of this event code plays, empty when none plays.
@@ -418,7 +436,7 @@ public slots:
                                    QStringList, QStringList, char, QString);
     void repintarTabela();
     void repintarTabelaModoAdministrador();
-    void repintarLinha(int);
+    void repintarVeiculo(uint32_t veioid);
     void getSequenciaMacroKb70Ok(uint16_t);
     void recuperaRelatorioMotoristasEmbarcados(uint32_t);
     void cmdPausaAutomaticaAtivar();
@@ -429,9 +447,6 @@ public slots:
     void contextMenuEvent(QContextMenuEvent *evento) override;
     void criarColunas();
     void larguraInicialColunas();
-    void horizontalHeader_sectionClicked(int);
-    void onSortIndicatorChanged(int, Qt::SortOrder);
-    void on_tbMonitor_itemDoubleClicked(QTableWidgetItem *);
     void celulaDuploClique(int linha, int coluna);
     void cleanupFinishedBrowsers();
     void onVideoTokenAtualizado();
@@ -531,76 +546,54 @@ private:
     uint8_t escolherCamera(const QString &titulo, bool *aceito);
     void requisitarImagemCamera(const QString &titulo, uint8_t destino);
 
-    void renovarPosicoesLinhas(int primeira, int ultima);
-    // A live change: the grid's viewport and its row header hold their paints until the frame
-    // ends, and then paint once whatever the frame wrote, moved or sorted.
+    // A live change: the rows the frame changed take their places and paint once, when the
+    // frame ends.
     void marcarQuadro();
     void fecharQuadro();
     QuadroPintura *quadro = nullptr;
-    // Holds a row's items out of the table while one update writes them, when the grid is
-    // sorted by a column such an update can write. Put back, the row takes its sorted place
-    // once, with its cells all written: Qt re-sorts a row at each write to the sorted column,
-    // and the next write would otherwise land in whichever row moved into its place.
-    class EdicaoLinha
-    {
-    public:
-        EdicaoLinha(tabelaMonitor &grade, int linha);
-        ~EdicaoLinha();
-        EdicaoLinha(const EdicaoLinha &) = delete;
-        EdicaoLinha &operator=(const EdicaoLinha &) = delete;
-        // Puts the row back; returns the row it stands at then.
-        int devolver();
-
-    private:
-        void recolocar(QTableWidgetItem *chaveOrdem, QTableWidgetItem *original);
-        int reordenar(QTableWidgetItem *chaveOrdem);
-
-        tabelaMonitor &m_grade;
-        int m_linha;
-        bool m_ativa;
-    };
-    void recolocarItens(int linha);
-    void avisarLinhaAlterada(int linha, int excetoColuna);
-    int lugarOrdenado(const QTableWidgetItem *chave, int excetoLinha) const;
-    bool linhaSelecionadaOuAtual(int linha) const;
-    int moverLinha(int linha, int destino, QTableWidgetItem *chaveOrdem);
-    void deslocarMarcasOcultas(int de, int para, bool oculta);
-    int alturaDaLinha(int linha);
-    // Set once a row takes a height other than the default (moverLinha).
-    bool alturasVariadas = false;
-    int linhaEmEdicao = -1;
-    std::array<QTableWidgetItem *, QuantidadeColunas> itensEmEdicao{};
-    QTableWidgetItem *itemModelo(int linha, int colunaModelo) const;
-    QTableWidgetItem *itemCelula(int linha, int coluna) const;
-    QTableWidgetItem *garantirItem(int linha, int coluna);
-    void escreverCelula(int linha, int coluna, const QString &texto);
+    modeloGrade *modelo = nullptr;
+    // The operator's vehicle: its row stays current wherever it moves, no other row becomes
+    // current when it leaves the rows shown, and it is current again when it comes back.
+    void ligarVeiculoAtual();
+    void seguirVeiculoAtual();
+    uint32_t veiculoAtual = 0;
+    bool guardandoAtual = false;
+    // Heights the operator gave rows, by vehicle: a row the filter takes out and brings back
+    // is a new section of the header, at the default height.
+    void lembrarAltura(int linha, int altura);
+    void restaurarAlturas(int primeira, int ultima);
+    QHash<uint32_t, int> alturasProprias;
+    // An empty text leaves the cell without one, as if never written.
+    void escreverCelula(uint32_t veioid, int coluna, const QString &texto);
     QString partilhado(const QString &texto);
     QSet<QString> textosFixos;
-    static bool soTexto(const QTableWidgetItem &celula);
-    uint32_t veiculoDaLinha(int linha) const;
     void ajustarTamanhos();
-    void reaplicarFiltros(int linha);
-    void filtrarLinha(int linha);
-    bool linhaContemTexto(int linha, const QString &texto) const;
-    bool linhaPassaFiltrosColuna(int linha) const;
-    void escreverCelulasPosicao(const dadosVeiculo_posicao &pos, int linha,
+    // The filters in force, asked of one vehicle; the model asks it of the rows it places.
+    bool veiculoPassaFiltros(uint32_t veioid) const;
+    bool veiculoContemTexto(uint32_t veioid, const QString &texto) const;
+    bool veiculoPassaFiltrosColuna(uint32_t veioid) const;
+    bool filtrosColunaAtivos() const;
+    // Every row judged again by the filters in force, in one change of the order.
+    void aplicarFiltros();
+    void reaplicarFiltros(uint32_t veioid);
+    void filtrarVeiculo(uint32_t veioid);
+    void escreverCelulasPosicao(const dadosVeiculo_posicao &pos, uint32_t veioid,
                                 bool textoVazioSemPonto);
-    void escreverPontoProximo(const dadosVeiculo_posicao &pos, int linha, bool textoVazioSemPonto);
-    void escreverVideo(uint32_t veioid, int linha);
+    void escreverPontoProximo(const dadosVeiculo_posicao &pos, uint32_t veioid,
+                              bool textoVazioSemPonto);
+    void escreverVideo(uint32_t veioid);
     QString textoPontoProximo(int32_t codigo, uint32_t distancia, uint16_t graus);
-    QBrush pincelLinha(int linha, int64_t limite, const QTimeZone &zona) const;
+    QBrush pincelVeiculo(uint32_t veioid, int64_t limite, const QTimeZone &zona) const;
     QBrush pincelDaCor(QRgb cor) const;
     mutable QHash<QRgb, QBrush> pinceis;
-    void pintarItem(QTableWidgetItem *item, const QBrush &pincel);
-    void pintarLinha(int linha, const QBrush &pincel);
+    void pintarVeiculo(uint32_t veioid, const QBrush &pincel);
     int64_t limiteSemSinal() const;
-    void aplicarContagemOcorrencias(int linha, int n);
+    void aplicarContagemOcorrencias(uint32_t veioid, int n);
     void reproduzirSom(const QString &arquivo);
 
     QStringList cabecalhos;
     // Loaded once: a position's date cell takes it again and again.
     const QIcon iconeTextoLivre{QStringLiteral(":/main/imagens/TxtLivre.png")};
-    std::array<int, QuantidadeColunas> indiceColuna{};
     cliConf *conf = nullptr;
     QList<QLineEdit *> *filtrosColuna = nullptr;
     QString textoFiltro;
@@ -610,7 +603,6 @@ private:
     bool logado = false;
     bool ajusteColunas = false;
     bool ajusteLinhas = false;
-    QHash<uint32_t, int> indiceLinhas;
     int contadorSuspensao = 0;
     bool atualizacaoHabilitada = true;
     bool repinturaPendente = false;

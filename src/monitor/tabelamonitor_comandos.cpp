@@ -10,13 +10,10 @@
 
 std::optional<tabelaMonitor::AlvoComando> tabelaMonitor::alvoLinhaAtual() const
 {
-    const QTableWidgetItem *chave = itemCelula(currentRow(), ColPlaca);
-    if (!chave)
-        return std::nullopt;
-    const uint32_t veioid = chave->data(Qt::UserRole).toUInt();
+    const uint32_t veioid = veiculoDaLinha(currentRow());
     if (veioid == 0)
         return std::nullopt;
-    return AlvoComando{veioid, chave->text()};
+    return AlvoComando{veioid, textoCelula(veioid, ColPlaca)};
 }
 
 bool tabelaMonitor::permissaoComando(uint64_t bit) const
@@ -57,5 +54,5 @@ std::optional<tabelaMonitor::AlvoComando> tabelaMonitor::alvoConfirmado(uint64_t
 
 bool tabelaMonitor::continuaNaGrade(const AlvoComando &alvo)
 {
-    return buscarLinhaVeiculo(alvo.veioid) >= 0;
+    return contemVeiculo(alvo.veioid);
 }

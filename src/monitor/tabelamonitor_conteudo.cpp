@@ -10,7 +10,6 @@
 
 #include <QCursor>
 #include <QElapsedTimer>
-#include <QHeaderView>
 #include <QIcon>
 #include <QSignalBlocker>
 #include <QToolTip>
@@ -21,28 +20,6 @@
 namespace {
 const QString SEM_VALOR = QStringLiteral("- -");
 constexpr uint8_t SATELITE_TEXTO_LIVRE = 2;
-
-// Turns sorting off for a scope and back on when it was on.
-class OrdenacaoDesligada
-{
-public:
-    explicit OrdenacaoDesligada(QTableWidget *tabela)
-        : m_tabela(tabela)
-        , m_estava(tabela->isSortingEnabled())
-    {
-        if (m_estava)
-            m_tabela->setSortingEnabled(false);
-    }
-    ~OrdenacaoDesligada()
-    {
-        if (m_estava)
-            m_tabela->setSortingEnabled(true);
-    }
-
-private:
-    QTableWidget *m_tabela;
-    bool m_estava;
-};
 
 QString simNao(bool valor)
 {
@@ -99,55 +76,41 @@ private:
 void tabelaMonitor::insVeiculo(dadosVeiculo &vei)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    int linha = -1;
-    {
-        OrdenacaoDesligada semOrdenacao(this);
-        const uint32_t veioid = vei.getVeioid();
-        linha = buscarLinhaVeiculo(veioid);
-        if (linha < 0) {
-            linha = rowCount();
-            insertRow(linha);
-        }
-        const bool administrador = conf && conf->getLoginAdministrador();
-        escreverCelula(linha, ColCliente,
-                       conf ? conf->getCliente(vei.getClioid()).getNome() : QString());
-        QTableWidgetItem *chave = garantirItem(linha, ColPlaca);
-        chave->setText(vei.getPlaca());
-        chave->setData(Qt::UserRole, veioid);
-        indexarLinha(veioid, linha);
-        escreverCelula(linha, ColModelo, vei.getModeloMarca());
-        escreverCelula(linha, ColCor, vei.getCor());
-        if (!administrador) {
-            escreverCelula(linha, ColOperacao, partilhado(simNao(vei.getOperacao() != 0)));
-            escreverCelula(linha, ColRota, vei.getRota());
-            // Counted from zero until the occurrences come; the cells a position writes, the
-            // video's and the macro's stay without items until they have something to show.
-            if (!itemCelula(linha, ColAlertas))
-                escreverCelula(linha, ColAlertas, QStringLiteral("0"));
-            if (QTableWidgetItem *ponto = itemCelula(linha, ColPontoProximo))
-                ponto->setData(Qt::UserRole, 0);
-        }
-        escreverCelula(linha, ColNota1, vei.getNota1());
-        escreverCelula(linha, ColNota2, vei.getNota2());
-        escreverCelula(linha, ColDescricao1, vei.getDescr1());
-        escreverCelula(linha, ColDescricao2, vei.getDescr2());
-        escreverCelula(linha, ColFrota, vei.getFrota());
-        escreverCelula(linha, ColGrupo, vei.getGrupo());
-        ajustarTamanhos();
-        if (logado && !administrador && atualizacaoHabilitada) {
-            atualizarLinhaPosicao(conf->getVeiculo_posicao(veioid), linha);
-            repintarLinha(linha);
-        }
+    const uint32_t veioid = vei.getVeioid();
+    modelo->inserirVeiculo(veioid);
+    const bool administrador = conf && conf->getLoginAdministrador();
+    escreverCelula(veioid, ColCliente,
+                   conf ? conf->getCliente(vei.getClioid()).getNome() : QString());
+    escreverCelula(veioid, ColPlaca, vei.getPlaca());
+    escreverDado(veioid, ColPlaca, Qt::UserRole, veioid);
+    escreverCelula(veioid, ColModelo, vei.getModeloMarca());
+    escreverCelula(veioid, ColCor, vei.getCor());
+    if (!administrador) {
+        escreverCelula(veioid, ColOperacao, partilhado(simNao(vei.getOperacao() != 0)));
+        escreverCelula(veioid, ColRota, vei.getRota());
+        // Counted from zero until the occurrences come; the cells a position writes, the
+        // video's and the macro's stay empty until they have something to show.
+        if (textoCelula(veioid, ColAlertas).isNull())
+            escreverCelula(veioid, ColAlertas, QStringLiteral("0"));
+        if (dadoCelula(veioid, ColPontoProximo, Qt::UserRole).isValid()
+            || !textoCelula(veioid, ColPontoProximo).isNull())
+            escreverDado(veioid, ColPontoProximo, Qt::UserRole, 0);
     }
-    // Sorting, back on, may have moved the row, and with it the rows between its old and new
-    // places: their items' places and the index follow them.
-    if (isSortingEnabled()) {
-        const int nova = buscarLinhaVeiculo(vei.getVeioid());
-        if (nova != linha)
-            renovarPosicoesLinhas(std::min(nova, linha), std::max(nova, linha));
+    escreverCelula(veioid, ColNota1, vei.getNota1());
+    escreverCelula(veioid, ColNota2, vei.getNota2());
+    escreverCelula(veioid, ColDescricao1, vei.getDescr1());
+    escreverCelula(veioid, ColDescricao2, vei.getDescr2());
+    escreverCelula(veioid, ColFrota, vei.getFrota());
+    escreverCelula(veioid, ColGrupo, vei.getGrupo());
+    if (logado && !administrador && atualizacaoHabilitada) {
+        atualizarLinhaPosicao(veioid, conf->getVeiculo_posicao(veioid));
+        repintarVeiculo(veioid);
     }
     if (logado && atualizacaoHabilitada)
-        reaplicarFiltros(buscarLinhaVeiculo(vei.getVeioid()));
+        reaplicarFiltros(veioid);
+    // A vehicle added or changed by the operator or the server's register shows at once.
+    aplicarQuadro();
+    ajustarTamanhos();
 }
 
 // The grid's fixed texts ("Sim", "Não", …) come out of tr() as a new string at each call: kept
@@ -163,93 +126,86 @@ QString tabelaMonitor::partilhado(const QString &texto)
 
 // --- positions
 
-void tabelaMonitor::escreverCelulasPosicao(const dadosVeiculo_posicao &pos, int linha,
+void tabelaMonitor::escreverCelulasPosicao(const dadosVeiculo_posicao &pos, uint32_t veioid,
                                            bool textoVazioSemPonto)
 {
     const bool livre = pos.getSatelite() == SATELITE_TEXTO_LIVRE;
     {
         Cronometro cronometro(perfilDetalhado, perfil.itemsMs);
-        const bool novaData = !itemCelula(linha, ColDataPosicao);
-        QTableWidgetItem *data = garantirItem(linha, ColDataPosicao);
-        data->setText(conf ? conf->converterDataHoraDoServidor(
-                          pos.getData(), QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-                           : pos.getData());
-        // Icons never compare equal, so setting one always counts as a change of the cell:
-        // the free-text icon is set when it is due, and removed only when one is there.
-        if (livre)
-            data->setIcon(iconeTextoLivre);
-        else if (data->data(Qt::DecorationRole).isValid())
-            data->setIcon(QIcon());
+        const bool novaData = !dadoCelula(veioid, ColDataPosicao, Qt::UserRole).isValid();
+        escreverCelula(veioid, ColDataPosicao,
+                       conf ? conf->converterDataHoraDoServidor(
+                           pos.getData(), QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                            : pos.getData());
+        escreverDado(veioid, ColDataPosicao, Qt::DecorationRole,
+                     livre ? QVariant(iconeTextoLivre) : QVariant());
         if (novaData)
-            data->setData(Qt::UserRole, pos.getVeioid());
-        escreverCelula(linha, ColVelocidade,
+            escreverDado(veioid, ColDataPosicao, Qt::UserRole, veioid);
+        escreverCelula(veioid, ColVelocidade,
                        livre ? SEM_VALOR
                              : QString::number(pos.getVelocidade()) + QStringLiteral(" km/h"));
-        escreverCelula(linha, ColIgnicao,
+        escreverCelula(veioid, ColIgnicao,
                        livre ? SEM_VALOR : partilhado(simNao(pos.getIgnicao() != 0)));
-        escreverCelula(linha, ColBloqueio,
+        escreverCelula(veioid, ColBloqueio,
                        livre ? SEM_VALOR : partilhado(simNao(pos.getBloqueio() != 0)));
         const QString bateria = pos.getBateria2();
-        escreverCelula(linha, ColBateria,
+        escreverCelula(veioid, ColBateria,
                        livre || bateria == QLatin1String("n/d") ? SEM_VALOR
                                                                 : bateria + QStringLiteral(" V"));
-        escreverCelula(linha, ColLatitude, formatarLatitude(pos.getLatitude()));
-        escreverCelula(linha, ColLongitude, formatarLongitude(pos.getLongitude()));
-        escreverCelula(linha, ColPais, pos.getPais());
-        escreverCelula(linha, ColEstado, pos.getEstado());
-        escreverCelula(linha, ColMunicipio, pos.getMunicipio());
-        escreverCelula(linha, ColRua, pos.getRua());
-        escreverCelula(linha, ColBairro, pos.getBairro());
-        escreverCelula(linha, ColNumero, QString::number(pos.getNumero()));
-        escreverCelula(linha, ColSatelite,
+        escreverCelula(veioid, ColLatitude, formatarLatitude(pos.getLatitude()));
+        escreverCelula(veioid, ColLongitude, formatarLongitude(pos.getLongitude()));
+        escreverCelula(veioid, ColPais, pos.getPais());
+        escreverCelula(veioid, ColEstado, pos.getEstado());
+        escreverCelula(veioid, ColMunicipio, pos.getMunicipio());
+        escreverCelula(veioid, ColRua, pos.getRua());
+        escreverCelula(veioid, ColBairro, pos.getBairro());
+        escreverCelula(veioid, ColNumero, QString::number(pos.getNumero()));
+        escreverCelula(veioid, ColSatelite,
                        partilhado(pos.getSatelite() == 0
                                       ? tr("Não")
                                       : (livre ? tr("Sim - TEXTOLIVRE") : tr("Sim"))));
-        escreverCelula(linha, ColMemoria,
+        escreverCelula(veioid, ColMemoria,
                        livre ? SEM_VALOR : partilhado(simNao(pos.getMemoria() != 0)));
     }
     Cronometro cronometro(perfilDetalhado, perfil.prefMs);
-    escreverCelula(linha, ColPontoEmbarcado, pos.getPoreNome());
+    escreverCelula(veioid, ColPontoEmbarcado, pos.getPoreNome());
     const QString gps = pos.getGps2();
-    escreverCelula(linha, ColGps,
+    escreverCelula(veioid, ColGps,
                    livre || gps == QLatin1String("n/d")
                        ? SEM_VALOR
                        : partilhado(gps == QLatin1String("0") ? tr("Não") : tr("Sim")));
-    escreverCelula(linha, ColOdometro, livre ? SEM_VALOR : textoOdometro(pos.getHodometro()));
-    escreverCelula(linha, ColHorimetro, livre ? SEM_VALOR : textoHorimetro(pos.getHorimetro()));
-    escreverCelula(linha, ColRpm, livre ? SEM_VALOR : pos.getRpm());
+    escreverCelula(veioid, ColOdometro, livre ? SEM_VALOR : textoOdometro(pos.getHodometro()));
+    escreverCelula(veioid, ColHorimetro, livre ? SEM_VALOR : textoHorimetro(pos.getHorimetro()));
+    escreverCelula(veioid, ColRpm, livre ? SEM_VALOR : pos.getRpm());
     const QString temperaturas[]
         = {pos.getTemperatura1(), pos.getTemperatura2(), pos.getTemperatura3()};
     const double digitais[] = {pos.getTempDig1(), pos.getTempDig2(), pos.getTempDig3()};
     const double umidades[] = {pos.getUmidDig1(), pos.getUmidDig2(), pos.getUmidDig3()};
     for (int i = 0; i < 3; ++i) {
-        escreverCelula(linha, ColTemperatura1 + i,
+        escreverCelula(veioid, ColTemperatura1 + i,
                        livre ? SEM_VALOR : textoTemperatura(temperaturas[i]));
-        escreverCelula(linha, ColTempDigital1 + i, textoTemperaturaDigital(digitais[i], false));
-        escreverCelula(linha, ColUmidDigital1 + i, textoUmidadeDigital(umidades[i], false));
+        escreverCelula(veioid, ColTempDigital1 + i, textoTemperaturaDigital(digitais[i], false));
+        escreverCelula(veioid, ColUmidDigital1 + i, textoUmidadeDigital(umidades[i], false));
     }
-    escreverPontoProximo(pos, linha, textoVazioSemPonto);
+    escreverPontoProximo(pos, veioid, textoVazioSemPonto);
 }
 
-void tabelaMonitor::escreverPontoProximo(const dadosVeiculo_posicao &pos, int linha,
+void tabelaMonitor::escreverPontoProximo(const dadosVeiculo_posicao &pos, uint32_t veioid,
                                          bool textoVazioSemPonto)
 {
     const int32_t codigo = pos.getPontoReferenciaCod();
     if (codigo == 0) {
-        // No point: the cell keeps no code, and without a text it needs no item.
-        if (QTableWidgetItem *celula = itemCelula(linha, ColPontoProximo))
-            celula->setData(Qt::UserRole, QVariant());
-        escreverCelula(linha, ColPontoProximo, textoVazioSemPonto ? QString() : SEM_VALOR);
+        escreverDado(veioid, ColPontoProximo, Qt::UserRole, QVariant());
+        escreverCelula(veioid, ColPontoProximo, textoVazioSemPonto ? QString() : SEM_VALOR);
         return;
     }
-    QTableWidgetItem *celula = garantirItem(linha, ColPontoProximo);
-    celula->setData(Qt::UserRole, codigo);
+    escreverDado(veioid, ColPontoProximo, Qt::UserRole, codigo);
     if (!conf)
         return;
     const QString texto
         = textoPontoProximo(codigo, pos.getPontoReferenciaDist(), pos.getPontoReferenciaGraus());
     if (!texto.isNull())
-        celula->setText(texto);
+        escreverCelula(veioid, ColPontoProximo, texto);
 }
 
 // The distance and bearing to a reference point by name; a null text when the point is not
@@ -271,102 +227,105 @@ QString tabelaMonitor::textoPontoProximo(int32_t codigo, uint32_t distancia, uin
     return QString();
 }
 
-void tabelaMonitor::escreverVideo(uint32_t veioid, int linha)
+void tabelaMonitor::escreverVideo(uint32_t veioid)
 {
-    // A cell without a video needs no item; one that showed a video is cleared.
     QPair<QString, int> video;
     if (conf && conf->getVideoIconesAplicados())
         video = conf->getUltimoVideoEventoRiscoInfo(veioid);
     const bool semVideo = video.first.isEmpty() || video.first == QLatin1String("0");
-    QTableWidgetItem *celula = itemCelula(linha, ColVideo);
-    if (!celula && semVideo)
+    escreverCelula(veioid, ColVideo, QString());
+    const auto escrever = [&](int papel, const QVariant &valor) {
+        escreverDado(veioid, ColVideo, papel, valor);
+    };
+    // A cell without a video keeps nothing, and one that showed a video is cleared.
+    const bool tinha = dadoCelula(veioid, ColVideo, Qt::UserRole + 1).isValid();
+    if (semVideo) {
+        if (tinha) {
+            escrever(Qt::DecorationRole, QVariant());
+            escrever(Qt::ToolTipRole, QVariant());
+            escrever(Qt::UserRole, QString());
+            escrever(Qt::UserRole + 1, 0);
+        }
         return;
-    if (!celula)
-        celula = garantirItem(linha, ColVideo);
-    celula->setText(QString());
-    celula->setIcon(QIcon());
-    celula->setToolTip(QString());
-    celula->setData(Qt::UserRole, QString());
-    celula->setData(Qt::UserRole + 1, 0);
-    if (semVideo)
-        return;
+    }
     const int estado = video.second;
-    celula->setData(Qt::UserRole + 1, estado);
+    QString icone;
+    QString referencia;
     QString dica;
     switch (estado) {
     case 3:
     case 5:
-        celula->setIcon(QIcon(QStringLiteral(":/main/imagens/videoCinza.png")));
+        icone = QStringLiteral(":/main/imagens/videoCinza.png");
         dica = QObject::tr("Vídeo indisponível");
         break;
     case 4:
-        celula->setIcon(QIcon(QStringLiteral(":/main/imagens/video.png")));
-        celula->setData(Qt::UserRole, QStringLiteral("videoevento://%1").arg(video.first));
+        icone = QStringLiteral(":/main/imagens/video.png");
+        referencia = QStringLiteral("videoevento://%1").arg(video.first);
         dica = QObject::tr("Disponível");
         break;
     case 0:
     case 1:
     case 2:
-        celula->setIcon(QIcon(QStringLiteral(":/main/imagens/videoCinza.png")));
+        icone = QStringLiteral(":/main/imagens/videoCinza.png");
         dica = QObject::tr("Carregando...");
         break;
     default:
+        escrever(Qt::DecorationRole, QVariant());
+        escrever(Qt::ToolTipRole, QVariant());
+        escrever(Qt::UserRole, QString());
+        escrever(Qt::UserRole + 1, estado);
         return;
     }
-    celula->setToolTip(dica);
-    const QRect area = visualRect(model()->index(linha, indiceColuna[ColVideo]));
+    escrever(Qt::UserRole + 1, estado);
+    escrever(Qt::UserRole, referencia);
+    escrever(Qt::DecorationRole, QIcon(icone));
+    escrever(Qt::ToolTipRole, dica);
+    const int linha = buscarLinhaVeiculo(veioid);
+    if (linha < 0)
+        return;
+    const QRect area = visualRect(modelo->index(linha, ColVideo));
     const QPoint ponteiro = viewport()->mapFromGlobal(QCursor::pos());
     if (viewport()->underMouse() && area.contains(ponteiro))
         QToolTip::showText(QCursor::pos(), dica, viewport(), area);
 }
 
-void tabelaMonitor::atualizarLinhaPosicao(const dadosVeiculo_posicao &pos, int linha)
+void tabelaMonitor::atualizarLinhaPosicao(uint32_t veioid, const dadosVeiculo_posicao &pos)
 {
-    if (linha < 0 || linha >= rowCount())
+    if (!modelo->contemVeiculo(veioid))
         return;
     if (!cargaEmLote)
-        escreverVideo(veiculoDaLinha(linha), linha);
-    escreverCelulasPosicao(pos, linha, false);
-    reaplicarFiltros(linha);
+        escreverVideo(veioid);
+    escreverCelulasPosicao(pos, veioid, false);
+    reaplicarFiltros(veioid);
 }
 
+// A live position: its cells are written at once and its row takes its place, and paints,
+// with the frame.
 void tabelaMonitor::insVeiculo_posicao(dadosVeiculo_posicao pos)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
     if (perfilDetalhado)
         ++perfil.rows;
-    marcarQuadro();
-    int linha;
-    {
-        Cronometro cronometro(perfilDetalhado, perfil.findMs);
-        linha = buscarLinhaVeiculo(pos.getVeioid());
-    }
-    if (linha < 0) {
+    const uint32_t veioid = pos.getVeioid();
+    if (!modelo->contemVeiculo(veioid)) {
         if (perfilDetalhado)
             ++perfil.missingRows;
         return;
     }
-    // Sorting stays on, but the row is out of the table while its cells are written and takes
-    // its sorted place once, when it is put back: turning sorting off and on again would sort
-    // the whole table for each position.
+    marcarQuadro();
+    escreverCelulasPosicao(pos, veioid, true);
     {
-        EdicaoLinha edicao(*this, linha);
-        escreverCelulasPosicao(pos, linha, true);
-        {
-            Cronometro cronometro(perfilDetalhado, perfil.driverMs);
-            const uint32_t login = pos.getMotoristaLogin();
-            escreverCelula(linha, ColMotorista,
-                           login != 0 ? getMotorista(long(login), long(pos.getVeioid()))
-                                      : QString());
-        }
-        if (atualizacaoHabilitada) {
-            Cronometro cronometro(perfilDetalhado, perfil.repaintMs);
-            repintarLinha(linha);
-        }
-        linha = edicao.devolver();
+        Cronometro cronometro(perfilDetalhado, perfil.driverMs);
+        const uint32_t login = pos.getMotoristaLogin();
+        escreverCelula(veioid, ColMotorista,
+                       login != 0 ? getMotorista(long(login), long(veioid)) : QString());
+    }
+    if (atualizacaoHabilitada) {
+        Cronometro cronometro(perfilDetalhado, perfil.repaintMs);
+        repintarVeiculo(veioid);
     }
     Cronometro cronometro(perfilDetalhado, perfil.filterMs);
-    reaplicarFiltros(linha);
+    reaplicarFiltros(veioid);
 }
 
 void tabelaMonitor::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao> &lista)
@@ -376,29 +335,24 @@ void tabelaMonitor::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>
     relogio.start();
     const bool detalhado = LoginProfiler::instancia().isAtivo() && perfilDetalhadoPedido();
 
-    const bool ordenacaoAntes = isSortingEnabled();
-    const bool pinturaAntes = updatesEnabled();
     const bool cargaAntes = cargaEmLote;
     const bool perfilAntes = perfilDetalhado;
+    // Within a login's suspension the model already fills as one reset; alone, this is one.
+    const bool cargaPropria = !modelo->emCarga();
     perfil = Perfil();
     cargaEmLote = true;
     perfilDetalhado = detalhado;
-    setSortingEnabled(false);
-    setUpdatesEnabled(false);
+    if (cargaPropria)
+        modelo->iniciarCarga();
     {
         const QSignalBlocker bloqueioTabela(this);
-        const QSignalBlocker bloqueioModelo(model());
         for (const dadosVeiculo_posicao &pos : lista)
             insVeiculo_posicao(pos);
     }
-    setSortingEnabled(ordenacaoAntes);
-    setUpdatesEnabled(pinturaAntes);
-    // Outside a suspension, sorting back on has moved the rows under the index.
-    if (ordenacaoAntes)
-        renovarPosicoesItens();
+    if (cargaPropria)
+        modelo->terminarCarga();
     cargaEmLote = cargaAntes;
     perfilDetalhado = perfilAntes;
-    viewport()->update();
 
     QString detalhe = QStringLiteral("duration_ms=%1").arg(relogio.elapsed());
     if (detalhado) {

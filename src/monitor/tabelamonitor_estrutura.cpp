@@ -2,7 +2,6 @@
 
 #include "monitor/tabelamonitor.h"
 
-#include "comum/memorialivre.h"
 #include "comum/sdebug.h"
 #include "monitor/chavenumerica.h"
 #include "monitor/delegatecorlinha.h"
@@ -15,57 +14,13 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QMetaMethod>
-#include <QPersistentModelIndex>
-#include <QSignalBlocker>
 #include <QStyle>
 
 #include <algorithm>
-#include <utility>
 
 namespace {
-// A cell of a numeric column (speed, odometer, temperatures, counts) sorts by value, not by
-// its characters: 7 km/h before 62 km/h. A text without a number ("- -", "N/A") sorts before
-// every number, among its like by text. The key is read when the text is written, so a sort
-// compares numbers only.
-class CelulaNumerica : public QTableWidgetItem
-{
-public:
-    static constexpr int Tipo = QTableWidgetItem::UserType + 1;
-
-    CelulaNumerica()
-        : QTableWidgetItem(Tipo)
-    {}
-
-    QTableWidgetItem *clone() const override
-    {
-        auto *copia = new CelulaNumerica;
-        *copia = *this;
-        return copia;
-    }
-
-    void setData(int papel, const QVariant &valor) override
-    {
-        // Read before the write, which may move the row of a sorted column.
-        if (papel == Qt::DisplayRole || papel == Qt::EditRole)
-            m_chave = ChaveNumerica::ler(valor.toString());
-        QTableWidgetItem::setData(papel, valor);
-    }
-
-    bool operator<(const QTableWidgetItem &outro) const override
-    {
-        if (outro.type() != Tipo)
-            return QTableWidgetItem::operator<(outro);
-        const ChaveNumerica &outra = static_cast<const CelulaNumerica &>(outro).m_chave;
-        if (!m_chave.valida && !outra.valida)
-            return QTableWidgetItem::operator<(outro);
-        return m_chave < outra;
-    }
-
-private:
-    ChaveNumerica m_chave;
-};
-
+// A numeric column (speed, odometer, temperatures, counts) sorts by value, not by its
+// characters: 7 km/h before 62 km/h (ChaveNumerica).
 bool colunaNumerica(int coluna)
 {
     switch (coluna) {
@@ -133,96 +88,10 @@ const char *const TEXTOS_CABECALHO[tabelaMonitor::QuantidadeColunas] = {
     QT_TRANSLATE_NOOP("tabelaMonitor", "Vídeo"),
 };
 
-// Keeps a vertical header out of its model's row removals and insertions for a scope, through
-// the connections QHeaderView::setModel makes for them. At each, the header rebuilds its table
-// of hidden sections, every hidden row each time; a row moved by a removal and an insertion
-// leaves the count of rows as it was, and the caller shifts the hidden marks of the rows it
-// passed itself. When Qt wires the header otherwise, nothing is kept out (ativo() is false).
-class CabecalhoAlheio
-{
-public:
-    CabecalhoAlheio(QAbstractItemModel *modelo, QHeaderView *cabecalho, bool querido)
-        : m_modelo(modelo)
-        , m_cabecalho(cabecalho)
-    {
-        if (!querido)
-            return;
-        const Ligacoes &ligacoes = Ligacoes::deQHeaderView();
-        if (!ligacoes.valida)
-            return;
-        m_insercao = QObject::disconnect(modelo, ligacoes.inseridas, cabecalho, ligacoes.inserir);
-        m_remocao = QObject::disconnect(modelo, ligacoes.removidas, cabecalho, ligacoes.remover);
-        if (!ativo())
-            religar();
-    }
-    ~CabecalhoAlheio() { religar(); }
-    CabecalhoAlheio(const CabecalhoAlheio &) = delete;
-    CabecalhoAlheio &operator=(const CabecalhoAlheio &) = delete;
-
-    bool ativo() const { return m_insercao && m_remocao; }
-
-private:
-    struct Ligacoes
-    {
-        QMetaMethod inseridas = QMetaMethod::fromSignal(&QAbstractItemModel::rowsInserted);
-        QMetaMethod removidas = QMetaMethod::fromSignal(&QAbstractItemModel::rowsRemoved);
-        QMetaMethod inserir;
-        QMetaMethod remover;
-        bool valida = false;
-
-        static const Ligacoes &deQHeaderView()
-        {
-            static const Ligacoes ligacoes = [] {
-                Ligacoes l;
-                const QMetaObject *meta = &QHeaderView::staticMetaObject;
-                l.inserir = meta->method(meta->indexOfSlot("sectionsInserted(QModelIndex,int,int)"));
-                l.remover
-                    = meta->method(meta->indexOfSlot("_q_sectionsRemoved(QModelIndex,int,int)"));
-                l.valida = l.inserir.isValid() && l.remover.isValid();
-                return l;
-            }();
-            return ligacoes;
-        }
-    };
-
-    void religar()
-    {
-        const Ligacoes &ligacoes = Ligacoes::deQHeaderView();
-        if (std::exchange(m_insercao, false))
-            QObject::connect(m_modelo, ligacoes.inseridas, m_cabecalho, ligacoes.inserir);
-        if (std::exchange(m_remocao, false))
-            QObject::connect(m_modelo, ligacoes.removidas, m_cabecalho, ligacoes.remover);
-    }
-
-    QAbstractItemModel *m_modelo;
-    QHeaderView *m_cabecalho;
-    bool m_insercao = false;
-    bool m_remocao = false;
-};
-
-// Holds a header's painting for a scope: a header that paints finds its sections' places
-// anew at each size or hidden mark set, a cost of every row.
-class CabecalhoSemPintura
-{
-public:
-    explicit CabecalhoSemPintura(QHeaderView *cabecalho)
-        : m_cabecalho(cabecalho)
-        , m_pintura(cabecalho->updatesEnabled())
-    {
-        m_cabecalho->setUpdatesEnabled(false);
-    }
-    ~CabecalhoSemPintura() { m_cabecalho->setUpdatesEnabled(m_pintura); }
-    CabecalhoSemPintura(const CabecalhoSemPintura &) = delete;
-    CabecalhoSemPintura &operator=(const CabecalhoSemPintura &) = delete;
-
-private:
-    QHeaderView *m_cabecalho;
-    bool m_pintura;
-};
 } // namespace
 
 tabelaMonitor::tabelaMonitor(QWidget *parent, cliConf *conf, QList<QLineEdit *> *filtros)
-    : QTableWidget(parent)
+    : QTableView(parent)
     , conf(conf)
     , filtrosColuna(filtros)
 {
@@ -232,18 +101,11 @@ tabelaMonitor::tabelaMonitor(QWidget *parent, cliConf *conf, QList<QLineEdit *> 
     setSelectionMode(QAbstractItemView::SingleSelection);
     criarColunas();
     setIconSize(QSize(30, 35));
-    connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
-            &tabelaMonitor::horizontalHeader_sectionClicked);
-    connect(this, &QTableWidget::cellDoubleClicked, this, &tabelaMonitor::celulaDuploClique);
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &indice) { celulaDuploClique(indice.row(), indice.column()); });
     if (conf)
         connect(conf, &cliConf::sigVideoTokenAtualizado, this,
                 &tabelaMonitor::onVideoTokenAtualizado);
-    // A hidden row keeps the height it had, out of reach: rows are moved with their hidden
-    // marks alone (moverLinha) only while every row has the default height.
-    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int, int, int altura) {
-        if (altura != 0 && altura != verticalHeader()->defaultSectionSize())
-            alturasVariadas = true;
-    });
 }
 
 void tabelaMonitor::criarColunas()
@@ -252,44 +114,116 @@ void tabelaMonitor::criarColunas()
     cabecalhos.clear();
     for (const char *texto : TEXTOS_CABECALHO)
         cabecalhos.append(tr(texto));
-    setRowCount(1);
-    for (int i = 0; i < QuantidadeColunas; ++i) {
-        indiceColuna[i] = i;
-        insertColumn(i);
-        setHorizontalHeaderItem(i, new QTableWidgetItem(cabecalhos.at(i)));
-    }
-    removeRow(0);
+    modelo = new modeloGrade(cabecalhos, colunaNumerica, this);
+    modelo->setFiltro([this](uint32_t veioid) { return veiculoPassaFiltros(veioid); });
+    ligarVeiculoAtual();
+    setModel(modelo);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &atual) {
+                if (!guardandoAtual)
+                    veiculoAtual = veiculoDaLinha(atual.row());
+            });
+    // After the header's own: it makes the sections of the rows coming in.
+    connect(verticalHeader(), &QHeaderView::sectionResized, this,
+            [this](int linha, int, int altura) { lembrarAltura(linha, altura); });
+    connect(modelo, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int primeira, int ultima) {
+                restaurarAlturas(primeira, ultima);
+            });
+    connect(modelo, &QAbstractItemModel::modelReset, this,
+            [this] { restaurarAlturas(0, rowCount() - 1); });
     // One line a row: a cut name keeps what fits of it rather than its first words alone.
     setWordWrap(false);
     larguraInicialColunas();
     horizontalHeader()->setSectionsMovable(true);
-    connect(horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
-            &tabelaMonitor::onSortIndicatorChanged);
-    // A row's colour is kept on its plate and painted on every other cell by the delegates, so
-    // an empty cell needs no item of its own.
-    const auto colunaCor = [this] { return indiceColuna[ColPlaca]; };
+    // A row's colour is kept on its plate and painted on every other cell by the delegates.
+    const auto colunaCor = [] { return int(ColPlaca); };
     setItemDelegate(new DelegateCorLinha(colunaCor, this));
     setItemDelegateForColumn(ColVideo, new IconCenterDelegate(colunaCor, this));
     setSortingEnabled(true);
     sortByColumn(ColPlaca, Qt::AscendingOrder);
-    reconstruirIndiceLinhas();
     quadro = new QuadroPintura([this] { fecharQuadro(); }, this);
 }
 
+// Made before the view's own: the selection model moves the current index to a neighbour
+// before a row leaves, and that move must not be taken for the operator's choice.
+void tabelaMonitor::ligarVeiculoAtual()
+{
+    const auto guardar = [this] { guardandoAtual = true; };
+    connect(modelo, &QAbstractItemModel::rowsAboutToBeRemoved, this, guardar);
+    connect(modelo, &QAbstractItemModel::modelAboutToBeReset, this, guardar);
+    connect(modelo, &QAbstractItemModel::rowsRemoved, this, &tabelaMonitor::seguirVeiculoAtual);
+    connect(modelo, &QAbstractItemModel::rowsInserted, this, &tabelaMonitor::seguirVeiculoAtual);
+    connect(modelo, &QAbstractItemModel::modelReset, this, &tabelaMonitor::seguirVeiculoAtual);
+}
+
+// A command goes to the current row's vehicle: a row that only took the place of the
+// operator's must never become current by itself.
+void tabelaMonitor::seguirVeiculoAtual()
+{
+    guardandoAtual = true;
+    const int linha = buscarLinhaVeiculo(veiculoAtual);
+    if (linha < 0) {
+        if (currentIndex().isValid() || selectionModel()->hasSelection())
+            selectionModel()->clear();
+    } else if (currentRow() != linha) {
+        selectionModel()->setCurrentIndex(modelo->index(linha, std::max(currentColumn(), 0)),
+                                          QItemSelectionModel::ClearAndSelect
+                                              | QItemSelectionModel::Rows);
+    }
+    guardandoAtual = false;
+}
+
+void tabelaMonitor::lembrarAltura(int linha, int altura)
+{
+    const uint32_t veioid = veiculoDaLinha(linha);
+    if (veioid == 0)
+        return;
+    if (altura == verticalHeader()->defaultSectionSize())
+        alturasProprias.remove(veioid);
+    else
+        alturasProprias.insert(veioid, altura);
+}
+
+// After a reset the header keeps the heights of the first rows' places, whichever vehicles
+// stand there now: each row takes its own vehicle's height, or the default.
+void tabelaMonitor::restaurarAlturas(int primeira, int ultima)
+{
+    if (alturasProprias.isEmpty())
+        return;
+    const int padrao = verticalHeader()->defaultSectionSize();
+    for (int linha = primeira; linha <= ultima; ++linha) {
+        const int altura = alturasProprias.value(veiculoDaLinha(linha), padrao);
+        if (rowHeight(linha) != altura)
+            setRowHeight(linha, altura);
+    }
+}
+
+// While a frame is open the grid holds its paints, the operator's clicks and scrolls
+// included: the frame's end paints once whatever came meanwhile.
 void tabelaMonitor::marcarQuadro()
 {
-    if (cargaEmLote || !quadro->marcar())
+    if (cargaEmLote || modelo->emCarga() || !quadro->marcar())
         return;
     viewport()->setUpdatesEnabled(false);
     verticalHeader()->viewport()->setUpdatesEnabled(false);
 }
 
-// Painting on again repaints the whole visible grid: under a sort, the rows a frame moved
-// shift every row between their two places, and what the frame hid or showed moves the rest.
+// The rows the frame changed take their places in one pass, and the view paints once what
+// shows of them.
 void tabelaMonitor::fecharQuadro()
 {
+    modelo->aplicarAlteracoes();
+    // The layout the frame's changes asked for, now: left to the next pass of the loop, it
+    // would paint the grid a second time.
+    executeDelayedItemsLayout();
     viewport()->setUpdatesEnabled(true);
     verticalHeader()->viewport()->setUpdatesEnabled(true);
+}
+
+void tabelaMonitor::aplicarQuadro()
+{
+    modelo->aplicarAlteracoes();
 }
 
 // Columns of names, with the characters a usual name of theirs takes ("Distribuidora Ibañez
@@ -377,316 +311,41 @@ void tabelaMonitor::ajustarTamLinhas(bool ajustar)
     ajusteLinhas = ajustar;
 }
 
-// --- cells and the row index
+// --- cells
 
-QTableWidgetItem *tabelaMonitor::itemModelo(int linha, int colunaModelo) const
+QString tabelaMonitor::texto(int linha, int coluna) const
 {
-    if (linha == linhaEmEdicao && colunaModelo >= 0 && colunaModelo < QuantidadeColunas)
-        return itensEmEdicao[size_t(colunaModelo)];
-    return item(linha, colunaModelo);
+    return dado(linha, coluna, Qt::DisplayRole).toString();
 }
 
-QTableWidgetItem *tabelaMonitor::itemCelula(int linha, int coluna) const
+QVariant tabelaMonitor::dado(int linha, int coluna, int papel) const
 {
-    return itemModelo(linha, indiceColuna[coluna]);
+    return modelo->data(modelo->index(linha, coluna), papel);
 }
 
-QTableWidgetItem *tabelaMonitor::garantirItem(int linha, int coluna)
+QString tabelaMonitor::textoCelula(uint32_t veioid, int coluna) const
 {
-    QTableWidgetItem *celula = itemCelula(linha, coluna);
-    if (celula)
-        return celula;
-    celula = colunaNumerica(coluna) ? new CelulaNumerica : new QTableWidgetItem;
-    if (linha == linhaEmEdicao)
-        itensEmEdicao[size_t(indiceColuna[coluna])] = celula;
-    else
-        setItem(linha, indiceColuna[coluna], celula);
-    return celula;
+    return modelo->texto(veioid, coluna);
 }
 
-// --- a row written out of the table
-
-tabelaMonitor::EdicaoLinha::EdicaoLinha(tabelaMonitor &grade, int linha)
-    : m_grade(grade)
-    , m_linha(linha)
-    , m_ativa(linha >= 0 && linha < grade.rowCount() && grade.linhaEmEdicao < 0
-              && grade.isSortingEnabled()
-              && grade.horizontalHeader()->sortIndicatorSection()
-                     != grade.indiceColuna[ColPlaca])
+QVariant tabelaMonitor::dadoCelula(uint32_t veioid, int coluna, int papel) const
 {
-    if (!m_ativa)
-        return;
-    // Taken by place, the items need no search for where they stand, and detached, their
-    // writes neither signal nor re-sort. The sorted column's item stays in the table and a
-    // copy takes the writes: put back whole, it would move the row among equal keys.
-    const int ordenada = grade.horizontalHeader()->sortIndicatorSection();
-    const QSignalBlocker bloqueio(grade.model());
-    for (int coluna = 0; coluna < QuantidadeColunas; ++coluna) {
-        QTableWidgetItem *celula = grade.item(linha, coluna);
-        if (coluna != ordenada)
-            celula = grade.takeItem(linha, coluna);
-        else if (celula)
-            celula = celula->clone();
-        grade.itensEmEdicao[size_t(coluna)] = celula;
-    }
-    grade.linhaEmEdicao = linha;
+    return modelo->valor(veioid, coluna, papel);
 }
 
-tabelaMonitor::EdicaoLinha::~EdicaoLinha()
+void tabelaMonitor::escreverDado(uint32_t veioid, int coluna, int papel, const QVariant &valor)
 {
-    devolver();
+    modelo->escreverValor(veioid, coluna, papel, valor);
 }
 
-int tabelaMonitor::EdicaoLinha::devolver()
+void tabelaMonitor::escreverCelula(uint32_t veioid, int coluna, const QString &texto)
 {
-    if (!m_ativa)
-        return m_linha;
-    m_ativa = false;
-    tabelaMonitor &grade = m_grade;
-    const uint32_t veioid = grade.veiculoDaLinha(m_linha);
-    grade.linhaEmEdicao = -1;
-    const int ordenada = grade.horizontalHeader()->sortIndicatorSection();
-    const bool colunaValida = ordenada >= 0 && ordenada < QuantidadeColunas;
-    // No key: the sorted cell was left empty, or emptied by the writes.
-    QTableWidgetItem *chaveOrdem
-        = colunaValida ? std::exchange(grade.itensEmEdicao[size_t(ordenada)], nullptr) : nullptr;
-    QTableWidgetItem *original = colunaValida ? grade.item(m_linha, ordenada) : nullptr;
-    const bool chaveNova = chaveOrdem ? !original || chaveOrdem->text() != original->text()
-                                      : original != nullptr;
-    const int destino = chaveNova ? grade.lugarOrdenado(chaveOrdem, m_linha) : m_linha;
-    // A row the operator has selected moves with the model's own sort, which carries the
-    // selection along; any other row is moved by removal and insertion (see moverLinha). The
-    // model does not move a row whose key is taken away: that row is moved by removal too, and
-    // the operator's current cell follows it.
-    const bool selecionada = grade.linhaSelecionadaOuAtual(m_linha);
-    const int colunaAtual = grade.currentRow() == m_linha ? grade.currentColumn() : -1;
-    int nova = m_linha;
-    if (destino == m_linha && (original || !chaveOrdem)) {
-        recolocar(chaveOrdem, original);
-    } else if (destino != m_linha && (!selecionada || !chaveOrdem)) {
-        nova = grade.moverLinha(m_linha, destino, chaveOrdem);
-        if (selecionada)
-            grade.setCurrentCell(nova, std::max(colunaAtual, 0));
-    } else {
-        nova = reordenar(chaveOrdem);
-    }
-    grade.indexarLinha(veioid, nova);
-    m_linha = nova;
-    return nova;
+    modelo->escreverTexto(veioid, coluna, texto.isEmpty() ? QString() : texto);
 }
 
-// Puts the row back where it stands, its key's place unchanged. The key's values go into the
-// item in the table quietly: a change of the sorted column told through the model makes Qt
-// look over the whole column for the row's place, twice, to find the place it already has.
-void tabelaMonitor::EdicaoLinha::recolocar(QTableWidgetItem *chaveOrdem, QTableWidgetItem *original)
+void tabelaMonitor::setCurrentCell(int linha, int coluna)
 {
-    tabelaMonitor &grade = m_grade;
-    const int ordenada = grade.horizontalHeader()->sortIndicatorSection();
-    grade.recolocarItens(m_linha);
-    if (chaveOrdem) {
-        {
-            const QSignalBlocker bloqueio(grade.model());
-            *original = *chaveOrdem;
-        }
-        delete chaveOrdem;
-        // The whole visible grid: a cell's own place would have the view lay out every row
-        // that moved since it last did, here and now.
-        grade.viewport()->update();
-    } else if (original) {
-        // The key taken away: the row already stands first among the rows without one.
-        delete grade.takeItem(m_linha, ordenada);
-    }
-    grade.avisarLinhaAlterada(m_linha, ordenada);
-}
-
-// Puts the row back with its new key through the model, which moves the row to its sorted
-// place and tells the view, the selection following the row; returns the row it went to. The
-// vertical header then sets every hidden row's mark again, one by one: painting, it would find
-// its rows' places anew at each (40 ms a position with 9,000 of 10,000 rows hidden, 3 without).
-int tabelaMonitor::EdicaoLinha::reordenar(QTableWidgetItem *chaveOrdem)
-{
-    tabelaMonitor &grade = m_grade;
-    const int ordenada = grade.horizontalHeader()->sortIndicatorSection();
-    grade.recolocarItens(m_linha);
-    QAbstractItemModel *modelo = grade.model();
-    const QPersistentModelIndex lugar(modelo->index(m_linha, 0));
-    {
-        const CabecalhoSemPintura semPintura(grade.verticalHeader());
-        grade.setItem(m_linha, ordenada, chaveOrdem);
-    }
-    const int nova = lugar.isValid() ? lugar.row() : m_linha;
-    grade.avisarLinhaAlterada(nova, ordenada);
-    return nova;
-}
-
-// Puts the items held out of the table back into a row, quietly: the caller tells the view.
-void tabelaMonitor::recolocarItens(int linha)
-{
-    const QSignalBlocker bloqueio(model());
-    for (int coluna = 0; coluna < QuantidadeColunas; ++coluna) {
-        if (QTableWidgetItem *celula = std::exchange(itensEmEdicao[size_t(coluna)], nullptr))
-            setItem(linha, coluna, celula);
-    }
-}
-
-void tabelaMonitor::avisarLinhaAlterada(int linha, int excetoColuna)
-{
-    QAbstractItemModel *modelo = model();
-    if (excetoColuna > 0)
-        emit modelo->dataChanged(modelo->index(linha, 0), modelo->index(linha, excetoColuna - 1));
-    if (excetoColuna < QuantidadeColunas - 1)
-        emit modelo->dataChanged(modelo->index(linha, std::max(excetoColuna + 1, 0)),
-                                 modelo->index(linha, QuantidadeColunas - 1));
-}
-
-// Where a row with this key goes in the sorted table, among the rows other than its own: the
-// first place whose key does not come before it. Rows without a key stand last in both orders,
-// as Qt's sort leaves them, and a row losing its key goes first among them. Qt's sorted
-// insertion finds the same place, so a key set there moves nothing.
-int tabelaMonitor::lugarOrdenado(const QTableWidgetItem *chave, int excetoLinha) const
-{
-    const int ordenada = horizontalHeader()->sortIndicatorSection();
-    const bool crescente = horizontalHeader()->sortIndicatorOrder() == Qt::AscendingOrder;
-    const auto vemAntes = [&](int i) {
-        const QTableWidgetItem *outra = item(i < excetoLinha ? i : i + 1, ordenada);
-        return outra && (!chave || (crescente ? *outra < *chave : *chave < *outra));
-    };
-    int primeiro = 0;
-    int quantos = rowCount() - 1;
-    while (quantos > 0) {
-        const int metade = quantos / 2;
-        if (vemAntes(primeiro + metade)) {
-            primeiro += metade + 1;
-            quantos -= metade + 1;
-        } else {
-            quantos = metade;
-        }
-    }
-    return primeiro;
-}
-
-bool tabelaMonitor::linhaSelecionadaOuAtual(int linha) const
-{
-    return currentRow() == linha || selectionModel()->isRowSelected(linha, QModelIndex());
-}
-
-// Moves a row held out of the table to its sorted place by removing it and inserting it
-// there. The model's own sort would tell the view of a new layout, and the view then restores
-// every hidden row one by one, each at a cost that grows with the table: with a filter hiding
-// most of 10,000 rows that is most of a second per position. A removal and an insertion cost
-// the view little, but the vertical header goes over every row at each, and when rows are
-// hidden rebuilds its table of them: it is kept out, the count of rows being the same after
-// both, and the hidden marks of the rows passed shift here, a cost of the rows between the two
-// places. Rows between the two places shift by one, as with the sort.
-int tabelaMonitor::moverLinha(int linha, int destino, QTableWidgetItem *chaveOrdem)
-{
-    const bool oculta = isRowHidden(linha);
-    QHeaderView *cabecalho = verticalHeader();
-    bool marcasProprias = false;
-    int altura = cabecalho->defaultSectionSize();
-    {
-        CabecalhoAlheio alheio(model(), cabecalho,
-                               !cabecalho->sectionsMoved() && !alturasVariadas);
-        marcasProprias = alheio.ativo();
-        if (!marcasProprias)
-            altura = alturaDaLinha(linha);
-        removeRow(linha);
-        insertRow(destino);
-    }
-    recolocarItens(destino);
-    const int ordenada = horizontalHeader()->sortIndicatorSection();
-    if (chaveOrdem) {
-        // Quietly, as in recolocar: Qt's sorted insertion looks over the column once to find
-        // the place the row already stands at; told, it would look again.
-        const QSignalBlocker bloqueio(model());
-        setItem(destino, ordenada, chaveOrdem);
-        Q_ASSERT(row(chaveOrdem) == destino);
-    }
-    if (marcasProprias) {
-        if (cabecalho->sectionsHidden())
-            deslocarMarcasOcultas(linha, destino, oculta);
-    } else {
-        if (altura != cabecalho->defaultSectionSize())
-            setRowHeight(destino, altura);
-        if (oculta)
-            setRowHidden(destino, true);
-    }
-    viewport()->update();
-    avisarLinhaAlterada(destino, ordenada);
-    return destino;
-}
-
-// The hidden marks after the row at 'de' went to 'para' behind the header's back: those of the
-// rows between move one place toward 'de', and the row's own goes with it. Each mark set
-// costs the header little with its painting held, and a header that paints moves its
-// sections' places at each.
-void tabelaMonitor::deslocarMarcasOcultas(int de, int para, bool oculta)
-{
-    const CabecalhoSemPintura semPintura(verticalHeader());
-    const auto marcar = [this](int linha, bool ocultar) {
-        if (isRowHidden(linha) != ocultar)
-            setRowHidden(linha, ocultar);
-    };
-    const int passo = de < para ? 1 : -1;
-    for (int linha = de; linha != para; linha += passo)
-        marcar(linha, isRowHidden(linha + passo));
-    marcar(para, oculta);
-}
-
-// The height a row shows at, hidden or not: the header keeps a hidden row's out of reach
-// (a hidden row measures 0), and shows the row for the reading.
-int tabelaMonitor::alturaDaLinha(int linha)
-{
-    if (!isRowHidden(linha))
-        return rowHeight(linha);
-    const CabecalhoSemPintura semPintura(verticalHeader());
-    setRowHidden(linha, false);
-    const int altura = rowHeight(linha);
-    setRowHidden(linha, true);
-    return altura;
-}
-
-// An empty text leaves the cell without an item, which most cells of a row stay: an item costs
-// a few hundred bytes, times 46 cells and the fleet. An item that holds more than its text
-// (an icon, a tip, an id) keeps it, and so does the sorted column's outside a row's edit,
-// where taking it away would leave the row out of its sorted place.
-void tabelaMonitor::escreverCelula(int linha, int coluna, const QString &texto)
-{
-    QTableWidgetItem *celula = itemCelula(linha, coluna);
-    if (!texto.isEmpty()) {
-        (celula ? celula : garantirItem(linha, coluna))->setText(texto);
-        return;
-    }
-    if (!celula)
-        return;
-    const int modelo = indiceColuna[coluna];
-    const bool chaveNaTabela = linha != linhaEmEdicao && isSortingEnabled()
-                               && horizontalHeader()->sortIndicatorSection() == modelo;
-    if (chaveNaTabela || !soTexto(*celula)) {
-        celula->setText(texto);
-        return;
-    }
-    if (linha == linhaEmEdicao)
-        delete std::exchange(itensEmEdicao[size_t(modelo)], nullptr);
-    else
-        delete takeItem(linha, modelo);
-}
-
-bool tabelaMonitor::soTexto(const QTableWidgetItem &celula)
-{
-    for (int papel : {int(Qt::DecorationRole), int(Qt::ToolTipRole), int(Qt::BackgroundRole),
-                      int(Qt::ForegroundRole), int(Qt::FontRole), int(Qt::CheckStateRole),
-                      int(Qt::UserRole), Qt::UserRole + 1}) {
-        if (celula.data(papel).isValid())
-            return false;
-    }
-    return true;
-}
-
-uint32_t tabelaMonitor::veiculoDaLinha(int linha) const
-{
-    const QTableWidgetItem *chave = itemCelula(linha, ColPlaca);
-    return chave ? chave->data(Qt::UserRole).toUInt() : 0;
+    setCurrentIndex(modelo->index(linha, coluna));
 }
 
 uint32_t tabelaMonitor::getVeiculoSelecionado() const
@@ -706,72 +365,21 @@ void tabelaMonitor::moverColuna(int coluna, int posicao)
         horizontalHeader()->swapSections(atual, posicao);
 }
 
-int tabelaMonitor::buscarLinhaVeiculo(uint32_t veioid)
-{
-    if (veioid == 0)
-        return -1;
-    const auto registro = indiceLinhas.constFind(veioid);
-    if (registro == indiceLinhas.constEnd())
-        return -1;
-    // A row moved by a sort shifts the rows it passes by one place each: the search goes
-    // outward from the recorded place, where the row nearly always still is or is near.
-    const int total = rowCount();
-    const int palpite = std::clamp(registro.value(), 0, std::max(total - 1, 0));
-    for (int distancia = 0; distancia < total; ++distancia) {
-        const int abaixo = palpite + distancia;
-        const int acima = palpite - distancia;
-        if (abaixo >= total && acima < 0)
-            break;
-        for (int linha : {abaixo, acima}) {
-            if (linha >= 0 && linha < total && veiculoDaLinha(linha) == veioid) {
-                indiceLinhas.insert(veioid, linha);
-                return linha;
-            }
-        }
-    }
-    indiceLinhas.remove(veioid);
-    return -1;
-}
-
-void tabelaMonitor::indexarLinha(uint32_t veioid, int linha)
-{
-    if (veioid != 0 && linha >= 0)
-        indiceLinhas.insert(veioid, linha);
-}
-
-void tabelaMonitor::desindexarVeiculo(uint32_t veioid)
-{
-    indiceLinhas.remove(veioid);
-}
-
-void tabelaMonitor::reconstruirIndiceLinhas()
-{
-    indiceLinhas.clear();
-    indiceLinhas.reserve(rowCount());
-    for (int i = 0; i < rowCount(); ++i)
-        indexarLinha(veiculoDaLinha(i), i);
-}
-
 void tabelaMonitor::removerVeiculo(uint32_t veioid)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    const int linha = buscarLinhaVeiculo(veioid);
-    if (linha < 0)
-        return;
-    desindexarVeiculo(veioid);
-    removeRow(linha);
-    reconstruirIndiceLinhas();
+    modelo->removerVeiculo(veioid);
 }
 
-// --- suspension of updates
+// --- suspension of updates: a login fills the grid as one reset of its model
 
 void tabelaMonitor::disableUpdateGrid()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
     if (contadorSuspensao++ > 0)
         return;
-    setSortingEnabled(false);
     setUpdatesEnabled(false);
+    modelo->iniciarCarga();
     atualizacaoHabilitada = false;
     repinturaPendente = true;
 }
@@ -798,20 +406,18 @@ void tabelaMonitor::enableUpdateGrid()
         etapa.start();
         repintarTabela();
         repinturaMs = etapa.elapsed();
-        ajustarTamanhos();
     }
-    setSortingEnabled(true);
-    setUpdatesEnabled(true);
-    // Sorting, back on, has just moved the rows: the index and the items' places must follow,
-    // or the first change of nearly every row searches the whole table.
     etapa.start();
-    renovarPosicoesItens();
-    const qint64 reconstrucaoMs = etapa.elapsed();
+    modelo->terminarCarga();
+    const qint64 ordenacaoMs = etapa.elapsed();
+    if (pendente)
+        ajustarTamanhos();
+    setUpdatesEnabled(true);
     LoginProfiler::instancia().registrar(
         QStringLiteral("tabelamonitor.enableUpdateGrid.done"),
-        QStringLiteral("duration_ms=%1 rebuild_ms=%2 repaint_ms=%3 pending=%4")
+        QStringLiteral("duration_ms=%1 sort_ms=%2 repaint_ms=%3 pending=%4")
             .arg(relogio.elapsed())
-            .arg(reconstrucaoMs)
+            .arg(ordenacaoMs)
             .arg(repinturaMs)
             .arg(pendente ? 1 : 0),
         rowCount(), -1);
@@ -832,34 +438,31 @@ void tabelaMonitor::limpar()
         conf->limparNomesPontosReferencia();
         conf->limparPontosReferenciaSolicitados();
     }
-    indiceLinhas.clear();
     contadorSuspensao = 0;
     repinturaPendente = false;
     atualizacaoHabilitada = true;
-    setRowCount(0);
+    veiculoAtual = 0;
+    alturasProprias.clear();
+    // Also ends a fill a login cancelled inside its chain left open.
+    modelo->limpar();
     ajustarTamanhos();
     logado = false;
-    // A login cancelled inside its chain leaves a suspension open: ending it here must also
-    // give painting and sorting back, or the grid stays frozen until the next login ends.
     setUpdatesEnabled(true);
-    setSortingEnabled(true);
     sortByColumn(ColPlaca, Qt::AscendingOrder);
-    reconstruirIndiceLinhas();
 }
 
 // --- filters
 
-bool tabelaMonitor::linhaContemTexto(int linha, const QString &texto) const
+bool tabelaMonitor::veiculoContemTexto(uint32_t veioid, const QString &texto) const
 {
-    for (int coluna = 0; coluna < columnCount(); ++coluna) {
-        const QTableWidgetItem *celula = itemModelo(linha, coluna);
-        if (celula && celula->text().contains(texto, Qt::CaseInsensitive))
+    for (int coluna = 0; coluna < QuantidadeColunas; ++coluna) {
+        if (modelo->texto(veioid, coluna).contains(texto, Qt::CaseInsensitive))
             return true;
     }
     return false;
 }
 
-bool tabelaMonitor::linhaPassaFiltrosColuna(int linha) const
+bool tabelaMonitor::veiculoPassaFiltrosColuna(uint32_t veioid) const
 {
     if (!filtrosColuna)
         return true;
@@ -867,25 +470,40 @@ bool tabelaMonitor::linhaPassaFiltrosColuna(int linha) const
         const QLineEdit *edicao = filtrosColuna->at(coluna);
         if (!edicao || edicao->text().isEmpty())
             continue;
-        const QTableWidgetItem *celula = itemModelo(linha, coluna);
-        const QString texto = celula ? celula->text() : QString();
-        if (!texto.contains(edicao->text(), Qt::CaseInsensitive))
+        if (!modelo->texto(veioid, coluna).contains(edicao->text(), Qt::CaseInsensitive))
             return false;
     }
     return true;
 }
 
+bool tabelaMonitor::filtrosColunaAtivos() const
+{
+    if (!filtrosColuna)
+        return false;
+    return std::any_of(filtrosColuna->cbegin(), filtrosColuna->cend(),
+                       [](const QLineEdit *edicao) { return edicao && !edicao->text().isEmpty(); });
+}
+
+// A text that no row holds yet filters nothing out; the summary's list shows its vehicles
+// alone; the column boxes apply on top of either.
+bool tabelaMonitor::veiculoPassaFiltros(uint32_t veioid) const
+{
+    if (!filtroResumo.isEmpty() && !filtroResumoConjunto.contains(veioid))
+        return false;
+    if (filtroTextoAtivo && !textoFiltro.isEmpty() && !veiculoContemTexto(veioid, textoFiltro))
+        return false;
+    return veiculoPassaFiltrosColuna(veioid);
+}
+
+void tabelaMonitor::aplicarFiltros()
+{
+    modelo->setFiltro([this](uint32_t veioid) { return veiculoPassaFiltros(veioid); });
+}
+
 void tabelaMonitor::filtrarColunas()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    if (rowCount() == 0)
-        return;
-    for (int linha = 0; linha < rowCount(); ++linha) {
-        if (!filtroTextoAtivo)
-            setRowHidden(linha, false);
-        if (!isRowHidden(linha) && !linhaPassaFiltrosColuna(linha))
-            setRowHidden(linha, true);
-    }
+    aplicarFiltros();
 }
 
 void tabelaMonitor::ocultarColuna(int coluna, bool ocultar)
@@ -893,10 +511,9 @@ void tabelaMonitor::ocultarColuna(int coluna, bool ocultar)
     VELTO_LOG(SDebug::Metodos, ">\n");
     if (coluna < 0 || coluna >= QuantidadeColunas)
         return;
-    const int modelo = indiceColuna[coluna];
-    setColumnHidden(modelo, ocultar);
-    if (filtrosColuna && modelo < filtrosColuna->size() && filtrosColuna->at(modelo))
-        filtrosColuna->at(modelo)->clear();
+    setColumnHidden(coluna, ocultar);
+    if (filtrosColuna && coluna < filtrosColuna->size() && filtrosColuna->at(coluna))
+        filtrosColuna->at(coluna)->clear();
     filtrarColunas();
 }
 
@@ -908,120 +525,54 @@ void tabelaMonitor::filtrar(const QString &texto)
     textoFiltro = texto;
     filtroResumo.clear();
     filtroResumoConjunto.clear();
-    if (rowCount() == 0)
+    if (modelo->quantidadeVeiculos() == 0)
         return;
     emit setVeiculoHidden(0, true);
-    // Each row is judged once, whatever the number of its matching cells, so the map hears
-    // of each vehicle once.
-    for (int linha = 0; linha < rowCount(); ++linha) {
-        const bool confere = linhaContemTexto(linha, texto);
-        setRowHidden(linha, !confere);
-        if (!confere || !itemCelula(linha, ColPlaca))
+    // Each vehicle is judged once, whatever the number of its matching cells, so the map
+    // hears of each vehicle once.
+    for (const uint32_t veioid : modelo->veiculos()) {
+        if (!veiculoContemTexto(veioid, texto))
             continue;
-        emit setVeiculoHidden(veiculoDaLinha(linha), false);
+        emit setVeiculoHidden(veioid, false);
         filtroTextoAtivo = true;
     }
-    filtrarColunas();
+    aplicarFiltros();
 }
 
 void tabelaMonitor::removerFiltro()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    for (int linha = 0; linha < rowCount(); ++linha)
-        setRowHidden(linha, false);
     emit setVeiculoHidden(0, false);
     textoFiltro.clear();
     filtroResumo.clear();
     filtroResumoConjunto.clear();
     filtroTextoAtivo = false;
+    aplicarFiltros();
 }
 
-// A row whose content changed is judged again by the filter in force, on its own: the
-// outcome for the other rows cannot change, so a fill costs the row, not the table.
-void tabelaMonitor::filtrarLinha(int linha)
+// A vehicle whose content changed is judged again by the filter in force, on its own: the
+// outcome for the others cannot change, so a fill costs the row, not the table. Its row takes
+// its place, or leaves, with the frame.
+void tabelaMonitor::filtrarVeiculo(uint32_t veioid)
 {
-    const uint32_t veioid = veiculoDaLinha(linha);
     if (!textoFiltro.isEmpty()) {
-        const bool confere = linhaContemTexto(linha, textoFiltro);
+        const bool confere = veiculoContemTexto(veioid, textoFiltro);
         if (confere && !filtroTextoAtivo) {
             // The first match hides every other row: that is the whole table's business.
             filtrar(textoFiltro);
             return;
         }
-        setRowHidden(linha, filtroTextoAtivo && !confere);
-        if (veioid != 0)
-            emit setVeiculoHidden(veioid, !confere);
-        if (!isRowHidden(linha) && !linhaPassaFiltrosColuna(linha))
-            setRowHidden(linha, true);
-        return;
-    }
-    if (!filtroResumo.isEmpty() && itemCelula(linha, ColPlaca)) {
-        const bool oculto = !filtroResumoConjunto.contains(veioid);
-        setRowHidden(linha, oculto);
-        emit setVeiculoHidden(veioid, oculto);
-    }
-}
-
-void tabelaMonitor::reaplicarFiltros(int linha)
-{
-    if (linha < 0 || linha >= rowCount())
-        return;
-    if (!textoFiltro.isEmpty() || !filtroResumo.isEmpty())
-        filtrarLinha(linha);
-}
-
-// --- sorting
-
-void tabelaMonitor::horizontalHeader_sectionClicked(int coluna)
-{
-    VELTO_LOG(SDebug::Metodos, ">\n");
-    if (!textoFiltro.isEmpty()) {
-        sortItems(coluna, horizontalHeader()->sortIndicatorOrder());
-        reconstruirIndiceLinhas();
-        filtrar(textoFiltro);
+        emit setVeiculoHidden(veioid, !confere);
     } else if (!filtroResumo.isEmpty()) {
-        sortItems(coluna, horizontalHeader()->sortIndicatorOrder());
-        reconstruirIndiceLinhas();
-        filtroResumoEventos(filtroResumo);
-    } else {
-        reconstruirIndiceLinhas();
+        emit setVeiculoHidden(veioid, !filtroResumoConjunto.contains(veioid));
     }
+    modelo->refiltrar(veioid);
 }
 
-void tabelaMonitor::onSortIndicatorChanged(int, Qt::SortOrder)
+void tabelaMonitor::reaplicarFiltros(uint32_t veioid)
 {
-    reconstruirIndiceLinhas();
-    // The view sorts on the same signal, perhaps after this slot: renew once it has.
-    QMetaObject::invokeMethod(this, &tabelaMonitor::renovarPosicoesItens, Qt::QueuedConnection);
-}
-
-// Qt's table model finds an item's cell by the place it recorded when the item was set, and a
-// sort moves the items without updating it: every later change of a moved item would search
-// the whole table (all rows times 46 cells) for it. Setting each item again where it is
-// records its place anew. Sorting is off meanwhile, since setting an item of the sorted column
-// re-sorts; back on, its stable sort finds the table in order and leaves every item in place.
-void tabelaMonitor::renovarPosicoesItens()
-{
-    renovarPosicoesLinhas(0, rowCount() - 1);
-    // Every caller follows a sort of the whole table, whose scratch is freed by now.
-    devolverMemoriaLivre();
-}
-
-void tabelaMonitor::renovarPosicoesLinhas(int primeira, int ultima)
-{
-    const bool ordenacao = isSortingEnabled();
-    if (ordenacao)
-        setSortingEnabled(false);
-    {
-        const QSignalBlocker bloqueio(model());
-        for (int linha = std::max(primeira, 0); linha <= ultima && linha < rowCount(); ++linha) {
-            for (int coluna = 0; coluna < columnCount(); ++coluna) {
-                if (QTableWidgetItem *celula = takeItem(linha, coluna))
-                    setItem(linha, coluna, celula);
-            }
-        }
-    }
-    if (ordenacao)
-        setSortingEnabled(true);
-    reconstruirIndiceLinhas();
+    if (!modelo->contemVeiculo(veioid))
+        return;
+    if (!textoFiltro.isEmpty() || !filtroResumo.isEmpty() || filtrosColunaAtivos())
+        filtrarVeiculo(veioid);
 }

@@ -58,13 +58,12 @@ void tabelaMonitor::ApagarMenuFuncoes::operator()(sMenuDeFuncoes *menu) const
 
 void tabelaMonitor::contextMenuEvent(QContextMenuEvent *evento)
 {
-    const QTableWidgetItem *chave = itemCelula(currentRow(), ColPlaca);
-    if (!chave) {
+    // Rows keep moving while the menu is open: a report goes to the vehicle read here.
+    const uint32_t veioid = veiculoDaLinha(currentRow());
+    if (veioid == 0) {
         evento->ignore();
         return;
     }
-    // Rows keep moving while the menu is open: a report goes to the vehicle read here.
-    const uint32_t veioid = chave->data(Qt::UserRole).toUInt();
     sMenuDeFuncoes *menu = montarMenuFuncoes(veioid);
     QAction *escolhida = menu->exec(evento->globalPos());
     if (escolhida && escolhida->data().toInt() > 0) {

@@ -21,30 +21,6 @@ bool ehMacro(uint32_t eveoid)
     return eveoid == 1 || eveoid == 3 || eveoid == 5;
 }
 
-// Restores sorting and painting as they were when it was built, after turning both off.
-class PinturaSuspensa
-{
-public:
-    explicit PinturaSuspensa(QTableWidget *tabela)
-        : m_tabela(tabela)
-        , m_ordenacao(tabela->isSortingEnabled())
-        , m_pintura(tabela->updatesEnabled())
-    {
-        m_tabela->setSortingEnabled(false);
-        m_tabela->setUpdatesEnabled(false);
-    }
-    ~PinturaSuspensa()
-    {
-        m_tabela->setSortingEnabled(m_ordenacao);
-        m_tabela->setUpdatesEnabled(m_pintura);
-    }
-
-private:
-    QTableWidget *m_tabela;
-    bool m_ordenacao;
-    bool m_pintura;
-};
-
 int64_t msecsNaZona(const QDateTime &local, const QTimeZone &zona)
 {
     QDateTime utc(local.date(), local.time(), Qt::UTC);
@@ -142,19 +118,11 @@ void tabelaMonitor::reproduzirSom(const QString &arquivo)
 
 // --- colours
 
-void tabelaMonitor::pintarItem(QTableWidgetItem *item, const QBrush &pincel)
-{
-    if (item && item->background() != pincel)
-        item->setBackground(pincel);
-}
-
 // The brush goes on the plate's cell, which every row has, and the grid's delegates paint the
 // row's other cells with it (DelegateCorLinha).
-void tabelaMonitor::pintarLinha(int linha, const QBrush &pincel)
+void tabelaMonitor::pintarVeiculo(uint32_t veioid, const QBrush &pincel)
 {
-    if (linha < 0 || linha >= rowCount())
-        return;
-    pintarItem(itemCelula(linha, ColPlaca), pincel);
+    escreverDado(veioid, ColPlaca, Qt::BackgroundRole, pincel);
 }
 
 // One brush a colour, which the rows' plate cells share: a brush made for each row held a
@@ -170,8 +138,7 @@ QBrush tabelaMonitor::pincelDaCor(QRgb cor) const
 
 QBrush tabelaMonitor::pincelDaLinha(int linha) const
 {
-    const QTableWidgetItem *chave = itemCelula(linha, ColPlaca);
-    return chave ? chave->background() : QBrush();
+    return qvariant_cast<QBrush>(dado(linha, ColPlaca, Qt::BackgroundRole));
 }
 
 int64_t tabelaMonitor::limiteSemSinal() const
@@ -181,13 +148,12 @@ int64_t tabelaMonitor::limiteSemSinal() const
 
 // The colour a row takes by its occurrences and the age of its last position; a null brush
 // style with Qt::NoBrush stands for "no colour", and a row without a date keeps its own.
-QBrush tabelaMonitor::pincelLinha(int linha, int64_t limite, const QTimeZone &zona) const
+QBrush tabelaMonitor::pincelVeiculo(uint32_t veioid, int64_t limite, const QTimeZone &zona) const
 {
-    const QTableWidgetItem *data = itemCelula(linha, ColDataPosicao);
-    const QTableWidgetItem *alertas = itemCelula(linha, ColAlertas);
-    if (alertas && alertas->text().toUInt() > 0)
+    const QString alertas = textoCelula(veioid, ColAlertas);
+    if (alertas.toUInt() > 0)
         return pincelDaCor(conf->getCorOcorrencia());
-    if (dataHoraTextoParaMsecs(data->text(), zona) < limite)
+    if (dataHoraTextoParaMsecs(textoCelula(veioid, ColDataPosicao), zona) < limite)
         return pincelDaCor(conf->getCorSemSinal());
     return QBrush();
 }
@@ -203,86 +169,78 @@ void tabelaMonitor::repintarTabela()
     }
     const int64_t limite = limiteSemSinal();
     const QTimeZone zona = conf->getTimeZone();
-    PinturaSuspensa suspensa(this);
-    for (int linha = 0; linha < rowCount(); ++linha)
-        if (itemCelula(linha, ColDataPosicao))
-            pintarLinha(linha, pincelLinha(linha, limite, zona));
+    for (const uint32_t veioid : modelo->veiculos()) {
+        if (!textoCelula(veioid, ColDataPosicao).isNull())
+            pintarVeiculo(veioid, pincelVeiculo(veioid, limite, zona));
+    }
+    aplicarQuadro();
 }
 
 void tabelaMonitor::repintarTabelaModoAdministrador()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    PinturaSuspensa suspensa(this);
     const QBrush vermelho = pincelDaCor(qRgb(255, 0, 0));
-    for (int linha = 0; linha < rowCount(); ++linha)
-        pintarLinha(linha, vermelho);
+    for (const uint32_t veioid : modelo->veiculos())
+        pintarVeiculo(veioid, vermelho);
+    aplicarQuadro();
 }
 
-void tabelaMonitor::repintarLinha(int linha)
+void tabelaMonitor::repintarVeiculo(uint32_t veioid)
 {
-    if (!conf || linha < 0 || linha >= rowCount())
+    if (!conf || !modelo->contemVeiculo(veioid))
         return;
     if (conf->getLoginAdministrador()) {
-        pintarLinha(linha, pincelDaCor(qRgb(255, 0, 0)));
+        pintarVeiculo(veioid, pincelDaCor(qRgb(255, 0, 0)));
         return;
     }
-    if (itemCelula(linha, ColDataPosicao))
-        pintarLinha(linha, pincelLinha(linha, limiteSemSinal(), conf->getTimeZone()));
+    if (!textoCelula(veioid, ColDataPosicao).isNull())
+        pintarVeiculo(veioid, pincelVeiculo(veioid, limiteSemSinal(), conf->getTimeZone()));
 }
 
 // --- occurrences
 
 // Writes the count into "Alertas" and colours the row by it, unless the row already showed
 // more than one occurrence before, which keeps its colour.
-void tabelaMonitor::aplicarContagemOcorrencias(int linha, int n)
+void tabelaMonitor::aplicarContagemOcorrencias(uint32_t veioid, int n)
 {
-    garantirItem(linha, ColAlertas)->setText(QString::number(n));
+    escreverCelula(veioid, ColAlertas, QString::number(n));
     if (n > 1)
         return;
     const QBrush pincel
         = n == 1 ? pincelDaCor(conf->getCorOcorrencia()) : QBrush(Qt::transparent);
-    pintarLinha(linha, pincel);
+    pintarVeiculo(veioid, pincel);
 }
 
 void tabelaMonitor::insOcorrencia(dadosOcorrencia oco)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
     tocarSomOcorrencia(int(oco.getEveoid()));
-    const int linha = conf ? buscarLinhaVeiculo(oco.getVeioid()) : -1;
-    if (linha >= 0) {
-        marcarQuadro();
-        // The row's cells are written out of the table and it takes its sorted place once:
-        // the same outcome as sorting off and on again, without sorting the whole table.
-        EdicaoLinha edicao(*this, linha);
-        const dadosVeiculo_posicao pos = conf->getVeiculo_posicao(oco.getVeioid());
-        const dadosOcorrencia macro = conf->getUltimaMacro(oco.getVeioid());
-        escreverCelula(linha, ColMacro,
-                       conf->montarDescricaoAcoes(macro.getEventoConf(), false, false));
-        // A cell without a count starts from the store's, which already holds this one.
-        const QTableWidgetItem *alertas = itemCelula(linha, ColAlertas);
-        const int anterior
-            = alertas ? alertas->text().toInt() : conf->getOcorrencias(oco.getVeioid()).size() - 1;
-        aplicarContagemOcorrencias(linha, anterior + 1);
-        atualizarLinhaPosicao(pos, linha);
-    }
+    const uint32_t veioid = oco.getVeioid();
+    if (!conf || !modelo->contemVeiculo(veioid))
+        return;
+    marcarQuadro();
+    const dadosVeiculo_posicao pos = conf->getVeiculo_posicao(veioid);
+    const dadosOcorrencia macro = conf->getUltimaMacro(veioid);
+    escreverCelula(veioid, ColMacro, conf->montarDescricaoAcoes(macro.getEventoConf(), false, false));
+    // A cell without a count starts from the store's, which already holds this one.
+    const QString alertas = textoCelula(veioid, ColAlertas);
+    const int anterior
+        = !alertas.isNull() ? alertas.toInt() : conf->getOcorrencias(veioid).size() - 1;
+    aplicarContagemOcorrencias(veioid, anterior + 1);
+    atualizarLinhaPosicao(veioid, pos);
 }
 
 void tabelaMonitor::atualizarOcorrencia(dadosOcorrencia &oco)
 {
     VELTO_LOG(SDebug::Metodos, "atualizarOcorrencia()\n");
-    if (oco.getVeioid() == 0 || !conf)
-        return;
-    // The row index finds the row; scanning every row for each change cost the whole table.
-    const int linha = buscarLinhaVeiculo(oco.getVeioid());
-    if (linha < 0)
+    const uint32_t veioid = oco.getVeioid();
+    if (veioid == 0 || !conf || !modelo->contemVeiculo(veioid))
         return;
     marcarQuadro();
-    // Under a sort by "Alertas" the new count would move the row before its colour is set.
-    EdicaoLinha edicao(*this, linha);
-    aplicarContagemOcorrencias(linha, conf->getOcorrencias(oco.getVeioid()).size());
-    const dadosVeiculo_posicao pos = conf->getVeiculo_posicao(oco.getVeioid());
+    aplicarContagemOcorrencias(veioid, conf->getOcorrencias(veioid).size());
+    const dadosVeiculo_posicao pos = conf->getVeiculo_posicao(veioid);
     if (pos.getLatitude() != 0.0)
-        atualizarLinhaPosicao(pos, linha);
+        atualizarLinhaPosicao(veioid, pos);
 }
 
 void tabelaMonitor::insOcorrenciasCargaInicial(QList<dadosOcorrencia> lista)
@@ -303,23 +261,20 @@ void tabelaMonitor::insOcorrenciasCargaInicial(QList<dadosOcorrencia> lista)
         if (atual == macros.constEnd() || atual->getDtOcorrencia() < oco.getDtOcorrencia())
             macros.insert(veioid, oco);
     }
-    {
-        PinturaSuspensa suspensa(this);
-        const QBrush ocorrencia = pincelDaCor(conf->getCorOcorrencia());
-        for (auto it = contagens.constBegin(); it != contagens.constEnd(); ++it) {
-            const int linha = buscarLinhaVeiculo(it.key());
-            if (linha < 0)
-                continue;
-            const auto ultima = macros.constFind(it.key());
-            if (ultima != macros.constEnd())
-                escreverCelula(linha, ColMacro,
-                               conf->montarDescricaoAcoes(ultima->getEventoConf(), false, false));
-            QTableWidgetItem *alertas = garantirItem(linha, ColAlertas);
-            alertas->setText(QString::number(alertas->text().toInt() + it.value()));
-            pintarLinha(linha, ocorrencia);
-        }
+    const QBrush ocorrencia = pincelDaCor(conf->getCorOcorrencia());
+    for (auto it = contagens.constBegin(); it != contagens.constEnd(); ++it) {
+        const uint32_t veioid = it.key();
+        if (!modelo->contemVeiculo(veioid))
+            continue;
+        const auto ultima = macros.constFind(veioid);
+        if (ultima != macros.constEnd())
+            escreverCelula(veioid, ColMacro,
+                           conf->montarDescricaoAcoes(ultima->getEventoConf(), false, false));
+        escreverCelula(veioid, ColAlertas,
+                       QString::number(textoCelula(veioid, ColAlertas).toInt() + it.value()));
+        pintarVeiculo(veioid, ocorrencia);
     }
-    viewport()->update();
+    aplicarQuadro();
 }
 
 void tabelaMonitor::filtroResumoEventos(QList<uint32_t> veiculos)
@@ -330,12 +285,7 @@ void tabelaMonitor::filtroResumoEventos(QList<uint32_t> veiculos)
     filtroResumo = veiculos;
     filtroResumoConjunto = QSet<uint32_t>(veiculos.cbegin(), veiculos.cend());
     textoFiltro.clear();
-    for (int linha = 0; linha < rowCount(); ++linha) {
-        if (!itemCelula(linha, ColPlaca))
-            continue;
-        const uint32_t veioid = veiculoDaLinha(linha);
-        const bool oculto = !filtroResumoConjunto.contains(veioid);
-        setRowHidden(linha, oculto);
-        emit setVeiculoHidden(veioid, oculto);
-    }
+    for (const uint32_t veioid : modelo->veiculos())
+        emit setVeiculoHidden(veioid, !filtroResumoConjunto.contains(veioid));
+    aplicarFiltros();
 }

@@ -289,8 +289,7 @@ void tabelaMonitor::cmdInserirInformacao(uint8_t tipo)
     texto->setToolTip(tr("Máximo de 500 caracteres"));
     if (tipo <= ULTIMO_TIPO_INFORMACAO) {
         dialogo.setWindowTitle(titulos[tipo]);
-        if (const QTableWidgetItem *celula = itemCelula(currentRow(), COLUNAS[tipo]))
-            texto->setText(celula->text().simplified());
+        texto->setText(textoCelula(alvo->veioid, COLUNAS[tipo]).simplified());
     }
     auto *linha = new QHBoxLayout;
     linha->addWidget(new QLabel(tr("Texto: "), &dialogo));

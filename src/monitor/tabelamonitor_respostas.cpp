@@ -106,30 +106,20 @@ void tabelaMonitor::getPontoReferenciaOk(uint16_t ticket, QString porenome)
     if (!conf->temNomePontoReferencia(int32_t(poreoid)))
         conf->setNomePontoReferencia(int32_t(poreoid), porenome);
 
-    // The vehicles are gathered first: under a sort by this column each text written moves
-    // its row, and a walk over the rows would then miss some and visit others twice.
-    QList<uint32_t> veiculos;
-    for (int linha = 0; linha < rowCount(); ++linha) {
-        const QTableWidgetItem *celula = itemCelula(linha, ColPontoProximo);
-        if (!itemCelula(linha, ColPlaca) || !celula)
+    for (const uint32_t veioid : veiculos()) {
+        const QVariant registrado = dadoCelula(veioid, ColPontoProximo, Qt::UserRole);
+        if (!registrado.isValid())
             continue;
-        const int32_t codigo = celula->data(Qt::UserRole).toInt();
-        if (uint32_t(codigo < 0 ? -int64_t(codigo) : codigo) == poreoid)
-            veiculos.append(veiculoDaLinha(linha));
-    }
-    for (uint32_t veioid : veiculos) {
-        const int linha = buscarLinhaVeiculo(veioid);
-        if (linha < 0)
+        const int32_t codigo = registrado.toInt();
+        if (uint32_t(codigo < 0 ? -int64_t(codigo) : codigo) != poreoid)
             continue;
-        EdicaoLinha edicao(*this, linha);
-        QTableWidgetItem *celula = itemCelula(linha, ColPontoProximo);
         const dadosVeiculo_posicao pos = conf->getVeiculo_posicao(veioid);
-        const QString texto = textoPontoProximo(celula->data(Qt::UserRole).toInt(),
-                                                pos.getPontoReferenciaDist(),
+        const QString texto = textoPontoProximo(codigo, pos.getPontoReferenciaDist(),
                                                 pos.getPontoReferenciaGraus());
         if (!texto.isNull())
-            celula->setText(texto);
+            escreverCelula(veioid, ColPontoProximo, texto);
     }
+    aplicarQuadro();
 }
 
 void tabelaMonitor::getLayoutGruposPontoAtualOk(uint16_t nrTicket, uint32_t lgpoid,

@@ -16,21 +16,12 @@ abridorVideoEvento *tabelaMonitor::abridorVideo()
     return m_abridorVideo;
 }
 
-void tabelaMonitor::on_tbMonitor_itemDoubleClicked(QTableWidgetItem *item)
-{
-    if (item)
-        celulaDuploClique(item->row(), item->column());
-}
-
-// Empty cells have no item, and Qt tells of a double click on an item only: the grid listens
-// to the cell's signal, which every cell gives.
 void tabelaMonitor::celulaDuploClique(int linha, int coluna)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
     if (coluna == ColVideo) {
-        const QTableWidgetItem *celula = item(linha, coluna);
-        if (celula && celula->data(Qt::UserRole + 1).toInt() == ESTADO_VIDEO_DISPONIVEL)
-            abrirVideoPorRef(celula->data(Qt::UserRole).toString().trimmed());
+        if (dado(linha, coluna, Qt::UserRole + 1).toInt() == ESTADO_VIDEO_DISPONIVEL)
+            abrirVideoPorRef(dado(linha, coluna, Qt::UserRole).toString().trimmed());
         return;
     }
     if (conf)

@@ -58,8 +58,9 @@ void frmMain::criarDockWindows()
     quadroColunas->setLayout(gradeColunas);
     // One box per grid column, in logical order from row 1; row 0 stays empty.
     for (int coluna = 0; coluna < m_tabelaMonitor->columnCount(); ++coluna) {
-        const QTableWidgetItem *titulo = m_tabelaMonitor->horizontalHeaderItem(coluna);
-        auto *caixa = new sCheckColuna(titulo ? titulo->text() : QString(), quadroColunas);
+        const QString titulo
+            = m_tabelaMonitor->model()->headerData(coluna, Qt::Horizontal).toString();
+        auto *caixa = new sCheckColuna(titulo, quadroColunas);
         gradeColunas->addWidget(caixa, coluna + 1, 0);
         m_colunas.append(caixa);
         connect(caixa, &sCheckColuna::statusAlterado, this, &frmMain::colunaAlterado);

@@ -30,10 +30,6 @@ namespace {
 constexpr int INTERVALO_POPUP_MS = 1000;
 constexpr int DURACAO_PROGRESSO_MS = 2000;
 
-// The data columns that hold a row's vehicle id, in the order they are tried.
-constexpr int COLUNA_VEIOID = 5;
-constexpr int COLUNA_VEIOID_RESERVA = 1;
-
 // An item of an event list, or an empty value when the list is shorter: the server decides
 // how many items an event carries.
 QVariant item(const QVariantList &dados, int indice)
@@ -346,65 +342,51 @@ void frmMain::aplicarIconesVideo()
     VELTO_LOG(SDebug::Metodos, ">\n");
     if (!m_tabelaMonitor)
         return;
-    // Only the video cells change. Sorting must be off while they do only when the grid is
-    // sorted by them: turned back on, it sorts the whole grid again, a cost of every cell that,
-    // sorted by any other column, would move nothing.
-    const bool porVideo = m_tabelaMonitor->isSortingEnabled()
-                          && m_tabelaMonitor->horizontalHeader()->sortIndicatorSection()
-                                 == tabelaMonitor::ColVideo;
-    if (porVideo)
-        m_tabelaMonitor->setSortingEnabled(false);
-    for (int linha = 0; linha < m_tabelaMonitor->rowCount(); ++linha) {
-        const QTableWidgetItem *celulaId = m_tabelaMonitor->item(linha, COLUNA_VEIOID);
-        if (!celulaId)
-            celulaId = m_tabelaMonitor->item(linha, COLUNA_VEIOID_RESERVA);
-        const uint32_t veioid = celulaId ? celulaId->data(Qt::UserRole).toUInt() : 0;
-        if (veioid == 0)
-            continue;
+    // Only the video cells change, written by vehicle: rows sorted by them take their places
+    // once, at the end.
+    const auto escrever = [this](uint32_t veioid, int papel, const QVariant &valor) {
+        m_tabelaMonitor->escreverDado(veioid, tabelaMonitor::ColVideo, papel, valor);
+    };
+    for (const uint32_t veioid : m_tabelaMonitor->veiculos()) {
         const QPair<QString, int> video = m_conf->getUltimoVideoEventoRiscoInfo(veioid);
         VELTO_LOG(SDebug::Testes, "aplicarIconesVideo veioid=%u rawVideoId=%s status=%d\n", veioid,
                   qPrintable(video.first), video.second);
         const bool semVideo = video.first.isEmpty() || video.first == QLatin1String("0");
-        // Most rows have no video: their cells stay without an item, as the grid leaves them.
-        QTableWidgetItem *celula = m_tabelaMonitor->item(linha, tabelaMonitor::ColVideo);
-        if (!celula && semVideo)
+        // Most rows have no video: their cells stay empty, as the grid leaves them.
+        const bool tinha
+            = m_tabelaMonitor->dadoCelula(veioid, tabelaMonitor::ColVideo, Qt::UserRole + 1)
+                  .isValid();
+        if (!tinha && semVideo)
             continue;
-        if (!celula) {
-            celula = new QTableWidgetItem;
-            m_tabelaMonitor->setItem(linha, tabelaMonitor::ColVideo, celula);
-        }
-        celula->setText(QString());
-        celula->setIcon(QIcon());
-        celula->setToolTip(QString());
-        celula->setData(Qt::UserRole, QString());
-        celula->setData(Qt::UserRole + 1, 0);
+        escrever(veioid, Qt::DisplayRole, QString());
+        escrever(veioid, Qt::DecorationRole, QVariant());
+        escrever(veioid, Qt::ToolTipRole, QVariant());
+        escrever(veioid, Qt::UserRole, QString());
+        escrever(veioid, Qt::UserRole + 1, 0);
         if (semVideo)
             continue;
-        celula->setData(Qt::UserRole + 1, video.second);
+        escrever(veioid, Qt::UserRole + 1, video.second);
         const QString referencia = QStringLiteral("videoevento://%1").arg(video.first);
         switch (video.second) {
         case 0:
         case 1:
         case 2:
-            celula->setIcon(QIcon(QStringLiteral(":/main/imagens/videoCinza.png")));
-            celula->setToolTip(tr("Carregando..."));
+            escrever(veioid, Qt::DecorationRole,
+                     QIcon(QStringLiteral(":/main/imagens/videoCinza.png")));
+            escrever(veioid, Qt::ToolTipRole, tr("Carregando..."));
             break;
         case 3:
         case 5:
-            celula->setToolTip(tr("Vídeo indisponível."));
+            escrever(veioid, Qt::ToolTipRole, tr("Vídeo indisponível."));
             break;
         case 4:
-            celula->setIcon(QIcon(QStringLiteral(":/main/imagens/video.png")));
-            celula->setToolTip(tr("Visualizar"));
-            celula->setData(Qt::UserRole, referencia);
+            escrever(veioid, Qt::DecorationRole, QIcon(QStringLiteral(":/main/imagens/video.png")));
+            escrever(veioid, Qt::ToolTipRole, tr("Visualizar"));
+            escrever(veioid, Qt::UserRole, referencia);
             break;
         default:
             break;
         }
     }
-    if (!porVideo)
-        return;
-    m_tabelaMonitor->setSortingEnabled(true);
-    // Sorting back on sorted the whole grid and moved its rows.
-    m_tabelaMonitor->renovarPosicoesItens();
+    m_tabelaMonitor->aplicarQuadro();
 }

@@ -6,10 +6,10 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
-FilteredTableWidget::FilteredTableWidget(QWidget *parent, QTableWidget *tabela, QWidget *areaFiltro,
+FilteredTableWidget::FilteredTableWidget(QWidget *parent, QTableView *tabela, QWidget *areaFiltro,
                                          QList<QLineEdit *> *filtros)
     : QWidget(parent)
     , m_layoutAlinhado(new ColumnAlignedLayout)

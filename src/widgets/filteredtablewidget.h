@@ -5,7 +5,7 @@
 
 class ColumnAlignedLayout;
 class QLineEdit;
-class QTableWidget;
+class QTableView;
 
 // A row of filter line edits above a table, one per column, kept over their columns. It does
 // no filtering: the owner keeps the edits in its own list (index = column, also in the edit's
@@ -15,7 +15,7 @@ class FilteredTableWidget : public QWidget
     Q_OBJECT
 
 public:
-    FilteredTableWidget(QWidget *parent, QTableWidget *tabela, QWidget *areaFiltro,
+    FilteredTableWidget(QWidget *parent, QTableView *tabela, QWidget *areaFiltro,
                         QList<QLineEdit *> *filtros);
 
 signals:
@@ -36,6 +36,6 @@ private:
 
     ColumnAlignedLayout *m_layoutAlinhado = nullptr;
     QWidget *m_areaFiltro = nullptr;
-    QTableWidget *m_tabela = nullptr;
+    QTableView *m_tabela = nullptr;
     QList<QLineEdit *> *m_filtros = nullptr;
 };

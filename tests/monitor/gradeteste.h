@@ -71,25 +71,26 @@ public:
     {
         sessao.conf.insVeiculo_posicao(p.registro());
         tabela->insVeiculo_posicao(p.registro());
+        // Rows take their places when a frame ends: the tests read them at once.
+        tabela->aplicarQuadro();
     }
 
-    // The text a vehicle's cell shows: an empty cell may have no item.
+    // The text a vehicle's cell shows, wherever its row stands.
     QString texto(uint32_t veioid, int coluna)
     {
-        const int linha = tabela->buscarLinhaVeiculo(veioid);
-        if (linha < 0)
+        if (!tabela->contemVeiculo(veioid))
             return QStringLiteral("<sem linha>");
-        const QTableWidgetItem *item = tabela->item(linha, coluna);
-        return item ? item->text() : QString();
+        return tabela->textoCelula(veioid, coluna);
     }
 
-    // A cell's item for a test to write into, made when the cell, empty, has none.
-    QTableWidgetItem *celula(int linha, int coluna)
+    // A cell written by its vehicle, as another part of the grid would.
+    void escrever(uint32_t veioid, int coluna, const QString &texto)
     {
-        if (!tabela->item(linha, coluna))
-            tabela->setItem(linha, coluna, new QTableWidgetItem);
-        return tabela->item(linha, coluna);
+        tabela->escreverDado(veioid, coluna, Qt::DisplayRole, texto);
     }
+
+    // Whether the vehicle's row shows under the filters in force.
+    bool mostra(uint32_t veioid) const { return tabela->buscarLinhaVeiculo(veioid) >= 0; }
 
     static Equipamento comPlaca(const QString &placa)
     {

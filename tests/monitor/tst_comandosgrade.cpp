@@ -236,7 +236,7 @@ private slots:
         QSignalSpy atuador(g->tabela.get(), &tabelaMonitor::setAtuador);
         QSignalSpy alarme(g->tabela.get(), &tabelaMonitor::resetarEstadoAlarme);
         const auto mover = [this](QWidget *) {
-            g->tabela->sortItems(tabelaMonitor::ColPlaca, Qt::DescendingOrder);
+            g->tabela->sortByColumn(tabelaMonitor::ColPlaca, Qt::DescendingOrder);
             selecionar(8);
         };
         enquantoAberto([this, mover](QWidget *w) {

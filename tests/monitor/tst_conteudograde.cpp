@@ -24,18 +24,18 @@ private slots:
                      qPrintable(QString::number(coluna)));
         QCOMPARE(g.texto(1, tabelaMonitor::ColSatelite), QStringLiteral("Sim - TEXTOLIVRE"));
         QCOMPARE(g.texto(1, tabelaMonitor::ColTempDigital1), QStringLiteral("30.00"));
-        const QIcon icone = g.tabela->item(0, tabelaMonitor::ColDataPosicao)->icon();
+        const QIcon icone = qvariant_cast<QIcon>(g.tabela->dado(0, tabelaMonitor::ColDataPosicao, Qt::DecorationRole));
         QVERIFY(!icone.isNull());
         QCOMPARE(icone.pixmap(32, 32).toImage(),
                  QIcon(QStringLiteral(":/main/imagens/TxtLivre.png")).pixmap(32, 32).toImage());
-        QCOMPARE(g.tabela->item(0, tabelaMonitor::ColDataPosicao)->data(Qt::UserRole).toUInt(), 1u);
+        QCOMPARE(g.tabela->dado(0, tabelaMonitor::ColDataPosicao, Qt::UserRole).toUInt(), 1u);
 
         p.satelite = 0;
         g.posicao(p);
         QCOMPARE(g.texto(1, tabelaMonitor::ColVelocidade), QStringLiteral("60 km/h"));
         QCOMPARE(g.texto(1, tabelaMonitor::ColSatelite), QStringLiteral("Não"));
         QCOMPARE(g.texto(1, tabelaMonitor::ColBateria), QStringLiteral("12.5 V"));
-        QVERIFY(g.tabela->item(0, tabelaMonitor::ColDataPosicao)->icon().isNull());
+        QVERIFY(qvariant_cast<QIcon>(g.tabela->dado(0, tabelaMonitor::ColDataPosicao, Qt::DecorationRole)).isNull());
     }
 
     void formatos_data()
@@ -98,14 +98,14 @@ private slots:
         g.posicao(p);
         QCOMPARE(g.texto(1, tabelaMonitor::ColPontoProximo),
                  QStringLiteral("1.25 km ao NE de Posto Sul"));
-        QCOMPARE(g.tabela->item(0, tabelaMonitor::ColPontoProximo)->data(Qt::UserRole).toInt(),
+        QCOMPARE(g.tabela->dado(0, tabelaMonitor::ColPontoProximo, Qt::UserRole).toInt(),
                  -12);
         QCOMPARE(pedidos.size(), 0);
 
         p.pontoCodigo = 0;
         g.posicao(p);
         QCOMPARE(g.texto(1, tabelaMonitor::ColPontoProximo), QString());
-        g.tabela->atualizarLinhaPosicao(p.registro(), 0);
+        g.tabela->atualizarLinhaPosicao(1, p.registro());
         QCOMPARE(g.texto(1, tabelaMonitor::ColPontoProximo), QStringLiteral("- -"));
     }
 
@@ -149,20 +149,21 @@ private slots:
         g.posicao(p);
         QCOMPARE(mapa.size(), 1);
         QCOMPARE(mapa.at(0), (QVariantList{2u, false}));
-        QVERIFY(!g.tabela->isRowHidden(g.tabela->buscarLinhaVeiculo(2)));
+        QVERIFY(g.tabela->buscarLinhaVeiculo(2) >= 0);
 
         p.rua = QStringLiteral("Rua Sem");
         g.posicao(p);
         QCOMPARE(mapa.size(), 2);
         QCOMPARE(mapa.at(1), (QVariantList{2u, true}));
-        QVERIFY(g.tabela->isRowHidden(g.tabela->buscarLinhaVeiculo(2)));
-        QVERIFY(!g.tabela->isRowHidden(g.tabela->buscarLinhaVeiculo(1)));
-        QVERIFY(g.tabela->isRowHidden(g.tabela->buscarLinhaVeiculo(3)));
+        QVERIFY(g.tabela->buscarLinhaVeiculo(2) < 0);
+        QVERIFY(g.tabela->buscarLinhaVeiculo(1) >= 0);
+        QVERIFY(g.tabela->buscarLinhaVeiculo(3) < 0);
 
         // A vehicle without a row gets none, and nothing reaches the map.
         p.veioid = 9;
         g.posicao(p);
-        QCOMPARE(g.tabela->rowCount(), 3);
+        QVERIFY(!g.tabela->contemVeiculo(9));
+        QCOMPARE(g.tabela->veiculos().size(), size_t(3));
         QCOMPARE(mapa.size(), 2);
     }
 
@@ -227,17 +228,21 @@ private slots:
                             QString(), QString(), 7, QString(), QString(), 0));
         g.sessao.conf.atuOcorrenciaVideo(5, QStringLiteral("77"), uint32_t(estado));
         Posicao p;
-        g.tabela->atualizarLinhaPosicao(p.registro(), 0);
-        // Before the login lets the icons in, the cell shows nothing and holds no item.
-        QVERIFY(!g.tabela->item(0, tabelaMonitor::ColVideo));
+        g.tabela->atualizarLinhaPosicao(1, p.registro());
+        // Before the login lets the icons in, the cell shows nothing and holds nothing.
+        for (int papel : {int(Qt::DisplayRole), int(Qt::DecorationRole), int(Qt::ToolTipRole),
+                          int(Qt::UserRole), Qt::UserRole + 1})
+            QVERIFY(!g.tabela->dado(0, tabelaMonitor::ColVideo, papel).isValid());
 
         g.sessao.conf.setVideoIconesAplicados(true);
-        g.tabela->atualizarLinhaPosicao(p.registro(), 0);
-        const QTableWidgetItem *video = g.tabela->item(0, tabelaMonitor::ColVideo);
-        QCOMPARE(video->data(Qt::UserRole).toString(), endereco);
-        QCOMPARE(video->data(Qt::UserRole + 1).toInt(), estado);
-        QCOMPARE(!video->icon().isNull(), icone);
-        QCOMPARE(video->toolTip(), dica);
+        g.tabela->atualizarLinhaPosicao(1, p.registro());
+        const auto video = [&](int papel) {
+            return g.tabela->dado(0, tabelaMonitor::ColVideo, papel);
+        };
+        QCOMPARE(video(Qt::UserRole).toString(), endereco);
+        QCOMPARE(video(Qt::UserRole + 1).toInt(), estado);
+        QCOMPARE(!qvariant_cast<QIcon>(video(Qt::DecorationRole)).isNull(), icone);
+        QCOMPARE(video(Qt::ToolTipRole).toString(), dica);
     }
 
     // A double click on a row asks for its vehicle's inhibited devices, on an empty cell, which
@@ -280,10 +285,9 @@ private slots:
         Grade g;
         g.sessao.conf.setLoginAdministrador(true);
         g.veiculo(1, QStringLiteral("AAA-0001"));
-        QVERIFY(!g.tabela->item(0, tabelaMonitor::ColOperacao));
-        QVERIFY(!g.tabela->item(0, tabelaMonitor::ColAlertas));
-        QVERIFY(!g.tabela->item(0, tabelaMonitor::ColMacro));
-        QVERIFY(!g.tabela->item(0, tabelaMonitor::ColVideo));
+        for (int coluna : {tabelaMonitor::ColOperacao, tabelaMonitor::ColAlertas,
+                           tabelaMonitor::ColMacro, tabelaMonitor::ColVideo})
+            QVERIFY(!g.tabela->dado(0, coluna, Qt::DisplayRole).isValid());
         QCOMPARE(g.texto(1, tabelaMonitor::ColFrota), QStringLiteral("Frota"));
         g.sessao.conf.setLoginAdministrador(false);
         g.veiculo(2, QStringLiteral("BBB-0002"));

@@ -24,7 +24,7 @@ private slots:
         const QFontMetrics letras(cabecalho->font());
         QStringList cortados;
         for (int c = 0; c < g.tabela->columnCount(); ++c) {
-            const QString titulo = g.tabela->horizontalHeaderItem(c)->text();
+            const QString titulo = g.tabela->model()->headerData(c, Qt::Horizontal).toString();
             if (cabecalho->sectionSize(c) < letras.horizontalAdvance(titulo) + 8)
                 cortados << titulo;
         }
@@ -103,7 +103,7 @@ private slots:
                                     "Vídeo"};
         QStringList cabecalhos;
         for (int i = 0; i < g.tabela->columnCount(); ++i)
-            cabecalhos.append(g.tabela->horizontalHeaderItem(i)->text());
+            cabecalhos.append(g.tabela->model()->headerData(i, Qt::Horizontal).toString());
         QCOMPARE(cabecalhos, esperados);
         QCOMPARE(g.tabela->rowCount(), 0);
         QCOMPARE(g.tabela->horizontalHeader()->sortIndicatorSection(), 1);
@@ -111,12 +111,13 @@ private slots:
 
         g.veiculo(1, QStringLiteral("ZZZ-9999"));
         g.veiculo(2, QStringLiteral("AAA-0001"));
-        QCOMPARE(g.tabela->item(0, 1)->text(), QStringLiteral("AAA-0001"));
+        QCOMPARE(g.tabela->texto(0, 1), QStringLiteral("AAA-0001"));
         QCOMPARE(g.tabela->buscarLinhaVeiculo(1), 1);
         QCOMPARE(g.tabela->buscarLinhaVeiculo(2), 0);
     }
 
-    // Only the outermost pair turns painting off and on; the inner resumes are logged.
+    // Only the outermost pair turns painting off and on, and the rows written meanwhile show
+    // at its end; the inner resumes are logged.
     void suspensaoAninhada()
     {
         QTemporaryDir perfis;
@@ -126,13 +127,16 @@ private slots:
         for (int i = 0; i < 3; ++i)
             g.tabela->disableUpdateGrid();
         QVERIFY(!g.tabela->updatesEnabled());
-        QVERIFY(!g.tabela->isSortingEnabled());
+        g.veiculo(1, QStringLiteral("AAA-0001"));
+        QCOMPARE(g.tabela->rowCount(), 0);
         g.tabela->enableUpdateGrid();
         g.tabela->enableUpdateGrid();
         QVERIFY(!g.tabela->updatesEnabled());
+        QCOMPARE(g.tabela->rowCount(), 0);
         g.tabela->enableUpdateGrid();
         QVERIFY(g.tabela->updatesEnabled());
         QVERIFY(g.tabela->isSortingEnabled());
+        QCOMPARE(g.tabela->buscarLinhaVeiculo(1), 0);
         // An unbalanced resume never takes the count below zero.
         g.tabela->enableUpdateGrid();
         QCOMPARE(g.tabela->getContadorSuspensao(), 0);
@@ -169,7 +173,7 @@ private slots:
         QVERIFY(g.tabela->isSortingEnabled());
         g.veiculo(2, QStringLiteral("ZZZ-0001"));
         g.veiculo(3, QStringLiteral("AAA-0001"));
-        QCOMPARE(g.tabela->item(0, 1)->text(), QStringLiteral("AAA-0001"));
+        QCOMPARE(g.tabela->texto(0, 1), QStringLiteral("AAA-0001"));
     }
 
     // Rows inserted during a suspension come out sorted, each cell still in its row, and the
@@ -181,17 +185,17 @@ private slots:
         g.veiculo(3, QStringLiteral("CCC-0003"));
         g.veiculo(1, QStringLiteral("AAA-0001"));
         g.veiculo(2, QStringLiteral("BBB-0002"));
-        g.celula(g.tabela->buscarLinhaVeiculo(3), tabelaMonitor::ColNota1)
-            ->setText(QStringLiteral("nota do 3"));
+        g.escrever(3, tabelaMonitor::ColNota1, QStringLiteral("nota do 3"));
         g.tabela->enableUpdateGrid();
         QStringList placas;
         for (int linha = 0; linha < g.tabela->rowCount(); ++linha)
-            placas.append(g.tabela->item(linha, tabelaMonitor::ColPlaca)->text());
+            placas.append(g.tabela->texto(linha, tabelaMonitor::ColPlaca));
         QCOMPARE(placas, (QStringList{"AAA-0001", "BBB-0002", "CCC-0003"}));
         QCOMPARE(g.tabela->buscarLinhaVeiculo(3), 2);
         QCOMPARE(g.texto(3, tabelaMonitor::ColNota1), QStringLiteral("nota do 3"));
-        QCOMPARE(g.tabela->item(2, tabelaMonitor::ColNota1)->row(), 2);
-        g.tabela->item(2, tabelaMonitor::ColNota1)->setText(QStringLiteral("outra"));
+        QCOMPARE(g.tabela->veiculoDaLinha(2), 3u);
+        g.escrever(3, tabelaMonitor::ColNota1, QStringLiteral("outra"));
+        g.tabela->aplicarQuadro();
         QCOMPARE(g.tabela->model()->index(2, tabelaMonitor::ColNota1).data().toString(),
                  QStringLiteral("outra"));
     }
@@ -206,8 +210,8 @@ private slots:
         g.tabela->filtrar(QString());
         QCOMPARE(mapa.size(), 0);
         QCOMPARE(g.tabela->getTextoFiltro(), QStringLiteral("AAA"));
-        QVERIFY(!g.tabela->isRowHidden(0));
-        QVERIFY(g.tabela->isRowHidden(1));
+        QVERIFY(g.mostra(1));
+        QVERIFY(!g.mostra(2));
     }
 
     // The match may lie in a hidden column and differ in case; the map hears once per
@@ -217,21 +221,20 @@ private slots:
         Grade g;
         g.veiculo(1, QStringLiteral("AAA-0001"));
         g.veiculo(2, QStringLiteral("BBB-0002"));
-        const int linha = g.tabela->buscarLinhaVeiculo(2);
-        g.celula(linha, tabelaMonitor::ColNota2)->setText(QStringLiteral("Carga Fria"));
-        g.celula(linha, tabelaMonitor::ColNota1)->setText(QStringLiteral("carga fria"));
+        g.escrever(2, tabelaMonitor::ColNota2, QStringLiteral("Carga Fria"));
+        g.escrever(2, tabelaMonitor::ColNota1, QStringLiteral("carga fria"));
         g.tabela->ocultarColuna(tabelaMonitor::ColNota2, true);
         g.tabela->ocultarColuna(tabelaMonitor::ColNota1, true);
         QSignalSpy mapa(g.tabela.get(), &tabelaMonitor::setVeiculoHidden);
         g.tabela->filtrar(QStringLiteral("CARGA FRIA"));
-        QVERIFY(!g.tabela->isRowHidden(linha));
-        QVERIFY(g.tabela->isRowHidden(g.tabela->buscarLinhaVeiculo(1)));
+        QVERIFY(g.mostra(2));
+        QVERIFY(!g.mostra(1));
         QCOMPARE(mapa.size(), 2);
         QCOMPARE(mapa.at(0), (QVariantList{0u, true}));
         QCOMPARE(mapa.at(1), (QVariantList{2u, false}));
 
         g.tabela->removerFiltro();
-        QVERIFY(!g.tabela->isRowHidden(g.tabela->buscarLinhaVeiculo(1)));
+        QVERIFY(g.mostra(1));
         QCOMPARE(mapa.last(), (QVariantList{0u, false}));
     }
 
@@ -239,28 +242,23 @@ private slots:
     {
         Grade g;
         g.veiculo(1, QStringLiteral("AAA-0001"));
-        delete g.tabela->takeItem(0, tabelaMonitor::ColModelo);
+        g.escrever(1, tabelaMonitor::ColModelo, QString());
         g.filtros.at(tabelaMonitor::ColModelo)->setText(QStringLiteral("x"));
         g.tabela->filtrarColunas();
-        QVERIFY(g.tabela->isRowHidden(0));
+        QVERIFY(!g.mostra(1));
     }
 
-    // The index is a hint: after a sort moves rows it still finds the right one, and a
-    // vehicle never indexed is absent until the index is rebuilt.
+    // After a sort moves rows, each vehicle is still found at the row showing its cells.
     void indiceDeLinhas()
     {
         Grade g;
         g.veiculo(1, QStringLiteral("CCC-0003"));
         g.veiculo(2, QStringLiteral("AAA-0001"));
         g.veiculo(3, QStringLiteral("BBB-0002"));
-        g.tabela->sortItems(tabelaMonitor::ColPlaca, Qt::DescendingOrder);
-        QCOMPARE(g.tabela->item(g.tabela->buscarLinhaVeiculo(2), 1)->text(),
-                 QStringLiteral("AAA-0001"));
-        g.tabela->desindexarVeiculo(3);
-        QCOMPARE(g.tabela->buscarLinhaVeiculo(3), -1);
-        g.tabela->reconstruirIndiceLinhas();
-        QCOMPARE(g.tabela->item(g.tabela->buscarLinhaVeiculo(3), 1)->text(),
-                 QStringLiteral("BBB-0002"));
+        g.tabela->sortByColumn(tabelaMonitor::ColPlaca, Qt::DescendingOrder);
+        QCOMPARE(g.tabela->buscarLinhaVeiculo(2), 2);
+        QCOMPARE(g.tabela->texto(g.tabela->buscarLinhaVeiculo(2), 1), QStringLiteral("AAA-0001"));
+        QCOMPARE(g.tabela->texto(g.tabela->buscarLinhaVeiculo(3), 1), QStringLiteral("BBB-0002"));
         QCOMPARE(g.tabela->buscarLinhaVeiculo(0), -1);
 
         g.tabela->removerVeiculo(1);
@@ -275,7 +273,7 @@ private slots:
         g.veiculo(7, QStringLiteral("AAA-0007"));
         g.tabela->setCurrentCell(0, 3);
         QCOMPARE(g.tabela->getVeiculoSelecionado(), 7u);
-        delete g.tabela->takeItem(0, tabelaMonitor::ColPlaca);
+        g.tabela->removerVeiculo(7);
         QCOMPARE(g.tabela->getVeiculoSelecionado(), 0u);
     }
 

@@ -16,7 +16,7 @@ dadosOcorrencia ocorrencia(uint64_t ocooid, uint32_t veioid, uint32_t eveoid,
 
 QRgb cor(const tabelaMonitor &tabela, int linha)
 {
-    return tabela.item(linha, tabelaMonitor::ColPlaca)->background().color().rgb() & 0xFFFFFF;
+    return qvariant_cast<QBrush>(tabela.dado(linha, tabelaMonitor::ColPlaca, Qt::BackgroundRole)).color().rgb() & 0xFFFFFF;
 }
 
 // A server date (the server's own zone) the given number of minutes ago.
@@ -61,12 +61,13 @@ private slots:
         QCOMPARE(cor(*g.tabela, 0), QRgb(16777152));
 
         // A second one counts on without touching the colour.
-        g.tabela->item(0, tabelaMonitor::ColPlaca)->setBackground(QBrush(Qt::green));
+        g.tabela->escreverDado(g.tabela->veiculoDaLinha(0), tabelaMonitor::ColPlaca, Qt::BackgroundRole,
+                               QBrush(Qt::green));
         const dadosOcorrencia outra = ocorrencia(11, 1, 7);
         g.sessao.conf.insOcorrencia(outra);
         g.tabela->insOcorrencia(outra);
         QCOMPARE(g.texto(1, tabelaMonitor::ColAlertas), QStringLiteral("2"));
-        QCOMPARE(g.tabela->item(0, tabelaMonitor::ColPlaca)->background().color(),
+        QCOMPARE(qvariant_cast<QBrush>(g.tabela->dado(0, tabelaMonitor::ColPlaca, Qt::BackgroundRole)).color(),
                  QColor(Qt::green));
     }
 
@@ -75,9 +76,9 @@ private slots:
         Grade g;
         semSinalEEmDia(g);
         QCOMPARE(cor(*g.tabela, 0), QRgb(11184895));
-        QCOMPARE(g.tabela->item(1, tabelaMonitor::ColPlaca)->background().style(), Qt::NoBrush);
+        QCOMPARE(qvariant_cast<QBrush>(g.tabela->dado(1, tabelaMonitor::ColPlaca, Qt::BackgroundRole)).style(), Qt::NoBrush);
 
-        g.tabela->item(0, tabelaMonitor::ColAlertas)->setText(QStringLiteral("2"));
+        g.escrever(g.tabela->veiculoDaLinha(0), tabelaMonitor::ColAlertas, QStringLiteral("2"));
         g.tabela->repintarTabela();
         QCOMPARE(cor(*g.tabela, 0), QRgb(16777152));
 
@@ -134,12 +135,12 @@ private slots:
         g.sessao.conf.insOcorrencia(oco);
         g.tabela->insOcorrencia(oco);
         // Sorting the other way moves the rows; the change still finds vehicle 2's.
-        g.tabela->sortItems(tabelaMonitor::ColPlaca, Qt::DescendingOrder);
+        g.tabela->sortByColumn(tabelaMonitor::ColPlaca, Qt::DescendingOrder);
         g.sessao.conf.remOcorrenciaVeiculo(2);
         dadosOcorrencia removida = oco;
         g.tabela->atualizarOcorrencia(removida);
         QCOMPARE(g.texto(2, tabelaMonitor::ColAlertas), QStringLiteral("0"));
-        QCOMPARE(g.tabela->item(g.tabela->buscarLinhaVeiculo(2), 1)->background().color(),
+        QCOMPARE(qvariant_cast<QBrush>(g.tabela->dado(g.tabela->buscarLinhaVeiculo(2), 1, Qt::BackgroundRole)).color(),
                  QColor(Qt::transparent));
         QCOMPARE(g.texto(1, tabelaMonitor::ColAlertas), QStringLiteral("0"));
 
@@ -213,8 +214,8 @@ private slots:
         QCOMPARE(mapa.size(), 0);
         g.tabela->filtroResumoEventos({7});
         QCOMPARE(g.tabela->getTextoFiltro(), QString());
-        QVERIFY(!g.tabela->isRowHidden(g.tabela->buscarLinhaVeiculo(7)));
-        QVERIFY(g.tabela->isRowHidden(g.tabela->buscarLinhaVeiculo(8)));
+        QVERIFY(g.tabela->buscarLinhaVeiculo(7) >= 0);
+        QVERIFY(g.tabela->buscarLinhaVeiculo(8) < 0);
         QCOMPARE(mapa.size(), 2);
         QVERIFY(mapa.contains(QVariantList{8u, true}));
         QVERIFY(mapa.contains(QVariantList{7u, false}));

@@ -1,4 +1,5 @@
 #include "comum/comando.h"
+#include "monitor/chavenumerica.h"
 #include "monitor/gradeteste.h"
 #include "sessao/fusohorario.h"
 #include "suporte/executor.h"
@@ -57,6 +58,32 @@ Posicao posicaoDaRodada(int i, int r)
     p.tempDig1 = 10.0 + k;
     p.umidDig1 = 20.0 + k;
     return p;
+}
+
+// Whether a row whose sorted cell reads 'depois' may stand after one reading 'antes', by the
+// operator's rules: numeric columns by value, the others as text; empty cells last in both
+// senses.
+bool emOrdem(int coluna, const QString &antes, const QString &depois, Qt::SortOrder sentido)
+{
+    if (antes.isEmpty() || depois.isEmpty())
+        return depois.isEmpty();
+    const bool numerica = coluna == tabelaMonitor::ColVelocidade
+                          || coluna == tabelaMonitor::ColAlertas
+                          || coluna == tabelaMonitor::ColOdometro
+                          || coluna == tabelaMonitor::ColHorimetro
+                          || coluna == tabelaMonitor::ColTemperatura1
+                          || coluna == tabelaMonitor::ColTempDigital1
+                          || coluna == tabelaMonitor::ColUmidDigital1;
+    const bool crescente = sentido == Qt::AscendingOrder;
+    const QString &menor = crescente ? antes : depois;
+    const QString &maior = crescente ? depois : antes;
+    if (numerica) {
+        const ChaveNumerica a = ChaveNumerica::ler(menor);
+        const ChaveNumerica b = ChaveNumerica::ler(maior);
+        if (a.valida || b.valida)
+            return !(b < a);
+    }
+    return menor.localeAwareCompare(maior) <= 0;
 }
 
 dadosOcorrencia ocorrencia(uint64_t ocooid, uint32_t veiculo)
@@ -148,17 +175,24 @@ private slots:
             }
         }
 
-        QCOMPARE(g.tabela->rowCount(), FROTA);
-        QSet<QString> vistas;
-        for (int linha = 0; linha < g.tabela->rowCount(); ++linha) {
-            const QString textoPlaca = g.tabela->item(linha, tabelaMonitor::ColPlaca)->text();
-            const int i = textoPlaca.mid(4).toInt() - 1000;
-            QVERIFY2(i >= 0 && i < FROTA, qPrintable(textoPlaca));
-            vistas.insert(textoPlaca);
+        // Every vehicle at the row that shows its plate, or out of the grid's rows exactly
+        // when the filter leaves it out.
+        int mostradas = 0;
+        for (int i = 0; i < FROTA; ++i) {
             const uint32_t id = veioid(i);
-            QCOMPARE(g.tabela->buscarLinhaVeiculo(id), linha);
             const Posicao p = posicaoDaRodada(i, ultimaRodada.value(id));
-            const auto celula = [&](int c) { return g.tabela->item(linha, c)->text(); };
+            const QString textoPlaca = placa(i);
+            const int linha = g.tabela->buscarLinhaVeiculo(id);
+            if (filtrada) {
+                const bool confere = p.municipio.contains(filtro) || p.rua.contains(filtro);
+                QVERIFY2((linha >= 0) == confere, qPrintable(textoPlaca));
+                if (!confere)
+                    continue;
+            }
+            QVERIFY2(linha >= 0, qPrintable(textoPlaca));
+            ++mostradas;
+            QCOMPARE(g.tabela->texto(linha, tabelaMonitor::ColPlaca), textoPlaca);
+            const auto celula = [&](int c) { return g.tabela->texto(linha, c); };
             QCOMPARE(celula(tabelaMonitor::ColMunicipio), p.municipio);
             QCOMPARE(celula(tabelaMonitor::ColRua), p.rua);
             QCOMPARE(celula(tabelaMonitor::ColVelocidade),
@@ -168,14 +202,10 @@ private slots:
                                                       QStringLiteral("yyyy-MM-dd HH:mm:ss")));
             QCOMPARE(celula(tabelaMonitor::ColOdometro), p.hodometro + QStringLiteral(".0 km"));
             QCOMPARE(celula(tabelaMonitor::ColTemperatura1), p.temperatura1);
-            QCOMPARE(g.tabela->item(linha, tabelaMonitor::ColDataPosicao)->data(Qt::UserRole),
+            QCOMPARE(g.tabela->dado(linha, tabelaMonitor::ColDataPosicao, Qt::UserRole),
                      QVariant(id));
             const int alertas = conf.getOcorrencias(id).size();
             QCOMPARE(celula(tabelaMonitor::ColAlertas), QString::number(alertas));
-            if (filtrada) {
-                const bool confere = p.municipio.contains(filtro) || p.rua.contains(filtro);
-                QVERIFY2(g.tabela->isRowHidden(linha) != confere, qPrintable(textoPlaca));
-            }
             // The row's colour, the one its own count and date give (the grid paints every
             // cell with it: TesteOcorrenciasGrade::cadaCelulaMostraACorDaLinha).
             const QBrush fundo = g.tabela->pincelDaLinha(linha);
@@ -185,14 +215,12 @@ private slots:
                 QVERIFY2(fundo.style() == Qt::NoBrush || fundo.color().alpha() == 0,
                          qPrintable(textoPlaca));
         }
-        QCOMPARE(vistas.size(), FROTA);
+        QCOMPARE(g.tabela->rowCount(), mostradas);
 
         // And the rows stand in the order asked for.
-        for (int linha = 1; linha < g.tabela->rowCount(); ++linha) {
-            const QTableWidgetItem *antes = g.tabela->item(linha - 1, coluna);
-            const QTableWidgetItem *depois = g.tabela->item(linha, coluna);
-            QVERIFY(sentido == Qt::AscendingOrder ? !(*depois < *antes) : !(*antes < *depois));
-        }
+        for (int linha = 1; linha < g.tabela->rowCount(); ++linha)
+            QVERIFY(emOrdem(coluna, g.tabela->texto(linha - 1, coluna),
+                            g.tabela->texto(linha, coluna), sentido));
     }
 
     // Numeric columns sort by value, not by their characters (6, 62, 64, 67, 7, 70 as text);
@@ -237,7 +265,7 @@ private slots:
             g.tabela->sortByColumn(coluna, sentido);
             QStringList textos;
             for (int linha = 0; linha < g.tabela->rowCount(); ++linha)
-                textos << g.tabela->item(linha, coluna)->text();
+                textos << g.tabela->texto(linha, coluna);
             QStringList ordem = esperado;
             if (sentido == Qt::DescendingOrder)
                 std::reverse(ordem.begin(), ordem.end());
@@ -303,7 +331,7 @@ private slots:
         const auto placas = [&] {
             QStringList lista;
             for (int linha = 0; linha < g.tabela->rowCount(); ++linha)
-                lista.append(g.tabela->item(linha, tabelaMonitor::ColPlaca)->text());
+                lista.append(g.tabela->texto(linha, tabelaMonitor::ColPlaca));
             return lista;
         };
         QHash<uint32_t, int> rodada;
@@ -312,17 +340,13 @@ private slots:
                 g.posicao(posicao(i, r));
                 rodada.insert(veioid(i), r);
                 const QStringList antes = placas();
-                g.tabela->sortItems(coluna, sentido);
+                g.tabela->sortByColumn(coluna, sentido);
                 QCOMPARE(placas(), antes);
                 for (int j = 0; j < FROTA; ++j) {
                     const int linha = g.tabela->buscarLinhaVeiculo(veioid(j));
-                    QCOMPARE(g.tabela->item(linha, tabelaMonitor::ColPlaca)->text(), placa(j));
-                    const QTableWidgetItem *celula = g.tabela->item(linha, coluna);
+                    QCOMPARE(g.tabela->texto(linha, tabelaMonitor::ColPlaca), placa(j));
                     const QString texto = esperado(j, rodada.value(veioid(j)));
-                    if (texto.isEmpty())
-                        QVERIFY2(!celula, qPrintable(placa(j)));
-                    else
-                        QCOMPARE(celula ? celula->text() : QString(), texto);
+                    QCOMPARE(g.tabela->texto(linha, coluna), texto);
                 }
                 if (comLinhaAtual)
                     QCOMPARE(g.tabela->getVeiculoSelecionado(), veioid(0));
@@ -416,7 +440,7 @@ private slots:
         Grade g;
         tabelaMonitor &t = *g.tabela;
         const auto veiculoDaLinha = [&](int linha) {
-            return t.item(linha, tabelaMonitor::ColPlaca)->data(Qt::UserRole).toUInt();
+            return t.dado(linha, tabelaMonitor::ColPlaca, Qt::UserRole).toUInt();
         };
         for (int i = 0; i < frota; ++i) {
             g.veiculo(veioid(i), placa(i));
@@ -435,9 +459,7 @@ private slots:
         if (filtrada)
             t.filtrar(filtro);
         // The operator's row: the first one shown.
-        int escolhida = 0;
-        while (escolhida < t.rowCount() && t.isRowHidden(escolhida))
-            ++escolhida;
+        const int escolhida = 0;
         QVERIFY(escolhida < t.rowCount());
         t.selectRow(escolhida);
         const uint32_t selecionado = veiculoDaLinha(escolhida);
@@ -446,34 +468,31 @@ private slots:
         };
 
         const auto conferir = [&](int r) {
-            int ocultas = 0;
             int comprimento = 0;
+            for (int i = 0; i < frota; ++i) {
+                const QString municipio = posicao(i, r).municipio;
+                const bool oculta = filtrada && !municipio.contains(filtro);
+                QVERIFY2((t.buscarLinhaVeiculo(veioid(i)) < 0) == oculta,
+                         qPrintable(QStringLiteral("rodada %1, %2").arg(r).arg(municipio)));
+            }
             for (int linha = 0; linha < t.rowCount(); ++linha) {
                 const uint32_t id = veiculoDaLinha(linha);
-                const QString municipio = t.item(linha, tabelaMonitor::ColMunicipio)->text();
+                const QString municipio = t.texto(linha, tabelaMonitor::ColMunicipio);
                 QCOMPARE(municipio, posicao(int(id - veioid(0)), r).municipio);
-                const bool oculta = filtrada && !municipio.contains(filtro);
-                QVERIFY2(t.isRowHidden(linha) == oculta,
-                         qPrintable(QStringLiteral("rodada %1, linha %2, %3")
-                                        .arg(r)
-                                        .arg(linha)
-                                        .arg(municipio)));
-                ocultas += oculta ? 1 : 0;
-                if (!oculta) {
-                    QCOMPARE(t.rowHeight(linha), alturaDe(id));
-                    comprimento += alturaDe(id);
-                }
-                if (linha > 0) {
-                    const QTableWidgetItem &antes = *t.item(linha - 1, coluna);
-                    const QTableWidgetItem &depois = *t.item(linha, coluna);
-                    QVERIFY(sentido == Qt::AscendingOrder ? !(depois < antes) : !(antes < depois));
-                }
+                QCOMPARE(t.rowHeight(linha), alturaDe(id));
+                comprimento += alturaDe(id);
+                if (linha > 0)
+                    QVERIFY(emOrdem(coluna, t.texto(linha - 1, coluna), t.texto(linha, coluna),
+                                    sentido));
             }
-            QCOMPARE(t.verticalHeader()->hiddenSectionCount(), ocultas);
             QCOMPARE(t.verticalHeader()->length(), comprimento);
+            // The operator's row, or none while the filter leaves it out: never another.
             const int linhaSelecionada = t.buscarLinhaVeiculo(selecionado);
             QCOMPARE(t.currentRow(), linhaSelecionada);
-            QVERIFY(t.selectionModel()->isRowSelected(linhaSelecionada, QModelIndex()));
+            if (linhaSelecionada >= 0)
+                QVERIFY(t.selectionModel()->isRowSelected(linhaSelecionada, QModelIndex()));
+            else
+                QVERIFY(!t.selectionModel()->hasSelection());
         };
 
         for (int r = 1; r <= rodadas; ++r) {
@@ -487,16 +506,16 @@ private slots:
         // A fresh sort leaves every row where it stands.
         QStringList placas;
         for (int linha = 0; linha < t.rowCount(); ++linha)
-            placas << t.item(linha, tabelaMonitor::ColPlaca)->text();
-        t.sortItems(coluna, sentido);
+            placas << t.texto(linha, tabelaMonitor::ColPlaca);
+        t.sortByColumn(coluna, sentido);
         for (int linha = 0; linha < t.rowCount(); ++linha)
-            QCOMPARE(t.item(linha, tabelaMonitor::ColPlaca)->text(), placas.at(linha));
+            QCOMPARE(t.texto(linha, tabelaMonitor::ColPlaca), placas.at(linha));
 
         // Without the filter, every row shows at its own height.
         t.removerFiltro();
         int comprimento = 0;
+        QCOMPARE(t.rowCount(), frota);
         for (int linha = 0; linha < t.rowCount(); ++linha) {
-            QVERIFY(!t.isRowHidden(linha));
             QCOMPARE(t.rowHeight(linha), alturaDe(veiculoDaLinha(linha)));
             comprimento += alturaDe(veiculoDaLinha(linha));
         }

@@ -118,8 +118,7 @@ private slots:
         g.veiculo(6, QStringLiteral("NOT-0006"));
         const int linha = g.tabela->buscarLinhaVeiculo(6);
         g.tabela->setCurrentCell(linha, tabelaMonitor::ColPlaca);
-        g.celula(linha, tabelaMonitor::ColNota1)
-            ->setText(QStringLiteral("  duas   palavras "));
+        g.escrever(6, tabelaMonitor::ColNota1, QStringLiteral("  duas   palavras "));
         QSignalSpy informacao(g.tabela.get(), &tabelaMonitor::inserirInformacao);
         QString inicial;
         AcaoDialogo acao(QStringLiteral("Inserir nota 1"), [&](QDialog *d) {

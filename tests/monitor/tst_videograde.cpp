@@ -51,7 +51,7 @@ private slots:
     void cancelarEncerraAEspera();
 
 private:
-    QTableWidgetItem *celulaVideo(const QString &referencia, int estado);
+    QModelIndex celulaVideo(const QString &referencia, int estado);
     // The double click alone; clicarVideo also waits for the fetch it started to end.
     void dispararVideo(const QString &referencia, int estado = 4);
     void clicarVideo(const QString &referencia, int estado = 4);
@@ -106,27 +106,22 @@ void TesteVideoGrade::cleanup()
     m_temporaria.reset();
 }
 
-QTableWidgetItem *TesteVideoGrade::celulaVideo(const QString &referencia, int estado)
+QModelIndex TesteVideoGrade::celulaVideo(const QString &referencia, int estado)
 {
     tabelaMonitor &tabela = *m_grade->tabela;
-    const int linha = tabela.buscarLinhaVeiculo(VEICULO);
-    QTableWidgetItem *celula = tabela.item(linha, tabelaMonitor::ColVideo);
-    if (!celula) {
-        celula = new QTableWidgetItem;
-        tabela.setItem(linha, tabelaMonitor::ColVideo, celula);
-    }
-    celula->setData(Qt::UserRole, referencia);
-    celula->setData(Qt::UserRole + 1, estado);
-    return celula;
+    tabela.escreverDado(VEICULO, tabelaMonitor::ColVideo, Qt::UserRole, referencia);
+    tabela.escreverDado(VEICULO, tabelaMonitor::ColVideo, Qt::UserRole + 1, estado);
+    tabela.aplicarQuadro();
+    return tabela.model()->index(tabela.buscarLinhaVeiculo(VEICULO), tabelaMonitor::ColVideo);
 }
 
 void TesteVideoGrade::dispararVideo(const QString &referencia, int estado)
 {
     tabelaMonitor &tabela = *m_grade->tabela;
-    QTableWidgetItem *celula = celulaVideo(referencia, estado);
-    tabela.setCurrentItem(celula);
-    // The view's double click, which the table widget turns into its cell and item signals.
-    emit tabela.doubleClicked(tabela.model()->index(tabela.row(celula), tabela.column(celula)));
+    const QModelIndex celula = celulaVideo(referencia, estado);
+    tabela.setCurrentIndex(celula);
+    // The view's double click, as the mouse gives it.
+    emit tabela.doubleClicked(celula);
 }
 
 void TesteVideoGrade::clicarVideo(const QString &referencia, int estado)
@@ -279,11 +274,11 @@ void TesteVideoGrade::outraCelulaAbreJanelaDoVeiculo()
     QSignalSpy janela(&m_grade->sessao.conf, &cliConf::sigGetDispositivosInibidos);
     QSignalSpy token(&m_grade->sessao.conf, &cliConf::sigGetTokenVideoOcorrencia);
     tabelaMonitor &tabela = *m_grade->tabela;
-    QTableWidgetItem *placa
-        = tabela.item(tabela.buscarLinhaVeiculo(VEICULO), tabelaMonitor::ColPlaca);
-    QVERIFY(placa);
-    tabela.setCurrentItem(placa);
-    emit tabela.doubleClicked(tabela.model()->index(tabela.row(placa), tabela.column(placa)));
+    const QModelIndex placa
+        = tabela.model()->index(tabela.buscarLinhaVeiculo(VEICULO), tabelaMonitor::ColPlaca);
+    QVERIFY(placa.isValid());
+    tabela.setCurrentIndex(placa);
+    emit tabela.doubleClicked(placa);
     QCOMPARE(janela.size(), 1);
     QCOMPARE(janela.at(0).at(0).value<QObject *>(), &m_grade->sessao.conf);
     QCOMPARE(janela.at(0).at(1).value<uint32_t>(), VEICULO);

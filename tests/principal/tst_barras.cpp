@@ -219,12 +219,7 @@ private slots:
     {
         tabelaMonitor *grade = gradeComVeiculos({"AAA-1111", "BBB-2222"});
         QCOMPARE(grade->rowCount(), 2);
-        const auto ocultas = [grade] {
-            int total = 0;
-            for (int linha = 0; linha < grade->rowCount(); ++linha)
-                total += grade->isRowHidden(linha) ? 1 : 0;
-            return total;
-        };
+        const auto ocultas = [grade] { return 2 - grade->rowCount(); };
         QTest::keyClicks(caixa(), QStringLiteral("BBB"));
         QCOMPARE(ocultas(), 0);
         QTest::keyClick(caixa(), Qt::Key_Return);
@@ -251,14 +246,13 @@ private slots:
         QVERIFY(!barra("toolBarFiltro")->isHidden());
         QCOMPARE(paginas()->currentIndex(), 0);
         QVERIFY(comando(QLatin1String(NomeAcao::Filtro))->isChecked());
-        for (int linha = 0; linha < grade->rowCount(); ++linha)
-            QCOMPARE(grade->isRowHidden(linha), linha != grade->buscarLinhaVeiculo(2));
+        QCOMPARE(grade->rowCount(), 1);
+        QCOMPARE(grade->buscarLinhaVeiculo(2), 0);
 
         botao("botaoMostrarTudo")->click();
         QVERIFY(caixa()->text().isEmpty());
         QCOMPARE(grade->getTextoFiltro(), QString());
-        for (int linha = 0; linha < grade->rowCount(); ++linha)
-            QVERIFY(!grade->isRowHidden(linha));
+        QCOMPARE(grade->rowCount(), 3);
     }
 
     // Both show-all buttons empty the box and the column filters.

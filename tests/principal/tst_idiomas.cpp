@@ -165,7 +165,7 @@ private slots:
         QVERIFY(grade);
         QStringList cabecalhos;
         for (int coluna = 0; coluna < esperado.cabecalhos.size(); ++coluna)
-            cabecalhos << grade->horizontalHeaderItem(coluna)->text();
+            cabecalhos << grade->model()->headerData(coluna, Qt::Horizontal).toString();
         QCOMPARE(cabecalhos, esperado.cabecalhos);
 
         // Another language chosen: the question about restarting comes in this one, and is

@@ -457,13 +457,10 @@ private slots:
             {24, QStringLiteral("0"), 4, QString(), false, {}},
             {25, QString(), 0, QString(), false, {}},
         };
-        grade->setSortingEnabled(false);
-        grade->setRowCount(casos.size());
         for (int i = 0; i < casos.size(); ++i) {
             const Caso &caso = casos.at(i);
-            auto *id = new QTableWidgetItem;
-            id->setData(Qt::UserRole, caso.veioid);
-            grade->setItem(i, 5, id);
+            dadosVeiculo veiculo = fabricarVeiculo(caso.veioid);
+            grade->insVeiculo(veiculo);
             if (!caso.video.isNull()) {
                 m_conf->insOcorrencia(
                     dadosOcorrencia(100 + i, caso.veioid, QString(), QString(), QString(),
@@ -471,23 +468,23 @@ private slots:
                                     QString(), caso.video, caso.status));
             }
         }
-        grade->setSortingEnabled(true);
         m_janela->aplicarIconesVideo();
         QVERIFY(grade->isSortingEnabled());
-        for (int i = 0; i < casos.size(); ++i) {
-            const Caso &caso = casos.at(i);
-            const QTableWidgetItem *celula = grade->item(i, tabelaMonitor::ColVideo);
-            QCOMPARE(grade->item(i, 5)->data(Qt::UserRole).toUInt(), caso.veioid);
-            // A row without a video shows nothing, and its cell holds no item.
+        for (const Caso &caso : casos) {
+            const auto celula = [&](int papel) {
+                return grade->dadoCelula(caso.veioid, tabelaMonitor::ColVideo, papel);
+            };
+            // A row without a video shows nothing, and its cell holds nothing.
             if (caso.video.isEmpty() || caso.video == QLatin1String("0")) {
-                QVERIFY(!celula);
+                for (int papel : {int(Qt::DecorationRole), int(Qt::ToolTipRole),
+                                  int(Qt::UserRole), Qt::UserRole + 1})
+                    QVERIFY(!celula(papel).isValid());
                 continue;
             }
-            QVERIFY(celula);
-            QCOMPARE(celula->toolTip(), caso.dica);
-            QCOMPARE(!celula->icon().isNull(), caso.icone);
-            QCOMPARE(celula->data(Qt::UserRole).toString(), caso.referencia);
-            QCOMPARE(celula->data(Qt::UserRole + 1).toInt(), caso.status);
+            QCOMPARE(celula(Qt::ToolTipRole).toString(), caso.dica);
+            QCOMPARE(!qvariant_cast<QIcon>(celula(Qt::DecorationRole)).isNull(), caso.icone);
+            QCOMPARE(celula(Qt::UserRole).toString(), caso.referencia);
+            QCOMPARE(celula(Qt::UserRole + 1).toInt(), caso.status);
         }
     }
 
@@ -497,12 +494,9 @@ private slots:
     {
         auto *grade = m_objetos->obj<tabelaMonitor>();
         const QList<uint32_t> veiculos = {31, 32, 33, 34};
-        grade->setSortingEnabled(false);
-        grade->setRowCount(veiculos.size());
         for (int i = 0; i < veiculos.size(); ++i) {
-            auto *id = new QTableWidgetItem;
-            id->setData(Qt::UserRole, veiculos.at(i));
-            grade->setItem(i, 5, id);
+            dadosVeiculo veiculo = fabricarVeiculo(veiculos.at(i));
+            grade->insVeiculo(veiculo);
             // Vehicles 32 and 34 have a video.
             if (i % 2 == 1) {
                 m_conf->insOcorrencia(dadosOcorrencia(
@@ -512,16 +506,15 @@ private slots:
             }
         }
         grade->sortByColumn(tabelaMonitor::ColVideo, Qt::AscendingOrder);
-        grade->setSortingEnabled(true);
         m_janela->aplicarIconesVideo();
         QVERIFY(grade->isSortingEnabled());
         QList<uint32_t> ordem;
         for (int i = 0; i < grade->rowCount(); ++i)
-            ordem << grade->item(i, 5)->data(Qt::UserRole).toUInt();
+            ordem << grade->veiculoDaLinha(i);
         QCOMPARE(ordem.mid(0, 2), (QList<uint32_t>{32, 34}));
         QCOMPARE(ordem.mid(2), (QList<uint32_t>{31, 33}));
         for (int i = 0; i < 2; ++i)
-            QVERIFY(grade->item(i, tabelaMonitor::ColVideo));
+            QVERIFY(grade->dado(i, tabelaMonitor::ColVideo, Qt::UserRole + 1).isValid());
     }
 
 private:

@@ -160,8 +160,8 @@ private slots:
             const dadosVeiculo_posicao pos = m_conf.getVeiculo_posicao(veioid);
             const int linha = m_grade->buscarLinhaVeiculo(veioid);
             QVERIFY(linha >= 0);
-            QCOMPARE(m_grade->item(linha, tabelaMonitor::ColPlaca)->text(), veiculo.getPlaca());
-            QCOMPARE(m_grade->item(linha, tabelaMonitor::ColVelocidade)->text(),
+            QCOMPARE(m_grade->texto(linha, tabelaMonitor::ColPlaca), veiculo.getPlaca());
+            QCOMPARE(m_grade->texto(linha, tabelaMonitor::ColVelocidade),
                      QString::number(pos.getVelocidade()) + QStringLiteral(" km/h"));
             const graphicsImagemVeiculo *item = m_mapa->veiculo(veioid);
             QVERIFY(item);
