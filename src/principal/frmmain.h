@@ -257,6 +257,10 @@ public slots:
 protected:
     void closeEvent(QCloseEvent *event) override;
 
+private slots:
+    // The docks' first sizes, without a saved layout, once the window has its size.
+    void alturaInicialDocas();
+
 private:
     // --- construction
     bool criarLoja();
@@ -265,7 +269,6 @@ private:
     void criarGrade();
     void criarDialogos();
     void criarDockWindows();
-    void alturaInicialDocas();
     void criarActions();
     QAction *novaAcao(const char *nome, const char *icone, const char *texto, const char *atalho,
                       const char *dica);
