@@ -16,6 +16,8 @@
 #include <QStyle>
 #include <QTextBrowser>
 
+#include <iterator>
+
 namespace {
 
 // The width of a dock's title bar that shows its title whole: the text, the float and close
@@ -145,9 +147,11 @@ void frmMain::alturaInicialDocas()
         int parte; // in hundredths of the width
     } partes[]
         = {{"dockColunas", 12}, {"dockMapa", 40}, {"dockAlertas", 26}, {"dockMensagens", 22}};
-    // The screen's width, which the window is maximized to; a window the window manager has
-    // not maximized yet is narrower, one wider than its screen is placed so by its operator.
-    const int largura = qMax(area.width(), width());
+    // The screen's width, which the window is maximized to (a window the window manager has
+    // not maximized yet is narrower, one wider than its screen is placed so by its operator),
+    // less the separators between the four docks.
+    const int separador = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    const int largura = qMax(area.width(), width()) - separador * int(std::size(partes) - 1);
     QList<QDockWidget *> fila;
     QList<int> larguras;
     QList<int> cedem; // the share of each dock that gives room, 0 for one that takes it
