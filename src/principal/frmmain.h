@@ -257,10 +257,6 @@ public slots:
 protected:
     void closeEvent(QCloseEvent *event) override;
 
-private slots:
-    // The docks' first sizes, without a saved layout, once the window has its size.
-    void alturaInicialDocas();
-
 private:
     // --- construction
     bool criarLoja();
@@ -269,6 +265,9 @@ private:
     void criarGrade();
     void criarDialogos();
     void criarDockWindows();
+    // The docks' first sizes, without a saved layout. Invokable by name: a test lays the docks
+    // out for a desktop of another size than its own screen.
+    Q_INVOKABLE void alturaInicialDocas();
     void criarActions();
     QAction *novaAcao(const char *nome, const char *icone, const char *texto, const char *atalho,
                       const char *dica);
