@@ -56,6 +56,10 @@ QListWidget *novoResumo(sDockWidget *dock)
     lista->setTextElideMode(Qt::ElideNone);
     lista->setResizeMode(QListView::Adjust);
     lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The view may lay its wrapped entries out for its width less a vertical scroll bar's while
+    // it paints them at its whole width (seen on X11): with the bar always there the two agree,
+    // and an entry that just fits one line gets no blank line under it.
+    lista->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lista->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     dock->setWidget(lista);
     return lista;
