@@ -2,12 +2,18 @@
 # Saves docs/principal.png: the main window logged in to the simulated server's demo fleet at
 # 1280x800, drawn by the main window's test program (TesteCapturaDemo) on a virtual X screen of
 # that size with a window manager, as an operator's desktop shows it.
-#   scripts/captura_tela.sh [FOLDER]   another folder than docs/
+#   scripts/captura_tela.sh [FOLDER [WIDTHxHEIGHT]]   another folder than docs/, another screen
+#   VELTO_CAPTURA_IDIOMA=es_AR|en_GB                  another language than Portuguese
 # The virtual screen and the window manager are this script's alone, not the build's or the
 # tests': it installs them (xvfb, xauth, openbox) when they are missing.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 destino="$(realpath -m "${1:-$raiz/docs}")"
+tela="${2:-1280x800}"
+if ! [[ "$tela" =~ ^[0-9]+x[0-9]+$ ]]; then
+    echo "screen size as WIDTHxHEIGHT, not '$tela'" >&2
+    exit 2
+fi
 "$raiz/scripts/dependencias.sh"
 faltam=()
 for p in xvfb xauth openbox; do
@@ -21,11 +27,11 @@ if [ ${#faltam[@]} -gt 0 ]; then
 fi
 "$raiz/scripts/compilar.sh" --alvos velto testes_principal
 build="${VELTO_BUILD:-$raiz/build}"
-xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+xvfb-run -a -s "-screen 0 ${tela}x24" bash -c '
     openbox & gerenciador=$!
     QT_QPA_PLATFORM=xcb TZ=UTC LC_ALL=C.UTF-8 LANG=C.UTF-8 VELTO_CAPTURAS="$1" \
         "$2/tests/principal/testes_principal" TesteCapturaDemo
     codigo=$?
     kill "$gerenciador"
     exit "$codigo"' captura "$destino" "$build"
-echo "$destino/principal.png"
+echo "$destino/principal${VELTO_CAPTURA_IDIOMA:+_$VELTO_CAPTURA_IDIOMA}.png"

@@ -16,6 +16,7 @@
 #include "pontos/frmcadrota.h"
 #include "pontos/frmlocalizarendereco.h"
 #include "pontos/frmpontoreferencia.h"
+#include "widgets/layoutfluxo.h"
 #include "widgets/quadropintura.h"
 #include "widgets/stoolbar.h"
 
@@ -24,9 +25,11 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QNetworkAccessManager>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -182,21 +185,26 @@ QWidget *sMapa::criarLegenda()
         {"bola_ciano", tr("Posição de Memória  | ")},
         {"bola_verde", tr("Posição Satelital")},
     };
-    // One text that wraps between its entries, never inside one: a docked map narrower than
-    // the three entries side by side (a 1024-pixel screen) shows them on two lines instead of
-    // widening the dock row past the screen.
-    QString texto;
+    // Each ball and its text make one piece that wraps as a whole: a docked map narrower than
+    // the three entries side by side (a 1024-pixel screen) shows them on two lines, each ball
+    // still beside the text it explains, instead of widening the dock row past the screen.
+    auto *legenda = new QWidget(this);
+    legenda->setObjectName(QStringLiteral("legenda"));
+    auto *fluxo = new LayoutFluxo(legenda);
+    fluxo->setContentsMargins(0, 0, 0, 0);
+    fluxo->setSpacing(2);
     for (const auto &entrada : entradas) {
-        texto += QStringLiteral("<nobr><img src=\":/main/imagens/%1.png\" "
-                                "style=\"vertical-align:middle\">&nbsp;%2</nobr> ")
-                     .arg(QLatin1String(entrada.first),
-                          entrada.second.trimmed().toHtmlEscaped().replace(
-                              QLatin1Char(' '), QStringLiteral("&nbsp;")));
+        auto *peca = new QWidget(legenda);
+        auto *linha = new QHBoxLayout(peca);
+        linha->setContentsMargins(0, 0, 0, 0);
+        linha->setSpacing(3);
+        auto *bola = new QLabel(peca);
+        bola->setPixmap(
+            QPixmap(QStringLiteral(":/main/imagens/%1.png").arg(QLatin1String(entrada.first))));
+        linha->addWidget(bola, 0, Qt::AlignVCenter);
+        linha->addWidget(new QLabel(entrada.second, peca), 0, Qt::AlignVCenter);
+        fluxo->addWidget(peca);
     }
-    auto *legenda = new QLabel(texto, this);
-    legenda->setObjectName(QStringLiteral("lblLegenda"));
-    legenda->setTextFormat(Qt::RichText);
-    legenda->setWordWrap(true);
     return legenda;
 }
 

@@ -265,7 +265,9 @@ private:
     void criarGrade();
     void criarDialogos();
     void criarDockWindows();
-    void alturaInicialDocas();
+    // The docks' first sizes, without a saved layout. Invokable by name: a test lays the docks
+    // out for a desktop of another size than its own screen.
+    Q_INVOKABLE void alturaInicialDocas();
     void criarActions();
     QAction *novaAcao(const char *nome, const char *icone, const char *texto, const char *atalho,
                       const char *dica);

@@ -7,17 +7,35 @@
 #include "widgets/scheckcoluna.h"
 #include "widgets/sdockwidget.h"
 
+#include <QAbstractButton>
 #include <QFrame>
 #include <QGridLayout>
 #include <QListWidget>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTextBrowser>
+
+#include <iterator>
 
 namespace {
 
-// Room beside the title for the dock's float and close buttons and its margins.
-constexpr int MARGEM_TITULO_DOCA = 64;
+// The width of a dock's title bar that shows its title whole: the text, the float and close
+// buttons beside it, and the style's margins around the text and between the buttons. Measured
+// rather than guessed: on a 1024-pixel screen the bottom row holds four docks side by side,
+// and a few pixels too many on each leave none for the column chooser's names.
+int larguraTitulo(const QDockWidget *dock)
+{
+    int botoes = 0;
+    for (const QAbstractButton *botao :
+         dock->findChildren<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly))
+        botoes += botao->sizeHint().width();
+    const int margem = dock->style()->pixelMetric(QStyle::PM_DockWidgetTitleMargin, nullptr, dock);
+    const int folga
+        = dock->style()->pixelMetric(QStyle::PM_DockWidgetTitleBarButtonMargin, nullptr, dock);
+    return dock->fontMetrics().horizontalAdvance(dock->windowTitle()) + botoes + margem * 2
+           + folga * 4;
+}
 
 sDockWidget *novaDock(const QString &titulo, const char *nome, QWidget *janela)
 {
@@ -25,15 +43,37 @@ sDockWidget *novaDock(const QString &titulo, const char *nome, QWidget *janela)
     dock->setObjectName(QString::fromLatin1(nome));
     // However a saved layout squeezed it, a dock keeps its title, and so a line of its list,
     // whole.
-    dock->setMinimumWidth(dock->fontMetrics().horizontalAdvance(titulo) + MARGEM_TITULO_DOCA);
+    dock->setMinimumWidth(larguraTitulo(dock));
     return dock;
 }
 
+// A summary's entries are rule descriptions of the server's, often longer than the dock is
+// wide: they wrap at the dock's width, and are read whole without a sideways scroll.
 QListWidget *novoResumo(sDockWidget *dock)
 {
     auto *lista = new QListWidget(dock);
+    lista->setWordWrap(true);
+    lista->setTextElideMode(Qt::ElideNone);
+    lista->setResizeMode(QListView::Adjust);
+    lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The view may lay its wrapped entries out for its width less a vertical scroll bar's while
+    // it paints them at its whole width (seen on X11): with the bar always there the two agree,
+    // and an entry that just fits one line gets no blank line under it.
+    lista->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lista->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     dock->setWidget(lista);
     return lista;
+}
+
+// The width that shows a dock's scrolled content whole beside its vertical scroll bar: the
+// column chooser's longest column name in the language chosen.
+int larguraDoConteudo(const QDockWidget *dock)
+{
+    const auto *rolagem = qobject_cast<const QScrollArea *>(dock->widget());
+    if (!rolagem || !rolagem->widget())
+        return 0;
+    const int barra = rolagem->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, rolagem);
+    return rolagem->widget()->sizeHint().width() + rolagem->frameWidth() * 2 + barra;
 }
 
 } // namespace
@@ -103,19 +143,38 @@ void frmMain::alturaInicialDocas()
     resizeDocks({mapa}, {area.height() * 3 / 8}, Qt::Vertical);
     // Across the row, the map takes the largest share: a docked map narrower than its tool bar
     // shows a strip of streets. The summaries and the message panel share the rest; the column
-    // chooser holds short names.
-    QList<QDockWidget *> fila;
-    QList<int> larguras;
+    // chooser holds short names, but is never narrower than its longest one in the language
+    // chosen: what it needs beyond its share comes off the others' in proportion to theirs,
+    // so that the row stays as wide as the screen.
     const struct
     {
         const char *nome;
         int parte; // in hundredths of the width
-    } partes[] = {{"dockColunas", 12}, {"dockMapa", 40}, {"dockAlertas", 26}, {"dockMensagens", 22}};
+    } partes[]
+        = {{"dockColunas", 12}, {"dockMapa", 40}, {"dockAlertas", 26}, {"dockMensagens", 22}};
+    // The screen's width, which the window is maximized to (a window the window manager has
+    // not maximized yet is narrower, one wider than its screen is placed so by its operator),
+    // less the separators between the four docks.
+    const int separador = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    const int largura = qMax(area.width(), width()) - separador * int(std::size(partes) - 1);
+    QList<QDockWidget *> fila;
+    QList<int> larguras;
+    QList<int> cedem; // the share of each dock that gives room, 0 for one that takes it
+    int excesso = 0;
+    int partesQueCedem = 0;
     for (const auto &p : partes) {
-        if (auto *doca = findChild<QDockWidget *>(QLatin1String(p.nome))) {
-            fila.append(doca);
-            larguras.append(area.width() * p.parte / 100);
-        }
+        auto *doca = findChild<QDockWidget *>(QLatin1String(p.nome));
+        if (!doca)
+            continue;
+        const int parte = largura * p.parte / 100;
+        const int conteudo = larguraDoConteudo(doca);
+        fila.append(doca);
+        larguras.append(qMax(parte, conteudo));
+        cedem.append(conteudo > parte ? 0 : p.parte);
+        excesso += qMax(0, conteudo - parte);
+        partesQueCedem += cedem.last();
     }
+    for (int i = 0; i < fila.size() && partesQueCedem > 0; ++i)
+        larguras[i] -= excesso * cedem.at(i) / partesQueCedem;
     resizeDocks(fila, larguras, Qt::Horizontal);
 }

@@ -5,17 +5,20 @@
 #include "mapa/graphicsscenemapa.h"
 #include "mapa/graphicsviewmapa.h"
 #include "mapa/iconesveiculo.h"
+#include "mapa/registrosmapa.h"
 #include "mapa/servmapa.h"
 #include "mapa/smapa.h"
-#include "mapa/registrosmapa.h"
 #include "sessao/cliconf.h"
 #include "suporte/executor.h"
 #include "widgets/stoolbar.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
+#include <QLayout>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidgetAction>
@@ -388,6 +391,63 @@ private slots:
         QVERIFY(imagemVeiculo(99).isNull());
         QVERIFY(imagemVeiculo(99).isNull());
         QCOMPARE(leiturasImagemVeiculo() - antes, 2);
+    }
+
+    // However narrow the legend, each ball stays on the line of the text it explains, beside
+    // it, and the lines follow the width: one line when there is room, one per entry when not.
+    void legendaQuebraEntreEntradas_data()
+    {
+        QTest::addColumn<int>("menos"); // pixels short of the one-line width
+        QTest::addColumn<int>("linhas");
+        QTest::newRow("lado a lado") << 0 << 1;
+        QTest::newRow("a ultima desce") << 1 << 2;
+        QTest::newRow("uma por linha") << 100000 << 3;
+    }
+
+    void legendaQuebraEntreEntradas()
+    {
+        QFETCH(int, menos);
+        QFETCH(int, linhas);
+        m_mapa->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_mapa.get()));
+        auto *legenda = m_mapa->findChild<QWidget *>(QStringLiteral("legenda"));
+        QVERIFY(legenda && legenda->layout());
+        const int largura = qMax(1, legenda->sizeHint().width() - menos);
+        const int altura = legenda->heightForWidth(largura);
+        legenda->layout()->setGeometry(QRect(0, 0, largura, altura));
+
+        const QList<QLabel *> rotulos = legenda->findChildren<QLabel *>();
+        QCOMPARE(rotulos.size(), 6);
+        QSet<int> alturasLinhas;
+        for (int i = 0; i < rotulos.size(); i += 2) {
+            const QLabel *bola = rotulos.at(i);
+            const QLabel *texto = rotulos.at(i + 1);
+            QVERIFY(!bola->pixmap(Qt::ReturnByValue).isNull());
+            QVERIFY(!texto->text().isEmpty());
+            const QRect rBola(bola->mapTo(legenda, QPoint()), bola->size());
+            const QRect rTexto(texto->mapTo(legenda, QPoint()), texto->size());
+            // Centred on one line (a pixel apart where their heights differ by an odd number).
+            QVERIFY(qAbs(rBola.center().y() - rTexto.center().y()) <= 1);
+            QVERIFY(rTexto.left() > rBola.right() && rTexto.left() - rBola.right() < 10);
+            QVERIFY(rTexto.bottom() < altura);
+            alturasLinhas.insert(rBola.center().y());
+        }
+        QCOMPARE(alturasLinhas.size(), linhas);
+    }
+
+    // Docked narrow, the map gives its legend the height of every line it wraps to.
+    void legendaEstreitaInteira()
+    {
+        auto *legenda = m_mapa->findChild<QWidget *>(QStringLiteral("legenda"));
+        QVERIFY(legenda);
+        m_mapa->resize(legenda->sizeHint().width() * 2 / 3, 480);
+        m_mapa->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_mapa.get()));
+        QVERIFY(legenda->width() < legenda->sizeHint().width());
+        QVERIFY(legenda->height() >= legenda->heightForWidth(legenda->width()));
+        for (const QLabel *rotulo : legenda->findChildren<QLabel *>())
+            QVERIFY(
+                legenda->rect().contains(QRect(rotulo->mapTo(legenda, QPoint()), rotulo->size())));
     }
 
 private:

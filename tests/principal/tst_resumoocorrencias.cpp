@@ -12,7 +12,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDockWidget>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSqlDatabase>
 #include <QTest>
 #include <QToolButton>
@@ -282,6 +284,56 @@ private slots:
         QCOMPARE(visiveis(), 1);
         m_janela->findChild<QToolButton *>(QStringLiteral("botaoMostrarTudo"))->click();
         QCOMPARE(visiveis(), 2);
+    }
+
+    // A rule's description longer than its dock wraps at the dock's width: every entry is
+    // read whole without scrolling sideways, in the three summaries.
+    void entradasLongasCabemNaDoca_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<int>("lista"); // 0 alerts, 1 messages, 2 macros
+        QTest::newRow("alerta") << 6 << 0;
+        QTest::newRow("mensagem") << 2 << 1;
+        QTest::newRow("macro") << 1 << 2;
+    }
+
+    void entradasLongasCabemNaDoca()
+    {
+        QFETCH(int, tipo);
+        QFETCH(int, lista);
+        const QString longa = QStringLiteral(
+            "Velocidade^acima^de^noventa^km/h^na^rodovia^com^carga^perigosa^e^motorista^"
+            "sem^jornada^registrada^desde^o^inicio^do^turno");
+        m_conf->insOcorrencia(ocorrencia(1, longa, uint32_t(tipo)));
+        m_conf->insOcorrencia(ocorrencia(2, QStringLiteral("Curta^curta^curta"), uint32_t(tipo)));
+        m_janela->reconstruirResumoOcorrencias();
+        m_janela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_janela.get()));
+        QListWidget *const listas[] = {m_alertas, m_mensagens, m_macros};
+        QListWidget *resumo = listas[lista];
+        // The share of a 1024-pixel screen the bottom row gives a summary.
+        auto *doca = qobject_cast<QDockWidget *>(resumo->parentWidget());
+        QVERIFY(doca);
+        m_janela->resizeDocks({doca}, {1024 * 26 / 100}, Qt::Horizontal);
+        QCOMPARE(resumo->count(), 2);
+        const QFontMetrics metricas = resumo->fontMetrics();
+        const QList<QListWidgetItem *> longas
+            = resumo->findItems(QStringLiteral("noventa"), Qt::MatchContains);
+        QCOMPARE(longas.size(), 1);
+        QTRY_VERIFY(resumo->viewport()->width()
+                    < metricas.horizontalAdvance(longas.first()->text()));
+        const int largura = resumo->viewport()->width();
+        QTRY_VERIFY(resumo->visualItemRect(longas.first()).height() > 2 * metricas.height());
+        for (int i = 0; i < resumo->count(); ++i) {
+            const QRect area = resumo->visualItemRect(resumo->item(i));
+            QVERIFY2(area.left() >= 0 && area.right() < largura,
+                     qPrintable(QStringLiteral("entry %1 spans %2..%3 of %4")
+                                    .arg(i)
+                                    .arg(area.left())
+                                    .arg(area.right())
+                                    .arg(largura)));
+        }
+        QCOMPARE(resumo->horizontalScrollBar()->maximum(), 0);
     }
 
 private:

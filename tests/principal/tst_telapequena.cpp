@@ -6,6 +6,7 @@
 #include "suporte/executor.h"
 #include "veiculo/frmveiculo.h"
 #include "widgets/limitadorjanelas.h"
+#include "widgets/scheckcoluna.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -91,12 +92,13 @@ private slots:
             grade->addWidget(new QLabel(QStringLiteral("Campo %1").arg(i), &dialogo), i, 0);
             grade->addWidget(campo, i, 1);
         }
-        auto *botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel,
-                                            &dialogo);
+        auto *botoes
+            = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialogo);
         grade->addWidget(botoes, 40, 0, 1, 2);
         const QRect area(0, 0, 1024, 768);
         LimitadorJanelas::ajustar(&dialogo, area);
-        QVERIFY(area.contains(dialogo.geometry().marginsAdded(LimitadorJanelas::moldura(&dialogo))));
+        QVERIFY(
+            area.contains(dialogo.geometry().marginsAdded(LimitadorJanelas::moldura(&dialogo))));
         QVERIFY(dialogo.minimumSizeHint().height() <= dialogo.height());
         auto *rolagem = dialogo.findChild<QScrollArea *>();
         QVERIFY(rolagem);
@@ -154,11 +156,9 @@ private slots:
                 // The main window places itself after its saved layout (its own tests
                 // above): its content is what counts here.
                 const bool colocada = w == &janela || area.contains(moldura);
-                if (!colocada || minimo.width() > cabe.width()
-                    || minimo.height() > cabe.height())
+                if (!colocada || minimo.width() > cabe.width() || minimo.height() > cabe.height())
                     fora << QStringLiteral("%1 (%2): frame %3x%4 at %5,%6, content needs %7x%8")
-                                .arg(QLatin1String(w->metaObject()->className()),
-                                     w->objectName())
+                                .arg(QLatin1String(w->metaObject()->className()), w->objectName())
                                 .arg(moldura.width())
                                 .arg(moldura.height())
                                 .arg(moldura.x())
@@ -238,6 +238,78 @@ private slots:
             const int titulo = doca->fontMetrics().horizontalAdvance(doca->windowTitle());
             QVERIFY2(doca->width() > titulo, nome);
         }
+    }
+
+    // Without a saved layout the column chooser opens wide enough for its longest column name
+    // in each language on a 1280-pixel desktop; on a 1024-pixel one, where the other docks
+    // keep their titles whole, at least for the names of the columns the grid shows first
+    // ("Conductor conectado" in Spanish).
+    void colunasMostramOsNomes_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<int>("largura");
+        QTest::addColumn<QString>("nome"); // a name the chooser shows whole; all at 1280
+        const struct
+        {
+            const char *idioma;
+            const char *nome;
+        } idiomas[] = {{"pt_BR", "Motorista Logado"},
+                       {"es_AR", "Conductor conectado"},
+                       {"en_GB", "Driver logged in"}};
+        for (const auto &i : idiomas) {
+            for (const int largura : {1280, 1024})
+                QTest::newRow(
+                    qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(i.idioma)).arg(largura)))
+                    << QString::fromLatin1(i.idioma) << largura << QString::fromLatin1(i.nome);
+        }
+    }
+
+    void colunasMostramOsNomes()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(int, largura);
+        QFETCH(QString, nome);
+        QStringList cortadas;
+        bool achado = false;
+        {
+            cliConf conf;
+            conf.setIdioma(idioma);
+            Inicializacao::escolherLocale(conf, QLocale(QStringLiteral("pt_BR")));
+            SemLogin semLogin;
+            // Without the program's window fitting, which keeps a window within the offscreen
+            // screen (800 pixels): the main window as wide as the desktop of the row.
+            frmMain janela(&conf, nullptr);
+            janela.showNormal();
+            janela.resize(largura, 744);
+            QVERIFY(QTest::qWaitForWindowExposed(&janela));
+            // The first layout, as the window's first show on such a desktop makes it.
+            QVERIFY(QMetaObject::invokeMethod(&janela, "alturaInicialDocas"));
+            auto *doca = janela.findChild<QDockWidget *>(QStringLiteral("dockColunas"));
+            QVERIFY(doca);
+            auto *rolagem = qobject_cast<QScrollArea *>(doca->widget());
+            QVERIFY(rolagem);
+            const QList<sCheckColuna *> caixas = janela.findChildren<sCheckColuna *>();
+            QVERIFY(!caixas.isEmpty());
+            QCoreApplication::processEvents();
+            const QWidget *vista = rolagem->viewport();
+            for (const sCheckColuna *caixa : caixas) {
+                achado = achado || caixa->text() == nome;
+                if (largura < 1280 && caixa->text() != nome)
+                    continue;
+                // The box's text, indicator included, within the view.
+                const int direita = caixa->mapTo(vista, QPoint()).x() + caixa->sizeHint().width();
+                if (direita > vista->width())
+                    cortadas << QStringLiteral("%1 (%2 > %3)")
+                                    .arg(caixa->text())
+                                    .arg(direita)
+                                    .arg(vista->width());
+            }
+        }
+        cliConf portugues;
+        portugues.setIdioma(QStringLiteral("pt_BR"));
+        Inicializacao::escolherLocale(portugues, QLocale(QStringLiteral("pt_BR")));
+        QVERIFY(achado);
+        QVERIFY2(cortadas.isEmpty(), qPrintable(cortadas.join(QStringLiteral(", "))));
     }
 
     // Without a saved layout the grid, not the map, takes most of the height.
