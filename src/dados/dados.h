@@ -18,6 +18,7 @@
 #include "dados/dadosareaqzt.h"
 #include "dados/dadospontoreferencia.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -293,6 +294,8 @@ public:
     QList<QStringList> getOcorrenciasResumo();
     QList<QStringList> getOcorrenciasNaoVisualizadas(uint64_t veioid);
     QPair<QString, int> getUltimoVideoEventoRiscoInfo(uint32_t veioid);
+    // The same for every vehicle that has one, in one reading.
+    QHash<uint32_t, QPair<QString, int>> getUltimosVideosEventoRisco();
     QString getUltimoVideoEventoRisco(uint32_t veioid);
     // Dates in the session's time zone; every other read keeps the server's times.
     QList<dadosOcorrencia> getOcorrencias(uint64_t veioid);

@@ -266,7 +266,7 @@ QPair<QString, int> dados::getUltimoVideoEventoRiscoInfo(uint32_t veioid)
             QStringLiteral("SELECT COALESCE(ocovideoid, ''), COALESCE(ocovideostatus, 0) "
                            "FROM ocorrencia WHERE ocoveioid = :veioid AND (ocovideoid IS "
                            "NOT NULL AND ocovideoid NOT IN ('', '0')) ORDER BY "
-                           "ocodt_ocorrencia DESC LIMIT 1"),
+                           "ocodt_ocorrencia DESC, ocooid DESC LIMIT 1"),
             {{":veioid", veioid}},
             QT_TRANSLATE_NOOP("dados", "Erro ao obter ultimo video de ocorrencia.\nDetalhes: "),
             "dados::getUltimoVideoEventoRiscoInfo")
@@ -275,6 +275,30 @@ QPair<QString, int> dados::getUltimoVideoEventoRiscoInfo(uint32_t veioid)
         video.second = query.value(1).toInt();
     }
     return video;
+}
+
+// The newest of each vehicle, as getUltimoVideoEventoRiscoInfo picks it: a login's icons ask
+// for every vehicle, and a reading each cost tens of thousands of statements.
+QHash<uint32_t, QPair<QString, int>> dados::getUltimosVideosEventoRisco()
+{
+    QHash<uint32_t, QPair<QString, int>> videos;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!executarSql(
+            query,
+            QStringLiteral("SELECT ocoveioid, ocovideoid, COALESCE(ocovideostatus, 0) FROM "
+                           "ocorrencia WHERE ocovideoid IS NOT NULL AND ocovideoid NOT IN ('', "
+                           "'0') ORDER BY ocoveioid, ocodt_ocorrencia DESC, ocooid DESC"),
+            {},
+            QT_TRANSLATE_NOOP("dados", "Erro ao obter ultimo video de ocorrencia.\nDetalhes: "),
+            "dados::getUltimosVideosEventoRisco"))
+        return videos;
+    while (query.next()) {
+        const uint32_t veioid = query.value(0).toUInt();
+        if (!videos.contains(veioid))
+            videos.insert(veioid, qMakePair(query.value(1).toString(), query.value(2).toInt()));
+    }
+    return videos;
 }
 
 QString dados::getUltimoVideoEventoRisco(uint32_t veioid)

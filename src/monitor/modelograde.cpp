@@ -92,7 +92,7 @@ void modeloGrade::removerVeiculo(uint32_t veioid)
     }
     m_lugar[size_t(slot)] = -1;
     m_veiculos[size_t(slot)] = 0;
-    m_chaves[size_t(slot)] = ChaveNumerica();
+    m_chaves[size_t(slot)] = Chave();
     for (int coluna = 0; coluna < m_colunas; ++coluna)
         m_celulas[size_t(slot) * size_t(m_colunas) + size_t(coluna)] = Celula();
     m_marcados.remove(slot);
@@ -216,9 +216,14 @@ void modeloGrade::marcar(int slot)
 
 void modeloGrade::lerChave(int slot)
 {
-    m_chaves[size_t(slot)] = m_coluna >= 0 && m_numerica && m_numerica(m_coluna)
-                                 ? ChaveNumerica::ler(celulaDoSlot(slot, m_coluna).texto)
-                                 : ChaveNumerica();
+    Chave &chave = m_chaves[size_t(slot)];
+    if (m_coluna < 0) {
+        chave = Chave();
+        return;
+    }
+    const QString &texto = celulaDoSlot(slot, m_coluna).texto;
+    chave.numero = m_numerica && m_numerica(m_coluna) ? ChaveNumerica::ler(texto) : ChaveNumerica();
+    chave.texto = m_colacao.sortKey(texto);
 }
 
 bool modeloGrade::semChave(int slot) const
@@ -240,10 +245,12 @@ bool modeloGrade::vemAntes(int a, int b) const
         return !semA && semB;
     if (m_sentido == Qt::DescendingOrder)
         std::swap(a, b);
-    const ChaveNumerica &ca = m_chaves[size_t(a)];
-    const ChaveNumerica &cb = m_chaves[size_t(b)];
-    if (ca.valida || cb.valida)
-        return ca < cb;
+    const Chave &ca = m_chaves[size_t(a)];
+    const Chave &cb = m_chaves[size_t(b)];
+    if (ca.numero.valida || cb.numero.valida)
+        return ca.numero < cb.numero;
+    if (ca.texto && cb.texto)
+        return ca.texto->compare(*cb.texto) < 0;
     return celulaDoSlot(a, m_coluna).texto.localeAwareCompare(celulaDoSlot(b, m_coluna).texto)
            < 0;
 }

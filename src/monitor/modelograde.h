@@ -3,6 +3,7 @@
 #include "monitor/chavenumerica.h"
 
 #include <QAbstractTableModel>
+#include <QCollator>
 #include <QHash>
 #include <QMap>
 #include <QSet>
@@ -11,7 +12,9 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The cells of a live grid, one row per vehicle, kept apart from the order they show in.
@@ -116,11 +119,20 @@ private:
     QStringList m_cabecalhos;
     ColunaNumerica m_numerica;
     int m_colunas;
-    std::vector<Celula> m_celulas;
+    // Slot after slot, 46 cells each: a deque grows without moving the cells it holds.
+    std::deque<Celula> m_celulas;
     std::vector<uint32_t> m_veiculos;
     // Each slot's row in the order, -1 while it is out of it.
     std::vector<int> m_lugar;
-    std::vector<ChaveNumerica> m_chaves;
+    // The sorted column's key of each slot, read when its text is written: a number, and the
+    // text's collation key, so that a sort compares bytes, not texts through the locale.
+    struct Chave
+    {
+        ChaveNumerica numero;
+        std::optional<QCollatorSortKey> texto;
+    };
+    std::vector<Chave> m_chaves;
+    QCollator m_colacao{QLocale::system()};
     // The order in which vehicles came: the rows' order when no column sorts them.
     std::vector<uint64_t> m_sequencia;
     uint64_t m_proximaSequencia = 0;

@@ -347,8 +347,9 @@ void frmMain::aplicarIconesVideo()
     const auto escrever = [this](uint32_t veioid, int papel, const QVariant &valor) {
         m_tabelaMonitor->escreverDado(veioid, tabelaMonitor::ColVideo, papel, valor);
     };
+    const QHash<uint32_t, QPair<QString, int>> videos = m_conf->getUltimosVideosEventoRisco();
     for (const uint32_t veioid : m_tabelaMonitor->veiculos()) {
-        const QPair<QString, int> video = m_conf->getUltimoVideoEventoRiscoInfo(veioid);
+        const QPair<QString, int> video = videos.value(veioid, qMakePair(QString(), 0));
         VELTO_LOG(SDebug::Testes, "aplicarIconesVideo veioid=%u rawVideoId=%s status=%d\n", veioid,
                   qPrintable(video.first), video.second);
         const bool semVideo = video.first.isEmpty() || video.first == QLatin1String("0");

@@ -7,6 +7,8 @@
 #include "protocolo/transacaoloja.h"
 #include "sessao/cliconf.h"
 
+#include <QVector>
+
 #include <array>
 
 // Answers of the session services.
@@ -88,11 +90,18 @@ int32_t comandos::ack_getPermObriFinanceira(tcpClient *origem, uint16_t nrComand
     Q_UNUSED(nrTicket)
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getPermObriFinanceira()");
     leitorLista lista(origem, Q_FUNC_INFO);
-    const bool lida
-        = lista.lerTudo<elementoPermObriFinanceira>([&](const elementoPermObriFinanceira &e) {
-              m_conf->insObrigacaoFinanceira(e.veioid, e.obroid, e.atgoid, e.obagpermitido);
-          });
-    return lida ? 0 : 1;
+    QVector<elementoPermObriFinanceira> itens;
+    const bool lida = lista.lerTudo<elementoPermObriFinanceira>(
+        [&](const elementoPermObriFinanceira &e) { itens.append(e); });
+    if (!lida)
+        return 1;
+    // A fleet's items come by the tens of thousands: stored in one transaction, read whole
+    // first, so that no other connection's handler writes into it while this one waits.
+    transacaoLoja transacao(m_conf);
+    for (const elementoPermObriFinanceira &e : qAsConst(itens))
+        m_conf->insObrigacaoFinanceira(e.veioid, e.obroid, e.atgoid, e.obagpermitido);
+    transacao.confirmar();
+    return 0;
 }
 
 int32_t comandos::ack_getVeiculoObriFinanceira(tcpClient *origem, uint16_t nrComando,
@@ -102,12 +111,15 @@ int32_t comandos::ack_getVeiculoObriFinanceira(tcpClient *origem, uint16_t nrCom
     Q_UNUSED(nrTicket)
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getVeiculoObriFinanceira()");
     leitorLista lista(origem, Q_FUNC_INFO);
-    const bool lida
-        = lista.lerTudo<elementoVeiculoObriFinanceira>([&](const elementoVeiculoObriFinanceira &e) {
-              m_conf->insObrigacaoFinanceira(e.veioid, e.obroid, 0, 0);
-          });
+    QVector<elementoVeiculoObriFinanceira> itens;
+    const bool lida = lista.lerTudo<elementoVeiculoObriFinanceira>(
+        [&](const elementoVeiculoObriFinanceira &e) { itens.append(e); });
     if (!lida)
         return 1;
+    transacaoLoja transacao(m_conf);
+    for (const elementoVeiculoObriFinanceira &e : qAsConst(itens))
+        m_conf->insObrigacaoFinanceira(e.veioid, e.obroid, 0, 0);
+    transacao.confirmar();
     emit getVeiculoObriFinanceiraOk();
     return 0;
 }

@@ -394,6 +394,7 @@ public:
     // The only two that may be asked without a store: they answer empty then.
     QString getUltimoVideoEventoRisco(uint32_t veioid);
     QPair<QString, int> getUltimoVideoEventoRiscoInfo(uint32_t veioid);
+    QHash<uint32_t, QPair<QString, int>> getUltimosVideosEventoRisco();
 
     // contracted-service items
     void insObrigacaoFinanceira(uint32_t veioid, uint32_t obroid, uint32_t atgoid,

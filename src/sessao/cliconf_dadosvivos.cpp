@@ -467,6 +467,14 @@ QPair<QString, int> cliConf::getUltimoVideoEventoRiscoInfo(uint32_t veioid)
                     [&](dados &bd) { return bd.getUltimoVideoEventoRiscoInfo(veioid); });
 }
 
+QHash<uint32_t, QPair<QString, int>> cliConf::getUltimosVideosEventoRisco()
+{
+    if (!m_bd)
+        return {};
+    return semCaixa("cliConf::getUltimosVideosEventoRisco",
+                    [&](dados &bd) { return bd.getUltimosVideosEventoRisco(); });
+}
+
 // --- contracted-service items
 
 void cliConf::insObrigacaoFinanceira(uint32_t veioid, uint32_t obroid, uint32_t atgoid,

@@ -171,6 +171,11 @@ private slots:
                                                          "where ocooid = 1")));
         QCOMPARE(m_bd->getUltimoVideoEventoRiscoInfo(1),
                  (QPair<QString, int>(QStringLiteral("antigo"), 4)));
+        // Read for the whole fleet at once, each vehicle's is the one read alone; a vehicle
+        // without a video is not there.
+        using Videos = QHash<uint32_t, QPair<QString, int>>;
+        QCOMPARE(m_bd->getUltimosVideosEventoRisco(),
+                 (Videos{{1u, {QStringLiteral("antigo"), 4}}, {2u, {QStringLiteral("outro"), 4}}}));
 
         const QString comAspas = QStringLiteral("v'1'); drop table ocorrencia; --");
         m_bd->atuOcorrenciaVideo(1, comAspas, 2);
@@ -179,6 +184,7 @@ private slots:
         QCOMPARE(m_bd->getUltimoVideoEventoRisco(1), comAspas);
         QCOMPARE(m_bd->getOcorrencia(1).getVideoId(), comAspas);
         QCOMPARE(m_bd->getUltimoVideoEventoRisco(3), QString());
+        QCOMPARE(m_bd->getUltimosVideosEventoRisco().value(1), (QPair<QString, int>(comAspas, 2)));
     }
 
     void resumos()
