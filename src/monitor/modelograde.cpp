@@ -80,6 +80,7 @@ void modeloGrade::removerVeiculo(uint32_t veioid)
         return;
     const int slot = *achado;
     m_slots.erase(achado);
+    m_ultimoSlot = -1;
     const int linha = m_lugar[size_t(slot)];
     if (linha >= 0) {
         // Within a fill the views are being reset: they hear of nothing until its end.
@@ -131,6 +132,7 @@ void modeloGrade::limpar()
     m_sequencia.clear();
     m_livres.clear();
     m_slots.clear();
+    m_ultimoSlot = -1;
     m_ordem.clear();
     m_marcados.clear();
     m_linhasAlteradas = false;
@@ -139,12 +141,25 @@ void modeloGrade::limpar()
 
 // --- cells
 
+// A position writes some thirty cells of one vehicle in a row: its slot is looked up once.
+int modeloGrade::slotDe(uint32_t veioid) const
+{
+    if (veioid != m_ultimoVeiculo || m_ultimoSlot < 0) {
+        const auto slot = m_slots.constFind(veioid);
+        if (slot == m_slots.constEnd())
+            return -1;
+        m_ultimoVeiculo = veioid;
+        m_ultimoSlot = *slot;
+    }
+    return m_ultimoSlot;
+}
+
 modeloGrade::Celula *modeloGrade::celula(uint32_t veioid, int coluna)
 {
-    const auto slot = m_slots.constFind(veioid);
-    if (slot == m_slots.constEnd() || coluna < 0 || coluna >= m_colunas)
+    const int slot = slotDe(veioid);
+    if (slot < 0 || coluna < 0 || coluna >= m_colunas)
         return nullptr;
-    return &m_celulas[size_t(*slot) * size_t(m_colunas) + size_t(coluna)];
+    return &m_celulas[size_t(slot) * size_t(m_colunas) + size_t(coluna)];
 }
 
 const modeloGrade::Celula *modeloGrade::celula(uint32_t veioid, int coluna) const
@@ -174,7 +189,7 @@ void modeloGrade::escreverTexto(uint32_t veioid, int coluna, const QString &text
     if (!c || (c->texto == texto && c->texto.isNull() == texto.isNull()))
         return;
     c->texto = texto;
-    alterouCelula(m_slots.value(veioid), coluna, true);
+    alterouCelula(slotDe(veioid), coluna, true);
 }
 
 void modeloGrade::escreverValor(uint32_t veioid, int coluna, int papel, const QVariant &valor)
@@ -191,7 +206,7 @@ void modeloGrade::escreverValor(uint32_t veioid, int coluna, int papel, const QV
         c->papeis.insert(papel, valor);
     else
         c->papeis.remove(papel);
-    alterouCelula(m_slots.value(veioid), coluna, vazia != c->vazia());
+    alterouCelula(slotDe(veioid), coluna, vazia != c->vazia());
 }
 
 // A cell's text is its key, and a cell holding nothing has none: a colour or an icon set on

@@ -95,6 +95,7 @@ private:
         bool vazia() const { return texto.isEmpty() && papeis.isEmpty(); }
     };
 
+    int slotDe(uint32_t veioid) const;
     Celula *celula(uint32_t veioid, int coluna);
     const Celula *celula(uint32_t veioid, int coluna) const;
     const Celula &celulaDoSlot(int slot, int coluna) const
@@ -138,6 +139,8 @@ private:
     uint64_t m_proximaSequencia = 0;
     std::vector<int> m_livres;
     QHash<uint32_t, int> m_slots;
+    mutable uint32_t m_ultimoVeiculo = 0;
+    mutable int m_ultimoSlot = -1;
     std::vector<int> m_ordem;
     QSet<int> m_marcados;
     bool m_linhasAlteradas = false;
