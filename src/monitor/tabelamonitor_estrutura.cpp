@@ -1,4 +1,5 @@
-// Family: the grid's structure: columns, the row index, suspension of updates, filters and sorting.
+// Family: the grid's structure: columns, cells by vehicle, the operator's row, frames, suspension of
+// updates and filters.
 
 #include "monitor/tabelamonitor.h"
 
