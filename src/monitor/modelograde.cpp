@@ -104,19 +104,30 @@ std::vector<uint32_t> modeloGrade::veiculos() const
 {
     std::vector<uint32_t> todos;
     todos.reserve(size_t(m_slots.size()));
-    for (const int slot : m_ordem)
-        todos.push_back(m_veiculos[size_t(slot)]);
-    std::vector<int> fora;
-    for (const int slot : m_slots) {
-        if (m_lugar[size_t(slot)] < 0)
-            fora.push_back(slot);
-    }
-    std::sort(fora.begin(), fora.end(), [this](int a, int b) {
-        return m_sequencia[size_t(a)] < m_sequencia[size_t(b)];
-    });
-    for (const int slot : fora)
+    for (const int slot : slotsEmOrdem(false))
         todos.push_back(m_veiculos[size_t(slot)]);
     return todos;
+}
+
+// The slots shown, in their order, then those out of it in the order they came; only those
+// the filter lets through when asked.
+std::vector<int> modeloGrade::slotsEmOrdem(bool soFiltrados) const
+{
+    std::vector<int> lista;
+    lista.reserve(size_t(m_slots.size()));
+    for (const int slot : m_ordem) {
+        if (!soFiltrados || passaFiltro(slot))
+            lista.push_back(slot);
+    }
+    const auto foraDesde = lista.size();
+    for (const int slot : m_slots) {
+        if (m_lugar[size_t(slot)] < 0 && (!soFiltrados || passaFiltro(slot)))
+            lista.push_back(slot);
+    }
+    std::sort(lista.begin() + std::ptrdiff_t(foraDesde), lista.end(), [this](int a, int b) {
+        return m_sequencia[size_t(a)] < m_sequencia[size_t(b)];
+    });
+    return lista;
 }
 
 // Also ends a fill left open (a login given up halfway): the views are reset once.
@@ -285,21 +296,7 @@ void modeloGrade::renumerar(int desde)
 // rows that were out come after them in arrival order.
 std::vector<int> modeloGrade::ordemCompleta() const
 {
-    std::vector<int> ordem;
-    ordem.reserve(size_t(m_slots.size()));
-    for (const int slot : m_ordem) {
-        if (passaFiltro(slot))
-            ordem.push_back(slot);
-    }
-    std::vector<int> fora;
-    for (const int slot : m_slots) {
-        if (m_lugar[size_t(slot)] < 0 && passaFiltro(slot))
-            fora.push_back(slot);
-    }
-    std::sort(fora.begin(), fora.end(), [this](int a, int b) {
-        return m_sequencia[size_t(a)] < m_sequencia[size_t(b)];
-    });
-    ordem.insert(ordem.end(), fora.begin(), fora.end());
+    std::vector<int> ordem = slotsEmOrdem(true);
     std::stable_sort(ordem.begin(), ordem.end(), [this](int a, int b) { return vemAntes(a, b); });
     return ordem;
 }

@@ -109,6 +109,7 @@ private:
     // Whether the row in slot a stands before the row in slot b in the current order.
     bool vemAntes(int a, int b) const;
     bool passaFiltro(int slot) const;
+    std::vector<int> slotsEmOrdem(bool soFiltrados) const;
     std::vector<int> ordemCompleta() const;
     void renumerar(int desde);
     void removerDaOrdem(const std::vector<int> &saem);
