@@ -69,19 +69,19 @@
     </message>
     <message>
         <source>Concluir &amp;todos</source>
-        <translation>Conclude &amp;all</translation>
+        <translation>Complete &amp;all</translation>
     </message>
     <message>
         <source>&amp;Concluir</source>
-        <translation>&amp;Conclude</translation>
+        <translation>&amp;Complete</translation>
     </message>
     <message>
         <source>Concluído por</source>
-        <translation>Concluded by</translation>
+        <translation>Completed by</translation>
     </message>
     <message>
         <source>Concluí­do em</source>
-        <translation>Concluded on</translation>
+        <translation>Completed on</translation>
     </message>
     <message>
         <source>Data iní­cio</source>
@@ -97,11 +97,11 @@
     </message>
     <message>
         <source>Concluir todas as notificações</source>
-        <translation>Conclude all notifications</translation>
+        <translation>Complete all notifications</translation>
     </message>
     <message>
         <source>Concluir todos poderá concluir notificações que não estejam sendo exibidos. Deseja continuar?</source>
-        <translation>Concluding all may conclude notifications that are not shown. Do you want to continue?</translation>
+        <translation>Completing all may complete notifications that are not shown. Do you want to continue?</translation>
     </message>
     <message>
         <source>&amp;Sim</source>
@@ -755,7 +755,7 @@ Details: </translation>
     </message>
     <message>
         <source>Comando last veí­culos</source>
-        <translation>Last vehicles command</translation>
+        <translation>Latest vehicles command</translation>
     </message>
     <message>
         <source>Comando de requisitar posição</source>
@@ -1463,7 +1463,7 @@ Details: </translation>
     </message>
     <message>
         <source>Comando de upload de sequência de macro Kb70</source>
-        <translation>Kb70 macro sequence upload command</translation>
+        <translation>KB70 macro sequence upload command</translation>
     </message>
     <message>
         <source>Comando de upload de sequência de pontos de referência</source>
@@ -1535,23 +1535,23 @@ Details: </translation>
     </message>
     <message>
         <source>Comando para obter lista de sequência de macro Kb70</source>
-        <translation>Command to get the Kb70 macro sequence list</translation>
+        <translation>Command to get the KB70 macro sequence list</translation>
     </message>
     <message>
         <source>Comando para obter detalhes de sequência de macro Kb70</source>
-        <translation>Command to get Kb70 macro sequence details</translation>
+        <translation>Command to get KB70 macro sequence details</translation>
     </message>
     <message>
         <source>Comando para excluir de sequência de macro Kb70</source>
-        <translation>Command to delete a Kb70 macro sequence</translation>
+        <translation>Command to delete a KB70 macro sequence</translation>
     </message>
     <message>
         <source>Comando para embarcar de sequência de macro Kb70</source>
-        <translation>Command to send a Kb70 macro sequence to the unit</translation>
+        <translation>Command to send a KB70 macro sequence to the unit</translation>
     </message>
     <message>
         <source>Comando para desembarcar de sequência de macro Kb70</source>
-        <translation>Command to remove a Kb70 macro sequence from the unit</translation>
+        <translation>Command to remove a KB70 macro sequence from the unit</translation>
     </message>
     <message>
         <source>Comando para troca de rota em operação</source>
@@ -1671,7 +1671,7 @@ Details: </translation>
     </message>
     <message>
         <source>Comando de definir teste de pânico para veiculo executado com sucesso</source>
-        <translation>Set vehicle panic test command carried out successfully</translation>
+        <translation>Command to set the vehicle&apos;s panic test carried out successfully</translation>
     </message>
     <message>
         <source>Comando de inserir alertas Korvan Caminhoneiro</source>
@@ -2073,7 +2073,7 @@ Details: </translation>
     <message>
         <source>Não foi possível excluir o cliente.
 Detalhes: </source>
-        <translation>The client could not be deleted.
+        <translation>The customer could not be deleted.
 Details: </translation>
     </message>
     <message>
@@ -2607,7 +2607,7 @@ Details: </translation>
     <message>
         <source>Erro ao limpar a tabela ocorrencia.
 Detalhes: </source>
-        <translation>Error clearing table ocorrencia.
+        <translation>Error emptying table ocorrencia.
 Details: </translation>
     </message>
     <message>
@@ -2667,7 +2667,7 @@ Details: </translation>
     <message>
         <source>Erro ao limpar a tabela relatorio_posicoes.
 Detalhes: </source>
-        <translation>Error clearing table relatorio_posicoes.
+        <translation>Error emptying table relatorio_posicoes.
 Details: </translation>
     </message>
     <message>
@@ -4261,7 +4261,7 @@ Details: </translation>
     </message>
     <message>
         <source>Tempo de envio de posições</source>
-        <translation>Position sending interval</translation>
+        <translation>Position reporting interval</translation>
     </message>
     <message>
         <source>Requisitar posição</source>
@@ -4317,7 +4317,7 @@ Details: </translation>
     </message>
     <message>
         <source>Disparo de áudio QZT</source>
-        <translation>QZT audio trigger</translation>
+        <translation>QZT audio playback</translation>
     </message>
     <message>
         <source>Setar senha de coação</source>
@@ -4544,7 +4544,7 @@ Details: </translation>
     </message>
     <message>
         <source>Liberação de análise dispositivos ação embarcada QZT</source>
-        <translation>Analysis release for QZT on-board action devices</translation>
+        <translation>Enable analysis for QZT on-board action devices</translation>
     </message>
     <message>
         <source>Visualizar como</source>
@@ -4842,63 +4842,63 @@ Details: </translation>
     </message>
     <message>
         <source>Grupo01</source>
-        <translation>Grupo01</translation>
+        <translation>Group 01</translation>
     </message>
     <message>
         <source>Grupo02</source>
-        <translation>Grupo02</translation>
+        <translation>Group 02</translation>
     </message>
     <message>
         <source>Grupo03</source>
-        <translation>Grupo03</translation>
+        <translation>Group 03</translation>
     </message>
     <message>
         <source>Grupo04</source>
-        <translation>Grupo04</translation>
+        <translation>Group 04</translation>
     </message>
     <message>
         <source>Grupo05</source>
-        <translation>Grupo05</translation>
+        <translation>Group 05</translation>
     </message>
     <message>
         <source>Grupo06</source>
-        <translation>Grupo06</translation>
+        <translation>Group 06</translation>
     </message>
     <message>
         <source>Grupo07</source>
-        <translation>Grupo07</translation>
+        <translation>Group 07</translation>
     </message>
     <message>
         <source>Grupo08</source>
-        <translation>Grupo08</translation>
+        <translation>Group 08</translation>
     </message>
     <message>
         <source>Grupo09</source>
-        <translation>Grupo09</translation>
+        <translation>Group 09</translation>
     </message>
     <message>
         <source>Grupo10</source>
-        <translation>Grupo10</translation>
+        <translation>Group 10</translation>
     </message>
     <message>
         <source>Grupo11</source>
-        <translation>Grupo11</translation>
+        <translation>Group 11</translation>
     </message>
     <message>
         <source>Grupo12</source>
-        <translation>Grupo12</translation>
+        <translation>Group 12</translation>
     </message>
     <message>
         <source>Grupo13</source>
-        <translation>Grupo13</translation>
+        <translation>Group 13</translation>
     </message>
     <message>
         <source>Grupo14</source>
-        <translation>Grupo14</translation>
+        <translation>Group 14</translation>
     </message>
     <message>
         <source>Grupo15</source>
-        <translation>Grupo15</translation>
+        <translation>Group 15</translation>
     </message>
     <message>
         <source>Salvar</source>
@@ -4972,7 +4972,7 @@ Details: </translation>
     </message>
     <message>
         <source>Tempo de contratação:</source>
-        <translation>Time since hiring:</translation>
+        <translation>Length of service</translation>
     </message>
     <message>
         <source>Tipo de login:</source>
@@ -5882,7 +5882,7 @@ Details: </translation>
     </message>
     <message>
         <source>Embarcar layout de rotograma.</source>
-        <translation>Send the route guide layout to the unit.</translation>
+        <translation>Send the spoken route guide layout to the unit.</translation>
     </message>
     <message>
         <source>Pesquisa</source>
@@ -6595,7 +6595,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>é necessário selecionar um item da lista!</source>
-        <translation>an item of the list must be selected!</translation>
+        <translation>An item of the list must be selected!</translation>
     </message>
 </context>
 <context>
@@ -6666,11 +6666,11 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Não há nenhum alerta!</source>
-        <translation>There is no alert!</translation>
+        <translation>There are no alerts!</translation>
     </message>
     <message>
         <source>Não há nenhuma ação!</source>
-        <translation>There is no action!</translation>
+        <translation>There are no actions!</translation>
     </message>
     <message>
         <source>*novo</source>
@@ -6682,7 +6682,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>é necessário que um alerta seja selecionado!</source>
-        <translation>an alert must be selected!</translation>
+        <translation>An alert must be selected!</translation>
     </message>
     <message>
         <source>Ação não selecionada</source>
@@ -6690,7 +6690,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>é necessário que uma ação seja selecionada!</source>
-        <translation>an action must be selected!</translation>
+        <translation>An action must be selected!</translation>
     </message>
     <message>
         <source>Erro</source>
@@ -6718,7 +6718,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>é necessario selecionar uma ação!</source>
-        <translation>an action must be selected!</translation>
+        <translation>An action must be selected!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar</source>
@@ -6805,11 +6805,11 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Não há nenhuma ação!</source>
-        <translation>There is no action!</translation>
+        <translation>There are no actions!</translation>
     </message>
     <message>
         <source>Não há nenhum alerta!</source>
-        <translation>There is no alert!</translation>
+        <translation>There are no alerts!</translation>
     </message>
     <message>
         <source> segundos!</source>
@@ -6821,19 +6821,19 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>O valor de ignição ligada GPRS deve ser maior ou igual a </source>
-        <translation>The ignition on GPRS value must be at least </translation>
+        <translation>The GPRS value with the ignition on must be at least </translation>
     </message>
     <message>
         <source>O valor de ignição desligada GPRS deve ser maior ou igual a </source>
-        <translation>The ignition off GPRS value must be at least </translation>
+        <translation>The GPRS value with the ignition off must be at least </translation>
     </message>
     <message>
         <source>O valor de ignição ligada satelital deve ser maior ou igual a </source>
-        <translation>The ignition on satellite value must be at least </translation>
+        <translation>The satellite value with the ignition on must be at least </translation>
     </message>
     <message>
         <source>O valor de ignição desligada satelital deve ser maior ou igual a </source>
-        <translation>The ignition off satellite value must be at least </translation>
+        <translation>The satellite value with the ignition off must be at least </translation>
     </message>
     <message>
         <source>Ações Embarcadas associadas a macro devem ter tempo de ativação igual a 0!</source>
@@ -7117,11 +7117,11 @@ Once it is added, search again with the period you want in order to see it!</tra
     </message>
     <message>
         <source>O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições</source>
-        <translation>The minimum value for the action Position Sending Time is 120 seconds (2 minutes)</translation>
+        <translation>The minimum value for the action &quot;Position reporting interval&quot; is 120 seconds (2 minutes)</translation>
     </message>
     <message>
         <source>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</source>
-        <translation>The minimum value for the action Satellite Position Interval is 5 minutes</translation>
+        <translation>The minimum value for the action &quot;Satellite position interval&quot; is 5 minutes</translation>
     </message>
     <message>
         <source>Corrija o valor incompleto ou inválido antes de salvar.</source>
@@ -7141,11 +7141,11 @@ Once it is added, search again with the period you want in order to see it!</tra
     </message>
     <message>
         <source>Não há nenhum alerta!</source>
-        <translation>There is no alert!</translation>
+        <translation>There are no alerts!</translation>
     </message>
     <message>
         <source>Não há nenhuma ação!</source>
-        <translation>There is no action!</translation>
+        <translation>There are no actions!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja excluir este alerta?</source>
@@ -7242,11 +7242,11 @@ Once it is added, search again with the period you want in order to see it!</tra
     </message>
     <message>
         <source>O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições</source>
-        <translation>The minimum value for the action Position Sending Time is 120 seconds (2 minutes)</translation>
+        <translation>The minimum value for the action &quot;Position reporting interval&quot; is 120 seconds (2 minutes)</translation>
     </message>
     <message>
         <source>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</source>
-        <translation>The minimum value for the action Satellite Position Interval is 5 minutes</translation>
+        <translation>The minimum value for the action &quot;Satellite position interval&quot; is 5 minutes</translation>
     </message>
     <message>
         <source>*novo</source>
@@ -7258,11 +7258,11 @@ Once it is added, search again with the period you want in order to see it!</tra
     </message>
     <message>
         <source>Não há nenhum alerta!</source>
-        <translation>There is no alert!</translation>
+        <translation>There are no alerts!</translation>
     </message>
     <message>
         <source>Não há nenhuma ação!</source>
-        <translation>There is no action!</translation>
+        <translation>There are no actions!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja excluir este alerta?</source>
@@ -7288,7 +7288,7 @@ Once it is added, search again with the period you want in order to see it!</tra
     <name>frmCadEventoMotos</name>
     <message>
         <source>Cadastro de Alertas Motos</source>
-        <translation>Motorcycle alert register</translation>
+        <translation>Motos alert register</translation>
     </message>
     <message>
         <source>Nenhuma</source>
@@ -7528,11 +7528,11 @@ Once it is added, search again with the period you want in order to see it!</tra
     </message>
     <message>
         <source>Existe um áudio pré-definido com o mesmo nome: &quot;%1&quot; !</source>
-        <translation>There is a predefined audio with the same name: &quot;%1&quot; !</translation>
+        <translation>A predefined audio with the same name already exists: &quot;%1&quot;!</translation>
     </message>
     <message>
         <source>Confirma o cancelamento ? (as alterações serão perdidas)</source>
-        <translation>Confirm cancelling? (changes will be lost)</translation>
+        <translation>Are you sure you want to cancel? (Your changes will be lost)</translation>
     </message>
     <message>
         <source>&amp;Sim</source>
@@ -7843,7 +7843,7 @@ Once it is added, search again with the period you want in order to see it!</tra
     </message>
     <message>
         <source>Não há nenhuma ação!</source>
-        <translation>There is no action!</translation>
+        <translation>There are no actions!</translation>
     </message>
     <message>
         <source>Corrija o valor incompleto ou inválido antes de salvar.</source>
@@ -7863,7 +7863,7 @@ Once it is added, search again with the period you want in order to see it!</tra
     </message>
     <message>
         <source>é necessario selecionar um grupo de comandos!</source>
-        <translation>a command group must be selected!</translation>
+        <translation>A command group must be selected!</translation>
     </message>
     <message>
         <source>Veí­culo deve ser selecionado!</source>
@@ -7973,11 +7973,11 @@ Once it is added, search again with the period you want in order to see it!</tra
     </message>
     <message>
         <source>Excluí­da</source>
-        <translation>Deleted</translation>
+        <translation>deleted</translation>
     </message>
     <message>
         <source>Salva</source>
-        <translation>Saved</translation>
+        <translation>saved</translation>
     </message>
     <message>
         <source>OK</source>
@@ -8699,7 +8699,7 @@ Bramolix classes.</translation>
     </message>
     <message>
         <source>Defeito:</source>
-        <translation>Defect:</translation>
+        <translation>Breakdown:</translation>
     </message>
     <message>
         <source>Pré-configurada:</source>
@@ -9310,7 +9310,7 @@ register a new route with the settings you want.</translation>
     </message>
     <message>
         <source>Valores permitidos para Tolerância entre %1(mts) e %2(mts)!</source>
-        <translation>Allowed tolerance values are between %1(m) and %2(m)!</translation>
+        <translation>The tolerance must be between %1 m and %2 m!</translation>
     </message>
     <message>
         <source>Selecione uma das opções(Bloqueio/Sirene/Alerta audivel/Report de Violação !</source>
@@ -9465,7 +9465,7 @@ ATTENTION: For the vehicle </translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veí­culo  </source>
-        <translation>Are you sure you want to send the reference points of the file into the vehicle  </translation>
+        <translation>Are you sure you want to send the reference points in the file to the unit of vehicle  </translation>
     </message>
     <message>
         <source>Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?</source>
@@ -9560,7 +9560,7 @@ ATTENTION: For the vehicle </translation>
     </message>
     <message>
         <source>Limite de tempo para considerar Troca de Turno</source>
-        <translation>Time limit for counting a Shift Change</translation>
+        <translation>Time limit for counting a shift change</translation>
     </message>
     <message>
         <source>Hora Extra Permitida (somente tablet)</source>
@@ -9592,7 +9592,7 @@ ATTENTION: For the vehicle </translation>
     </message>
     <message>
         <source>Limite de Troca de Turno deve ser maior que 00:00!</source>
-        <translation>The Shift Change limit must be above 00:00!</translation>
+        <translation>The shift change limit must be above 00:00!</translation>
     </message>
     <message>
         <source>Limite da jornada total para desconsiderar refeição deve ser menor que a Jornada!</source>
@@ -9600,7 +9600,7 @@ ATTENTION: For the vehicle </translation>
     </message>
     <message>
         <source>O máximo de Hora Extra Permitida(somente tablet) é de 12h!</source>
-        <translation>Overtime allowed (tablet only) is at most 12h!</translation>
+        <translation>Allowed overtime (tablet only) cannot exceed 12h!</translation>
     </message>
     <message>
         <source>A regra com nome %1 já existe!</source>
@@ -10129,15 +10129,15 @@ Any logins bound to it will be removed from the profile.</translation>
     </message>
     <message>
         <source>é necessário selecionar um ícone!</source>
-        <translation>an icon must be selected!</translation>
+        <translation>An icon must be selected!</translation>
     </message>
     <message>
         <source>é necessário selecionar um ou mais veículos!</source>
-        <translation>one or more vehicles must be selected!</translation>
+        <translation>One or more vehicles must be selected!</translation>
     </message>
     <message>
         <source>ícone(s) alterado(s) com sucesso!</source>
-        <translation>icon(s) changed successfully!</translation>
+        <translation>Icon(s) changed successfully!</translation>
     </message>
 </context>
 <context>
@@ -10422,11 +10422,11 @@ Any logins bound to it will be removed from the profile.</translation>
     </message>
     <message>
         <source>Marcar Todos</source>
-        <translation>Check all</translation>
+        <translation>Tick all</translation>
     </message>
     <message>
         <source>Desmarcar Todos</source>
-        <translation>Uncheck all</translation>
+        <translation>Untick all</translation>
     </message>
     <message>
         <source>Colunas opcionais do relatório</source>
@@ -10450,7 +10450,7 @@ Any logins bound to it will be removed from the profile.</translation>
     </message>
     <message>
         <source>Feriados e DSR Noturna</source>
-        <translation>Night holidays and paid rest</translation>
+        <translation>Night holidays and weekly rest</translation>
     </message>
     <message>
         <source>Hora Noturna Reduzida</source>
@@ -10466,7 +10466,7 @@ Any logins bound to it will be removed from the profile.</translation>
     </message>
     <message>
         <source>Extra Diurna</source>
-        <translation>Day overtime</translation>
+        <translation>Daytime overtime</translation>
     </message>
     <message>
         <source>Refeição não apontada</source>
@@ -10711,7 +10711,7 @@ Please change the parameters of schedule %4 to avoid duplicate information; if n
     </message>
     <message>
         <source>Tem certeza que deseja embarcar o(s) motorista(s) no veí­culo placa </source>
-        <translation>Really send the driver(s) to the unit of vehicle registration </translation>
+        <translation>Are you sure you want to send the driver(s) to the unit of vehicle registration </translation>
     </message>
     <message>
         <source>Selecione um veí­culo para desembarcar!</source>
@@ -10750,7 +10750,7 @@ Please change the parameters of schedule %4 to avoid duplicate information; if n
     </message>
     <message>
         <source>Tem certeza que deseja embarcar o(s) motorista(s) no(s) veí­culo(s) selecionado(s) ?</source>
-        <translation>Are you sure you want to send the driver(s) into the selected vehicle(s)?</translation>
+        <translation>Are you sure you want to send the driver(s) to the units of the selected vehicle(s)?</translation>
     </message>
     <message>
         <source>Embarque já enviado.
@@ -10856,7 +10856,7 @@ Follow its execution in the command report!</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Tempo de Contratação:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Time since hiring:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Length of service:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Tipo de Motorista:</source>
@@ -10991,7 +10991,7 @@ Follow its execution in the command report!</translation>
     </message>
     <message>
         <source>Cliente:</source>
-        <translation>Client:</translation>
+        <translation>Customer:</translation>
     </message>
     <message>
         <source>O embarque da rota é compatível somente com equipamentos PNQ6172 e HZL745</source>
@@ -11124,7 +11124,7 @@ Follow its execution in the command report!</translation>
     </message>
     <message>
         <source>Motorista deve ser informado!</source>
-        <translation>The driver must be given!</translation>
+        <translation>The driver is required!</translation>
     </message>
     <message>
         <source>Campo inválido</source>
@@ -11592,7 +11592,7 @@ Note: only the groups &quot;RISK AREA&quot; and &quot;CONTROL AND DISTRIBUTION C
     </message>
     <message>
         <source>é necessário selecionar um item da lista!</source>
-        <translation>an item of the list must be selected!</translation>
+        <translation>An item of the list must be selected!</translation>
     </message>
 </context>
 <context>
@@ -11611,7 +11611,7 @@ Note: only the groups &quot;RISK AREA&quot; and &quot;CONTROL AND DISTRIBUTION C
     </message>
     <message>
         <source>Tem certeza que deseja embarcar o layout de grupos de pontos &quot;%1&quot; no veí­culo %2?</source>
-        <translation>Are you sure you want to send the point group layout &quot;%1&quot; into the vehicle %2?</translation>
+        <translation>Are you sure you want to send the point group layout &quot;%1&quot; to the unit of vehicle %2?</translation>
     </message>
     <message>
         <source>
@@ -11752,7 +11752,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>Log de associação de Grupos de veículos</source>
-        <translation>Vehicle-group association log</translation>
+        <translation>Vehicle group association log</translation>
     </message>
     <message>
         <source>Log de associação de veículos</source>
@@ -12036,7 +12036,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>&amp;Alertas Motos</source>
-        <translation>Motorcycle &amp;alerts</translation>
+        <translation>Motos &amp;alerts</translation>
     </message>
     <message>
         <source>&amp;Ação Embarcada</source>
@@ -12304,11 +12304,11 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>De configuração de restrição de condição e ação de alerta e ação embarcada</source>
-        <translation>Of restriction settings for alert conditions and actions and on-board actions</translation>
+        <translation>Restriction settings for alert conditions and actions and on-board actions</translation>
     </message>
     <message>
         <source>De erro ao embarcar ação embarcada QZT</source>
-        <translation>Of errors sending QZT on-board actions</translation>
+        <translation>Errors sending QZT on-board actions</translation>
     </message>
     <message>
         <source>Login cancelado</source>
@@ -12740,19 +12740,19 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>De associação de Grupos de veí­culos</source>
-        <translation>Vehicle group assignments</translation>
+        <translation>Vehicle group associations</translation>
     </message>
     <message>
         <source>Janela para log de associação de Grupos de veí­culos</source>
-        <translation>Window for the log of vehicle group assignments</translation>
+        <translation>Window for the log of vehicle group associations</translation>
     </message>
     <message>
         <source>De associação de veí­culos</source>
-        <translation>Vehicle assignments</translation>
+        <translation>Vehicle associations</translation>
     </message>
     <message>
         <source>Janela para log de associação de veí­culos</source>
-        <translation>Window for the log of vehicle assignments</translation>
+        <translation>Window for the log of vehicle associations</translation>
     </message>
     <message>
         <source>Janela para log de erro ao embarcar ação embarcada QZT</source>
@@ -13060,7 +13060,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>Não há nenhum veículo em teste de pânico.</source>
-        <translation>There is no vehicle in panic test.</translation>
+        <translation>No vehicle is in a panic test.</translation>
     </message>
     <message>
         <source>Sim</source>
@@ -13143,7 +13143,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     <name>frmManutencaoPonto</name>
     <message>
         <source>Manutenção do Ponto</source>
-        <translation>Clock maintenance</translation>
+        <translation>Time-clock maintenance</translation>
     </message>
     <message>
         <source>Data e Hora</source>
@@ -13179,7 +13179,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>Manutenção de Ponto</source>
-        <translation>Clock maintenance</translation>
+        <translation>Time-clock maintenance</translation>
     </message>
     <message>
         <source>Ausência</source>
@@ -13219,7 +13219,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>Adicionar Ponto</source>
-        <translation>Add clock mark</translation>
+        <translation>Add clock entry</translation>
     </message>
     <message>
         <source>Editar Notificação</source>
@@ -13231,11 +13231,11 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>Editar Ponto</source>
-        <translation>Edit clock mark</translation>
+        <translation>Edit clock entry</translation>
     </message>
     <message>
         <source>Excluir Ponto</source>
-        <translation>Delete clock mark</translation>
+        <translation>Delete clock entry</translation>
     </message>
     <message>
         <source>Favor selecione uma ausência</source>
@@ -13511,7 +13511,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>Não há nenhuma ação!</source>
-        <translation>There is no action!</translation>
+        <translation>There are no actions!</translation>
     </message>
 </context>
 <context>
@@ -13767,7 +13767,7 @@ Do you want to keep the point in its group or move it to the new group?</transla
     </message>
     <message>
         <source>é necessário selecionar uma ação embarcada.</source>
-        <translation>an on-board action must be selected.</translation>
+        <translation>An on-board action must be selected.</translation>
     </message>
 </context>
 <context>
@@ -14081,15 +14081,15 @@ Try again!</translation>
     </message>
     <message>
         <source>Adicionado</source>
-        <translation>Added</translation>
+        <translation>added</translation>
     </message>
     <message>
         <source>Atualizado</source>
-        <translation>Updated</translation>
+        <translation>updated</translation>
     </message>
     <message>
         <source>Excluí­do</source>
-        <translation>Deleted</translation>
+        <translation>deleted</translation>
     </message>
     <message>
         <source>OK</source>
@@ -14259,11 +14259,11 @@ Try again!</translation>
     </message>
     <message>
         <source>Comando para Embarque de Layout de Rotograma Falado enviado!</source>
-        <translation>Spoken guide layout send command sent!</translation>
+        <translation>Spoken route guide layout send command sent!</translation>
     </message>
     <message>
         <source>Comando para Desembarque de Layout de Rotograma Falado enviado!</source>
-        <translation>Spoken guide layout removal command sent!</translation>
+        <translation>Spoken route guide layout removal command sent!</translation>
     </message>
     <message>
         <source>Layout de Rotograma Falado</source>
@@ -14272,7 +14272,7 @@ Try again!</translation>
     <message>
         <source>Layout de rotograma não pode ter grupo vazio!
 Verificar e realizar um novo embarque!</source>
-        <translation>A spoken guide layout cannot have an empty group!
+        <translation>A spoken route guide layout cannot have an empty group!
 Check it and send it again!</translation>
     </message>
     <message>
@@ -14443,7 +14443,7 @@ Please try again!</translation>
     <name>frmUpdatesPonto</name>
     <message>
         <source>Dados do Ponto</source>
-        <translation>Clock mark data</translation>
+        <translation>Clock entry data</translation>
     </message>
     <message>
         <source>Data e hora:</source>
@@ -14511,7 +14511,7 @@ Please try again!</translation>
     </message>
     <message>
         <source>Não é possível registrar a mesma marcação de ponto repetida. Por favor, verifique e tente novamente.</source>
-        <translation>The same clock mark cannot be recorded twice in a row. Please check and try again.</translation>
+        <translation>The same clock entry cannot be recorded twice in a row. Please check and try again.</translation>
     </message>
     <message>
         <source>Data anterior a instalação do veículo</source>
@@ -14941,7 +14941,7 @@ Nearby vehicles:
     </message>
     <message>
         <source>Cliente não conectado</source>
-        <translation>Client not connected</translation>
+        <translation>Customer not connected</translation>
     </message>
     <message>
         <source>Não foi possí­vel escrever resposta exata para o Google Earth</source>
@@ -14983,11 +14983,11 @@ Nearby vehicles:
     <name>sFrameEvento</name>
     <message>
         <source>Concluir &amp;todos</source>
-        <translation>Conclude &amp;all</translation>
+        <translation>Complete &amp;all</translation>
     </message>
     <message>
         <source>&amp;Concluir</source>
-        <translation>&amp;Conclude</translation>
+        <translation>&amp;Complete</translation>
     </message>
     <message>
         <source>Criar ponto ref.</source>
@@ -15075,11 +15075,11 @@ Nearby vehicles:
     </message>
     <message>
         <source>Concluir todas as ocorrências</source>
-        <translation>Conclude all incidents</translation>
+        <translation>Complete all incidents</translation>
     </message>
     <message>
         <source>Concluir todos poderá concluir alertas que não estejam sendo exibidos. Deseja continuar?</source>
-        <translation>Concluding all may conclude alerts that are not being shown. Do you want to continue?</translation>
+        <translation>Completing all may complete alerts that are not being shown. Do you want to continue?</translation>
     </message>
     <message>
         <source>&amp;Sim</source>
@@ -15091,7 +15091,7 @@ Nearby vehicles:
     </message>
     <message>
         <source>Tem certeza que deseja concluir todas as ocorrências?</source>
-        <translation>Are you sure you want to conclude all incidents?</translation>
+        <translation>Are you sure you want to complete all incidents?</translation>
     </message>
     <message>
         <source>Deve ser selecionada uma ocorrência!</source>
@@ -15710,7 +15710,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>últimas notas</source>
-        <translation>latest notes</translation>
+        <translation>Latest notes</translation>
     </message>
     <message>
         <source>Layout de teclado atual</source>
@@ -16765,7 +16765,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Disparo de áudio Qzt</source>
-        <translation>Qzt audio trigger</translation>
+        <translation>QZT audio playback</translation>
     </message>
     <message>
         <source>áudio</source>
@@ -17373,11 +17373,11 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Não há dados calculados para os parâmetros</source>
-        <translation>There is no calculated data for the parameters</translation>
+        <translation>No data has been calculated for the parameters</translation>
     </message>
     <message>
         <source>Não há dados calculados para os parâmetros, o tempo para geração do relatório poderá elevado. Deseja continuar?</source>
-        <translation>There is no calculated data for the parameters, so generating the report may take a long time. Do you want to continue?</translation>
+        <translation>No data has been calculated for the parameters, so generating the report may take a long time. Do you want to continue?</translation>
     </message>
     <message>
         <source>Gerar com ajustes</source>
@@ -17433,7 +17433,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tempo de análise de velocidade mínima</source>
-        <translation>Minimum-speed analysis time</translation>
+        <translation>Minimum speed analysis time</translation>
     </message>
     <message>
         <source>Ativar análise de referência</source>
@@ -17445,11 +17445,11 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Disparo de áudio QZT</source>
-        <translation>QZT audio trigger</translation>
+        <translation>QZT audio playback</translation>
     </message>
     <message>
         <source>Ajuste de Horímetro</source>
-        <translation>Hour-meter adjustment</translation>
+        <translation>Hour meter adjustment</translation>
     </message>
     <message>
         <source>Ajuste de Odômetro</source>
@@ -17457,7 +17457,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Ajuste de Fuso Horário</source>
-        <translation>Time-zone adjustment</translation>
+        <translation>Time zone adjustment</translation>
     </message>
     <message>
         <source>Senha de Coação</source>
@@ -17489,7 +17489,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>CPF Motorista</source>
-        <translation>Driver&apos;s tax number</translation>
+        <translation>Driver&apos;s CPF</translation>
     </message>
     <message>
         <source>Parametrização</source>
@@ -17561,7 +17561,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Horas Dirigidas Semanal</source>
-        <translation>Weekly driving hours</translation>
+        <translation>Weekly hours driven</translation>
     </message>
     <message>
         <source>Troca de Turno</source>
@@ -17762,15 +17762,15 @@ The layout limit is 15.</translation>
     </message>
     <message>
         <source>Associação de veículos a grupo de veículos</source>
-        <translation>Assignment of vehicles to a vehicle group</translation>
+        <translation>Association of vehicles with a vehicle group</translation>
     </message>
     <message>
         <source>Associação de grupos de veículos a login</source>
-        <translation>Assignment of vehicle groups to a login</translation>
+        <translation>Association of vehicle groups with a login</translation>
     </message>
     <message>
         <source>Associação de logins a perfil de restrição</source>
-        <translation>Assignment of logins to a restriction profile</translation>
+        <translation>Association of logins with a restriction profile</translation>
     </message>
     <message>
         <source>Embarque de motoristas</source>

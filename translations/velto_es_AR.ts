@@ -759,7 +759,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de requisitar posição</source>
-        <translation>Comando de solicitar posición</translation>
+        <translation>Comando para solicitar posición</translation>
     </message>
     <message>
         <source>Comando de atuadores</source>
@@ -799,19 +799,19 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de inserir alerta</source>
-        <translation>Comando de insertar alerta</translation>
+        <translation>Comando para insertar alerta</translation>
     </message>
     <message>
         <source>Comando de excluir alerta</source>
-        <translation>Comando de eliminar alerta</translation>
+        <translation>Comando para eliminar alerta</translation>
     </message>
     <message>
         <source>Comando de atualizar alerta</source>
-        <translation>Comando de actualizar alerta</translation>
+        <translation>Comando para actualizar alerta</translation>
     </message>
     <message>
         <source>Comando de associar alerta a veí­culos</source>
-        <translation>Comando de asociar alerta a vehículos</translation>
+        <translation>Comando para asociar alerta a vehículos</translation>
     </message>
     <message>
         <source>Comando de alertas</source>
@@ -827,11 +827,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de atualizar rota</source>
-        <translation>Comando de actualizar ruta</translation>
+        <translation>Comando para actualizar ruta</translation>
     </message>
     <message>
         <source>Comando de excluir rota</source>
-        <translation>Comando de eliminar ruta</translation>
+        <translation>Comando para eliminar ruta</translation>
     </message>
     <message>
         <source>Comando de solicitação de rotas</source>
@@ -847,27 +847,27 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de inserir rota veí­culo</source>
-        <translation>Comando de insertar ruta en vehículo</translation>
+        <translation>Comando para insertar ruta en vehículo</translation>
     </message>
     <message>
         <source>Comando de duplicar rota</source>
-        <translation>Comando de duplicar ruta</translation>
+        <translation>Comando para duplicar ruta</translation>
     </message>
     <message>
         <source>Comando de obter pontos para rota</source>
-        <translation>Comando de obtener puntos para la ruta</translation>
+        <translation>Comando para obtener puntos para la ruta</translation>
     </message>
     <message>
         <source>Comando de inserir área</source>
-        <translation>Comando de insertar área</translation>
+        <translation>Comando para insertar área</translation>
     </message>
     <message>
         <source>Comando de atualizar área</source>
-        <translation>Comando de actualizar área</translation>
+        <translation>Comando para actualizar área</translation>
     </message>
     <message>
         <source>Comando de excluir área</source>
-        <translation>Comando de eliminar área</translation>
+        <translation>Comando para eliminar área</translation>
     </message>
     <message>
         <source>Comando de solicitação de pontos da área</source>
@@ -875,19 +875,19 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de atualizar ocorrência</source>
-        <translation>Comando de actualizar incidente</translation>
+        <translation>Comando para actualizar incidente</translation>
     </message>
     <message>
         <source>Comando de inserir ponto de referência</source>
-        <translation>Comando de insertar punto de referencia</translation>
+        <translation>Comando para insertar punto de referencia</translation>
     </message>
     <message>
         <source>Comando de atualizar ponto de referência</source>
-        <translation>Comando de actualizar punto de referencia</translation>
+        <translation>Comando para actualizar punto de referencia</translation>
     </message>
     <message>
         <source>Comando de excluir ponto de referência</source>
-        <translation>Comando de eliminar punto de referencia</translation>
+        <translation>Comando para eliminar punto de referencia</translation>
     </message>
     <message>
         <source>Comando de solicitação de pontos de referência</source>
@@ -899,11 +899,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de inserir grupo de pontos</source>
-        <translation>Comando de insertar grupo de puntos</translation>
+        <translation>Comando para insertar grupo de puntos</translation>
     </message>
     <message>
         <source>Comando de excluir grupo de pontos</source>
-        <translation>Comando de eliminar grupo de puntos</translation>
+        <translation>Comando para eliminar grupo de puntos</translation>
     </message>
     <message>
         <source>Comando de solicitação de grupos</source>
@@ -915,11 +915,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de embarcar grupo de pontos</source>
-        <translation>Comando de enviar grupo de puntos al equipo</translation>
+        <translation>Comando para enviar grupo de puntos al equipo</translation>
     </message>
     <message>
         <source>Comando de desembarcar grupo de pontos</source>
-        <translation>Comando de quitar grupo de puntos del equipo</translation>
+        <translation>Comando para quitar grupo de puntos del equipo</translation>
     </message>
     <message>
         <source>Comando de iní­cio de operação</source>
@@ -931,11 +931,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de inserir layout de teclado KB60</source>
-        <translation>Comando de insertar diseño de teclado KB60</translation>
+        <translation>Comando para insertar diseño de teclado KB60</translation>
     </message>
     <message>
         <source>Comando de excluir layout de teclado KB60</source>
-        <translation>Comando de eliminar diseño de teclado KB60</translation>
+        <translation>Comando para eliminar diseño de teclado KB60</translation>
     </message>
     <message>
         <source>Comando de solicitação de layout de teclado</source>
@@ -947,11 +947,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de embarcar layout de teclado KB60</source>
-        <translation>Comando de enviar diseño de teclado KB60 al equipo</translation>
+        <translation>Comando para enviar diseño de teclado KB60 al equipo</translation>
     </message>
     <message>
         <source>Comando de inserir nota</source>
-        <translation>Comando de insertar nota</translation>
+        <translation>Comando para insertar nota</translation>
     </message>
     <message>
         <source>Comando de solicitação de notas</source>
@@ -959,15 +959,15 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de inserir login</source>
-        <translation>Comando de insertar login</translation>
+        <translation>Comando para insertar login</translation>
     </message>
     <message>
         <source>Comando de alterar senha</source>
-        <translation>Comando de cambiar contraseña</translation>
+        <translation>Comando para cambiar contraseña</translation>
     </message>
     <message>
         <source>Comando de excluir login</source>
-        <translation>Comando de eliminar login</translation>
+        <translation>Comando para eliminar login</translation>
     </message>
     <message>
         <source>Comando de solicitação de logins</source>
@@ -987,11 +987,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de alterar login</source>
-        <translation>Comando de modificar login</translation>
+        <translation>Comando para modificar login</translation>
     </message>
     <message>
         <source>Comando de associar login a veí­culos</source>
-        <translation>Comando de asociar login a vehículos</translation>
+        <translation>Comando para asociar login a vehículos</translation>
     </message>
     <message>
         <source>Comando de associação de login a veí­culo</source>
@@ -1003,7 +1003,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de cancelar comando</source>
-        <translation>Comando de cancelar comando</translation>
+        <translation>Comando para cancelar comando</translation>
     </message>
     <message>
         <source>Comando de solicitação de comandos pendentes</source>
@@ -1015,7 +1015,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de desativar tempo parado</source>
-        <translation>Comando de desactivar tiempo detenido</translation>
+        <translation>Comando para desactivar tiempo detenido</translation>
     </message>
     <message>
         <source>Comando de velocidade máxima</source>
@@ -1023,15 +1023,15 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de desativar velocidade máxima</source>
-        <translation>Comando de desactivar velocidad máxima</translation>
+        <translation>Comando para desactivar velocidad máxima</translation>
     </message>
     <message>
         <source>Comando de ativar análise de referência</source>
-        <translation>Comando de activar análisis de referencia</translation>
+        <translation>Comando para activar análisis de referencia</translation>
     </message>
     <message>
         <source>Comando de desativar análise de referência</source>
-        <translation>Comando de desactivar análisis de referencia</translation>
+        <translation>Comando para desactivar análisis de referencia</translation>
     </message>
     <message>
         <source>Comando de solicitação de relatório de mensagens</source>
@@ -1067,11 +1067,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de inserir Ação Embarcada</source>
-        <translation>Comando de insertar acción a bordo</translation>
+        <translation>Comando para insertar acción a bordo</translation>
     </message>
     <message>
         <source>Comando de excluir Ação Embarcada</source>
-        <translation>Comando de eliminar acción a bordo</translation>
+        <translation>Comando para eliminar acción a bordo</translation>
     </message>
     <message>
         <source>Comando de solicitação de ações embarcadas</source>
@@ -1087,11 +1087,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de desembarcar Ação Embarcada</source>
-        <translation>Comando de quitar acción a bordo del equipo</translation>
+        <translation>Comando para quitar acción a bordo del equipo</translation>
     </message>
     <message>
         <source>Comando de embarcar Ação Embarcada</source>
-        <translation>Comando de enviar acción a bordo al equipo</translation>
+        <translation>Comando para enviar acción a bordo al equipo</translation>
     </message>
     <message>
         <source>Comando de contra-senha KB60</source>
@@ -1099,23 +1099,23 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de limpar GPS</source>
-        <translation>Comando de limpiar GPS</translation>
+        <translation>Comando para limpiar GPS</translation>
     </message>
     <message>
         <source>Comando de inverter saí­da</source>
-        <translation>Comando de invertir salida</translation>
+        <translation>Comando para invertir salida</translation>
     </message>
     <message>
         <source>Comando de transmitir com ignição desligada</source>
-        <translation>Comando de transmitir con el encendido apagado</translation>
+        <translation>Comando para transmitir con el encendido apagado</translation>
     </message>
     <message>
         <source>Comando de inserir Layout VLQR</source>
-        <translation>Comando de insertar diseño VLQR</translation>
+        <translation>Comando para insertar diseño VLQR</translation>
     </message>
     <message>
         <source>Comando de excluir Layout VLQR</source>
-        <translation>Comando de eliminar diseño VLQR</translation>
+        <translation>Comando para eliminar diseño VLQR</translation>
     </message>
     <message>
         <source>Comando de solicitação de layout VLQR</source>
@@ -1127,11 +1127,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de embarcar Layout VLQR</source>
-        <translation>Comando de enviar diseño VLQR al equipo</translation>
+        <translation>Comando para enviar diseño VLQR al equipo</translation>
     </message>
     <message>
         <source>Comando de enviar Formulário Macro VLQR</source>
-        <translation>Comando de enviar formulario macro VLQR</translation>
+        <translation>Comando para enviar formulario macro VLQR</translation>
     </message>
     <message>
         <source>Comando de solicitação de layout VLQR atual</source>
@@ -1139,7 +1139,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de desembarcar Layout VLQR</source>
-        <translation>Comando de quitar diseño VLQR del equipo</translation>
+        <translation>Comando para quitar diseño VLQR del equipo</translation>
     </message>
     <message>
         <source>Comando de solicitação de imagem do mapa</source>
@@ -1159,15 +1159,15 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de inserir informação</source>
-        <translation>Comando de insertar información</translation>
+        <translation>Comando para insertar información</translation>
     </message>
     <message>
         <source>Comando de inserir layout AVL</source>
-        <translation>Comando de insertar diseño AVL</translation>
+        <translation>Comando para insertar diseño AVL</translation>
     </message>
     <message>
         <source>Comando de excluir layout AVL</source>
-        <translation>Comando de eliminar diseño AVL</translation>
+        <translation>Comando para eliminar diseño AVL</translation>
     </message>
     <message>
         <source>Comando de solicitação de layout AVL</source>
@@ -1179,11 +1179,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de embarcar layout AVL</source>
-        <translation>Comando de enviar diseño AVL al equipo</translation>
+        <translation>Comando para enviar diseño AVL al equipo</translation>
     </message>
     <message>
         <source>Comando de desembarcar layout AVL</source>
-        <translation>Comando de quitar diseño AVL del equipo</translation>
+        <translation>Comando para quitar diseño AVL del equipo</translation>
     </message>
     <message>
         <source>Comando de solicitação de layout AVL atual</source>
@@ -1191,7 +1191,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de enviar formulário de layout AVL</source>
-        <translation>Comando de enviar formulario de diseño AVL</translation>
+        <translation>Comando para enviar formulario de diseño AVL</translation>
     </message>
     <message>
         <source>Comando de solicitação de relatórios</source>
@@ -1411,7 +1411,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de desembarcação de um grupo de áreas QZT</source>
-        <translation>Comando de quitar un grupo de áreas QZT del equipo</translation>
+        <translation>Comando para quitar un grupo de áreas QZT del equipo</translation>
     </message>
     <message>
         <source>Comando de exclusão de um cadastro de motorista</source>
@@ -1431,7 +1431,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de configurar tempo de análise para velocidade máxima QZT</source>
-        <translation>Comando de configurar el tiempo de análisis de velocidad máxima QZT</translation>
+        <translation>Comando para configurar el tiempo de análisis de velocidad máxima QZT</translation>
     </message>
     <message>
         <source>Comando de velocidade mí­nima QZT</source>
@@ -1439,7 +1439,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de configurar tempo de análise para velocidade mí­nima QZT</source>
-        <translation>Comando de configurar el tiempo de análisis de velocidad mínima QZT</translation>
+        <translation>Comando para configurar el tiempo de análisis de velocidad mínima QZT</translation>
     </message>
     <message>
         <source>Comando de disparo de áudio QZT</source>
@@ -1463,7 +1463,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de upload de sequência de macro Kb70</source>
-        <translation>Comando de carga de secuencia de macros Kb70</translation>
+        <translation>Comando de carga de secuencia de macros KB70</translation>
     </message>
     <message>
         <source>Comando de upload de sequência de pontos de referência</source>
@@ -1475,11 +1475,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando resetar alarme limpando o perfil de segurança.</source>
-        <translation>Comando de restablecer la alarma borrando el perfil de seguridad.</translation>
+        <translation>Comando para restablecer la alarma borrando el perfil de seguridad.</translation>
     </message>
     <message>
         <source>Comando resetar alarme mantendo o perfil de segurança.</source>
-        <translation>Comando de restablecer la alarma manteniendo el perfil de seguridad.</translation>
+        <translation>Comando para restablecer la alarma manteniendo el perfil de seguridad.</translation>
     </message>
     <message>
         <source>Comando para configurar senha de coação.</source>
@@ -1523,7 +1523,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de envio de log de desconexão</source>
-        <translation>Comando de envío del registro de desconexión</translation>
+        <translation>Comando de envío del log de desconexión</translation>
     </message>
     <message>
         <source>Comando para configurar permissão especial</source>
@@ -1535,23 +1535,23 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando para obter lista de sequência de macro Kb70</source>
-        <translation>Comando para obtener la lista de secuencias de macros Kb70</translation>
+        <translation>Comando para obtener la lista de secuencias de macros KB70</translation>
     </message>
     <message>
         <source>Comando para obter detalhes de sequência de macro Kb70</source>
-        <translation>Comando para obtener detalles de la secuencia de macros Kb70</translation>
+        <translation>Comando para obtener detalles de la secuencia de macros KB70</translation>
     </message>
     <message>
         <source>Comando para excluir de sequência de macro Kb70</source>
-        <translation>Comando para eliminar la secuencia de macros Kb70</translation>
+        <translation>Comando para eliminar la secuencia de macros KB70</translation>
     </message>
     <message>
         <source>Comando para embarcar de sequência de macro Kb70</source>
-        <translation>Comando para enviar la secuencia de macros Kb70 al equipo</translation>
+        <translation>Comando para enviar la secuencia de macros KB70 al equipo</translation>
     </message>
     <message>
         <source>Comando para desembarcar de sequência de macro Kb70</source>
-        <translation>Comando para quitar la secuencia de macros Kb70 del equipo</translation>
+        <translation>Comando para quitar la secuencia de macros KB70 del equipo</translation>
     </message>
     <message>
         <source>Comando para troca de rota em operação</source>
@@ -1563,19 +1563,19 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de inserir alerta DLX</source>
-        <translation>Comando de insertar alerta DLX</translation>
+        <translation>Comando para insertar alerta DLX</translation>
     </message>
     <message>
         <source>Comando de excluir alerta DLX</source>
-        <translation>Comando de eliminar alerta DLX</translation>
+        <translation>Comando para eliminar alerta DLX</translation>
     </message>
     <message>
         <source>Comando de atualizar alerta DLX</source>
-        <translation>Comando de actualizar alerta DLX</translation>
+        <translation>Comando para actualizar alerta DLX</translation>
     </message>
     <message>
         <source>Comando de associar alerta a veí­culos DLX</source>
-        <translation>Comando de asociar alerta a vehículos DLX</translation>
+        <translation>Comando para asociar alerta a vehículos DLX</translation>
     </message>
     <message>
         <source>Comando de alertas DLX/PNQ-350</source>
@@ -1587,19 +1587,19 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de inserir alerta Motos</source>
-        <translation>Comando de insertar alerta Motos</translation>
+        <translation>Comando para insertar alerta Motos</translation>
     </message>
     <message>
         <source>Comando de excluir alerta Motos</source>
-        <translation>Comando de eliminar alerta Motos</translation>
+        <translation>Comando para eliminar alerta Motos</translation>
     </message>
     <message>
         <source>Comando de atualizar alerta Motos</source>
-        <translation>Comando de actualizar alerta Motos</translation>
+        <translation>Comando para actualizar alerta Motos</translation>
     </message>
     <message>
         <source>Comando de associar alerta a veí­culos Motos</source>
-        <translation>Comando de asociar alerta a vehículos Motos</translation>
+        <translation>Comando para asociar alerta a vehículos Motos</translation>
     </message>
     <message>
         <source>Comando de alertas Motos</source>
@@ -1631,15 +1631,15 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de inserir alertas Quirandela</source>
-        <translation>Comando de insertar alertas Quirandela</translation>
+        <translation>Comando para insertar alertas Quirandela</translation>
     </message>
     <message>
         <source>Comando de excluir alertas Quirandela</source>
-        <translation>Comando de eliminar alertas Quirandela</translation>
+        <translation>Comando para eliminar alertas Quirandela</translation>
     </message>
     <message>
         <source>Comando de atualizar alertas Quirandela</source>
-        <translation>Comando de actualizar alertas Quirandela</translation>
+        <translation>Comando para actualizar alertas Quirandela</translation>
     </message>
     <message>
         <source>Comando de associação de alertas Quirandela</source>
@@ -1651,15 +1651,15 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de inserir alertas Bramolix Light</source>
-        <translation>Comando de insertar alertas Bramolix Light</translation>
+        <translation>Comando para insertar alertas Bramolix Light</translation>
     </message>
     <message>
         <source>Comando de excluir alertas Bramolix Light</source>
-        <translation>Comando de eliminar alertas Bramolix Light</translation>
+        <translation>Comando para eliminar alertas Bramolix Light</translation>
     </message>
     <message>
         <source>Comando de atualizar alertas Bramolix Light</source>
-        <translation>Comando de actualizar alertas Bramolix Light</translation>
+        <translation>Comando para actualizar alertas Bramolix Light</translation>
     </message>
     <message>
         <source>Comando de associação de alertas Bramolix Light</source>
@@ -1671,19 +1671,19 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de definir teste de pânico para veiculo executado com sucesso</source>
-        <translation>Comando de definir prueba de pánico para el vehículo ejecutado con éxito</translation>
+        <translation>Comando para definir la prueba de pánico del vehículo ejecutado con éxito</translation>
     </message>
     <message>
         <source>Comando de inserir alertas Korvan Caminhoneiro</source>
-        <translation>Comando de insertar alertas Korvan Caminhoneiro</translation>
+        <translation>Comando para insertar alertas Korvan Caminhoneiro</translation>
     </message>
     <message>
         <source>Comando de excluir alertas Korvan Caminhoneiro</source>
-        <translation>Comando de eliminar alertas Korvan Caminhoneiro</translation>
+        <translation>Comando para eliminar alertas Korvan Caminhoneiro</translation>
     </message>
     <message>
         <source>Comando de atualizar alertas Korvan Caminhoneiro</source>
-        <translation>Comando de actualizar alertas Korvan Caminhoneiro</translation>
+        <translation>Comando para actualizar alertas Korvan Caminhoneiro</translation>
     </message>
     <message>
         <source>Comando de associação de alertas Korvan Caminhoneiro</source>
@@ -1743,11 +1743,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Comando de inserir área com descrição</source>
-        <translation>Comando de insertar área con descripción</translation>
+        <translation>Comando para insertar área con descripción</translation>
     </message>
     <message>
         <source>Comando de inserir área circular</source>
-        <translation>Comando de insertar área circular</translation>
+        <translation>Comando para insertar área circular</translation>
     </message>
     <message>
         <source>Comando para obter as configurações do login do usuário</source>
@@ -3509,7 +3509,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Zerar contadores ações</source>
-        <translation>Poner a cero contadores de acciones</translation>
+        <translation>Poner a cero los contadores de acciones</translation>
     </message>
     <message>
         <source>Executar ações no final</source>
@@ -3541,19 +3541,19 @@ Detalles: </translation>
     </message>
     <message>
         <source>Ignição ligada GPRS (s):</source>
-        <translation>Encendido prendido GPRS (s):</translation>
+        <translation>GPRS con encendido (s):</translation>
     </message>
     <message>
         <source>Ignição desligada GPRS (s):</source>
-        <translation>Encendido apagado GPRS (s):</translation>
+        <translation>GPRS sin encendido (s):</translation>
     </message>
     <message>
         <source>Ignição ligada satelital (s):</source>
-        <translation>Encendido prendido satelital (s):</translation>
+        <translation>Satelital con encendido (s):</translation>
     </message>
     <message>
         <source>Ignição desligada satelital (s):</source>
-        <translation>Encendido apagado satelital (s):</translation>
+        <translation>Satelital sin encendido (s):</translation>
     </message>
     <message>
         <source>Delta da telemetria:</source>
@@ -4101,7 +4101,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Cadastro de login</source>
-        <translation>Registro de usuarios</translation>
+        <translation>Registro de logins</translation>
     </message>
     <message>
         <source>Cadastro de alerta</source>
@@ -4281,7 +4281,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Intervalo de posições satelital</source>
-        <translation>Intervalo de posiciones satelital</translation>
+        <translation>Intervalo de posiciones satelitales</translation>
     </message>
     <message>
         <source>Modo seguro</source>
@@ -4317,7 +4317,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Disparo de áudio QZT</source>
-        <translation>Disparo de audio QZT</translation>
+        <translation>Reproducción de audio QZT</translation>
     </message>
     <message>
         <source>Setar senha de coação</source>
@@ -4325,11 +4325,11 @@ Detalles: </translation>
     </message>
     <message>
         <source>Reset alarme limpando o perfil de segurança</source>
-        <translation>Reiniciar alarma borrando el perfil de seguridad</translation>
+        <translation>Restablecer la alarma borrando el perfil de seguridad</translation>
     </message>
     <message>
         <source>Reset alarme mantendo perfil de segurança</source>
-        <translation>Reiniciar alarma manteniendo el perfil de seguridad</translation>
+        <translation>Restablecer la alarma manteniendo el perfil de seguridad</translation>
     </message>
 </context>
 <context>
@@ -4652,7 +4652,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Porta para conexão automática</source>
-        <translation>Puerto de conexión automático</translation>
+        <translation>Puerto para conexión automática</translation>
     </message>
     <message>
         <source>Porta para conexão padrão:</source>
@@ -4732,7 +4732,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Desejo utilizar Proxy</source>
-        <translation>Deseo utilizar un proxy</translation>
+        <translation>Usar un proxy</translation>
     </message>
     <message>
         <source>Host:</source>
@@ -4842,63 +4842,63 @@ Detalles: </translation>
     </message>
     <message>
         <source>Grupo01</source>
-        <translation>Grupo01</translation>
+        <translation>Grupo 01</translation>
     </message>
     <message>
         <source>Grupo02</source>
-        <translation>Grupo02</translation>
+        <translation>Grupo 02</translation>
     </message>
     <message>
         <source>Grupo03</source>
-        <translation>Grupo03</translation>
+        <translation>Grupo 03</translation>
     </message>
     <message>
         <source>Grupo04</source>
-        <translation>Grupo04</translation>
+        <translation>Grupo 04</translation>
     </message>
     <message>
         <source>Grupo05</source>
-        <translation>Grupo05</translation>
+        <translation>Grupo 05</translation>
     </message>
     <message>
         <source>Grupo06</source>
-        <translation>Grupo06</translation>
+        <translation>Grupo 06</translation>
     </message>
     <message>
         <source>Grupo07</source>
-        <translation>Grupo07</translation>
+        <translation>Grupo 07</translation>
     </message>
     <message>
         <source>Grupo08</source>
-        <translation>Grupo08</translation>
+        <translation>Grupo 08</translation>
     </message>
     <message>
         <source>Grupo09</source>
-        <translation>Grupo09</translation>
+        <translation>Grupo 09</translation>
     </message>
     <message>
         <source>Grupo10</source>
-        <translation>Grupo10</translation>
+        <translation>Grupo 10</translation>
     </message>
     <message>
         <source>Grupo11</source>
-        <translation>Grupo11</translation>
+        <translation>Grupo 11</translation>
     </message>
     <message>
         <source>Grupo12</source>
-        <translation>Grupo12</translation>
+        <translation>Grupo 12</translation>
     </message>
     <message>
         <source>Grupo13</source>
-        <translation>Grupo13</translation>
+        <translation>Grupo 13</translation>
     </message>
     <message>
         <source>Grupo14</source>
-        <translation>Grupo14</translation>
+        <translation>Grupo 14</translation>
     </message>
     <message>
         <source>Grupo15</source>
-        <translation>Grupo15</translation>
+        <translation>Grupo 15</translation>
     </message>
     <message>
         <source>Salvar</source>
@@ -5882,7 +5882,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Embarcar layout de rotograma.</source>
-        <translation>Enviar diseño de hoja de ruta al equipo.</translation>
+        <translation>Enviar el diseño de hoja de ruta hablada al equipo.</translation>
     </message>
     <message>
         <source>Pesquisa</source>
@@ -6355,7 +6355,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Senha offline</source>
-        <translation>Contraseña offline</translation>
+        <translation>Contraseña sin conexión</translation>
     </message>
     <message>
         <source>Senha:</source>
@@ -6411,19 +6411,19 @@ Detalles: </translation>
     </message>
     <message>
         <source>Reset alarme mantendo perfil de seguraça</source>
-        <translation>Reiniciar alarma manteniendo perfil de seguridad</translation>
+        <translation>Restablecer la alarma manteniendo el perfil de seguridad</translation>
     </message>
     <message>
         <source>Reset alarme limpando perfil de segurança</source>
-        <translation>Reiniciar alarma borrando perfil de seguridad</translation>
+        <translation>Restablecer la alarma borrando el perfil de seguridad</translation>
     </message>
     <message>
         <source>Remover seg de todas Entradas</source>
-        <translation>Quitar seg. de todas las entradas</translation>
+        <translation>Quitar la seguridad de todas las entradas</translation>
     </message>
     <message>
         <source>Remover seg de todas Saídas</source>
-        <translation>Quitar seg. de todas las salidas</translation>
+        <translation>Quitar la seguridad de todas las salidas</translation>
     </message>
     <message>
         <source>Desativa análise de ação Embarcada</source>
@@ -6451,7 +6451,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Senha Offline</source>
-        <translation>Contraseña offline</translation>
+        <translation>Contraseña sin conexión</translation>
     </message>
     <message>
         <source>&gt;NNNNN-NNNNN-NNNNN</source>
@@ -6595,7 +6595,7 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>é necessário selecionar um item da lista!</source>
-        <translation>¡es necesario seleccionar un ítem de la lista!</translation>
+        <translation>¡Es necesario seleccionar un ítem de la lista!</translation>
     </message>
 </context>
 <context>
@@ -6682,7 +6682,7 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>é necessário que um alerta seja selecionado!</source>
-        <translation>¡es necesario seleccionar una alerta!</translation>
+        <translation>¡Es necesario seleccionar una alerta!</translation>
     </message>
     <message>
         <source>Ação não selecionada</source>
@@ -6690,7 +6690,7 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>é necessário que uma ação seja selecionada!</source>
-        <translation>¡es necesario seleccionar una acción!</translation>
+        <translation>¡Es necesario seleccionar una acción!</translation>
     </message>
     <message>
         <source>Erro</source>
@@ -6718,7 +6718,7 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>é necessario selecionar uma ação!</source>
-        <translation>¡es necesario seleccionar una acción!</translation>
+        <translation>¡Es necesario seleccionar una acción!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja embarcar</source>
@@ -6821,19 +6821,19 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>O valor de ignição ligada GPRS deve ser maior ou igual a </source>
-        <translation>¡El valor de encendido prendido GPRS debe ser mayor o igual a </translation>
+        <translation>¡El valor de GPRS con encendido debe ser mayor o igual a </translation>
     </message>
     <message>
         <source>O valor de ignição desligada GPRS deve ser maior ou igual a </source>
-        <translation>¡El valor de encendido apagado GPRS debe ser mayor o igual a </translation>
+        <translation>¡El valor de GPRS sin encendido debe ser mayor o igual a </translation>
     </message>
     <message>
         <source>O valor de ignição ligada satelital deve ser maior ou igual a </source>
-        <translation>¡El valor de encendido prendido satelital debe ser mayor o igual a </translation>
+        <translation>¡El valor satelital con encendido debe ser mayor o igual a </translation>
     </message>
     <message>
         <source>O valor de ignição desligada satelital deve ser maior ou igual a </source>
-        <translation>¡El valor de encendido apagado satelital debe ser mayor o igual a </translation>
+        <translation>¡El valor satelital sin encendido debe ser mayor o igual a </translation>
     </message>
     <message>
         <source>Ações Embarcadas associadas a macro devem ter tempo de ativação igual a 0!</source>
@@ -6977,7 +6977,7 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja excluir esta(s) Área(s) QZT?</source>
-        <translation>¿Está seguro de que desea eliminar esta(s) Área(s) QZT?</translation>
+        <translation>¿Está seguro de que desea eliminar esta(s) área(s) QZT?</translation>
     </message>
 </context>
 <context>
@@ -7117,11 +7117,11 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     </message>
     <message>
         <source>O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições</source>
-        <translation>El valor mínimo es de 120 segundos (2 minutos) para la acción Tiempo de Envío de Posiciones</translation>
+        <translation>El valor mínimo para la acción &quot;Tiempo de envío de posiciones&quot; es de 120 segundos (2 minutos)</translation>
     </message>
     <message>
         <source>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</source>
-        <translation>El valor mínimo es de 5 minutos para la acción Intervalo de Posiciones Satelital</translation>
+        <translation>El valor mínimo para la acción &quot;Intervalo de posiciones satelitales&quot; es de 5 minutos</translation>
     </message>
     <message>
         <source>Corrija o valor incompleto ou inválido antes de salvar.</source>
@@ -7242,11 +7242,11 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     </message>
     <message>
         <source>O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições</source>
-        <translation>El valor mínimo es de 120 segundos (2 minutos) para la acción Tiempo de Envío de Posiciones</translation>
+        <translation>El valor mínimo para la acción &quot;Tiempo de envío de posiciones&quot; es de 120 segundos (2 minutos)</translation>
     </message>
     <message>
         <source>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</source>
-        <translation>El valor mínimo es de 5 minutos para la acción Intervalo de Posiciones Satelital</translation>
+        <translation>El valor mínimo para la acción &quot;Intervalo de posiciones satelitales&quot; es de 5 minutos</translation>
     </message>
     <message>
         <source>*novo</source>
@@ -7528,11 +7528,11 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     </message>
     <message>
         <source>Existe um áudio pré-definido com o mesmo nome: &quot;%1&quot; !</source>
-        <translation>Existe un audio predefinido con el mismo nombre: &quot;%1&quot; !</translation>
+        <translation>¡Ya existe un audio predefinido con el mismo nombre: &quot;%1&quot;!</translation>
     </message>
     <message>
         <source>Confirma o cancelamento ? (as alterações serão perdidas)</source>
-        <translation>¿Confirma la cancelación ? (los cambios se perderán)</translation>
+        <translation>¿Confirma la cancelación? (Se perderán los cambios)</translation>
     </message>
     <message>
         <source>&amp;Sim</source>
@@ -7863,7 +7863,7 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     </message>
     <message>
         <source>é necessario selecionar um grupo de comandos!</source>
-        <translation>¡es necesario seleccionar un grupo de comandos!</translation>
+        <translation>¡Es necesario seleccionar un grupo de comandos!</translation>
     </message>
     <message>
         <source>Veí­culo deve ser selecionado!</source>
@@ -7973,11 +7973,11 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     </message>
     <message>
         <source>Excluí­da</source>
-        <translation>Eliminada</translation>
+        <translation>eliminada</translation>
     </message>
     <message>
         <source>Salva</source>
-        <translation>Guardada</translation>
+        <translation>guardada</translation>
     </message>
     <message>
         <source>OK</source>
@@ -7985,7 +7985,7 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     </message>
     <message>
         <source>Tabela de Feriados &quot;%1&quot; com Sucesso!</source>
-        <translation>¡Tabla de feriados &quot;%1&quot; con éxito!</translation>
+        <translation>¡Tabla de feriados %1 con éxito!</translation>
     </message>
 </context>
 <context>
@@ -8699,7 +8699,7 @@ clases Bramolix.</translation>
     </message>
     <message>
         <source>Defeito:</source>
-        <translation>Defecto:</translation>
+        <translation>Desperfecto:</translation>
     </message>
     <message>
         <source>Pré-configurada:</source>
@@ -9302,15 +9302,15 @@ efectúe un nuevo registro agregando las configuraciones deseadas.</translation>
     </message>
     <message>
         <source>Informe o nome da Rota!</source>
-        <translation>¡Informe el nombre de la ruta!</translation>
+        <translation>¡Indique el nombre de la ruta!</translation>
     </message>
     <message>
         <source>Informe a Tolerância!</source>
-        <translation>¡Informe la Tolerancia!</translation>
+        <translation>¡Indique la tolerancia!</translation>
     </message>
     <message>
         <source>Valores permitidos para Tolerância entre %1(mts) e %2(mts)!</source>
-        <translation>¡Valores permitidos para Tolerancia entre %1(mts) y %2(mts)!</translation>
+        <translation>¡La tolerancia debe estar entre %1 m y %2 m!</translation>
     </message>
     <message>
         <source>Selecione uma das opções(Bloqueio/Sirene/Alerta audivel/Report de Violação !</source>
@@ -9592,15 +9592,15 @@ ATENCIÓN: Para el vehículo </translation>
     </message>
     <message>
         <source>Limite de Troca de Turno deve ser maior que 00:00!</source>
-        <translation>¡El límite de Cambio de Turno debe ser mayor que 00:00!</translation>
+        <translation>¡El límite de cambio de turno debe ser mayor que 00:00!</translation>
     </message>
     <message>
         <source>Limite da jornada total para desconsiderar refeição deve ser menor que a Jornada!</source>
-        <translation>¡El límite de la jornada total para no considerar la comida debe ser menor que la Jornada!</translation>
+        <translation>¡El límite de la jornada total para no considerar la comida debe ser menor que la jornada!</translation>
     </message>
     <message>
         <source>O máximo de Hora Extra Permitida(somente tablet) é de 12h!</source>
-        <translation>¡El máximo de Hora extra permitida (solo tablet) es de 12h!</translation>
+        <translation>¡Las horas extra permitidas (solo tablet) no pueden superar las 12 h!</translation>
     </message>
     <message>
         <source>A regra com nome %1 já existe!</source>
@@ -9842,7 +9842,7 @@ ATENCIÓN: Para el vehículo </translation>
     </message>
     <message>
         <source>Número da porta padrão para Google Earth deve ser informada!</source>
-        <translation>¡Debe informarse el número de puerto estándar para Google Earth!</translation>
+        <translation>¡Debe indicarse el número de puerto estándar para Google Earth!</translation>
     </message>
     <message>
         <source>Porta padrão para Google Earth não pode ser a mesma porta de conexão do sistema!</source>
@@ -10129,15 +10129,15 @@ Todos los logins vinculados serán quitados de este perfil.</translation>
     </message>
     <message>
         <source>é necessário selecionar um ícone!</source>
-        <translation>¡es necesario seleccionar un ícono!</translation>
+        <translation>¡Es necesario seleccionar un ícono!</translation>
     </message>
     <message>
         <source>é necessário selecionar um ou mais veículos!</source>
-        <translation>¡es necesario seleccionar uno o más vehículos!</translation>
+        <translation>¡Es necesario seleccionar uno o más vehículos!</translation>
     </message>
     <message>
         <source>ícone(s) alterado(s) com sucesso!</source>
-        <translation>¡ícono(s) cambiado(s) con éxito!</translation>
+        <translation>¡Ícono(s) cambiado(s) con éxito!</translation>
     </message>
 </context>
 <context>
@@ -10450,7 +10450,7 @@ Todos los logins vinculados serán quitados de este perfil.</translation>
     </message>
     <message>
         <source>Feriados e DSR Noturna</source>
-        <translation>Feriados y DSR nocturno</translation>
+        <translation>Feriados y descanso semanal nocturno</translation>
     </message>
     <message>
         <source>Hora Noturna Reduzida</source>
@@ -10478,7 +10478,7 @@ Todos los logins vinculados serán quitados de este perfil.</translation>
     </message>
     <message>
         <source>Total Descanso</source>
-        <translation>Total de descanso</translation>
+        <translation>Descanso total</translation>
     </message>
     <message>
         <source>Extra Noturna</source>
@@ -11092,7 +11092,7 @@ Acompanhe a execução através do relatório de comandos!</source>
     </message>
     <message>
         <source>Manutenção de Ponto</source>
-        <translation>Mantenimiento de fichaje</translation>
+        <translation>Mantenimiento de fichadas</translation>
     </message>
     <message>
         <source>Data Início</source>
@@ -11124,7 +11124,7 @@ Acompanhe a execução através do relatório de comandos!</source>
     </message>
     <message>
         <source>Motorista deve ser informado!</source>
-        <translation>¡Debe informar el conductor!</translation>
+        <translation>¡Debe indicar el conductor!</translation>
     </message>
     <message>
         <source>Campo inválido</source>
@@ -11592,7 +11592,7 @@ Obs. En este vehículo se enviarán al equipo solo los grupos &quot;ÁREA DE RIE
     </message>
     <message>
         <source>é necessário selecionar um item da lista!</source>
-        <translation>¡es necesario seleccionar un ítem de la lista!</translation>
+        <translation>¡Es necesario seleccionar un ítem de la lista!</translation>
     </message>
 </context>
 <context>
@@ -11760,15 +11760,15 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Log de configuração de restrição de condição e ação de alerta e ação embarcada</source>
-        <translation>Log de configuración de restricción de condición y acción de alerta y acción a bordo</translation>
+        <translation>Log de configuración de restricción de condiciones y acciones de alerta y de acciones a bordo</translation>
     </message>
     <message>
         <source>Log de erro ao embarcar ação embarcada QZT</source>
-        <translation>Log de error al enviar acción a bordo QZT</translation>
+        <translation>Log de errores al enviar acciones a bordo QZT</translation>
     </message>
     <message>
         <source>Log de tempo de expiração de comando GPRS e satelital</source>
-        <translation>Log de tiempo de expiración de comando GPRS y satelital</translation>
+        <translation>Log de tiempo de expiración de comandos GPRS y satelitales</translation>
     </message>
     <message>
         <source>Aviso</source>
@@ -11861,7 +11861,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Limite de </source>
-        <translation>Límite de </translation>
+        <translation>¡Límite de </translation>
     </message>
     <message>
         <source> campos excedido!</source>
@@ -12304,11 +12304,11 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>De configuração de restrição de condição e ação de alerta e ação embarcada</source>
-        <translation>De configuración de restricción de condición y acción de alerta y acción a bordo</translation>
+        <translation>Configuración de restricción de condiciones y acciones de alerta y de acciones a bordo</translation>
     </message>
     <message>
         <source>De erro ao embarcar ação embarcada QZT</source>
-        <translation>De error al enviar la acción a bordo QZT</translation>
+        <translation>Errores al enviar acciones a bordo QZT</translation>
     </message>
     <message>
         <source>Login cancelado</source>
@@ -12548,7 +12548,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Janela para cadastro de logins</source>
-        <translation>Ventana para registro de usuarios</translation>
+        <translation>Ventana para registro de logins</translation>
     </message>
     <message>
         <source>Ctrl+alt+2</source>
@@ -12740,35 +12740,35 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>De associação de Grupos de veí­culos</source>
-        <translation>De asociación de grupos de vehículos</translation>
+        <translation>Asociación de grupos de vehículos</translation>
     </message>
     <message>
         <source>Janela para log de associação de Grupos de veí­culos</source>
-        <translation>Ventana para registro de asociación de grupos de vehículos</translation>
+        <translation>Ventana del log de asociación de grupos de vehículos</translation>
     </message>
     <message>
         <source>De associação de veí­culos</source>
-        <translation>De asociación de vehículos</translation>
+        <translation>Asociación de vehículos</translation>
     </message>
     <message>
         <source>Janela para log de associação de veí­culos</source>
-        <translation>Ventana para registro de asociación de vehículos</translation>
+        <translation>Ventana del log de asociación de vehículos</translation>
     </message>
     <message>
         <source>Janela para log de erro ao embarcar ação embarcada QZT</source>
-        <translation>Ventana para registro de errores al enviar acción a bordo QZT</translation>
+        <translation>Ventana del log de errores al enviar acciones a bordo QZT</translation>
     </message>
     <message>
         <source>De tempo de expiração de comando GPRS e satelital</source>
-        <translation>De tiempo de expiración de comando GPRS y satelital</translation>
+        <translation>Tiempo de expiración de comandos GPRS y satelitales</translation>
     </message>
     <message>
         <source>Janela para log de tempo de expiração de comando GPRS e satelital</source>
-        <translation>Ventana para registro de tiempo de expiración de comando GPRS y satelital</translation>
+        <translation>Ventana del log de tiempo de expiración de comandos GPRS y satelitales</translation>
     </message>
     <message>
         <source>Janela para log de configuração de restrição de condição e ação de alerta e ação embarcada</source>
-        <translation>Ventana para registro de configuración de restricción de condición y acción de alerta y acción a bordo</translation>
+        <translation>Ventana del log de configuración de restricción de condiciones y acciones de alerta y de acciones a bordo</translation>
     </message>
     <message>
         <source>Ctrl+A</source>
@@ -12804,7 +12804,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>&amp;Logs</source>
-        <translation>&amp;Bitácoras</translation>
+        <translation>&amp;Logs</translation>
     </message>
     <message>
         <source>A&amp;juda</source>
@@ -13143,7 +13143,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     <name>frmManutencaoPonto</name>
     <message>
         <source>Manutenção do Ponto</source>
-        <translation>Mantenimiento de marcaciones</translation>
+        <translation>Mantenimiento de fichadas</translation>
     </message>
     <message>
         <source>Data e Hora</source>
@@ -13179,7 +13179,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Manutenção de Ponto</source>
-        <translation>Mantenimiento de marcaciones</translation>
+        <translation>Mantenimiento de fichadas</translation>
     </message>
     <message>
         <source>Ausência</source>
@@ -13219,7 +13219,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Adicionar Ponto</source>
-        <translation>Agregar marcación</translation>
+        <translation>Agregar fichada</translation>
     </message>
     <message>
         <source>Editar Notificação</source>
@@ -13231,11 +13231,11 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Editar Ponto</source>
-        <translation>Editar marcación</translation>
+        <translation>Editar fichada</translation>
     </message>
     <message>
         <source>Excluir Ponto</source>
-        <translation>Eliminar marcación</translation>
+        <translation>Eliminar fichada</translation>
     </message>
     <message>
         <source>Favor selecione uma ausência</source>
@@ -13441,11 +13441,11 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>Grupo(s) não embarcados :</source>
-        <translation>Grupo(s) no enviados :</translation>
+        <translation>Grupo(s) no enviado(s):</translation>
     </message>
     <message>
         <source>Veículo(s) sem equipamento compativel :</source>
-        <translation>Vehículo(s) sin equipo compatible :</translation>
+        <translation>Vehículo(s) sin equipo compatible:</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
@@ -13767,7 +13767,7 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     </message>
     <message>
         <source>é necessário selecionar uma ação embarcada.</source>
-        <translation>es necesario seleccionar una acción a bordo.</translation>
+        <translation>Es necesario seleccionar una acción a bordo.</translation>
     </message>
 </context>
 <context>
@@ -14081,15 +14081,15 @@ Tente novamente!</source>
     </message>
     <message>
         <source>Adicionado</source>
-        <translation>Agregada</translation>
+        <translation>agregada</translation>
     </message>
     <message>
         <source>Atualizado</source>
-        <translation>Actualizada</translation>
+        <translation>actualizada</translation>
     </message>
     <message>
         <source>Excluí­do</source>
-        <translation>Eliminada</translation>
+        <translation>eliminada</translation>
     </message>
     <message>
         <source>OK</source>
@@ -14272,7 +14272,7 @@ Tente novamente!</source>
     <message>
         <source>Layout de rotograma não pode ter grupo vazio!
 Verificar e realizar um novo embarque!</source>
-        <translation>¡El diseño de rotograma no puede tener grupo vacío!
+        <translation>¡El diseño de hoja de ruta hablada no puede tener grupos vacíos!
 ¡Verifique y vuelva a enviarlo!</translation>
     </message>
     <message>
@@ -14378,7 +14378,7 @@ Verificar e realizar um novo embarque!</source>
     </message>
     <message>
         <source>A nova senha tem menos de </source>
-        <translation>La nueva contraseña tiene menos de </translation>
+        <translation>¡La nueva contraseña tiene menos de </translation>
     </message>
     <message>
         <source> caracteres!</source>
@@ -14443,7 +14443,7 @@ Actualmente tiene %2.
     <name>frmUpdatesPonto</name>
     <message>
         <source>Dados do Ponto</source>
-        <translation>Datos de la marcación</translation>
+        <translation>Datos de la fichada</translation>
     </message>
     <message>
         <source>Data e hora:</source>
@@ -14495,7 +14495,7 @@ Actualmente tiene %2.
     </message>
     <message>
         <source>Deseja realmente incluir um ajuste de ponto com data fora do intervalo selecionado?</source>
-        <translation>¿Desea realmente incluir un ajuste de marcación con fecha fuera del intervalo seleccionado?</translation>
+        <translation>¿Desea realmente incluir un ajuste de fichada con fecha fuera del intervalo seleccionado?</translation>
     </message>
     <message>
         <source>Existe um evento nesta data e hora</source>
@@ -14511,7 +14511,7 @@ Actualmente tiene %2.
     </message>
     <message>
         <source>Não é possível registrar a mesma marcação de ponto repetida. Por favor, verifique e tente novamente.</source>
-        <translation>No es posible registrar la misma marcación repetida. Verifique e intente nuevamente.</translation>
+        <translation>No es posible registrar la misma fichada repetida. Verifique e intente nuevamente.</translation>
     </message>
     <message>
         <source>Data anterior a instalação do veículo</source>
@@ -14793,7 +14793,7 @@ Actualmente tiene %1.
     </message>
     <message>
         <source>Limite de </source>
-        <translation>Límite de </translation>
+        <translation>¡Límite de </translation>
     </message>
     <message>
         <source> caracteres excedido!</source>
@@ -14906,7 +14906,7 @@ Vehículos cercanos:
     </message>
     <message>
         <source>Informe o nome do layout!</source>
-        <translation>¡Informe el nombre del diseño!</translation>
+        <translation>¡Indique el nombre del diseño!</translation>
     </message>
     <message>
         <source>Manter</source>
@@ -15067,11 +15067,11 @@ Vehículos cercanos:
     </message>
     <message>
         <source>Confirma Visualização</source>
-        <translation>Confirma visualización</translation>
+        <translation>Confirmar visualización</translation>
     </message>
     <message>
         <source>&amp;Confirma</source>
-        <translation>&amp;Confirma</translation>
+        <translation>&amp;Confirmar</translation>
     </message>
     <message>
         <source>Concluir todas as ocorrências</source>
@@ -15099,7 +15099,7 @@ Vehículos cercanos:
     </message>
     <message>
         <source>Cria ponto de referência</source>
-        <translation>Crea punto de referencia</translation>
+        <translation>Crear punto de referencia</translation>
     </message>
     <message>
         <source>Nome:</source>
@@ -15710,7 +15710,7 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>últimas notas</source>
-        <translation>últimas notas</translation>
+        <translation>Últimas notas</translation>
     </message>
     <message>
         <source>Layout de teclado atual</source>
@@ -15738,11 +15738,11 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>De mensagens</source>
-        <translation>De mensajes</translation>
+        <translation>Mensajes</translation>
     </message>
     <message>
         <source>De operação</source>
-        <translation>De operación</translation>
+        <translation>Operación</translation>
     </message>
     <message>
         <source>Cancelar comando</source>
@@ -15758,7 +15758,7 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Intervalo de Posições Satelital</source>
-        <translation>Intervalo de posiciones satelital</translation>
+        <translation>Intervalo de posiciones satelitales</translation>
     </message>
     <message>
         <source>Inserir nota 1</source>
@@ -15806,7 +15806,7 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Tempo de envio de posições ign desligada</source>
-        <translation>Tiempo de envío de posiciones con ignición apagada</translation>
+        <translation>Tiempo de envío de posiciones con el encendido apagado</translation>
     </message>
     <message>
         <source>Tempo de envio de posições em pânico</source>
@@ -15822,7 +15822,7 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>De imagens</source>
-        <translation>De imágenes</translation>
+        <translation>Imágenes</translation>
     </message>
     <message>
         <source>Texto Livre KB70</source>
@@ -15846,7 +15846,7 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Disparo de áudio QZT</source>
-        <translation>Disparo de audio QZT</translation>
+        <translation>Reproducción de audio QZT</translation>
     </message>
     <message>
         <source>Ajuste de Odômetro</source>
@@ -15854,7 +15854,7 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>De ação embarcada QZT</source>
-        <translation>De acción a bordo QZT</translation>
+        <translation>Acción a bordo QZT</translation>
     </message>
     <message>
         <source>Setar Senha de Coação</source>
@@ -15862,11 +15862,11 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Reset Alarme Limpando o Perfil de Segurança</source>
-        <translation>Reiniciar alarma borrando el perfil de seguridad</translation>
+        <translation>Restablecer la alarma borrando el perfil de seguridad</translation>
     </message>
     <message>
         <source>Reset Alarme Mantendo Perfil de Segurança</source>
-        <translation>Reiniciar alarma manteniendo el perfil de seguridad</translation>
+        <translation>Restablecer la alarma manteniendo el perfil de seguridad</translation>
     </message>
     <message>
         <source>Criar ponto de referência</source>
@@ -16415,27 +16415,27 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Temp. Digital 1</source>
-        <translation>Temp. Digital 1</translation>
+        <translation>Temp. digital 1</translation>
     </message>
     <message>
         <source>Temp. Digital 2</source>
-        <translation>Temp. Digital 2</translation>
+        <translation>Temp. digital 2</translation>
     </message>
     <message>
         <source>Temp. Digital 3</source>
-        <translation>Temp. Digital 3</translation>
+        <translation>Temp. digital 3</translation>
     </message>
     <message>
         <source>Umid. Digital 1</source>
-        <translation>Humed. Digital 1</translation>
+        <translation>Humed. digital 1</translation>
     </message>
     <message>
         <source>Umid. Digital 2</source>
-        <translation>Humed. Digital 2</translation>
+        <translation>Humed. digital 2</translation>
     </message>
     <message>
         <source>Umid. Digital 3</source>
-        <translation>Humed. Digital 3</translation>
+        <translation>Humed. digital 3</translation>
     </message>
     <message>
         <source>Ponto de referência próximo</source>
@@ -16689,7 +16689,7 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Tempo de envio de posições ign desligada</source>
-        <translation>Tiempo de envío de posiciones con encendido apagado</translation>
+        <translation>Tiempo de envío de posiciones con el encendido apagado</translation>
     </message>
     <message>
         <source>Tempo de envio de posições em pânico</source>
@@ -16745,7 +16745,7 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Intervalo de Posições Satelital</source>
-        <translation>Intervalo de posiciones satelital</translation>
+        <translation>Intervalo de posiciones satelitales</translation>
     </message>
     <message>
         <source>Minutos</source>
@@ -16765,7 +16765,7 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Disparo de áudio Qzt</source>
-        <translation>Disparo de audio QZT</translation>
+        <translation>Reproducción de audio QZT</translation>
     </message>
     <message>
         <source>áudio</source>
@@ -17445,7 +17445,7 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Disparo de áudio QZT</source>
-        <translation>Disparo de audio QZT</translation>
+        <translation>Reproducción de audio QZT</translation>
     </message>
     <message>
         <source>Ajuste de Horímetro</source>
@@ -17465,11 +17465,11 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Reset Alarme Limpando o Perfil de Segurança</source>
-        <translation>Reinicio de alarma borrando el perfil de seguridad</translation>
+        <translation>Restablecimiento de la alarma borrando el perfil de seguridad</translation>
     </message>
     <message>
         <source>Reset Alarme Mantendo Perfil de Segurança</source>
-        <translation>Reinicio de alarma manteniendo el perfil de seguridad</translation>
+        <translation>Restablecimiento de la alarma manteniendo el perfil de seguridad</translation>
     </message>
     <message>
         <source>Informações Opcionais</source>
@@ -17489,7 +17489,7 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>CPF Motorista</source>
-        <translation>Documento del conductor</translation>
+        <translation>CPF del conductor</translation>
     </message>
     <message>
         <source>Parametrização</source>
@@ -17561,7 +17561,7 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Horas Dirigidas Semanal</source>
-        <translation>Horas de conducción semanales</translation>
+        <translation>Horas conducidas en la semana</translation>
     </message>
     <message>
         <source>Troca de Turno</source>
@@ -17766,11 +17766,11 @@ El límite de diseños es 15.</translation>
     </message>
     <message>
         <source>Associação de grupos de veículos a login</source>
-        <translation>Asociación de grupos de vehículos a un usuario</translation>
+        <translation>Asociación de grupos de vehículos a un login</translation>
     </message>
     <message>
         <source>Associação de logins a perfil de restrição</source>
-        <translation>Asociación de usuarios a un perfil de restricción</translation>
+        <translation>Asociación de logins a un perfil de restricción</translation>
     </message>
     <message>
         <source>Embarque de motoristas</source>
@@ -17857,7 +17857,7 @@ El límite de diseños es 15.</translation>
     </message>
     <message>
         <source>Limite de </source>
-        <translation>Límite de </translation>
+        <translation>¡Límite de </translation>
     </message>
     <message>
         <source> caracteres excedido!</source>
