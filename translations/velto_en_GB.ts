@@ -4157,7 +4157,7 @@ Details: </translation>
     </message>
     <message>
         <source>Cadastro de embarque de motorista</source>
-        <translation>Drivers-on-unit register</translation>
+        <translation>Register of drivers on the unit</translation>
     </message>
     <message>
         <source>Cadastro de ação embarcada QZT</source>
