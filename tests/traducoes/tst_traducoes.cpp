@@ -96,6 +96,18 @@ QList<QStringList> lerTabela(const QString &caminho)
     return linhas;
 }
 
+// The first columns of each line of a list of exceptions, joined by tabs with "\n" unescaped:
+// the keys a check looks its messages up by (the last column says why).
+QSet<QString> chavesDaTabela(const QString &caminho, int colunas)
+{
+    QSet<QString> chaves;
+    for (const QStringList &linha : lerTabela(caminho))
+        chaves << QStringList(linha.mid(0, colunas))
+                      .join(QLatin1Char('\t'))
+                      .replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+    return chaves;
+}
+
 // A word starting with one of the "|"-separated starts; identifiers (store table names) and
 // accelerator marks do not count.
 QRegularExpression inicioDePalavra(const QString &inicios)
@@ -170,6 +182,157 @@ QList<Falha> pluraisIncompletos(const QList<Mensagem> &mensagens)
     return falhas;
 }
 
+// Messages that lose their accelerator in a translation, or gain one their source lacks: a
+// dropped "&" leaves a button or a menu of the menu bar without its Alt key, an added one shows
+// as a literal "&" in a message.
+QList<Falha> atalhosDiferentes(const QList<Mensagem> &mensagens)
+{
+    QList<Falha> falhas;
+    for (const Mensagem &m : mensagens) {
+        const bool temAtalho = !letraAtalho(m.fonte).isNull();
+        for (const QString &texto : m.textos())
+            if (letraAtalho(texto).isNull() == temAtalho)
+                falhas << Falha{m.fonte, QStringLiteral("[%1] \"%2\": %3")
+                                             .arg(m.contexto, texto,
+                                                  temAtalho ? QStringLiteral("accelerator lost")
+                                                            : QStringLiteral("accelerator added"))};
+    }
+    return falhas;
+}
+
+// The HTML tags of a text, sorted, each with the link it holds: a translation that drops a
+// closing tag turns the rest of the text into a link or bold, one that changes a link sends the
+// operator elsewhere. Only the tags Qt's rich text knows count, so "<Nenhum>" is text.
+QStringList marcacao(const QString &texto)
+{
+    static const QRegularExpression tag(
+        QStringLiteral("<\\s*(/?)\\s*(a|b|i|u|p|br|hr|html|head|body|style|span|div|font|h[1-6]|"
+                       "table|tr|td|th|ul|ol|li|img|center|strong|em|qt|nobr|pre|sub|sup|meta|"
+                       "title)\\b([^<>]*)>"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression link(QStringLiteral("href\\s*=\\s*\"([^\"]*)\""));
+    QStringList tags;
+    for (auto i = tag.globalMatch(texto); i.hasNext();) {
+        const auto achado = i.next();
+        const auto destino = link.match(achado.captured(3));
+        tags << achado.captured(1) + achado.captured(2).toLower()
+                    + (destino.hasMatch() ? QStringLiteral(" href=") + destino.captured(1)
+                                          : QString());
+    }
+    tags.sort();
+    return tags;
+}
+
+// Messages whose translation does not keep its source's HTML tags and links.
+QList<Falha> marcacaoDiferente(const QList<Mensagem> &mensagens)
+{
+    QList<Falha> falhas;
+    for (const Mensagem &m : mensagens) {
+        const QStringList esperada = marcacao(m.fonte);
+        for (const QString &texto : m.textos())
+            if (marcacao(texto) != esperada)
+                falhas << Falha{m.fonte, QStringLiteral("[%1] \"%2\": tags {%3}, expected {%4}")
+                                             .arg(m.contexto, texto,
+                                                  marcacao(texto).join(QLatin1Char(' ')),
+                                                  esperada.join(QLatin1Char(' ')))};
+    }
+    return falhas;
+}
+
+// Plural messages whose singular form holds the plural text: one vehicle shown as "1 vehicles".
+// In Portuguese, Spanish and English the singular form differs from the plural and is never the
+// longer of the two. Missing or blank forms are left to pluraisIncompletos.
+QList<Falha> pluralNoSingular(const QList<Mensagem> &mensagens)
+{
+    QList<Falha> falhas;
+    for (const Mensagem &m : mensagens) {
+        if (!m.plural || m.formas.size() != 2 || m.formas.first().trimmed().isEmpty())
+            continue;
+        const QString &singular = m.formas.first();
+        const QString &plural = m.formas.last();
+        if (singular == plural || singular.size() > plural.size())
+            falhas << Falha{m.fonte, QStringLiteral("[%1] singular \"%2\", plural \"%3\"")
+                                         .arg(m.contexto, singular, plural)};
+    }
+    return falhas;
+}
+
+// Words and letters that only Portuguese has among the three languages: one of them in a
+// Spanish or English translation is a text left untranslated, whole or in part ("Grupo01" too:
+// a word ends where its letters do). Words Spanish shares with Portuguese ("que", "para", "de")
+// are listed for English only.
+const QStringList PORTUGUES_COMUM{
+    QStringLiteral("não"), QStringLiteral("você"), QStringLiteral("voce"), QStringLiteral("uma"),
+    QStringLiteral("um"), QStringLiteral("em"), QStringLiteral("ao"), QStringLiteral("aos"),
+    QStringLiteral("é"), QStringLiteral("ou"), QStringLiteral("já"), QStringLiteral("há"),
+    QStringLiteral("foi"), QStringLiteral("sem"), QStringLiteral("pelo"), QStringLiteral("pela"),
+    QStringLiteral("nenhum"), QStringLiteral("nenhuma"), QStringLiteral("deseja"),
+    QStringLiteral("certeza"), QStringLiteral("excluir"), QStringLiteral("cadastro"),
+    QStringLiteral("veículo"), QStringLiteral("veículos"), QStringLiteral("motorista"),
+    QStringLiteral("motoristas"), QStringLiteral("senha"), QStringLiteral("placa"),
+    QStringLiteral("erro"), QStringLiteral("janela"), QStringLiteral("salvar"),
+    QStringLiteral("fechar"), QStringLiteral("adicionar"), QStringLiteral("selecione"),
+    QStringLiteral("obrigatório"), QStringLiteral("embarcar"), QStringLiteral("desembarcar"),
+    QStringLiteral("logado"), QStringLiteral("novamente"), QStringLiteral("sucesso"),
+    QStringLiteral("também"), QStringLiteral("então"), QStringLiteral("configurações"),
+    QStringLiteral("informações"), QStringLiteral("ações"), QStringLiteral("posições"),
+    QStringLiteral("relatório"), QStringLiteral("relatórios"), QStringLiteral("ocorrência"),
+    QStringLiteral("ocorrências"), QStringLiteral("baú"), QStringLiteral("horímetro"),
+    QStringLiteral("odômetro"), QStringLiteral("sirene"), QStringLiteral("carreta"),
+    QStringLiteral("sim"), QStringLiteral("possível"), QStringLiteral("necessário"),
+    QStringLiteral("atenção"), QStringLiteral("usuário"), QStringLiteral("opção")};
+const QStringList PORTUGUES_NAO_INGLES{
+    QStringLiteral("de"), QStringLiteral("da"), QStringLiteral("dos"), QStringLiteral("das"),
+    QStringLiteral("para"), QStringLiteral("que"), QStringLiteral("com"), QStringLiteral("grupo"),
+    QStringLiteral("todos"), QStringLiteral("tipo"), QStringLiteral("nome"), QStringLiteral("dados"),
+    QStringLiteral("tabela"), QStringLiteral("lista"), QStringLiteral("alerta"),
+    QStringLiteral("alertas"), QStringLiteral("mapa"), QStringLiteral("texto"),
+    QStringLiteral("área"), QStringLiteral("áreas"), QStringLiteral("ponto"),
+    QStringLiteral("pontos"), QStringLiteral("rota")};
+
+// What of a translation is text in its language: the HTML tags and style sheets, links and
+// domain names, identifiers and the names of store tables ("table motorista") are left out.
+QString textoNoIdioma(QString texto)
+{
+    static const QRegularExpression estilo(QStringLiteral("<style[^>]*>.*</style>"),
+                                           QRegularExpression::CaseInsensitiveOption
+                                               | QRegularExpression::DotMatchesEverythingOption
+                                               | QRegularExpression::InvertedGreedinessOption);
+    static const QRegularExpression tag(QStringLiteral("<[^<>]*>"));
+    static const QRegularExpression endereco(QStringLiteral("\\S+\\.\\w\\S*"));
+    static const QRegularExpression tabela(QStringLiteral("\\b(?:tabla|table)\\s+\\w+"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return textoComparavel(texto.remove(estilo).remove(tag).remove(endereco).remove(tabela));
+}
+
+// Translations holding Portuguese, save the texts the allow-list accepts (language, context,
+// source and why: a proper name, a product's name).
+QList<Falha> restosDePortugues(const QString &idioma, const QList<Mensagem> &mensagens,
+                               const QString &aceitosArq)
+{
+    QStringList palavras = PORTUGUES_COMUM;
+    if (idioma == QLatin1String("en_GB"))
+        palavras += PORTUGUES_NAO_INGLES;
+    for (QString &palavra : palavras)
+        palavra = QRegularExpression::escape(palavra);
+    const QRegularExpression portugues(
+        QStringLiteral("(?<!\\p{L})(?:%1)(?!\\p{L})|[ãõçêôâ]").arg(palavras.join(QLatin1Char('|'))),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    const QSet<QString> aceitos = chavesDaTabela(aceitosArq, 3);
+    QList<Falha> falhas;
+    for (const Mensagem &m : mensagens) {
+        if (aceitos.contains(QStringList{idioma, m.contexto, m.fonte}.join(QLatin1Char('\t'))))
+            continue;
+        for (const QString &texto : m.textos()) {
+            const auto achado = portugues.match(textoNoIdioma(texto));
+            if (achado.hasMatch())
+                falhas << Falha{m.fonte, QStringLiteral("[%1] \"%2\": Portuguese \"%3\"")
+                                             .arg(m.contexto, texto, achado.captured())};
+        }
+    }
+    return falhas;
+}
+
 // The messages a glossary line applies to. Its "where" cell is empty (every message),
 // "@context|context" or a pattern of the Portuguese source; a leading "!" turns it round.
 class SentidoGlossario
@@ -210,10 +373,7 @@ QList<Falha> foraDoGlossario(const QString &glossarioArq, const QString &excecoe
                              const QString &idioma, const QList<Mensagem> &mensagens)
 {
     const int coluna = TRADUCOES.indexOf(idioma) + 1;
-    QSet<QString> excecoes;
-    for (const QStringList &linha : lerTabela(excecoesArq))
-        excecoes << QStringList(linha.mid(0, 4)).join(QLatin1Char('\t')).replace(
-            QStringLiteral("\\n"), QStringLiteral("\n"));
+    const QSet<QString> excecoes = chavesDaTabela(excecoesArq, 4);
     QList<Falha> falhas;
     for (const QStringList &termo : lerTabela(glossarioArq)) {
         if (termo.size() != 5) {
@@ -262,6 +422,18 @@ void dadosDeArquivos(const QStringList &defeitosDoFixture)
             << TRADUCOES_DIR + QStringLiteral("velto_%1.ts").arg(idioma) << QStringList();
     QTest::newRow("fixture") << FIXTURES_DIR + QStringLiteral("defeitos_en_GB.ts")
                              << defeitosDoFixture;
+}
+
+// Runs a check over the file of the current row of dadosDeArquivos and compares the sources
+// it flags with those the row expects.
+void conferirArquivo(QList<Falha> (*checagem)(const QList<Mensagem> &))
+{
+    QFETCH(QString, arquivo);
+    QFETCH(QStringList, esperadas);
+    const auto mensagens = lerTs(arquivo);
+    QVERIFY(!mensagens.isEmpty());
+    QString relato;
+    QVERIFY2(confere(checagem(mensagens), esperadas, &relato), qPrintable(relato));
 }
 
 } // namespace
@@ -320,12 +492,7 @@ private slots:
     }
     void marcadoresPreservados()
     {
-        QFETCH(QString, arquivo);
-        QFETCH(QStringList, esperadas);
-        const auto mensagens = lerTs(arquivo);
-        QVERIFY(!mensagens.isEmpty());
-        QString relato;
-        QVERIFY2(confere(marcasDiferentes(mensagens), esperadas, &relato), qPrintable(relato));
+        conferirArquivo(marcasDiferentes);
     }
 
     // Each plural form is written and shows the count.
@@ -337,11 +504,7 @@ private slots:
     }
     void formasPluraisCompletas()
     {
-        QFETCH(QString, arquivo);
-        QFETCH(QStringList, esperadas);
-        QString relato;
-        QVERIFY2(confere(pluraisIncompletos(lerTs(arquivo)), esperadas, &relato),
-                 qPrintable(relato));
+        conferirArquivo(pluraisIncompletos);
     }
 
     // A message whose Portuguese holds a glossary term, in the sense a line applies to, uses
@@ -352,15 +515,25 @@ private slots:
         QTest::addColumn<QString>("arquivo");
         QTest::addColumn<QString>("glossario");
         QTest::addColumn<QString>("excecoes");
+        QTest::addColumn<QStringList>("esperadas");
+        const QString glossario = TRADUCOES_DIR + QStringLiteral("glossario.tsv");
+        const QString excecoes = TRADUCOES_DIR + QStringLiteral("glossario_excecoes.tsv");
+        const QString fixture = FIXTURES_DIR + QStringLiteral("defeitos_en_GB.ts");
         for (const QString &idioma : TRADUCOES)
             QTest::newRow(qPrintable(idioma))
-                << idioma << TRADUCOES_DIR + QStringLiteral("velto_%1.ts").arg(idioma)
-                << TRADUCOES_DIR + QStringLiteral("glossario.tsv")
-                << TRADUCOES_DIR + QStringLiteral("glossario_excecoes.tsv");
-        QTest::newRow("fixture") << QStringLiteral("en_GB")
-                                 << FIXTURES_DIR + QStringLiteral("defeitos_en_GB.ts")
+                << idioma << TRADUCOES_DIR + QStringLiteral("velto_%1.ts").arg(idioma) << glossario
+                << excecoes << QStringList();
+        QTest::newRow("fixture") << QStringLiteral("en_GB") << fixture
                                  << FIXTURES_DIR + QStringLiteral("glossario.tsv")
-                                 << FIXTURES_DIR + QStringLiteral("glossario_excecoes.tsv");
+                                 << FIXTURES_DIR + QStringLiteral("glossario_excecoes.tsv")
+                                 << QStringList{QStringLiteral("Report de Violação")};
+        // The shipped glossary's accepted words are narrow enough to refuse the wrong sense
+        // ("load ... onto the unit") however many of them the text still holds.
+        QTest::newRow("fixture, shipped glossary")
+            << QStringLiteral("en_GB") << fixture << glossario << excecoes
+            << QStringList{QStringLiteral("Report de Violação"),
+                           QStringLiteral("Tem certeza que deseja embarcar o(s) motorista(s) no "
+                                          "veículo placa ")};
     }
     void glossarioAplicado()
     {
@@ -368,14 +541,76 @@ private slots:
         QFETCH(QString, arquivo);
         QFETCH(QString, glossario);
         QFETCH(QString, excecoes);
+        QFETCH(QStringList, esperadas);
         const auto mensagens = lerTs(arquivo);
         QVERIFY(lerTabela(glossario).size() >= 2);
-        const bool fixture = arquivo.startsWith(FIXTURES_DIR);
-        const QStringList esperadas
-            = fixture ? QStringList{QStringLiteral("Report de Violação")} : QStringList();
         QString relato;
         QVERIFY2(confere(foraDoGlossario(glossario, excecoes, idioma, mensagens), esperadas,
                          &relato),
+                 qPrintable(relato));
+    }
+
+    // A translation keeps its source's accelerator (in a dialog, a menu, the menu bar) and adds
+    // none the source lacks.
+    void atalhosPreservados_data()
+    {
+        dadosDeArquivos({QStringLiteral("&Salvar"), QStringLiteral("&Arquivo"),
+                         QStringLiteral("Concluir")});
+    }
+    void atalhosPreservados()
+    {
+        conferirArquivo(atalhosDiferentes);
+    }
+
+    // A translation keeps its source's HTML tags and links.
+    void marcacaoPreservada_data()
+    {
+        dadosDeArquivos({QStringLiteral("Baixe o manual em <a href=\"%1\">%1</a>."),
+                         QStringLiteral("<b>Atenção:</b> %1")});
+    }
+    void marcacaoPreservada()
+    {
+        conferirArquivo(marcacaoDiferente);
+    }
+
+    // The singular form of a plural message is a singular text.
+    void singularNoSingular_data()
+    {
+        dadosDeArquivos({QStringLiteral("%n segundos"), QStringLiteral("%n minutos")});
+    }
+    void singularNoSingular()
+    {
+        conferirArquivo(pluralNoSingular);
+    }
+
+    // No Portuguese is left in a Spanish or English translation, save the accepted names.
+    void semPortugues_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QString>("arquivo");
+        QTest::addColumn<QString>("aceitos");
+        QTest::addColumn<QStringList>("esperadas");
+        for (const QString &idioma : TRADUCOES)
+            QTest::newRow(qPrintable(idioma))
+                << idioma << TRADUCOES_DIR + QStringLiteral("velto_%1.ts").arg(idioma)
+                << TRADUCOES_DIR + QStringLiteral("portugues_aceito.tsv") << QStringList();
+        QTest::newRow("fixture") << QStringLiteral("en_GB")
+                                 << FIXTURES_DIR + QStringLiteral("defeitos_en_GB.ts")
+                                 << FIXTURES_DIR + QStringLiteral("portugues_aceito.tsv")
+                                 << QStringList{QStringLiteral("Não logado"),
+                                                QStringLiteral("Grupo01"),
+                                                QStringLiteral("Excluir rota")};
+    }
+    void semPortugues()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(QString, arquivo);
+        QFETCH(QString, aceitos);
+        QFETCH(QStringList, esperadas);
+        const auto mensagens = lerTs(arquivo);
+        QVERIFY(!mensagens.isEmpty());
+        QString relato;
+        QVERIFY2(confere(restosDePortugues(idioma, mensagens, aceitos), esperadas, &relato),
                  qPrintable(relato));
     }
 
