@@ -205,20 +205,27 @@ private slots:
         QSignalSpy mapa(grade, &tabelaMonitor::setVeiculoHidden);
         const auto *aviso = m_janela->findChild<QLabel *>(QStringLiteral("avisoFiltroSemResultado"));
         QVERIFY(aviso);
-        QVERIFY(!aviso->isVisibleTo(barra("toolBarFiltro")));
+        // The bar shows or hides its widgets through their actions.
+        const QAction *mostrado = nullptr;
+        for (const QAction *acao : barra("toolBarFiltro")->actions()) {
+            if (barra("toolBarFiltro")->widgetForAction(const_cast<QAction *>(acao)) == aviso)
+                mostrado = acao;
+        }
+        QVERIFY(mostrado);
+        QVERIFY(!mostrado->isVisible());
 
         QTest::keyClicks(caixa(), QStringLiteral("NCX9H33"));
         QTest::keyClick(caixa(), Qt::Key_Return);
         QCOMPARE(grade->rowCount(), 0);
         QCOMPARE(mapa.size(), 1);
         QCOMPARE(mapa.at(0), (QVariantList{0u, true}));
-        QVERIFY(aviso->isVisibleTo(barra("toolBarFiltro")));
+        QVERIFY(mostrado->isVisible());
         QCOMPARE(aviso->text(), u("Nenhum veículo corresponde ao filtro."));
 
         botao("botaoMostrarTudo")->click();
         QCOMPARE(grade->rowCount(), 2);
         QCOMPARE(mapa.last(), (QVariantList{0u, false}));
-        QVERIFY(!aviso->isVisibleTo(barra("toolBarFiltro")));
+        QVERIFY(!mostrado->isVisible());
         QVERIFY(caixa()->text().isEmpty());
     }
 
