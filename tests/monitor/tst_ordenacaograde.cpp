@@ -412,10 +412,9 @@ private slots:
     {
         QFETCH(bool, pressionado);
         Grade g;
-        tabelaMonitor &t = *g.tabela;
         qint64 agora = 0;
-        t.retencaoPonteiro()->setRelogio([&agora] { return agora; });
-        const QPoint ponto = mostrarOrdenadaPorData(g);
+        const QPoint ponto = mostrarOrdenadaPorData(g, agora);
+        tabelaMonitor &t = *g.tabela;
         const uint32_t alvo = t.veiculoDaLinha(0);
         QSignalSpy pedidos(&g.sessao.conf, &cliConf::sigGetDispositivosInibidos);
 
@@ -423,8 +422,7 @@ private slots:
         if (pressionado)
             QTest::mousePress(t.viewport(), Qt::LeftButton, {}, ponto);
         agora = 300;
-        for (int i = 0; i < FROTA; ++i)
-            g.posicao(posicaoDaRodada(i, 1));
+        rodada(g, 1);
         QCOMPARE(t.veiculoDaLinha(0), alvo);
         QCOMPARE(t.model()->index(0, tabelaMonitor::ColDataPosicao).data().toString(),
                  g.texto(alvo, tabelaMonitor::ColDataPosicao));
@@ -448,14 +446,12 @@ private slots:
     void retencaoTemLimite()
     {
         Grade g;
-        tabelaMonitor &t = *g.tabela;
         qint64 agora = 0;
-        t.retencaoPonteiro()->setRelogio([&agora] { return agora; });
-        const QPoint ponto = mostrarOrdenadaPorData(g);
+        const QPoint ponto = mostrarOrdenadaPorData(g, agora);
+        tabelaMonitor &t = *g.tabela;
         const uint32_t alvo = t.veiculoDaLinha(0);
         moverPonteiro(t, ponto);
-        for (int i = 0; i < FROTA; ++i)
-            g.posicao(posicaoDaRodada(i, 1));
+        rodada(g, 1);
         for (agora = 300; agora < RetencaoPonteiro::LIMITE_MS; agora += 300) {
             moverPonteiro(t, ponto + QPoint(int(agora / 300), 0));
             t.aplicarQuadro();
@@ -597,21 +593,27 @@ private slots:
     }
 
 private:
-    // The fleet of round 0 on a shown grid, newest position first; the point at the middle of
-    // the first row's plate.
-    static QPoint mostrarOrdenadaPorData(Grade &g)
+    // The fleet of round 0 on a shown grid, newest position first, its hold under the pointer
+    // timed by 'agora'; the point at the middle of the first row's plate.
+    static QPoint mostrarOrdenadaPorData(Grade &g, const qint64 &agora)
     {
         tabelaMonitor &t = *g.tabela;
-        for (int i = 0; i < FROTA; ++i) {
+        t.retencaoPonteiro()->setRelogio([&agora] { return agora; });
+        for (int i = 0; i < FROTA; ++i)
             g.veiculo(veioid(i), placa(i));
-            g.posicao(posicaoDaRodada(i, 0));
-        }
+        rodada(g, 0);
         t.resize(900, 400);
         t.show();
         if (!QTest::qWaitForWindowExposed(&t))
             return {};
         t.sortByColumn(tabelaMonitor::ColDataPosicao, Qt::DescendingOrder);
         return t.visualRect(t.model()->index(0, tabelaMonitor::ColPlaca)).center();
+    }
+
+    static void rodada(Grade &g, int r)
+    {
+        for (int i = 0; i < FROTA; ++i)
+            g.posicao(posicaoDaRodada(i, r));
     }
 
     static void moverPonteiro(tabelaMonitor &t, const QPoint &ponto)
