@@ -5,9 +5,11 @@
 //   - the worst stall of the event loop while the flow runs (a 1 ms timer's largest gap);
 // and, over the same positions replayed with painting off:
 //   - the grid's time per position, without and with the filter;
-//   - the floor: the bare cost of writing the same cells of the same widget, painting off, once
-//     with the grid's sorting as it is and once with sorting off;
-//   - the same writes into a grid model of its own under the same sort, placed once a frame.
+//   - the floor: the bare cost of writing the same cells into a bare table widget, painting and
+//     sorting off (a sorted bare widget re-sorts the whole table at each write of the sorted
+//     column, milliseconds a position: no floor for anything);
+//   - the same writes into a grid model of its own under the same sort, placed once a frame:
+//     the grid's own frame and placement, without its formatting.
 // SORT names the column the grid is sorted by, ascending, as the operator's header click leaves
 // it ("Placa" by default; "Velocidade" moves a row at nearly every position).
 //
@@ -172,34 +174,13 @@ void escreverCelulasCruas(const dadosVeiculo_posicao &pos, const Escrever &escre
     escrever(2, QString::number(pos.getMotoristaLogin()));
 }
 
-// The floor: the row from a plain hash and the same cells written with the least formatting.
-// Under a sort that the writes move rows by, the cells land wherever the rows went: only the
-// cost counts here. LIMITE caps the positions written: the sorted bare widget re-sorts the
-// whole table at each write of the sorted column, milliseconds a position at 40,000 rows, and
-// its average needs no more than a sample.
-double piso(QTableWidget &tabela, const QList<dadosVeiculo_posicao> &todas, bool ordenada,
-            int limite = -1)
+// The floor: the row from a plain hash and the same cells written with the least formatting,
+// sorting off.
+double piso(QTableWidget &tabela, const QList<dadosVeiculo_posicao> &posicoes)
 {
-    const QList<dadosVeiculo_posicao> posicoes = limite < 0 ? todas : todas.mid(0, limite);
-    // Items re-seated where they stand, as the grid keeps its own: after rows moved, the
-    // widget finds the place of an item written to by a search of every cell, a cost of the
-    // rows' history and not of writing cells.
-    {
-        const bool ordenacao = tabela.isSortingEnabled();
-        tabela.setSortingEnabled(false);
-        const QSignalBlocker bloqueio(tabela.model());
-        for (int linha = 0; linha < tabela.rowCount(); ++linha)
-            for (int coluna = 0; coluna < tabela.columnCount(); ++coluna)
-                if (QTableWidgetItem *celula = tabela.takeItem(linha, coluna))
-                    tabela.setItem(linha, coluna, celula);
-        tabela.setSortingEnabled(ordenacao);
-    }
     QHash<uint32_t, int> linhas;
     for (int i = 0; i < tabela.rowCount(); ++i)
         linhas.insert(tabela.item(i, 1)->data(Qt::UserRole).toUInt(), i);
-    const bool ordenacaoAntes = tabela.isSortingEnabled();
-    if (!ordenada)
-        tabela.setSortingEnabled(false);
     tabela.setUpdatesEnabled(false);
     QElapsedTimer t;
     t.start();
@@ -218,13 +199,10 @@ double piso(QTableWidget &tabela, const QList<dadosVeiculo_posicao> &todas, bool
     }
     const qint64 ns = t.nsecsElapsed();
     tabela.setUpdatesEnabled(true);
-    if (!ordenada && ordenacaoAntes)
-        tabela.setSortingEnabled(true);
     return ns / 1e3 / posicoes.size();
 }
 
-// The grid's cells copied into a bare table widget, sorted as the grid is: the floor of a
-// widget that holds its rows and their order in one.
+// The grid's cells copied into a bare table widget, in the grid's order.
 std::unique_ptr<QTableWidget> copiaEmWidget(const tabelaMonitor &grade)
 {
     auto tabela = std::make_unique<QTableWidget>(grade.rowCount(), grade.columnCount());
@@ -237,9 +215,6 @@ std::unique_ptr<QTableWidget> copiaEmWidget(const tabelaMonitor &grade)
         if (QTableWidgetItem *placa = tabela->item(l, tabelaMonitor::ColPlaca))
             placa->setData(Qt::UserRole, grade.veiculoDaLinha(l));
     }
-    tabela->setSortingEnabled(true);
-    tabela->sortByColumn(grade.horizontalHeader()->sortIndicatorSection(),
-                         grade.horizontalHeader()->sortIndicatorOrder());
     return tabela;
 }
 
@@ -413,8 +388,7 @@ int main(int argc, char **argv)
     const double usComFiltro = replay(grade, replayLista);
     grade.removerFiltro();
     const std::unique_ptr<QTableWidget> copia = copiaEmWidget(grade);
-    const double usPiso = piso(*copia, replayLista, true, 1000);
-    const double usPisoSemOrdem = piso(*copia, replayLista, false);
+    const double usPiso = piso(*copia, replayLista);
     const double usModelo = pisoModelo(grade, replayLista, 500);
 
     // Two shares of the grid's time that are not the grid's own: the server date moved to the
@@ -439,9 +413,7 @@ int main(int argc, char **argv)
     std::printf("repeticao de %d posicoes, pintura desligada\n", replayLista.size());
     std::printf("    grade sem filtro                   %8.1f us/posicao\n", usSemFiltro);
     std::printf("    grade com filtro                   %8.1f us/posicao\n", usComFiltro);
-    std::printf("    piso (escrita pura das celulas)    %8.1f us/posicao (1000 primeiras)\n",
-                usPiso);
-    std::printf("    piso sem ordenacao                 %8.1f us/posicao\n", usPisoSemOrdem);
+    std::printf("    piso (escrita pura, sem ordenacao) %8.1f us/posicao\n", usPiso);
     std::printf("    modelo proprio, 500 por quadro     %8.1f us/posicao (as mesmas escritas)\n",
                 usModelo);
     std::printf("    dos quais: data no fuso da sessao  %8.1f us/posicao\n", usData);
@@ -449,8 +421,8 @@ int main(int argc, char **argv)
                 usMotorista, semMotorista, replayLista.size());
     std::printf("    grade / piso                       %8.2f x (meta: <= 3)\n",
                 usPiso > 0 ? usSemFiltro / usPiso : 0.0);
-    std::printf("    grade / piso sem ordenacao         %8.2f x\n",
-                usPisoSemOrdem > 0 ? usSemFiltro / usPisoSemOrdem : 0.0);
+    std::printf("    grade / modelo proprio             %8.2f x\n",
+                usModelo > 0 ? usSemFiltro / usModelo : 0.0);
     std::printf("    com filtro / sem filtro            %8.2f x (meta: <= 2)\n",
                 usSemFiltro > 0 ? usComFiltro / usSemFiltro : 0.0);
     return semFiltro.completo && comFiltro.completo ? 0 : 2;

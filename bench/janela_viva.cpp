@@ -1,6 +1,7 @@
 // The real main window under a live fleet, offscreen with painting on: after a login to the
-// simulated server (the same server and login that bench_login_janela records), the grid sorted
-// by "Velocidade", the map docked and showing and the summaries docked, the server offers
+// simulated server (the same server and login that bench_login_janela records), the window at
+// 1280 by 800 with the docks of its first run, the grid sorted by "Velocidade", the map docked
+// and showing and the summaries docked, the server offers
 // position events at a fixed rate for a number of seconds, never more than 256 unacknowledged,
 // as the real server does. Printed:
 //   - positions offered (by the server), applied (announced stored by the session model) and
@@ -37,6 +38,7 @@
 #include "sessao/userconfigs.h"
 #include "suporte/ambienteteste.h"
 #include "suporte/respondedordialogos.h"
+#include "widgets/limitadorjanelas.h"
 
 #include <QApplication>
 #include <QDir>
@@ -63,6 +65,9 @@ constexpr int JANELA_SERVIDOR = 256;
 constexpr int INTERVALO_TRAVAMENTO_MS = 5;
 // After the flow, time for the last positions to be painted before the unpainted are counted.
 constexpr int ASSENTAR_MS = 1000;
+// A new operator's desk.
+constexpr int LARGURA_MESA = 1280;
+constexpr int ALTURA_MESA = 800;
 
 long memoriaResidenteKb()
 {
@@ -332,6 +337,18 @@ bool medirJanela(int veiculos, double taxa, int segundos, bool filtrar)
     }
     std::printf("janela logada com %d veiculos em %.1f s\n", veiculos, login.elapsed() / 1000.0);
 
+    // The window a new operator gets on a desk of 1280 by 800, docks laid out by the window's
+    // own first layout: the offscreen screen is smaller, and a maximized window would show a
+    // handful of rows and a strip of map.
+    // The window's fitting to its screen stands for the offscreen one: on the desk, the
+    // window fits as it is.
+    if (auto *limitador = janela.findChild<LimitadorJanelas *>())
+        qApp->removeEventFilter(limitador);
+    janela.setWindowState(Qt::WindowNoState);
+    janela.showNormal();
+    janela.resize(LARGURA_MESA, ALTURA_MESA);
+    QMetaObject::invokeMethod(&janela, "alturaInicialDocas");
+    esperar([] { return false; }, 200);
     // As the operator leaves the window: the map's dock showing, the grid sorted by speed.
     if (auto *doca = janela.findChild<QDockWidget *>(QStringLiteral("dockMapa"))) {
         doca->show();
@@ -341,9 +358,15 @@ bool medirJanela(int veiculos, double taxa, int segundos, bool filtrar)
     if (filtrar)
         grade->filtrar(grade->texto(0, tabelaMonitor::ColPlaca).left(5));
     esperar([] { return false; }, 500);
-    std::printf("grade %d linhas (%d visiveis na tela), mapa %s, %d itens\n", grade->rowCount(),
-                grade->rowAt(grade->viewport()->height() - 1) - grade->rowAt(0) + 1,
-                mapa->view()->isVisible() ? "visivel" : "OCULTO", int(mapa->veiculos().size()));
+    const int base = grade->rowAt(grade->viewport()->height() - 1);
+    std::printf("janela %dx%d: grade %d linhas (%d visiveis na tela, %dx%d), mapa %s %dx%d, %d "
+                "itens\n",
+                janela.width(), janela.height(), grade->rowCount(),
+                (base < 0 ? grade->rowCount() - 1 : base) - grade->rowAt(0) + 1,
+                grade->viewport()->width(), grade->viewport()->height(),
+                mapa->view()->isVisible() ? "visivel" : "OCULTO",
+                mapa->view()->viewport()->width(), mapa->view()->viewport()->height(),
+                int(mapa->veiculos().size()));
 
     Idades idades(*grade, *mapa);
     int aplicadas = 0;

@@ -13138,6 +13138,10 @@ Do you want to keep the point in its group or move it to the new group?</transla
         <source>&amp;Motoristas x regras</source>
         <translation>&amp;Drivers x rules</translation>
     </message>
+    <message>
+        <source>Nenhum veículo corresponde ao filtro.</source>
+        <translation>No vehicle matches the filter.</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>

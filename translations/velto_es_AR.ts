@@ -13138,6 +13138,10 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
         <source>&amp;Motoristas x regras</source>
         <translation>Con&amp;ductores x reglas</translation>
     </message>
+    <message>
+        <source>Nenhum veículo corresponde ao filtro.</source>
+        <translation>Ningún vehículo coincide con el filtro.</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>

@@ -13138,6 +13138,10 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
         <source>&amp;Motoristas x regras</source>
         <translation>&amp;Motoristas x regras</translation>
     </message>
+    <message>
+        <source>Nenhum veículo corresponde ao filtro.</source>
+        <translation>Nenhum veículo corresponde ao filtro.</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>

@@ -383,6 +383,13 @@ void modeloGrade::aplicarAlteracoes()
     removerDaOrdem(saem);
     reordenar(movidos);
     inserirNaOrdem(entram);
+    mostrarValores();
+}
+
+void modeloGrade::mostrarValores()
+{
+    if (m_carga)
+        return;
     if (m_linhasAlteradas && rowCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, m_colunas - 1));
     m_linhasAlteradas = false;

@@ -75,6 +75,9 @@ public:
     bool alteracoesPendentes() const { return !m_marcados.isEmpty() || m_linhasAlteradas; }
     // Places the rows marked since the last frame and tells the views once.
     void aplicarAlteracoes();
+    // Tells the views of the values written since the last frame, and leaves every row where
+    // it stands: the marked rows keep their marks for the next aplicarAlteracoes.
+    void mostrarValores();
 
     // --- the first fill: between the two calls writes tell no view, and the end sorts and
     // filters every row and resets the views once.

@@ -34,9 +34,11 @@ class QDialog;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QMouseEvent;
 class abridorVideoEvento;
 class QPushButton;
 class QuadroPintura;
+class RetencaoPonteiro;
 class cliConf;
 class sMenuDeFuncoes;
 class tcpClient;
@@ -125,6 +127,8 @@ public:
     void escreverDado(uint32_t veioid, int coluna, int papel, const QVariant &valor);
     // Places the rows changed since the last frame and paints them now, not at the frame's end.
     void aplicarQuadro();
+    // What holds the rows in place while the operator aims at one (its clock, for the tests).
+    RetencaoPonteiro *retencaoPonteiro() const { return retencao; }
 
     void atualizarLinhaPosicao(uint32_t veioid, const dadosVeiculo_posicao &pos);
     void rebuildCacheMotoristasLogin();
@@ -155,6 +159,8 @@ signals:
     void verMapa(double, double, bool);
     // The grid filtered itself by this text (the map command's plate): the filter box shows it.
     void filtroDefinido(const QString &texto);
+    // The filters in force leave no row of the fleet on the grid (true), or some again.
+    void filtroSemResultado(bool semResultado);
     void relatorioPosicoes(QObject *solicitante, uint32_t, QString, QString, uint16_t);
     void bloquear(QObject *solicitante, uint32_t);
     void desbloquear(QObject *solicitante, uint32_t);
@@ -550,7 +556,13 @@ private:
     // frame ends.
     void marcarQuadro();
     void fecharQuadro();
+    void colocarLinhas();
     QuadroPintura *quadro = nullptr;
+    RetencaoPonteiro *retencao = nullptr;
+    // The vehicle under the pointer when a button was last pressed over the rows: a command
+    // the press asks for goes to it, wherever its row went since.
+    uint32_t veiculoPressionado = 0;
+    void mousePressEvent(QMouseEvent *evento) override;
     modeloGrade *modelo = nullptr;
     // The operator's vehicle: its row stays current wherever it moves, no other row becomes
     // current when it leaves the rows shown, and it is current again when it comes back.
@@ -575,6 +587,7 @@ private:
     bool filtrosColunaAtivos() const;
     // Every row judged again by the filters in force, in one change of the order.
     void aplicarFiltros();
+    void anunciarFiltroSemResultado();
     void reaplicarFiltros(uint32_t veioid);
     void filtrarVeiculo(uint32_t veioid);
     void escreverCelulasPosicao(const dadosVeiculo_posicao &pos, uint32_t veioid,
@@ -599,7 +612,8 @@ private:
     QString textoFiltro;
     QList<uint32_t> filtroResumo;
     QSet<uint32_t> filtroResumoConjunto;
-    bool filtroTextoAtivo = false;
+    // What filtroSemResultado last told, so that it speaks only of changes.
+    bool filtroSemResultadoAnunciado = false;
     bool logado = false;
     bool ajusteColunas = false;
     bool ajusteLinhas = false;

@@ -11,6 +11,7 @@
 #include "sessao/fusohorario.h"
 #include "sessao/loginprofiler.h"
 #include "widgets/quadropintura.h"
+#include "widgets/retencaoponteiro.h"
 
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -133,6 +134,11 @@ void tabelaMonitor::criarColunas()
             });
     connect(modelo, &QAbstractItemModel::modelReset, this,
             [this] { restaurarAlturas(0, rowCount() - 1); });
+    // A filter's rows come and go with the frames as positions change what they hold.
+    for (const auto sinal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(modelo, sinal, this, &tabelaMonitor::anunciarFiltroSemResultado);
+    connect(modelo, &QAbstractItemModel::modelReset, this,
+            &tabelaMonitor::anunciarFiltroSemResultado);
     // One line a row: a cut name keeps what fits of it rather than its first words alone.
     setWordWrap(false);
     larguraInicialColunas();
@@ -144,6 +150,13 @@ void tabelaMonitor::criarColunas()
     setSortingEnabled(true);
     sortByColumn(ColPlaca, Qt::AscendingOrder);
     quadro = new QuadroPintura([this] { fecharQuadro(); }, this);
+    retencao = new RetencaoPonteiro(
+        viewport(),
+        [this] {
+            if (modelo->alteracoesPendentes())
+                aplicarQuadro();
+        },
+        this);
 }
 
 // Made before the view's own: the selection model moves the current index to a neighbour
@@ -214,7 +227,7 @@ void tabelaMonitor::marcarQuadro()
 // shows of them.
 void tabelaMonitor::fecharQuadro()
 {
-    modelo->aplicarAlteracoes();
+    colocarLinhas();
     // The layout the frame's changes asked for, now: left to the next pass of the loop, it
     // would paint the grid a second time.
     executeDelayedItemsLayout();
@@ -224,7 +237,17 @@ void tabelaMonitor::fecharQuadro()
 
 void tabelaMonitor::aplicarQuadro()
 {
-    modelo->aplicarAlteracoes();
+    colocarLinhas();
+}
+
+// While the operator aims at a row, rows show their new values but keep their places; they
+// take them when the hold ends.
+void tabelaMonitor::colocarLinhas()
+{
+    if (retencao->retendo())
+        modelo->mostrarValores();
+    else
+        modelo->aplicarAlteracoes();
 }
 
 // Columns of names, with the characters a usual name of theirs takes ("Distribuidora Ibañez
@@ -485,13 +508,13 @@ bool tabelaMonitor::filtrosColunaAtivos() const
                        [](const QLineEdit *edicao) { return edicao && !edicao->text().isEmpty(); });
 }
 
-// A text that no row holds yet filters nothing out; the summary's list shows its vehicles
-// alone; the column boxes apply on top of either.
+// A text shows the rows that hold it, none when no row does, as the map shows their vehicles;
+// the summary's list shows its vehicles alone; the column boxes apply on top of either.
 bool tabelaMonitor::veiculoPassaFiltros(uint32_t veioid) const
 {
     if (!filtroResumo.isEmpty() && !filtroResumoConjunto.contains(veioid))
         return false;
-    if (filtroTextoAtivo && !textoFiltro.isEmpty() && !veiculoContemTexto(veioid, textoFiltro))
+    if (!textoFiltro.isEmpty() && !veiculoContemTexto(veioid, textoFiltro))
         return false;
     return veiculoPassaFiltrosColuna(veioid);
 }
@@ -499,6 +522,20 @@ bool tabelaMonitor::veiculoPassaFiltros(uint32_t veioid) const
 void tabelaMonitor::aplicarFiltros()
 {
     modelo->setFiltro([this](uint32_t veioid) { return veiculoPassaFiltros(veioid); });
+    anunciarFiltroSemResultado();
+}
+
+// Told from the rows the grid shows, so that the message and the grid never disagree.
+void tabelaMonitor::anunciarFiltroSemResultado()
+{
+    const bool filtrando = !textoFiltro.isEmpty() || !filtroResumo.isEmpty()
+                           || filtrosColunaAtivos();
+    const bool semResultado
+        = filtrando && modelo->quantidadeVeiculos() > 0 && modelo->rowCount() == 0;
+    if (semResultado == filtroSemResultadoAnunciado)
+        return;
+    filtroSemResultadoAnunciado = semResultado;
+    emit filtroSemResultado(semResultado);
 }
 
 void tabelaMonitor::filtrarColunas()
@@ -532,10 +569,8 @@ void tabelaMonitor::filtrar(const QString &texto)
     // Each vehicle is judged once, whatever the number of its matching cells, so the map
     // hears of each vehicle once.
     for (const uint32_t veioid : modelo->veiculos()) {
-        if (!veiculoContemTexto(veioid, texto))
-            continue;
-        emit setVeiculoHidden(veioid, false);
-        filtroTextoAtivo = true;
+        if (veiculoContemTexto(veioid, texto))
+            emit setVeiculoHidden(veioid, false);
     }
     aplicarFiltros();
 }
@@ -547,7 +582,6 @@ void tabelaMonitor::removerFiltro()
     textoFiltro.clear();
     filtroResumo.clear();
     filtroResumoConjunto.clear();
-    filtroTextoAtivo = false;
     aplicarFiltros();
 }
 
@@ -557,13 +591,7 @@ void tabelaMonitor::removerFiltro()
 void tabelaMonitor::filtrarVeiculo(uint32_t veioid)
 {
     if (!textoFiltro.isEmpty()) {
-        const bool confere = veiculoContemTexto(veioid, textoFiltro);
-        if (confere && !filtroTextoAtivo) {
-            // The first match hides every other row: that is the whole table's business.
-            filtrar(textoFiltro);
-            return;
-        }
-        emit setVeiculoHidden(veioid, !confere);
+        emit setVeiculoHidden(veioid, !veiculoContemTexto(veioid, textoFiltro));
     } else if (!filtroResumo.isEmpty()) {
         emit setVeiculoHidden(veioid, !filtroResumoConjunto.contains(veioid));
     }

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QMouseEvent>
 
 #include <algorithm>
 #include <initializer_list>
@@ -56,10 +57,20 @@ void tabelaMonitor::ApagarMenuFuncoes::operator()(sMenuDeFuncoes *menu) const
     delete menu;
 }
 
+void tabelaMonitor::mousePressEvent(QMouseEvent *evento)
+{
+    veiculoPressionado = veiculoDaLinha(indexAt(evento->pos()).row());
+    QTableView::mousePressEvent(evento);
+}
+
 void tabelaMonitor::contextMenuEvent(QContextMenuEvent *evento)
 {
-    // Rows keep moving while the menu is open: a report goes to the vehicle read here.
-    const uint32_t veioid = veiculoDaLinha(currentRow());
+    // Rows keep moving while the menu is open: a report goes to the vehicle read here, the one
+    // the right button was pressed on.
+    const bool sobreLinhas = evento->reason() == QContextMenuEvent::Mouse
+                             && viewport()->rect().contains(
+                                 viewport()->mapFromGlobal(evento->globalPos()));
+    const uint32_t veioid = sobreLinhas ? veiculoPressionado : veiculoDaLinha(currentRow());
     if (veioid == 0) {
         evento->ignore();
         return;

@@ -32,6 +32,8 @@ class QMenu;
 class QShortcut;
 class QTextBrowser;
 class QTimer;
+class QToolBar;
+class RetencaoPonteiro;
 class cliConf;
 class comandos;
 class frmCadAcaoEmbarcada;
@@ -349,6 +351,12 @@ private:
     EstadoLogin m_estadoLogin = Deslogado;
     bool m_loginCancelado = false;
     bool m_reconstrucaoPendente = false;
+    // The summaries keep their entries where they are while the operator aims at one: a
+    // rebuild asked meanwhile waits for the hold's end.
+    QList<RetencaoPonteiro *> m_retencoesResumo;
+    bool m_resumoAdiado = false;
+    bool resumoRetido() const;
+    void soltarResumo();
     // The disconnection log: the session's error sum, whether the first main-connection
     // error of this login has been shown, and whether a record waits to be sent.
     uint32_t m_motivoDesconexao = 0;
@@ -473,6 +481,7 @@ private:
 
     // --- tool bars, docks and summary
     void criarBarraFiltro();
+    void criarAvisoFiltroSemResultado(QToolBar *barra);
     // The "Filtro" tool bar (an sToolBar), its two pages (a QStackedWidget) and the text box.
     QWidget *m_barraFiltro = nullptr;
     QWidget *m_paginasFiltro = nullptr;

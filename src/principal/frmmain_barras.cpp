@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -130,6 +131,7 @@ void frmMain::criarBarraFiltro()
         = novoBotao(colunas, "botaoMostrarTudoColunas", "filtrar_limpar.png", tr("Mostrar tudo"));
     paginas->setCurrentIndex(0);
     barra->addWidget(paginas);
+    criarAvisoFiltroSemResultado(barra);
 
     connect(m_caixaFiltro, &QLineEdit::returnPressed, filtrarBotao, &QToolButton::click);
     connect(filtrarBotao, &QToolButton::clicked, this, QOverload<>::of(&frmMain::filtrar));
@@ -159,6 +161,17 @@ void frmMain::criarBarraFiltro()
             caixa->setFocus();
         });
     }
+}
+
+// Beside the box, on either page: an empty grid under a filter says why it is empty.
+void frmMain::criarAvisoFiltroSemResultado(QToolBar *barra)
+{
+    auto *aviso = new QLabel(tr("Nenhum veículo corresponde ao filtro."), barra);
+    aviso->setObjectName(QStringLiteral("avisoFiltroSemResultado"));
+    aviso->setContentsMargins(6, 0, 6, 0);
+    QAction *acao = barra->addWidget(aviso);
+    acao->setVisible(false);
+    connect(m_tabelaMonitor, &tabelaMonitor::filtroSemResultado, acao, &QAction::setVisible);
 }
 
 void frmMain::processarFiltros()

@@ -4,6 +4,7 @@
 #include "mapa/smapa.h"
 #include "monitor/tabelamonitor.h"
 #include "widgets/documentohtmlseguro.h"
+#include "widgets/retencaoponteiro.h"
 #include "widgets/scheckcoluna.h"
 #include "widgets/sdockwidget.h"
 
@@ -114,6 +115,9 @@ void frmMain::criarDockWindows()
     m_listaMensagens = novoResumo(dockMensagens);
     auto *dockMacros = novaDock(tr("Resumo de Macros"), "dockMacros", this);
     m_listaMacros = novoResumo(dockMacros);
+    for (QListWidget *lista : {m_listaAlertas, m_listaMensagens, m_listaMacros})
+        m_retencoesResumo.append(
+            new RetencaoPonteiro(lista->viewport(), [this] { soltarResumo(); }, lista));
 
     auto *dockMapa = novaDock(tr("Mapa"), "dockMapa", this);
     m_mapa = new sMapa(dockMapa, m_conf);
@@ -135,7 +139,9 @@ void frmMain::alturaInicialDocas()
     const QScreen *tela = screen();
     if (!tela)
         return;
-    const QSize area = tela->availableGeometry().size();
+    // A window larger than its screen was made so on purpose (a test or a benchmark standing
+    // for a larger desk): it lays out for its own size.
+    const QSize area = tela->availableGeometry().size().expandedTo(size());
     auto *mapa = findChild<QDockWidget *>(QStringLiteral("dockMapa"));
     if (!mapa)
         return;

@@ -8,6 +8,7 @@
 #include "comum/sdebug.h"
 #include "monitor/tabelamonitor.h"
 #include "sessao/cliconf.h"
+#include "widgets/retencaoponteiro.h"
 #include "widgets/scheckcoluna.h"
 
 #include <QAction>
@@ -110,6 +111,9 @@ void frmMain::reconstruirResumoOcorrencias()
     // Cleared first: an occurrence announced while this runs (a store error box runs its own
     // event loop) schedules one more rebuild instead of being lost.
     m_reconstrucaoPendente = false;
+    m_resumoAdiado = resumoRetido();
+    if (m_resumoAdiado)
+        return;
     const QList<QStringList> linhas = m_conf->getOcorrenciasResumo();
     const QSet<QString> naoVisualizadas = configuracoesNaoVisualizadas(linhas);
     const QBrush corOcorrencia(QColor::fromRgb(m_conf->getCorOcorrencia()));
@@ -147,6 +151,18 @@ void frmMain::reconstruirResumoOcorrencias()
         if (QAction *acao = acaoComando(contadores[i]))
             acao->setIconText(QString::number(totais[i]));
     }
+}
+
+bool frmMain::resumoRetido() const
+{
+    return std::any_of(m_retencoesResumo.cbegin(), m_retencoesResumo.cend(),
+                       [](const RetencaoPonteiro *retencao) { return retencao->retendo(); });
+}
+
+void frmMain::soltarResumo()
+{
+    if (m_resumoAdiado)
+        reconstruirResumoOcorrencias();
 }
 
 void frmMain::atualizarNotificacoes(uint32_t quantidade)

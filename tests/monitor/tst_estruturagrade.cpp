@@ -238,6 +238,66 @@ private slots:
         QCOMPARE(mapa.last(), (QVariantList{0u, false}));
     }
 
+    // A text no vehicle holds leaves the grid as empty as the map, and says so; whatever an
+    // earlier text matched, clearing the filter brings every row back.
+    void filtroSemResultado_data()
+    {
+        QTest::addColumn<QString>("anterior");
+        QTest::newRow("primeiro filtro") << QString();
+        QTest::newRow("depois de um que achou") << QStringLiteral("AAA");
+    }
+
+    void filtroSemResultado()
+    {
+        QFETCH(QString, anterior);
+        Grade g;
+        g.veiculo(1, QStringLiteral("AAA-0001"));
+        g.veiculo(2, QStringLiteral("BBB-0002"));
+        if (!anterior.isEmpty())
+            g.tabela->filtrar(anterior);
+        QSignalSpy mapa(g.tabela.get(), &tabelaMonitor::setVeiculoHidden);
+        QSignalSpy aviso(g.tabela.get(), &tabelaMonitor::filtroSemResultado);
+
+        g.tabela->filtrar(QStringLiteral("NCX9H33"));
+        QCOMPARE(g.tabela->rowCount(), 0);
+        QCOMPARE(mapa.size(), 1);
+        QCOMPARE(mapa.at(0), (QVariantList{0u, true}));
+        QCOMPARE(aviso.size(), 1);
+        QCOMPARE(aviso.at(0), QVariantList{true});
+
+        g.tabela->removerFiltro();
+        QCOMPARE(g.tabela->rowCount(), 2);
+        QCOMPARE(mapa.last(), (QVariantList{0u, false}));
+        QCOMPARE(aviso.size(), 2);
+        QCOMPARE(aviso.at(1), QVariantList{false});
+    }
+
+    // The message follows the rows as positions bring a match and take it away.
+    void filtroSemResultadoAoVivo()
+    {
+        Grade g;
+        g.veiculo(1, QStringLiteral("AAA-0001"));
+        g.veiculo(2, QStringLiteral("BBB-0002"));
+        QSignalSpy aviso(g.tabela.get(), &tabelaMonitor::filtroSemResultado);
+        g.tabela->filtrar(QStringLiteral("Rua Nova"));
+        QCOMPARE(g.tabela->rowCount(), 0);
+
+        Posicao p;
+        p.veioid = 2;
+        p.rua = QStringLiteral("Rua Nova");
+        g.posicao(p);
+        QVERIFY(g.mostra(2));
+        QVERIFY(!g.mostra(1));
+        QCOMPARE(aviso.size(), 2);
+        QCOMPARE(aviso.last(), QVariantList{false});
+
+        p.rua = QStringLiteral("Rua Velha");
+        g.posicao(p);
+        QCOMPARE(g.tabela->rowCount(), 0);
+        QCOMPARE(aviso.size(), 3);
+        QCOMPARE(aviso.last(), QVariantList{true});
+    }
+
     void filtroColunaSemItem()
     {
         Grade g;

@@ -3,8 +3,12 @@
 #include "monitor/gradeteste.h"
 #include "sessao/fusohorario.h"
 #include "suporte/executor.h"
+#include "widgets/retencaoponteiro.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
@@ -393,6 +397,72 @@ private slots:
     // leaves them, exactly the rows without the filter's text are hidden, each row keeps its
     // own height, the operator's row stays selected, and the header's sizes add up to the rows
     // shown.
+    // The operator aims at a row of a grid sorted by date, and positions that would move it
+    // arrive before the double-click lands: the double-click opens the vehicle aimed at, the
+    // moved rows show their new values where they stand, and take their places once the
+    // pointer rests.
+    void linhaFicaSobOPonteiro_data()
+    {
+        QTest::addColumn<bool>("pressionado");
+        QTest::newRow("botão pressionado") << true;
+        QTest::newRow("ponteiro parado sobre a linha") << false;
+    }
+
+    void linhaFicaSobOPonteiro()
+    {
+        QFETCH(bool, pressionado);
+        Grade g;
+        qint64 agora = 0;
+        const QPoint ponto = mostrarOrdenadaPorData(g, agora);
+        tabelaMonitor &t = *g.tabela;
+        const uint32_t alvo = t.veiculoDaLinha(0);
+        QSignalSpy pedidos(&g.sessao.conf, &cliConf::sigGetDispositivosInibidos);
+
+        moverPonteiro(t, ponto);
+        if (pressionado)
+            QTest::mousePress(t.viewport(), Qt::LeftButton, {}, ponto);
+        agora = 300;
+        rodada(g, 1);
+        QCOMPARE(t.veiculoDaLinha(0), alvo);
+        QCOMPARE(t.model()->index(0, tabelaMonitor::ColDataPosicao).data().toString(),
+                 g.texto(alvo, tabelaMonitor::ColDataPosicao));
+        agora = 600;
+        if (pressionado)
+            QTest::mouseRelease(t.viewport(), Qt::LeftButton, {}, ponto);
+        // A double-click as the window system delivers it.
+        QTest::mouseClick(t.viewport(), Qt::LeftButton, {}, ponto);
+        QTest::mouseDClick(t.viewport(), Qt::LeftButton, {}, ponto);
+        QTest::mouseRelease(t.viewport(), Qt::LeftButton, {}, ponto);
+        QCOMPARE(pedidos.size(), 1);
+        QCOMPARE(pedidos.at(0).at(1).value<uint32_t>(), alvo);
+
+        agora += RetencaoPonteiro::PAUSA_MS;
+        t.aplicarQuadro();
+        QVERIFY(t.veiculoDaLinha(0) != alvo);
+        conferirOrdemPorData(t);
+    }
+
+    // A pointer that never rests holds the rows for a bounded time only.
+    void retencaoTemLimite()
+    {
+        Grade g;
+        qint64 agora = 0;
+        const QPoint ponto = mostrarOrdenadaPorData(g, agora);
+        tabelaMonitor &t = *g.tabela;
+        const uint32_t alvo = t.veiculoDaLinha(0);
+        moverPonteiro(t, ponto);
+        rodada(g, 1);
+        for (agora = 300; agora < RetencaoPonteiro::LIMITE_MS; agora += 300) {
+            moverPonteiro(t, ponto + QPoint(int(agora / 300), 0));
+            t.aplicarQuadro();
+            QCOMPARE(t.veiculoDaLinha(0), alvo);
+        }
+        agora = RetencaoPonteiro::LIMITE_MS;
+        moverPonteiro(t, ponto);
+        QVERIFY(t.veiculoDaLinha(0) != alvo);
+        conferirOrdemPorData(t);
+    }
+
     void linhasMovidasLevamMarcaEAltura_data()
     {
         QTest::addColumn<int>("coluna");
@@ -520,6 +590,45 @@ private slots:
             comprimento += alturaDe(veiculoDaLinha(linha));
         }
         QCOMPARE(t.verticalHeader()->length(), comprimento);
+    }
+
+private:
+    // The fleet of round 0 on a shown grid, newest position first, its hold under the pointer
+    // timed by 'agora'; the point at the middle of the first row's plate.
+    static QPoint mostrarOrdenadaPorData(Grade &g, const qint64 &agora)
+    {
+        tabelaMonitor &t = *g.tabela;
+        t.retencaoPonteiro()->setRelogio([&agora] { return agora; });
+        for (int i = 0; i < FROTA; ++i)
+            g.veiculo(veioid(i), placa(i));
+        rodada(g, 0);
+        t.resize(900, 400);
+        t.show();
+        if (!QTest::qWaitForWindowExposed(&t))
+            return {};
+        t.sortByColumn(tabelaMonitor::ColDataPosicao, Qt::DescendingOrder);
+        return t.visualRect(t.model()->index(0, tabelaMonitor::ColPlaca)).center();
+    }
+
+    static void rodada(Grade &g, int r)
+    {
+        for (int i = 0; i < FROTA; ++i)
+            g.posicao(posicaoDaRodada(i, r));
+    }
+
+    static void moverPonteiro(tabelaMonitor &t, const QPoint &ponto)
+    {
+        QMouseEvent movimento(QEvent::MouseMove, ponto, Qt::NoButton, Qt::NoButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(t.viewport(), &movimento);
+    }
+
+    static void conferirOrdemPorData(const tabelaMonitor &t)
+    {
+        for (int linha = 1; linha < t.rowCount(); ++linha)
+            QVERIFY(emOrdem(tabelaMonitor::ColDataPosicao,
+                            t.texto(linha - 1, tabelaMonitor::ColDataPosicao),
+                            t.texto(linha, tabelaMonitor::ColDataPosicao), Qt::DescendingOrder));
     }
 };
 

@@ -196,6 +196,39 @@ private slots:
         QCOMPARE(caixa()->text(), QStringLiteral("placa"));
     }
 
+    // A plate the fleet does not have: no row, no vehicle on the map, and the bar says why;
+    // "Mostrar tudo" brings the fleet and the map back and the message goes.
+    void filtroSemResultado()
+    {
+        tabelaMonitor *grade = gradeComVeiculos({"AAA-1111", "BBB-2222"});
+        definir(NomeAcao::Filtro, true);
+        QSignalSpy mapa(grade, &tabelaMonitor::setVeiculoHidden);
+        const auto *aviso = m_janela->findChild<QLabel *>(QStringLiteral("avisoFiltroSemResultado"));
+        QVERIFY(aviso);
+        // The bar shows or hides its widgets through their actions.
+        const QAction *mostrado = nullptr;
+        for (const QAction *acao : barra("toolBarFiltro")->actions()) {
+            if (barra("toolBarFiltro")->widgetForAction(const_cast<QAction *>(acao)) == aviso)
+                mostrado = acao;
+        }
+        QVERIFY(mostrado);
+        QVERIFY(!mostrado->isVisible());
+
+        QTest::keyClicks(caixa(), QStringLiteral("NCX9H33"));
+        QTest::keyClick(caixa(), Qt::Key_Return);
+        QCOMPARE(grade->rowCount(), 0);
+        QCOMPARE(mapa.size(), 1);
+        QCOMPARE(mapa.at(0), (QVariantList{0u, true}));
+        QVERIFY(mostrado->isVisible());
+        QCOMPARE(aviso->text(), u("Nenhum veículo corresponde ao filtro."));
+
+        botao("botaoMostrarTudo")->click();
+        QCOMPARE(grade->rowCount(), 2);
+        QCOMPARE(mapa.last(), (QVariantList{0u, false}));
+        QVERIFY(!mostrado->isVisible());
+        QVERIFY(caixa()->text().isEmpty());
+    }
+
     // The text filter runs on Enter or on its button, not while typing.
     void filtroDeTexto()
     {

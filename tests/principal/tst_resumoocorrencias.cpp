@@ -8,12 +8,14 @@
 #include "sessao/cliconf.h"
 #include "sessao/sessaocomloja.h"
 #include "suporte/executor.h"
+#include "widgets/retencaoponteiro.h"
 #include "widgets/scheckcoluna.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSqlDatabase>
 #include <QTest>
@@ -180,6 +182,36 @@ private slots:
         QCOMPARE(m_alertas->item(0)->background().style(), Qt::NoBrush);
         QCOMPARE(m_alertas->item(1)->background().color(), QColor::fromRgb(0x123456));
         QCOMPARE(m_mensagens->item(0)->background().color(), QColor::fromRgb(0x123456));
+    }
+
+    // While the pointer rests on a summary its entries stay where the operator aims, though a
+    // count moved them; the rebuild waits for the hold's end.
+    void entradasFicamSobOPonteiro()
+    {
+        m_conf->insOcorrencia(ocorrencia(1, QStringLiteral("Motor"), 4, true));
+        m_conf->insOcorrencia(ocorrencia(2, QStringLiteral("Motor"), 4, true));
+        m_conf->insOcorrencia(ocorrencia(3, QStringLiteral("Porta"), 6, true));
+        m_janela->reconstruirResumoOcorrencias();
+        const QStringList antes{"Motor (2)", "Alarme: Porta (1)"};
+        QCOMPARE(textos(m_alertas), antes);
+
+        RetencaoPonteiro *retencao = nullptr;
+        for (QObject *filho : m_alertas->children())
+            retencao = retencao ? retencao : dynamic_cast<RetencaoPonteiro *>(filho);
+        QVERIFY(retencao);
+        qint64 agora = 0;
+        retencao->setRelogio([&agora] { return agora; });
+        QMouseEvent movimento(QEvent::MouseMove, QPoint(5, 5), Qt::NoButton, Qt::NoButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(m_alertas->viewport(), &movimento);
+        m_conf->insOcorrencia(ocorrencia(4, QStringLiteral("Porta"), 6, true));
+        m_conf->insOcorrencia(ocorrencia(5, QStringLiteral("Porta"), 6, true));
+        m_janela->reconstruirResumoOcorrencias();
+        QCOMPARE(textos(m_alertas), antes);
+
+        agora = RetencaoPonteiro::PAUSA_MS;
+        m_janela->reconstruirResumoOcorrencias();
+        QCOMPARE(textos(m_alertas), (QStringList{"Alarme: Porta (3)", "Motor (2)"}));
     }
 
     // Whatever the number of entries, a rebuild reads the occurrence table once.
