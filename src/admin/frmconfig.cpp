@@ -6,6 +6,7 @@
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "sessao/userconfigs.h"
+#include "widgets/limitadorjanelas.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,9 +20,11 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QShowEvent>
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTabBar>
 
 #include <algorithm>
 
@@ -52,6 +55,10 @@ frmConfig::frmConfig(QWidget *parent, cliConf *conf_, QApplication *, QMainWindo
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
+    // A page taller than the screen scrolls inside its tab: the tab bar, the server row and
+    // the buttons stay in view.
+    for (int i = 0; i < tbwConfiguracao->count(); ++i)
+        LimitadorJanelas::rolarConteudo(tbwConfiguracao->widget(i));
 
     grbMudancaLayout->hide();
     ledtServidor->setReadOnly(true);
@@ -695,16 +702,32 @@ void frmConfig::on_tmedtTempoUpdateGoogle_timeChanged(const QTime &tempo)
                               QMessageBox::Ok);
 }
 
+void frmConfig::showEvent(QShowEvent *evento)
+{
+    // Its pages scroll, so its layout asks for little room: it opens as large as the pages
+    // and the whole tab bar want, which the window limiter bounds to the screen, before it is
+    // centred. Where the screen is narrower, the tab bar scrolls by itself.
+    if (!evento->spontaneous()) {
+        const QMargins margens = layout()->contentsMargins();
+        const int abas = tbwConfiguracao->tabBar()->sizeHint().width() + margens.left()
+                         + margens.right()
+                         + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
+        resize(size().expandedTo(sizeHint()).expandedTo(QSize(abas, 0)));
+    }
+    QDialog::showEvent(evento);
+}
+
 void frmConfig::mostrarCor(QLabel *amostra, uint32_t cor, int altura)
 {
     QPixmap figura(LARGURA_AMOSTRA, altura);
-    figura.fill(QColor::fromRgba(cor));
+    // The colours are kept as RGB, with no alpha: read with one, they would be transparent.
+    figura.fill(QColor::fromRgb(cor));
     amostra->setPixmap(figura);
 }
 
 void frmConfig::escolherCor(uint32_t &cor, QLabel *amostra)
 {
-    const QColor inicial = QColor::fromRgba(cor);
+    const QColor inicial = QColor::fromRgb(cor);
     const QColor escolhida = QColorDialog::getColor(inicial, nullptr);
     cor = (escolhida.isValid() ? escolhida : inicial).rgba();
     mostrarCor(amostra, cor, 24);

@@ -104,6 +104,9 @@ public slots:
     void on_cbPerfil_activated(int indice);
     void on_btnVincular_clicked();
 
+protected:
+    void showEvent(QShowEvent *evento) override;
+
 private slots:
     void on_cmbEstilo_currentIndexChanged(int indice);
     void on_btnOk_clicked();

@@ -14,6 +14,9 @@ class frmProgresso : public QProgressDialog
 public:
     frmProgresso(QWidget *parent, cliConf *conf);
 
+protected:
+    void showEvent(QShowEvent *evento) override;
+
 private:
     [[maybe_unused]] cliConf *m_conf;
 };

@@ -14,9 +14,28 @@ QString ordenacaoMenu::removerAcentos(const QString &texto)
     return normalizado.remove(foraDoAscii);
 }
 
+QString ordenacaoMenu::textoComMarcaNaFrente(const QString &texto)
+{
+    // "&&" is an ampersand shown as such, not a mark.
+    for (int i = 0; i + 1 < texto.size(); ++i) {
+        if (texto.at(i) != QLatin1Char('&'))
+            continue;
+        if (texto.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        if (i == 0)
+            return texto;
+        QString saida = texto;
+        saida.remove(i, 1);
+        return saida.prepend(QLatin1Char('&'));
+    }
+    return texto;
+}
+
 QString ordenacaoMenu::chave(const QAction *acao)
 {
-    return acao ? removerAcentos(acao->text()).toLower() : QString();
+    return acao ? removerAcentos(textoComMarcaNaFrente(acao->text())).toLower() : QString();
 }
 
 bool ordenacaoMenu::compararAcoes(const QAction *primeira, const QAction *segunda)

@@ -12,6 +12,10 @@ class ordenacaoMenu
 public:
     // The text in compatibility decomposition with everything outside ASCII removed.
     static QString removerAcentos(const QString &texto);
+    // The text with its mnemonic mark moved to the front. The Portuguese texts begin with
+    // their marks, which puts entries with a mnemonic before those without; a translation
+    // places its marks where its own letters do not clash, and sorts by its words all the same.
+    static QString textoComMarcaNaFrente(const QString &texto);
     // The sort key of an entry; a missing entry has the empty key.
     static QString chave(const QAction *acao);
     static bool compararAcoes(const QAction *primeira, const QAction *segunda);

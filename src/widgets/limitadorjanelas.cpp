@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QBoxLayout>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -14,6 +15,7 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QWidget>
+#include <QWindow>
 
 #include <memory>
 
@@ -195,6 +197,11 @@ bool LimitadorJanelas::maiorQueATela(const QWidget *janela)
 
 void LimitadorJanelas::ajustar(QWidget *janela, const QRect &disponivel)
 {
+    ajustar(janela, disponivel, true);
+}
+
+void LimitadorJanelas::ajustar(QWidget *janela, const QRect &disponivel, bool colocar)
+{
     // A maximized or full-screen window is the window manager's to fit.
     if (janela->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
@@ -218,9 +225,24 @@ void LimitadorJanelas::ajustar(QWidget *janela, const QRect &disponivel)
     if (cabe == atual)
         return;
     janela->setMinimumSize(janela->minimumSize().boundedTo(tamanho));
+    if (!colocar) {
+        janela->resize(tamanho);
+        return;
+    }
     // Placed by its inside: a window not yet framed moves by its inside, a framed one by its
     // frame, and the inside is what both agree on.
     janela->setGeometry(cabe.marginsRemoved(bordas));
+}
+
+void LimitadorJanelas::centrar(QWidget *janela, const QRect &disponivel)
+{
+    const QWidget *pai = janela->parentWidget() ? janela->parentWidget()->window() : nullptr;
+    if (!pai || !pai->isVisible())
+        return;
+    const QMargins bordas = moldura(janela);
+    QRect externa = janela->geometry().marginsAdded(bordas);
+    externa.moveCenter(pai->frameGeometry().center());
+    janela->setGeometry(caber(externa, disponivel).marginsRemoved(bordas));
 }
 
 void LimitadorJanelas::rolarConteudo(QWidget *janela)
@@ -291,9 +313,21 @@ bool LimitadorJanelas::eventFilter(QObject *objeto, QEvent *evento)
             // before the window is fitted.
             if (tipo == QEvent::Show)
                 larguraTexto::acompanharListas(janela);
+            // A window on its way to the screen (its show, and the resizes of its own show
+            // handling) is only sized here unless something placed it: a placed widget counts as
+            // moved, and a dialog so marked no longer opens centred over its parent (its
+            // centring keeps it within the area).
+            const QWindow *nativa = janela->windowHandle();
+            const bool colocada = janela->testAttribute(Qt::WA_Moved)
+                                  || (tipo != QEvent::Show && nativa && nativa->isVisible());
             // Fitting resizes the window: that resize is not looked at again.
             m_ajustando = true;
-            ajustar(janela);
+            const QRect disponivel = areaDisponivel(janela);
+            if (disponivel.isValid()) {
+                ajustar(janela, disponivel, colocada);
+                if (!colocada && !qobject_cast<QDialog *>(janela))
+                    centrar(janela, disponivel);
+            }
             m_ajustando = false;
         }
     }

@@ -36,6 +36,10 @@ protected:
 
 private:
     static bool maiorQueATela(const QWidget *janela);
+    // Sizes the window to the area and, when 'colocar', moves it inside.
+    static void ajustar(QWidget *janela, const QRect &disponivel, bool colocar);
+    // Centres a window over its parent's, as dialogs open by themselves.
+    static void centrar(QWidget *janela, const QRect &disponivel);
 
     bool m_ajustando = false;
 };

@@ -5,6 +5,7 @@
 #include "suporte/capturalog.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
+#include "widgets/limitadorjanelas.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -13,6 +14,9 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QTabBar>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
@@ -494,6 +498,61 @@ private slots:
             else
                 QVERIFY2(rotulo->sizeHint().width() <= rotulo->width(), qPrintable(nome));
         }
+    }
+
+    void abasEControlesSempreVisiveis_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QRect>("area");
+        for (const char *idioma : {"pt_BR", "es_AR", "en_GB"}) {
+            // The available area of the screen, a panel of 24 pixels taken.
+            QTest::newRow(qPrintable(QStringLiteral("%1 1280x800").arg(QLatin1String(idioma))))
+                << QString::fromLatin1(idioma) << QRect(0, 24, 1280, 776);
+            QTest::newRow(qPrintable(QStringLiteral("%1 1024x768").arg(QLatin1String(idioma))))
+                << QString::fromLatin1(idioma) << QRect(0, 24, 1024, 744);
+        }
+    }
+
+    // Fitted to a laptop's screen, in each language, the dialog shows every tab without
+    // scroll arrows; its pages scroll inside their tabs, so the tab bar, the server row and the
+    // buttons stay in view; the colour swatches show the grid's colours.
+    void abasEControlesSempreVisiveis()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(QRect, area);
+        QTranslator traducao;
+        QVERIFY(traducao.load(QStringLiteral(":/translations/velto_%1.qm").arg(idioma)));
+        QCoreApplication::installTranslator(&traducao);
+        m_dialogo = std::make_unique<frmConfig>(nullptr, m_conf.get(), qApp, m_janela.get(),
+                                                QStringLiteral("4.32.0"));
+        QCoreApplication::removeTranslator(&traducao);
+        m_conf->setCorOcorrencia(16777152);
+        m_conf->setCorSemSinal(11184895);
+        abrirLogado(QStringLiteral("ana"));
+        QCOMPARE(m_dialogo->tbwConfiguracao->currentWidget(), m_dialogo->tabOcorrencia);
+        LimitadorJanelas::ajustar(m_dialogo.get(), area);
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialogo.get()));
+
+        const QMargins bordas = LimitadorJanelas::moldura(m_dialogo.get());
+        QVERIFY(area.contains(m_dialogo->geometry().marginsAdded(bordas)));
+        const QTabBar *abas = m_dialogo->tbwConfiguracao->tabBar();
+        // A narrower screen scrolls the tab bar, which stays in place.
+        if (area.width() >= 1280)
+            QVERIFY2(abas->tabRect(abas->count() - 1).right() < abas->width(),
+                 qPrintable(QStringLiteral("tabs %1 wide in %2")
+                                .arg(abas->tabRect(abas->count() - 1).right())
+                                .arg(abas->width())));
+        const QList<const QWidget *> fixos{abas, m_dialogo->ledtServidor, m_dialogo->spnbPorta,
+                                           m_dialogo->btnOk};
+        for (const QWidget *fixo : fixos) {
+            for (const QWidget *acima = fixo; acima; acima = acima->parentWidget())
+                QVERIFY2(!qobject_cast<const QScrollArea *>(acima), qPrintable(fixo->objectName()));
+        }
+        const auto corDaAmostra = [](const QLabel *amostra) {
+            return amostra->pixmap(Qt::ReturnByValue).toImage().pixelColor(0, 0);
+        };
+        QCOMPARE(corDaAmostra(m_dialogo->lblCorOcorrencia), QColor(255, 255, 192));
+        QCOMPARE(corDaAmostra(m_dialogo->lblCorSemSinal), QColor(170, 170, 255));
     }
 
 private:

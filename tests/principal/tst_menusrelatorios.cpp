@@ -156,6 +156,28 @@ private slots:
         QCOMPARE(ordenacaoMenu::removerAcentos(u("Ação Ñandú")), QStringLiteral("Acao Nandu"));
     }
 
+    void marcaNaChave_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("chave");
+        QTest::newRow("mark in front") << u("&Logins") << QStringLiteral("&logins");
+        QTest::newRow("mark in a word") << u("Quirandela &alerts") << u("&quirandela alerts");
+        QTest::newRow("accented, soft hyphens")
+            << u("Configurar &í\u00ADcone veí\u00ADculo") << u("&configurar icone veiculo");
+        QTest::newRow("shown ampersand") << u("R&&D &tools") << u("&r&&d tools");
+        QTest::newRow("no mark") << u("&&Logins") << u("&&logins");
+        QTest::newRow("none") << u("De associação") << u("de associacao");
+    }
+
+    // A translation's mark, wherever it stands in the text, sorts as one in front does.
+    void marcaNaChave()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, chave);
+        const QAction acao(texto, nullptr);
+        QCOMPARE(ordenacaoMenu::chave(&acao), chave);
+    }
+
     void avisoAparencia_data()
     {
         QTest::addColumn<int>("aparencia");

@@ -14,6 +14,7 @@
 #include "principal/servidordemo.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
+#include "sessao/inicializacao.h"
 #include "sessao/userconfigs.h"
 #include "suporte/executor.h"
 #include "suporte/privado.h"
@@ -26,7 +27,9 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QJsonArray>
+#include <QKeySequence>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -76,6 +79,67 @@ QStringList textos(const QList<QAction *> &acoes)
         lista.append(acao->text());
     return lista;
 }
+
+QString u(const char *texto)
+{
+    return QString::fromUtf8(texto);
+}
+
+// How an entry reads to the operator, without accents or case: entries with a mnemonic
+// first (as the Portuguese ones, which begin with it, have always come), then by the text
+// shown, without the mark.
+QString textoVisto(const QAction *acao)
+{
+    QString texto = acao->text();
+    const bool comMnemonico = !QKeySequence::mnemonic(texto).isEmpty();
+    texto.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    texto.remove(QLatin1Char('&'));
+    texto.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return (comMnemonico ? QLatin1Char('0') : QLatin1Char('1'))
+           + ordenacaoMenu::removerAcentos(texto).toLower();
+}
+
+// Notes each run of entries of 'menu' (between separators) and of its sub-menus that does
+// not read in that order; returns how many entries it looked at.
+int conferirOrdem(const QMenu *menu, QStringList &foraDeOrdem)
+{
+    int conferidos = 0;
+    QString anterior;
+    for (const QAction *acao : menu->actions()) {
+        if (acao->isSeparator()) {
+            anterior.clear();
+            continue;
+        }
+        const QString visto = textoVisto(acao);
+        if (visto < anterior)
+            foraDeOrdem << QStringLiteral("%1: \"%2\" after \"%3\"")
+                               .arg(menu->title(), acao->text(), anterior);
+        anterior = visto;
+        ++conferidos;
+        if (acao->menu())
+            conferidos += conferirOrdem(acao->menu(), foraDeOrdem);
+    }
+    return conferidos;
+}
+
+// The program's translation for one test, Portuguese again after it.
+class IdiomaDoTeste
+{
+public:
+    explicit IdiomaDoTeste(const QString &idioma)
+    {
+        cliConf conf;
+        conf.setIdioma(idioma);
+        Inicializacao::escolherLocale(conf, QLocale(QStringLiteral("pt_BR")));
+    }
+    ~IdiomaDoTeste()
+    {
+        cliConf conf;
+        conf.setIdioma(QStringLiteral("pt_BR"));
+        Inicializacao::escolherLocale(conf, QLocale(QStringLiteral("pt_BR")));
+    }
+    Q_DISABLE_COPY(IdiomaDoTeste)
+};
 
 QStringList idsRelatorios(const QMenu *menu)
 {
@@ -306,6 +370,68 @@ private slots:
         QVERIFY(relatorios->actions().isEmpty());
         for (const char *texto : COMANDOS_SESSAO)
             QVERIFY2(!acao(texto)->isEnabled(), texto);
+    }
+
+    void menusEmOrdemAlfabetica_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        for (const char *idioma : {"pt_BR", "es_AR", "en_GB"})
+            QTest::newRow(idioma) << QString::fromLatin1(idioma);
+    }
+
+    // In every language each sorted menu of a session, sub-menus too, reads alphabetically by
+    // what the operator sees, wherever a translation puts its mnemonic; in Portuguese the
+    // fixed menus read as the program has always listed them.
+    void menusEmOrdemAlfabetica()
+    {
+        QFETCH(QString, idioma);
+        const IdiomaDoTeste traducao(idioma);
+        m_operador.entrar(QStringLiteral("demo"), QStringLiteral("demo"));
+        const QString aviso = QCoreApplication::translate("frmMain", "Aviso");
+        const QString ok = QCoreApplication::translate("QPlatformTheme", "OK");
+        m_respondedor->responder(aviso, ok);
+        m_respondedor->responder(aviso, ok);
+        m_respondedor->responder(QCoreApplication::translate("frmMain", "Ruta Plena")
+                                     + QStringLiteral(" - 4.32.0"),
+                                 QCoreApplication::translate("frmMain", "&Não"));
+        m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
+        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
+
+        QStringList foraDeOrdem;
+        int conferidos = 0;
+        for (QAction *titulo : m_janela->menuBar()->actions()) {
+            // "&Arquivo" keeps its own order.
+            if (titulo->menu() && titulo->menu()->objectName() != QLatin1String("menuArquivo"))
+                conferidos += conferirOrdem(titulo->menu(), foraDeOrdem);
+        }
+        QVERIFY2(foraDeOrdem.isEmpty(), qPrintable(foraDeOrdem.join(QLatin1Char('\n'))));
+        QVERIFY(conferidos > 40);
+
+        if (idioma != QLatin1String("pt_BR"))
+            return;
+        // The texts as the table lists them, without the soft hyphens some carry.
+        const auto menu = [this](const char *nome) {
+            QStringList lista
+                = textos(m_janela->findChild<QMenu *>(QLatin1String(nome))->actions());
+            return lista.replaceInStrings(QString(QChar(0x00AD)), QString());
+        };
+        QCOMPARE(menu("menuExibir"),
+                 (QStringList{"&Arquivo", "&Exibir", "&Ferramentas", "&Filtro",
+                              "&Filtro de Colunas", "&Resumos", "", "&Colunas",
+                              "&Mapa do monitor", "&Mensagens",
+                              // The look and feel of the session names the notifications.
+                              u("&Notificações Vondreli"),
+                              "&Resumo de Alertas", "&Resumo de Macros", "&Resumo de Mensagens"}));
+        QCOMPARE(menu("menuFerramentas"),
+                 (QStringList{u("Configurar &ícone veículo"), "&Configurar sistema",
+                              "&Janela de mapa", u("&Ver veículos no Google Earth")}));
+        QCOMPARE(menu("menuLogs"),
+                 (QStringList{u("De associação de Grupos de veículos"),
+                              u("De associação de veículos"),
+                              u("De configuração de restrição de condição e ação de alerta e "
+                                "ação embarcada"),
+                              u("De erro ao embarcar ação embarcada QZT"),
+                              u("De tempo de expiração de comando GPRS e satelital")}));
     }
 
     // report(x) opens a third connection and attaches it to the session with the session id

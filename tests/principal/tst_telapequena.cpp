@@ -1,4 +1,5 @@
 #include "principal/frmmain.h"
+#include "principal/frmprogresso.h"
 #include "principal/semlogin.h"
 #include "relatorios/frmrelatorioposicoes.h"
 #include "sessao/cliconf.h"
@@ -15,6 +16,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
@@ -29,6 +31,15 @@ const char *const DOCAS[] = {"dockAlertas", "dockMensagens", "dockMensagensSiste
 QRect areaDisponivel()
 {
     return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+QString textoRetangulo(const QRect &retangulo)
+{
+    return QStringLiteral("%1x%2 at %3,%4")
+        .arg(retangulo.width())
+        .arg(retangulo.height())
+        .arg(retangulo.x())
+        .arg(retangulo.y());
 }
 
 } // namespace
@@ -186,6 +197,70 @@ private slots:
         QVERIFY2(areaDisponivel().contains(dialogo.frameGeometry()),
                  qPrintable(QStringLiteral("%1x%2").arg(dialogo.width()).arg(dialogo.height())));
         QVERIFY(areaDisponivel().contains(janela.frameGeometry()));
+    }
+
+    void abremCentradasNaJanela_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        for (const char *tipo : {"dialog", "message box", "window", "tall dialog"})
+            QTest::newRow(tipo) << QString::fromLatin1(tipo);
+    }
+
+    // Dialogs, message boxes and the windows the main window holds open over its middle, as
+    // a desktop's do, and still within the screen.
+    void abremCentradasNaJanela()
+    {
+        QFETCH(QString, tipo);
+        SemLogin semLogin;
+        cliConf conf;
+        frmMain janela(&conf, qApp);
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        std::unique_ptr<QWidget> outra;
+        if (tipo == QLatin1String("message box")) {
+            outra = std::make_unique<QMessageBox>(QMessageBox::Information, QStringLiteral("Aviso"),
+                                                  QStringLiteral("Bem-vindo"), QMessageBox::Ok,
+                                                  &janela);
+        } else if (tipo == QLatin1String("window")) {
+            outra = std::make_unique<QWidget>(&janela, Qt::Window);
+            outra->resize(320, 200);
+        } else {
+            outra = std::make_unique<QDialog>(&janela);
+            outra->resize(320, 200);
+            if (tipo == QLatin1String("tall dialog"))
+                outra->setMinimumHeight(areaDisponivel().height() + 200);
+        }
+        outra->show();
+        QVERIFY(QTest::qWaitForWindowExposed(outra.get()));
+        const QRect moldura = outra->frameGeometry();
+        QVERIFY2(areaDisponivel().contains(moldura), qPrintable(textoRetangulo(moldura)));
+        const QPoint distancia = moldura.center() - janela.frameGeometry().center();
+        // The title bar a dialog's placement counts above it, before the frame is drawn.
+        QVERIFY2(qAbs(distancia.x()) <= 20 && qAbs(distancia.y()) <= 50,
+                 qPrintable(textoRetangulo(moldura) + QStringLiteral(" over ")
+                            + textoRetangulo(janela.frameGeometry())));
+    }
+
+    // The login's progress stays in view under the boxes that open over the main window.
+    void progressoVisivelSobAsCaixas()
+    {
+        SemLogin semLogin;
+        cliConf conf;
+        frmMain janela(&conf, qApp);
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        frmProgresso progresso(&janela, &conf);
+        progresso.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&progresso));
+        QMessageBox saudacao(QMessageBox::Information, QStringLiteral("Aviso"),
+                             QStringLiteral("Bem-vindo ao servidor"), QMessageBox::Ok, &janela);
+        saudacao.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&saudacao));
+        QVERIFY(areaDisponivel().contains(progresso.frameGeometry()));
+        QVERIFY(janela.frameGeometry().contains(progresso.frameGeometry().center()));
+        QVERIFY2(!saudacao.frameGeometry().intersects(progresso.frameGeometry()),
+                 qPrintable(textoRetangulo(saudacao.frameGeometry()) + QStringLiteral(" and ")
+                            + textoRetangulo(progresso.frameGeometry())));
     }
 
     // The vehicle window, whose form is taller than a laptop's screen, and the positions
