@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -42,10 +43,20 @@ public:
         return m_recebido;
     }
 
-    // Everything received so far, emptying it.
+    // Everything the client has written so far, emptying it. Its socket sends what it wrote on
+    // a turn of the event loop, and the loopback hands it over at once: turns go on while they
+    // bring bytes, so nothing the client already wrote is left to the next receber().
     QByteArray tomar()
     {
-        m_recebido += m_par->readAll();
+        int chegaram = 0;
+        do {
+            QCoreApplication::processEvents();
+            if (m_par->state() == QAbstractSocket::ConnectedState)
+                m_par->waitForReadyRead(0);
+            const int antes = m_recebido.size();
+            m_recebido += m_par->readAll();
+            chegaram = m_recebido.size() - antes;
+        } while (chegaram > 0);
         QByteArray tudo = m_recebido;
         m_recebido.clear();
         return tudo;
