@@ -49,8 +49,16 @@ case "${1:-}" in
     --verificar-pacotes) verificar="$raiz/scripts/verificar_pacotes.py"; shift ;;
     --alvos) shift ;;
 esac
+# clang for the normal build too: GCC took three times as long over the same sources, most of it
+# loading its precompiled Qt header into every unit. A folder configured with another compiler
+# is configured afresh (CMake cannot change the compiler of a configured folder).
+if [ -f "$build/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++$' "$build/CMakeCache.txt"; then
+    rm -f "$build/build.ninja"
+    fresco=--fresh
+fi
 if [ ! -f "$build/build.ninja" ]; then
-    cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake ${fresco:-} -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 fi
 [ -z "$verificar" ] || python3 "$verificar" configuracao "$build"
 construir "$build" "$@"

@@ -56,7 +56,7 @@ for nome in nomes_tabelas:
 # compiler and the tests use.
 for fase, nome, uso in [
         ("configuracao", "qttools5-dev", "Qt5LinguistToolsConfig.cmake"),
-        ("configuracao", "g++", "CMAKE_CXX_COMPILER"),
+        ("configuracao", "clang", "CMAKE_CXX_COMPILER"),
         ("configuracao", "libsodium-dev", "libsodium.pc"),
         ("compilacao", "libsodium-dev", "sodium.h"),
         ("compilacao", "tinyproxy", "/usr/bin/tinyproxy"),
