@@ -11,7 +11,6 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QVector>
-#include <QWidget>
 
 #include "comum/comando.h"
 #include "comum/eventoservidor.h"
@@ -32,6 +31,7 @@
 #include <functional>
 
 class QFile;
+class QWidget;
 class cliConf;
 class tcpClient;
 struct DadosRotas;
@@ -389,8 +389,8 @@ public:
     static constexpr uint32_t LIMITE_RELATORIO = 256u * 1024u * 1024u;
 
     // How the download asks the operator: the file to save to (empty when cancelled) and a
-    // yes-or-no question. By default the program's dialogs; without a widget application
-    // nothing can be asked, and every dialog counts as cancelled.
+    // yes-or-no question. The windows hand their dialogs in; without them nothing can be
+    // asked, and every dialog counts as cancelled.
     using escolhaArquivo = std::function<QString(const QString &titulo, const QString &inicial,
                                                  const QString &filtro)>;
     using pergunta = std::function<bool(const QString &titulo, const QString &texto)>;
@@ -406,7 +406,7 @@ public:
         m_fabricaJanelaRelatorio = std::move(fabrica);
     }
     // The report window open now, if any.
-    QWidget *janelaRelatorio() const { return m_janelaRelatorio; }
+    QWidget *janelaRelatorio() const;
     // --- end of reports and the report download
 
     // --- driving time
