@@ -10,6 +10,11 @@
 # CCACHE_PROGRAM.
 function(velto_prefixo_fontes)
     set(relativa "${VELTO_FONTES_RELATIVAS}")
+    # Under Ninja the batch files name their sources from the top build folder, with or without
+    # ccache (velto_lotes_unidade): the relative map serves them and ccache's paths alike.
+    if(relativa AND CMAKE_GENERATOR MATCHES "Ninja")
+        add_compile_options(-fmacro-prefix-map=${relativa}/=)
+    endif()
     # Older CMake cannot work out a target's own folder relative to the root ($<PATH:...>).
     if(NOT CCACHE_PROGRAM OR NOT relativa
        OR (CMAKE_VERSION VERSION_LESS 3.24 AND NOT CMAKE_GENERATOR MATCHES "Ninja"))
@@ -20,9 +25,7 @@ function(velto_prefixo_fontes)
     if(NOT relativa MATCHES "^\\.\\.(/\\.\\.)*$" OR NOT CMAKE_GENERATOR MATCHES "Ninja")
         add_compile_options(-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=)
     endif()
-    if(CMAKE_GENERATOR MATCHES "Ninja")
-        add_compile_options(-fmacro-prefix-map=${relativa}/=)
-    else()
+    if(NOT CMAKE_GENERATOR MATCHES "Ninja")
         add_compile_options(
             "-fmacro-prefix-map=$<PATH:RELATIVE_PATH,${CMAKE_SOURCE_DIR},$<TARGET_PROPERTY:BINARY_DIR>>/=")
     endif()

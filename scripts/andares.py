@@ -4,7 +4,9 @@
 Floors, from the ground up: the shared records and the logger; the platform layers and the
 generic widgets; the store; the session model; the protocol; the windows; the main window
 (principal), which only main.cpp includes. A file may include headers of its own floor or of
-lower ones, and every include of a project header names its folder (under tests/ too). Window
+lower ones, and every include of a project header names its folder (under tests/ too). The
+floors below the windows include no widget header of Qt's (WIDGETS), but the files named in
+WIDGETS_PERMITIDOS with the reason. Window
 folders share a floor but stay apart: one includes another only for a window it opens, and each
 such pair is named in JANELAS_ABERTAS; what several window folders share belongs to widgets or
 comum.
@@ -46,6 +48,35 @@ JANELAS_ABERTAS = {
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+INCLUDE_QT = re.compile(r'^\s*#\s*include\s+<([^>]+)>', re.M)
+
+# The floors below the windows never show anything: no dialog, no widget.
+SEM_WIDGETS = ("comum", "dados", "sessao", "protocolo")
+# Qt's widget modules, by folder, and the widget classes these floors might be tempted by.
+MODULOS_WIDGETS = ("QtWidgets/", "QtPrintSupport/", "QtWebEngineWidgets/",
+                   "QtMultimediaWidgets/", "QtQuickWidgets/")
+WIDGETS = {
+    "QtWidgets", "QAbstractButton", "QAbstractItemView", "QAction", "QActionGroup",
+    "QApplication", "QBoxLayout", "QCheckBox", "QColorDialog", "QComboBox", "QCompleter",
+    "QDateEdit", "QDateTimeEdit", "QDesktopWidget", "QDialog", "QDialogButtonBox",
+    "QDockWidget", "QErrorMessage", "QFileDialog", "QFontDialog", "QFormLayout", "QFrame",
+    "QGraphicsScene", "QGraphicsView", "QGridLayout", "QGroupBox", "QHBoxLayout",
+    "QHeaderView", "QInputDialog", "QLabel", "QLayout", "QLineEdit", "QListView",
+    "QListWidget", "QMainWindow", "QMdiArea", "QMenu", "QMenuBar", "QMessageBox",
+    "QPageSetupDialog", "QPlainTextEdit", "QPrintDialog", "QPrintPreviewDialog", "QPrinter",
+    "QProgressBar", "QProgressDialog", "QPushButton", "QRadioButton", "QScrollArea",
+    "QScrollBar", "QShortcut", "QSlider", "QSpinBox", "QSplashScreen", "QSplitter",
+    "QStackedWidget", "QStatusBar", "QStyle", "QStyledItemDelegate", "QSystemTrayIcon",
+    "QTabBar", "QTabWidget", "QTableView", "QTableWidget", "QTextBrowser", "QTextEdit",
+    "QTimeEdit", "QToolBar", "QToolButton", "QToolTip", "QTreeView", "QTreeWidget",
+    "QVBoxLayout", "QWebEngineView", "QWidget", "QWizard",
+}
+# (file, widget header): why that file below the windows must know it.
+WIDGETS_PERMITIDOS = {
+    ("protocolo/comandos_relatorios.cpp", "QWidget"):
+        "the report download replaces the report window it holds and shows the new one at the"
+        " operator's size; the window itself is built by the windows",
+}
 
 
 def andar(pasta):
@@ -77,8 +108,34 @@ def includes(raiz):
                 yield caminho, texto.count("\n", 0, m.start()) + 1, incluido
 
 
-def verificar(raiz):
+def widget(cabecalho):
+    return cabecalho in WIDGETS or cabecalho.startswith(MODULOS_WIDGETS)
+
+
+def widgets_abaixo(raiz):
+    """Widget headers included below the windows, but the exceptions named with their reason."""
     erros = []
+    for pasta in SEM_WIDGETS:
+        for dirpath, _, arquivos in os.walk(os.path.join(raiz, pasta)):
+            for nome in sorted(arquivos):
+                if not nome.endswith((".h", ".cpp")):
+                    continue
+                caminho = os.path.join(dirpath, nome)
+                relativo = os.path.relpath(caminho, raiz).replace(os.sep, "/")
+                with open(caminho, encoding="utf-8") as arquivo:
+                    texto = arquivo.read()
+                for m in INCLUDE_QT.finditer(texto):
+                    cabecalho = m.group(1)
+                    if widget(cabecalho) and (relativo, cabecalho) not in WIDGETS_PERMITIDOS:
+                        erros.append("%s:%d: %s includes the widget header <%s>"
+                                     " (WIDGETS_PERMITIDOS)"
+                                     % (relativo, texto.count("\n", 0, m.start()) + 1, pasta,
+                                        cabecalho))
+    return erros
+
+
+def verificar(raiz):
+    erros = widgets_abaixo(raiz)
     for caminho, linha, incluido in includes(raiz):
         pasta = os.path.relpath(caminho, raiz).split(os.sep)[0]
         if pasta == os.path.basename(caminho):

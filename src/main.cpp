@@ -12,6 +12,8 @@
 #include <QNetworkProxy>
 #include <QSettings>
 
+#include <memory>
+
 int main(int argc, char *argv[])
 {
     // The console stays quiet without a debug mask: Qt's own warnings go to the log too (those
@@ -67,9 +69,10 @@ int main(int argc, char *argv[])
     VELTO_LOG(SDebug::Testes, " iniciou o debug\n");
 
     const int codigo = Inicializacao::executarLacoReinicio(
-        conf, app, settings, QLocale::system(), [](cliConf *c, QApplication *a) {
-            auto *janela = new frmMain(c, a, nullptr, Qt::WindowFlags());
+        conf, settings, QLocale::system(), [&app](cliConf *c) -> std::unique_ptr<QObject> {
+            auto janela = std::make_unique<frmMain>(c, &app, nullptr, Qt::WindowFlags());
             janela->habilitarChat(true);
+            janela->show();
             return janela;
         });
 

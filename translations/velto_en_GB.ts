@@ -413,6 +413,33 @@
     </message>
 </context>
 <context>
+    <name>RegistroRegra</name>
+    <message>
+        <source>O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições</source>
+        <translation>The minimum value for the action &quot;Position reporting interval&quot; is 120 seconds (2 minutes)</translation>
+    </message>
+    <message>
+        <source>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</source>
+        <translation>The minimum value for the action &quot;Satellite position interval&quot; is 5 minutes</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*new</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este alerta?</source>
+        <translation>Are you sure you want to delete this alert?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
     <name>WinHttpHelper</name>
     <message>
         <source>WinHttpCrackUrl falhou: %1</source>
@@ -1964,14 +1991,6 @@ Details: </translation>
     <message>
         <source>Arquivo salvo em </source>
         <translation>File saved to </translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Yes</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
     </message>
     <message>
         <source>Inserir login</source>
@@ -7116,24 +7135,12 @@ Once it is added, search again with the period you want in order to see it!</tra
         <translation>Too many alerts. Remove one or more alerts before saving the changes.</translation>
     </message>
     <message>
-        <source>O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições</source>
-        <translation>The minimum value for the action &quot;Position reporting interval&quot; is 120 seconds (2 minutes)</translation>
-    </message>
-    <message>
-        <source>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</source>
-        <translation>The minimum value for the action &quot;Satellite position interval&quot; is 5 minutes</translation>
-    </message>
-    <message>
         <source>Corrija o valor incompleto ou inválido antes de salvar.</source>
         <translation>Correct the incomplete or invalid value before saving.</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <source>*novo</source>
-        <translation>*new</translation>
     </message>
     <message>
         <source>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</source>
@@ -7146,18 +7153,6 @@ Once it is added, search again with the period you want in order to see it!</tra
     <message>
         <source>Não há nenhuma ação!</source>
         <translation>There are no actions!</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir este alerta?</source>
-        <translation>Are you sure you want to delete this alert?</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Yes</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
     </message>
     <message>
         <source>Erro</source>
@@ -7241,18 +7236,6 @@ Once it is added, search again with the period you want in order to see it!</tra
         <translation>Too many alerts. Remove one or more alerts before saving the changes.</translation>
     </message>
     <message>
-        <source>O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições</source>
-        <translation>The minimum value for the action &quot;Position reporting interval&quot; is 120 seconds (2 minutes)</translation>
-    </message>
-    <message>
-        <source>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</source>
-        <translation>The minimum value for the action &quot;Satellite position interval&quot; is 5 minutes</translation>
-    </message>
-    <message>
-        <source>*novo</source>
-        <translation>*new</translation>
-    </message>
-    <message>
         <source>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</source>
         <translation>Too many alerts. Remove one or more alerts and try saving again</translation>
     </message>
@@ -7263,18 +7246,6 @@ Once it is added, search again with the period you want in order to see it!</tra
     <message>
         <source>Não há nenhuma ação!</source>
         <translation>There are no actions!</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir este alerta?</source>
-        <translation>Are you sure you want to delete this alert?</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Yes</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
     </message>
 </context>
 <context>

@@ -413,6 +413,33 @@
     </message>
 </context>
 <context>
+    <name>RegistroRegra</name>
+    <message>
+        <source>O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições</source>
+        <translation>El valor mínimo para la acción &quot;Tiempo de envío de posiciones&quot; es de 120 segundos (2 minutos)</translation>
+    </message>
+    <message>
+        <source>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</source>
+        <translation>El valor mínimo para la acción &quot;Intervalo de posiciones satelitales&quot; es de 5 minutos</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*nuevo</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este alerta?</source>
+        <translation>¿Está seguro de que desea eliminar esta alerta?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
     <name>WinHttpHelper</name>
     <message>
         <source>WinHttpCrackUrl falhou: %1</source>
@@ -1964,14 +1991,6 @@ Detalles: </translation>
     <message>
         <source>Arquivo salvo em </source>
         <translation>Archivo guardado en </translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sí</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
     </message>
     <message>
         <source>Inserir login</source>
@@ -7116,24 +7135,12 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>Identificamos una cantidad elevada de alertas. Elimine una o más alertas antes de guardar los cambios.</translation>
     </message>
     <message>
-        <source>O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições</source>
-        <translation>El valor mínimo para la acción &quot;Tiempo de envío de posiciones&quot; es de 120 segundos (2 minutos)</translation>
-    </message>
-    <message>
-        <source>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</source>
-        <translation>El valor mínimo para la acción &quot;Intervalo de posiciones satelitales&quot; es de 5 minutos</translation>
-    </message>
-    <message>
         <source>Corrija o valor incompleto ou inválido antes de salvar.</source>
         <translation>Corrija el valor incompleto o inválido antes de guardar.</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>*novo</source>
-        <translation>*nuevo</translation>
     </message>
     <message>
         <source>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</source>
@@ -7146,18 +7153,6 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <message>
         <source>Não há nenhuma ação!</source>
         <translation>¡No hay ninguna acción!</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir este alerta?</source>
-        <translation>¿Está seguro de que desea eliminar esta alerta?</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sí</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
     </message>
     <message>
         <source>Erro</source>
@@ -7241,18 +7236,6 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>Identificamos una cantidad elevada de alertas. Elimine una o más alertas antes de guardar los cambios.</translation>
     </message>
     <message>
-        <source>O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições</source>
-        <translation>El valor mínimo para la acción &quot;Tiempo de envío de posiciones&quot; es de 120 segundos (2 minutos)</translation>
-    </message>
-    <message>
-        <source>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</source>
-        <translation>El valor mínimo para la acción &quot;Intervalo de posiciones satelitales&quot; es de 5 minutos</translation>
-    </message>
-    <message>
-        <source>*novo</source>
-        <translation>*nuevo</translation>
-    </message>
-    <message>
         <source>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</source>
         <translation>Identificamos una cantidad elevada de alertas. Elimine una o más alertas e intente guardar nuevamente</translation>
     </message>
@@ -7263,18 +7246,6 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <message>
         <source>Não há nenhuma ação!</source>
         <translation>¡No hay ninguna acción!</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir este alerta?</source>
-        <translation>¿Está seguro de que desea eliminar esta alerta?</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sí</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
     </message>
 </context>
 <context>

@@ -413,6 +413,33 @@
     </message>
 </context>
 <context>
+    <name>RegistroRegra</name>
+    <message>
+        <source>O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições</source>
+        <translation>O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições</translation>
+    </message>
+    <message>
+        <source>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</source>
+        <translation>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</translation>
+    </message>
+    <message>
+        <source>*novo</source>
+        <translation>*novo</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este alerta?</source>
+        <translation>Tem certeza que deseja excluir este alerta?</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Não</translation>
+    </message>
+</context>
+<context>
     <name>WinHttpHelper</name>
     <message>
         <source>WinHttpCrackUrl falhou: %1</source>
@@ -1964,14 +1991,6 @@ Detalhes: </translation>
     <message>
         <source>Arquivo salvo em </source>
         <translation>Arquivo salvo em </translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sim</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;Não</translation>
     </message>
     <message>
         <source>Inserir login</source>
@@ -7116,24 +7135,12 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</translation>
     </message>
     <message>
-        <source>O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições</source>
-        <translation>O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições</translation>
-    </message>
-    <message>
-        <source>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</source>
-        <translation>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</translation>
-    </message>
-    <message>
         <source>Corrija o valor incompleto ou inválido antes de salvar.</source>
         <translation>Corrija o valor incompleto ou inválido antes de salvar.</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>*novo</source>
-        <translation>*novo</translation>
     </message>
     <message>
         <source>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</source>
@@ -7146,18 +7153,6 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <message>
         <source>Não há nenhuma ação!</source>
         <translation>Não há nenhuma ação!</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir este alerta?</source>
-        <translation>Tem certeza que deseja excluir este alerta?</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sim</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;Não</translation>
     </message>
     <message>
         <source>Erro</source>
@@ -7241,18 +7236,6 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</translation>
     </message>
     <message>
-        <source>O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições</source>
-        <translation>O valor mínimo é de 120 segundos (2 minutos) para a ação Tempo de Envio de Posições</translation>
-    </message>
-    <message>
-        <source>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</source>
-        <translation>O valor mínimo é de 5 minutos para ação Intervalo de Posições Satelital</translation>
-    </message>
-    <message>
-        <source>*novo</source>
-        <translation>*novo</translation>
-    </message>
-    <message>
         <source>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</source>
         <translation>Identificamos um número elevado de alertas.Remova um ou mais alertas e tente salvar novamente</translation>
     </message>
@@ -7263,18 +7246,6 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <message>
         <source>Não há nenhuma ação!</source>
         <translation>Não há nenhuma ação!</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja excluir este alerta?</source>
-        <translation>Tem certeza que deseja excluir este alerta?</translation>
-    </message>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sim</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;Não</translation>
     </message>
 </context>
 <context>

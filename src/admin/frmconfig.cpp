@@ -3,6 +3,7 @@
 #include "admin/frameiprestricao.h"
 #include "admin/qdtable.h"
 #include "comum/nomesacoes.h"
+#include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "sessao/userconfigs.h"
@@ -271,10 +272,10 @@ void frmConfig::carregarOrdemOcorrencias()
 void frmConfig::carregarPermissoesAnalise()
 {
     const uint64_t especial = conf->getPermEspecial();
-    chkAnalisarAlertaItemCondicao->setChecked(especial & 0x1);
-    chkAnalisarAlertaItemAcao->setChecked(especial & 0x2);
-    chkAnalisarAcaoItemCondicao->setChecked(especial & 0x4);
-    chkAnalisarAcaoItemAcao->setChecked(especial & 0x8);
+    chkAnalisarAlertaItemCondicao->setChecked(especial & PermEspecial::AnalisarAlertaItemCondicao);
+    chkAnalisarAlertaItemAcao->setChecked(especial & PermEspecial::AnalisarAlertaItemAcao);
+    chkAnalisarAcaoItemCondicao->setChecked(especial & PermEspecial::AnalisarAcaoItemCondicao);
+    chkAnalisarAcaoItemAcao->setChecked(especial & PermEspecial::AnalisarAcaoItemAcao);
 }
 
 // Only the two exact spellings open the IP profiles.
@@ -480,11 +481,14 @@ void frmConfig::on_btnOk_clicked()
         conf->setOrdemFiltro(0);
     confTempoExp();
     if (loginAdministrador()) {
-        uint64_t especial = conf->getPermEspecial() & ~uint64_t(0xF);
-        especial |= chkAnalisarAlertaItemCondicao->isChecked() ? 0x1 : 0;
-        especial |= chkAnalisarAlertaItemAcao->isChecked() ? 0x2 : 0;
-        especial |= chkAnalisarAcaoItemCondicao->isChecked() ? 0x4 : 0;
-        especial |= chkAnalisarAcaoItemAcao->isChecked() ? 0x8 : 0;
+        using namespace PermEspecial;
+        uint64_t especial = conf->getPermEspecial()
+                            & ~(AnalisarAlertaItemCondicao | AnalisarAlertaItemAcao
+                                | AnalisarAcaoItemCondicao | AnalisarAcaoItemAcao);
+        especial |= chkAnalisarAlertaItemCondicao->isChecked() ? AnalisarAlertaItemCondicao : 0;
+        especial |= chkAnalisarAlertaItemAcao->isChecked() ? AnalisarAlertaItemAcao : 0;
+        especial |= chkAnalisarAcaoItemCondicao->isChecked() ? AnalisarAcaoItemCondicao : 0;
+        especial |= chkAnalisarAcaoItemAcao->isChecked() ? AnalisarAcaoItemAcao : 0;
         conf->setPermEspecial(especial);
         emit setPermissaoEspecial(this, especial);
     }

@@ -36,16 +36,6 @@ constexpr int MENSAGENS_VLQR = 1;
 constexpr uint16_t CODIGO_RESERVADO = 219;
 constexpr uint16_t CODIGO_ACAO_517 = 517;
 constexpr uint16_t CODIGO_ACAO_529 = 529;
-constexpr uint16_t CODIGO_TEMPO_ENVIO = 515;
-constexpr uint16_t CODIGO_INTERVALO_SATELITAL = 528;
-constexpr int MINIMO_TEMPO_ENVIO = 120;
-constexpr int MINIMO_INTERVALO_SATELITAL = 5;
-
-QString textoComMarca(const QString &texto)
-{
-    return QStringLiteral("*") + texto;
-}
-
 } // namespace
 
 frmCadEvento::frmCadEvento(QWidget *parent, cliConf *conf)
@@ -53,21 +43,11 @@ frmCadEvento::frmCadEvento(QWidget *parent, cliConf *conf)
 {}
 
 frmCadEvento::frmCadEvento(QWidget *parent, cliConf *conf, const Linha &linha)
-    : QDialog(parent)
-    , conf(conf)
+    : RegistroRegra(parent, conf, linha.titulo)
     , linha(linha)
 {
-    criarCamposRegra(this, linha.titulo);
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-    connect(this, &QDialog::rejected, this, &frmCadEvento::fechar);
-    connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnAdicionar, &QPushButton::clicked, this, &frmCadEvento::adicionar);
-    connect(btnEditar, &QPushButton::clicked, this, &frmCadEvento::editar);
     connect(btnSalvar, &QPushButton::clicked, this, &frmCadEvento::salvar);
-    connect(btnExcluir, &QPushButton::clicked, this, &frmCadEvento::excluir);
-    connect(btnIncluirVeiculos, &QPushButton::clicked, this, &frmCadEvento::veiFora2dentro);
-    connect(btnRetirarVeiculos, &QPushButton::clicked, this, &frmCadEvento::veiDentro2fora);
-    connect(btnAtualizar, &QPushButton::clicked, this, &frmCadEvento::associarEvento_veiculos);
     connect(conf, &cliConf::carregaEventos, this, &frmCadEvento::carregaEventos);
     connect(lstwEventos, &QListWidget::currentItemChanged, this, &frmCadEvento::eventoSelecionado);
     limpar();
@@ -369,25 +349,8 @@ bool frmCadEvento::montarDescricaoAcao(QString &acoes)
         if (item->valorVisivel())
             valores.append({item->codigo(), item->txtValor->text().toInt()});
     }
-    bool ok = true;
-    if (!linha.minimosAcao)
-        valores.clear();
-    for (const QPair<int, int> &valor : valores) {
-        if (valor.first == CODIGO_TEMPO_ENVIO && valor.second < MINIMO_TEMPO_ENVIO) {
-            QMessageBox::critical(this, windowTitle(),
-                                  tr("O valor mínimo é de 120 segundos (2 minutos) para a ação "
-                                     "Tempo de Envio de Posições"));
-            ok = false;
-        } else if (valor.first == CODIGO_INTERVALO_SATELITAL
-                   && valor.second < MINIMO_INTERVALO_SATELITAL) {
-            QMessageBox::critical(this, windowTitle(),
-                                  tr("O valor mínimo é de 5 minutos para ação Intervalo de "
-                                     "Posições Satelital"));
-            ok = false;
-        }
-    }
     acoes = triplas.join(QLatin1Char(' '));
-    return ok;
+    return !linha.minimosAcao || minimosAceitos(valores);
 }
 
 bool frmCadEvento::valoresAceitaveis()
@@ -406,54 +369,6 @@ bool frmCadEvento::valoresAceitaveis()
 }
 
 // --- list and rule states
-
-void frmCadEvento::adicionar()
-{
-    fusoHorario = QString::fromLatin1(conf->getTimeZone().id());
-    m_eveoidEditado = 0;
-    adicionarItemEvento(QString());
-    adicionarItemAcao(QString());
-    const int n = lstwEventos->count();
-    lstwEventos->addItem(tr("*novo"));
-    lstwEventos->setCurrentRow(n);
-    mostrarRegra(true);
-}
-
-void frmCadEvento::adicionarTriplas(const QString &texto, bool condicoes)
-{
-    const QStringList campos = texto.split(QLatin1Char(' '));
-    auto adicionarLinha = [&](const QString &tripla) {
-        if (condicoes)
-            adicionarItemEvento(tripla);
-        else
-            adicionarItemAcao(tripla);
-    };
-    if (campos.size() < 3) {
-        adicionarLinha(QString());
-        return;
-    }
-    for (int i = 0; i + 2 < campos.size(); i += 3)
-        adicionarLinha(campos.mid(i, 3).join(QLatin1Char(' ')));
-}
-
-void frmCadEvento::editar()
-{
-    QListWidgetItem *atual = lstwEventos->currentItem();
-    if (editando || !atual)
-        return;
-    const uint32_t eveoid = atual->data(Qt::UserRole).toUInt();
-    if (eveoid == 0)
-        return;
-    const dadosEvento evento = conf->getEvento(eveoid);
-    editando = true;
-    m_eveoidEditado = eveoid;
-    fusoHorario = evento.getTimezone().isEmpty() ? QString::fromLatin1(conf->getTimeZone().id())
-                                                 : evento.getTimezone();
-    adicionarTriplas(evento.getEvento(), true);
-    adicionarTriplas(evento.getAcao(), false);
-    atual->setText(textoComMarca(atual->text()));
-    mostrarRegra(true);
-}
 
 void frmCadEvento::salvar()
 {
@@ -488,66 +403,12 @@ void frmCadEvento::salvar()
     pedirRecarga();
 }
 
-void frmCadEvento::excluir()
-{
-    QListWidgetItem *atual = lstwEventos->currentItem();
-    if (!atual)
-        return;
-    const bool aberta = atual->text().startsWith(QLatin1Char('*'));
-    const uint32_t eveoid = atual->data(Qt::UserRole).toUInt();
-    if (!aberta) {
-        const int resposta = QMessageBox::question(
-            this, windowTitle(), tr("Tem certeza que deseja excluir este alerta?"), tr("&Sim"),
-            tr("&Não"), QString(), 0, -1);
-        if (resposta != 0)
-            return;
-        if (eveoid != 0)
-            pedirExclusao(eveoid);
-    }
-    if (editando) {
-        carregaEventos();
-    } else {
-        // The question's loop may have rebuilt the list: the item is found again.
-        listasRegra::removerRegra(lstwEventos, aberta, eveoid);
-    }
-    limpar();
-}
-
-void frmCadEvento::limpar()
-{
-    editando = false;
-    m_eveoidEditado = 0;
-    sFrameEventoItem::descartarTodas(layEventos);
-    sFrameEventoItem::descartarTodas(layAcoes);
-    mostrarRegra(false);
-}
-
-void frmCadEvento::fechar()
-{
-    limpar();
-}
-
 // --- vehicles of the rule
 
-void frmCadEvento::veiFora2dentro()
+void frmCadEvento::associar(uint32_t eveoid, const QList<uint32_t> &veiculos)
 {
-    listasRegra::incluirVeiculos(this, conf, lstwEventos, lstwVeiculosFora, lstwVeiculosDentro);
-}
-
-void frmCadEvento::veiDentro2fora()
-{
-    listasRegra::moverSelecionados(lstwVeiculosDentro, lstwVeiculosFora);
-}
-
-void frmCadEvento::associarEvento_veiculos()
-{
-    const uint32_t eveoid = regraEscolhida();
-    if (eveoid == 0)
-        return;
-    QList<uint32_t> veiculos = listasRegra::ids(lstwVeiculosDentro);
-    if (linha.manterVinculosForaDaLinha)
-        veiculos += vinculosForaDaLinha(eveoid);
-    pedirAssociacao(eveoid, veiculos);
+    pedirAssociacao(eveoid, linha.manterVinculosForaDaLinha ? veiculos + vinculosForaDaLinha(eveoid)
+                                                            : veiculos);
 }
 
 QList<uint32_t> frmCadEvento::vinculosForaDaLinha(uint32_t eveoid) const

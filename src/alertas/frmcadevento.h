@@ -1,6 +1,6 @@
 #pragma once
 
-#include "alertas/camposregra.h"
+#include "alertas/registroregra.h"
 
 #include <QDialog>
 #include <QList>
@@ -25,7 +25,7 @@ class sFrameEventoItem;
 // other lines: each of them lists its own rules (equipment type), offers its own catalogue
 // (equipment mask and the codes it takes) and sends through its own block of commands (the
 // virtual requests below).
-class frmCadEvento : public QDialog, protected CamposRegra
+class frmCadEvento : public RegistroRegra
 {
     Q_OBJECT
 
@@ -54,25 +54,16 @@ signals:
 
 public slots:
     void show();
-    void adicionarItemEvento(QString texto);
+    void adicionarItemEvento(QString texto) override;
     void adicionarItemEvento();
-    void adicionarItemAcao(QString texto);
+    void adicionarItemAcao(QString texto) override;
     void adicionarItemAcao();
     void removerItemEvento(QWidget *item);
     void removerItemAcao(QWidget *item);
     void getAssociacaoEventoVeiculoOk(uint16_t ticket);
-    // Called by the main window when a session starts or ends.
-    void limpar();
-    void adicionar();
-    void editar();
     void salvar();
-    void fechar();
-    void excluir();
-    void carregaEventos();
+    void carregaEventos() override;
     void eventoSelecionado(QListWidgetItem *current, QListWidgetItem *previous);
-    void veiDentro2fora();
-    void veiFora2dentro();
-    void associarEvento_veiculos();
 
 protected:
     // What sets a device line's register apart.
@@ -105,7 +96,7 @@ protected:
     virtual void pedirRecarga();
     virtual void pedirInsercao(const QString &condicoes, const QString &acoes);
     virtual void pedirAtualizacao(uint32_t eveoid, const QString &condicoes, const QString &acoes);
-    virtual void pedirExclusao(uint32_t eveoid);
+    void pedirExclusao(uint32_t eveoid) override;
     virtual void pedirAssociacao(uint32_t eveoid, const QList<uint32_t> &veiculos);
 
     // Whether a new empty condition row, or action row, may be added (each refusal has told
@@ -136,20 +127,13 @@ protected:
     // The triple a condition row writes into the rule.
     virtual QString textoCondicao(const sFrameEventoItem &item) const;
 
-    cliConf *conf = nullptr;
     Linha linha;
-    bool editando = false;
-    QString fusoHorario;
 
 private:
+    void associar(uint32_t eveoid, const QList<uint32_t> &veiculos) override;
     sFrameEventoItem *novaLinha(QFrame *pai, QVBoxLayout *layout, int contexto,
                                 const QList<ItemCatalogo> &catalogo);
     bool valoresAceitaveis();
-    void adicionarTriplas(const QString &texto, bool condicoes);
     // The vehicles linked to the rule in the store that neither vehicle list shows.
     QList<uint32_t> vinculosForaDaLinha(uint32_t eveoid) const;
-
-    // The rule open in the rows: taken when editing starts, so a reload of the list while it
-    // is open cannot lose it.
-    uint32_t m_eveoidEditado = 0;
 };

@@ -19,8 +19,6 @@
 #include <QTimeZone>
 #include <QVBoxLayout>
 
-#include <functional>
-
 namespace {
 
 constexpr int CONTEXTO_CONDICAO = 0;
@@ -46,13 +44,9 @@ constexpr uint16_t CODIGO_SENSOR_1 = 56;
 constexpr uint16_t CODIGO_SENSOR_2 = 57;
 constexpr uint16_t CODIGO_ACAO_ESPECIAL = 245;
 constexpr uint16_t CODIGO_CONDICAO_UNICA = 510;
-constexpr uint16_t CODIGO_TEMPO_ENVIO = 515;
-constexpr uint16_t CODIGO_INTERVALO_SATELITAL = 528;
 constexpr uint16_t CODIGO_ACAO_534 = 534;
 constexpr uint16_t CODIGO_ACAO_536 = 536;
 constexpr uint16_t CODIGO_CAMERA = 538;
-constexpr int MINIMO_TEMPO_ENVIO = 120;
-constexpr int MINIMO_INTERVALO_SATELITAL = 5;
 const QString P1_ACAO_534 = QStringLiteral("121");
 const QString P1_ACAO_536 = QStringLiteral("84");
 
@@ -82,18 +76,7 @@ QString semBrancos(QString texto)
 
 QList<sFrameEventoItemQzt *> linhasDe(const QVBoxLayout *layout)
 {
-    QList<sFrameEventoItemQzt *> linhas;
-    for (int i = 0; i < layout->count(); ++i)
-        if (auto *linha = qobject_cast<sFrameEventoItemQzt *>(layout->itemAt(i)->widget()))
-            linhas.append(linha);
-    return linhas;
-}
-
-void descartar(QVBoxLayout *layout, QWidget *linha)
-{
-    layout->removeWidget(linha);
-    linha->hide();
-    linha->deleteLater();
+    return sFrameEventoItemAbstract::linhasDe<sFrameEventoItemQzt>(layout);
 }
 
 void removerEntrada(QComboBox *combo, const QString &dado)
@@ -106,21 +89,10 @@ void removerEntrada(QComboBox *combo, const QString &dado)
 } // namespace
 
 frmCadEventoKRV410::frmCadEventoKRV410(QWidget *parent, cliConf *conf)
-    : QDialog(parent)
-    , conf(conf)
+    : RegistroRegra(parent, conf, tr("Cadastro de Alertas - QZT"))
 {
-    criarCamposRegra(this, tr("Cadastro de Alertas - QZT"));
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-    connect(this, &QDialog::rejected, this, &frmCadEventoKRV410::fechar);
-    connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnAdicionar, &QPushButton::clicked, this, &frmCadEventoKRV410::adicionar);
-    connect(btnEditar, &QPushButton::clicked, this, &frmCadEventoKRV410::editar);
     connect(btnSalvar, &QPushButton::clicked, this, &frmCadEventoKRV410::salvar);
-    connect(btnExcluir, &QPushButton::clicked, this, &frmCadEventoKRV410::excluir);
-    connect(btnIncluirVeiculos, &QPushButton::clicked, this, &frmCadEventoKRV410::veiFora2dentro);
-    connect(btnRetirarVeiculos, &QPushButton::clicked, this, &frmCadEventoKRV410::veiDentro2fora);
-    connect(btnAtualizar, &QPushButton::clicked, this,
-            &frmCadEventoKRV410::associarEvento_veiculos);
     connect(conf, &cliConf::carregaEventos, this, &frmCadEventoKRV410::carregaEventos);
     connect(lstwEventos, &QListWidget::currentItemChanged, this,
             &frmCadEventoKRV410::eventoSelecionado);
@@ -326,7 +298,7 @@ void frmCadEventoKRV410::removerItemEvento(QWidget *item)
 {
     if (linhasDe(layEventos).size() < 2)
         return;
-    descartar(layEventos, item);
+    sFrameEventoItemAbstract::descartar(layEventos, item);
     const QList<sFrameEventoItemQzt *> linhas = linhasDe(layEventos);
     if (linhas.size() != 1)
         return;
@@ -353,7 +325,7 @@ void frmCadEventoKRV410::removerItemEvento(QWidget *item)
 void frmCadEventoKRV410::removerItemAcao(QWidget *item)
 {
     if (linhasDe(layAcoes).size() > 1)
-        descartar(layAcoes, item);
+        sFrameEventoItemAbstract::descartar(layAcoes, item);
 }
 
 // --- rule texts
@@ -409,7 +381,7 @@ QPair<bool, QString> frmCadEventoKRV410::montarDescricaoAcao()
 {
     // The rows are read first: a box below runs its own loop.
     QStringList triplas;
-    QList<QPair<uint16_t, int>> valores;
+    QList<QPair<int, int>> valores;
     for (const sFrameEventoItemQzt *linha : linhasDe(layAcoes)) {
         const QString codigo = linha->cboEvento->currentData().toString();
         if (codigo == QLatin1String("-1"))
@@ -434,81 +406,20 @@ QPair<bool, QString> frmCadEventoKRV410::montarDescricaoAcao()
         }
         triplas.append(codigo + QLatin1Char(' ') + resto);
     }
-    bool erro = false;
-    for (const QPair<uint16_t, int> &valor : valores) {
-        if (valor.first == CODIGO_TEMPO_ENVIO && valor.second < MINIMO_TEMPO_ENVIO) {
-            QMessageBox::critical(this, windowTitle(),
-                                  tr("O valor mínimo é de 120 segundos (2 minutos) para a ação "
-                                     "Tempo de Envio de Posições"));
-            erro = true;
-        } else if (valor.first == CODIGO_INTERVALO_SATELITAL
-                   && valor.second < MINIMO_INTERVALO_SATELITAL) {
-            QMessageBox::critical(this, windowTitle(),
-                                  tr("O valor mínimo é de 5 minutos para ação Intervalo de "
-                                     "Posições Satelital"));
-            erro = true;
-        }
-    }
+    const bool erro = !minimosAceitos(valores);
     return {erro, triplas.join(QLatin1Char(' '))};
 }
 
 // --- list and rule states
 
-void frmCadEventoKRV410::adicionar()
+QStringList frmCadEventoKRV410::triplaDeAcao(const QStringList &tripla) const
 {
-    fusoHorario = QString::fromLatin1(conf->getTimeZone().id());
-    m_eveoidEditado = 0;
-    adicionarItemEvento(QString());
-    adicionarItemAcao(QString());
-    const int n = lstwEventos->count();
-    lstwEventos->addItem(tr("*novo"));
-    lstwEventos->setCurrentRow(n);
-    mostrarRegra(true);
-}
-
-void frmCadEventoKRV410::adicionarTriplas(const QString &texto, bool condicoes)
-{
-    const QStringList campos = texto.split(QLatin1Char(' '));
-    const std::function<void(const QString &)> adicionarLinha
-        = [this, condicoes](const QString &tripla) {
-              if (condicoes)
-                  adicionarItemEvento(tripla);
-              else
-                  adicionarItemAcao(tripla);
-          };
-    if (campos.size() < 3) {
-        adicionarLinha(QString());
-        return;
-    }
-    for (int i = 0; i + 2 < campos.size(); i += 3) {
-        QStringList tripla = campos.mid(i, 3);
-        if (!condicoes && tripla.at(0).toUShort() == CODIGO_CAMERA) {
-            // Stored as the equipment's own list: the row takes camera and send flag.
-            const QStringList partes = tripla.at(2).split(QLatin1Char(','));
-            if (partes.size() >= 6)
-                tripla = QStringList{tripla.at(0), partes.at(2), partes.at(5)};
-        }
-        adicionarLinha(tripla.join(QLatin1Char(' ')));
-    }
-}
-
-void frmCadEventoKRV410::editar()
-{
-    QListWidgetItem *atual = lstwEventos->currentItem();
-    if (editando || !atual)
-        return;
-    const uint32_t eveoid = atual->data(Qt::UserRole).toUInt();
-    if (eveoid == 0)
-        return;
-    const dadosEvento evento = conf->getEvento(eveoid);
-    editando = true;
-    m_eveoidEditado = eveoid;
-    fusoHorario = evento.getTimezone().isEmpty() ? QString::fromLatin1(conf->getTimeZone().id())
-                                                 : evento.getTimezone();
-    adicionarTriplas(evento.getEvento(), true);
-    adicionarTriplas(evento.getAcao(), false);
-    atual->setText(QStringLiteral("*") + atual->text());
-    mostrarRegra(true);
+    if (tripla.at(0).toUShort() != CODIGO_CAMERA)
+        return tripla;
+    const QStringList partes = tripla.at(2).split(QLatin1Char(','));
+    if (partes.size() < 6)
+        return tripla;
+    return {tripla.at(0), partes.at(2), partes.at(5)};
 }
 
 void frmCadEventoKRV410::salvar()
@@ -546,70 +457,24 @@ void frmCadEventoKRV410::salvar()
     recarregar(Recarga::Gravacao);
 }
 
-void frmCadEventoKRV410::excluir()
+void frmCadEventoKRV410::pedirExclusao(uint32_t eveoid)
 {
-    QListWidgetItem *atual = lstwEventos->currentItem();
-    if (!atual)
-        return;
-    const bool aberta = atual->text().startsWith(QLatin1Char('*'));
-    const uint32_t eveoid = atual->data(Qt::UserRole).toUInt();
-    if (!aberta) {
-        const int resposta = QMessageBox::question(
-            this, windowTitle(), tr("Tem certeza que deseja excluir este alerta?"), tr("&Sim"),
-            tr("&Não"), QString(), 0, -1);
-        if (resposta != 0)
-            return;
-        if (eveoid != 0)
-            emit excluirEventoKRV410(this, eveoid);
-    }
-    if (editando) {
-        carregaEventos();
-    } else {
-        // The question's loop may have rebuilt the list: the item is found again.
-        listasRegra::removerRegra(lstwEventos, aberta, eveoid);
-    }
-    limpar();
+    emit excluirEventoKRV410(this, eveoid);
+}
+
+void frmCadEventoKRV410::aposExclusao()
+{
     recarregar(Recarga::Exclusao);
-}
-
-void frmCadEventoKRV410::limpar()
-{
-    editando = false;
-    m_eveoidEditado = 0;
-    for (QVBoxLayout *layout : {layEventos, layAcoes}) {
-        const QList<sFrameEventoItemQzt *> linhas = linhasDe(layout);
-        for (int i = linhas.size() - 1; i >= 0; --i)
-            descartar(layout, linhas.at(i));
-    }
-    mostrarRegra(false);
-}
-
-void frmCadEventoKRV410::fechar()
-{
-    limpar();
 }
 
 // --- vehicles of the rule
 
-void frmCadEventoKRV410::veiFora2dentro()
+void frmCadEventoKRV410::associar(uint32_t eveoid, const QList<uint32_t> &veiculos)
 {
-    listasRegra::incluirVeiculos(this, conf, lstwEventos, lstwVeiculosFora, lstwVeiculosDentro);
-}
-
-void frmCadEventoKRV410::veiDentro2fora()
-{
-    listasRegra::moverSelecionados(lstwVeiculosDentro, lstwVeiculosFora);
-}
-
-void frmCadEventoKRV410::associarEvento_veiculos()
-{
-    const uint32_t eveoid = regraEscolhida();
-    if (eveoid == 0)
-        return;
     // Marked before anything is sent: an answer that comes before the dialog runs must find
     // the wait to end, and then the dialog does not open at all.
     const bool novaEspera = m_espera.iniciar();
-    emit associarEventoVeiculosKRV410(this, eveoid, listasRegra::ids(lstwVeiculosDentro));
+    emit associarEventoVeiculosKRV410(this, eveoid, veiculos);
     recarregar(Recarga::Associacao);
     if (novaEspera)
         m_espera.abrir();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "alertas/camposregra.h"
 #include "alertas/esperaassociacao.h"
+#include "alertas/registroregra.h"
 
 #include <QDialog>
 #include <QList>
@@ -23,7 +23,7 @@ class sFrameEventoItemQzt;
 // The alert-rule register of the KRV410 device line: the QZT rows, the line's own catalogues
 // and rule text, a full reload from the server after every change and a wait dialog while an
 // association is being applied.
-class frmCadEventoKRV410 : public QDialog, protected CamposRegra
+class frmCadEventoKRV410 : public RegistroRegra
 {
     Q_OBJECT
 
@@ -54,48 +54,38 @@ signals:
 
 public slots:
     void show();
-    void adicionarItemEvento(QString texto);
+    void adicionarItemEvento(QString texto) override;
     void adicionarItemEvento();
-    void adicionarItemAcao(QString texto);
+    void adicionarItemAcao(QString texto) override;
     void adicionarItemAcao();
     void removerItemEvento(QWidget *item);
     void removerItemAcao(QWidget *item);
     void getAssociacaoEventoVeiculoKRV410Ok(uint16_t ticket);
-    // Called by the main window when a session starts or ends.
-    void limpar();
     void fecharJanelaAguardeQZT();
-    void adicionar();
-    void editar();
     void salvar();
-    void fechar();
-    void excluir();
-    void carregaEventos();
+    void carregaEventos() override;
     void eventoSelecionado(QListWidgetItem *current, QListWidgetItem *previous);
-    void veiDentro2fora();
-    void veiFora2dentro();
-    void associarEvento_veiculos();
 
 private:
     using ItemCatalogo = QPair<QString, QString>;
 
     enum class Recarga { Abertura, Gravacao, Exclusao, Associacao };
 
+    // A camera action is stored as the equipment's own list; its row takes camera and flag.
+    QStringList triplaDeAcao(const QStringList &tripla) const override;
+    void pedirExclusao(uint32_t eveoid) override;
+    void aposExclusao() override;
+    void associar(uint32_t eveoid, const QList<uint32_t> &veiculos) override;
+
     void recarregar(Recarga motivo);
     QList<ItemCatalogo> catalogoCondicao();
     QList<ItemCatalogo> catalogoAcao();
     sFrameEventoItemQzt *novaLinha(QFrame *pai, QVBoxLayout *layout, int contexto,
                                    const QList<ItemCatalogo> &catalogo);
-    void adicionarTriplas(const QString &texto, bool condicoes);
     QString montarDescricaoEvento() const;
     QPair<bool, QString> montarDescricaoAcao();
     bool verificarLimiteEventos() const;
 
-    cliConf *conf = nullptr;
-    bool editando = false;
-    QString fusoHorario;
-    // The rule open in the rows: taken when editing starts, so a reload of the list while it
-    // is open cannot lose it.
-    uint32_t m_eveoidEditado = 0;
     // Ended by the end of the reload.
     EsperaAssociacao m_espera{[this] { fecharJanelaAguardeQZT(); }};
 };

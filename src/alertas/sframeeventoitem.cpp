@@ -9,16 +9,12 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 
 namespace {
 
 // Codes whose parameters are not those of their type letter.
 constexpr uint16_t CODIGO_MENSAGEM_KB60 = 508;
 constexpr uint16_t CODIGO_SO_MAIOR = 510;
-constexpr uint16_t CODIGO_TEXTO_1 = 513;
-constexpr uint16_t CODIGO_TEXTO_2 = 514;
 constexpr uint16_t CODIGO_HORARIO = 516;
 constexpr uint16_t CODIGO_DESCARTADO = 529;
 constexpr uint16_t CODIGO_MENSAGEM_VLQR = 531;
@@ -37,11 +33,6 @@ constexpr int PONTO_ID_EMBARCADO = 1;
 constexpr int PONTO_NOME = 2;
 constexpr int PONTO_JA_EMBARCADO = 11;
 
-QString comBrancos(QString texto)
-{
-    return texto.replace(QLatin1Char('^'), QLatin1Char(' '));
-}
-
 QString comCircunflexos(QString texto)
 {
     return texto.replace(QLatin1Char(' '), QLatin1Char('^'));
@@ -53,29 +44,6 @@ QString campo(const QStringList &linha, int coluna)
 }
 
 } // namespace
-
-QList<sFrameEventoItem *> sFrameEventoItem::linhasDe(const QLayout *layout)
-{
-    QList<sFrameEventoItem *> linhas;
-    for (int i = 0; i < layout->count(); ++i)
-        if (auto *linha = qobject_cast<sFrameEventoItem *>(layout->itemAt(i)->widget()))
-            linhas.append(linha);
-    return linhas;
-}
-
-void sFrameEventoItem::descartar(QLayout *layout, QWidget *linha)
-{
-    layout->removeWidget(linha);
-    linha->hide();
-    linha->deleteLater();
-}
-
-void sFrameEventoItem::descartarTodas(QLayout *layout)
-{
-    const QList<sFrameEventoItem *> linhas = linhasDe(layout);
-    for (int i = linhas.size() - 1; i >= 0; --i)
-        descartar(layout, linhas.at(i));
-}
 
 bool sFrameEventoItem::contextoCondicao(int contexto)
 {
@@ -115,12 +83,7 @@ sFrameEventoItem::sFrameEventoItem(QWidget *parent, cliConf *conf, int contexto,
     for (QComboBox *combo : {cboLayoutPWX7, cboMacroPWX7})
         combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
-    m_validadorInteiro
-        = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]+")), this);
-    m_validadorHora = new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("(([0-1]?[0-9])|(2[0-3])):[0-5][0-9]")), this);
-    m_validadorTexto = new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)")), this);
+    criarValidadoresComuns();
 
     dispor({cboParametro1, cboParametro2, txtValor, cboParametro3, lblFusoHorario, cboLayoutPWX7,
             cboMacroPWX7});
@@ -298,23 +261,11 @@ void sFrameEventoItem::montarLigaDesliga(const QString &dado, const QString &des
         cboParametro1->setCurrentIndex(p2.toInt());
 }
 
-void sFrameEventoItem::mostrarValor(QValidator *validador)
-{
-    txtValor->setValidator(validador);
-    txtValor->show();
-}
-
 void sFrameEventoItem::montarComparacao(uint16_t codigo, char tipo, const QString &p1,
                                         const QString &p2, bool restaurar)
 {
-    if (tipo == 'A' || tipo == 'I') {
-        cboParametro1->addItem(QStringLiteral("="), QStringLiteral("I"));
-        const bool texto = codigo == CODIGO_TEXTO_1 || codigo == CODIGO_TEXTO_2;
-        mostrarValor(texto ? m_validadorTexto : m_validadorInteiro);
-        if (restaurar)
-            txtValor->setText(comBrancos(p2));
+    if (montarIgualdade(codigo, tipo, p2, restaurar))
         return;
-    }
     const QString dado = QString(QLatin1Char(tipo));
     cboParametro1->addItem(QStringLiteral(">"), dado);
     if (tipo == 'R' || codigo != CODIGO_SO_MAIOR)

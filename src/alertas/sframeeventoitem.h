@@ -38,13 +38,15 @@ public:
     // The code of the catalogue entry chosen.
     int codigo() const;
 
-    // The rows a layout holds, in order.
-    static QList<sFrameEventoItem *> linhasDe(const QLayout *layout);
-    // Takes a row out of its layout at once and deletes it once control is back in the event
-    // loop: it may be inside its own signal, or under a message box's loop.
-    static void descartar(QLayout *layout, QWidget *linha);
-    // Every row of the layout, the last first.
-    static void descartarTodas(QLayout *layout);
+    // The rows of this kind a layout holds, in order, and their removal, the last first.
+    static QList<sFrameEventoItem *> linhasDe(const QLayout *layout)
+    {
+        return sFrameEventoItemAbstract::linhasDe<sFrameEventoItem>(layout);
+    }
+    static void descartarTodas(QLayout *layout)
+    {
+        sFrameEventoItemAbstract::descartarTodas<sFrameEventoItem>(layout);
+    }
 
     static bool contextoCondicao(int contexto);
     static bool contextoAcao(int contexto);
@@ -82,10 +84,6 @@ private:
     void montarAcoesEmbarcadas(const QString &p2, bool restaurar);
     void montarCameras();
     void preencherMacrosPWX7(int idLayout);
-    void mostrarValor(QValidator *validador);
 
     QString fusoHorario;
-    QValidator *m_validadorInteiro = nullptr;
-    QValidator *m_validadorHora = nullptr;
-    QValidator *m_validadorTexto = nullptr;
 };

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QTimeZone>
 
 namespace {
@@ -87,6 +89,47 @@ void sFrameEventoItemAbstract::mostrarFuso(const QString &fuso)
     const QTimeZone zona(fuso.toLatin1());
     lblFusoHorario->setText(QStringLiteral("(") + conf->getTextoUtc(zona) + QStringLiteral(") ")
                             + conf->getNomeFusoHorario(zona));
+}
+
+void sFrameEventoItemAbstract::descartar(QLayout *layout, QWidget *linha)
+{
+    layout->removeWidget(linha);
+    linha->hide();
+    linha->deleteLater();
+}
+
+QString sFrameEventoItemAbstract::comBrancos(QString texto)
+{
+    return texto.replace(QLatin1Char('^'), QLatin1Char(' '));
+}
+
+void sFrameEventoItemAbstract::criarValidadoresComuns()
+{
+    auto padrao = [this](const char *expressao) {
+        return new QRegularExpressionValidator(QRegularExpression(QLatin1String(expressao)), this);
+    };
+    m_validadorInteiro = padrao("-?[0-9]+");
+    m_validadorHora = padrao("(([0-1]?[0-9])|(2[0-3])):[0-5][0-9]");
+    m_validadorTexto = padrao("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)");
+}
+
+void sFrameEventoItemAbstract::mostrarValor(QValidator *validador)
+{
+    txtValor->setValidator(validador);
+    txtValor->show();
+}
+
+bool sFrameEventoItemAbstract::montarIgualdade(uint16_t codigo, char tipo, const QString &p2,
+                                               bool restaurar)
+{
+    if (tipo != 'A' && tipo != 'I')
+        return false;
+    cboParametro1->addItem(QStringLiteral("="), QStringLiteral("I"));
+    const bool texto = codigo == CODIGO_TEXTO_1 || codigo == CODIGO_TEXTO_2;
+    mostrarValor(texto ? m_validadorTexto : m_validadorInteiro);
+    if (restaurar)
+        txtValor->setText(comBrancos(p2));
+    return true;
 }
 
 #include "moc_sframeeventoitemabstract.cpp"

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFrame>
+#include <QLayout>
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -10,6 +12,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QValidator;
 
 // One condition or action of a rule, as a row of widgets that the owning editor reads and
 // fills itself. The widgets are public so that every editor composes its own rule text; each
@@ -36,6 +39,28 @@ public:
     int contexto = 0;
     quint8 opcao = 0;
 
+    // The rows of a kind that a layout holds, in order.
+    template <typename Linha = sFrameEventoItemAbstract>
+    static QList<Linha *> linhasDe(const QLayout *layout)
+    {
+        QList<Linha *> linhas;
+        for (int i = 0; i < layout->count(); ++i)
+            if (auto *linha = qobject_cast<Linha *>(layout->itemAt(i)->widget()))
+                linhas.append(linha);
+        return linhas;
+    }
+    // Takes a row out of its layout at once and deletes it once control is back in the event
+    // loop: it may be inside its own signal, or under a message box's loop.
+    static void descartar(QLayout *layout, QWidget *linha);
+    // Every row of that kind in the layout, the last first.
+    template <typename Linha = sFrameEventoItemAbstract>
+    static void descartarTodas(QLayout *layout)
+    {
+        const QList<Linha *> linhas = linhasDe<Linha>(layout);
+        for (int i = linhas.size() - 1; i >= 0; --i)
+            descartar(layout, linhas.at(i));
+    }
+
 signals:
     void removerItemEvento(QWidget *item);
     void removerItemAcao(QWidget *item);
@@ -59,4 +84,21 @@ protected:
     static void selecionarPorTexto(QComboBox *combo, const QString &texto);
     // The time-zone label of a time element: "(UTC offset) zone name".
     void mostrarFuso(const QString &fuso);
+
+    // Codes whose rows every kind of condition row draws alike.
+    static constexpr uint16_t CODIGO_TEXTO_1 = 513;
+    static constexpr uint16_t CODIGO_TEXTO_2 = 514;
+    // Stored texts carry '^' for each blank.
+    static QString comBrancos(QString texto);
+
+    // The value validators of the condition rows: integer, time of day and free text.
+    void criarValidadoresComuns();
+    void mostrarValor(QValidator *validador);
+    // An equality ('A' or 'I'): "=" and the value, text for the two text codes; false for any
+    // other comparison, which each kind of row lays out itself.
+    bool montarIgualdade(uint16_t codigo, char tipo, const QString &p2, bool restaurar);
+
+    QValidator *m_validadorInteiro = nullptr;
+    QValidator *m_validadorHora = nullptr;
+    QValidator *m_validadorTexto = nullptr;
 };

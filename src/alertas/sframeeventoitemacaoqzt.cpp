@@ -19,11 +19,6 @@ constexpr uint16_t CODIGO_MENSAGEM_KB70 = 537;
 constexpr int CAMPOS = 4;
 constexpr int MENSAGEM = 77;
 
-QString comBrancos(QString texto)
-{
-    return texto.replace(QLatin1Char('^'), QLatin1Char(' '));
-}
-
 // The types whose stored state counts from 1.
 bool estadoDeUm(const QString &tipo)
 {

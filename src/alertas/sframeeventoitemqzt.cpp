@@ -20,8 +20,6 @@ constexpr uint16_t CODIGO_TEMPERATURA_PRIMEIRO = 221;
 constexpr uint16_t CODIGO_TEMPERATURA_ULTIMO = 223;
 constexpr uint16_t CODIGO_SO_LIGAR = 245;
 constexpr uint16_t CODIGO_SO_MAIOR = 510;
-constexpr uint16_t CODIGO_TEXTO_1 = 513;
-constexpr uint16_t CODIGO_TEXTO_2 = 514;
 constexpr uint16_t CODIGO_HORARIO = 516;
 constexpr uint16_t CODIGO_DESCARTADO = 529;
 constexpr uint16_t CODIGO_MENSAGEM_KB70 = 537;
@@ -30,11 +28,6 @@ constexpr uint16_t CODIGO_SEMPRE_LIGADO_1 = 652;
 constexpr uint16_t CODIGO_SEMPRE_LIGADO_2 = 653;
 constexpr int MENSAGENS_KB70 = 2;
 constexpr int SENSORES = 3;
-
-QString comBrancos(QString texto)
-{
-    return texto.replace(QLatin1Char('^'), QLatin1Char(' '));
-}
 
 uint16_t codigoDe(const QVariant &dado)
 {
@@ -54,9 +47,7 @@ sFrameEventoItemQzt::sFrameEventoItemQzt(QWidget *parent, cliConf *conf, int con
     auto padrao = [this](const char *expressao) {
         return new QRegularExpressionValidator(QRegularExpression(QLatin1String(expressao)), this);
     };
-    m_validadorInteiro = padrao("-?[0-9]+");
-    m_validadorHora = padrao("(([0-1]?[0-9])|(2[0-3])):[0-5][0-9]");
-    m_validadorTexto = padrao("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)");
+    criarValidadoresComuns();
     m_validadorTemperatura = padrao("-?([0-9]|[1-3][0-9]|40)");
     m_validadorDuasCasas = padrao("^-?\\d+(\\.\\d{1,2})?$");
     m_validadorUmaCasa = padrao("^-?\\d+(\\.\\d)?$");
@@ -72,12 +63,6 @@ void sFrameEventoItemQzt::btnRemClicked()
         emit removerItemEvento(this);
     else if (sFrameEventoItem::contextoAcao(contexto))
         emit removerItemAcao(this);
-}
-
-void sFrameEventoItemQzt::mostrarValor(QValidator *validador)
-{
-    txtValor->setValidator(validador);
-    txtValor->show();
 }
 
 void sFrameEventoItemQzt::cboEventoAtivado(int index, QString p1, QString p2)
@@ -202,14 +187,8 @@ void sFrameEventoItemQzt::montarEstados(const QString &dado, const QStringList &
 void sFrameEventoItemQzt::montarComparacao(uint16_t codigo, char tipo, const QString &p1,
                                            const QString &p2, bool restaurar)
 {
-    if (tipo == 'A' || tipo == 'I') {
-        cboParametro1->addItem(QStringLiteral("="), QStringLiteral("I"));
-        const bool texto = codigo == CODIGO_TEXTO_1 || codigo == CODIGO_TEXTO_2;
-        mostrarValor(texto ? m_validadorTexto : m_validadorInteiro);
-        if (restaurar)
-            txtValor->setText(comBrancos(p2));
+    if (montarIgualdade(codigo, tipo, p2, restaurar))
         return;
-    }
     const QString dado = QString(QLatin1Char(tipo));
     cboParametro1->addItem(QStringLiteral(">"), dado);
     cboParametro1->addItem(QStringLiteral("<"), dado);

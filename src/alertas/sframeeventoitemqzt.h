@@ -33,13 +33,9 @@ private:
     void montarLista(const QString &prefixo, const QList<QStringList> &linhas, int primeira);
     void montarDentroFora(const QString &fora, const QString &dentro, const QString &p1,
                           bool restaurar);
-    void mostrarValor(QValidator *validador);
     void carregarSensor(int indice, const QString &p1, const QString &p2);
 
     QString fusoHorario;
-    QValidator *m_validadorInteiro = nullptr;
-    QValidator *m_validadorHora = nullptr;
-    QValidator *m_validadorTexto = nullptr;
     QValidator *m_validadorTemperatura = nullptr;
     QValidator *m_validadorDuasCasas = nullptr;
     QValidator *m_validadorUmaCasa = nullptr;

@@ -123,19 +123,6 @@ public:
     // shoelace formula on its vertices projected around their mean latitude.
     static double calcularAreaRetangulo(dadosAreaQzt area);
     static double calcularAreaPoligono(const QList<ponto> &vertices);
-    // A coordinate written as degrees, minutes and seconds, its sign kept on its own so that
-    // -0.5 is not read back as 0.5.
-    struct GrausMinutosSegundos
-    {
-        bool negativo = false;
-        int graus = 0;
-        int minutos = 0;
-        double segundos = 0.0;
-        QString textoGraus() const;
-        QString textoMinutos() const { return QString::number(minutos); }
-        QString textoSegundos() const { return QString::number(segundos, 'f', 2); }
-    };
-    static GrausMinutosSegundos grausMinutosSegundos(double coordenada);
     void mostrarMensagem(const QString &texto, int milissegundos);
 
     // Items on the map (read by the view and the tests).

@@ -1,5 +1,6 @@
 // Map window: saving what was drawn (routes, areas, QZT areas, reference points).
 #include "areas/frmareaqzt.h"
+#include "comum/grausminutossegundos.h"
 #include "comum/limitesrequisicao.h"
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
@@ -109,8 +110,8 @@ std::pair<double, double> ladosRetangulo(double latitude1, double longitude1, do
 template <typename Editor>
 void preencherCentro(Editor *editor, double latitude, double longitude)
 {
-    const sMapa::GrausMinutosSegundos lat = sMapa::grausMinutosSegundos(latitude);
-    const sMapa::GrausMinutosSegundos lon = sMapa::grausMinutosSegundos(longitude);
+    const GrausMinutosSegundos lat = GrausMinutosSegundos::de(latitude);
+    const GrausMinutosSegundos lon = GrausMinutosSegundos::de(longitude);
     editor->setLatCentralGrau(lat.textoGraus());
     editor->setLatCentralMinuto(lat.textoMinutos());
     editor->setLatCentralSegundo(lat.textoSegundos());
@@ -156,23 +157,6 @@ Editor *renovarEditor(Editor *&editor, QWidget *pai, cliConf *conf)
 }
 
 } // namespace
-
-QString sMapa::GrausMinutosSegundos::textoGraus() const
-{
-    return (negativo ? QStringLiteral("-") : QString()) + QString::number(graus);
-}
-
-sMapa::GrausMinutosSegundos sMapa::grausMinutosSegundos(double coordenada)
-{
-    GrausMinutosSegundos g;
-    const double a = std::fabs(coordenada);
-    g.negativo = coordenada < 0.0;
-    g.graus = int(a);
-    const double minutos = (a - g.graus) * 60.0;
-    g.minutos = int(minutos);
-    g.segundos = (minutos - g.minutos) * 60.0;
-    return g;
-}
 
 double sMapa::calcularAreaRetangulo(dadosAreaQzt area)
 {

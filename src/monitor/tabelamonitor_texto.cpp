@@ -2,9 +2,9 @@
 
 #include "monitor/tabelamonitor.h"
 
+#include "comum/grausminutossegundos.h"
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
-#include "monitor/grausminutossegundos.h"
 #include "pontos/frmpontoreferencia.h"
 #include "sessao/cliconf.h"
 #include "teclado/frmtextolivrekb70.h"
@@ -159,14 +159,16 @@ void tabelaMonitor::cmdCriarPontoReferencia()
     frmPontoReferencia editor(this, conf);
     editor.limpar();
     editor.adicionarItemAcao(QString());
-    const GrausMinutosSegundos latitude = GrausMinutosSegundos::de(pos.getLatitude());
-    const GrausMinutosSegundos longitude = GrausMinutosSegundos::de(pos.getLongitude());
-    editor.setLatCentralGrau(latitude.graus);
-    editor.setLatCentralMinuto(latitude.minutos);
-    editor.setLatCentralSegundo(latitude.segundos);
-    editor.setLongCentralGrau(longitude.graus);
-    editor.setLongCentralMinuto(longitude.minutos);
-    editor.setLongCentralSegundo(longitude.segundos);
+    const auto latitude
+        = GrausMinutosSegundos::de(pos.getLatitude(), GrausMinutosSegundos::Simples);
+    const auto longitude
+        = GrausMinutosSegundos::de(pos.getLongitude(), GrausMinutosSegundos::Simples);
+    editor.setLatCentralGrau(latitude.textoGraus());
+    editor.setLatCentralMinuto(latitude.textoMinutos());
+    editor.setLatCentralSegundo(latitude.textoSegundos());
+    editor.setLongCentralGrau(longitude.textoGraus());
+    editor.setLongCentralMinuto(longitude.textoMinutos());
+    editor.setLongCentralSegundo(longitude.textoSegundos());
     if (editor.exec() != QDialog::Accepted)
         return;
     emit inserirPontoReferencia(this, editor.getNome(), editor.getDescricao(),

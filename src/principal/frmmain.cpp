@@ -78,6 +78,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QFileDialog>
 #include <QFrame>
 #include <QHostAddress>
 #include <QLocale>
@@ -143,6 +144,16 @@ frmMain::frmMain(cliConf *conf, QApplication *app, QWidget *parent, Qt::WindowFl
 
     m_comandos = new comandos(this, m_conf);
     frmRelatorio::instalarEm(m_comandos);
+    // The report download asks through the windows' dialogs: the protocol knows none.
+    m_comandos->setEscolhaArquivo(
+        [](const QString &titulo, const QString &inicial, const QString &filtro) {
+            return QFileDialog::getSaveFileName(nullptr, titulo, inicial, filtro);
+        });
+    m_comandos->setPergunta([](const QString &titulo, const QString &texto) {
+        return QMessageBox::question(nullptr, titulo, texto, tr("&Sim"), tr("&Não"), QString(), 0,
+                                     -1)
+               == 0;
+    });
     m_timerKeepAlive = new QTimer(this);
     m_timerKeepAlive->setObjectName(QStringLiteral("timerKeepAlive"));
     m_tcpClientPrincipal

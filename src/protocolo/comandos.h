@@ -11,7 +11,6 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QVector>
-#include <QWidget>
 
 #include "comum/comando.h"
 #include "comum/eventoservidor.h"
@@ -32,6 +31,7 @@
 #include <functional>
 
 class QFile;
+class QWidget;
 class cliConf;
 class tcpClient;
 struct DadosRotas;
@@ -86,9 +86,6 @@ public:
     int32_t ack_generico(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t nack_generico(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t nack_generico_erro_traduzido(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
-    // Stands in for the handlers of command families that this build does not hold yet:
-    // their bodies cannot be read, so the stream is lost.
-    int32_t tratador_indisponivel(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
 
     // --- attaching a temporary connection
     int32_t ack_report(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
@@ -389,8 +386,8 @@ public:
     static constexpr uint32_t LIMITE_RELATORIO = 256u * 1024u * 1024u;
 
     // How the download asks the operator: the file to save to (empty when cancelled) and a
-    // yes-or-no question. By default the program's dialogs; without a widget application
-    // nothing can be asked, and every dialog counts as cancelled.
+    // yes-or-no question. The windows hand their dialogs in; without them nothing can be
+    // asked, and every dialog counts as cancelled.
     using escolhaArquivo = std::function<QString(const QString &titulo, const QString &inicial,
                                                  const QString &filtro)>;
     using pergunta = std::function<bool(const QString &titulo, const QString &texto)>;
@@ -406,7 +403,7 @@ public:
         m_fabricaJanelaRelatorio = std::move(fabrica);
     }
     // The report window open now, if any.
-    QWidget *janelaRelatorio() const { return m_janelaRelatorio; }
+    QWidget *janelaRelatorio() const;
     // --- end of reports and the report download
 
     // --- driving time
@@ -819,9 +816,6 @@ private:
                                 void (comandos::*sinal)(uint16_t, uint32_t, QString, QString));
     // --- VLQR and AVL layouts and forms
     struct layoutAvlLido;
-    // The new layout's (or KB70 macro's) id, announced with the ticket and then accepted.
-    int32_t lerIdLayout(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
-                        const char *metodo, void (comandos::*sinal)(uint16_t, uint32_t));
     // The list of layouts (id, name, label), passed on whole.
     int32_t lerListaLayouts(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
                             const char *metodo,
@@ -857,6 +851,10 @@ private:
     // recorded this request, announces it and then the acceptance; -1 without the id.
     int32_t anunciarIdCriado(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
                              const char *metodo, const std::function<void(uint32_t)> &anunciar);
+    // The same announced through a signal of the ticket and the id (a new layout, macro,
+    // group or area).
+    int32_t anunciarIdCriado(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                             const char *metodo, void (comandos::*sinal)(uint16_t, uint32_t));
     // The saved group's id: inserirGrupoOk, then comandoAceito.
     int32_t anunciarGrupoGravado(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
                                  const char *metodo);

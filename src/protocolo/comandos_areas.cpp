@@ -141,17 +141,8 @@ double lerDouble(const uint8_t *origem)
 int32_t comandos::ack_inserirArea(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_inserirArea()");
-    uint32_t areoid = 0;
-    const int32_t lidos = origem->parser({areoid});
-    if (lidos < 1 || origem->fluxoPerdido()) {
-        VELTO_LOG(SDebug::Rede, " erro ret = %d\n", lidos);
-        return -1;
-    }
-    if (!respondePedido(Q_FUNC_INFO, nrComando, nrTicket))
-        return 0;
-    emit inserirAreaOk(areoid, nrTicket);
-    emit comandoAceito(nrComando, nrTicket);
-    return 0;
+    return anunciarIdCriado(origem, nrComando, nrTicket, Q_FUNC_INFO,
+                            [&](uint32_t areoid) { emit inserirAreaOk(areoid, nrTicket); });
 }
 
 int32_t comandos::ack_getPontosArea(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)

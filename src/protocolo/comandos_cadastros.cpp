@@ -114,6 +114,32 @@ bool comandos::respondePedido(const char *metodo, uint16_t nrComando, uint16_t n
     return false;
 }
 
+int32_t comandos::anunciarIdCriado(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                                   const char *metodo,
+                                   const std::function<void(uint32_t)> &anunciar)
+{
+    uint32_t id = 0;
+    const int32_t lidos = origem->parser({id});
+    if (origem->fluxoPerdido())
+        return -1;
+    if (lidos < 1) {
+        VELTO_LOG_EM(metodo, SDebug::Rede, " erro ret = %d\n", lidos);
+        return -1;
+    }
+    if (!respondePedido(metodo, nrComando, nrTicket))
+        return 0;
+    anunciar(id);
+    emit comandoAceito(nrComando, nrTicket);
+    return 0;
+}
+
+int32_t comandos::anunciarIdCriado(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                                   const char *metodo, void (comandos::*sinal)(uint16_t, uint32_t))
+{
+    return anunciarIdCriado(origem, nrComando, nrTicket, metodo,
+                            [&](uint32_t id) { emit(this->*sinal)(nrTicket, id); });
+}
+
 int32_t comandos::falhaLista(tcpClient *origem, uint16_t nrComando)
 {
     // The list is told apart from the next packet only by reading it whole: what is left of

@@ -5,12 +5,11 @@
 #include <QCoreApplication>
 
 // The command codes the client knows: each code's description (the translation key of the
-// context "comandos", soft hyphens included) and its answer and refusal handlers. A null
-// handler belongs to a command family that this build does not hold yet; the dispatcher
-// installs tratador_indisponivel in its place.
+// context "comandos", soft hyphens included) and its answer and refusal handlers, which every
+// row has: the dispatcher installs them as they stand.
 const comandos::linhaCatalogo *comandos::catalogo(size_t *quantidade)
 {
-    static const linhaCatalogo linhas[] = {
+    static constexpr linhaCatalogo linhas[] = {
         {Comando::KeepAlive, QT_TRANSLATE_NOOP("comandos", "Comando desconhecido"),
          &comandos::stub_comando, &comandos::stub_comando},
         {Comando::Login, QT_TRANSLATE_NOOP("comandos", "Comando de login"), &comandos::ack_login,
@@ -999,6 +998,15 @@ const comandos::linhaCatalogo *comandos::catalogo(size_t *quantidade)
          QT_TRANSLATE_NOOP("comandos", "Comando token de video de ocorrencia"),
          &comandos::ack_getTokenVideoOcorrencia, &comandos::nack_generico},
     };
+    static_assert(
+        [] {
+            for (const linhaCatalogo &linha : linhas) {
+                if (!linha.ack || !linha.nack)
+                    return false;
+            }
+            return true;
+        }(),
+        "every catalogued code has its answer and refusal handlers");
     *quantidade = sizeof linhas / sizeof linhas[0];
     return linhas;
 }

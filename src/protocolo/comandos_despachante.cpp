@@ -33,8 +33,8 @@ void comandos::montarTabelas()
     const linhaCatalogo *linhas = catalogo(&quantidade);
     for (size_t i = 0; i < quantidade; ++i) {
         const linhaCatalogo &linha = linhas[i];
-        tabelaAck[linha.codigo] = linha.ack ? linha.ack : &comandos::tratador_indisponivel;
-        tabelaNack[linha.codigo] = linha.nack ? linha.nack : &comandos::tratador_indisponivel;
+        tabelaAck[linha.codigo] = linha.ack;
+        tabelaNack[linha.codigo] = linha.nack;
     }
     tabelaEvt[EventoServidor::AtuCliente] = &comandos::evt_atuCliente;
     tabelaEvt[EventoServidor::AtuVeiculo] = &comandos::evt_atuVeiculo;
@@ -96,14 +96,6 @@ int32_t comandos::stub_recusa(tcpClient *origem, uint16_t nrComando, uint16_t nr
     QByteArray texto;
     if (lerRecusa(origem, nrComando, &texto) == 0)
         VELTO_LOG(SDebug::Rede, " recusa sem tratador: %s\n", texto.constData());
-    return -1;
-}
-
-int32_t comandos::tratador_indisponivel(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
-{
-    VELTO_LOG(SDebug::Rede, " tratador_indisponivel() nrComando %u nrTicket %u\n", nrComando,
-              nrTicket);
-    origem->perderFluxo("tratador indisponível");
     return -1;
 }
 

@@ -287,17 +287,8 @@ int32_t comandos::ack_getGrupoAreasQzt(tcpClient *origem, uint16_t nrComando, ui
 int32_t comandos::ack_inserirGrupoAreasQzt(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_inserirGrupoAreasQzt()");
-    uint32_t gprareqztoid = 0;
-    const int32_t lidos = origem->parser({gprareqztoid});
-    if (lidos < 1 || origem->fluxoPerdido()) {
-        VELTO_LOG(SDebug::Rede, " erro retorno=%d\n", lidos);
-        return -1;
-    }
-    if (!respondePedido(Q_FUNC_INFO, nrComando, nrTicket))
-        return 0;
-    emit inserirGrupoAreasQztOk(nrTicket, gprareqztoid);
-    emit comandoAceito(nrComando, nrTicket);
-    return 0;
+    return anunciarIdCriado(origem, nrComando, nrTicket, Q_FUNC_INFO,
+                            &comandos::inserirGrupoAreasQztOk);
 }
 
 int32_t comandos::ack_getAreasQztGrupo(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)

@@ -213,7 +213,7 @@ int32_t comandos::anunciarBlocoKb70(tcpClient *origem, uint16_t nrComando, uint1
 int32_t comandos::ack_insMacroKb70(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " ack_insMacroKb70()");
-    return lerIdLayout(origem, nrComando, nrTicket, Q_FUNC_INFO, &comandos::insMacroKb70Ok);
+    return anunciarIdCriado(origem, nrComando, nrTicket, Q_FUNC_INFO, &comandos::insMacroKb70Ok);
 }
 
 int32_t comandos::ack_delMacroKB70(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
@@ -307,7 +307,7 @@ int32_t comandos::ack_getMensagensKB70(tcpClient *origem, uint16_t nrComando, ui
 int32_t comandos::ack_insLayoutKb70(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " ack_insLayoutKb70()");
-    return lerIdLayout(origem, nrComando, nrTicket, Q_FUNC_INFO, &comandos::insLayoutKb70Ok);
+    return anunciarIdCriado(origem, nrComando, nrTicket, Q_FUNC_INFO, &comandos::insLayoutKb70Ok);
 }
 
 int32_t comandos::ack_getLayoutKb70(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)

@@ -5,6 +5,7 @@
 #include "protocolo/destinoparametro.h"
 #include "protocolo/elementoposicao.h"
 #include "protocolo/elementoveiculo.h"
+#include "protocolo/etapalogin.h"
 #include "protocolo/leitorlista.h"
 #include "protocolo/tcpclient.h"
 #include "protocolo/transacaoloja.h"
@@ -27,11 +28,6 @@ constexpr int TOTAL_PASSOS_LOGIN = 7;
 const char FRASE_VERSAO[]
     = QT_TRANSLATE_NOOP("comandos", "A versao corrente do software nao e mais aceita. Por favor "
                                     "atualize para a versao ");
-
-void perfil(const char *evento, const QString &detalhe = QString(), qint64 contagem = -1)
-{
-    LoginProfiler::instancia().registrar(QString::fromLatin1(evento), detalhe, contagem);
-}
 
 struct elementoCliente
 {
@@ -130,7 +126,7 @@ int32_t comandos::ack_login(tcpClient *origem, uint16_t nrComando, uint16_t nrTi
     QElapsedTimer relogio;
     relogio.start();
     const int tipo = origem->getTipoConexao();
-    perfil("ack_login.begin", QStringLiteral("client_type=%1").arg(tipo));
+    etapaLogin::perfil("ack_login.begin", QStringLiteral("client_type=%1").arg(tipo));
 
     uint16_t pid = 0;
     char mensagem[TAM_TEXTO] = {};
@@ -144,7 +140,8 @@ int32_t comandos::ack_login(tcpClient *origem, uint16_t nrComando, uint16_t nrTi
         {pid, mensagem, visualizacao, comando, especial, classeServidor, classeLocal, token});
     if (lidos < 8 || origem->fluxoPerdido()) {
         VELTO_LOG(SDebug::Rede, "%s\n", " erro ao ler parser do login");
-        perfil("ack_login.parser.error", QStringLiteral("duration_ms=%1").arg(relogio.elapsed()));
+        etapaLogin::perfil("ack_login.parser.error",
+                           QStringLiteral("duration_ms=%1").arg(relogio.elapsed()));
         emit loginFinalizado(true);
         return -1;
     }
@@ -154,15 +151,16 @@ int32_t comandos::ack_login(tcpClient *origem, uint16_t nrComando, uint16_t nrTi
         return 0;
     }
     if (tipo == tcpClient::Eventos) {
-        perfil("ack_login.event.ready_to_finalize",
-               QStringLiteral("duration_ms=%1").arg(relogio.elapsed()));
+        etapaLogin::perfil("ack_login.event.ready_to_finalize",
+                           QStringLiteral("duration_ms=%1").arg(relogio.elapsed()));
         emit loginFinalizado(false);
         return 0;
     }
     if (tipo != tcpClient::Principal)
         return 0;
 
-    perfil("ack_login.principal.parsed", QStringLiteral("duration_ms=%1").arg(relogio.elapsed()));
+    etapaLogin::perfil("ack_login.principal.parsed",
+                       QStringLiteral("duration_ms=%1").arg(relogio.elapsed()));
     m_conf->setPid(pid);
     m_conf->setPermVisualizacao(visualizacao);
     m_conf->setPermComando(comando);
@@ -183,9 +181,10 @@ int32_t comandos::ack_login(tcpClient *origem, uint16_t nrComando, uint16_t nrTi
         emit getNotificacaoKorvanNaoConcluidas(this);
     emit getListaIdiomas(this);
     emit getUserConfigs(this);
-    perfil("ack_login.principal.signals.sent", QStringLiteral("load_occurrences=%1 duration_ms=%2")
-                                                   .arg(carregarOcorrencias ? 1 : 0)
-                                                   .arg(relogio.elapsed()));
+    etapaLogin::perfil("ack_login.principal.signals.sent",
+                       QStringLiteral("load_occurrences=%1 duration_ms=%2")
+                           .arg(carregarOcorrencias ? 1 : 0)
+                           .arg(relogio.elapsed()));
     return 0;
 }
 
@@ -231,9 +230,7 @@ int32_t comandos::nack_processaLogin(tcpClient *origem, uint16_t nrComando, uint
 int32_t comandos::ack_getClientes(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getClientes()");
-    perfil("ack_getClientes.begin");
-    QElapsedTimer relogio;
-    relogio.start();
+    etapaLogin etapa("ack_getClientes");
     // Every answer of the chain is read whole, but only the one the chain asked for is
     // stored and moves the chain on.
     const bool pedida = respondePedido(Q_FUNC_INFO, nrComando, nrTicket);
@@ -241,22 +238,18 @@ int32_t comandos::ack_getClientes(tcpClient *origem, uint16_t nrComando, uint16_
         avancarLogin(QT_TR_NOOP("Obtendo dados: Clientes"));
 
     leitorLista lista(origem, Q_FUNC_INFO);
-    qint64 elementos = 0;
     const bool lida = lista.lerTudo<elementoCliente>([&](const elementoCliente &e) {
         if (!pedida)
             return;
         m_conf->insCliente(e.clioid, QString::fromLatin1(e.clinome),
                            QString::fromLatin1(e.clitelefone), QString::fromLatin1(e.cliendereco));
-        ++elementos;
+        etapa.contar();
     });
     if (!lida)
         return 1;
     if (!pedida)
         return 0;
-    perfil(
-        "ack_getClientes.done",
-        QStringLiteral("arrays=%1 duration_ms=%2").arg(lista.quantidade()).arg(relogio.elapsed()),
-        elementos);
+    etapa.concluir(lista.quantidade());
     emit loginClientesOk(this);
     return 0;
 }
@@ -264,44 +257,26 @@ int32_t comandos::ack_getClientes(tcpClient *origem, uint16_t nrComando, uint16_
 int32_t comandos::ack_getAtuadores(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getAtuadores()");
-    perfil("ack_getAtuadores.begin");
-    QElapsedTimer relogio;
-    relogio.start();
+    etapaLogin etapa("ack_getAtuadores", etapaLogin::ComGravacao);
     const bool pedida = respondePedido(Q_FUNC_INFO, nrComando, nrTicket);
     if (pedida)
         avancarLogin(QT_TR_NOOP("Obtendo dados: Atuadores"));
 
     leitorLista lista(origem, Q_FUNC_INFO);
     QList<dadosAtuador> atuadores;
-    qint64 elementos = 0;
-    qint64 gravacao = 0;
-    const auto gravarChunk = [&] {
-        if (!pedida) {
-            atuadores.clear();
-            return;
-        }
-        QElapsedTimer t;
-        t.start();
-        transacaoLoja transacao(m_conf);
-        for (const dadosAtuador &atuador : qAsConst(atuadores))
-            m_conf->insAtuador(atuador);
-        transacao.confirmar();
-        elementos += atuadores.size();
-        atuadores.clear();
-        gravacao += t.elapsed();
-    };
     const bool lida = lista.lerTudo<elementoAtuador>(
-        [&](const elementoAtuador &e) { atuadores.append(e.registro()); }, gravarChunk);
+        [&](const elementoAtuador &e) { atuadores.append(e.registro()); },
+        [&] {
+            etapa.gravarChunk(m_conf, pedida, atuadores, [this](const QList<dadosAtuador> &l) {
+                for (const dadosAtuador &atuador : l)
+                    m_conf->insAtuador(atuador);
+            });
+        });
     if (!lida)
         return 1;
     if (!pedida)
         return 0;
-    perfil("ack_getAtuadores.done",
-           QStringLiteral("arrays=%1 insert_ms=%2 duration_ms=%3")
-               .arg(lista.quantidade())
-               .arg(gravacao)
-               .arg(relogio.elapsed()),
-           elementos);
+    etapa.concluir(lista.quantidade());
     emit loginAtuadoresOk(this);
     return 0;
 }
@@ -309,9 +284,7 @@ int32_t comandos::ack_getAtuadores(tcpClient *origem, uint16_t nrComando, uint16
 int32_t comandos::ack_getVeiculos(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getVeiculos()");
-    perfil("ack_getVeiculos.begin");
-    QElapsedTimer relogio;
-    relogio.start();
+    etapaLogin etapa("ack_getVeiculos", etapaLogin::ComGravacao);
     const bool pedida = respondePedido(Q_FUNC_INFO, nrComando, nrTicket);
     if (pedida)
         avancarLogin(QT_TR_NOOP("Obtendo dados: Veículos"));
@@ -330,20 +303,14 @@ int32_t comandos::ack_getVeiculos(tcpClient *origem, uint16_t nrComando, uint16_
     if (!pedida)
         return 0;
 
-    QElapsedTimer gravacao;
-    gravacao.start();
-    transacaoLoja transacao(m_conf);
-    m_conf->apagarTabela(QStringLiteral("veiculo"));
-    for (const dadosVeiculo &veiculo : qAsConst(veiculos))
-        m_conf->insVeiculo(veiculo);
-    transacao.confirmar();
+    etapa.gravar(m_conf, [&] {
+        m_conf->apagarTabela(QStringLiteral("veiculo"));
+        for (const dadosVeiculo &veiculo : qAsConst(veiculos))
+            m_conf->insVeiculo(veiculo);
+    });
+    etapa.contar(veiculos.size());
     m_conf->setQuantidadeVeiculos(static_cast<uint32_t>(veiculos.size()));
-    perfil("ack_getVeiculos.done",
-           QStringLiteral("arrays=%1 insert_ms=%2 duration_ms=%3")
-               .arg(lista.quantidade())
-               .arg(gravacao.elapsed())
-               .arg(relogio.elapsed()),
-           veiculos.size());
+    etapa.concluir(lista.quantidade());
     emit loginVeiculosOk(this);
     return 0;
 }
@@ -351,43 +318,26 @@ int32_t comandos::ack_getVeiculos(tcpClient *origem, uint16_t nrComando, uint16_
 int32_t comandos::ack_getLastVeiculos(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getLastVeiculos()");
-    perfil("ack_getLastVeiculos.begin");
-    QElapsedTimer relogio;
-    relogio.start();
+    etapaLogin etapa("ack_getLastVeiculos", etapaLogin::ComGravacao);
     const bool pedida = respondePedido(Q_FUNC_INFO, nrComando, nrTicket);
     if (pedida)
         avancarLogin(QT_TR_NOOP("Obtendo dados: últimas posições dos veículos"));
 
     leitorLista lista(origem, Q_FUNC_INFO);
     QList<dadosVeiculo_posicao> posicoes;
-    qint64 elementos = 0;
-    qint64 gravacao = 0;
-    const auto gravarChunk = [&] {
-        if (!pedida)
-            posicoes.clear();
-        if (posicoes.isEmpty())
-            return;
-        QElapsedTimer t;
-        t.start();
-        transacaoLoja transacao(m_conf);
-        m_conf->insVeiculo_posicoesCargaInicial(posicoes);
-        transacao.confirmar();
-        elementos += posicoes.size();
-        posicoes.clear();
-        gravacao += t.elapsed();
-    };
     const bool lida = lista.lerTudo<elementoPosicao>(
-        [&](const elementoPosicao &e) { posicoes.append(e.registro()); }, gravarChunk);
+        [&](const elementoPosicao &e) { posicoes.append(e.registro()); },
+        [&] {
+            etapa.gravarChunk(m_conf, pedida, posicoes,
+                              [this](const QList<dadosVeiculo_posicao> &l) {
+                                  m_conf->insVeiculo_posicoesCargaInicial(l);
+                              });
+        });
     if (!lida)
         return 1;
     if (!pedida)
         return 0;
-    perfil("ack_getLastVeiculos.done",
-           QStringLiteral("arrays=%1 insert_ms=%2 duration_ms=%3")
-               .arg(lista.quantidade())
-               .arg(gravacao)
-               .arg(relogio.elapsed()),
-           elementos);
+    etapa.concluir(lista.quantidade());
     emit loginLastVeiculosOk(this);
     return 0;
 }
@@ -395,16 +345,13 @@ int32_t comandos::ack_getLastVeiculos(tcpClient *origem, uint16_t nrComando, uin
 int32_t comandos::ack_getRelatorios2(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getRelatorios2()");
-    perfil("ack_getRelatorios2.begin");
-    QElapsedTimer relogio;
-    relogio.start();
+    etapaLogin etapa("ack_getRelatorios2");
     const bool pedida = respondePedido(Q_FUNC_INFO, nrComando, nrTicket);
     if (pedida)
         avancarLogin(QT_TR_NOOP("Obtendo dados: Cadastro de relatórios"));
 
     // The store is fresh at every login: the catalogue is added, never replaced.
     leitorLista lista(origem, Q_FUNC_INFO);
-    qint64 elementos = 0;
     const bool lida = lista.lerTudo<elementoRelatorio>([&](const elementoRelatorio &e) {
         if (!pedida)
             return;
@@ -412,17 +359,14 @@ int32_t comandos::ack_getRelatorios2(tcpClient *origem, uint16_t nrComando, uint
                              QString::fromLatin1(e.relparametros), QString::fromLatin1(e.relicone),
                              e.reltipo, e.relmenu, e.relcomando,
                              QString::fromLatin1(e.reldispositivos), e.equipamento);
-        ++elementos;
+        etapa.contar();
     });
     // Rows of the chunks read stay stored; what is left of the list cannot be skipped.
     if (!lida)
         return falhaLista(origem, nrComando);
     if (!pedida)
         return 0;
-    perfil(
-        "ack_getRelatorios2.done",
-        QStringLiteral("arrays=%1 duration_ms=%2").arg(lista.quantidade()).arg(relogio.elapsed()),
-        elementos);
+    etapa.concluir(lista.quantidade());
     emit loginAutorizacaoChat(this);
     return 0;
 }
@@ -430,7 +374,7 @@ int32_t comandos::ack_getRelatorios2(tcpClient *origem, uint16_t nrComando, uint
 int32_t comandos::ack_getAutorizacaoChat(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getAutorizacaoChat()");
-    perfil("ack_getAutorizacaoChat.begin");
+    etapaLogin::perfil("ack_getAutorizacaoChat.begin");
     QElapsedTimer relogio;
     relogio.start();
     // An answer without the value counts as a refusal.
@@ -442,8 +386,9 @@ int32_t comandos::ack_getAutorizacaoChat(tcpClient *origem, uint16_t nrComando, 
         return 0;
     const bool chat = valor == 1;
     m_conf->setAutorizacaoChat(chat);
-    perfil("ack_getAutorizacaoChat.done",
-           QStringLiteral("chat=%1 duration_ms=%2").arg(chat ? 1 : 0).arg(relogio.elapsed()));
+    etapaLogin::perfil(
+        "ack_getAutorizacaoChat.done",
+        QStringLiteral("chat=%1 duration_ms=%2").arg(chat ? 1 : 0).arg(relogio.elapsed()));
     emit habilitarChat(chat);
     emit enableUpdateGrid();
     emit iniciarSegundaConexao();

@@ -2,6 +2,7 @@
 
 #include "comum/sdebug.h"
 #include "protocolo/destinoparametro.h"
+#include "protocolo/etapalogin.h"
 #include "protocolo/leitorlista.h"
 #include "protocolo/tcpclient.h"
 #include "protocolo/transacaoloja.h"
@@ -17,11 +18,6 @@
 namespace {
 
 constexpr uint32_t TAM_CONFIGURACAO = 4096;
-
-void perfil(const char *evento, const QString &detalhe = QString(), qint64 contagem = -1)
-{
-    LoginProfiler::instancia().registrar(QString::fromLatin1(evento), detalhe, contagem);
-}
 
 struct elementoOcorrencia
 {
@@ -134,8 +130,8 @@ int32_t comandos::ack_getOcorrenciasPendentes(tcpClient *origem, uint16_t nrComa
     const bool pedida = respondePedido(Q_FUNC_INFO, nrComando, nrTicket);
     const bool carregar = pedida && m_conf->getCarregarOcorrencias();
     const bool jaCarregadas = m_conf->getOcorrenciasCarregadas();
-    perfil("ack_getOcorrenciasPendentes.begin",
-           QStringLiteral("load_occurrences=%1").arg(carregar ? 1 : 0));
+    etapaLogin::perfil("ack_getOcorrenciasPendentes.begin",
+                       QStringLiteral("load_occurrences=%1").arg(carregar ? 1 : 0));
     if (pedida && !jaCarregadas)
         avancarLogin(QT_TR_NOOP("Obtendo dados: Ocorrências pendentes"));
 
@@ -172,14 +168,15 @@ int32_t comandos::ack_getOcorrenciasPendentes(tcpClient *origem, uint16_t nrComa
         }
         transacao.confirmar();
     }
-    perfil("ack_getOcorrenciasPendentes.done",
-           QStringLiteral("arrays=%1 load_occurrences=%2 parse_ms=%3 insert_ms=%4 duration_ms=%5")
-               .arg(lista.quantidade())
-               .arg(carregar ? 1 : 0)
-               .arg(tempoLeitura)
-               .arg(gravacao.elapsed())
-               .arg(relogio.elapsed()),
-           ocorrencias.size());
+    etapaLogin::perfil(
+        "ack_getOcorrenciasPendentes.done",
+        QStringLiteral("arrays=%1 load_occurrences=%2 parse_ms=%3 insert_ms=%4 duration_ms=%5")
+            .arg(lista.quantidade())
+            .arg(carregar ? 1 : 0)
+            .arg(tempoLeitura)
+            .arg(gravacao.elapsed())
+            .arg(relogio.elapsed()),
+        ocorrencias.size());
 
     if (jaCarregadas) {
         emit requestUpdateOccurrences();
@@ -236,7 +233,7 @@ int32_t comandos::ack_getNotificacaoKorvanNaoConcluidas(tcpClient *origem, uint1
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getNotificacaoKorvanNaoConcluidas()");
     QElapsedTimer relogio;
     relogio.start();
-    perfil("ack_getNotificacaoKorvanNaoConcluidas.begin");
+    etapaLogin::perfil("ack_getNotificacaoKorvanNaoConcluidas.begin");
     leitorLista lista(origem, Q_FUNC_INFO);
 
     // Configuration mode shows no notifications, but the list is still taken off the stream:
@@ -244,7 +241,7 @@ int32_t comandos::ack_getNotificacaoKorvanNaoConcluidas(tcpClient *origem, uint1
     if (m_conf->getLoginAdministrador()) {
         if (!lista.lerQuantidade() || !lista.descartarChunks())
             return 1;
-        perfil("ack_getNotificacaoKorvanNaoConcluidas.skip", QStringLiteral("admin=1"));
+        etapaLogin::perfil("ack_getNotificacaoKorvanNaoConcluidas.skip", QStringLiteral("admin=1"));
         return 0;
     }
 
@@ -254,18 +251,19 @@ int32_t comandos::ack_getNotificacaoKorvanNaoConcluidas(tcpClient *origem, uint1
     if (!lista.lerTudo<elementoNotificacao>(
             [&](const elementoNotificacao &e) { notificacoes.append(e.registro(m_conf)); }))
         return 1;
-    perfil("ack_getNotificacaoKorvanNaoConcluidas.parsed",
-           QStringLiteral("arrays=%1 parse_ms=%2 duration_ms=%3")
-               .arg(lista.quantidade())
-               .arg(leitura.elapsed())
-               .arg(relogio.elapsed()),
-           notificacoes.size());
+    etapaLogin::perfil("ack_getNotificacaoKorvanNaoConcluidas.parsed",
+                       QStringLiteral("arrays=%1 parse_ms=%2 duration_ms=%3")
+                           .arg(lista.quantidade())
+                           .arg(leitura.elapsed())
+                           .arg(relogio.elapsed()),
+                       notificacoes.size());
     QElapsedTimer janelas;
     janelas.start();
     emit insereNotificacoesKorvan(notificacoes);
-    perfil("ack_getNotificacaoKorvanNaoConcluidas.ui_done",
-           QStringLiteral("ui_ms=%1 duration_ms=%2").arg(janelas.elapsed()).arg(relogio.elapsed()),
-           notificacoes.size());
+    etapaLogin::perfil(
+        "ack_getNotificacaoKorvanNaoConcluidas.ui_done",
+        QStringLiteral("ui_ms=%1 duration_ms=%2").arg(janelas.elapsed()).arg(relogio.elapsed()),
+        notificacoes.size());
     return 0;
 }
 

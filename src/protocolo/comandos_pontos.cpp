@@ -41,25 +41,6 @@ struct elementoPontoGrupo
 
 } // namespace
 
-int32_t comandos::anunciarIdCriado(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
-                                   const char *metodo,
-                                   const std::function<void(uint32_t)> &anunciar)
-{
-    uint32_t id = 0;
-    const int32_t lidos = origem->parser({id});
-    if (origem->fluxoPerdido())
-        return -1;
-    if (lidos < 1) {
-        VELTO_LOG_EM(metodo, SDebug::Rede, " erro ret = %d\n", lidos);
-        return -1;
-    }
-    if (!respondePedido(metodo, nrComando, nrTicket))
-        return 0;
-    anunciar(id);
-    emit comandoAceito(nrComando, nrTicket);
-    return 0;
-}
-
 int32_t comandos::ack_inserirPontoReferencia(tcpClient *origem, uint16_t nrComando,
                                              uint16_t nrTicket)
 {
@@ -72,8 +53,7 @@ int32_t comandos::ack_inserirPontoReferencia(tcpClient *origem, uint16_t nrComan
 int32_t comandos::anunciarGrupoGravado(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
                                        const char *metodo)
 {
-    return anunciarIdCriado(origem, nrComando, nrTicket, metodo,
-                            [&](uint32_t grpooid) { emit inserirGrupoOk(nrTicket, grpooid); });
+    return anunciarIdCriado(origem, nrComando, nrTicket, metodo, &comandos::inserirGrupoOk);
 }
 
 int32_t comandos::ack_inserirGrupo(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)

@@ -8,12 +8,12 @@
 #include "protocolo/transacaoloja.h"
 #include "sessao/cliconf.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QUrl>
+// The handler replaces the report window and shows it at the operator's size: it holds the
+// window, so it knows the widget, but no dialog.
+#include <QWidget>
 
 #include <zlib.h>
 
@@ -316,22 +316,18 @@ void comandos::armazenarPosicoes(const QByteArray &conteudo)
     emit carregarRelatorioPosicoes();
 }
 
+QWidget *comandos::janelaRelatorio() const
+{
+    return m_janelaRelatorio;
+}
+
 QString comandos::escolherArquivo(const QString &titulo, const QString &inicial,
                                   const QString &filtro)
 {
-    if (m_escolhaArquivo)
-        return m_escolhaArquivo(titulo, inicial, filtro);
-    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
-        return QString();
-    return QFileDialog::getSaveFileName(nullptr, titulo, inicial, filtro);
+    return m_escolhaArquivo ? m_escolhaArquivo(titulo, inicial, filtro) : QString();
 }
 
 bool comandos::perguntar(const QString &titulo, const QString &texto)
 {
-    if (m_pergunta)
-        return m_pergunta(titulo, texto);
-    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
-        return false;
-    return QMessageBox::question(nullptr, titulo, texto, tr("&Sim"), tr("&Não"), QString(), 0, -1)
-           == 0;
+    return m_pergunta && m_pergunta(titulo, texto);
 }

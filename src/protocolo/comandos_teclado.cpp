@@ -86,17 +86,8 @@ int32_t comandos::ack_atualizarLayoutTeclado(tcpClient *origem, uint16_t nrComan
                                              uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_atualizarLayoutTeclado()");
-    uint32_t lateoid = 0;
-    const int32_t lidos = origem->parser({lateoid});
-    if (lidos < 1 || origem->fluxoPerdido()) {
-        VELTO_LOG(SDebug::Rede, " erro ret = %d\n", lidos);
-        return -1;
-    }
-    if (!respondePedido(Q_FUNC_INFO, nrComando, nrTicket))
-        return 0;
-    emit atualizarLayoutTecladoOk(nrTicket, lateoid);
-    emit comandoAceito(nrComando, nrTicket);
-    return 0;
+    return anunciarIdCriado(origem, nrComando, nrTicket, Q_FUNC_INFO,
+                            &comandos::atualizarLayoutTecladoOk);
 }
 
 int32_t comandos::ack_getLayoutTeclado(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)

@@ -37,22 +37,6 @@ struct comandos::layoutAvlLido
     QStringList textos;
 };
 
-int32_t comandos::lerIdLayout(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
-                              const char *metodo, void (comandos::*sinal)(uint16_t, uint32_t))
-{
-    uint32_t id = 0;
-    const int32_t lidos = origem->parser({id});
-    if (lidos < 1 || origem->fluxoPerdido()) {
-        VELTO_LOG_EM(metodo, SDebug::Rede, " comando =%u ret =%d\n", unsigned(nrComando), lidos);
-        return -1;
-    }
-    if (respondePedido(metodo, nrComando, nrTicket)) {
-        emit(this->*sinal)(nrTicket, id);
-        emit comandoAceito(nrComando, nrTicket);
-    }
-    return 0;
-}
-
 int32_t comandos::lerListaLayouts(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
                                   const char *metodo,
                                   void (comandos::*sinal)(uint16_t, QList<uint32_t>, QStringList,
@@ -100,7 +84,7 @@ bool comandos::layoutAvlCompleto(const char *metodo, const layoutAvlLido &layout
 int32_t comandos::ack_inserirLayoutMacro(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_inserirLayoutMacro()");
-    return lerIdLayout(origem, nrComando, nrTicket, Q_FUNC_INFO, &comandos::insLayoutMacroOk);
+    return anunciarIdCriado(origem, nrComando, nrTicket, Q_FUNC_INFO, &comandos::insLayoutMacroOk);
 }
 
 int32_t comandos::ack_getLayoutMacro(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
@@ -152,7 +136,7 @@ int32_t comandos::ack_getMensagensVLQR(tcpClient *origem, uint16_t nrComando, ui
 int32_t comandos::ack_insLayoutAvl(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_insLayoutAvl()");
-    return lerIdLayout(origem, nrComando, nrTicket, Q_FUNC_INFO, &comandos::insLayoutAvlOk);
+    return anunciarIdCriado(origem, nrComando, nrTicket, Q_FUNC_INFO, &comandos::insLayoutAvlOk);
 }
 
 int32_t comandos::ack_getLayoutAvl(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)

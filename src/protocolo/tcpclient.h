@@ -303,7 +303,7 @@ public slots:
     void setarSenhaCoacao(QObject *solicitante, uint32_t veioid, uint16_t senha);
     void velMax(QObject *solicitante, uint32_t veioid, uint8_t velocidade);
     void setSensorInibicao(QObject *solicitante, uint32_t veioid, uint16_t sensor, uint8_t estado);
-    void setTempoReportSatelital(QObject *solicitante, uint32_t veioid, uint32_t minutos);
+    void setTempoReportSatelital(QObject *solicitante, uint32_t veioid, uint32_t segundos);
     void setHorimetro(QObject *solicitante, uint32_t veioid, uint32_t minutos);
     void setHodometro(QObject *solicitante, uint32_t veioid, uint32_t valor);
     void setTempoVelocidadeMaximaQzt(QObject *solicitante, uint32_t veioid, uint32_t segundos);

@@ -292,10 +292,10 @@ void tcpClient::velMax(QObject *solicitante, uint32_t veioid, uint8_t velocidade
                            {velocidade, 1});
 }
 
-void tcpClient::setTempoReportSatelital(QObject *solicitante, uint32_t veioid, uint32_t minutos)
+void tcpClient::setTempoReportSatelital(QObject *solicitante, uint32_t veioid, uint32_t segundos)
 {
     requisicaoVeiculoValor(Q_FUNC_INFO, Comando::SetTempoReportSatelital, QVariant(), solicitante,
-                           veioid, "UU", {minutos, 1});
+                           veioid, "UU", {segundos, 1});
 }
 
 void tcpClient::tempoEnvioPosicoesIgnDesligada(QObject *solicitante, uint32_t veioid,

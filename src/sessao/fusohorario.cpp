@@ -1,11 +1,12 @@
 #include "sessao/fusohorario.h"
 
+#include "comum/grausminutossegundos.h"
+
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSysInfo>
 
-#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -103,14 +104,10 @@ QDateTime momentoUtc(const QDateTime &relogio, const QTimeZone &zona)
 
 QString formatarCoordenada(double valor, const char *negativo, const char *positivo)
 {
-    const char *hemisferio = valor < 0 ? negativo : positivo;
-    const double absoluto = std::fabs(valor);
-    const int graus = static_cast<int>(absoluto);
-    const double minutosFrac = (absoluto - graus) * 60.0;
-    const int minutos = static_cast<int>(minutosFrac);
-    const double segundos = (minutosFrac - minutos) * 60.0;
+    const GrausMinutosSegundos g = GrausMinutosSegundos::de(valor);
     // QString::asprintf always writes '.' as the decimal point, whatever the C locale is.
-    return QString::asprintf("%d° %02d' %02.2f\" %s", graus, minutos, segundos, hemisferio);
+    return QString::asprintf("%d° %02d' %02.2f\" %s", g.graus, g.minutos, g.segundos,
+                             g.negativo ? negativo : positivo);
 }
 
 } // namespace

@@ -6,12 +6,11 @@
 #include "sessao/cliconf.h"
 #include "sessao/tradutor.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QUrl>
-#include <QWidget>
 
 #include <memory>
 
@@ -177,11 +176,11 @@ QLocale Inicializacao::escolherLocale(cliConf &conf, const QLocale &sistema)
     return locale;
 }
 
-int Inicializacao::executarLacoReinicio(cliConf &conf, QApplication &app, QSettings &settings,
-                                        const QLocale &sistema, const FabricaJanela &fabrica)
+int Inicializacao::executarLacoReinicio(cliConf &conf, QSettings &settings, const QLocale &sistema,
+                                        const FabricaJanela &fabrica)
 {
     int codigo = 0;
-    std::unique_ptr<QWidget> janela;
+    std::unique_ptr<QObject> janela;
     do {
         janela.reset();
         if (codigo != CODIGO_REINICIAR) {
@@ -189,9 +188,8 @@ int Inicializacao::executarLacoReinicio(cliConf &conf, QApplication &app, QSetti
                 settings.value(QStringLiteral("regiaoIdioma/idioma"), QString()).toString());
         }
         escolherLocale(conf, sistema);
-        janela.reset(fabrica(&conf, &app));
-        janela->show();
-        codigo = app.exec();
+        janela = fabrica(&conf);
+        codigo = QCoreApplication::exec();
     } while (codigo == CODIGO_REINICIAR);
     return codigo;
 }

@@ -7,11 +7,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
-class QApplication;
+class QObject;
 class QSettings;
-class QWidget;
 class cliConf;
 
 // The steps of the program's start-up that main() runs in order: the command line, the
@@ -19,8 +19,9 @@ class cliConf;
 class Inicializacao
 {
 public:
-    // Builds the main window of one pass; it owns everything the window creates.
-    using FabricaJanela = std::function<QWidget *(cliConf *, QApplication *)>;
+    // Builds and shows the main window of one pass; it owns everything the window creates. The
+    // window's class lives above the session, so start-up hands the means to build it.
+    using FabricaJanela = std::function<std::unique_ptr<QObject>(cliConf *)>;
 
     // The event loop's exit code with which a main window asks for a new pass.
     static constexpr int CODIGO_REINICIAR = 55000;
@@ -48,6 +49,6 @@ public:
     static QLocale escolherLocale(cliConf &conf, const QLocale &sistema);
 
     // Runs passes until one ends with a code other than CODIGO_REINICIAR; returns that code.
-    static int executarLacoReinicio(cliConf &conf, QApplication &app, QSettings &settings,
-                                    const QLocale &sistema, const FabricaJanela &fabrica);
+    static int executarLacoReinicio(cliConf &conf, QSettings &settings, const QLocale &sistema,
+                                    const FabricaJanela &fabrica);
 };

@@ -1,10 +1,6 @@
 #include "teclado/validadormcx.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
 
 #include <cstddef>
 #include <iterator>
@@ -132,16 +128,6 @@ bool aplicar(const QJsonObject &objeto, const Regra *regras, std::size_t quantas
 }
 
 } // namespace
-
-ValidadorMcx::ValidadorMcx()
-{
-    // Installation data, from the program's own folder: the current directory may be anyone's,
-    // and a planted name there could be a device that never ends.
-    QFile arquivo(QCoreApplication::applicationDirPath() + QStringLiteral("/mcx-schema.json"));
-    if (QFileInfo(arquivo).isFile() && arquivo.size() <= BYTES_MAXIMOS_ESQUEMA
-        && arquivo.open(QIODevice::ReadOnly))
-        m_esquema = QJsonDocument::fromJson(arquivo.read(BYTES_MAXIMOS_ESQUEMA)).object();
-}
 
 double ValidadorMcx::versao(const QJsonObject &raiz)
 {

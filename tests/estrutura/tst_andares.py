@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The include-direction check passes on the tree and fails on an upward include, on a window
 folder including the main window, on a window folder including another it opens nothing of, and
-on a test source including a header without its folder."""
+on a test source including a header without its folder, and on a widget header of Qt's below
+the windows but where a file is named with its reason."""
 import os
 import shutil
 import subprocess
@@ -34,6 +35,13 @@ casos = [
     ("admin/frmconfig.cpp", '#include "jornada/frmcadausencia.h"\n', "opens no window"),
     ("veiculo/frmveiculo.cpp", '#include "mapa/smapa.h"\n', "opens no window"),
     ("pontos/frmcadrota.cpp", '#include "monitor/tabelamonitor.h"\n', "opens no window"),
+    # Below the windows nothing shows a dialog or a widget, but the files named with a reason.
+    ("protocolo/comandos_relatorios.cpp", "#include <QMessageBox>\n", "widget header"),
+    ("protocolo/comandos.h", "#include <QWidget>\n", "widget header"),
+    ("sessao/inicializacao.cpp", "#include <QWidget>\n", "widget header"),
+    ("dados/dados.h", "#include <QtWidgets/QFileDialog>\n", "widget header"),
+    ("comum/sdebug.h", "#include <QInputDialog>\n", "widget header"),
+    ("sessao/cliconf.h", "  #  include <QDialog>\n", "widget header"),
 ]
 
 
@@ -59,6 +67,8 @@ for arquivo, linha, motivo in casos:
 aceitos = [
     ("mapa/smapa.cpp", '#include "pontos/frmcadrota.h"\n#include "dados/dados.h"\n'),
     ("principal/frmmain_janelas.cpp", '#include "rotograma/frmcadfrase.h"\n'),
+    ("widgets/stoolbar.h", "#include <QMessageBox>\n"),
+    ("protocolo/comandos.h", "#include <QPixmap>\n#include <QGuiApplication>\n"),
 ]
 for arquivo, linha in aceitos:
     r = rodar_com(arquivo, linha)

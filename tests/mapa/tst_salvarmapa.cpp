@@ -1,12 +1,13 @@
+#include "alertas/sframeeventoitem.h"
 #include "areas/frmareaqzt.h"
 #include "comum/comando.h"
+#include "comum/grausminutossegundos.h"
 #include "mapa/graphicsimagemarea.h"
 #include "mapa/graphicsimagemareaqzt.h"
 #include "mapa/graphicsimagempontoreferencia.h"
 #include "mapa/graphicsviewmapa.h"
 #include "mapa/servmapa.h"
 #include "mapa/smapa.h"
-#include "alertas/sframeeventoitem.h"
 #include "pontos/frmpontoreferencia.h"
 #include "protocolo/bytes.h"
 #include "protocolo/clienteloopback.h"
@@ -517,7 +518,7 @@ private slots:
     void grausMinutosSegundos()
     {
         QFETCH(double, coordenada);
-        const sMapa::GrausMinutosSegundos g = sMapa::grausMinutosSegundos(coordenada);
+        const GrausMinutosSegundos g = GrausMinutosSegundos::de(coordenada);
         QTEST((QStringList{g.textoGraus(), g.textoMinutos(), g.textoSegundos()}), "campos");
     }
 

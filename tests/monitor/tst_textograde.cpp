@@ -1,7 +1,7 @@
 #include "comum/comando.h"
+#include "comum/grausminutossegundos.h"
 #include "monitor/acaodialogo.h"
 #include "monitor/gradeloopback.h"
-#include "monitor/grausminutossegundos.h"
 #include "pontos/frmpontoreferencia.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
@@ -199,8 +199,9 @@ private slots:
     {
         QFETCH(double, valor);
         QFETCH(QStringList, textos);
-        const GrausMinutosSegundos g = GrausMinutosSegundos::de(valor);
-        QCOMPARE((QStringList{g.graus, g.minutos, g.segundos}), textos);
+        const GrausMinutosSegundos g
+            = GrausMinutosSegundos::de(valor, GrausMinutosSegundos::Simples);
+        QCOMPARE((QStringList{g.textoGraus(), g.textoMinutos(), g.textoSegundos()}), textos);
     }
 
     // The point editor opens for the chosen vehicle; only its acceptance sends the point.

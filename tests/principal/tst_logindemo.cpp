@@ -115,8 +115,7 @@ private slots:
         QVERIFY(despachante);
         for (const int codigo : codigos) {
             const comandos::tratador tratador = despachante->tratadorAck(uint16_t(codigo));
-            QVERIFY2(tratador && tratador != &comandos::tratador_indisponivel
-                         && tratador != &comandos::stub_comando,
+            QVERIFY2(tratador && tratador != &comandos::stub_comando,
                      qPrintable(QString::number(codigo)));
         }
     }

@@ -61,10 +61,12 @@ private slots:
         int passagens = 0;
         QStringList titulos;
         QString idiomaGravado;
-        const auto fabrica = [&](cliConf *c, QApplication *app) -> QWidget * {
+        const auto fabrica = [&](cliConf *c) -> std::unique_ptr<QObject> {
             ++passagens;
             respondedor.responder(QStringLiteral("Login"), QString());
-            auto *janela = new frmMain(c, app);
+            auto dona = std::make_unique<frmMain>(c, qApp);
+            frmMain *janela = dona.get();
+            janela->show();
             titulos.append(tituloDocaMensagens(janela));
             if (passagens == 1) {
                 QTimer::singleShot(0, janela, [&, janela] {
@@ -80,10 +82,10 @@ private slots:
                     QCoreApplication::exit(0);
                 });
             }
-            return janela;
+            return dona;
         };
         const int codigo = Inicializacao::executarLacoReinicio(
-            conf, *qApp, settings, QLocale(QStringLiteral("pt_BR")), fabrica);
+            conf, settings, QLocale(QStringLiteral("pt_BR")), fabrica);
         QCOMPARE(codigo, 0);
         QCOMPARE(passagens, 2);
         QCOMPARE(conf.getIdioma(), QStringLiteral("en_GB"));

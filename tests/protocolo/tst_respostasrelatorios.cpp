@@ -9,6 +9,7 @@
 #include "sessao/loginprofiler.h"
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"
+#include "suporte/respondedordialogos.h"
 
 #include <QDir>
 #include <QFile>
@@ -96,6 +97,7 @@ private slots:
     void pdfGravaComONomeEscolhido();
     void pdfRecusadoNaoGravaNemAvisa();
     void pdfTentaDeNovoEGrava();
+    void semOsDialogosDasJanelasNadaSeAbre();
     void csvLembraONome();
     void gravacaoQueFalhaAvisaEnaoAnuncia();
     void formatoDesconhecidoNaoFazNada();
@@ -497,6 +499,22 @@ void TesteRespostasRelatorios::pdfTentaDeNovoEGrava()
              TITULO_SALVAR + QLatin1Char('|') + inexistente + QStringLiteral("|pdf (*.pdf)"));
     QCOMPARE(lerArquivo(caminho), QByteArray("%PDF-1.4\n"));
     QCOMPARE(evento.count(), 1);
+}
+
+// The protocol knows no dialog of its own: without the means the windows hand it, a download
+// that must ask counts as cancelled, and nothing opens.
+void TesteRespostasRelatorios::semOsDialogosDasJanelasNadaSeAbre()
+{
+    m_comandos->setEscolhaArquivo({});
+    m_comandos->setPergunta({});
+    RespondedorDialogos respondedor;
+    respondedor.responder(TITULO_SALVAR, QString());
+    const uint16_t ticket = pedidoDownload(comandos::Pdf);
+    QSignalSpy evento(m_comandos.get(), &comandos::novoEvento);
+    entregar(download(ticket, "%PDF-1.4\n"));
+    QCOMPARE(respondedor.vistos().size(), 0);
+    QCOMPARE(evento.count(), 0);
+    QCOMPARE(QDir(m_pasta->path()).entryList(QDir::Files), QStringList());
 }
 
 void TesteRespostasRelatorios::csvLembraONome()

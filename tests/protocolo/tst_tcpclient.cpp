@@ -618,25 +618,12 @@ void TesteTcpClient::pacotesIlegiveisEncerramAConexao_data()
     QTest::newRow("resposta pelo stub (16)") << hexa("41 10 00 01 00 00");
     QTest::newRow("resposta pelo stub (84)") << hexa("41 54 00 01 00 00");
     QTest::newRow("código 467") << hexa("41 D3 01 01 00 00");
-    // Filled in by the test: the first catalogued code whose answer has no reader yet.
-    QTest::newRow("resposta ainda sem leitor") << QByteArray();
 }
 
 void TesteTcpClient::pacotesIlegiveisEncerramAConexao()
 {
     QFETCH(QByteArray, pacote);
     conectar();
-    if (pacote.isEmpty()) {
-        uint16_t codigo = 1;
-        while (codigo < comandos::NUM_COMANDOS
-               && m_comandos->tratadorAck(codigo) != &comandos::tratador_indisponivel)
-            ++codigo;
-        if (codigo == comandos::NUM_COMANDOS)
-            QSKIP("every catalogued answer has its reader");
-        pacote = hexa("41 00 00 01 00 00");
-        pacote[1] = char(codigo & 0xFF);
-        pacote[2] = char(codigo >> 8);
-    }
     QSignalSpy erro(m_cliente.data(), &QAbstractSocket::errorOccurred);
     QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
     QSignalSpy evento(m_cliente.data(), &tcpClient::novoEvento);

@@ -470,8 +470,9 @@ private slots:
         cliConf conf;
         QStringList passadas;
         int criadas = 0;
-        const auto fabrica = [&](cliConf *c, QApplication *) {
-            auto *janela = new QWidget;
+        const auto fabrica = [&](cliConf *c) -> std::unique_ptr<QObject> {
+            auto janela = std::make_unique<QWidget>();
+            janela->show();
             ++criadas;
             passadas << QLocale().name() + QLatin1Char('/') + c->getIdioma();
             const int codigo = criadas == 1 ? Inicializacao::CODIGO_REINICIAR : 7;
@@ -482,7 +483,7 @@ private slots:
             return janela;
         };
         const int codigo
-            = Inicializacao::executarLacoReinicio(conf, *qApp, settings, QLocale::c(), fabrica);
+            = Inicializacao::executarLacoReinicio(conf, settings, QLocale::c(), fabrica);
         QCOMPARE(codigo, 7);
         QCOMPARE(criadas, 2);
         QCOMPARE(passadas, (QStringList{"en_GB/en_US", "es_AR/es_AR"}));

@@ -4,7 +4,6 @@
 #include "teclado/frmuploadsequenciamacrokb70.h"
 #include "teclado/validadormcx.h"
 
-#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -217,21 +216,6 @@ private slots:
         QCOMPARE(ok, mensagem.isEmpty());
         if (!ok)
             QCOMPARE(obtida, mensagem);
-    }
-
-    // A schema planted in the current directory, which may be anyone's, is not read.
-    void esquemaNaoVemDoDiretorioAtual()
-    {
-        QTemporaryDir pasta;
-        QFile plantado(pasta.filePath(QStringLiteral("mcx-schema.json")));
-        QVERIFY(plantado.open(QIODevice::WriteOnly));
-        plantado.write("{\"plantado\": 1}");
-        plantado.close();
-        const QString anterior = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(pasta.path()));
-        const ValidadorMcx validador;
-        QDir::setCurrent(anterior);
-        QVERIFY(!validador.esquema().contains(QStringLiteral("plantado")));
     }
 
     void versao_data()
