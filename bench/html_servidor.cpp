@@ -89,7 +89,7 @@ int main(int argc, char **argv)
                 } else {
                     filho.kill();
                     filho.waitForFinished();
-                    resultado = QStringLiteral("> %1000").arg(prazo);
+                    resultado = QStringLiteral("> %1").arg(prazo * 1000);
                 }
                 std::printf("%-10s %-9s %7d %12d %12s\n", caminho, limite, niveis,
                             int(tabelasAninhadas(niveis).toUtf8().size()), qPrintable(resultado));
