@@ -76,13 +76,14 @@ void frmImpAreaModelo::salvarModelo(QString caminho)
     // The resource copy is read-only; the operator's file must not be.
     QFile::setPermissions(caminho, QFile::permissions(caminho) | QFileDevice::WriteOwner
                                        | QFileDevice::WriteUser);
-    const QString link
-        = QStringLiteral("<a href=\"%1\">%2</a>")
-              .arg(QUrl::fromLocalFile(caminho).toString(QUrl::FullyEncoded).toHtmlEscaped(),
-                   caminho.toHtmlEscaped());
-    emit novoEvento(
-        EventoServidor::Popup,
-        QVariantList{tr("Arquivo salvo"), tr("Arquivo salvo em ") + link + QLatin1Char('.')});
+    const QUrl arquivo = QUrl::fromLocalFile(caminho);
+    const QString link = QStringLiteral("<a href=\"%1\">%2</a>")
+                             .arg(arquivo.toString(QUrl::FullyEncoded).toHtmlEscaped(),
+                                  caminho.toHtmlEscaped());
+    // The file's URL goes along: the box opens this one local file, and no other.
+    emit novoEvento(EventoServidor::Popup,
+                    QVariantList{tr("Arquivo salvo"), tr("Arquivo salvo em ") + link + QLatin1Char('.'),
+                                 arquivo});
 }
 
 #include "moc_frmimpareamodelo.cpp"

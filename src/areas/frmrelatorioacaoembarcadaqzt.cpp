@@ -97,7 +97,7 @@ void frmRelatorioAcaoEmbarcadaQzt::getAcaoEmbarcadaAtualKRV410Ok(uint16_t ticket
     auto *texto = new QTextEdit(popup);
     texto->setReadOnly(true);
     documentoHtmlSeguro::instalar(texto);
-    texto->setHtml(html);
+    texto->setHtml(documentoHtmlSeguro::limitado(html));
     QPushButton *fechar = botao(popup, "btnFechar", tr("&Fechar"), ":/main/imagens/fechar.png");
     connect(fechar, &QPushButton::clicked, popup, &QDialog::close);
     auto *botoes = new QHBoxLayout;

@@ -5,6 +5,7 @@
 #include "comum/stmotorista.h"
 #include "motoristas/fotomotorista.h"
 #include "sessao/cliconf.h"
+#include "widgets/dicatextosimples.h"
 
 #include <QDate>
 #include <QFile>
@@ -190,8 +191,9 @@ void frmMotorista::configurarMotoristaGenerico()
     for (const QStringList &linha : motoristas) {
         if (linha.value(2).toInt() == 1) {
             chbMotoristaGenerico->setEnabled(false);
-            chbMotoristaGenerico->setToolTip(
-                tr("Já existe um motorista genérico cadastrado - %1").arg(linha.value(1)));
+            // The driver's name is the server's: the tip shows it as it is.
+            chbMotoristaGenerico->setToolTip(dicaTextoSimples(
+                tr("Já existe um motorista genérico cadastrado - %1").arg(linha.value(1))));
             break;
         }
     }

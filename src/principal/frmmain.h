@@ -371,6 +371,8 @@ private:
     static constexpr int MAX_POPUPS_PENDENTES = 10;
     QStringList m_titulosPopup;
     QStringList m_textosPopup;
+    // The local file each pop-up of the client's own may link to; empty for the server's.
+    QList<QUrl> m_arquivosPopup;
     int m_popupsDescartados = 0;
     QList<QLineEdit *> m_filtrosColunas;
     QList<QMainWindow *> m_janelasMapa;
@@ -500,7 +502,8 @@ private:
     QStringList m_linhasPainel;
     int m_tamanhoPainel = 0;
     // --- current terminal layouts
-    void enfileirarPopup(const QString &titulo, const QString &texto);
+    void enfileirarPopup(const QString &titulo, const QString &texto,
+                         const QUrl &arquivoProprio = QUrl());
     void pedirMacroKb70(const QList<QStringList> &macros, uint32_t veioid);
     // True while a window of the KB70 layout road runs modally.
     bool m_execucaoKb70 = false;

@@ -103,7 +103,8 @@ public:
 
 } // namespace
 
-void frmMain::enfileirarPopup(const QString &titulo, const QString &texto)
+void frmMain::enfileirarPopup(const QString &titulo, const QString &texto,
+                               const QUrl &arquivoProprio)
 {
     // Each pop-up waits for its own OK, and the server decides how many come: one already
     // waiting is not queued again, and past the limit they are only counted, for one line
@@ -121,6 +122,7 @@ void frmMain::enfileirarPopup(const QString &titulo, const QString &texto)
     }
     m_titulosPopup.append(titulo);
     m_textosPopup.append(texto);
+    m_arquivosPopup.append(arquivoProprio);
 }
 
 void frmMain::getLayoutVLQRAtualOk(uint16_t ticket, uint32_t oid, QString nome,

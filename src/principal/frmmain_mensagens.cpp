@@ -2,6 +2,7 @@
 
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "widgets/documentohtmlseguro.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -30,7 +31,7 @@ void frmMain::mensagemNova(QString texto, bool negrito)
     m_tamanhoPainel += linha.size();
     while (m_tamanhoPainel > LIMITE_PAINEL && m_linhasPainel.size() > 1)
         m_tamanhoPainel -= m_linhasPainel.takeLast().size();
-    m_painelMensagens->setHtml(m_linhasPainel.join(QString()));
+    m_painelMensagens->setHtml(documentoHtmlSeguro::limitado(m_linhasPainel.join(QString())));
 }
 
 void frmMain::criarStatusBar()

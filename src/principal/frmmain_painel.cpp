@@ -17,6 +17,7 @@
 #include "sessao/cliconf.h"
 #include "veiculo/frmveiculo.h"
 #include "widgets/documentohtmlseguro.h"
+#include "widgets/linksservidor.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -234,9 +235,12 @@ void frmMain::novoEvento(uint16_t tipo, QVariantList dados)
         QString corpo = item(dados, 1).toString();
         corpo.replace(QLatin1Char('^'), QLatin1Char(' '));
         corpo.replace(QLatin1Char('|'), QStringLiteral("<br>"));
+        // A third item, which no server event carries, names the file that a notice of the
+        // client's own links to.
         enfileirarPopup(item(dados, 0).toString(),
                         QStringLiteral("<html><body><font size=\"4\">") + corpo
-                            + QStringLiteral("</font></body></html>"));
+                            + QStringLiteral("</font></body></html>"),
+                        item(dados, 2).toUrl());
         return;
     }
     default:
@@ -263,15 +267,18 @@ void frmMain::mostrarPopup()
     // Stopped while a box is open, so that the next tick cannot open a second one.
     m_timerPopup->stop();
     while (!m_titulosPopup.isEmpty() && !m_textosPopup.isEmpty()) {
-        // The server's HTML, without what would make the box read a local file.
+        // The server's HTML, without what would make the box read a local file or take longer
+        // to lay out than the operator can wait.
         const QString texto = documentoHtmlSeguro::textoParaRotulo(m_textosPopup.first());
         QMessageBox caixa(QMessageBox::Information, m_titulosPopup.first(), texto,
                           QMessageBox::Ok, this);
         // The server's pop-ups are HTML; the program's own are plain text.
         caixa.setTextFormat(Qt::mightBeRichText(texto) ? Qt::RichText : Qt::PlainText);
+        linksServidor::proteger(caixa, m_arquivosPopup.value(0));
         caixa.exec();
         m_titulosPopup.removeFirst();
         m_textosPopup.removeFirst();
+        m_arquivosPopup.removeFirst();
     }
     if (m_popupsDescartados > 0) {
         escreverGrupo({tr("Mensagens do servidor não exibidas: %1").arg(m_popupsDescartados)},

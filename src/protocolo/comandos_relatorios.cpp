@@ -279,12 +279,14 @@ bool comandos::gravarRelatorio(QFile &arquivo, const QByteArray &conteudo)
 // character, markup included.
 void comandos::anunciarRelatorioSalvo(const QString &nome, const QString &separador)
 {
-    const QString endereco
-        = QUrl::fromLocalFile(QFileInfo(nome).absoluteFilePath()).toString(QUrl::FullyEncoded);
+    const QUrl arquivo = QUrl::fromLocalFile(QFileInfo(nome).absoluteFilePath());
+    const QString endereco = arquivo.toString(QUrl::FullyEncoded);
     const QString mensagem = tr("Arquivo salvo em ") + separador
                              + QStringLiteral("<a href=\"%1\">%2</a>.")
                                    .arg(endereco.toHtmlEscaped(), nome.toHtmlEscaped());
-    emit novoEvento(EVENTO_RELATORIO_SALVO, {tr("Salvar o relatório no arquivo"), mensagem});
+    // The file's URL goes along: the box opens this one local file, and no other.
+    emit novoEvento(EVENTO_RELATORIO_SALVO,
+                    {tr("Salvar o relatório no arquivo"), mensagem, arquivo});
 }
 
 void comandos::armazenarPosicoes(const QByteArray &conteudo)

@@ -210,7 +210,8 @@ QString frmRelatorio::htmlPagina(int pagina) const
     html.remove(QLatin1Char('\r'));
     html.replace(QLatin1Char('"'), QLatin1Char('\''));
     html.replace(celulaVazia, celulaLarga);
-    return html;
+    // The page is the server's: bounded before a browser or the printer lays it out.
+    return documentoHtmlSeguro::limitado(html);
 }
 
 void frmRelatorio::exibirPagina()
@@ -346,12 +347,13 @@ void frmRelatorio::actSalvarPdf_triggered()
         VELTO_LOG(SDebug::Metodos, "PDF gerado com sucesso em: %s\n", qUtf8Printable(nome));
         // The name is the operator's: it goes into the link as a proper URL and into the
         // text escaped.
-        const QString url
-            = QUrl::fromLocalFile(QDir::fromNativeSeparators(nome)).toString(QUrl::FullyEncoded);
+        const QUrl arquivo = QUrl::fromLocalFile(QDir::fromNativeSeparators(nome));
+        const QString url = arquivo.toString(QUrl::FullyEncoded);
         const QString mensagem = tr("Arquivo salvo em ")
                                  + QStringLiteral("<a href=\"%1\">%2</a>.")
                                        .arg(url.toHtmlEscaped(), nome.toHtmlEscaped());
-        emit novoEvento(8, {tr("Salvar relatório em PDF"), mensagem});
+        // The file's URL goes along: the box opens this one local file, and no other.
+        emit novoEvento(8, {tr("Salvar relatório em PDF"), mensagem, arquivo});
     } else {
         Notificador::aviso(tr("Imprimir"),
                            tr("Não foi possível gerar o PDF no local selecionado."));
@@ -396,6 +398,7 @@ bool frmRelatorio::imprimirPaginas(QPrinter *printer)
     for (int i = 0; i < totalPaginas(); ++i)
         paginas.append(htmlPagina(i));
 
+    // Printed pages are the server's too: they may name pictures, never local files.
     auto montar = [](QTextDocument &doc, const QString &html, qreal largura) {
         doc.setDocumentMargin(48);
         doc.setHtml(html);
@@ -406,7 +409,7 @@ bool frmRelatorio::imprimirPaginas(QPrinter *printer)
     for (const int i : paginasAmostradas(paginas.size())) {
         if (paginas.at(i).isEmpty())
             continue;
-        QTextDocument doc;
+        documentoHtmlSeguro doc;
         montar(doc, paginas.at(i), largura);
         const QSizeF tamanho = doc.documentLayout()->documentSize();
         if (tamanho.width() > 0 && tamanho.height() > 0) {
@@ -433,7 +436,7 @@ bool frmRelatorio::imprimirPaginas(QPrinter *printer)
         primeira = false;
         qreal s = fator > 0 ? fator : 1;
         qreal t = largura / s;
-        QTextDocument doc;
+        documentoHtmlSeguro doc;
         montar(doc, paginas.at(i), t);
         for (int volta = 0; volta < 2; ++volta) {
             const qreal medida = doc.documentLayout()->documentSize().width();

@@ -1,11 +1,14 @@
 #include "widgets/documentohtmlseguro.h"
 
+#include <algorithm>
+
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QTextEdit>
 #include <QTextFormat>
+#include <QTextFrame>
 #include <QUrl>
 #include <QVector>
 
@@ -82,6 +85,27 @@ QImage pontoEmBranco()
     return ponto;
 }
 
+// Whether tables nest in a frame no deeper than the levels given; the walk stops below them,
+// so that a page of thousands of nested tables does not take as many calls.
+bool aninhamentoAte(const QTextFrame *quadro, int niveis)
+{
+    const QList<QTextFrame *> filhos = quadro->childFrames();
+    if (filhos.isEmpty())
+        return true;
+    if (niveis <= 0)
+        return false;
+    return std::all_of(filhos.cbegin(), filhos.cend(), [niveis](const QTextFrame *filho) {
+        return aninhamentoAte(filho, niveis - 1);
+    });
+}
+
+// The document's text, escaped, without the markup that was too much to lay out.
+QString semMarcacao(const QTextDocument &documento, int caracteres)
+{
+    // Runs of blanks fold as in any HTML, so that no tab grows into eight spaces.
+    return Qt::convertFromPlainText(documento.toPlainText().left(caracteres), Qt::WhiteSpaceNormal);
+}
+
 } // namespace
 
 documentoHtmlSeguro::documentoHtmlSeguro(QObject *parent)
@@ -115,6 +139,8 @@ QString documentoHtmlSeguro::textoParaRotulo(const QString &texto)
         return texto;
     documentoHtmlSeguro documento;
     documento.setHtml(texto);
+    if (!dentroDosLimites(documento, LIMITES_ROTULO))
+        return semMarcacao(documento, LIMITES_ROTULO.caracteres);
     // Style sheets were asked for while parsing; pictures and backgrounds are asked for here.
     const QVector<QTextFormat> formatos = documento.allFormats();
     for (const QTextFormat &formato : formatos) {
@@ -124,5 +150,23 @@ QString documentoHtmlSeguro::textoParaRotulo(const QString &texto)
             documento.resource(ImageResource,
                                QUrl(formato.stringProperty(QTextFormat::BackgroundImageUrl)));
     }
-    return documento.recusados() == 0 ? texto : Qt::convertFromPlainText(documento.toPlainText());
+    return documento.recusados() == 0 ? texto
+                                      : semMarcacao(documento, LIMITES_ROTULO.caracteres);
+}
+
+QString documentoHtmlSeguro::limitado(const QString &html, const Limites &limites)
+{
+    // Parsing costs in proportion to the text; only the layout, which this document never
+    // does, costs by the nesting.
+    documentoHtmlSeguro documento;
+    documento.setHtml(html);
+    return dentroDosLimites(documento, limites) ? html : semMarcacao(documento, limites.caracteres);
+}
+
+bool documentoHtmlSeguro::dentroDosLimites(const QTextDocument &documento, const Limites &limites)
+{
+    // The count takes in the separator that ends the last block.
+    return documento.characterCount() - 1 <= limites.caracteres
+           && documento.blockCount() <= limites.blocos
+           && aninhamentoAte(documento.rootFrame(), limites.tabelasAninhadas);
 }

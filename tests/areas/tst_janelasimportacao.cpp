@@ -294,6 +294,7 @@ private slots:
                      .arg(QUrl::fromLocalFile(caminho).toString(QUrl::FullyEncoded).toHtmlEscaped(),
                           caminho.toHtmlEscaped()));
         QVERIFY(!textos.at(1).toString().contains(QStringLiteral("<c>")));
+        QCOMPARE(textos.value(2).toUrl(), QUrl::fromLocalFile(caminho));
     }
 
     // A file already there is replaced (the save dialog asked), and a failed copy is told.

@@ -6,6 +6,7 @@
 #include "suporte/executor.h"
 #include "suporte/imagemdeclarada.h"
 #include "suporte/respondedordialogos.h"
+#include "widgets/dicatextosimples.h"
 
 #include <QImage>
 #include <QSignalSpy>
@@ -479,7 +480,7 @@ private slots:
         frmMotorista e(nullptr, &s.conf, &m, false);
         QVERIFY(!e.chbMotoristaGenerico->isEnabled());
         QCOMPARE(e.chbMotoristaGenerico->toolTip(),
-                 QStringLiteral("Já existe um motorista genérico cadastrado - Coringa"));
+                 dicaTextoSimples(QStringLiteral("Já existe um motorista genérico cadastrado - Coringa")));
     }
 
     void argentina()

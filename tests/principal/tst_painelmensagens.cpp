@@ -7,11 +7,16 @@
 #include "sessao/cliconf.h"
 #include "sessao/sessaocomloja.h"
 #include "suporte/executor.h"
+#include "areas/frmimpareamodelo.h"
+#include "suporte/gravadornotificacoes.h"
 #include "suporte/respondedordialogos.h"
+#include "widgets/documentohtmlseguro.h"
 #include "veiculo/frmveiculo.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialog>
+#include <QTextDocument>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -39,6 +44,34 @@ int caixasVisiveis()
 }
 
 } // namespace
+
+// Takes the desktop's place for the schemes a pop-up's link may name, so that a test sees
+// what would have been opened.
+class DesktopFalso : public QObject
+{
+    Q_OBJECT
+
+public:
+    static QStringList esquemas()
+    {
+        return {QStringLiteral("file"), QStringLiteral("https"), QStringLiteral("http"),
+                QStringLiteral("smb"), QStringLiteral("data"), QStringLiteral("javascript")};
+    }
+    DesktopFalso()
+    {
+        for (const QString &esquema : esquemas())
+            QDesktopServices::setUrlHandler(esquema, this, "abrir");
+    }
+    ~DesktopFalso() override
+    {
+        for (const QString &esquema : esquemas())
+            QDesktopServices::unsetUrlHandler(esquema);
+    }
+    QList<QUrl> abertos;
+
+public slots:
+    void abrir(const QUrl &url) { abertos.append(url); }
+};
 
 // A window that waits disabled for its answer and is told of a refusal.
 class JanelaEsperando : public QWidget
@@ -330,6 +363,88 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_respondedor->pendentes(), 0, 3000);
         QVERIFY(largura >= 0);
         QVERIFY2(largura < 400, qPrintable(QString::number(largura)));
+    }
+
+    // A pop-up of nested tables (a few hundred bytes whose layout time doubles with each
+    // level) reaches the box bounded, so that the client does not stop while Qt lays it out.
+    void popupAninhadoLimitado()
+    {
+        constexpr int NIVEIS = 12;
+        const QString bomba = QStringLiteral("<table><tr><td>").repeated(NIVEIS)
+                              + QStringLiteral("miolo")
+                              + QStringLiteral("</td></tr></table>").repeated(NIVEIS);
+        m_respondedor->responder(QStringLiteral("Bomba"), QStringLiteral("OK"));
+        emit m_objetos->obj<comandos>()->novoEvento(8, {QStringLiteral("Bomba"), bomba});
+        QTRY_COMPARE_WITH_TIMEOUT(m_respondedor->pendentes(), 0, 5000);
+        const QString mostrado = m_respondedor->vistos().last().texto;
+        QTextDocument documento;
+        documento.setHtml(mostrado);
+        QVERIFY(documentoHtmlSeguro::dentroDosLimites(documento,
+                                                      documentoHtmlSeguro::LIMITES_ROTULO));
+        QVERIFY(documento.toPlainText().contains(QStringLiteral("miolo")));
+    }
+
+    // A link in a pop-up opens with the desktop only where web addresses from outside may go
+    // (https, and http to this machine); anything else is refused with a notice. A notice of
+    // the client's own (the area model just saved) opens the file it names, and only that one.
+    void popupLinks_data()
+    {
+        QTest::addColumn<QString>("endereco");
+        QTest::addColumn<bool>("modeloSalvo");
+        QTest::addColumn<bool>("aberto");
+        QTest::newRow("arquivo local") << QStringLiteral("file:///etc/passwd") << false << false;
+        QTest::newRow("javascript") << QStringLiteral("javascript:alert(1)") << false << false;
+        QTest::newRow("data") << QStringLiteral("data:text/html,<b>x</b>") << false << false;
+        QTest::newRow("smb") << QStringLiteral("smb://servidor/pasta") << false << false;
+        QTest::newRow("http de fora") << QStringLiteral("http://exemplo.com/a") << false << false;
+        QTest::newRow("https") << QStringLiteral("https://exemplo.com/a?b=1") << false << true;
+        QTest::newRow("http local") << QStringLiteral("http://127.0.0.1:8080/a") << false << true;
+        QTest::newRow("modelo salvo") << QString() << true << true;
+        QTest::newRow("outro arquivo ao lado do modelo")
+            << QStringLiteral("file:///etc/passwd") << true << false;
+    }
+
+    void popupLinks()
+    {
+        QFETCH(QString, endereco);
+        QFETCH(bool, modeloSalvo);
+        QFETCH(bool, aberto);
+        DesktopFalso desktop;
+        GravadorNotificacoes notificacoes;
+        QVariantList dados{QStringLiteral("Link"), QString()};
+        QTemporaryDir pasta;
+        if (modeloSalvo) {
+            // The notice as the import window sends it.
+            frmImpAreaModelo janela(nullptr);
+            QSignalSpy aviso(&janela, &frmImpAreaModelo::novoEvento);
+            janela.salvarModelo(pasta.filePath(QStringLiteral("modelo.txt")));
+            QCOMPARE(aviso.count(), 1);
+            dados = aviso.at(0).at(1).toList();
+            dados[0] = QStringLiteral("Link");
+        }
+        const QUrl modelo = QUrl::fromLocalFile(pasta.filePath(QStringLiteral("modelo.txt")));
+        const QUrl url = endereco.isEmpty() ? modelo : QUrl(endereco);
+        // The link alone fills the box's text, so that a click on its start finds it.
+        dados[1] = QStringLiteral("<a href=\"%1\">%2</a>")
+                       .arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped(),
+                            QStringLiteral("abrir o endereço indicado"));
+        m_respondedor->responder(QStringLiteral("Link"), QStringLiteral("OK"), [] {
+            const auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            auto *rotulo
+                = caixa ? caixa->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")) : nullptr;
+            QVERIFY(rotulo);
+            const QPoint ponto(rotulo->contentsRect().left() + 8, rotulo->contentsRect().center().y());
+            QTest::mouseClick(rotulo, Qt::LeftButton, {}, ponto);
+        });
+        emit m_objetos->obj<comandos>()->novoEvento(8, dados);
+        QTRY_COMPARE_WITH_TIMEOUT(m_respondedor->pendentes(), 0, 3000);
+        if (aberto) {
+            QCOMPARE(desktop.abertos, QList<QUrl>{url});
+            QCOMPARE(notificacoes.quantidade(), 0);
+        } else {
+            QCOMPARE(desktop.abertos, QList<QUrl>{});
+            QCOMPARE(notificacoes.titulos(), QStringList{QStringLiteral("Endereço recusado")});
+        }
     }
 
     // The server decides how many pop-ups come, each waiting for its own OK: one already

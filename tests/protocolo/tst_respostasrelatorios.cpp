@@ -417,7 +417,8 @@ void TesteRespostasRelatorios::kmlGanhaAExtensao()
     QCOMPARE(evento.count(), 1);
     QCOMPARE(evento.at(0).at(0).value<uint16_t>(), uint16_t(8));
     QCOMPARE(evento.at(0).at(1).toList(),
-             (QVariantList{TITULO_SALVAR, QStringLiteral("Arquivo salvo em ") + link(caminho)}));
+             (QVariantList{TITULO_SALVAR, QStringLiteral("Arquivo salvo em ") + link(caminho),
+                           QUrl::fromLocalFile(caminho)}));
     QVERIFY(link(caminho).startsWith(QStringLiteral("<a href=\"file:///")));
     QCOMPARE(m_caixas->quantidade(), 0);
 }
@@ -466,7 +467,8 @@ void TesteRespostasRelatorios::pdfGravaComONomeEscolhido()
     QCOMPARE(m_comandos->getFileNamePdf(), caminho);
     QCOMPARE(evento.count(), 1);
     QCOMPARE(evento.at(0).at(1).toList(),
-             (QVariantList{TITULO_SALVAR, QStringLiteral("Arquivo salvo em  ") + link(caminho)}));
+             (QVariantList{TITULO_SALVAR, QStringLiteral("Arquivo salvo em  ") + link(caminho),
+                           QUrl::fromLocalFile(caminho)}));
 }
 
 void TesteRespostasRelatorios::pdfRecusadoNaoGravaNemAvisa()

@@ -2,6 +2,7 @@
 #include "sessao/cliconf.h"
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"
+#include "widgets/documentohtmlseguro.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -188,6 +189,8 @@ private slots:
                  QStringLiteral("Arquivo salvo em <a href=\"%1\">%2</a>.")
                      .arg(link.toHtmlEscaped(), arquivo.toHtmlEscaped()));
         QVERIFY(!link.contains(QLatin1Char(' ')));
+        // The one local file the notice may open.
+        QCOMPARE(lista.value(2).toUrl(), QUrl::fromLocalFile(arquivo));
 
         const QString info = saida(QStringLiteral("pdfinfo"), {arquivo});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\b"))),
@@ -263,6 +266,18 @@ private slots:
         QVERIFY(!janela.isVisible());
         QCOMPARE(m_conf->getTamanhoJanRelatorio(), QSize(700, 500));
         QCOMPARE(m_conf->getJanRelatorioMaximizada(), false);
+    }
+
+    // A page of nested tables reaches the browser bounded: each level doubles its layout time.
+    void paginaAninhadaLimitada()
+    {
+        constexpr int NIVEIS = 14;
+        const QByteArray pagina = QByteArray("<table><tr><td>").repeated(NIVEIS) + "miolo"
+                                  + QByteArray("</td></tr></table>").repeated(NIVEIS) + '\0';
+        frmRelatorio janela(pagina, nullptr, m_conf.get(), 1);
+        QVERIFY(documentoHtmlSeguro::dentroDosLimites(*janela.pagina()->document(),
+                                                      documentoHtmlSeguro::LIMITES_DOCUMENTO));
+        QVERIFY(janela.pagina()->toPlainText().contains(QStringLiteral("miolo")));
     }
 
     void linkDaWebNaoSaiDaPagina()

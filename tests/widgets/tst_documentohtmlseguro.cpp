@@ -1,7 +1,10 @@
 #include "suporte/executor.h"
 #include "widgets/documentohtmlseguro.h"
 
+#include <algorithm>
+
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -10,6 +13,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextFrame>
 #include <QUrl>
 
 namespace {
@@ -25,6 +29,30 @@ QByteArray png(int largura, int altura)
     buffer.open(QIODevice::WriteOnly);
     imagem.save(&buffer, "PNG");
     return bytes;
+}
+
+// Tables nested the levels given, with a word in the innermost cell: a few hundred bytes whose
+// layout time doubles with each level.
+QString tabelasAninhadas(int niveis)
+{
+    return QStringLiteral("<table><tr><td>").repeated(niveis) + QStringLiteral("miolo")
+           + QStringLiteral("</td></tr></table>").repeated(niveis);
+}
+
+// How deep tables nest in a parsed text.
+int profundidade(const QTextFrame *quadro)
+{
+    int maior = 0;
+    for (const QTextFrame *filho : quadro->childFrames())
+        maior = std::max(maior, 1 + profundidade(filho));
+    return maior;
+}
+
+int profundidade(const QString &html)
+{
+    QTextDocument documento;
+    documento.setHtml(html);
+    return profundidade(documento.rootFrame());
 }
 
 QString urlDados(const QByteArray &bytes)
@@ -161,6 +189,85 @@ private slots:
         QVERIFY(!rotulo.contains(QStringLiteral("estilo.css")));
         QLabel rotuloMostrado(rotulo);
         QVERIFY(rotuloMostrado.sizeHint().width() < LARGURA_PLANTADA);
+    }
+
+    // Server HTML is bounded before Qt lays it out: each nested table doubles the layout time
+    // (50 levels in 800 bytes never finish), so text past the limits loses its markup, and
+    // within them it stays as it is.
+    void limitesDoTexto_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<bool>("rotulo");
+        QTest::addColumn<bool>("mantido");
+        using L = documentoHtmlSeguro;
+        for (const int niveis : {1, 3, 4, 12, 14, 30, 50}) {
+            const QString ninho = tabelasAninhadas(niveis);
+            QTest::addRow("rótulo, %d tabelas", niveis)
+                << ninho << true << (niveis <= L::LIMITES_ROTULO.tabelasAninhadas);
+            QTest::addRow("documento, %d tabelas", niveis)
+                << ninho << false << (niveis <= L::LIMITES_DOCUMENTO.tabelasAninhadas);
+        }
+        // Nested without their closing tags, which the parser supplies.
+        QTest::newRow("rótulo, 50 abertas") << QStringLiteral("<table><tr><td>").repeated(50)
+                                            << true << false;
+        const QString formatado = QStringLiteral(
+            "<html><body><font size=\"4\"><b>Atenção</b><br>Veículo <i>ABC1234</i><table>"
+            "<tr><td>Local</td><td>Rua A</td></tr></table><a href=\"https://exemplo.com/a\">"
+            "ver</a></font></body></html>");
+        QTest::newRow("rótulo, formatação comum") << formatado << true << true;
+        QTest::newRow("documento, formatação comum") << formatado << false << true;
+        const QString paragrafos = QStringLiteral("<p>linha</p>").repeated(
+            documentoHtmlSeguro::LIMITES_ROTULO.blocos + 1);
+        QTest::newRow("rótulo, blocos demais") << paragrafos << true << false;
+        QTest::newRow("documento, os mesmos blocos") << paragrafos << false << true;
+        QTest::newRow("documento, blocos demais")
+            << QStringLiteral("<p>linha</p>").repeated(L::LIMITES_DOCUMENTO.blocos + 1) << false
+            << false;
+        QTest::newRow("rótulo, texto demais")
+            << QStringLiteral("<b>%1</b>").arg(QString(L::LIMITES_ROTULO.caracteres + 1, 'a'))
+            << true << false;
+        QTest::newRow("documento, tabelas lado a lado")
+            << tabelasAninhadas(L::LIMITES_DOCUMENTO.tabelasAninhadas).repeated(20) << false
+            << true;
+    }
+
+    void limitesDoTexto()
+    {
+        QFETCH(QString, html);
+        QFETCH(bool, rotulo);
+        QFETCH(bool, mantido);
+        const documentoHtmlSeguro::Limites limites
+            = rotulo ? documentoHtmlSeguro::LIMITES_ROTULO : documentoHtmlSeguro::LIMITES_DOCUMENTO;
+        const QString saida = rotulo ? documentoHtmlSeguro::textoParaRotulo(html)
+                                     : documentoHtmlSeguro::limitado(html, limites);
+        QTextDocument documento;
+        documento.setHtml(saida);
+        QVERIFY(documentoHtmlSeguro::dentroDosLimites(documento, limites));
+        if (mantido) {
+            QCOMPARE(saida, html);
+            return;
+        }
+        QCOMPARE(profundidade(saida), 0);
+        QVERIFY(Qt::mightBeRichText(saida));
+        if (!html.contains(QStringLiteral("miolo")))
+            return;
+        // The text is still there, only its markup is gone, and what is left lays out at once
+        // where the original would never finish.
+        QVERIFY(documento.toPlainText().contains(QStringLiteral("miolo")));
+        QElapsedTimer relogio;
+        relogio.start();
+        QLabel mostrado;
+        mostrado.setTextFormat(Qt::RichText);
+        mostrado.setText(saida);
+        QVERIFY(mostrado.sizeHint().isValid());
+        QVERIFY2(relogio.elapsed() < 10000, qPrintable(QString::number(relogio.elapsed())));
+    }
+
+    // Text that is no HTML stays as it is, markup characters and all.
+    void textoSimplesMantido()
+    {
+        const QString texto = QStringLiteral("5 < 7 && 9 > 3");
+        QCOMPARE(documentoHtmlSeguro::textoParaRotulo(texto), texto);
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "widgets/scheckbox.h"
 #include "widgets/scheckcoluna.h"
+#include "widgets/dicatextosimples.h"
 #include "widgets/scomboevento.h"
 #include "widgets/sdockwidget.h"
 #include "widgets/larguratexto.h"
@@ -176,7 +177,7 @@ void TstWidgetsCompartilhados::comboEventoDicaDaEscolha()
     combo.addItems({QStringLiteral("Curto"), QStringLiteral("Uma descrição de regra bem longa")});
     connect(&combo, &QComboBox::textActivated, &combo, &sComboEvento::setToolTip);
     QTest::keyClick(&combo, Qt::Key_Down);
-    QCOMPARE(combo.toolTip(), QStringLiteral("Uma descrição de regra bem longa"));
+    QCOMPARE(combo.toolTip(), dicaTextoSimples(QStringLiteral("Uma descrição de regra bem longa")));
 }
 
 void TstWidgetsCompartilhados::checkBoxSomenteLeitura_data()
