@@ -514,10 +514,6 @@ Details: </translation>
 <context>
     <name>arquivoPrivado</name>
     <message>
-        <source>nenhum arquivo foi informado</source>
-        <translation>no file was given</translation>
-    </message>
-    <message>
         <source>o caminho não é absoluto</source>
         <translation>the path is not absolute</translation>
     </message>

@@ -514,10 +514,6 @@ Detalles: </translation>
 <context>
     <name>arquivoPrivado</name>
     <message>
-        <source>nenhum arquivo foi informado</source>
-        <translation>no se indicó ningún archivo</translation>
-    </message>
-    <message>
         <source>o caminho não é absoluto</source>
         <translation>la ruta no es absoluta</translation>
     </message>

@@ -514,10 +514,6 @@ Detalhes: </translation>
 <context>
     <name>arquivoPrivado</name>
     <message>
-        <source>nenhum arquivo foi informado</source>
-        <translation>nenhum arquivo foi informado</translation>
-    </message>
-    <message>
         <source>o caminho não é absoluto</source>
         <translation>o caminho não é absoluto</translation>
     </message>

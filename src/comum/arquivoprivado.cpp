@@ -106,9 +106,7 @@ bool arquivoPrivado::gravar(const QString &caminho, const QByteArray &conteudo)
 
 QString arquivoPrivado::motivoFalha(const QString &caminho)
 {
-    if (caminho.isEmpty())
-        return tr("nenhum arquivo foi informado");
-    if (QDir::isRelativePath(caminho))
+    if (caminho.isEmpty() || QDir::isRelativePath(caminho))
         return tr("o caminho não é absoluto");
     struct stat info = {};
     if (::lstat(QFile::encodeName(caminho).constData(), &info) != 0) {

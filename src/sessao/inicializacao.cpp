@@ -94,9 +94,10 @@ std::optional<int> Inicializacao::processarOpcoes(const QStringList &args, cliCo
         if (!arquivoPrivado::abrir(arquivo, caminho, QIODevice::Truncate | QIODevice::Text)) {
             SDebug::imprimir(QCoreApplication::translate("QApplication", "Arquivo inválido."));
             SDebug::imprimir(QString::number(QFileDevice::OpenError));
-            // The code alone does not tell the operator what to mend.
-            const QString motivo = arquivoPrivado::motivoFalha(caminho);
-            SDebug::imprimir(caminho.isEmpty() ? motivo : caminho + QStringLiteral(": ") + motivo);
+            // The code alone does not tell the operator what to mend in the file named.
+            if (!arquivoLog.isEmpty())
+                SDebug::imprimir((caminho.isEmpty() ? arquivoLog : caminho)
+                                 + QStringLiteral(": ") + arquivoPrivado::motivoFalha(caminho));
             return 1;
         }
         arquivo.close();

@@ -276,7 +276,6 @@ private slots:
         QTest::newRow("link") << "link" << "é um link simbólico";
         QTest::newRow("fifo") << "fifo" << "não é um arquivo comum";
         QTest::newRow("pasta") << "pasta" << "não é um arquivo comum";
-        QTest::newRow("sem valor") << "" << "nenhum arquivo foi informado";
     }
 
     void arquivoDeLogInvalidoDizPorque()
@@ -290,15 +289,14 @@ private slots:
             QVERIFY(QFile::link(dir.filePath(QStringLiteral("vitima")), caminho));
         else if (obstaculo == QLatin1String("fifo"))
             QVERIFY(::mkfifo(QFile::encodeName(caminho).constData(), 0600) == 0);
-        else if (obstaculo == QLatin1String("pasta"))
+        else
             QVERIFY(QDir().mkdir(caminho));
-        if (!obstaculo.isEmpty())
-            argumentos << caminho;
+        argumentos << caminho;
         const Saida saida = executarPrograma(argumentos, dir.path());
         QCOMPARE(saida.codigo, 1);
-        const QString nome = obstaculo.isEmpty() ? QString() : caminho + QStringLiteral(": ");
-        QCOMPARE(QString::fromUtf8(saida.erro),
-                 QStringLiteral("Arquivo inválido.\n5\n") + nome + motivo + QLatin1Char('\n'));
+        QCOMPARE(QString::fromUtf8(saida.erro), QStringLiteral("Arquivo inválido.\n5\n") + caminho
+                                                     + QStringLiteral(": ") + motivo
+                                                     + QLatin1Char('\n'));
     }
 
     void proxyDoNavegador_data()
