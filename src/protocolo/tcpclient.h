@@ -96,6 +96,8 @@ public:
     // any of its elements is decoded; past either the stream is lost.
     static constexpr uint32_t MAX_ELEMENTOS_RESPOSTA = FROTA_MAXIMA + FROTA_MAXIMA / 4;
     static constexpr uint32_t MAX_CHUNKS_RESPOSTA = 4096;
+    // A list of several rows to a vehicle (the contracted services' items and actions).
+    static constexpr uint32_t MAX_ELEMENTOS_POR_VEICULO = 10 * FROTA_MAXIMA;
     // The elements an answer of this code may hold in lists.
     static uint32_t maximoElementos(uint16_t nrComando);
 

@@ -187,6 +187,11 @@ uint32_t tcpClient::maximoElementos(uint16_t nrComando)
         return MAX_PONTOS_ROTA;
     case Comando::GetPontosGrupo:
         return MAX_PONTOS_GRUPO;
+    // Contracted services: a row for each item of each vehicle (and each action an item
+    // governs), several to a vehicle.
+    case Comando::GetPermObriFinanceira:
+    case Comando::GetVeiculoObriFinanceira:
+        return MAX_ELEMENTOS_POR_VEICULO;
     default:
         return MAX_ELEMENTOS_RESPOSTA;
     }
