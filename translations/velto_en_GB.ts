@@ -313,6 +313,13 @@
     </message>
 </context>
 <context>
+    <name>ImagemLimitada</name>
+    <message>
+        <source>A imagem tem %1 x %2 pixels, mais do que os %3 x %4 aceitos para ela. Ela não foi aberta.</source>
+        <translation>The picture is %1 x %2 pixels, more than the %3 x %4 accepted for it. It was not opened.</translation>
+    </message>
+</context>
+<context>
     <name>InputDialog</name>
     <message>
         <source>com regras</source>
@@ -529,6 +536,33 @@ Details: </translation>
     <message>
         <source>Vídeo da ocorrência</source>
         <translation>Incident video</translation>
+    </message>
+</context>
+<context>
+    <name>arquivoPrivado</name>
+    <message>
+        <source>o caminho não é absoluto</source>
+        <translation>the path is not absolute</translation>
+    </message>
+    <message>
+        <source>é um link simbólico</source>
+        <translation>it is a symbolic link</translation>
+    </message>
+    <message>
+        <source>não é um arquivo comum</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>pertence a outro usuário</source>
+        <translation>it belongs to another user</translation>
+    </message>
+    <message>
+        <source>tem outros nomes (links físicos)</source>
+        <translation>it has other names (hard links)</translation>
+    </message>
+    <message>
+        <source>a gravação falhou</source>
+        <translation>the write failed</translation>
     </message>
 </context>
 <context>
@@ -13113,6 +13147,18 @@ Do you want to keep the point in its group or move it to the new group?</transla
         <source>Nenhum veículo corresponde ao filtro.</source>
         <translation>No vehicle matches the filter.</translation>
     </message>
+    <message>
+        <source>a pasta privada do programa não pôde ser criada</source>
+        <translation>the program&apos;s private folder could not be created</translation>
+    </message>
+    <message>
+        <source>Google Earth</source>
+        <translation>Google Earth</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não pôde ser gravado: %2.</source>
+        <translation>The file %1 could not be written: %2.</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>
@@ -14941,6 +14987,14 @@ Nearby vehicles:
     <message>
         <source> de </source>
         <translation> from </translation>
+    </message>
+    <message>
+        <source>Google Earth</source>
+        <translation>Google Earth</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não pôde ser gravado: %2. O Google Earth continua recebendo as posições pelo servidor interno.</source>
+        <translation>The file %1 could not be written: %2. Google Earth still receives the positions through the internal server.</translation>
     </message>
 </context>
 <context>
@@ -17790,6 +17844,458 @@ The layout limit is 15.</translation>
     <message>
         <source>A conexão com o servidor foi perdida: o servidor parou de responder no meio de uma resposta ou está lento demais.</source>
         <translation>The connection to the server was lost: the server stopped responding partway through a reply, or is responding too slowly.</translation>
+    </message>
+    <message>
+        <source>Manutenção da conexão</source>
+        <translation>Connection keep-alive</translation>
+    </message>
+    <message>
+        <source>Grupo de pontos alvo</source>
+        <translation>Target point group</translation>
+    </message>
+    <message>
+        <source>Consulta de ponto de referência</source>
+        <translation>Reference point query</translation>
+    </message>
+    <message>
+        <source>Lista de mensagens VLQR</source>
+        <translation>VLQR message list</translation>
+    </message>
+    <message>
+        <source>Bloqueio gradual</source>
+        <translation>Gradual immobilisation</translation>
+    </message>
+    <message>
+        <source>Fuso horário do teclado KB70</source>
+        <translation>KB70 keypad time zone</translation>
+    </message>
+    <message>
+        <source>Lista de posições com imagem</source>
+        <translation>List of positions with pictures</translation>
+    </message>
+    <message>
+        <source>Macros KB70 embarcadas</source>
+        <translation>KB70 macros on the unit</translation>
+    </message>
+    <message>
+        <source>Filtros de motoristas</source>
+        <translation>Driver filters</translation>
+    </message>
+    <message>
+        <source>Desembarque de motoristas</source>
+        <translation>Removing drivers from the unit</translation>
+    </message>
+    <message>
+        <source>Configuração de grupos de pontos</source>
+        <translation>Point group settings</translation>
+    </message>
+    <message>
+        <source>Gravação da configuração de grupos de pontos</source>
+        <translation>Saving of point group settings</translation>
+    </message>
+    <message>
+        <source>Lista de layouts de grupos de pontos</source>
+        <translation>Point group layout list</translation>
+    </message>
+    <message>
+        <source>Gravação de layout de grupos de pontos</source>
+        <translation>Saving of a point group layout</translation>
+    </message>
+    <message>
+        <source>Detalhes de layout de grupos de pontos</source>
+        <translation>Point group layout details</translation>
+    </message>
+    <message>
+        <source>Embarque de layout de grupos de pontos</source>
+        <translation>Sending a point group layout to the unit</translation>
+    </message>
+    <message>
+        <source>Desembarque de layout de grupos de pontos</source>
+        <translation>Removing a point group layout from the unit</translation>
+    </message>
+    <message>
+        <source>Exclusão de layout de grupos de pontos</source>
+        <translation>Deletion of a point group layout</translation>
+    </message>
+    <message>
+        <source>Contra-senha QZT</source>
+        <translation>QZT counter-password</translation>
+    </message>
+    <message>
+        <source>Decodificação de senha</source>
+        <translation>Password decoding</translation>
+    </message>
+    <message>
+        <source>Mensagens de áudio QZT</source>
+        <translation>QZT audio messages</translation>
+    </message>
+    <message>
+        <source>Consulta de motorista</source>
+        <translation>Driver query</translation>
+    </message>
+    <message>
+        <source>Pontos de referência embarcados QZT</source>
+        <translation>QZT reference points on the unit</translation>
+    </message>
+    <message>
+        <source>Registro de saída</source>
+        <translation>Logout record</translation>
+    </message>
+    <message>
+        <source>Cor do ícone de veículos</source>
+        <translation>Vehicle icon colour</translation>
+    </message>
+    <message>
+        <source>Lista de motoristas</source>
+        <translation>Driver list</translation>
+    </message>
+    <message>
+        <source>Atualização de teste de pânico</source>
+        <translation>Panic test update</translation>
+    </message>
+    <message>
+        <source>Consulta de login de gerenciadora</source>
+        <translation>Managing company login query</translation>
+    </message>
+    <message>
+        <source>Autorização de chat</source>
+        <translation>Chat authorisation</translation>
+    </message>
+    <message>
+        <source>Lista de grupos de feriados</source>
+        <translation>Holiday group list</translation>
+    </message>
+    <message>
+        <source>Lista de feriados</source>
+        <translation>Holiday list</translation>
+    </message>
+    <message>
+        <source>Gravação de grupo de feriados</source>
+        <translation>Saving of a holiday group</translation>
+    </message>
+    <message>
+        <source>Relatórios de tempo de direção gerados</source>
+        <translation>Generated driving time reports</translation>
+    </message>
+    <message>
+        <source>Gravação de layout de teclado PWX7</source>
+        <translation>Saving of a PWX7 keypad layout</translation>
+    </message>
+    <message>
+        <source>Lista de layouts de teclado PWX7</source>
+        <translation>PWX7 keypad layout list</translation>
+    </message>
+    <message>
+        <source>Detalhes de layout de teclado PWX7</source>
+        <translation>PWX7 keypad layout details</translation>
+    </message>
+    <message>
+        <source>Exclusão de layout de teclado PWX7</source>
+        <translation>Deletion of a PWX7 keypad layout</translation>
+    </message>
+    <message>
+        <source>Veículos com layout PWX7 embarcado</source>
+        <translation>Vehicles with a PWX7 layout on the unit</translation>
+    </message>
+    <message>
+        <source>Embarque de layout de teclado PWX7</source>
+        <translation>Sending a PWX7 keypad layout to the unit</translation>
+    </message>
+    <message>
+        <source>Desembarque de layout de teclado PWX7</source>
+        <translation>Removing a PWX7 keypad layout from the unit</translation>
+    </message>
+    <message>
+        <source>Fuso horário do teclado PWX7</source>
+        <translation>PWX7 keypad time zone</translation>
+    </message>
+    <message>
+        <source>Decodificação de senha PWX7</source>
+        <translation>PWX7 password decoding</translation>
+    </message>
+    <message>
+        <source>Layout de teclado PWX7 atual</source>
+        <translation>Current PWX7 keypad layout</translation>
+    </message>
+    <message>
+        <source>Tipos de tempo de direção</source>
+        <translation>Driving time types</translation>
+    </message>
+    <message>
+        <source>Lista de macros KB70</source>
+        <translation>KB70 macro list</translation>
+    </message>
+    <message>
+        <source>Tipo de tempo de direção de macro KB70</source>
+        <translation>Driving time type of a KB70 macro</translation>
+    </message>
+    <message>
+        <source>Obrigação financeira do veículo</source>
+        <translation>Vehicle&apos;s financial obligation</translation>
+    </message>
+    <message>
+        <source>Gravação de rotina agendada</source>
+        <translation>Saving of a scheduled routine</translation>
+    </message>
+    <message>
+        <source>Lista de rotinas agendadas</source>
+        <translation>Scheduled routine list</translation>
+    </message>
+    <message>
+        <source>Decodificação de senha TRAKON</source>
+        <translation>TRAKON password decoding</translation>
+    </message>
+    <message>
+        <source>Contra-senha TRAKON</source>
+        <translation>TRAKON counter-password</translation>
+    </message>
+    <message>
+        <source>Logins do perfil de restrição</source>
+        <translation>Restriction profile logins</translation>
+    </message>
+    <message>
+        <source>Perfis de restrição</source>
+        <translation>Restriction profiles</translation>
+    </message>
+    <message>
+        <source>Endereços IP do perfil de restrição</source>
+        <translation>Restriction profile IP addresses</translation>
+    </message>
+    <message>
+        <source>Gravação de perfil de restrição</source>
+        <translation>Saving of a restriction profile</translation>
+    </message>
+    <message>
+        <source>Exclusão de perfil de restrição</source>
+        <translation>Deletion of a restriction profile</translation>
+    </message>
+    <message>
+        <source>Notificações Korvan</source>
+        <translation>Korvan notifications</translation>
+    </message>
+    <message>
+        <source>Conclusão de notificações</source>
+        <translation>Closing of notifications</translation>
+    </message>
+    <message>
+        <source>Notificações Korvan não concluídas</source>
+        <translation>Open Korvan notifications</translation>
+    </message>
+    <message>
+        <source>Gravação de grupo de rotograma falado</source>
+        <translation>Saving of a spoken route guide group</translation>
+    </message>
+    <message>
+        <source>Exclusão de grupo de rotograma falado</source>
+        <translation>Deletion of a spoken route guide group</translation>
+    </message>
+    <message>
+        <source>Imagem do mapa</source>
+        <translation>Map picture</translation>
+    </message>
+    <message>
+        <source>Inserção de grupo de veículos</source>
+        <translation>Creation of a vehicle group</translation>
+    </message>
+    <message>
+        <source>Lista de grupos de veículos</source>
+        <translation>Vehicle group list</translation>
+    </message>
+    <message>
+        <source>Veículos de grupos de veículos</source>
+        <translation>Vehicles of vehicle groups</translation>
+    </message>
+    <message>
+        <source>Veículos do grupo de veículos selecionado</source>
+        <translation>Vehicles of the selected vehicle group</translation>
+    </message>
+    <message>
+        <source>Exclusão de grupo de veículos</source>
+        <translation>Deletion of a vehicle group</translation>
+    </message>
+    <message>
+        <source>Logins do grupo de veículos a excluir</source>
+        <translation>Logins of the vehicle group to delete</translation>
+    </message>
+    <message>
+        <source>Lista de rotogramas falados</source>
+        <translation>Spoken route guide list</translation>
+    </message>
+    <message>
+        <source>Grupos de rotograma falado</source>
+        <translation>Spoken route guide groups</translation>
+    </message>
+    <message>
+        <source>Ações de rotograma falado</source>
+        <translation>Spoken route guide actions</translation>
+    </message>
+    <message>
+        <source>Gravação de layout de rotograma falado</source>
+        <translation>Saving of a spoken route guide layout</translation>
+    </message>
+    <message>
+        <source>Exclusão de layout de rotograma falado</source>
+        <translation>Deletion of a spoken route guide layout</translation>
+    </message>
+    <message>
+        <source>Mensagens de rotograma falado</source>
+        <translation>Spoken route guide messages</translation>
+    </message>
+    <message>
+        <source>Alteração de grupo de veículos</source>
+        <translation>Change of a vehicle group</translation>
+    </message>
+    <message>
+        <source>Grupos de veículos do login</source>
+        <translation>Vehicle groups of a login</translation>
+    </message>
+    <message>
+        <source>Grupos de veículos selecionados do login</source>
+        <translation>Selected vehicle groups of a login</translation>
+    </message>
+    <message>
+        <source>Subgrupos de grupo de veículos</source>
+        <translation>Subgroups of a vehicle group</translation>
+    </message>
+    <message>
+        <source>Ocorrências pendentes do veículo</source>
+        <translation>Vehicle&apos;s pending incidents</translation>
+    </message>
+    <message>
+        <source>Pontos e áreas de rotograma falado</source>
+        <translation>Spoken route guide points and areas</translation>
+    </message>
+    <message>
+        <source>Associação de pontos e áreas a grupo de rotograma falado</source>
+        <translation>Assignment of points and areas to a spoken route guide group</translation>
+    </message>
+    <message>
+        <source>Lista de áreas circulares</source>
+        <translation>Circular area list</translation>
+    </message>
+    <message>
+        <source>Inserção de regra de tempo de direção</source>
+        <translation>Creation of a driving time rule</translation>
+    </message>
+    <message>
+        <source>Exclusão de regra de tempo de direção</source>
+        <translation>Deletion of a driving time rule</translation>
+    </message>
+    <message>
+        <source>Regras de tempo de direção</source>
+        <translation>Driving time rules</translation>
+    </message>
+    <message>
+        <source>Lista de idiomas</source>
+        <translation>Language list</translation>
+    </message>
+    <message>
+        <source>Gravação das configurações do login</source>
+        <translation>Saving of the login&apos;s settings</translation>
+    </message>
+    <message>
+        <source>Decodificação de senha HZL745</source>
+        <translation>HZL745 password decoding</translation>
+    </message>
+    <message>
+        <source>Contra-senha HZL745</source>
+        <translation>HZL745 counter-password</translation>
+    </message>
+    <message>
+        <source>Justificativas de ausência</source>
+        <translation>Absence reasons</translation>
+    </message>
+    <message>
+        <source>Gravação de ausência</source>
+        <translation>Saving of an absence</translation>
+    </message>
+    <message>
+        <source>Lista de ausências</source>
+        <translation>Absence list</translation>
+    </message>
+    <message>
+        <source>Alteração de regra de tempo de direção</source>
+        <translation>Change of a driving time rule</translation>
+    </message>
+    <message>
+        <source>Gravação de grupo de motoristas</source>
+        <translation>Saving of a driver group</translation>
+    </message>
+    <message>
+        <source>Exclusão de grupo de motoristas</source>
+        <translation>Deletion of a driver group</translation>
+    </message>
+    <message>
+        <source>Motoristas do grupo</source>
+        <translation>Drivers of a group</translation>
+    </message>
+    <message>
+        <source>Dados de motoristas</source>
+        <translation>Driver data</translation>
+    </message>
+    <message>
+        <source>Associação de motoristas a grupo</source>
+        <translation>Assignment of drivers to a group</translation>
+    </message>
+    <message>
+        <source>Lista de regras de tempo de direção</source>
+        <translation>Driving time rule list</translation>
+    </message>
+    <message>
+        <source>Grupos de veículos da regra</source>
+        <translation>Vehicle groups of a rule</translation>
+    </message>
+    <message>
+        <source>Grupos de veículos selecionados da regra</source>
+        <translation>Selected vehicle groups of a rule</translation>
+    </message>
+    <message>
+        <source>Associação de grupos de veículos a regra</source>
+        <translation>Assignment of vehicle groups to a rule</translation>
+    </message>
+    <message>
+        <source>Registro de rastreabilidade</source>
+        <translation>Traceability record</translation>
+    </message>
+    <message>
+        <source>Contexto da sessão</source>
+        <translation>Session context</translation>
+    </message>
+    <message>
+        <source>Registro de download</source>
+        <translation>Download record</translation>
+    </message>
+    <message>
+        <source>Setas de área</source>
+        <translation>Area arrows</translation>
+    </message>
+    <message>
+        <source>Gravação de setas de área</source>
+        <translation>Saving of area arrows</translation>
+    </message>
+    <message>
+        <source>Embarques de rotograma falado</source>
+        <translation>Spoken route guides sent to the unit</translation>
+    </message>
+    <message>
+        <source>Autenticação do editor de setas</source>
+        <translation>Arrow editor authentication</translation>
+    </message>
+    <message>
+        <source>Trava de layout de macro KB70</source>
+        <translation>Locking of a KB70 macro layout</translation>
+    </message>
+    <message>
+        <source>Layouts de rotograma falado</source>
+        <translation>Spoken route guide layouts</translation>
+    </message>
+    <message>
+        <source>Ativação de regra de tempo de direção</source>
+        <translation>Activation of a driving time rule</translation>
+    </message>
+    <message>
+        <source>Teste de pânico</source>
+        <translation>Panic test</translation>
     </message>
 </context>
 <context>

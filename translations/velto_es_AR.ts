@@ -313,6 +313,13 @@
     </message>
 </context>
 <context>
+    <name>ImagemLimitada</name>
+    <message>
+        <source>A imagem tem %1 x %2 pixels, mais do que os %3 x %4 aceitos para ela. Ela não foi aberta.</source>
+        <translation>La imagen tiene %1 x %2 píxeles, más que los %3 x %4 que se aceptan para ella. No se abrió.</translation>
+    </message>
+</context>
+<context>
     <name>InputDialog</name>
     <message>
         <source>com regras</source>
@@ -529,6 +536,33 @@ Detalles: </translation>
     <message>
         <source>Vídeo da ocorrência</source>
         <translation>Video del incidente</translation>
+    </message>
+</context>
+<context>
+    <name>arquivoPrivado</name>
+    <message>
+        <source>o caminho não é absoluto</source>
+        <translation>la ruta no es absoluta</translation>
+    </message>
+    <message>
+        <source>é um link simbólico</source>
+        <translation>es un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>não é um arquivo comum</source>
+        <translation>no es un archivo común</translation>
+    </message>
+    <message>
+        <source>pertence a outro usuário</source>
+        <translation>pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>tem outros nomes (links físicos)</source>
+        <translation>tiene otros nombres (enlaces físicos)</translation>
+    </message>
+    <message>
+        <source>a gravação falhou</source>
+        <translation>falló la escritura</translation>
     </message>
 </context>
 <context>
@@ -13113,6 +13147,18 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
         <source>Nenhum veículo corresponde ao filtro.</source>
         <translation>Ningún vehículo coincide con el filtro.</translation>
     </message>
+    <message>
+        <source>a pasta privada do programa não pôde ser criada</source>
+        <translation>no se pudo crear la carpeta privada del programa</translation>
+    </message>
+    <message>
+        <source>Google Earth</source>
+        <translation>Google Earth</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não pôde ser gravado: %2.</source>
+        <translation>No se pudo guardar el archivo %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>
@@ -14941,6 +14987,14 @@ Vehículos cercanos:
     <message>
         <source> de </source>
         <translation> de </translation>
+    </message>
+    <message>
+        <source>Google Earth</source>
+        <translation>Google Earth</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não pôde ser gravado: %2. O Google Earth continua recebendo as posições pelo servidor interno.</source>
+        <translation>No se pudo guardar el archivo %1: %2. Google Earth sigue recibiendo las posiciones por el servidor interno.</translation>
     </message>
 </context>
 <context>
@@ -17790,6 +17844,458 @@ El límite de diseños es 15.</translation>
     <message>
         <source>A conexão com o servidor foi perdida: o servidor parou de responder no meio de uma resposta ou está lento demais.</source>
         <translation>Se perdió la conexión con el servidor: el servidor dejó de responder en medio de una respuesta o está respondiendo demasiado lento.</translation>
+    </message>
+    <message>
+        <source>Manutenção da conexão</source>
+        <translation>Mantenimiento de la conexión</translation>
+    </message>
+    <message>
+        <source>Grupo de pontos alvo</source>
+        <translation>Grupo de puntos objetivo</translation>
+    </message>
+    <message>
+        <source>Consulta de ponto de referência</source>
+        <translation>Consulta de punto de referencia</translation>
+    </message>
+    <message>
+        <source>Lista de mensagens VLQR</source>
+        <translation>Lista de mensajes VLQR</translation>
+    </message>
+    <message>
+        <source>Bloqueio gradual</source>
+        <translation>Bloqueo gradual</translation>
+    </message>
+    <message>
+        <source>Fuso horário do teclado KB70</source>
+        <translation>Huso horario del teclado KB70</translation>
+    </message>
+    <message>
+        <source>Lista de posições com imagem</source>
+        <translation>Lista de posiciones con imagen</translation>
+    </message>
+    <message>
+        <source>Macros KB70 embarcadas</source>
+        <translation>Macros KB70 a bordo</translation>
+    </message>
+    <message>
+        <source>Filtros de motoristas</source>
+        <translation>Filtros de conductores</translation>
+    </message>
+    <message>
+        <source>Desembarque de motoristas</source>
+        <translation>Retiro de conductores del equipo</translation>
+    </message>
+    <message>
+        <source>Configuração de grupos de pontos</source>
+        <translation>Configuración de grupos de puntos</translation>
+    </message>
+    <message>
+        <source>Gravação da configuração de grupos de pontos</source>
+        <translation>Guardado de la configuración de grupos de puntos</translation>
+    </message>
+    <message>
+        <source>Lista de layouts de grupos de pontos</source>
+        <translation>Lista de diseños de grupos de puntos</translation>
+    </message>
+    <message>
+        <source>Gravação de layout de grupos de pontos</source>
+        <translation>Guardado de diseño de grupos de puntos</translation>
+    </message>
+    <message>
+        <source>Detalhes de layout de grupos de pontos</source>
+        <translation>Detalles de diseño de grupos de puntos</translation>
+    </message>
+    <message>
+        <source>Embarque de layout de grupos de pontos</source>
+        <translation>Envío de diseño de grupos de puntos al equipo</translation>
+    </message>
+    <message>
+        <source>Desembarque de layout de grupos de pontos</source>
+        <translation>Retiro de diseño de grupos de puntos del equipo</translation>
+    </message>
+    <message>
+        <source>Exclusão de layout de grupos de pontos</source>
+        <translation>Eliminación de diseño de grupos de puntos</translation>
+    </message>
+    <message>
+        <source>Contra-senha QZT</source>
+        <translation>Contraclave QZT</translation>
+    </message>
+    <message>
+        <source>Decodificação de senha</source>
+        <translation>Decodificación de contraseña</translation>
+    </message>
+    <message>
+        <source>Mensagens de áudio QZT</source>
+        <translation>Mensajes de audio QZT</translation>
+    </message>
+    <message>
+        <source>Consulta de motorista</source>
+        <translation>Consulta de conductor</translation>
+    </message>
+    <message>
+        <source>Pontos de referência embarcados QZT</source>
+        <translation>Puntos de referencia a bordo QZT</translation>
+    </message>
+    <message>
+        <source>Registro de saída</source>
+        <translation>Registro de salida</translation>
+    </message>
+    <message>
+        <source>Cor do ícone de veículos</source>
+        <translation>Color del ícono de vehículos</translation>
+    </message>
+    <message>
+        <source>Lista de motoristas</source>
+        <translation>Lista de conductores</translation>
+    </message>
+    <message>
+        <source>Atualização de teste de pânico</source>
+        <translation>Actualización de prueba de pánico</translation>
+    </message>
+    <message>
+        <source>Consulta de login de gerenciadora</source>
+        <translation>Consulta de usuario de empresa gestora</translation>
+    </message>
+    <message>
+        <source>Autorização de chat</source>
+        <translation>Autorización de chat</translation>
+    </message>
+    <message>
+        <source>Lista de grupos de feriados</source>
+        <translation>Lista de grupos de feriados</translation>
+    </message>
+    <message>
+        <source>Lista de feriados</source>
+        <translation>Lista de feriados</translation>
+    </message>
+    <message>
+        <source>Gravação de grupo de feriados</source>
+        <translation>Guardado de grupo de feriados</translation>
+    </message>
+    <message>
+        <source>Relatórios de tempo de direção gerados</source>
+        <translation>Informes de tiempo de conducción generados</translation>
+    </message>
+    <message>
+        <source>Gravação de layout de teclado PWX7</source>
+        <translation>Guardado de diseño de teclado PWX7</translation>
+    </message>
+    <message>
+        <source>Lista de layouts de teclado PWX7</source>
+        <translation>Lista de diseños de teclado PWX7</translation>
+    </message>
+    <message>
+        <source>Detalhes de layout de teclado PWX7</source>
+        <translation>Detalles de diseño de teclado PWX7</translation>
+    </message>
+    <message>
+        <source>Exclusão de layout de teclado PWX7</source>
+        <translation>Eliminación de diseño de teclado PWX7</translation>
+    </message>
+    <message>
+        <source>Veículos com layout PWX7 embarcado</source>
+        <translation>Vehículos con diseño PWX7 a bordo</translation>
+    </message>
+    <message>
+        <source>Embarque de layout de teclado PWX7</source>
+        <translation>Envío de diseño de teclado PWX7 al equipo</translation>
+    </message>
+    <message>
+        <source>Desembarque de layout de teclado PWX7</source>
+        <translation>Retiro de diseño de teclado PWX7 del equipo</translation>
+    </message>
+    <message>
+        <source>Fuso horário do teclado PWX7</source>
+        <translation>Huso horario del teclado PWX7</translation>
+    </message>
+    <message>
+        <source>Decodificação de senha PWX7</source>
+        <translation>Decodificación de contraseña PWX7</translation>
+    </message>
+    <message>
+        <source>Layout de teclado PWX7 atual</source>
+        <translation>Diseño de teclado PWX7 actual</translation>
+    </message>
+    <message>
+        <source>Tipos de tempo de direção</source>
+        <translation>Tipos de tiempo de conducción</translation>
+    </message>
+    <message>
+        <source>Lista de macros KB70</source>
+        <translation>Lista de macros KB70</translation>
+    </message>
+    <message>
+        <source>Tipo de tempo de direção de macro KB70</source>
+        <translation>Tipo de tiempo de conducción de macro KB70</translation>
+    </message>
+    <message>
+        <source>Obrigação financeira do veículo</source>
+        <translation>Obligación financiera del vehículo</translation>
+    </message>
+    <message>
+        <source>Gravação de rotina agendada</source>
+        <translation>Guardado de rutina programada</translation>
+    </message>
+    <message>
+        <source>Lista de rotinas agendadas</source>
+        <translation>Lista de rutinas programadas</translation>
+    </message>
+    <message>
+        <source>Decodificação de senha TRAKON</source>
+        <translation>Decodificación de contraseña TRAKON</translation>
+    </message>
+    <message>
+        <source>Contra-senha TRAKON</source>
+        <translation>Contraclave TRAKON</translation>
+    </message>
+    <message>
+        <source>Logins do perfil de restrição</source>
+        <translation>Usuarios del perfil de restricción</translation>
+    </message>
+    <message>
+        <source>Perfis de restrição</source>
+        <translation>Perfiles de restricción</translation>
+    </message>
+    <message>
+        <source>Endereços IP do perfil de restrição</source>
+        <translation>Direcciones IP del perfil de restricción</translation>
+    </message>
+    <message>
+        <source>Gravação de perfil de restrição</source>
+        <translation>Guardado de perfil de restricción</translation>
+    </message>
+    <message>
+        <source>Exclusão de perfil de restrição</source>
+        <translation>Eliminación de perfil de restricción</translation>
+    </message>
+    <message>
+        <source>Notificações Korvan</source>
+        <translation>Notificaciones Korvan</translation>
+    </message>
+    <message>
+        <source>Conclusão de notificações</source>
+        <translation>Cierre de notificaciones</translation>
+    </message>
+    <message>
+        <source>Notificações Korvan não concluídas</source>
+        <translation>Notificaciones Korvan no cerradas</translation>
+    </message>
+    <message>
+        <source>Gravação de grupo de rotograma falado</source>
+        <translation>Guardado de grupo de hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>Exclusão de grupo de rotograma falado</source>
+        <translation>Eliminación de grupo de hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>Imagem do mapa</source>
+        <translation>Imagen del mapa</translation>
+    </message>
+    <message>
+        <source>Inserção de grupo de veículos</source>
+        <translation>Alta de grupo de vehículos</translation>
+    </message>
+    <message>
+        <source>Lista de grupos de veículos</source>
+        <translation>Lista de grupos de vehículos</translation>
+    </message>
+    <message>
+        <source>Veículos de grupos de veículos</source>
+        <translation>Vehículos de grupos de vehículos</translation>
+    </message>
+    <message>
+        <source>Veículos do grupo de veículos selecionado</source>
+        <translation>Vehículos del grupo de vehículos seleccionado</translation>
+    </message>
+    <message>
+        <source>Exclusão de grupo de veículos</source>
+        <translation>Eliminación de grupo de vehículos</translation>
+    </message>
+    <message>
+        <source>Logins do grupo de veículos a excluir</source>
+        <translation>Usuarios del grupo de vehículos a eliminar</translation>
+    </message>
+    <message>
+        <source>Lista de rotogramas falados</source>
+        <translation>Lista de hojas de ruta habladas</translation>
+    </message>
+    <message>
+        <source>Grupos de rotograma falado</source>
+        <translation>Grupos de hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>Ações de rotograma falado</source>
+        <translation>Acciones de hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>Gravação de layout de rotograma falado</source>
+        <translation>Guardado de diseño de hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>Exclusão de layout de rotograma falado</source>
+        <translation>Eliminación de diseño de hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>Mensagens de rotograma falado</source>
+        <translation>Mensajes de hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>Alteração de grupo de veículos</source>
+        <translation>Modificación de grupo de vehículos</translation>
+    </message>
+    <message>
+        <source>Grupos de veículos do login</source>
+        <translation>Grupos de vehículos del usuario</translation>
+    </message>
+    <message>
+        <source>Grupos de veículos selecionados do login</source>
+        <translation>Grupos de vehículos seleccionados del usuario</translation>
+    </message>
+    <message>
+        <source>Subgrupos de grupo de veículos</source>
+        <translation>Subgrupos de grupo de vehículos</translation>
+    </message>
+    <message>
+        <source>Ocorrências pendentes do veículo</source>
+        <translation>Incidentes pendientes del vehículo</translation>
+    </message>
+    <message>
+        <source>Pontos e áreas de rotograma falado</source>
+        <translation>Puntos y áreas de hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>Associação de pontos e áreas a grupo de rotograma falado</source>
+        <translation>Asociación de puntos y áreas a grupo de hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>Lista de áreas circulares</source>
+        <translation>Lista de áreas circulares</translation>
+    </message>
+    <message>
+        <source>Inserção de regra de tempo de direção</source>
+        <translation>Alta de regla de tiempo de conducción</translation>
+    </message>
+    <message>
+        <source>Exclusão de regra de tempo de direção</source>
+        <translation>Eliminación de regla de tiempo de conducción</translation>
+    </message>
+    <message>
+        <source>Regras de tempo de direção</source>
+        <translation>Reglas de tiempo de conducción</translation>
+    </message>
+    <message>
+        <source>Lista de idiomas</source>
+        <translation>Lista de idiomas</translation>
+    </message>
+    <message>
+        <source>Gravação das configurações do login</source>
+        <translation>Guardado de la configuración del usuario</translation>
+    </message>
+    <message>
+        <source>Decodificação de senha HZL745</source>
+        <translation>Decodificación de contraseña HZL745</translation>
+    </message>
+    <message>
+        <source>Contra-senha HZL745</source>
+        <translation>Contraclave HZL745</translation>
+    </message>
+    <message>
+        <source>Justificativas de ausência</source>
+        <translation>Justificaciones de ausencia</translation>
+    </message>
+    <message>
+        <source>Gravação de ausência</source>
+        <translation>Guardado de ausencia</translation>
+    </message>
+    <message>
+        <source>Lista de ausências</source>
+        <translation>Lista de ausencias</translation>
+    </message>
+    <message>
+        <source>Alteração de regra de tempo de direção</source>
+        <translation>Modificación de regla de tiempo de conducción</translation>
+    </message>
+    <message>
+        <source>Gravação de grupo de motoristas</source>
+        <translation>Guardado de grupo de conductores</translation>
+    </message>
+    <message>
+        <source>Exclusão de grupo de motoristas</source>
+        <translation>Eliminación de grupo de conductores</translation>
+    </message>
+    <message>
+        <source>Motoristas do grupo</source>
+        <translation>Conductores del grupo</translation>
+    </message>
+    <message>
+        <source>Dados de motoristas</source>
+        <translation>Datos de conductores</translation>
+    </message>
+    <message>
+        <source>Associação de motoristas a grupo</source>
+        <translation>Asociación de conductores a grupo</translation>
+    </message>
+    <message>
+        <source>Lista de regras de tempo de direção</source>
+        <translation>Lista de reglas de tiempo de conducción</translation>
+    </message>
+    <message>
+        <source>Grupos de veículos da regra</source>
+        <translation>Grupos de vehículos de la regla</translation>
+    </message>
+    <message>
+        <source>Grupos de veículos selecionados da regra</source>
+        <translation>Grupos de vehículos seleccionados de la regla</translation>
+    </message>
+    <message>
+        <source>Associação de grupos de veículos a regra</source>
+        <translation>Asociación de grupos de vehículos a regla</translation>
+    </message>
+    <message>
+        <source>Registro de rastreabilidade</source>
+        <translation>Registro de trazabilidad</translation>
+    </message>
+    <message>
+        <source>Contexto da sessão</source>
+        <translation>Contexto de la sesión</translation>
+    </message>
+    <message>
+        <source>Registro de download</source>
+        <translation>Registro de descarga</translation>
+    </message>
+    <message>
+        <source>Setas de área</source>
+        <translation>Flechas de área</translation>
+    </message>
+    <message>
+        <source>Gravação de setas de área</source>
+        <translation>Guardado de flechas de área</translation>
+    </message>
+    <message>
+        <source>Embarques de rotograma falado</source>
+        <translation>Envíos de hoja de ruta hablada al equipo</translation>
+    </message>
+    <message>
+        <source>Autenticação do editor de setas</source>
+        <translation>Autenticación del editor de flechas</translation>
+    </message>
+    <message>
+        <source>Trava de layout de macro KB70</source>
+        <translation>Traba de diseño de macro KB70</translation>
+    </message>
+    <message>
+        <source>Layouts de rotograma falado</source>
+        <translation>Diseños de hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>Ativação de regra de tempo de direção</source>
+        <translation>Activación de regla de tiempo de conducción</translation>
+    </message>
+    <message>
+        <source>Teste de pânico</source>
+        <translation>Prueba de pánico</translation>
     </message>
 </context>
 <context>

@@ -313,6 +313,13 @@
     </message>
 </context>
 <context>
+    <name>ImagemLimitada</name>
+    <message>
+        <source>A imagem tem %1 x %2 pixels, mais do que os %3 x %4 aceitos para ela. Ela não foi aberta.</source>
+        <translation>A imagem tem %1 x %2 pixels, mais do que os %3 x %4 aceitos para ela. Ela não foi aberta.</translation>
+    </message>
+</context>
+<context>
     <name>InputDialog</name>
     <message>
         <source>com regras</source>
@@ -529,6 +536,33 @@ Detalhes: </translation>
     <message>
         <source>Vídeo da ocorrência</source>
         <translation>Vídeo da ocorrência</translation>
+    </message>
+</context>
+<context>
+    <name>arquivoPrivado</name>
+    <message>
+        <source>o caminho não é absoluto</source>
+        <translation>o caminho não é absoluto</translation>
+    </message>
+    <message>
+        <source>é um link simbólico</source>
+        <translation>é um link simbólico</translation>
+    </message>
+    <message>
+        <source>não é um arquivo comum</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>pertence a outro usuário</source>
+        <translation>pertence a outro usuário</translation>
+    </message>
+    <message>
+        <source>tem outros nomes (links físicos)</source>
+        <translation>tem outros nomes (links físicos)</translation>
+    </message>
+    <message>
+        <source>a gravação falhou</source>
+        <translation>a gravação falhou</translation>
     </message>
 </context>
 <context>
@@ -13113,6 +13147,18 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
         <source>Nenhum veículo corresponde ao filtro.</source>
         <translation>Nenhum veículo corresponde ao filtro.</translation>
     </message>
+    <message>
+        <source>a pasta privada do programa não pôde ser criada</source>
+        <translation>a pasta privada do programa não pôde ser criada</translation>
+    </message>
+    <message>
+        <source>Google Earth</source>
+        <translation>Google Earth</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não pôde ser gravado: %2.</source>
+        <translation>O arquivo %1 não pôde ser gravado: %2.</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>
@@ -14941,6 +14987,14 @@ Veí­culos Próximos:
     <message>
         <source> de </source>
         <translation> de </translation>
+    </message>
+    <message>
+        <source>Google Earth</source>
+        <translation>Google Earth</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não pôde ser gravado: %2. O Google Earth continua recebendo as posições pelo servidor interno.</source>
+        <translation>O arquivo %1 não pôde ser gravado: %2. O Google Earth continua recebendo as posições pelo servidor interno.</translation>
     </message>
 </context>
 <context>
@@ -17790,6 +17844,458 @@ Limite de layouts é 15.</translation>
     <message>
         <source>A conexão com o servidor foi perdida: o servidor parou de responder no meio de uma resposta ou está lento demais.</source>
         <translation>A conexão com o servidor foi perdida: o servidor parou de responder no meio de uma resposta ou está lento demais.</translation>
+    </message>
+    <message>
+        <source>Manutenção da conexão</source>
+        <translation>Manutenção da conexão</translation>
+    </message>
+    <message>
+        <source>Grupo de pontos alvo</source>
+        <translation>Grupo de pontos alvo</translation>
+    </message>
+    <message>
+        <source>Consulta de ponto de referência</source>
+        <translation>Consulta de ponto de referência</translation>
+    </message>
+    <message>
+        <source>Lista de mensagens VLQR</source>
+        <translation>Lista de mensagens VLQR</translation>
+    </message>
+    <message>
+        <source>Bloqueio gradual</source>
+        <translation>Bloqueio gradual</translation>
+    </message>
+    <message>
+        <source>Fuso horário do teclado KB70</source>
+        <translation>Fuso horário do teclado KB70</translation>
+    </message>
+    <message>
+        <source>Lista de posições com imagem</source>
+        <translation>Lista de posições com imagem</translation>
+    </message>
+    <message>
+        <source>Macros KB70 embarcadas</source>
+        <translation>Macros KB70 embarcadas</translation>
+    </message>
+    <message>
+        <source>Filtros de motoristas</source>
+        <translation>Filtros de motoristas</translation>
+    </message>
+    <message>
+        <source>Desembarque de motoristas</source>
+        <translation>Desembarque de motoristas</translation>
+    </message>
+    <message>
+        <source>Configuração de grupos de pontos</source>
+        <translation>Configuração de grupos de pontos</translation>
+    </message>
+    <message>
+        <source>Gravação da configuração de grupos de pontos</source>
+        <translation>Gravação da configuração de grupos de pontos</translation>
+    </message>
+    <message>
+        <source>Lista de layouts de grupos de pontos</source>
+        <translation>Lista de layouts de grupos de pontos</translation>
+    </message>
+    <message>
+        <source>Gravação de layout de grupos de pontos</source>
+        <translation>Gravação de layout de grupos de pontos</translation>
+    </message>
+    <message>
+        <source>Detalhes de layout de grupos de pontos</source>
+        <translation>Detalhes de layout de grupos de pontos</translation>
+    </message>
+    <message>
+        <source>Embarque de layout de grupos de pontos</source>
+        <translation>Embarque de layout de grupos de pontos</translation>
+    </message>
+    <message>
+        <source>Desembarque de layout de grupos de pontos</source>
+        <translation>Desembarque de layout de grupos de pontos</translation>
+    </message>
+    <message>
+        <source>Exclusão de layout de grupos de pontos</source>
+        <translation>Exclusão de layout de grupos de pontos</translation>
+    </message>
+    <message>
+        <source>Contra-senha QZT</source>
+        <translation>Contra-senha QZT</translation>
+    </message>
+    <message>
+        <source>Decodificação de senha</source>
+        <translation>Decodificação de senha</translation>
+    </message>
+    <message>
+        <source>Mensagens de áudio QZT</source>
+        <translation>Mensagens de áudio QZT</translation>
+    </message>
+    <message>
+        <source>Consulta de motorista</source>
+        <translation>Consulta de motorista</translation>
+    </message>
+    <message>
+        <source>Pontos de referência embarcados QZT</source>
+        <translation>Pontos de referência embarcados QZT</translation>
+    </message>
+    <message>
+        <source>Registro de saída</source>
+        <translation>Registro de saída</translation>
+    </message>
+    <message>
+        <source>Cor do ícone de veículos</source>
+        <translation>Cor do ícone de veículos</translation>
+    </message>
+    <message>
+        <source>Lista de motoristas</source>
+        <translation>Lista de motoristas</translation>
+    </message>
+    <message>
+        <source>Atualização de teste de pânico</source>
+        <translation>Atualização de teste de pânico</translation>
+    </message>
+    <message>
+        <source>Consulta de login de gerenciadora</source>
+        <translation>Consulta de login de gerenciadora</translation>
+    </message>
+    <message>
+        <source>Autorização de chat</source>
+        <translation>Autorização de chat</translation>
+    </message>
+    <message>
+        <source>Lista de grupos de feriados</source>
+        <translation>Lista de grupos de feriados</translation>
+    </message>
+    <message>
+        <source>Lista de feriados</source>
+        <translation>Lista de feriados</translation>
+    </message>
+    <message>
+        <source>Gravação de grupo de feriados</source>
+        <translation>Gravação de grupo de feriados</translation>
+    </message>
+    <message>
+        <source>Relatórios de tempo de direção gerados</source>
+        <translation>Relatórios de tempo de direção gerados</translation>
+    </message>
+    <message>
+        <source>Gravação de layout de teclado PWX7</source>
+        <translation>Gravação de layout de teclado PWX7</translation>
+    </message>
+    <message>
+        <source>Lista de layouts de teclado PWX7</source>
+        <translation>Lista de layouts de teclado PWX7</translation>
+    </message>
+    <message>
+        <source>Detalhes de layout de teclado PWX7</source>
+        <translation>Detalhes de layout de teclado PWX7</translation>
+    </message>
+    <message>
+        <source>Exclusão de layout de teclado PWX7</source>
+        <translation>Exclusão de layout de teclado PWX7</translation>
+    </message>
+    <message>
+        <source>Veículos com layout PWX7 embarcado</source>
+        <translation>Veículos com layout PWX7 embarcado</translation>
+    </message>
+    <message>
+        <source>Embarque de layout de teclado PWX7</source>
+        <translation>Embarque de layout de teclado PWX7</translation>
+    </message>
+    <message>
+        <source>Desembarque de layout de teclado PWX7</source>
+        <translation>Desembarque de layout de teclado PWX7</translation>
+    </message>
+    <message>
+        <source>Fuso horário do teclado PWX7</source>
+        <translation>Fuso horário do teclado PWX7</translation>
+    </message>
+    <message>
+        <source>Decodificação de senha PWX7</source>
+        <translation>Decodificação de senha PWX7</translation>
+    </message>
+    <message>
+        <source>Layout de teclado PWX7 atual</source>
+        <translation>Layout de teclado PWX7 atual</translation>
+    </message>
+    <message>
+        <source>Tipos de tempo de direção</source>
+        <translation>Tipos de tempo de direção</translation>
+    </message>
+    <message>
+        <source>Lista de macros KB70</source>
+        <translation>Lista de macros KB70</translation>
+    </message>
+    <message>
+        <source>Tipo de tempo de direção de macro KB70</source>
+        <translation>Tipo de tempo de direção de macro KB70</translation>
+    </message>
+    <message>
+        <source>Obrigação financeira do veículo</source>
+        <translation>Obrigação financeira do veículo</translation>
+    </message>
+    <message>
+        <source>Gravação de rotina agendada</source>
+        <translation>Gravação de rotina agendada</translation>
+    </message>
+    <message>
+        <source>Lista de rotinas agendadas</source>
+        <translation>Lista de rotinas agendadas</translation>
+    </message>
+    <message>
+        <source>Decodificação de senha TRAKON</source>
+        <translation>Decodificação de senha TRAKON</translation>
+    </message>
+    <message>
+        <source>Contra-senha TRAKON</source>
+        <translation>Contra-senha TRAKON</translation>
+    </message>
+    <message>
+        <source>Logins do perfil de restrição</source>
+        <translation>Logins do perfil de restrição</translation>
+    </message>
+    <message>
+        <source>Perfis de restrição</source>
+        <translation>Perfis de restrição</translation>
+    </message>
+    <message>
+        <source>Endereços IP do perfil de restrição</source>
+        <translation>Endereços IP do perfil de restrição</translation>
+    </message>
+    <message>
+        <source>Gravação de perfil de restrição</source>
+        <translation>Gravação de perfil de restrição</translation>
+    </message>
+    <message>
+        <source>Exclusão de perfil de restrição</source>
+        <translation>Exclusão de perfil de restrição</translation>
+    </message>
+    <message>
+        <source>Notificações Korvan</source>
+        <translation>Notificações Korvan</translation>
+    </message>
+    <message>
+        <source>Conclusão de notificações</source>
+        <translation>Conclusão de notificações</translation>
+    </message>
+    <message>
+        <source>Notificações Korvan não concluídas</source>
+        <translation>Notificações Korvan não concluídas</translation>
+    </message>
+    <message>
+        <source>Gravação de grupo de rotograma falado</source>
+        <translation>Gravação de grupo de rotograma falado</translation>
+    </message>
+    <message>
+        <source>Exclusão de grupo de rotograma falado</source>
+        <translation>Exclusão de grupo de rotograma falado</translation>
+    </message>
+    <message>
+        <source>Imagem do mapa</source>
+        <translation>Imagem do mapa</translation>
+    </message>
+    <message>
+        <source>Inserção de grupo de veículos</source>
+        <translation>Inserção de grupo de veículos</translation>
+    </message>
+    <message>
+        <source>Lista de grupos de veículos</source>
+        <translation>Lista de grupos de veículos</translation>
+    </message>
+    <message>
+        <source>Veículos de grupos de veículos</source>
+        <translation>Veículos de grupos de veículos</translation>
+    </message>
+    <message>
+        <source>Veículos do grupo de veículos selecionado</source>
+        <translation>Veículos do grupo de veículos selecionado</translation>
+    </message>
+    <message>
+        <source>Exclusão de grupo de veículos</source>
+        <translation>Exclusão de grupo de veículos</translation>
+    </message>
+    <message>
+        <source>Logins do grupo de veículos a excluir</source>
+        <translation>Logins do grupo de veículos a excluir</translation>
+    </message>
+    <message>
+        <source>Lista de rotogramas falados</source>
+        <translation>Lista de rotogramas falados</translation>
+    </message>
+    <message>
+        <source>Grupos de rotograma falado</source>
+        <translation>Grupos de rotograma falado</translation>
+    </message>
+    <message>
+        <source>Ações de rotograma falado</source>
+        <translation>Ações de rotograma falado</translation>
+    </message>
+    <message>
+        <source>Gravação de layout de rotograma falado</source>
+        <translation>Gravação de layout de rotograma falado</translation>
+    </message>
+    <message>
+        <source>Exclusão de layout de rotograma falado</source>
+        <translation>Exclusão de layout de rotograma falado</translation>
+    </message>
+    <message>
+        <source>Mensagens de rotograma falado</source>
+        <translation>Mensagens de rotograma falado</translation>
+    </message>
+    <message>
+        <source>Alteração de grupo de veículos</source>
+        <translation>Alteração de grupo de veículos</translation>
+    </message>
+    <message>
+        <source>Grupos de veículos do login</source>
+        <translation>Grupos de veículos do login</translation>
+    </message>
+    <message>
+        <source>Grupos de veículos selecionados do login</source>
+        <translation>Grupos de veículos selecionados do login</translation>
+    </message>
+    <message>
+        <source>Subgrupos de grupo de veículos</source>
+        <translation>Subgrupos de grupo de veículos</translation>
+    </message>
+    <message>
+        <source>Ocorrências pendentes do veículo</source>
+        <translation>Ocorrências pendentes do veículo</translation>
+    </message>
+    <message>
+        <source>Pontos e áreas de rotograma falado</source>
+        <translation>Pontos e áreas de rotograma falado</translation>
+    </message>
+    <message>
+        <source>Associação de pontos e áreas a grupo de rotograma falado</source>
+        <translation>Associação de pontos e áreas a grupo de rotograma falado</translation>
+    </message>
+    <message>
+        <source>Lista de áreas circulares</source>
+        <translation>Lista de áreas circulares</translation>
+    </message>
+    <message>
+        <source>Inserção de regra de tempo de direção</source>
+        <translation>Inserção de regra de tempo de direção</translation>
+    </message>
+    <message>
+        <source>Exclusão de regra de tempo de direção</source>
+        <translation>Exclusão de regra de tempo de direção</translation>
+    </message>
+    <message>
+        <source>Regras de tempo de direção</source>
+        <translation>Regras de tempo de direção</translation>
+    </message>
+    <message>
+        <source>Lista de idiomas</source>
+        <translation>Lista de idiomas</translation>
+    </message>
+    <message>
+        <source>Gravação das configurações do login</source>
+        <translation>Gravação das configurações do login</translation>
+    </message>
+    <message>
+        <source>Decodificação de senha HZL745</source>
+        <translation>Decodificação de senha HZL745</translation>
+    </message>
+    <message>
+        <source>Contra-senha HZL745</source>
+        <translation>Contra-senha HZL745</translation>
+    </message>
+    <message>
+        <source>Justificativas de ausência</source>
+        <translation>Justificativas de ausência</translation>
+    </message>
+    <message>
+        <source>Gravação de ausência</source>
+        <translation>Gravação de ausência</translation>
+    </message>
+    <message>
+        <source>Lista de ausências</source>
+        <translation>Lista de ausências</translation>
+    </message>
+    <message>
+        <source>Alteração de regra de tempo de direção</source>
+        <translation>Alteração de regra de tempo de direção</translation>
+    </message>
+    <message>
+        <source>Gravação de grupo de motoristas</source>
+        <translation>Gravação de grupo de motoristas</translation>
+    </message>
+    <message>
+        <source>Exclusão de grupo de motoristas</source>
+        <translation>Exclusão de grupo de motoristas</translation>
+    </message>
+    <message>
+        <source>Motoristas do grupo</source>
+        <translation>Motoristas do grupo</translation>
+    </message>
+    <message>
+        <source>Dados de motoristas</source>
+        <translation>Dados de motoristas</translation>
+    </message>
+    <message>
+        <source>Associação de motoristas a grupo</source>
+        <translation>Associação de motoristas a grupo</translation>
+    </message>
+    <message>
+        <source>Lista de regras de tempo de direção</source>
+        <translation>Lista de regras de tempo de direção</translation>
+    </message>
+    <message>
+        <source>Grupos de veículos da regra</source>
+        <translation>Grupos de veículos da regra</translation>
+    </message>
+    <message>
+        <source>Grupos de veículos selecionados da regra</source>
+        <translation>Grupos de veículos selecionados da regra</translation>
+    </message>
+    <message>
+        <source>Associação de grupos de veículos a regra</source>
+        <translation>Associação de grupos de veículos a regra</translation>
+    </message>
+    <message>
+        <source>Registro de rastreabilidade</source>
+        <translation>Registro de rastreabilidade</translation>
+    </message>
+    <message>
+        <source>Contexto da sessão</source>
+        <translation>Contexto da sessão</translation>
+    </message>
+    <message>
+        <source>Registro de download</source>
+        <translation>Registro de download</translation>
+    </message>
+    <message>
+        <source>Setas de área</source>
+        <translation>Setas de área</translation>
+    </message>
+    <message>
+        <source>Gravação de setas de área</source>
+        <translation>Gravação de setas de área</translation>
+    </message>
+    <message>
+        <source>Embarques de rotograma falado</source>
+        <translation>Embarques de rotograma falado</translation>
+    </message>
+    <message>
+        <source>Autenticação do editor de setas</source>
+        <translation>Autenticação do editor de setas</translation>
+    </message>
+    <message>
+        <source>Trava de layout de macro KB70</source>
+        <translation>Trava de layout de macro KB70</translation>
+    </message>
+    <message>
+        <source>Layouts de rotograma falado</source>
+        <translation>Layouts de rotograma falado</translation>
+    </message>
+    <message>
+        <source>Ativação de regra de tempo de direção</source>
+        <translation>Ativação de regra de tempo de direção</translation>
+    </message>
+    <message>
+        <source>Teste de pânico</source>
+        <translation>Teste de pânico</translation>
     </message>
 </context>
 <context>

@@ -3,10 +3,12 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -100,4 +102,31 @@ bool arquivoPrivado::gravar(const QString &caminho, const QByteArray &conteudo)
     const bool escrito = saida.write(conteudo) == conteudo.size();
     saida.close();
     return escrito && saida.error() == QFileDevice::NoError;
+}
+
+QString arquivoPrivado::motivoFalha(const QString &caminho)
+{
+    if (caminho.isEmpty() || QDir::isRelativePath(caminho))
+        return tr("o caminho não é absoluto");
+    struct stat info = {};
+    if (::lstat(QFile::encodeName(caminho).constData(), &info) != 0) {
+        // Nothing there: the file could not be made, so the folder is the reason.
+        const int erro = errno;
+        if (erro != ENOENT)
+            return QString::fromLocal8Bit(std::strerror(erro));
+        const QByteArray pasta = QFile::encodeName(QFileInfo(caminho).absolutePath());
+        return QString::fromLocal8Bit(
+            std::strerror(::access(pasta.constData(), W_OK | X_OK) == 0 ? ENOENT : errno));
+    }
+    if (S_ISLNK(info.st_mode))
+        return tr("é um link simbólico");
+    if (!S_ISREG(info.st_mode))
+        return tr("não é um arquivo comum");
+    if (info.st_uid != ::geteuid())
+        return tr("pertence a outro usuário");
+    if (info.st_nlink > 1)
+        return tr("tem outros nomes (links físicos)");
+    if (::access(QFile::encodeName(caminho).constData(), W_OK) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    return tr("a gravação falhou");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QString>
 
@@ -12,6 +13,8 @@ class QFile;
 // directory, which may be anyone's.
 class arquivoPrivado
 {
+    Q_DECLARE_TR_FUNCTIONS(arquivoPrivado)
+
 public:
     // The user's folder for the client's files (the application's data folder), or the named
     // sub-folder of it, made private; empty when it cannot be had.
@@ -28,4 +31,7 @@ public:
     static bool abrir(QFile &arquivo, const QString &caminho, QIODevice::OpenMode modo);
     // Replaces the file's content; false when it could not be written.
     static bool gravar(const QString &caminho, const QByteArray &conteudo);
+    // Why abrir() or gravar() refused the path, in words the operator reads (a link, not a
+    // regular file, another user's, or the system's own reason).
+    static QString motivoFalha(const QString &caminho);
 };

@@ -28,3 +28,13 @@ ImagemLimitada::Resultado ImagemLimitada::ler(const QByteArray &bytes, const QSi
     buffer.open(QIODevice::ReadOnly);
     return ler(&buffer, maximo);
 }
+
+QString ImagemLimitada::textoGrandeDemais(const QSize &tamanho, const QSize &maximo)
+{
+    return tr("A imagem tem %1 x %2 pixels, mais do que os %3 x %4 aceitos para ela. Ela não "
+              "foi aberta.")
+        .arg(tamanho.width())
+        .arg(tamanho.height())
+        .arg(maximo.width())
+        .arg(maximo.height());
+}

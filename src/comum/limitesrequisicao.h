@@ -1,7 +1,12 @@
 #pragma once
 
 // What one request can carry. The request builders refuse more and send nothing, so a window
-// checks these before it asks, to tell the operator what was not sent.
+// checks these before it asks, to tell the operator what was not sent. An answer that lists
+// them may hold as many (tcpClient::maximoElementos).
 
 // Points of one route: the server keeps no more.
 constexpr int MAX_PONTOS_ROTA = 100000;
+
+// Points of one point group. The members' byte count travels as a signed 32-bit value; a group
+// is kept far below it.
+constexpr int MAX_PONTOS_GRUPO = 100000;

@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QDir>
 #include <QImage>
 #include <QLocale>
 #include <QRandomGenerator>
@@ -91,28 +92,46 @@ QString miniServidor::pastaArquivos()
 void miniServidor::tratarConexao()
 {
     VELTO_LOG(SDebug::Testes, " ** Nova conexao como MiniSercidor foi feita, tratará a conexão\n");
-    QTcpSocket *conexao = m_servidor->nextPendingConnection();
-    if (!conexao) {
+    if (!m_servidor->hasPendingConnections()) {
         Notificador::informacao(tr("Erro"), tr("Cliente não conectado"));
         return;
     }
+    while (QTcpSocket *conexao = m_servidor->nextPendingConnection())
+        aceitar(conexao);
+}
+
+void miniServidor::aceitar(QTcpSocket *conexao)
+{
     VELTO_LOG(SDebug::Testes, " ** Cliente se conectou ao servidor\n");
-    connect(conexao, &QTcpSocket::disconnected, conexao, &QObject::deleteLater);
-    // Whoever opens connections and sends nothing holds a few sockets for a few seconds at most.
-    if (m_servidor->findChildren<QTcpSocket *>(QString(), Qt::FindDirectChildrenOnly).size()
-        > CONEXOES_MAXIMAS) {
+    if (m_conexoes.size() >= CONEXOES_MAXIMAS && !abrirVaga()) {
         conexao->abort();
         conexao->deleteLater();
         return;
     }
-    QTimer::singleShot(ESPERA_PEDIDO_MS, conexao, &QTcpSocket::abort);
+    m_conexoes.append(conexao);
+    m_semPedido.append(conexao);
+    connect(conexao, &QObject::destroyed, this, [this, conexao] {
+        m_conexoes.removeOne(conexao);
+        m_semPedido.removeOne(conexao);
+    });
+    connect(conexao, &QTcpSocket::disconnected, conexao, &QObject::deleteLater);
+    auto *espera = new QTimer(conexao);
+    espera->setSingleShot(true);
+    connect(espera, &QTimer::timeout, conexao, [conexao] {
+        VELTO_LOG(SDebug::Rede, " conexão do feed sem pedido no prazo: encerrada\n");
+        conexao->abort();
+        conexao->deleteLater();
+    });
+    espera->start(m_esperaPedidoMs);
     // Only the request line counts; it is answered as soon as it is complete.
     auto lido = std::make_shared<QByteArray>();
-    const auto ler = [this, conexao, lido] {
+    const auto ler = [this, conexao, lido, espera] {
         *lido += conexao->read(TAMANHO_MAXIMO_PEDIDO + 1 - lido->size());
         const int fim = lido->indexOf('\n');
         if (fim < 0 && lido->size() <= TAMANHO_MAXIMO_PEDIDO)
             return;
+        m_semPedido.removeOne(conexao);
+        espera->start(ESPERA_RESPOSTA_MS);
         // The rest is read and dropped: closing with unread bytes would reset the connection
         // under the answer.
         disconnect(conexao, &QTcpSocket::readyRead, this, nullptr);
@@ -125,14 +144,30 @@ void miniServidor::tratarConexao()
         ler();
 }
 
+bool miniServidor::abrirVaga()
+{
+    // The oldest one has had the longest to send its request; the newest may be Google Earth's.
+    if (m_semPedido.isEmpty())
+        return false;
+    QTcpSocket *maisAntiga = m_semPedido.takeFirst();
+    m_conexoes.removeOne(maisAntiga);
+    VELTO_LOG(SDebug::Rede, " feed cheio: a conexão sem pedido mais antiga dá lugar à nova\n");
+    maisAntiga->abort();
+    maisAntiga->deleteLater();
+    return true;
+}
+
 void miniServidor::responder(QTcpSocket *conexao, const QByteArray &linhaPedido)
 {
     if (!pedidoAutorizado(linhaPedido)) {
         VELTO_LOG(SDebug::Erros, " pedido sem o segredo do feed recusado\n");
         conexao->write(recusa());
     } else if (conexao->write(resposta(documentoAtual())) == -1) {
-        Notificador::critico(tr("Erro"), tr("Não foi possí\u00AD"
-                                            "vel escrever resposta exata para o Google Earth"));
+        // After the handler, as the feed's other notice.
+        QTimer::singleShot(0, this, [] {
+            Notificador::critico(tr("Erro"), tr("Não foi possí\u00AD"
+                                                "vel escrever resposta exata para o Google Earth"));
+        });
     }
     // Closing flushes what is still buffered before the connection goes.
     conexao->disconnectFromHost();
@@ -211,8 +246,7 @@ bool miniServidor::gravarIcone(const QString &pasta)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     QImage(QStringLiteral(":/main/imagens/") + QLatin1String(NOME_ICONE)).save(&buffer, "PNG");
-    arquivoPrivado::gravar(pasta + QLatin1Char('/') + QLatin1String(NOME_ICONE), png);
-    return true;
+    return arquivoPrivado::gravar(pasta + QLatin1Char('/') + QLatin1String(NOME_ICONE), png);
 }
 
 QString miniServidor::descricao(const dadosVeiculo &veiculo, const dadosCliente &cliente,
@@ -299,7 +333,7 @@ QString miniServidor::montarKml()
 {
     VELTO_LOG(SDebug::Testes, "FUNCTION montaKml()\n");
     const QString pasta = pastaArquivos();
-    gravarIcone(pasta);
+    const bool iconeGravado = gravarIcone(pasta);
     QString kml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                  "<kml xmlns=\"http://earth.google.com/kml/2.2\">\n"
                                  "<Document>\n<Style id=\"estilo1\">\n<IconStyle>\n<Icon>\n");
@@ -322,10 +356,35 @@ QString miniServidor::montarKml()
         kml += QStringLiteral("</Point>\n</Placemark>\n");
     }
     kml += QStringLiteral("</Document>\n</kml>\n");
-    if (!pasta.isEmpty())
-        arquivoPrivado::gravar(pasta + QLatin1Char('/') + QLatin1String(NOME_ARQUIVO),
-                               kml.toUtf8());
+    if (!pasta.isEmpty()) {
+        const QString arquivo = pasta + QLatin1Char('/') + QLatin1String(NOME_ARQUIVO);
+        const bool gravado = arquivoPrivado::gravar(arquivo, kml.toUtf8());
+        if (!iconeGravado)
+            avisarFalhaGravacao(pasta + QLatin1Char('/') + QLatin1String(NOME_ICONE));
+        else if (!gravado)
+            avisarFalhaGravacao(arquivo);
+        else
+            m_falhaAvisada = false;
+    }
     return kml;
+}
+
+void miniServidor::avisarFalhaGravacao(const QString &arquivo)
+{
+    const QString motivo = arquivoPrivado::motivoFalha(arquivo);
+    VELTO_LOG(SDebug::Erros, " arquivo do feed não gravado: %s (%s)\n", qUtf8Printable(arquivo),
+              qUtf8Printable(motivo));
+    // The document is rebuilt every second while Google Earth polls: one notice until a
+    // write succeeds again.
+    if (m_falhaAvisada)
+        return;
+    m_falhaAvisada = true;
+    const QString texto = tr("O arquivo %1 não pôde ser gravado: %2. O Google Earth continua "
+                             "recebendo as posições pelo servidor interno.")
+                              .arg(QDir::toNativeSeparators(arquivo), motivo);
+    // Shown once the answer has gone: a box's own event loop inside the handler would let
+    // the connection be deleted under it.
+    QTimer::singleShot(0, this, [texto] { Notificador::aviso(tr("Google Earth"), texto); });
 }
 
 #include "moc_miniservidor.cpp"

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -23,6 +24,9 @@ class dadosVeiculo_posicao;
 // thread, so it is rebuilt at most once a second (and never more than a third of the time) and
 // served from the copy in between. It is never shown; the main window keeps one for the whole
 // run and asks it to listen again at each login.
+// That account can also open connections and send nothing: a connection that has not sent its
+// request line within a short wait is closed, and when the table is full the oldest such
+// connection makes room for the new one, so idle sockets cannot keep Google Earth out.
 class miniServidor : public QObject
 {
     Q_OBJECT
@@ -33,9 +37,12 @@ public:
     static constexpr const char *NOME_ICONE = "caminhao_laranja_24px.png";
     // The shortest time between two builds of the document.
     static constexpr int INTERVALO_MINIMO_MS = 1000;
-    // What a client may send before its request line ends, and for how long.
+    // What a client may send before its request line ends, and for how long: Google Earth
+    // sends it as soon as it connects.
     static constexpr int TAMANHO_MAXIMO_PEDIDO = 8192;
-    static constexpr int ESPERA_PEDIDO_MS = 5000;
+    static constexpr int ESPERA_PEDIDO_MS = 1500;
+    // How long an answer may take to leave once the request came.
+    static constexpr int ESPERA_RESPOSTA_MS = 30000;
     static constexpr int CONEXOES_MAXIMAS = 16;
 
     miniServidor(QWidget *parent, cliConf *conf);
@@ -45,6 +52,8 @@ public:
     bool escutar();
     uint16_t getPorta() const { return m_porta; }
     void setPorta(uint16_t porta) { m_porta = porta; }
+    // The wait for a request line; ESPERA_PEDIDO_MS unless a test shortens or lengthens it.
+    void setEsperaPedido(int ms) { m_esperaPedidoMs = ms; }
     // The feed's address with its secret path, as the network-link file gives it.
     QString endereco() const;
     // The user's private folder of the feed's files (the document, its icon and the link
@@ -66,10 +75,15 @@ public slots:
     void tratarConexao();
 
 private:
+    void aceitar(QTcpSocket *conexao);
+    // Makes room for one more connection: false when every connection has sent its request.
+    bool abrirVaga();
     void responder(QTcpSocket *conexao, const QByteArray &linhaPedido);
     bool pedidoAutorizado(const QByteArray &linhaPedido) const;
     // The document, rebuilt when the copy is older than the interval.
     QString documentoAtual();
+    // Logs the file the feed could not write, and tells the operator once until a write works.
+    void avisarFalhaGravacao(const QString &arquivo);
     QString descricao(const dadosVeiculo &veiculo, const dadosCliente &cliente,
                       const dadosVeiculo_posicao &posicao, int alertas) const;
 
@@ -77,7 +91,12 @@ private:
     cliConf *m_conf;
     QTcpServer *m_servidor;
     const QByteArray m_segredo;
+    // The open connections, and of them those still without a whole request, oldest first.
+    QList<QTcpSocket *> m_conexoes;
+    QList<QTcpSocket *> m_semPedido;
+    int m_esperaPedidoMs = ESPERA_PEDIDO_MS;
     QString m_documento;
     QElapsedTimer m_idadeDocumento;
     qint64 m_duracaoMontagemMs = 0;
+    bool m_falhaAvisada = false;
 };

@@ -66,7 +66,8 @@ void sMapa::imagemBaixada(QNetworkReply *resposta)
         mostrarMensagem(tr("Falha ao obter o mapa: %1").arg(resposta->errorString()), 5000);
         return;
     }
-    const ImagemLimitada::Resultado lida = ImagemLimitada::ler(resposta->read(TAMANHO_MAXIMO));
+    const ImagemLimitada::Resultado lida = ImagemLimitada::ler(resposta->read(TAMANHO_MAXIMO),
+                                                               ImagemLimitada::limiteMapa());
     if (lida.falha == ImagemLimitada::Falha::GrandeDemais) {
         mostrarMensagem(tr("O servidor de mapas enviou uma imagem grande demais (%1 x %2).")
                             .arg(lida.tamanho.width())

@@ -26,8 +26,6 @@ const QString CONTORNO_INICIAL
                      "border-color: red;");
 const QString CONTORNO = QStringLiteral(
     "border-style: outset;border-width: 1px;border-radius: 2px;border-color: red;");
-constexpr int LARGURA_MAX_FOTO = 320;
-constexpr int ALTURA_MAX_FOTO = 200;
 constexpr uint32_t SENHA_MAX = 65535;
 const QString LOGIN_GENERICO = QStringLiteral("999999");
 
@@ -630,7 +628,7 @@ void frmMotorista::abrirFoto(const QString &arquivo)
         return;
     // The size is checked on the file's header, before anything is decoded.
     const ImagemLimitada::Resultado foto = ImagemLimitada::ler(
-        &entrada, QSize(LARGURA_MAX_FOTO, ALTURA_MAX_FOTO), QByteArrayLiteral("JPG"));
+        &entrada, ImagemLimitada::limiteFotoMotorista(), QByteArrayLiteral("JPG"));
     if (foto.falha == ImagemLimitada::Falha::GrandeDemais) {
         QMessageBox::critical(nullptr, tr("Tamanho da foto"),
                               tr("O tamanho máximo para foto é 320 X 200"), QMessageBox::Ok);

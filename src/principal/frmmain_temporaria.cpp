@@ -1,6 +1,7 @@
 #include "principal/frmmain.h"
 
 #include "admin/frmconfig.h"
+#include "comum/arquivoprivado.h"
 #include "comum/sdebug.h"
 #include "mapa/miniservidor.h"
 #include "monitor/tabelamonitor.h"
@@ -111,14 +112,20 @@ void frmMain::chamarGoogleEarth()
     // user's private folder, not the current directory.
     VELTO_LOG(SDebug::Metodos, "Escreveu sKml inicial (%d bytes)\n", int(documento.size()));
     const QString pasta = miniServidor::pastaArquivos();
-    if (pasta.isEmpty()) {
-        VELTO_LOG(SDebug::Erros, "sem pasta privada para o link do Google Earth\n");
-        return;
-    }
     const QString arquivo
-        = QDir(pasta).filePath(QString::fromLatin1(linkGoogleEarth::NOME_ARQUIVO));
-    if (!linkGoogleEarth::gravar(arquivo, documento)) {
-        VELTO_LOG(SDebug::Erros, "link do Google Earth não gravado\n");
+        = pasta.isEmpty()
+              ? QString()
+              : QDir(pasta).filePath(QString::fromLatin1(linkGoogleEarth::NOME_ARQUIVO));
+    if (arquivo.isEmpty() || !linkGoogleEarth::gravar(arquivo, documento)) {
+        // The operator asked for Google Earth: a window that never opens must say why.
+        const QString motivo = arquivo.isEmpty()
+                                   ? tr("a pasta privada do programa não pôde ser criada")
+                                   : arquivoPrivado::motivoFalha(arquivo);
+        VELTO_LOG(SDebug::Erros, "link do Google Earth não gravado: %s (%s)\n",
+                  qUtf8Printable(arquivo), qUtf8Printable(motivo));
+        QMessageBox::warning(this, tr("Google Earth"),
+                             tr("O arquivo %1 não pôde ser gravado: %2.")
+                                 .arg(QDir::toNativeSeparators(arquivo), motivo));
         return;
     }
     const QFileInfo info(arquivo);

@@ -830,9 +830,10 @@ private:
     // A picture answer that cannot be read: reported as an unexpected answer, and the stream
     // is lost, since the picture's bytes cannot be told from the next packet.
     int32_t falhaImagem(tcpClient *origem, uint16_t nrComando, const char *motivo);
-    // The picture in the bytes, whatever its format; null when it is none, or when its header
-    // claims more pixels a side than ImagemLimitada allows.
-    static QImage decodificarImagem(const QByteArray &bytes);
+    // The picture in the bytes, whatever its format, within the limit of its kind; null, and
+    // the operator told under 'titulo', when it is none ('erro') or its header claims more.
+    static QImage decodificarImagem(const QByteArray &bytes, const QSize &maximo,
+                                    const QString &titulo, const QString &erro);
     // Reads a list answer that is not stored (defined in protocolo/repasselista.h).
     template <typename Elemento, typename Acumular, typename Anunciar>
     int32_t repassarLista(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,

@@ -1,5 +1,6 @@
 #include "protocolo/comandos.h"
 
+#include "comum/imagemlimitada.h"
 #include "comum/notificador.h"
 #include "comum/sdebug.h"
 #include "protocolo/destinoparametro.h"
@@ -45,11 +46,11 @@ int32_t comandos::ack_getUltimaImagem(tcpClient *origem, uint16_t nrComando, uin
         emit getUltimaImagemOk(nrTicket, QString(), QPixmap());
         return 0;
     }
-    const QImage imagem = decodificarImagem(bytes);
-    if (imagem.isNull()) {
-        Notificador::critico(tr("última imagem"), tr("Erro ao obter a última imagem."));
+    const QImage imagem = decodificarImagem(bytes, ImagemLimitada::limiteCamera(),
+                                            tr("última imagem"),
+                                            tr("Erro ao obter a última imagem."));
+    if (imagem.isNull())
         return 0;
-    }
     // A pixmap needs the windowing system, which a headless run does not have.
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return 0;

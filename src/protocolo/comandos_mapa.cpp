@@ -34,9 +34,18 @@ struct elementoEndereco
 
 } // namespace
 
-QImage comandos::decodificarImagem(const QByteArray &bytes)
+QImage comandos::decodificarImagem(const QByteArray &bytes, const QSize &maximo,
+                                   const QString &titulo, const QString &erro)
 {
-    return ImagemLimitada::ler(bytes).imagem;
+    const ImagemLimitada::Resultado lida = ImagemLimitada::ler(bytes, maximo);
+    if (lida.falha == ImagemLimitada::Falha::GrandeDemais) {
+        VELTO_LOG(SDebug::Rede | SDebug::Erros, " imagem de %dx%d recusada (limite %dx%d)\n",
+                  lida.tamanho.width(), lida.tamanho.height(), maximo.width(), maximo.height());
+        Notificador::critico(titulo, ImagemLimitada::textoGrandeDemais(lida.tamanho, maximo));
+    } else if (lida.falha != ImagemLimitada::Falha::Nenhuma) {
+        Notificador::critico(titulo, erro);
+    }
+    return lida.imagem;
 }
 
 int32_t comandos::falhaImagem(tcpClient *origem, uint16_t nrComando, const char *motivo)
@@ -72,11 +81,11 @@ int32_t comandos::ack_getMapaImagem(tcpClient *origem, uint16_t nrComando, uint1
     if (!respondePedido(Q_FUNC_INFO, pedido, nrTicket))
         return 0;
 
-    const QImage imagem = decodificarImagem(bytes);
-    if (imagem.isNull()) {
-        Notificador::critico(tr("Imagem do mapa"), tr("Erro ao obter imagem do mapa."));
+    const QImage imagem = decodificarImagem(bytes, ImagemLimitada::limiteMapa(),
+                                            tr("Imagem do mapa"),
+                                            tr("Erro ao obter imagem do mapa."));
+    if (imagem.isNull())
         return 0;
-    }
     // A pixmap needs the windowing system; without it (a headless run) there is no window
     // to show the picture in.
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {

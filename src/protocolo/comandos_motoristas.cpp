@@ -1,5 +1,6 @@
 #include "protocolo/comandos.h"
 
+#include "comum/imagemlimitada.h"
 #include "comum/notificador.h"
 #include "comum/sdebug.h"
 #include "protocolo/destinoparametro.h"
@@ -338,12 +339,11 @@ int32_t comandos::ack_getDetalheMotorista(tcpClient *origem, uint16_t nrComando,
 
     QPixmap pixmap;
     if (!foto.isEmpty()) {
-        const QImage imagem = decodificarImagem(foto);
-        if (imagem.isNull()) {
-            Notificador::critico(tr("Imagem Motorista"),
-                                 tr("Erro ao obter a imagem do motorista."));
+        const QImage imagem = decodificarImagem(foto, ImagemLimitada::limiteFotoMotorista(),
+                                                tr("Imagem Motorista"),
+                                                tr("Erro ao obter a imagem do motorista."));
+        if (imagem.isNull())
             return 0;
-        }
         // A pixmap needs the windowing system, which a headless run does not have; the
         // driver is not passed on without the photo it has, or a save would drop it.
         if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {

@@ -84,12 +84,22 @@ public:
     // window closes, so a server that offers more than the client can store is held back by TCP
     // instead of by the client's memory.
     static constexpr qint64 LIMITE_LEITURA_BYTES = 1024 * 1024;
-    // What one answer may hold in lists, whatever its counts say: ten elements for each
-    // vehicle of the largest fleet the protocol serves (40,000), and far more chunks than such
-    // an answer fills (a chunk carries up to 64 KiB). Each chunk is checked against both before
+    // The largest fleet the protocol serves: its last positions nearly fill the 255 chunks of
+    // 64 KiB that a list counted in one byte can hold.
+    static constexpr uint32_t FROTA_MAXIMA = 40000;
+    // What one answer may hold in lists, whatever its counts say. Its elements: one for each
+    // vehicle of the largest fleet and a quarter to spare, since an element can cost some
+    // 25 us to decode and store with the event loop held, so that no answer holds it for much
+    // more than a second; but the points of a route or of a point group, of which the server
+    // keeps up to MAX_PONTOS_ROTA (see maximoElementos). Its chunks: far more than such an
+    // answer fills (a chunk carries up to 64 KiB). Each chunk is checked against both before
     // any of its elements is decoded; past either the stream is lost.
-    static constexpr uint32_t MAX_ELEMENTOS_RESPOSTA = 400000;
+    static constexpr uint32_t MAX_ELEMENTOS_RESPOSTA = FROTA_MAXIMA + FROTA_MAXIMA / 4;
     static constexpr uint32_t MAX_CHUNKS_RESPOSTA = 4096;
+    // A list of several rows to a vehicle (the contracted services' items and actions).
+    static constexpr uint32_t MAX_ELEMENTOS_POR_VEICULO = 10 * FROTA_MAXIMA;
+    // The elements an answer of this code may hold in lists.
+    static uint32_t maximoElementos(uint16_t nrComando);
 
     tcpClient(QObject *parent, cliConf *conf, comandos *cmd, int tipo, QTimer *timer = nullptr);
     ~tcpClient() override;
@@ -106,6 +116,9 @@ public:
     void login(const QString &usuario, const QString &login, const QString &senha,
                const QTimeZone &fusoHorario);
     void erroComando(uint16_t nrComando);
+    // The name the operator reads for a request, translated: never a bare code for one the
+    // client sends.
+    static QString descricaoRequisicao(uint16_t nrComando);
     // Whether a login sent on this connection still waits for its answer; the answer takes
     // it, so that a second one finds none.
     bool tomarLoginPendente()
@@ -140,7 +153,7 @@ public:
     }
     // Reads one chunk of a list answer into the receive buffer and makes it the array
     // region; returns its id, or 255 when it could not be read or takes the answer past
-    // MAX_CHUNKS_RESPOSTA or MAX_ELEMENTOS_RESPOSTA (the stream is then lost).
+    // MAX_CHUNKS_RESPOSTA or maximoElementos() (the stream is then lost).
     uint8_t parser_array();
     uint16_t get_array_count(uint32_t posicao = 0) { return m_array.get_array_count(posicao); }
     int32_t get_next_element(const destinoParametro *destinos, size_t quantidade)
@@ -549,8 +562,6 @@ private:
     static void avisarNaoEnviado(const QString &motivo);
     // The same for a request whose parameters overflow its packet.
     static void avisarRequisicaoGrande(uint16_t nrComando);
-    // The name the operator reads for a request.
-    static QString descricaoRequisicao(uint16_t nrComando);
 
     // --- routes and embedded routes
     // Whether a route's points fit the raw records' bound; logs the refusal.
@@ -670,6 +681,7 @@ private:
     // The chunks and elements the answer being read has announced so far.
     uint32_t m_chunksResposta = 0;
     uint32_t m_elementosResposta = 0;
+    uint32_t m_maximoElementos = MAX_ELEMENTOS_RESPOSTA;
 
     // --- requests and answers of families not built yet
 public slots:

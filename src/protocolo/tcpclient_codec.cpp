@@ -251,11 +251,11 @@ bool tcpClient::admitirChunk(uint32_t elementos)
 {
     ++m_chunksResposta;
     m_elementosResposta += elementos;
-    if (m_chunksResposta <= MAX_CHUNKS_RESPOSTA && m_elementosResposta <= MAX_ELEMENTOS_RESPOSTA)
+    if (m_chunksResposta <= MAX_CHUNKS_RESPOSTA && m_elementosResposta <= m_maximoElementos)
         return true;
     TCP_LOG(SDebug::Rede | SDebug::Erros,
             " Lista acima do limite: %u chunks e %u elementos (limites %u e %u).\n",
-            m_chunksResposta, m_elementosResposta, MAX_CHUNKS_RESPOSTA, MAX_ELEMENTOS_RESPOSTA);
+            m_chunksResposta, m_elementosResposta, MAX_CHUNKS_RESPOSTA, m_maximoElementos);
     m_array.limpar();
     perderFluxo("lista acima do limite");
     return false;

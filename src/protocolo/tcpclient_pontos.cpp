@@ -1,5 +1,6 @@
 #include "protocolo/tcpclient.h"
 
+#include "comum/limitesrequisicao.h"
 #include "protocolo/montadorarray.h"
 #include "protocolo/tcpclientlog.h"
 
@@ -9,8 +10,6 @@
 
 namespace {
 
-// The members' byte count travels as a signed 32-bit value; a group is kept far below it.
-constexpr int MAX_PONTOS_GRUPO = 100000;
 constexpr int TAM_ID = 4;
 
 // The members as the raw tail: each id, 4 bytes little-endian, in list order.

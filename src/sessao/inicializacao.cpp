@@ -89,10 +89,14 @@ std::optional<int> Inicializacao::processarOpcoes(const QStringList &args, cliCo
         // Emptied as the logger will write it: a relative name in the user's private folder,
         // never through a link, and only a file of the user's own.
         QFile arquivo;
-        if (!arquivoPrivado::abrir(arquivo, arquivoPrivado::resolver(arquivoLog),
-                                   QIODevice::Truncate | QIODevice::Text)) {
+        const QString caminho = arquivoPrivado::resolver(arquivoLog);
+        if (!arquivoPrivado::abrir(arquivo, caminho, QIODevice::Truncate | QIODevice::Text)) {
             SDebug::imprimir(QCoreApplication::translate("QApplication", "Arquivo inválido."));
             SDebug::imprimir(QString::number(QFileDevice::OpenError));
+            // The code alone does not tell the operator what to mend in the file named.
+            if (!arquivoLog.isEmpty())
+                SDebug::imprimir((caminho.isEmpty() ? arquivoLog : caminho)
+                                 + QStringLiteral(": ") + arquivoPrivado::motivoFalha(caminho));
             return 1;
         }
         arquivo.close();

@@ -1,6 +1,7 @@
 #include "mapa/miniservidor.h"
 #include "mapa/registrosmapa.h"
 #include "sessao/cliconf.h"
+#include "suporte/capturalog.h"
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"
 #include "suporte/privado.h"
@@ -18,6 +19,9 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
+
+#include <sys/stat.h>
 
 using registrosMapa::Posicao;
 
@@ -212,6 +216,112 @@ private slots:
             QVERIFY(arquivo.open(QIODevice::ReadOnly));
             QCOMPARE(arquivo.readAll(), QByteArray("segredo"));
         }
+    }
+
+    // Something another account put where the feed writes its document (a link, a FIFO, a
+    // folder) costs the file, not the feed: the answer still comes, the log says which file
+    // and why, and the operator is told once, not at every build, until a write works again.
+    void falhaDeGravacaoAvisada_data()
+    {
+        QTest::addColumn<QString>("obstaculo");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("link") << "link" << "é um link simbólico";
+        QTest::newRow("fifo") << "fifo" << "não é um arquivo comum";
+        QTest::newRow("pasta") << "pasta" << "não é um arquivo comum";
+    }
+
+    void falhaDeGravacaoAvisada()
+    {
+        QFETCH(QString, obstaculo);
+        QFETCH(QString, motivo);
+        QTemporaryDir outra;
+        const QString arquivo = arquivoFeed();
+        const auto plantar = [&] {
+            if (obstaculo == QLatin1String("link"))
+                return QFile::link(outra.filePath(QStringLiteral("alvo")), arquivo);
+            if (obstaculo == QLatin1String("fifo"))
+                return ::mkfifo(QFile::encodeName(arquivo).constData(), 0600) == 0;
+            return QDir().mkdir(arquivo);
+        };
+        QVERIFY(plantar());
+        GravadorNotificacoes gravador;
+        CapturaLog log;
+        miniServidor feed(m_janela.get(), m_conf.get());
+        QCOMPARE(
+            pedir(feed.getPorta(), "GET /" + segredoDe(feed) + "/ HTTP/1.1\r\n\r\n").statusLine,
+            QByteArray("HTTP/1.1 200 OK"));
+        feed.montarKml();
+        QTRY_COMPARE(gravador.quantidade(), 1);
+        QCOMPARE(gravador.vistas().at(0).tipo, Notificador::Tipo::Aviso);
+        const QString aviso = gravador.vistas().at(0).texto;
+        QVERIFY2(aviso.contains(arquivo) && aviso.contains(motivo), qPrintable(aviso));
+        QVERIFY2(log.texto().contains(arquivo), qPrintable(log.texto()));
+        // Once the file can be written again, a new failure is told again.
+        QVERIFY(QFile::remove(arquivo) || QDir().rmdir(arquivo));
+        QVERIFY(feed.montarKml().contains(QStringLiteral("ABC1234")));
+        QVERIFY(QFile::exists(arquivo));
+        QCoreApplication::processEvents();
+        QCOMPARE(gravador.quantidade(), 1);
+        QVERIFY(QFile::remove(arquivo));
+        QVERIFY(plantar());
+        feed.montarKml();
+        QTRY_COMPARE(gravador.quantidade(), 2);
+    }
+
+    // A connection that sends no request is closed once the short wait for it is over.
+    void conexaoSemPedidoEncerrada_data()
+    {
+        QTest::addColumn<int>("espera");
+        QTest::addColumn<int>("prazo");
+        // The program's own wait: a second or two.
+        QTest::newRow("padrao") << 0 << 2500;
+        QTest::newRow("curta") << 100 << 1000;
+    }
+
+    void conexaoSemPedidoEncerrada()
+    {
+        QFETCH(int, espera);
+        QFETCH(int, prazo);
+        miniServidor feed(m_janela.get(), m_conf.get());
+        if (espera > 0)
+            feed.setEsperaPedido(espera);
+        QTcpSocket ociosa;
+        ociosa.connectToHost(QHostAddress::LocalHost, feed.getPorta());
+        QVERIFY(ociosa.waitForConnected(5000));
+        ociosa.write("GET /");
+        QTRY_COMPARE_WITH_TIMEOUT(ociosa.state(), QAbstractSocket::UnconnectedState, prazo);
+    }
+
+    // Another account holding more idle sockets than the feed's table does not keep the owner
+    // out: each new connection takes the place of the oldest one still without a request.
+    void cercoDeConexoesOciosas()
+    {
+        constexpr int OCIOSAS = 20;
+        constexpr int PEDIDOS = 8;
+        miniServidor feed(m_janela.get(), m_conf.get());
+        // Longer than the test: only the table's own rule closes the strangers' sockets.
+        feed.setEsperaPedido(60000);
+        std::vector<std::unique_ptr<QTcpSocket>> ociosas;
+        const auto fechadas = [&ociosas] {
+            int n = 0;
+            for (const auto &socket : ociosas)
+                n += socket->state() == QAbstractSocket::UnconnectedState;
+            return n;
+        };
+        for (int i = 0; i < OCIOSAS; ++i) {
+            ociosas.push_back(std::make_unique<QTcpSocket>());
+            ociosas.back()->connectToHost(QHostAddress::LocalHost, feed.getPorta());
+            QVERIFY(ociosas.back()->waitForConnected(5000));
+        }
+        QTRY_COMPARE(fechadas(), OCIOSAS - miniServidor::CONEXOES_MAXIMAS);
+        const QByteArray pedido = "GET /" + segredoDe(feed) + "/ HTTP/1.1\r\n\r\n";
+        int atendidos = 0;
+        for (int i = 0; i < PEDIDOS; ++i)
+            atendidos += pedir(feed.getPorta(), pedido).statusLine == "HTTP/1.1 200 OK";
+        QCOMPARE(atendidos, PEDIDOS);
+        // The oldest strangers made room; the newest still holds its socket.
+        QTRY_VERIFY(fechadas() > OCIOSAS - miniServidor::CONEXOES_MAXIMAS);
+        QCOMPARE(ociosas.back()->state(), QAbstractSocket::ConnectedState);
     }
 
     // Requests in a loop cost one build a second: in between, the copy is served, and a

@@ -531,6 +531,27 @@ private slots:
         QCOMPARE(abridor.abertas, QList<QUrl>{QUrl::fromLocalFile(arquivo)});
     }
 
+    // A link another account planted where the network-link file goes is not followed, and
+    // the operator learns why Google Earth does not open instead of nothing at all.
+    void googleEarthComLinkPlantado()
+    {
+        abridorUrls abridor;
+        servidorDemo::guardar(*m_conf);
+        entrarSemJanelaDeLogin();
+        QTemporaryDir outra;
+        QFile::remove(arquivoLink());
+        QVERIFY(QFile::link(outra.filePath(QStringLiteral("alvo")), arquivoLink()));
+        m_respondedor->responder(QStringLiteral("Google Earth"), QStringLiteral("OK"));
+        m_janela->chamarGoogleEarth();
+        QTRY_COMPARE(m_respondedor->vistos().size(), 1);
+        QCOMPARE(m_respondedor->vistos().at(0).texto,
+                 QStringLiteral("O arquivo %1 não pôde ser gravado: é um link simbólico.")
+                     .arg(arquivoLink()));
+        QVERIFY(abridor.abertas.isEmpty());
+        QVERIFY(!QFile::exists(outra.filePath(QStringLiteral("alvo"))));
+        QVERIFY(QFile::remove(arquivoLink()));
+    }
+
     // The grid's last image is cached and opens the vehicle window on its image tab; the same
     // answer for another requester leaves the vehicle window alone.
     void ultimaImagem()

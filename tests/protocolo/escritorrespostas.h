@@ -66,6 +66,24 @@ inline QByteArray lista(const QList<QList<elemento>> &chunks, int larguraContage
     return corpo;
 }
 
+// A list body whose chunks hold 'elementos' empty elements in all, as many to a chunk as its
+// 16-bit length allows; the chunk count is 'largura' bytes wide, or 'chunksDeclarados' when
+// given.
+inline QByteArray listaDeVazios(uint32_t elementos, int largura, uint32_t chunksDeclarados = 0)
+{
+    constexpr uint32_t PORCHUNK = 0xFFFF - 6;
+    QByteArray chunks;
+    uint32_t quantos = 0;
+    for (uint32_t resto = elementos; resto > 0; ++quantos) {
+        const uint32_t n = qMin(resto, PORCHUNK);
+        chunks += char(quantos) + le16(uint16_t(6 + n)) + hexa("01 00 02 00") + le16(uint16_t(n))
+                  + QByteArray(int(n), '\0');
+        resto -= n;
+    }
+    const uint32_t declarados = chunksDeclarados ? chunksDeclarados : quantos;
+    return le32(declarados).left(largura) + chunks;
+}
+
 inline QByteArray resposta(uint16_t codigo, uint16_t ticket, const QByteArray &corpo)
 {
     return 'A' + le(codigo, 2) + le(ticket, 2) + corpo;

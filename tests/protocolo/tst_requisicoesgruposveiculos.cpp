@@ -157,8 +157,8 @@ void TesteRequisicoesGruposVeiculos::nomeAlemDoPacoteNaoSai()
     QCOMPARE(avisos.quantidade(), 2);
     QCOMPARE(avisos.vistas().at(1).titulo, QStringLiteral("Requisição não enviada"));
     QCOMPARE(avisos.vistas().at(1).texto,
-             QStringLiteral("Comando %1: a requisição não cabe em um pacote. Nada foi enviado.")
-                 .arg(int(Comando::AtualizarGrupoVeiculos)));
+             QStringLiteral("Alteração de grupo de veículos: a requisição não cabe em um "
+                            "pacote. Nada foi enviado."));
 
     m_cliente->atualizarGrupoVeiculos(this, QString(65515, QLatin1Char('g')), 5);
     const QByteArray recebido = m_par->receber(65535);

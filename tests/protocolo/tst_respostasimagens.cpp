@@ -7,6 +7,7 @@
 #include "sessao/cliconf.h"
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"
+#include "suporte/imagemdeclarada.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -38,6 +39,7 @@ private slots:
     void imagemComSuaData_data();
     void imagemComSuaData();
     void imagemVaziaAvisaESemSinal();
+    void imagemMaiorQueACameraAvisaESemSinal();
     void blocoSemContagemAnunciaImagemNula();
     void contagemSemDataLeABrutoEAnunciaNula();
     void imagemAlemDoLimitePerdeAConexao();
@@ -105,6 +107,23 @@ void TesteRespostasImagens::imagemVaziaAvisaESemSinal()
     QCOMPARE(avisos.at(0).tipo, Notificador::Tipo::Critico);
     QCOMPARE(avisos.at(0).titulo, QStringLiteral("última imagem"));
     QCOMPARE(avisos.at(0).texto, QStringLiteral("Erro ao obter a última imagem."));
+}
+
+// A few kilobytes that declare 8192 x 8192 pixels are no camera's picture: refused before
+// they are decoded, with the sizes in the notice.
+void TesteRespostasImagens::imagemMaiorQueACameraAvisaESemSinal()
+{
+    QSignalSpy imagens(m_comandos.get(), &comandos::getUltimaImagemOk);
+    const QByteArray bytes = pngDeclarado(QSize(8192, 8192));
+    entregar(resposta(144, pedido(144),
+                      bloco({s(0, "01/02/2026"), U(1, uint32_t(bytes.size()))}) + bytes));
+    QCOMPARE(imagens.count(), 0);
+    const auto avisos = m_avisos->tomar();
+    QCOMPARE(avisos.size(), 1);
+    QCOMPARE(avisos.at(0).titulo, QStringLiteral("última imagem"));
+    QCOMPARE(avisos.at(0).texto,
+             QStringLiteral("A imagem tem 8192 x 8192 pixels, mais do que os 2048 x 2048 aceitos "
+                            "para ela. Ela não foi aberta."));
 }
 
 void TesteRespostasImagens::blocoSemContagemAnunciaImagemNula()

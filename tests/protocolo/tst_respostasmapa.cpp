@@ -11,6 +11,7 @@
 #include "sessao/cliconf.h"
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"
+#include "suporte/imagemdeclarada.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -175,15 +176,27 @@ void TesteRespostasMapa::imagemPngChegaComCidadeEUf()
 void TesteRespostasMapa::imagemQueNaoCarregaAvisaERetorna0_data()
 {
     QTest::addColumn<QByteArray>("imagem");
-    QTest::newRow("0 bytes") << QByteArray();
-    QTest::newRow("bytes que não são imagem") << QByteArray("nada de imagem aqui");
-    QTest::newRow("PNG que diz ter 100000 x 100000") << pngQueMente(100000, 100000);
+    QTest::addColumn<QString>("texto");
+    const QString erro = QStringLiteral("Erro ao obter imagem do mapa.");
+    QTest::newRow("0 bytes") << QByteArray() << erro;
+    QTest::newRow("bytes que não são imagem") << QByteArray("nada de imagem aqui") << erro;
+    QTest::newRow("PNG que diz ter 100000 x 100000")
+        << pngQueMente(100000, 100000)
+        << QStringLiteral("A imagem tem 100000 x 100000 pixels, mais do que os 2048 x 2048 "
+                          "aceitos para ela. Ela não foi aberta.");
+    // A few kilobytes that would cost 256 MiB and seconds once converted for display: far
+    // beyond the 600 x 600 the map asks for.
+    QTest::newRow("PNG de 8192 x 8192")
+        << pngDeclarado(QSize(8192, 8192))
+        << QStringLiteral("A imagem tem 8192 x 8192 pixels, mais do que os 2048 x 2048 "
+                          "aceitos para ela. Ela não foi aberta.");
 }
 
 // The operator is told, nothing is announced, and the answer is no failure of the stream.
 void TesteRespostasMapa::imagemQueNaoCarregaAvisaERetorna0()
 {
     QFETCH(QByteArray, imagem);
+    QFETCH(QString, texto);
     const uint16_t ticket = pedido(386);
     QSignalSpy anunciada(m_comandos.get(), &comandos::getMapaImagemOk);
     QSignalSpy eventos(m_cliente.data(), &tcpClient::novoEvento);
@@ -193,7 +206,7 @@ void TesteRespostasMapa::imagemQueNaoCarregaAvisaERetorna0()
     QCOMPARE(avisos.quantidade(), 1);
     QCOMPARE(avisos.vistas().at(0).tipo, Notificador::Tipo::Critico);
     QCOMPARE(avisos.vistas().at(0).titulo, QStringLiteral("Imagem do mapa"));
-    QCOMPARE(avisos.vistas().at(0).texto, QStringLiteral("Erro ao obter imagem do mapa."));
+    QCOMPARE(avisos.vistas().at(0).texto, texto);
     QCOMPARE(eventos.count(), 0);
 }
 

@@ -7,6 +7,7 @@
 #include "sessao/cliconf.h"
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"
+#include "suporte/imagemdeclarada.h"
 
 #include <QPixmap>
 #include <QSignalSpy>
@@ -77,6 +78,7 @@ private slots:
     void detalheSemFoto();
     void detalheComFotoDe10000Bytes();
     void fotoQueNaoEhImagemAvisa();
+    void fotoMaiorQueADoCadastroAvisa();
     void detalheDeOutroPedidoTiraAFotoDoFluxo();
     void detalheIncompletoTiraAFotoDoFluxo();
     void fotoAcimaDoLimitePerdeOFluxo();
@@ -360,6 +362,24 @@ void TesteRespostasMotoristas::fotoQueNaoEhImagemAvisa()
     QCOMPARE(avisos.vistas().at(0).tipo, Notificador::Tipo::Critico);
     QCOMPARE(avisos.vistas().at(0).titulo, QStringLiteral("Imagem Motorista"));
     QCOMPARE(avisos.vistas().at(0).texto, QStringLiteral("Erro ao obter a imagem do motorista."));
+}
+
+// The server's photo is held to the size the driver editor imports (320 x 200): a larger one
+// is refused with the sizes, and the stream goes on.
+void TesteRespostasMotoristas::fotoMaiorQueADoCadastroAvisa()
+{
+    GravadorNotificacoes avisos;
+    QSignalSpy detalhes(m_comandos.get(), &comandos::getDetalheMotoristaOk);
+    QSignalSpy nome(m_comandos.get(), &comandos::getMotoristaOk);
+    entregar(detalhe(pedido(315, 9u), pngDeclarado(QSize(321, 200)))
+             + resposta(217, pedido(217), bloco({s(0, "Ana")})));
+    QCOMPARE(detalhes.count(), 0);
+    QCOMPARE(nome.count(), 1);
+    QCOMPARE(avisos.quantidade(), 1);
+    QCOMPARE(avisos.vistas().at(0).titulo, QStringLiteral("Imagem Motorista"));
+    QCOMPARE(avisos.vistas().at(0).texto,
+             QStringLiteral("A imagem tem 321 x 200 pixels, mais do que os 320 x 200 aceitos "
+                            "para ela. Ela não foi aberta."));
 }
 
 // An answer under another request's ticket announces nothing, but its photo still leaves

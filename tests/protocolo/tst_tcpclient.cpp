@@ -1,21 +1,27 @@
 #include "comum/comando.h"
+#include "comum/limitesrequisicao.h"
 #include "protocolo/bytes.h"
+#include "protocolo/escritorrespostas.h"
 #include "protocolo/comandos.h"
 #include "protocolo/parloopback.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
+#include "suporte/caminhos.h"
 #include "suporte/executor.h"
 
 #include <QAuthenticator>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QNetworkProxy>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <memory>
 
@@ -68,6 +74,9 @@ private slots:
     void descartarDuranteEsperaAdiaADestruicao();
     void destruidaConectadaFechaAindaInteira();
     void conteudoBrutoAcimaDoLimiteERecusado();
+    void todaRequisicaoTemNome();
+    void cadaListaNoSeuLimite_data();
+    void cadaListaNoSeuLimite();
     void listasAlemDoLimitePerdemOFluxo_data();
     void listasAlemDoLimitePerdemOFluxo();
     void autenticacaoNoProxy_data();
@@ -766,27 +775,101 @@ void TesteTcpClient::conteudoBrutoAcimaDoLimiteERecusado()
     QVERIFY(m_cliente->fluxoPerdido());
 }
 
-namespace {
-
-// A list body whose chunks hold 'elementos' empty elements in all, as many to a chunk as its
-// 16-bit length allows; the chunk count is 'largura' bytes wide, or 'chunksDeclarados' when
-// given.
-QByteArray listaDeVazios(uint32_t elementos, int largura, uint32_t chunksDeclarados = 0)
+// A notice about a request names it in words, translated, never by its number ("Comando
+// 415"). The codes are every one the sources name, wherever they send or handle them.
+void TesteTcpClient::todaRequisicaoTemNome()
 {
-    constexpr uint32_t PORCHUNK = 0xFFFF - 6;
-    QByteArray chunks;
-    uint32_t quantos = 0;
-    for (uint32_t resto = elementos; resto > 0; ++quantos) {
-        const uint32_t n = qMin(resto, PORCHUNK);
-        chunks += char(quantos) + le16(uint16_t(6 + n)) + hexa("01 00 02 00") + le16(uint16_t(n))
-                  + QByteArray(int(n), '\0');
-        resto -= n;
+    const QString fontes = QStringLiteral(VELTO_DIR_FONTES "/src");
+    QFile enumeracao(fontes + QStringLiteral("/comum/comando.h"));
+    QVERIFY(enumeracao.open(QIODevice::ReadOnly));
+    QHash<QString, uint16_t> codigos;
+    QRegularExpressionMatchIterator definicoes
+        = QRegularExpression(QStringLiteral("^\\s+(\\w+) = (\\d+),"),
+                             QRegularExpression::MultilineOption)
+              .globalMatch(QString::fromUtf8(enumeracao.readAll()));
+    while (definicoes.hasNext()) {
+        const QRegularExpressionMatch m = definicoes.next();
+        codigos.insert(m.captured(1), uint16_t(m.captured(2).toUInt()));
     }
-    const uint32_t declarados = chunksDeclarados ? chunksDeclarados : quantos;
-    return le32(declarados).left(largura) + chunks;
+    QMap<uint16_t, QString> usados;
+    const QRegularExpression uso(QStringLiteral("\\bComando::(\\w+)"));
+    QDirIterator arquivos(fontes, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                          QDirIterator::Subdirectories);
+    while (arquivos.hasNext()) {
+        QFile arquivo(arquivos.next());
+        if (arquivo.fileName().endsWith(QLatin1String("/comum/comando.h"))
+            || arquivo.fileName().endsWith(QLatin1String("/comandos_catalogo.cpp")))
+            continue;
+        QVERIFY(arquivo.open(QIODevice::ReadOnly));
+        QRegularExpressionMatchIterator m = uso.globalMatch(QString::fromUtf8(arquivo.readAll()));
+        while (m.hasNext()) {
+            const QString nome = m.next().captured(1);
+            if (codigos.contains(nome))
+                usados.insert(codigos.value(nome), nome);
+        }
+    }
+    QVERIFY2(usados.size() > 300, qPrintable(QString::number(usados.size())));
+    QTranslator ingles;
+    QVERIFY(ingles.load(QStringLiteral(":/translations/velto_en_GB.qm")));
+    const QRegularExpression numero(QStringLiteral("^(Comando|Command) \\d+$"));
+    QStringList semNome;
+    QStringList semTraducao;
+    for (auto it = usados.cbegin(); it != usados.cend(); ++it) {
+        const QString nome = tcpClient::descricaoRequisicao(it.key());
+        if (nome.isEmpty() || numero.match(nome).hasMatch())
+            semNome << it.value();
+        QCoreApplication::installTranslator(&ingles);
+        const QString traduzido = tcpClient::descricaoRequisicao(it.key());
+        QCoreApplication::removeTranslator(&ingles);
+        if (traduzido == nome && !semNome.contains(it.value()))
+            semTraducao << it.value();
+    }
+    QVERIFY2(semNome.isEmpty(), qPrintable(semNome.join(QLatin1Char(' '))));
+    QVERIFY2(semTraducao.isEmpty(), qPrintable(semTraducao.join(QLatin1Char(' '))));
 }
 
-} // namespace
+// Each list holds what it can really hold, and no answer just under its limit keeps the event
+// loop for much more than a second: the vehicles of the largest fleet pass, a vehicle list of
+// 390,000 one-byte elements (10 s of decoding and storing) is refused at its first chunk past
+// the limit, and the points of a route may reach what the server keeps of them.
+void TesteTcpClient::cadaListaNoSeuLimite_data()
+{
+    QTest::addColumn<uint16_t>("codigo");
+    QTest::addColumn<uint32_t>("elementos");
+    QTest::addColumn<bool>("aceita");
+    const auto veiculos = uint16_t(Comando::GetVeiculos);
+    QTest::newRow("a maior frota") << veiculos << tcpClient::FROTA_MAXIMA << true;
+    QTest::newRow("veículos no limite") << veiculos << tcpClient::MAX_ELEMENTOS_RESPOSTA << true;
+    QTest::newRow("um veículo além") << veiculos << tcpClient::MAX_ELEMENTOS_RESPOSTA + 1 << false;
+    QTest::newRow("390.000 veículos de 1 byte") << veiculos << 390000u << false;
+    const auto pontos = uint16_t(Comando::GetPontosRota);
+    QTest::newRow("pontos de rota além do limite geral")
+        << pontos << tcpClient::MAX_ELEMENTOS_RESPOSTA + 1 << true;
+    QTest::newRow("pontos de rota além dos que o servidor guarda")
+        << pontos << uint32_t(MAX_PONTOS_ROTA) + 1 << false;
+}
+
+void TesteTcpClient::cadaListaNoSeuLimite()
+{
+    QFETCH(uint16_t, codigo);
+    QFETCH(uint32_t, elementos);
+    QFETCH(bool, aceita);
+    QCOMPARE(m_conf->iniciarBd(), QString());
+    conectar();
+    m_cliente->setTempoLimiteLeitura(60000);
+    const uint16_t ticket = m_conf->novoComando(codigo, QVariantList{7u}, this);
+    QSignalSpy erro(m_cliente.data(), &QAbstractSocket::errorOccurred);
+    QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
+    QSignalSpy veiculos(m_comandos.get(), &comandos::loginVeiculosOk);
+    QSignalSpy pontos(m_comandos.get(), &comandos::getPontosRotaOk);
+    m_par->escrever(resposta(codigo, ticket, listaDeVazios(elementos, 1)) + SENTINELA);
+    QTRY_COMPARE_WITH_TIMEOUT(recusado.count() + erro.count(), 1, 60000);
+    QCOMPARE(erro.count(), aceita ? 0 : 1);
+    QCOMPARE(veiculos.count() + pontos.count(), aceita ? 1 : 0);
+    if (codigo == Comando::GetVeiculos && aceita)
+        QCOMPARE(m_conf->getQuantidadeVeiculos(), elementos);
+    m_conf->finalizarBd();
+}
 
 // A list answer may announce and carry far more than any fleet holds; past the answer's limits
 // the stream is lost before the surplus is decoded, and nobody receives the list.

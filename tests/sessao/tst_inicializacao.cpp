@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct Saida
@@ -263,6 +265,38 @@ private slots:
         QCOMPARE(Inicializacao::processarOpcoes({"velto", "-a", caminho}, conf, mascara, log),
                  std::optional<int>(1));
         QCOMPARE(QFileInfo(vitima).size(), qint64(7));
+    }
+
+    // A log file that cannot be had is named with the reason, after the line and the code
+    // the operator's scripts may rely on: a bare number tells nothing to mend.
+    void arquivoDeLogInvalidoDizPorque_data()
+    {
+        QTest::addColumn<QString>("obstaculo");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("link") << "link" << "é um link simbólico";
+        QTest::newRow("fifo") << "fifo" << "não é um arquivo comum";
+        QTest::newRow("pasta") << "pasta" << "não é um arquivo comum";
+    }
+
+    void arquivoDeLogInvalidoDizPorque()
+    {
+        QFETCH(QString, obstaculo);
+        QFETCH(QString, motivo);
+        QTemporaryDir dir;
+        const QString caminho = dir.filePath(QStringLiteral("log.txt"));
+        QStringList argumentos{QStringLiteral("-a")};
+        if (obstaculo == QLatin1String("link"))
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("vitima")), caminho));
+        else if (obstaculo == QLatin1String("fifo"))
+            QVERIFY(::mkfifo(QFile::encodeName(caminho).constData(), 0600) == 0);
+        else
+            QVERIFY(QDir().mkdir(caminho));
+        argumentos << caminho;
+        const Saida saida = executarPrograma(argumentos, dir.path());
+        QCOMPARE(saida.codigo, 1);
+        QCOMPARE(QString::fromUtf8(saida.erro), QStringLiteral("Arquivo inválido.\n5\n") + caminho
+                                                     + QStringLiteral(": ") + motivo
+                                                     + QLatin1Char('\n'));
     }
 
     void proxyDoNavegador_data()

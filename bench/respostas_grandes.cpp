@@ -1,0 +1,150 @@
+// The largest answers a server can send within the client's limits, each handled by the
+// client's own reader and handler over loopback: a vehicle list of one-byte elements, and a
+// PNG of a few kilobytes that declares a picture of N x N pixels, as the map picture (386).
+// Prints, for each, how long the answer kept the event loop and how much the resident set's
+// peak grew.
+//
+//   bench_respostas_grandes [elementos=390000] [lado=8192]
+#include "comum/comando.h"
+#include "comum/imagemlimitada.h"
+#include "protocolo/comandos.h"
+#include "protocolo/escritorrespostas.h"
+#include "protocolo/tcpclient.h"
+#include "sessao/cliconf.h"
+#include "suporte/imagemdeclarada.h"
+
+#include "esperar.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPixmap>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// The peak of the resident set, in MiB, from the kernel's own count.
+double picoMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &linha : status.readAll().split('\n')) {
+        if (linha.startsWith("VmHWM:"))
+            return linha.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+// Starts the peak again from the current resident set.
+void zerarPico()
+{
+    QFile limpar(QStringLiteral("/proc/self/clear_refs"));
+    if (limpar.open(QIODevice::WriteOnly))
+        limpar.write("5");
+}
+
+struct Conexao
+{
+    cliConf conf;
+    std::unique_ptr<comandos> cmd;
+    QTcpServer servidor;
+    std::unique_ptr<tcpClient> cliente;
+    std::unique_ptr<QTcpSocket> par;
+
+    bool abrir()
+    {
+        if (!conf.iniciarBd().isEmpty() || !servidor.listen(QHostAddress::LocalHost, 0))
+            return false;
+        cmd = std::make_unique<comandos>(nullptr, &conf);
+        cliente = std::make_unique<tcpClient>(nullptr, &conf, cmd.get(), tcpClient::Principal);
+        cliente->setServPorta(QStringLiteral("127.0.0.1"), servidor.serverPort());
+        if (!cliente->conectar() || !esperar([&] { return servidor.hasPendingConnections(); }, 5000))
+            return false;
+        par.reset(servidor.nextPendingConnection());
+        return true;
+    }
+
+    // Writes the answer and waits for the handler's outcome; the milliseconds it took.
+    template <typename Fim>
+    qint64 entregar(const QByteArray &bytes, Fim fim)
+    {
+        zerarPico();
+        QElapsedTimer relogio;
+        relogio.start();
+        par->write(bytes);
+        par->flush();
+        esperar(fim, 120000);
+        return relogio.elapsed();
+    }
+};
+
+void medirLista(uint32_t elementos)
+{
+    Conexao c;
+    if (!c.abrir())
+        return;
+    const uint16_t ticket = c.conf.novoComando(Comando::GetVeiculos, QVariant(), c.cmd.get());
+    QSignalSpy lida(c.cmd.get(), &comandos::loginVeiculosOk);
+    QSignalSpy perdida(c.cliente.get(), &QAbstractSocket::errorOccurred);
+    const double antes = picoMiB();
+    const qint64 ms
+        = c.entregar(resposta(Comando::GetVeiculos, ticket, listaDeVazios(elementos, 1)),
+                     [&] { return lida.count() + perdida.count() > 0; });
+    std::printf("lista de veículos, %u elementos de 1 byte: %lld ms, pico +%.1f MiB, %s\n",
+                elementos, static_cast<long long>(ms), picoMiB() - antes,
+                lida.count() > 0 ? "gravada" : "recusada (fluxo perdido)");
+}
+
+void medirImagem(int lado)
+{
+    Conexao c;
+    if (!c.abrir())
+        return;
+    const uint16_t ticket = c.conf.novoComando(Comando::GetMapaImagem, QVariant(), c.cmd.get());
+    QSignalSpy anunciada(c.cmd.get(), &comandos::getMapaImagemOk);
+    const QByteArray png = pngDeclarado(QSize(lado, lado));
+    const QByteArray corpo = bloco({s(0, "C"), s(1, "UF"), U(2, uint32_t(png.size()))}) + png;
+    const double antes = picoMiB();
+    QSignalSpy recusada(c.cmd.get(), &comandos::comandoRecusado);
+    // A refused picture is told in a notice, logged where no box is installed: the refusal
+    // written after it tells that the handler is done.
+    const qint64 ms = c.entregar(resposta(Comando::GetMapaImagem, ticket, corpo) + SENTINELA,
+                                 [&] {
+                                     return anunciada.count() + recusada.count() > 0
+                                            || c.cliente->fluxoPerdido();
+                                 });
+    std::printf("imagem do mapa, PNG de %d bytes declarando %d x %d: %lld ms, pico +%.1f MiB, %s\n",
+                png.size(), lado, lado, static_cast<long long>(ms), picoMiB() - antes,
+                anunciada.count() > 0 ? "mostrada" : "recusada");
+    // The same picture as the handler took it before each kind had its own limit.
+    zerarPico();
+    const double antesDireto = picoMiB();
+    QElapsedTimer relogio;
+    relogio.start();
+    const QPixmap pixmap
+        = QPixmap::fromImage(ImagemLimitada::ler(png, ImagemLimitada::limitePadrao()).imagem);
+    std::printf("  a mesma no limite geral (%d x %d): %lld ms, pico +%.1f MiB, %dx%d\n",
+                ImagemLimitada::LADO_MAXIMO, ImagemLimitada::LADO_MAXIMO,
+                static_cast<long long>(relogio.elapsed()), picoMiB() - antesDireto,
+                pixmap.width(), pixmap.height());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const uint32_t elementos = args.size() > 1 ? args.at(1).toUInt() : 390000;
+    const int lado = args.size() > 2 ? args.at(2).toInt() : 8192;
+    medirLista(elementos);
+    medirImagem(lado);
+    return 0;
+}
