@@ -318,6 +318,7 @@ private:
     // The further map windows leave the session at once and are destroyed once every nested
     // loop running on their behalf has returned.
     void descartarJanelasMapa();
+    void destruirJanelasDescartadas();
     void esvaziarJanelas();
     void esvaziarMenuCadastro();
     void esvaziarMapa();
@@ -334,8 +335,9 @@ private:
     int montarMenusRelatorios();
     void carregarPontosReferencia();
 
-    // --- temporary connection
-    tcpClient *abrirConexaoTemporaria();
+    // --- temporary connections
+    tcpClient *conexaoTemporariaDe(const QObject *solicitante) const;
+    tcpClient *abrirConexaoTemporaria(QObject *solicitante);
     void fecharConexaoTemporaria();
 
     // --- shutdown and language
@@ -368,6 +370,7 @@ private:
     QList<QMainWindow *> m_janelasMapa;
     // Map windows of ended sessions whose destruction waits for the nested loops to return.
     QList<QPointer<QMainWindow>> m_janelasMapaDescartadas;
+    QTimer *m_timerDescarte = nullptr;
     // The session's report actions (owned here), and where each goes.
     QList<QAction *> m_acoesRelatorios;
     QList<QAction *> m_relatoriosPrincipais;
@@ -388,7 +391,14 @@ private:
     QTimer *m_timerKeepAlive = nullptr;
     tcpClient *m_tcpClientPrincipal = nullptr;
     tcpClient *m_tcpClientEventos = nullptr;
-    tcpClient *m_tcpClientTemporaria = nullptr;
+    // One temporary connection per requester: a requester's new request replaces its own
+    // connection, never the one another requester still waits on.
+    struct ConexaoTemporaria
+    {
+        QPointer<QObject> solicitante;
+        QPointer<tcpClient> conexao;
+    };
+    QList<ConexaoTemporaria> m_temporarias;
     frmCadEvento *m_frmCadEvento = nullptr;
     frmRelatorioPosicoes *m_frmRelatorioPosicoes = nullptr;
     frmCadLayoutTeclado *m_frmCadLayoutTeclado = nullptr;

@@ -68,6 +68,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <utility>
+
 // Every way a session or a login attempt ends: the operator's logoff or cancel, a refusal,
 // a lost connection, a failed completion.
 
@@ -234,11 +236,24 @@ void frmMain::descartarJanelasMapa()
         }
         janela->hide();
         janela->setEnabled(false);
-        // Its registers' questions and dialogs may still run nested loops with it as their
-        // parent: it is destroyed once those have returned.
         m_janelasMapaDescartadas.append(janela);
-        janela->deleteLater();
     }
+    if (!m_janelasMapaDescartadas.isEmpty())
+        m_timerDescarte->start();
+}
+
+void frmMain::destruirJanelasDescartadas()
+{
+    // Their registers' boxes and dialogs, Qt's static ones too, live on the stack of the code
+    // that opened them, with these windows as their parents: a window goes only once no
+    // dialog is open, so that every such loop has returned and left its caller.
+    if (QApplication::activeModalWidget()) {
+        m_timerDescarte->start();
+        return;
+    }
+    const QList<QPointer<QMainWindow>> janelas = std::exchange(m_janelasMapaDescartadas, {});
+    for (const QPointer<QMainWindow> &janela : janelas)
+        delete janela.data();
 }
 
 bool frmMain::recriarLoja()
