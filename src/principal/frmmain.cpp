@@ -91,9 +91,6 @@ namespace {
 // field of the protocol.
 const char *const VERSAO_QT = "5.15.2";
 
-// How often the map windows of an ended session look again whether their dialogs are closed.
-constexpr int INTERVALO_DESCARTE_MS = 100;
-
 const char *const CHAT_ESPANHOL = "https://chat.korvan.com.br/atendimento?lang=es";
 const char *const CHAT_PORTUGUES = "https://chat.korvan.com.br/atendimento?lang=pt-BR";
 
@@ -146,10 +143,6 @@ frmMain::frmMain(cliConf *conf, QApplication *app, QWidget *parent, Qt::WindowFl
 
     m_comandos = new comandos(this, m_conf);
     frmRelatorio::instalarEm(m_comandos);
-    m_timerDescarte = new QTimer(this);
-    m_timerDescarte->setSingleShot(true);
-    m_timerDescarte->setInterval(INTERVALO_DESCARTE_MS);
-    connect(m_timerDescarte, &QTimer::timeout, this, &frmMain::destruirJanelasDescartadas);
     m_timerKeepAlive = new QTimer(this);
     m_timerKeepAlive->setObjectName(QStringLiteral("timerKeepAlive"));
     m_tcpClientPrincipal

@@ -370,7 +370,6 @@ private:
     QList<QMainWindow *> m_janelasMapa;
     // Map windows of ended sessions whose destruction waits for the nested loops to return.
     QList<QPointer<QMainWindow>> m_janelasMapaDescartadas;
-    QTimer *m_timerDescarte = nullptr;
     // The session's report actions (owned here), and where each goes.
     QList<QAction *> m_acoesRelatorios;
     QList<QAction *> m_relatoriosPrincipais;

@@ -78,6 +78,8 @@ namespace {
 constexpr int ESPERA_ENVIO_MS = 30000;
 // More open menus or dialogs than any window stacks: a bound on the closing loops.
 constexpr int MAX_JANELAS_ABERTAS = 64;
+// How often the map windows of an ended session look again whether their dialogs are closed.
+constexpr int INTERVALO_DESCARTE_MS = 100;
 
 // The answer an open dialog gives when the session under it ends: a box's escape button (its
 // "no" or "cancel"), or -1 where it has none, which no caller reads as a yes; any other
@@ -239,7 +241,7 @@ void frmMain::descartarJanelasMapa()
         m_janelasMapaDescartadas.append(janela);
     }
     if (!m_janelasMapaDescartadas.isEmpty())
-        m_timerDescarte->start();
+        QTimer::singleShot(INTERVALO_DESCARTE_MS, this, &frmMain::destruirJanelasDescartadas);
 }
 
 void frmMain::destruirJanelasDescartadas()
@@ -248,7 +250,7 @@ void frmMain::destruirJanelasDescartadas()
     // that opened them, with these windows as their parents: a window goes only once no
     // dialog is open, so that every such loop has returned and left its caller.
     if (QApplication::activeModalWidget()) {
-        m_timerDescarte->start();
+        QTimer::singleShot(INTERVALO_DESCARTE_MS, this, &frmMain::destruirJanelasDescartadas);
         return;
     }
     const QList<QPointer<QMainWindow>> janelas = std::exchange(m_janelasMapaDescartadas, {});
