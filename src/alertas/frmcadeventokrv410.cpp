@@ -360,13 +360,8 @@ QString frmCadEventoKRV410::montarDescricaoEvento() const
         else
             p2 = QString::number(linha->cboParametro1->currentIndex()
                                  + (codigo.toUShort() == CODIGO_ACAO_ESPECIAL ? 1 : 0));
-        if (codigoSensor(codigo)) {
-            // The sensor's number is the entry's third word: the equipment names its sensors
-            // in two words, and the register adds the number.
-            const QStringList partes = linha->cboEvento->currentText().split(QLatin1Char(' '));
-            if (partes.size() > 2)
-                p2 += QLatin1Char('|') + partes.at(2);
-        }
+        if (const int sensor = linha->sensorEscolhido())
+            p2 += QLatin1Char('|') + QString::number(sensor);
         triplas.append(codigo + QLatin1Char(' ') + p1 + QLatin1Char(' ') + p2);
     }
     return triplas.join(QLatin1Char(' '));

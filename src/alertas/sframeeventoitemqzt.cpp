@@ -275,6 +275,18 @@ void sFrameEventoItemQzt::carregar(QString texto)
     cboEventoAtivado(indice, p1, p2);
 }
 
+// The register lists each sensor entry once per sensor, appending the number to the
+// server's description: the number is the last word, whatever the description holds.
+int sFrameEventoItemQzt::sensorEscolhido() const
+{
+    const uint16_t codigo = codigoDe(cboEvento->currentData());
+    if (codigo != CODIGO_SENSOR_1 && codigo != CODIGO_SENSOR_2)
+        return 0;
+    bool numero = false;
+    const int sensor = cboEvento->currentText().section(QLatin1Char(' '), -1).toInt(&numero);
+    return numero && sensor >= 1 && sensor <= SENSORES ? sensor : 0;
+}
+
 // A sensor entry is listed once per sensor, its description ending in the sensor's number;
 // the stored value carries that number after a bar. A number the list does not have leaves
 // the row as it was.

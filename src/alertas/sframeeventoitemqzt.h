@@ -15,6 +15,8 @@ public:
 
     void setFusoHorario(const QString &fuso) { fusoHorario = fuso; }
     QString getFusoHorario() const { return fusoHorario; }
+    // The sensor the chosen entry stands for (1 to 3), 0 when it is not a sensor entry.
+    int sensorEscolhido() const;
 
 signals:
     void removerItemEvento(QWidget *item);

@@ -161,7 +161,6 @@ frmMain::frmMain(cliConf *conf, QApplication *app, QWidget *parent, Qt::WindowFl
     m_tcpClientPrincipal->setObjectName(QStringLiteral("tcpClientPrincipal"));
     m_tcpClientEventos = new tcpClient(this, m_conf, m_comandos, tcpClient::Eventos, nullptr);
     m_tcpClientEventos->setObjectName(QStringLiteral("tcpClientEventos"));
-    m_tcpClientTemporaria = nullptr;
 
     criarDialogos();
     ligarRotaEmbarcada();

@@ -320,6 +320,7 @@ private:
     // The further map windows leave the session at once and are destroyed once every nested
     // loop running on their behalf has returned.
     void descartarJanelasMapa();
+    void destruirJanelasDescartadas();
     void esvaziarJanelas();
     void esvaziarMenuCadastro();
     void esvaziarMapa();
@@ -336,8 +337,9 @@ private:
     int montarMenusRelatorios();
     void carregarPontosReferencia();
 
-    // --- temporary connection
-    tcpClient *abrirConexaoTemporaria();
+    // --- temporary connections
+    tcpClient *conexaoTemporariaDe(const QObject *solicitante) const;
+    tcpClient *abrirConexaoTemporaria(QObject *solicitante);
     void fecharConexaoTemporaria();
 
     // --- shutdown and language
@@ -398,7 +400,14 @@ private:
     QTimer *m_timerKeepAlive = nullptr;
     tcpClient *m_tcpClientPrincipal = nullptr;
     tcpClient *m_tcpClientEventos = nullptr;
-    tcpClient *m_tcpClientTemporaria = nullptr;
+    // One temporary connection per requester: a requester's new request replaces its own
+    // connection, never the one another requester still waits on.
+    struct ConexaoTemporaria
+    {
+        QPointer<QObject> solicitante;
+        QPointer<tcpClient> conexao;
+    };
+    QList<ConexaoTemporaria> m_temporarias;
     frmCadEvento *m_frmCadEvento = nullptr;
     frmRelatorioPosicoes *m_frmRelatorioPosicoes = nullptr;
     frmCadLayoutTeclado *m_frmCadLayoutTeclado = nullptr;

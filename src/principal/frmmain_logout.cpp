@@ -68,6 +68,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <utility>
+
 // Every way a session or a login attempt ends: the operator's logoff or cancel, a refusal,
 // a lost connection, a failed completion.
 
@@ -76,6 +78,8 @@ namespace {
 constexpr int ESPERA_ENVIO_MS = 30000;
 // More open menus or dialogs than any window stacks: a bound on the closing loops.
 constexpr int MAX_JANELAS_ABERTAS = 64;
+// How often the map windows of an ended session look again whether their dialogs are closed.
+constexpr int INTERVALO_DESCARTE_MS = 100;
 
 // The answer an open dialog gives when the session under it ends: a box's escape button (its
 // "no" or "cancel"), or -1 where it has none, which no caller reads as a yes; any other
@@ -234,11 +238,24 @@ void frmMain::descartarJanelasMapa()
         }
         janela->hide();
         janela->setEnabled(false);
-        // Its registers' questions and dialogs may still run nested loops with it as their
-        // parent: it is destroyed once those have returned.
         m_janelasMapaDescartadas.append(janela);
-        janela->deleteLater();
     }
+    if (!m_janelasMapaDescartadas.isEmpty())
+        QTimer::singleShot(INTERVALO_DESCARTE_MS, this, &frmMain::destruirJanelasDescartadas);
+}
+
+void frmMain::destruirJanelasDescartadas()
+{
+    // Their registers' boxes and dialogs, Qt's static ones too, live on the stack of the code
+    // that opened them, with these windows as their parents: a window goes only once no
+    // dialog is open, so that every such loop has returned and left its caller.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(INTERVALO_DESCARTE_MS, this, &frmMain::destruirJanelasDescartadas);
+        return;
+    }
+    const QList<QPointer<QMainWindow>> janelas = std::exchange(m_janelasMapaDescartadas, {});
+    for (const QPointer<QMainWindow> &janela : janelas)
+        delete janela.data();
 }
 
 bool frmMain::recriarLoja()

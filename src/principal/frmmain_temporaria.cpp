@@ -29,21 +29,42 @@ constexpr int32_t COMANDO_ULTIMA_IMAGEM = 144;
 
 void frmMain::fecharConexaoTemporaria()
 {
-    if (!m_tcpClientTemporaria)
-        return;
-    // Its reader may still be waiting for bytes further down the stack: the connection is
-    // aborted now and freed once that reader has returned.
-    m_tcpClientTemporaria->descartar();
-    m_tcpClientTemporaria = nullptr;
+    // Their readers may still be waiting for bytes further down the stack: the connections are
+    // aborted now and freed once those readers have returned.
+    for (const ConexaoTemporaria &temporaria : qAsConst(m_temporarias)) {
+        if (temporaria.conexao)
+            temporaria.conexao->descartar();
+    }
+    m_temporarias.clear();
 }
 
-tcpClient *frmMain::abrirConexaoTemporaria()
+tcpClient *frmMain::conexaoTemporariaDe(const QObject *solicitante) const
 {
-    fecharConexaoTemporaria();
-    m_tcpClientTemporaria = new tcpClient(this, m_conf, m_comandos, tcpClient::Temporaria, nullptr);
-    m_tcpClientTemporaria->setObjectName(QStringLiteral("tcpClientTemporaria"));
-    m_tcpClientTemporaria->setServPorta(m_conf->getServidor(), m_conf->getPorta());
-    return m_tcpClientTemporaria;
+    for (const ConexaoTemporaria &temporaria : m_temporarias) {
+        if (temporaria.solicitante == solicitante && temporaria.conexao)
+            return temporaria.conexao;
+    }
+    return nullptr;
+}
+
+tcpClient *frmMain::abrirConexaoTemporaria(QObject *solicitante)
+{
+    // The requester's previous connection goes, and those of requesters that are gone; the
+    // others still carry requests of their own.
+    for (int i = m_temporarias.size() - 1; i >= 0; --i) {
+        const ConexaoTemporaria &temporaria = m_temporarias.at(i);
+        if (temporaria.conexao && temporaria.solicitante
+            && temporaria.solicitante != solicitante)
+            continue;
+        if (temporaria.conexao)
+            temporaria.conexao->descartar();
+        m_temporarias.removeAt(i);
+    }
+    auto *nova = new tcpClient(this, m_conf, m_comandos, tcpClient::Temporaria, nullptr);
+    nova->setObjectName(QStringLiteral("tcpClientTemporaria"));
+    nova->setServPorta(m_conf->getServidor(), m_conf->getPorta());
+    m_temporarias.append({solicitante, nova});
+    return nova;
 }
 
 // The temporary connection is made without waiting for it: a slow server would otherwise stop
@@ -56,7 +77,17 @@ void frmMain::report(QObject *solicitante)
         VELTO_LOG(SDebug::Metodos, "sessão perdida: nenhuma conexão temporária\n");
         return;
     }
-    tcpClient *temporaria = abrirConexaoTemporaria();
+    // A connection still being made attaches for its requester once connected, and the
+    // requester then asks for what it wants at that moment: a second request before then
+    // (the same picture asked twice) is served by it, not by a second connection.
+    if (const tcpClient *pendente = conexaoTemporariaDe(solicitante)) {
+        if (pendente->state() == QAbstractSocket::HostLookupState
+            || pendente->state() == QAbstractSocket::ConnectingState) {
+            VELTO_LOG(SDebug::Metodos, "conexão temporária do solicitante ainda a caminho\n");
+            return;
+        }
+    }
+    tcpClient *temporaria = abrirConexaoTemporaria(solicitante);
     const QPointer<QObject> quem(solicitante);
     connect(temporaria, &QAbstractSocket::connected, temporaria, [temporaria, quem] {
         if (quem)

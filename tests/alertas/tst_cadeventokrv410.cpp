@@ -107,7 +107,7 @@ private slots:
                                      {SAIDA, "Saída 1", 'O'},
                                      {SO_MAIOR, "Tempo parado", '<'},
                                      {CAMERA, "Câmera", 'i'},
-                                     {SENSOR_56, "Sensor nível", '2'},
+                                     {SENSOR_56, "Sensor de nível", '2'},
                                      {SENSOR_57, "Sensor de carga", '2'},
                                      {PRESSAO, "Pressão", '2'},
                                      {TENSAO, "Tensão", 'R'},
@@ -149,7 +149,7 @@ private slots:
         sFrameEventoItemQzt *condicao = condicoes().at(0);
         for (const uint16_t codigo : {SENSOR_56, SENSOR_57})
             QCOMPARE(entradas(condicao, QString::number(codigo)), 3);
-        escolherTexto(condicao, QStringLiteral("Sensor nível 2"));
+        escolherTexto(condicao, QStringLiteral("Sensor de nível 2"));
         condicao->cboParametro1->setCurrentIndex(condicao->cboParametro1->findText(">"));
         condicao->txtValor->setText(QStringLiteral("12.5"));
         sFrameEventoItemQzt *acao = acoes().at(0);
@@ -179,7 +179,7 @@ private slots:
                 nova = i;
         regras()->setCurrentRow(nova);
         botao("btnEditar")->click();
-        QCOMPARE(condicoes().at(0)->cboEvento->currentText(), QStringLiteral("Sensor nível 2"));
+        QCOMPARE(condicoes().at(0)->cboEvento->currentText(), QStringLiteral("Sensor de nível 2"));
         QCOMPARE(condicoes().at(0)->cboParametro1->currentText(), QStringLiteral(">"));
         QCOMPARE(condicoes().at(0)->txtValor->text(), QStringLiteral("12.5"));
         QCOMPARE(acoes().at(0)->cboParametro1->currentText(), QStringLiteral("Câmera 3"));
@@ -197,10 +197,8 @@ private slots:
         QTest::newRow("R com <") << int(TENSAO) << "<" << "60 R 24";
         QTest::newRow("R com >") << int(TENSAO) << ">" << "60 R 24";
         QTest::newRow("2 fora dos sensores") << int(PRESSAO) << "<" << "58 2 24";
-        // The sensor's number is taken from the entry's third word.
-        QTest::newRow("sensor de nome em duas palavras") << int(SENSOR_56) << ">" << "56 > 24|1";
-        QTest::newRow("sensor de nome em três palavras")
-            << int(SENSOR_57) << "<" << "57 < 24|carga";
+        QTest::newRow("sensor 56") << int(SENSOR_56) << ">" << "56 > 24|1";
+        QTest::newRow("sensor 57") << int(SENSOR_57) << "<" << "57 < 24|1";
     }
 
     // Only "<" entries write the operator shown; "R" and "2" entries write their letter.
@@ -221,6 +219,47 @@ private slots:
         QCOMPARE(inserir.at(0).at(1).toString(), condicao);
         // Nothing but "Nenhuma" among the actions: an empty action list.
         QCOMPARE(inserir.at(0).at(2).toString(), QString());
+    }
+
+    void sensorEscreveONumeroDaEntrada_data()
+    {
+        QTest::addColumn<QString>("descricao");
+        QTest::addColumn<int>("sensor");
+        QTest::newRow("uma palavra") << "Carga" << 2;
+        QTest::newRow("duas palavras") << "Sensor carga" << 3;
+        QTest::newRow("três palavras") << "Sensor de carga" << 2;
+        QTest::newRow("quatro palavras") << "Sensor de carga traseiro" << 3;
+        QTest::newRow("termina em número") << "Sensor 7" << 1;
+    }
+
+    // The register lists each sensor entry three times, appending 1, 2 or 3 to the server's
+    // description: that number is what goes out, whatever words the description holds.
+    void sensorEscreveONumeroDaEntrada()
+    {
+        QFETCH(QString, descricao);
+        QFETCH(int, sensor);
+        m_conf->insAtuador(dadosAtuador(SENSOR_57, descricao, '2', 2));
+        abrir();
+        botao("btnAdicionar")->click();
+        sFrameEventoItemQzt *linha = condicoes().at(0);
+        escolherTexto(linha, descricao + QLatin1Char(' ') + QString::number(sensor));
+        QCOMPARE(linha->sensorEscolhido(), sensor);
+        linha->cboParametro1->setCurrentIndex(linha->cboParametro1->findText(">"));
+        linha->txtValor->setText(QStringLiteral("24"));
+        sFrameEventoItemQzt *acao = acoes().at(0);
+        escolher(acao, CAMERA);
+        acao->cboParametro1->setCurrentIndex(3);
+        acao->cboParametro2->setCurrentIndex(0);
+        QSignalSpy inserir(m_janela.get(), &frmCadEventoKRV410::inserirEventoKRV410);
+        const int antes = recebidos();
+        botao("btnSalvar")->click();
+        QCOMPARE(inserir.count(), 1);
+        const QString condicao = QStringLiteral("57 > 24|%1").arg(sensor);
+        QCOMPARE(inserir.at(0).at(1).toString(), condicao);
+        QTRY_VERIFY_WITH_TIMEOUT(codigosDesde(antes).contains(147), 5000);
+        QCOMPARE(blocoDe(ultimo(147)), QStringLiteral("02 00 ") + hexTexto(condicao)
+                                           + QStringLiteral(" 01 ")
+                                           + hexTexto(QStringLiteral("538 i 0,1,3,1,1,1")));
     }
 
     void regraReabertaSaiComoVeio_data()

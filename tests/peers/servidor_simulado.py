@@ -47,7 +47,7 @@ the "ok" echoes:
         "parametros": [[letra, id, valor], ...]}  send one packet now
   {"cmd": "enviar", "conexao": N, "hex": "..."}    send raw bytes now
   {"cmd": "falha", "conexao": N, "tipo": F}       inject a fault now (see FALHAS)
-  {"cmd": "fechar", "conexao": N}                 close a connection
+  {"cmd": "fechar", "conexao": N, "atraso_ms": D} close a connection (D ms from now, 0 if none)
   {"cmd": "comandos", ...}                        state of the vehicle-command and alert-rule
         families (see sim_comandos.py), which answer their codes when no rule does
   {"cmd": "vlqr", "limpar": true}                 forget the VLQR and AVL layouts kept
@@ -445,7 +445,7 @@ class Servidor:
             conexao.agendar_com_falha(dados, comando["tipo"], 0, int(comando.get("codigo", 0)),
                                       int(comando.get("ticket", 0)))
         elif cmd == "fechar":
-            self.conexao(comando).agendar(b"", 0, "fechar")
+            self.conexao(comando).agendar(b"", int(comando.get("atraso_ms", 0)), "fechar")
         elif cmd == "comandos":
             self.comandos.controlar(comando)
         elif cmd == "vlqr":

@@ -1,7 +1,9 @@
 #include "admin/frmconfig.h"
 #include "comum/arquivoprivado.h"
+#include "comum/comando.h"
 #include "comum/nomesacoes.h"
 #include "mapa/miniservidor.h"
+#include "mapa/smapa.h"
 #include "monitor/tabelamonitor.h"
 #include "principal/frmmain.h"
 #include "principal/frmprogresso.h"
@@ -28,6 +30,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QKeySequence>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -435,7 +438,7 @@ private slots:
     }
 
     // report(x) opens a third connection and attaches it to the session with the session id
-    // and token; a second request replaces it.
+    // and token; a second request of the same requester replaces it.
     void conexaoTemporaria()
     {
         entrarSemJanelaDeLogin();
@@ -456,6 +459,10 @@ private slots:
             }
             return anexos;
         };
+        const auto temporarias = [this] {
+            return m_janela->findChildren<tcpClient *>(QStringLiteral("tcpClientTemporaria"));
+        };
+        const QList<tcpClient *> dosOutros = temporarias();
         m_janela->report(grade);
         QTRY_COMPARE(anexosDe(grade).size(), 1);
         const QJsonObject anexo = anexosDe(grade).last();
@@ -468,14 +475,57 @@ private slots:
         QCOMPARE(pedido.nrComando, int32_t(Comando::Report));
         QCOMPARE(pedido.solicitante, grade);
 
-        QPointer<tcpClient> primeira
-            = m_janela->findChild<tcpClient *>(QStringLiteral("tcpClientTemporaria"));
+        QPointer<tcpClient> primeira;
+        for (tcpClient *conexao : temporarias()) {
+            if (!dosOutros.contains(conexao))
+                primeira = conexao;
+        }
         QVERIFY(primeira);
+        const int vivas = temporarias().size();
         m_janela->report(grade);
         QTRY_VERIFY(!primeira);
-        QCOMPARE(m_janela->findChildren<tcpClient *>(QStringLiteral("tcpClientTemporaria")).size(),
-                 1);
+        // The grid's own is replaced; the other requesters keep theirs.
+        QCOMPARE(temporarias().size(), vivas);
         QTRY_COMPARE(anexosDe(grade).size(), 2);
+    }
+
+    // The login's picture of the docked map is asked once, on one temporary connection; two
+    // requesters asking at once each get their own, and a requester asking again before its
+    // connection is made asks once.
+    void conexaoTemporariaPorSolicitante()
+    {
+        const int conexoesAntes = conexoesAceitas();
+        const int anexosAntes = m_servidor.pacotes(QStringLiteral("R"), Comando::Report).size();
+        const int mapasAntes
+            = m_servidor.pacotes(QStringLiteral("C"), Comando::GetMapaImagem).size();
+        entrarSemJanelaDeLogin();
+        auto *doca = m_janela->findChild<sMapa *>();
+        QVERIFY(doca);
+        QTRY_COMPARE(pedidosDe(Comando::GetMapaImagem, doca, mapasAntes).size(), 1);
+        QCOMPARE(pedidosDe(Comando::Report, doca, anexosAntes, QStringLiteral("R")).size(), 1);
+        // The main, the events and one temporary connection.
+        QCOMPARE(conexoesAceitas() - conexoesAntes, 3);
+
+        m_janela->novaJanelaMapa();
+        sMapa *separado = nullptr;
+        for (QWidget *janela : QApplication::topLevelWidgets()) {
+            if (janela->objectName() == QLatin1String("janelaMapa"))
+                separado = janela->findChild<sMapa *>();
+        }
+        QVERIFY(separado);
+        QTRY_COMPARE(pedidosDe(Comando::GetMapaImagem, separado, mapasAntes).size(), 1);
+
+        const int anexos = m_servidor.pacotes(QStringLiteral("R"), Comando::Report).size();
+        const int pedidos = m_servidor.pacotes(QStringLiteral("C"), Comando::GetMapaImagem).size();
+        const int conexoes = conexoesAceitas();
+        m_janela->report(doca);
+        m_janela->report(separado);
+        m_janela->report(doca);
+        QTRY_COMPARE(pedidosDe(Comando::GetMapaImagem, doca, pedidos).size(), 1);
+        QTRY_COMPARE(pedidosDe(Comando::GetMapaImagem, separado, pedidos).size(), 1);
+        QCOMPARE(pedidosDe(Comando::Report, doca, anexos, QStringLiteral("R")).size(), 1);
+        QCOMPARE(pedidosDe(Comando::Report, separado, anexos, QStringLiteral("R")).size(), 1);
+        QCOMPARE(conexoesAceitas() - conexoes, 2);
     }
 
     void conexaoTemporariaSemServidor()
@@ -732,6 +782,28 @@ private:
                 return acao;
         }
         return nullptr;
+    }
+
+    // The requests of that code the server received from the nth on, in a requester's name.
+    QList<QJsonObject> pedidosDe(int codigo, const QObject *solicitante, int desde,
+                                 const QString &tipo = QStringLiteral("C")) const
+    {
+        QList<QJsonObject> achados;
+        const QList<QJsonObject> todos = m_servidor.pacotes(tipo, codigo);
+        for (int i = desde; i < todos.size(); ++i) {
+            const auto ticket = uint16_t(todos.at(i).value(QStringLiteral("ticket")).toInt());
+            if (m_conf->getComando(ticket).solicitante == solicitante)
+                achados.append(todos.at(i));
+        }
+        return achados;
+    }
+
+    int conexoesAceitas()
+    {
+        int n = 0;
+        while (m_servidor.esperarConexao(n + 1, 0))
+            ++n;
+        return n;
     }
 
     QList<int> codigosPrincipal() const

@@ -1,5 +1,6 @@
 #include "comum/comando.h"
 #include "mapa/smapa.h"
+#include "pontos/frmcadrota.h"
 #include "principal/frmmain.h"
 #include "principal/operadorlogin.h"
 #include "principal/painel.h"
@@ -12,19 +13,25 @@
 #include "suporte/respondedordialogos.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace {
 
 const QString TITULO_FALHA = QStringLiteral("Falha na conexão");
+// Long enough for the box to be open when the server closes the connection.
+constexpr int ATRASO_PERDA_MS = 500;
 
 QList<QMainWindow *> mapasSeparados()
 {
@@ -65,6 +72,17 @@ QList<int> conexoesAbertas(simuladorServidor &servidor)
             abertas.append(n);
     }
     return abertas;
+}
+
+// Closes whatever dialog is still open, so that a test left waiting ends and fails.
+void rejeitarAbertos()
+{
+    for (int i = 0; i < 16; ++i) {
+        auto *dialogo = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialogo)
+            return;
+        dialogo->done(-1);
+    }
 }
 
 int dialogosCom(const RespondedorDialogos &respondedor, const QString &titulo)
@@ -169,6 +187,97 @@ private slots:
         sair();
     }
 
+    void caixaEstaticaAbertaNaPerda_data()
+    {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<bool>("principal");
+        QTest::newRow("erro da importação, eventos")
+            << int(ErroDaImportacao) << QStringLiteral("Erro na importação") << false;
+        QTest::newRow("erro da importação, principal")
+            << int(ErroDaImportacao) << QStringLiteral("Erro na importação") << true;
+        QTest::newRow("ajuda da rota") << int(AjudaDaRota) << QStringLiteral("Criar arquivo KML")
+                                       << true;
+        QTest::newRow("área do mapa") << int(AreaDoMapa) << QStringLiteral("Erro") << false;
+    }
+
+    // The boxes and file dialogs that Qt's static functions build on the stack, with a window
+    // of the session as their parent, open when the connection goes: the ending closes them,
+    // and their window is destroyed only once their loops have returned (a window destroyed
+    // under them would free them, or be used by the code they return to).
+    void caixaEstaticaAbertaNaPerda()
+    {
+        QFETCH(int, caso);
+        QFETCH(QString, titulo);
+        QFETCH(bool, principal);
+        entrar();
+        m_janela->novaJanelaMapa();
+        QCOMPARE(mapasSeparados().size(), 1);
+        QMainWindow *janelaMapa = mapasSeparados().first();
+        auto *cadastro = janelaMapa->findChild<frmCadRota *>();
+        auto *mapa = janelaMapa->findChild<sMapa *>();
+        QVERIFY(cadastro && mapa);
+        const QPointer<QWidget> dono
+            = caso == AreaDoMapa ? static_cast<QWidget *>(mapa) : cadastro;
+        if (principal)
+            m_respondedor.responder(TITULO_FALHA, QStringLiteral("OK"));
+        std::function<void()> acionar;
+        switch (Caso(caso)) {
+        case ErroDaImportacao:
+            cadastro->setSeletorArquivo([](QWidget *) { return QStringLiteral("ausente.kml"); });
+            acionar = [cadastro] {
+                cadastro->findChild<QAbstractButton *>(QStringLiteral("btnImportar"))->click();
+            };
+            break;
+        case AjudaDaRota:
+            acionar = [cadastro] {
+                cadastro->findChild<QAbstractButton *>(QStringLiteral("btnAjuda"))->click();
+            };
+            break;
+        case AreaDoMapa:
+            mapa->acao(sMapa::DesenharArea)->setChecked(true);
+            mapa->insPontoArea(QPoint(100, 100));
+            mapa->insPontoArea(QPoint(200, 100));
+            acionar = [mapa] { mapa->salvar(); };
+            break;
+        }
+
+        const auto logins = m_servidor.pacotes(QStringLiteral("L"), 1);
+        const int conexao
+            = logins.at(logins.size() - (principal ? 2 : 1)).value(QStringLiteral("conexao")).toInt();
+        // The loss reaches the client inside the box's own loop, as it does at the desk, with
+        // nothing of the test waiting inside it; no button of the box is ever pressed.
+        RespondedorDialogos pergunta;
+        bool vista = false;
+        pergunta.responder(titulo, QStringLiteral("nenhum"), [&vista] { vista = true; });
+        QVERIFY(m_servidor.comando({{QStringLiteral("cmd"), QStringLiteral("fechar")},
+                                    {QStringLiteral("conexao"), conexao},
+                                    {QStringLiteral("atraso_ms"), ATRASO_PERDA_MS}}));
+        // A box the ending leaves open would wait forever: it is closed, and the test fails.
+        bool largada = false;
+        QTimer vigia;
+        vigia.setSingleShot(true);
+        connect(&vigia, &QTimer::timeout, this, [&largada] {
+            largada = true;
+            rejeitarAbertos();
+        });
+        vigia.start(ESPERA_LOGIN_MS);
+        acionar();
+        vigia.stop();
+
+        QVERIFY(vista);
+        QVERIFY2(!largada, "the ending left the box open");
+        QCOMPARE(m_janela->estadoLogin(), frmMain::Deslogado);
+        QCOMPARE(pergunta.pendentes(), 1);
+        QTRY_VERIFY(!dono);
+        QVERIFY(mapasSeparados().isEmpty());
+        QCOMPARE(m_respondedor.pendentes(), 0);
+
+        entrar();
+        QCOMPARE(m_janela->estadoLogin(), frmMain::Logado);
+        sair();
+    }
+
     // The server closes the main connection at the first request after the login chain,
     // while the dock map's picture is on its way over a temporary connection: from the loss
     // on nothing of the session goes out there either, and it closes with the session.
@@ -230,6 +339,8 @@ private slots:
     void cleanupTestCase() { m_janela.reset(); }
 
 private:
+    enum Caso { ErroDaImportacao, AjudaDaRota, AreaDoMapa };
+
     void entrar()
     {
         m_operador.entrar(QStringLiteral("demo"), QStringLiteral("demo"));
