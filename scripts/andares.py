@@ -14,6 +14,7 @@ comum.
 import os
 import re
 import sys
+import ajuda
 
 ANDARES = [
     ["comum"],
@@ -122,4 +123,5 @@ def main():
 
 
 if __name__ == "__main__":
+    ajuda.responder(__doc__)
     sys.exit(main())
