@@ -188,8 +188,9 @@ void frmEmbarqueMultiplosMotoristas::preencherTabelaMotoristas(const QList<QStri
             tbwMotoristas->setItem(l, c, new QTableWidgetItem(textos[c]));
     }
     // Names differ towards their end: the column is as wide as the longest it shows.
-    tbwMotoristas->setColumnWidth(
-        ColNome, qMax(tbwMotoristas->columnWidth(ColNome), tbwMotoristas->sizeHintForColumn(ColNome)));
+    const int largura = tbwMotoristas->columnWidth(ColNome);
+    tbwMotoristas->resizeColumnToContents(ColNome);
+    tbwMotoristas->setColumnWidth(ColNome, qMax(largura, tbwMotoristas->columnWidth(ColNome)));
 }
 
 void frmEmbarqueMultiplosMotoristas::preencherTabelaVeiculos(const QList<dadosVeiculo> &veiculos)
