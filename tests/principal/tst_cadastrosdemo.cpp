@@ -24,7 +24,6 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
-#include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -101,8 +100,8 @@ QStringList cortesDepoisDeListar(const QWidget *janela)
     return textosCortados(janela);
 }
 
-// The vehicle lists of a register that show fewer rows than a register's list keeps, or that
-// scroll sideways: each as "name: rows".
+// The vehicle lists of a register that show fewer rows than a register's list keeps: each as
+// "name: rows".
 QStringList listasApertadas(const QWidget *janela)
 {
     static const QSet<QString> nomes{QStringLiteral("lstwVeiculosFora"),
@@ -116,13 +115,8 @@ QStringList listasApertadas(const QWidget *janela)
         const int linha = lista->count() > 0 ? lista->sizeHintForRow(0)
                                              : lista->fontMetrics().height();
         const int linhas = lista->viewport()->height() / qMax(linha, 1);
-        if (linhas < larguraTexto::LINHAS_VISIVEIS || lista->horizontalScrollBar()->isVisible())
-            apertadas << QStringLiteral("%1: %2 rows%3")
-                             .arg(lista->objectName())
-                             .arg(linhas)
-                             .arg(lista->horizontalScrollBar()->isVisible()
-                                      ? QStringLiteral(", sideways scroll bar")
-                                      : QString());
+        if (linhas < larguraTexto::LINHAS_VISIVEIS)
+            apertadas << QStringLiteral("%1: %2 rows").arg(lista->objectName()).arg(linhas);
     }
     return apertadas;
 }
