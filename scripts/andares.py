@@ -16,6 +16,7 @@ comum.
 import os
 import re
 import sys
+import ajuda
 
 ANDARES = [
     ["comum"],
@@ -179,4 +180,5 @@ def main():
 
 
 if __name__ == "__main__":
+    ajuda.responder(__doc__)
     sys.exit(main())

@@ -15,6 +15,7 @@ import subprocess
 import sys
 import tempfile
 from concurrent.futures import ThreadPoolExecutor
+import ajuda
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
                                 "peers"))
@@ -64,6 +65,7 @@ def principal(pasta, locales):
 
 
 if __name__ == "__main__":
+    ajuda.responder(__doc__)
     if len(sys.argv) < 2 or not set(sys.argv[2:]) <= set(LOCALES):
         sys.exit(__doc__.split("\n\n")[1])
     principal(sys.argv[1], sys.argv[2:] or list(LOCALES))

@@ -8,6 +8,7 @@
 # tests': it installs them (xvfb, xauth, openbox) when they are missing.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
+source "$raiz/scripts/ajuda.sh"
 destino="$(realpath -m "${1:-$raiz/docs}")"
 tela="${2:-1280x800}"
 if ! [[ "$tela" =~ ^[0-9]+x[0-9]+$ ]]; then

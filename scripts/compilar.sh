@@ -12,6 +12,7 @@
 # VELTO_BUILD and VELTO_BUILD_FUZZ name other folders; VELTO_JOBS caps the parallel jobs (nproc).
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
+source "$raiz/scripts/ajuda.sh"
 # The cache lives outside the clone, and paths inside it are taken relative to the clone, so a
 # fresh clone (CI) hits what earlier builds left.
 export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/velto-ccache}"

@@ -3,6 +3,7 @@
 # project's CMake files ask for nothing the list leaves out (scripts/verificar_pacotes.py).
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
+source "$raiz/scripts/ajuda.sh"
 
 mapfile -t PACOTES < <(sed -e 's/#.*//' "$raiz/scripts/pacotes.txt" | tr -s ' \t' '\n' | sed '/^$/d')
 

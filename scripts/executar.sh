@@ -6,6 +6,7 @@
 #   VELTO_FROTA_DEMO   vehicles of the demo fleet (50)
 #   VELTO_OPCOES_SIMULADOR  further options of the simulated server (--oferecer-fuso, ...)
 #   VELTO_SEM_SIMULADOR=1  start the client alone, with the user's own settings
+#   scripts/executar.sh [OPTION...]  the options go to the client; --help prints this text
 #
 # The demo keeps its settings (scripts/perfil_demo.py) and its private files (disconnection log,
 # Google Earth feed and link, event-video page, under build/demo/dados/) under build/demo/, so
@@ -13,6 +14,7 @@
 # files (scripts/audios_demo.py) go where an installation brings them: beside the program.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
+source "$raiz/scripts/ajuda.sh"
 "$raiz/scripts/dependencias.sh"
 # The client alone (the demo's server and helpers are Python): the tests and benchmarks are the
 # test command's, so a first run waits for the client's build only. The compiler cache is the

@@ -7,6 +7,7 @@
 #                                      its seeds; new inputs go to build-fuzz/corpus-<name>
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
+source "$raiz/scripts/ajuda.sh"
 dir="${VELTO_BUILD_FUZZ:-$raiz/build-fuzz}"
 
 nomes=()

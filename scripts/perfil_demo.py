@@ -13,6 +13,7 @@ else the file keeps.
 
 import os
 import sys
+import ajuda
 
 GRUPOS = ("janConfig", "janLogin")
 
@@ -74,6 +75,7 @@ def principal(caminho, porta):
 
 
 if __name__ == "__main__":
+    ajuda.responder(__doc__)
     if len(sys.argv) != 3:
         sys.exit(__doc__.split("\n\n")[1])
     principal(sys.argv[1], int(sys.argv[2]))

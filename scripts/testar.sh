@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test.
+# Installs what is missing, builds and runs every test: first the instrumented build's (clang,
+# AddressSanitizer, UndefinedBehaviorSanitizer, the fuzz targets over their seeds), then the
+# normal build's.
+#   scripts/testar.sh [CTEST OPTION...]   the options go to both ctest runs (-R REGEX, -L ...)
+#   scripts/testar.sh --help              this text
+#   VELTO_SEM_SANITIZADORES=1             skips the instrumented build and its run
+#   VELTO_SEM_FUZZ=1                      skips the fuzz targets' regression over their seeds
+#   VELTO_JOBS                            caps the parallel jobs of the builds and tests (nproc)
+#   VELTO_BUILD, VELTO_BUILD_FUZZ         other folders than build/ and build-fuzz/
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
+source "$raiz/scripts/ajuda.sh"
 "$raiz/scripts/dependencias.sh"
 "$raiz/scripts/compilar.sh" --verificar-pacotes
 
-# The instrumented build (clang, Debug, AddressSanitizer, UndefinedBehaviorSanitizer): the
-# fuzz targets over their seed corpora, then the whole suite. It runs first so
-# that the normal suite's summary closes the output; a failure of its suite fails the run after
-# the normal suite. VELTO_SEM_SANITIZADORES=1 skips it all, VELTO_SEM_FUZZ=1 the fuzz regression.
+# The instrumented build runs first so that the normal suite's summary closes the output; a
+# failure of its suite fails the run after the normal suite.
 falhaInstrumentada=0
 if [ -z "${VELTO_SEM_SANITIZADORES:-}" ]; then
     instrumentado="${VELTO_BUILD_FUZZ:-$raiz/build-fuzz}"

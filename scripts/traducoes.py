@@ -12,6 +12,7 @@ import os
 import subprocess
 import sys
 import xml.etree.ElementTree as ET
+import ajuda
 
 RAIZ = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 IDIOMAS = ("pt_BR", "es_AR", "en_GB")
@@ -91,6 +92,7 @@ def pendentes():
 
 
 if __name__ == "__main__":
+    ajuda.responder(__doc__)
     if len(sys.argv) < 2:
         sys.exit(__doc__)
     comando = sys.argv[1]

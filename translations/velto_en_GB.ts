@@ -8103,14 +8103,6 @@ Once it is added, search again with the period you want in order to see it!</tra
         <translation>Permission denied!</translation>
     </message>
     <message>
-        <source>Veículos vinculado: %1</source>
-        <translation>Linked vehicles: %1</translation>
-    </message>
-    <message>
-        <source>Veículos disponíveis: %1</source>
-        <translation>Available vehicles: %1</translation>
-    </message>
-    <message>
         <source>Favor digitar um nome para o grupo.</source>
         <translation>Please enter a name for the group.</translation>
     </message>
@@ -8154,6 +8146,20 @@ Once it is added, search again with the period you want in order to see it!</tra
         <translation>
             <numerusform>Are you sure you want to remove %n vehicle?</numerusform>
             <numerusform>Are you sure you want to remove %n vehicles?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Veículos disponíveis: %n</source>
+        <translation>
+            <numerusform>Available vehicle: %n</numerusform>
+            <numerusform>Available vehicles: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Veículos vinculado: %n</source>
+        <translation>
+            <numerusform>Linked vehicle: %n</numerusform>
+            <numerusform>Linked vehicles: %n</numerusform>
         </translation>
     </message>
 </context>
@@ -9153,6 +9159,10 @@ Bramolix classes.</translation>
 %2</source>
         <translation>Routes not sent, as they have more than %1 points:
 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 Raio: %3 metros</source>
+        <translation>%1: %2 Radius: %3 metres</translation>
     </message>
 </context>
 <context>
@@ -10861,7 +10871,7 @@ Follow its execution in the command report!</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Tempo de Contratação:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Length of service:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>Length of service:</translation>
     </message>
     <message>
         <source>Tipo de Motorista:</source>
@@ -14995,6 +15005,13 @@ Nearby vehicles:
     <message>
         <source>O arquivo %1 não pôde ser gravado: %2. O Google Earth continua recebendo as posições pelo servidor interno.</source>
         <translation>The file %1 could not be written: %2. Google Earth still receives the positions through the internal server.</translation>
+    </message>
+</context>
+<context>
+    <name>nomesGrupos</name>
+    <message>
+        <source>Grupo %1:</source>
+        <translation>Group %1:</translation>
     </message>
 </context>
 <context>

@@ -4625,7 +4625,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Mais antigas</source>
-        <translation>Más antiguas</translation>
+        <translation>Más antiguos</translation>
     </message>
     <message>
         <source>Mais recentes</source>
@@ -8103,14 +8103,6 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>¡Permiso denegado!</translation>
     </message>
     <message>
-        <source>Veículos vinculado: %1</source>
-        <translation>Vehículos vinculados: %1</translation>
-    </message>
-    <message>
-        <source>Veículos disponíveis: %1</source>
-        <translation>Vehículos disponibles: %1</translation>
-    </message>
-    <message>
         <source>Favor digitar um nome para o grupo.</source>
         <translation>Por favor, ingrese un nombre para el grupo.</translation>
     </message>
@@ -8154,6 +8146,20 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>
             <numerusform>¿Está seguro de que desea quitar %n vehículo?</numerusform>
             <numerusform>¿Está seguro de que desea quitar %n vehículos?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Veículos disponíveis: %n</source>
+        <translation>
+            <numerusform>Vehículo disponible: %n</numerusform>
+            <numerusform>Vehículos disponibles: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Veículos vinculado: %n</source>
+        <translation>
+            <numerusform>Vehículo vinculado: %n</numerusform>
+            <numerusform>Vehículos vinculados: %n</numerusform>
         </translation>
     </message>
 </context>
@@ -9153,6 +9159,10 @@ clases Bramolix.</translation>
 %2</source>
         <translation>Rutas no enviadas, por tener más de %1 puntos:
 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 Raio: %3 metros</source>
+        <translation>%1: %2 Radio: %3 metros</translation>
     </message>
 </context>
 <context>
@@ -10861,7 +10871,7 @@ Acompanhe a execução através do relatório de comandos!</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Tempo de Contratação:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Antigüedad:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>Antigüedad:</translation>
     </message>
     <message>
         <source>Tipo de Motorista:</source>
@@ -14995,6 +15005,13 @@ Vehículos cercanos:
     <message>
         <source>O arquivo %1 não pôde ser gravado: %2. O Google Earth continua recebendo as posições pelo servidor interno.</source>
         <translation>No se pudo guardar el archivo %1: %2. Google Earth sigue recibiendo las posiciones por el servidor interno.</translation>
+    </message>
+</context>
+<context>
+    <name>nomesGrupos</name>
+    <message>
+        <source>Grupo %1:</source>
+        <translation>Grupo %1:</translation>
     </message>
 </context>
 <context>

@@ -8103,14 +8103,6 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>Permissão negada!</translation>
     </message>
     <message>
-        <source>Veículos vinculado: %1</source>
-        <translation>Veículos vinculado: %1</translation>
-    </message>
-    <message>
-        <source>Veículos disponíveis: %1</source>
-        <translation>Veículos disponíveis: %1</translation>
-    </message>
-    <message>
         <source>Favor digitar um nome para o grupo.</source>
         <translation>Favor digitar um nome para o grupo.</translation>
     </message>
@@ -8154,6 +8146,20 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>
             <numerusform>Tem certeza que deseja remover %n veículo?</numerusform>
             <numerusform>Tem certeza que deseja remover %n veículos?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Veículos disponíveis: %n</source>
+        <translation>
+            <numerusform>Veículo disponível: %n</numerusform>
+            <numerusform>Veículos disponíveis: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Veículos vinculado: %n</source>
+        <translation>
+            <numerusform>Veículo vinculado: %n</numerusform>
+            <numerusform>Veículos vinculados: %n</numerusform>
         </translation>
     </message>
 </context>
@@ -9153,6 +9159,10 @@ classes Bramolix.</translation>
 %2</source>
         <translation>Rotas não enviadas, por terem mais de %1 pontos:
 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 Raio: %3 metros</source>
+        <translation>%1: %2 Raio: %3 metros</translation>
     </message>
 </context>
 <context>
@@ -10829,7 +10839,7 @@ Acompanhe a execução através do relatório de comandos!</translation>
     </message>
     <message>
         <source>Relatorio</source>
-        <translation>Relatorio</translation>
+        <translation>Relatório</translation>
     </message>
     <message>
         <source>Cliente:</source>
@@ -10861,7 +10871,7 @@ Acompanhe a execução através do relatório de comandos!</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Tempo de Contratação:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Tempo de Contratação:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>Tempo de Contratação:</translation>
     </message>
     <message>
         <source>Tipo de Motorista:</source>
@@ -14995,6 +15005,13 @@ Veí­culos Próximos:
     <message>
         <source>O arquivo %1 não pôde ser gravado: %2. O Google Earth continua recebendo as posições pelo servidor interno.</source>
         <translation>O arquivo %1 não pôde ser gravado: %2. O Google Earth continua recebendo as posições pelo servidor interno.</translation>
+    </message>
+</context>
+<context>
+    <name>nomesGrupos</name>
+    <message>
+        <source>Grupo %1:</source>
+        <translation>Grupo %1:</translation>
     </message>
 </context>
 <context>

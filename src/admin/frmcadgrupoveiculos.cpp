@@ -157,8 +157,7 @@ void frmCadGrupoVeiculos::on_tabListaGrupos_currentItemChanged(QListWidgetItem *
         return;
     const uint32_t id = idDe(current);
     disableButton();
-    grpBoxFiltroVeicNaoDisp->setTitle(tr("Veículos vinculado: %1").arg(0));
-    grpBoxFiltroVeicDisp->setTitle(tr("Veículos disponíveis: %1").arg(0));
+    atualizarTitulos();
     emit carregarVeiculosGruposVeiculos(this, id);
     emit carregarVeiculosGruposVeiculosSelecionados(this, id);
 }
@@ -186,7 +185,7 @@ void frmCadGrupoVeiculos::carregarVeiculosGruposVeiculosOk(uint16_t ticket,
     preencher(tab_lista_veiculos, listaVeiculosDisponiveis, linhas);
     if (tab_lista_veiculos->count() == 0)
         btnAddVeiculoGrupo->setEnabled(false);
-    grpBoxFiltroVeicDisp->setTitle(tr("Veículos disponíveis: %1").arg(tab_lista_veiculos->count()));
+    atualizarTitulos();
 }
 
 void frmCadGrupoVeiculos::carregarVeiculosGruposVeiculosSelecionadosOk(uint16_t ticket,
@@ -196,8 +195,7 @@ void frmCadGrupoVeiculos::carregarVeiculosGruposVeiculosSelecionadosOk(uint16_t 
     if (!ehMeu(ticket))
         return;
     preencher(tab_lista_veiculos_grupo, listaVeiculosVinculados, linhas);
-    grpBoxFiltroVeicNaoDisp->setTitle(
-        tr("Veículos vinculado: %1").arg(tab_lista_veiculos_grupo->count()));
+    atualizarTitulos();
     enableButton();
 }
 
@@ -321,11 +319,13 @@ void frmCadGrupoVeiculos::on_btnRemoveVeiculoGrupo_clicked()
                QT_TR_N_NOOP("Tem certeza que deseja remover %n veículos?"));
 }
 
+// The counts in the titles are plural forms, so that one vehicle reads in the singular.
 void frmCadGrupoVeiculos::atualizarTitulos()
 {
-    grpBoxFiltroVeicDisp->setTitle(tr("Veículos disponíveis: %1").arg(tab_lista_veiculos->count()));
+    grpBoxFiltroVeicDisp->setTitle(
+        tr("Veículos disponíveis: %n", nullptr, tab_lista_veiculos->count()));
     grpBoxFiltroVeicNaoDisp->setTitle(
-        tr("Veículos vinculado: %1").arg(tab_lista_veiculos_grupo->count()));
+        tr("Veículos vinculado: %n", nullptr, tab_lista_veiculos_grupo->count()));
 }
 
 void frmCadGrupoVeiculos::on_btnAtualizar_clicked()

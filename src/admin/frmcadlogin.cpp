@@ -6,6 +6,7 @@
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "sessao/ticketpedido.h"
+#include "widgets/larguratexto.h"
 
 #include <algorithm>
 
@@ -69,6 +70,9 @@ frmCadLogin::frmCadLogin(QWidget *parent, cliConf *conf)
     connect(m_editor, &frmCadLoginDetalhe::atualizarLogin, this, &frmCadLogin::atualizarLoginEmit);
     lstGrpVeicNaoPerm->setHeaderLabel(tr("Grupos de veículos não permitidos:"));
     lstGrpVeicPerm->setHeaderLabel(tr("Grupos de veículos permitidos:"));
+    for (QAbstractItemView *lista : std::initializer_list<QAbstractItemView *>{
+             lstwVeicNaoPerm, lstwVeicPerm, lstGrpVeicNaoPerm, lstGrpVeicPerm})
+        larguraTexto::acomodarLinhas(lista);
 }
 
 frmCadLogin::~frmCadLogin() = default;

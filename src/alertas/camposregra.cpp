@@ -1,5 +1,7 @@
 #include "alertas/camposregra.h"
 
+#include "widgets/larguratexto.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFrame>
@@ -76,6 +78,8 @@ void CamposRegra::criarCamposRegra(QDialog *janela, const QString &titulo)
                  "lblVeiculosDentro");
     lstwVeiculosDentro = nomear(new QListWidget(fraVeiculos), "lstwVeiculosDentro");
     lstwVeiculosDentro->setSelectionMode(QAbstractItemView::MultiSelection);
+    larguraTexto::acomodarLinhas(lstwVeiculosFora);
+    larguraTexto::acomodarLinhas(lstwVeiculosDentro);
 
     lblEventos = nomear(new QLabel(traduzir(QT_TRANSLATE_NOOP("frmCadEvento", "Alertas:")), janela),
                         "lblEventos");

@@ -211,6 +211,10 @@ QWidget *sMapa::criarLegenda()
 void sMapa::montarLayout()
 {
     auto *grade = new QGridLayout(this);
+    // The dock or window around the map frames it already: the picture takes what margins
+    // would leave empty.
+    grade->setContentsMargins(0, 0, 0, 0);
+    grade->setSpacing(2);
     grade->addWidget(m_toolBar, 0, 0, 1, 3);
     grade->addWidget(m_botoesDirecao[0], 1, 0, Qt::AlignRight | Qt::AlignBottom);
     grade->addWidget(m_botoesDirecao[1], 1, 1, Qt::AlignHCenter | Qt::AlignBottom);

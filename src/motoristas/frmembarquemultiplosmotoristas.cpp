@@ -5,6 +5,7 @@
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "sessao/ticketpedido.h"
+#include "widgets/larguratexto.h"
 #include "widgets/perguntasimnao.h"
 
 #include <QApplication>
@@ -57,6 +58,7 @@ enum CampoMotorista {
 
 constexpr uint8_t MODELOS_COM_MOTORISTAS[] = {1, 8, 13, 15, 18, 22};
 constexpr int MAIS_DE_5_ANOS = 12;
+constexpr int LINHAS_TABELAS = 8;
 
 // The report button of a vehicle row, painted rather than one widget per row: thousands of
 // vehicles stay fast. A click on the cell emits the vehicle's id.
@@ -128,6 +130,10 @@ frmEmbarqueMultiplosMotoristas::frmEmbarqueMultiplosMotoristas(QWidget *parent, 
     tbwPlaca->setItemDelegateForColumn(ColRelatorio, relatorio);
     connect(relatorio, &DelegateRelatorio::clicado, this,
             &frmEmbarqueMultiplosMotoristas::on_btn_relatorio_clicked);
+    // The filters above take most of the window's height: the tables keep rows enough to
+    // choose drivers and vehicles among.
+    larguraTexto::acomodarLinhas(tbwMotoristas, LINHAS_TABELAS);
+    larguraTexto::acomodarLinhas(tbwPlaca, LINHAS_TABELAS);
 
     connect(conf, &cliConf::closeLoadScreen, this,
             &frmEmbarqueMultiplosMotoristas::closeLoadScreen);
@@ -181,6 +187,10 @@ void frmEmbarqueMultiplosMotoristas::preencherTabelaMotoristas(const QList<QStri
         for (int c = 0; c < 9; ++c)
             tbwMotoristas->setItem(l, c, new QTableWidgetItem(textos[c]));
     }
+    // Names differ towards their end: the column is as wide as the longest it shows.
+    const int largura = tbwMotoristas->columnWidth(ColNome);
+    tbwMotoristas->resizeColumnToContents(ColNome);
+    tbwMotoristas->setColumnWidth(ColNome, qMax(largura, tbwMotoristas->columnWidth(ColNome)));
 }
 
 void frmEmbarqueMultiplosMotoristas::preencherTabelaVeiculos(const QList<dadosVeiculo> &veiculos)

@@ -145,9 +145,9 @@ void frmCadRota::carregaRotas()
     // The first row holds the column names.
     for (int i = 1; i < linhas.size(); ++i) {
         const QStringList &r = linhas.at(i);
-        auto *item = new QListWidgetItem(r.value(COLUNA_LOGIN) + QStringLiteral(": ")
-                                         + r.value(COLUNA_NOME) + QStringLiteral(" Raio: ")
-                                         + r.value(COLUNA_RAIO) + QStringLiteral(" metros"));
+        auto *item = new QListWidgetItem(tr("%1: %2 Raio: %3 metros")
+                                             .arg(r.value(COLUNA_LOGIN), r.value(COLUNA_NOME),
+                                                  r.value(COLUNA_RAIO)));
         item->setData(Qt::UserRole, r.value(COLUNA_ID));
         m_lstRotas->addItem(item);
     }

@@ -1,9 +1,11 @@
 #include "principal/frmmain.h"
 
 #include "comum/sdebug.h"
+#include "mapa/graphicsviewmapa.h"
 #include "mapa/smapa.h"
 #include "monitor/tabelamonitor.h"
 #include "widgets/documentohtmlseguro.h"
+#include "widgets/limitadorjanelas.h"
 #include "widgets/retencaoponteiro.h"
 #include "widgets/scheckcoluna.h"
 #include "widgets/sdockwidget.h"
@@ -11,15 +13,24 @@
 #include <QAbstractButton>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTextBrowser>
+#include <QToolBar>
 
 #include <iterator>
 
 namespace {
+
+// On the first layout the grid keeps this many rows above the docks, and the map's picture
+// is this high where they leave room for it: positions read on it at a street's scale.
+constexpr int LINHAS_GRADE_INICIAL = 8;
+constexpr int ALTURA_MAPA_INICIAL = 300;
 
 // The width of a dock's title bar that shows its title whole: the text, the float and close
 // buttons beside it, and the style's margins around the text and between the buttons. Measured
@@ -77,6 +88,54 @@ int larguraDoConteudo(const QDockWidget *dock)
     return rolagem->widget()->sizeHint().width() + rolagem->frameWidth() * 2 + barra;
 }
 
+// The height that shows 'linhas' rows of the grid under its header, a sideways scroll bar
+// included.
+int alturaGrade(const QTableView *grade, int linhas)
+{
+    return grade->horizontalHeader()->sizeHint().height()
+           + linhas * grade->verticalHeader()->defaultSectionSize()
+           + grade->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grade)
+           + grade->frameWidth() * 2;
+}
+
+// The height of the bottom row on the first layout of 'janela', whose frame leaves
+// 'alturaTela' less its title bar and borders: the map's picture ALTURA_MAPA_INICIAL high, or
+// three eighths of the screen where that is more, within what eight grid rows leave.
+int alturaInicialFila(QMainWindow *janela, int alturaTela, const QDockWidget *doca,
+                      const sMapa *mapa, const QTableView *grade)
+{
+    const QMargins moldura = LimitadorJanelas::moldura(janela);
+    const int interior = qMax(alturaTela - moldura.top() - moldura.bottom(), janela->height());
+    // Above and below the grid and the docks: the menu, the rows of tool bars at the top, the
+    // status bar and the separator between the grid and the docks.
+    int barras = 0;
+    int filasBarras = 0;
+    for (QToolBar *barra :
+         janela->findChildren<QToolBar *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (janela->toolBarArea(barra) != Qt::TopToolBarArea || barra->isHidden())
+            continue;
+        barras = qMax(barras, barra->sizeHint().height());
+        filasBarras += filasBarras == 0 || janela->toolBarBreak(barra) ? 1 : 0;
+    }
+    const int acima = janela->menuBar()->sizeHint().height() + barras * filasBarras
+                      + janela->statusBar()->sizeHint().height()
+                      + janela->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent,
+                                                     nullptr, janela);
+    // The grid's own frame within the central area (its column filters' row) counts with it.
+    int areaGrade = 0;
+    if (grade && janela->centralWidget())
+        areaGrade = alturaGrade(grade, LINHAS_GRADE_INICIAL)
+                    + qMax(0, janela->centralWidget()->sizeHint().height()
+                                  - grade->sizeHint().height());
+    const int teto = interior - acima - areaGrade;
+    // What the dock holds around the map's picture: its title, the map's tool bar, the
+    // direction buttons, the legend and the status line.
+    const int emVolta
+        = mapa ? doca->minimumSizeHint().height() - mapa->view()->minimumSizeHint().height() : 0;
+    const int desejada = qMax(alturaTela * 3 / 8, ALTURA_MAPA_INICIAL + emVolta);
+    return qMax(qMin(desejada, teto), doca->minimumSizeHint().height());
+}
+
 } // namespace
 
 // The six docks around the grid. Their object names are the keys under which a saved window
@@ -132,8 +191,10 @@ void frmMain::criarDockWindows()
     splitDockWidget(dockMensagens, dockMacros, Qt::Vertical);
 }
 
-// Without a saved layout the map's own size would take most of the height: the bottom row
-// gets three eighths of the screen and the grid the rest.
+// Without a saved layout the map's own size would take most of the height, and three eighths
+// of the screen left the map's picture a strip under its tool bar and legend: the bottom row
+// is as high as a picture a dispatcher reads positions on needs, at least three eighths of the
+// screen, and never so high that the grid keeps fewer than eight rows.
 void frmMain::alturaInicialDocas()
 {
     const QScreen *tela = screen();
@@ -146,7 +207,8 @@ void frmMain::alturaInicialDocas()
     if (!mapa)
         return;
     // The map spans the row's whole height: its height is the row's.
-    resizeDocks({mapa}, {area.height() * 3 / 8}, Qt::Vertical);
+    resizeDocks({mapa}, {alturaInicialFila(this, area.height(), mapa, m_mapa, m_tabelaMonitor)},
+                Qt::Vertical);
     // Across the row, the map takes the largest share: a docked map narrower than its tool bar
     // shows a strip of streets. The summaries and the message panel share the rest; the column
     // chooser holds short names, but is never narrower than its longest one in the language

@@ -3,17 +3,22 @@
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "ui_frmsenha.h"
+#include "widgets/larguratexto.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 
 namespace {
 
 constexpr int TAMANHO_MINIMO = 5;
 // The fields hold no more; the form sets the same limit.
 constexpr int TAMANHO_MAXIMO = 32;
+// Characters a field shows before it scrolls: the window's saved size would otherwise share
+// its width out to the labels and squeeze the fields to a few characters.
+constexpr int CARACTERES_VISIVEIS = 16;
 
 } // namespace
 
@@ -26,8 +31,12 @@ frmSenha::frmSenha(QWidget *parent, cliConf *conf)
     m_ui->setupUi(this);
     const QString dica = tr("De ") + QString::number(TAMANHO_MINIMO) + tr(" a ")
                          + QString::number(TAMANHO_MAXIMO) + tr(" caracteres");
-    for (QLineEdit *campo : {m_ui->senhaAtual, m_ui->senhaNova, m_ui->senhaRepetida})
+    for (QLineEdit *campo : {m_ui->senhaAtual, m_ui->senhaNova, m_ui->senhaRepetida}) {
         campo->setToolTip(dica);
+        const QChar mascara(campo->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter,
+                                                      nullptr, campo));
+        larguraTexto::acomodarCampo(campo, QString(CARACTERES_VISIVEIS, mascara));
+    }
     connect(m_ui->botaoOk, &QPushButton::clicked, this, qOverload<>(&frmSenha::alterarSenha));
     connect(m_ui->botaoCancelar, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -7,6 +7,7 @@
 #include "sessao/cliconf.h"
 #include "sessao/fusohorario.h"
 #include "sessao/loginprofiler.h"
+#include "widgets/larguratexto.h"
 
 #include <QApplication>
 #include <QDir>
@@ -56,6 +57,19 @@ frmVeiculo::frmVeiculo(QWidget *parent, cliConf *conf)
     montarPaineisOcorrencias();
     montarTextoLivre();
     tituloAbaSeguranca = tabWidget->tabText(tabWidget->indexOf(tabSegurancaAtuacao));
+    acomodarCoordenadas();
+}
+
+// A coordinate reads whole, seconds and hemisphere included: the form's narrow fields cut it.
+void frmVeiculo::acomodarCoordenadas()
+{
+    const QList<QPair<QLineEdit *, QString>> coordenadas{
+        {ledtLatitude, formatarLatitude(-88.888888)},
+        {ledtLongitude, formatarLongitude(-188.888888)}};
+    for (const auto &[campo, maisLonga] : coordenadas) {
+        larguraTexto::acomodarCampo(campo, maisLonga);
+        campo->setMaximumWidth(qMax(campo->maximumWidth(), campo->minimumWidth()));
+    }
 }
 
 frmVeiculo::~frmVeiculo()

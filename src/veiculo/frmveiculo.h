@@ -171,6 +171,7 @@ private:
 
     bool solicitadoPorMim(uint16_t ticket) const;
     void montarTextoLivre();
+    void acomodarCoordenadas();
     void alternarCamposConfiguracao(bool visiveis);
     void aplicarModoConfiguracao(const dadosVeiculo &veiculo);
     void reaplicarRegrasAbas(const dadosVeiculo &veiculo);

@@ -2,12 +2,14 @@
 
 #include <QDockWidget>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTableView>
 #include <QTimer>
 
 namespace larguraTexto {
@@ -25,6 +27,19 @@ int tetoNaTela(const QWidget *widget)
 {
     const QScreen *tela = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
     return tela ? tela->availableGeometry().width() * 3 / 5 : 640;
+}
+
+// The height of one row: a table's rows are its vertical header's sections; a list's, what
+// its delegate asks for its first entry, or a line of its font while it is empty.
+int alturaLinha(const QAbstractItemView *vista)
+{
+    if (const auto *tabela = qobject_cast<const QTableView *>(vista))
+        return tabela->verticalHeader()->defaultSectionSize();
+    const int primeira = vista->model() && vista->model()->rowCount() > 0
+                             ? vista->sizeHintForRow(0)
+                             : -1;
+    const int margem = vista->style()->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, vista);
+    return qMax(primeira, vista->fontMetrics().height() + 2 * margem);
 }
 
 } // namespace
@@ -101,6 +116,17 @@ void acomodarCampo(QLineEdit *campo, const QString &texto)
         QStyle::CT_LineEdit, &opcao, QSize(conteudo, campo->fontMetrics().height()), campo);
     campo->setMinimumWidth(qMax(campo->minimumWidth(), total.width()));
     campo->setCursorPosition(0);
+}
+
+void acomodarLinhas(QAbstractItemView *vista, int linhas)
+{
+    int altura = linhas * alturaLinha(vista) + vista->frameWidth() * 2
+                 + vista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vista);
+    if (const auto *tabela = qobject_cast<const QTableView *>(vista)) {
+        if (!tabela->horizontalHeader()->isHidden())
+            altura += tabela->horizontalHeader()->sizeHint().height();
+    }
+    vista->setMinimumHeight(qMax(vista->minimumHeight(), altura));
 }
 
 } // namespace larguraTexto

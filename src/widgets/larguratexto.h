@@ -1,12 +1,13 @@
 #pragma once
 
+class QAbstractItemView;
 class QLineEdit;
 class QListWidget;
 class QString;
 class QWidget;
 
-// Widths taken from the texts a widget shows and its font, so that a register's entries and
-// fields are read whole in every language and at every font size.
+// Widths (and a list's height) taken from the texts a widget shows and its font, so that a
+// register's entries and fields are read whole in every language and at every font size.
 namespace larguraTexto {
 
 // The width a list needs to show its longest entry whole, icon, frame and vertical scroll bar
@@ -25,5 +26,13 @@ void acompanharListas(QWidget *janela);
 // Keeps the field at least as wide as 'texto', frame and margins included, and shows a text
 // longer than the field from its start.
 void acomodarCampo(QLineEdit *campo, const QString &texto);
+
+// Rows a register's list shows at the least: enough to choose among without scrolling at
+// every step.
+constexpr int LINHAS_VISIVEIS = 6;
+
+// Keeps the view at least 'linhas' rows high, its header, frame and a sideways scroll bar
+// included, so that a window's first or saved size never squeezes it to a few rows.
+void acomodarLinhas(QAbstractItemView *vista, int linhas = LINHAS_VISIVEIS);
 
 } // namespace larguraTexto

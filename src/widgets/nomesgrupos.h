@@ -21,7 +21,8 @@ constexpr int FIXOS = 5;
 QRegularExpressionValidator *validadorNome(QObject *pai);
 QString padraoNome();
 
-// Gives each field its own validator and disables the fixed and reserved slots.
+// Gives each field its own validator and a label naming its slot, and disables the fixed and
+// reserved slots.
 void prepararCampos(const QList<QLineEdit *> &campos, QObject *pai);
 
 // Fills the fields from a usable answer (exactly fifteen names): the two fixed names given,

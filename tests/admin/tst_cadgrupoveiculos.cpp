@@ -236,6 +236,34 @@ private slots:
         QTEST(respondedor.vistos().value(0).texto, "pergunta");
     }
 
+    // The titles count in the plural form of their number: three available vehicles, one
+    // linked, in each language.
+    void titulosConcordamComAContagem_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QString>("disponiveis");
+        QTest::addColumn<QString>("vinculados");
+        QTest::newRow("pt_BR") << "pt_BR" << QString::fromUtf8("Veículos disponíveis: 3")
+                               << QString::fromUtf8("Veículo vinculado: 1");
+        QTest::newRow("es_AR") << "es_AR" << QString::fromUtf8("Vehículos disponibles: 3")
+                               << QString::fromUtf8("Vehículo vinculado: 1");
+        QTest::newRow("en_GB") << "en_GB" << "Available vehicles: 3" << "Linked vehicle: 1";
+    }
+
+    void titulosConcordamComAContagem()
+    {
+        QFETCH(QString, idioma);
+        QTranslator traducao;
+        QVERIFY(traducao.load(QStringLiteral(":/translations/velto_%1.qm").arg(idioma)));
+        QCoreApplication::installTranslator(&traducao);
+        abrirComGrupos();
+        const QString disponiveis = m_janela->grpBoxFiltroVeicDisp->title();
+        const QString vinculados = m_janela->grpBoxFiltroVeicNaoDisp->title();
+        QCoreApplication::removeTranslator(&traducao);
+        QTEST(disponiveis, "disponiveis");
+        QTEST(vinculados, "vinculados");
+    }
+
     void adicionarTresEGravar()
     {
         abrirComGrupos();

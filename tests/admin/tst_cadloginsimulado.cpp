@@ -44,7 +44,8 @@ private slots:
     void initTestCase()
     {
         iniciarServidor();
-        QVERIFY(m_servidor->comando({{"cmd", "frota"}, {"veiculos", 6}}));
+        // Fourteen vehicles: the vehicle groups hold the fleet's own, eight in the first.
+        QVERIFY(m_servidor->comando({{"cmd", "frota"}, {"veiculos", 14}}));
     }
     void cleanupTestCase() { encerrarServidor(); }
 

@@ -6,8 +6,10 @@
 #include "principal/frmmain_ligacoes.h"
 #include "protocolo/bytes.h"
 #include "protocolo/clientesimulado.h"
+#include "suporte/camposrotulados.h"
 #include "suporte/respondedordialogos.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtEndian>
@@ -64,6 +66,13 @@ private slots:
         m_j->show();
         QCOMPARE(r.vistos().value(0).texto, u("Permissão negada!"));
         QCOMPARE(pedido.count(), 0);
+    }
+
+    // Every slot's field is named beside it, the reserved ones too, which stand empty.
+    void cadaCampoTemRotulo()
+    {
+        QCOMPARE(m_j->findChildren<QLineEdit *>().size(), 15);
+        QCOMPARE(camposSemRotulo(m_j.get()), QStringList());
     }
 
     void salvarComNomesPadrao()

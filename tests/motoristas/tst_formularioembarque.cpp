@@ -6,11 +6,14 @@
 #include "suporte/respondedordialogos.h"
 
 #include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <memory>
 
@@ -167,6 +170,41 @@ private slots:
             placas.append(combo->itemText(i));
         QCOMPARE(placas, (QStringList{"M01", "M08", "M13", "M15", "M18", "M22"}));
         QCOMPARE(campo<QComboBox>("cbTempoContratacao")->count(), 13);
+    }
+
+    // At the form's size (790 x 422) both tables show eight rows, a long driver name reads
+    // whole, and the hire-time caption is in the window's font, as its neighbours are.
+    void tabelasComEspaco()
+    {
+        QTranslator traducao;
+        QVERIFY(traducao.load(QStringLiteral(":/translations/velto_pt_BR.qm")));
+        QCoreApplication::installTranslator(&traducao);
+        m_janela = std::make_unique<frmEmbarqueMultiplosMotoristas>(nullptr, &m_sessao->conf);
+        QCoreApplication::removeTranslator(&traducao);
+        connect(m_janela.get(), &frmEmbarqueMultiplosMotoristas::getMotoristas, this,
+                [this](QObject *s) {
+                    m_pedidos.append(
+                        m_sessao->conf.novoComando(Comando::GetMotoristas, QVariant(), s));
+                });
+        const QString longo = QString::fromUtf8("Valéria Vasconcelos Magalhães");
+        m_janela->resize(790, 422);
+        m_janela->show();
+        m_janela->getMotoristasOk(m_pedidos.last(), {motorista(1, longo, 4)});
+        QVERIFY(QTest::qWaitForWindowExposed(m_janela.get()));
+        for (const char *nome : {"tbwMotoristas", "tbwPlaca"}) {
+            const auto *tabela = campo<QTableWidget>(nome);
+            const int linhas
+                = tabela->viewport()->height() / tabela->verticalHeader()->defaultSectionSize();
+            QVERIFY2(linhas >= 8, qPrintable(QStringLiteral("%1: %2").arg(nome).arg(linhas)));
+        }
+        const auto *motoristas = campo<QTableWidget>("tbwMotoristas");
+        QVERIFY(motoristas->columnWidth(1)
+                > motoristas->fontMetrics().horizontalAdvance(longo));
+        const auto *legenda = campo<QLabel>("label_8");
+        QVERIFY2(!legenda->text().contains(QStringLiteral("font-size")),
+                 qPrintable(legenda->text()));
+        QCOMPARE(campo<QTableWidget>("tbwPlaca")->horizontalHeaderItem(3)->text(),
+                 QString::fromUtf8("Relatório"));
     }
 
     void clienteTrazOsMotoristasDoClienteUm()

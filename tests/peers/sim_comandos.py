@@ -118,6 +118,7 @@ class Comandos:
         self.pontos = sim_pontos.Pontos()
         self.motoristas = sim_motoristas.Motoristas()
         self.regras_base = ([], [], [])
+        self.veiculos_base = []
         self.limpar()
         self.tratadores = {71: self.pendentes, 70: self.cancelar, 125: self.tempo_exp,
                            126: self.definir_tempo_exp, 127: self.inserir_grupo,
@@ -145,12 +146,12 @@ class Comandos:
         self.acoes = sim_acoes.Acoes()
         self.kb70 = sim_kb70.Kb70()
         self.logins = sim_logins.Logins()
-        self.grupos_veiculos = sim_gruposveiculos.GruposVeiculos()
+        self.grupos_veiculos = sim_gruposveiculos.GruposVeiculos(self.veiculos_base)
         self.frases = sim_frases.Frases()
         self.relatorios = sim_relatorios.Relatorios()
         self.motoristas.limpar()
         self.tempo_direcao = sim_tempodirecao.TempoDirecao(self.kb70)
-        self.justificativas = sim_justificativas.Justificativas()
+        self.justificativas = sim_justificativas.Justificativas(self.veiculos_base)
         self.grupos = {}
         self.tempos = (60, 120, 1)
         self.comandos_pendentes = {}
@@ -166,6 +167,13 @@ class Comandos:
         self.vinculos = {}
         self.proxima_regra = 1
         self._guardar_regras(*self.regras_base)
+
+    def adotar_veiculos(self, veiculos):
+        """The demo fleet's vehicles are those the vehicle groups hold and the drivers' marks
+        name, kept across a clearing."""
+        self.veiculos_base = list(veiculos)
+        self.grupos_veiculos = sim_gruposveiculos.GruposVeiculos(self.veiculos_base)
+        self.justificativas = sim_justificativas.Justificativas(self.veiculos_base)
 
     def adotar_regras(self, regras, vinculos, grupos):
         """The demo fleet's alert rules and command groups become the server's, kept across

@@ -82,7 +82,7 @@ OCORRENCIAS = [
     (6, "20 > 90|", "20 > 90", "240 S 1"),
     (6, "249 E 1|", "249 E 1", "234 S 1"),
     (6, "246 E 1|", "246 E 1", "197 S 1"),
-    (9, "13 S 1|", "13 S 1", "240 S 1"),
+    (9, "14 S 1|", "14 S 1", "240 S 1"),
 ]
 # The expired command's occurrence (event 4): the command that expired, and sending it again.
 OCORRENCIA_COMANDO_EXPIRADO = ("1 S 1|", "1 S 1", "1 S 1")
@@ -91,6 +91,8 @@ ATUADORES = [(1, "Bloqueio", ord("A"), 1), (2, "Sirene", ord("A"), 1),
              (3, "Pisca-alerta", ord("A"), 3), (4, "Trava do baú", ord("A"), 3),
              (10, "Ignição", ord("S"), 1), (11, "Porta do motorista", ord("S"), 1),
              (12, "Porta do baú", ord("S"), 3), (13, "Botão de pânico", ord("S"), 7),
+             # A panic test raises its own occurrence, which the summary tells from a panic.
+             (14, "Teste de pânico", ord("S"), 7),
              (20, "Velocidade", ord("V"), 15), (21, "Tempo parado", ord("T"), 15),
              # The inputs (E), outputs (S) and serial-port terminals (X) the fleet's equipment
              # has, under the type codes the equipment reports.
@@ -258,6 +260,7 @@ class Frota:
         # Drawn for the seed's sequence only: sim_areas.py keeps the areas the server serves.
         self.areas = [self._area(i + 1) for i in range(max(4, min(veiculos // 3, MAX_AREAS)))]
         self.macros = [self._macro(i + 1, m) for i, m in enumerate(MACROS_KB70)]
+        self.nomes_motoristas = set()
         self.motoristas = [self._motorista(i + 1)
                            for i in range(max(6, min(veiculos, MAX_MOTORISTAS)))]
         for p in self.posicoes.values():
@@ -384,8 +387,8 @@ class Frota:
         admissao = self.agora - datetime.timedelta(days=rng.randrange(60, 4000))
         inativo = rng.random() < 0.15
         return {"motoid": motoid,
-                "motonome": "%s %s %s" % (rng.choice(PRENOMES), rng.choice(NOMES),
-                                          rng.choice(NOMES)),
+                "motonome": self._nome_motorista(rng.choice(PRENOMES), rng.choice(NOMES),
+                                                 rng.choice(NOMES)),
                 "mototp_cnh": rng.choice(["B", "C", "D", "E", "AE"]),
                 "motodt_admissao": admissao.strftime("%Y-%m-%d"),
                 "mototp_moto": rng.choice(["Funcionário", "Agregado", "Terceiro"]),
@@ -397,6 +400,22 @@ class Frota:
                 "mototp_doc": "F", "moto_doc": "%03d.%03d.%03d-%02d" % (
                     rng.randrange(1000), rng.randrange(1000), rng.randrange(1000),
                     rng.randrange(100))}
+
+    def _nome_motorista(self, prenome, sobrenome1, sobrenome2):
+        """The name drawn, or, when another driver already has it, the next free one in the
+        lists' order: a dispatcher tells the drivers apart by their names."""
+        n = len(NOMES)
+        combinacoes = len(PRENOMES) * n * n
+        inicio = (PRENOMES.index(prenome) * n + NOMES.index(sobrenome1)) * n \
+            + NOMES.index(sobrenome2)
+        for passo in range(combinacoes):
+            indice = (inicio + passo) % combinacoes
+            nome = "%s %s %s" % (PRENOMES[indice // (n * n)], NOMES[indice // n % n],
+                                 NOMES[indice % n])
+            if nome not in self.nomes_motoristas:
+                self.nomes_motoristas.add(nome)
+                return nome
+        raise ValueError("more drivers than names")
 
     def regras_demo(self):
         """The demo's alert rules, as the server's control command takes them, the vehicles

@@ -43,11 +43,17 @@ def _placa(veioid):
 
 
 class GruposVeiculos:
-    def __init__(self):
-        self.veiculos = {v: (_placa(v), MODELOS[v % len(MODELOS)])
-                         for v in range(1, VEICULOS + 1)}
+    def __init__(self, frota=None):
+        """With a demo fleet's vehicles the groups hold those; without one, vehicles of
+        their own."""
+        if frota:
+            self.veiculos = {v["veioid"]: (v["veiplaca"], v["veimodelo_marca"]) for v in frota}
+        else:
+            self.veiculos = {v: (_placa(v), MODELOS[v % len(MODELOS)])
+                             for v in range(1, VEICULOS + 1)}
+        ids = sorted(self.veiculos)
         self.grupos = {1: "FROTA SÃO PAULO", 2: "CAMINHÕES BAÚ", 3: "UTILITÁRIOS"}
-        self.membros = {1: list(range(1, 9)), 2: list(range(9, 15)), 3: []}
+        self.membros = {1: ids[0:8], 2: ids[8:14], 3: []}
         self.concessoes = {1: {1, 2}, 2: {1}}
         self.novo_grupo = sim_blocos.Numerador(PRIMEIRO_GRUPO)
         self.tratadores = {387: self.inserir, 388: self.grupos_lista, 389: self.disponiveis,

@@ -27,7 +27,16 @@ TEXTOS = {
     "Porta do motorista": ("Puerta del conductor", "Driver's door"),
     "Porta do baú": ("Puerta de la caja", "Cargo box door"),
     "Botão de pânico": ("Botón de pánico", "Panic button"),
+    "Teste de pânico": ("Prueba de pánico", "Panic test"),
     "Velocidade": ("Velocidad", "Speed"),
+    # vehicle colours
+    "Branco": ("Blanco", "White"),
+    "Prata": ("Plata", "Silver"),
+    "Preto": ("Negro", "Black"),
+    "Vermelho": ("Rojo", "Red"),
+    "Azul": ("Azul", "Blue"),
+    "Cinza": ("Gris", "Grey"),
+    "Amarelo": ("Amarillo", "Yellow"),
     "Tempo parado": ("Tiempo detenido", "Time stopped"),
     "Portas": ("Puertas", "Doors"),
     "Baú": ("Caja", "Cargo box"),
@@ -63,8 +72,8 @@ TEXTOS = {
         "Lluvia fuerte en la Marginal Pinheiros: atención a los vehículos de la zona.",
         "Heavy rain on Marginal Pinheiros: watch the vehicles in the area."),
     "Troca de turno às 18h: conclua as ocorrências em andamento.": (
-        "Cambio de turno a las 18 h: concluya las ocurrencias en curso.",
-        "Shift change at 6 pm: close the occurrences in progress."),
+        "Cambio de turno a las 18 h: concluya los incidentes en curso.",
+        "Shift change at 6 pm: close the incidents in progress."),
     "Bloqueio na Rodovia dos Bandeirantes, km 32: oriente os motoristas.": (
         "Bloqueo en la Rodovia dos Bandeirantes, km 32: oriente a los conductores.",
         "Road blocked on Rodovia dos Bandeirantes, km 32: advise the drivers."),
@@ -76,7 +85,7 @@ TEXTOS = {
     "Velocidade excedida": ("Velocidad excedida", "Speed exceeded"),
     "Paradas": ("Paradas", "Stops"),
     "Jornada do motorista": ("Jornada del conductor", "Driver's working day"),
-    "Ocorrências tratadas": ("Ocurrencias tratadas", "Occurrences handled"),
+    "Ocorrências tratadas": ("Incidentes tratados", "Incidents handled"),
 }
 
 

@@ -64,11 +64,7 @@ def _utf8(texto):
     return texto.encode("utf-8").hex()
 
 
-def _veiculo_do_motorista(motorista):
-    return 1000 + motorista % 20
-
-
-def _placa(veiculo):
+def _placa_propria(veiculo):
     letras = "".join(chr(ord("A") + (veiculo // 26 ** i) % 26) for i in range(3))
     return "%s%d%s%02d" % (letras, veiculo % 10, chr(ord("A") + veiculo % 26), veiculo % 100)
 
@@ -79,7 +75,11 @@ def _id_terminal(motorista, dia, indice):
 
 
 class Justificativas:
-    def __init__(self):
+    def __init__(self, frota=None):
+        """With a demo fleet's vehicles the marks name those; without one, vehicles of their
+        own."""
+        self.placas = {v["veioid"]: v["veiplaca"] for v in frota or []}
+        self.veiculos_terminal = sorted(self.placas)
         self.justificativas = dict(JUSTIFICATIVAS)
         self.nova_justificativa = sim_blocos.Numerador(100)
         self.manuais = {}
@@ -118,6 +118,14 @@ class Justificativas:
 
     # --- time-clock marks
 
+    def _veiculo_do_motorista(self, motorista):
+        if self.veiculos_terminal:
+            return self.veiculos_terminal[motorista % len(self.veiculos_terminal)]
+        return 1000 + motorista % 20
+
+    def _placa(self, veiculo):
+        return self.placas.get(veiculo) or _placa_propria(veiculo)
+
     def _terminais(self, motorista, inicio, fim):
         marcas = []
         dia = inicio.date()
@@ -129,7 +137,7 @@ class Justificativas:
                 marca = self.ajustadas.get(chave) or {
                     "motorista": motorista,
                     "data": datetime.datetime.combine(dia, datetime.time(hora, minuto)),
-                    "veiculo": _veiculo_do_motorista(motorista), "tipo": tipo,
+                    "veiculo": self._veiculo_do_motorista(motorista), "tipo": tipo,
                     "justificativa": 0}
                 marcas.append((chave, marca))
             dia += datetime.timedelta(days=1)
@@ -150,7 +158,7 @@ class Justificativas:
             [[["U", 0, origem], ["U", 1, ident], ["s", 2, TIPOS[marca["tipo"]]],
               ["U", 3, marca["tipo"]], ["s", 4, marca["data"].strftime(FORMATO_DATA_HORA)],
               ["U", 5, marca["veiculo"]], ["U", 6, marca["justificativa"]],
-              ["s", 7, _placa(marca["veiculo"])]]
+              ["s", 7, self._placa(marca["veiculo"])]]
              for (origem, ident), marca in encontradas],
             por_chunk=MARCAS_POR_CHUNK)
 

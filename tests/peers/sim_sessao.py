@@ -122,6 +122,7 @@ class SimSessao:
         self.servidor.comandos.pontos.adotar(self.frota.pontos)
         self.servidor.comandos.rotas.adotar(self.frota.rotas)
         self.servidor.comandos.motoristas.adotar(self.frota.motoristas)
+        self.servidor.comandos.adotar_veiculos(self.frota.veiculos)
         self.servidor.comandos.adotar_regras(*self.frota.regras_demo())
         # Encoded now, so that the login chain does not wait for it.
         self.frota.lista_veiculos()

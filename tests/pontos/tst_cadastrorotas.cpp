@@ -18,6 +18,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QtEndian>
 
 #include <cstring>
@@ -168,6 +169,29 @@ private slots:
         // Only the map window whose register asked opens the route.
         QTRY_VERIFY_WITH_TIMEOUT(m_mapas[1]->isVisible(), 5000);
         QVERIFY(!m_mapas[0]->isVisible());
+    }
+
+    // An entry reads in the operator's language: owner, name, radius and its unit.
+    void entradaNoIdioma_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QString>("entrada");
+        QTest::newRow("pt_BR") << "pt_BR" << "login: NOME Raio: 3000 metros";
+        QTest::newRow("es_AR") << "es_AR" << "login: NOME Radio: 3000 metros";
+        QTest::newRow("en_GB") << "en_GB" << "login: NOME Radius: 3000 metres";
+    }
+
+    void entradaNoIdioma()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(QString, entrada);
+        QTranslator traducao;
+        QVERIFY(traducao.load(QStringLiteral(":/translations/velto_%1.qm").arg(idioma)));
+        QCoreApplication::installTranslator(&traducao);
+        m_conf->insRota(77, QStringLiteral("NOME"), 3000, 1, 4, QStringLiteral("login"));
+        cadastro(1)->carregaRotas();
+        QCoreApplication::removeTranslator(&traducao);
+        QVERIFY(!lista(1)->findItems(entrada, Qt::MatchExactly).isEmpty());
     }
 
     void acaoDoMapa()

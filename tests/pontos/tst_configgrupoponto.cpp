@@ -6,8 +6,10 @@
 #include "principal/frmmain_ligacoes.h"
 #include "protocolo/bytes.h"
 #include "protocolo/clientesimulado.h"
+#include "suporte/camposrotulados.h"
 #include "suporte/respondedordialogos.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
@@ -70,6 +72,13 @@ private slots:
     }
 
     // Under en_GB the fixed names show translated and still leave in Portuguese, Latin-1.
+    // Every slot's field is named beside it, the reserved ones too, which stand empty.
+    void cadaCampoTemRotulo()
+    {
+        QCOMPARE(m_j->findChildren<QLineEdit *>().size(), 15);
+        QCOMPARE(camposSemRotulo(m_j.get()), QStringList());
+    }
+
     void salvarEmIngles()
     {
         m_traducao = std::make_unique<QTranslator>();

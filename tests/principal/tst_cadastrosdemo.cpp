@@ -10,6 +10,7 @@
 #include "suporte/respondedordialogos.h"
 #include "suporte/textoscortados.h"
 #include "veiculo/frmveiculo.h"
+#include "widgets/larguratexto.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -97,6 +98,27 @@ QStringList cortesDepoisDeListar(const QWidget *janela)
 {
     QTest::qWaitFor([janela] { return textosCortados(janela).isEmpty(); }, ESPERA_AJUSTE_MS);
     return textosCortados(janela);
+}
+
+// The vehicle lists of a register that show fewer rows than a register's list keeps: each as
+// "name: rows".
+QStringList listasApertadas(const QWidget *janela)
+{
+    static const QSet<QString> nomes{QStringLiteral("lstwVeiculosFora"),
+                                     QStringLiteral("lstwVeiculosDentro"),
+                                     QStringLiteral("lstwVeicNaoPerm"),
+                                     QStringLiteral("lstwVeicPerm")};
+    QStringList apertadas;
+    for (const QListWidget *lista : janela->findChildren<QListWidget *>()) {
+        if (!nomes.contains(lista->objectName()) || !lista->isVisibleTo(janela))
+            continue;
+        const int linha = lista->count() > 0 ? lista->sizeHintForRow(0)
+                                             : lista->fontMetrics().height();
+        const int linhas = lista->viewport()->height() / qMax(linha, 1);
+        if (linhas < larguraTexto::LINHAS_VISIVEIS)
+            apertadas << QStringLiteral("%1: %2 rows").arg(lista->objectName()).arg(linhas);
+    }
+    return apertadas;
 }
 
 QSet<QWidget *> janelasVisiveis()
@@ -252,6 +274,7 @@ private slots:
         bool cabe = false;
         int semAlerta = -1;
         QStringList cortados;
+        QStringList apertadas;
         QString classe;
         // Local, so that it never outlives what it reads.
         QTimer dentroDoModal;
@@ -265,6 +288,7 @@ private slots:
             contadas = listou ? linhas(modal) : 0;
             cortados = cortesDepoisDeListar(modal);
             semAlerta = veiculosSemOAlerta(modal);
+            apertadas = listasApertadas(modal);
             cabe = areaDisponivel().contains(modal->frameGeometry());
             modal->close();
         });
@@ -289,6 +313,7 @@ private slots:
                 contadas = listou ? linhas(janela) : 0;
                 cortados = cortesDepoisDeListar(janela);
                 semAlerta = veiculosSemOAlerta(janela);
+                apertadas = listasApertadas(janela);
                 cabe = areaDisponivel().contains(janela->frameGeometry());
                 janela->close();
             }
@@ -302,6 +327,8 @@ private slots:
         for (const QString &corte : qAsConst(cortados))
             qWarning().noquote() << classe << corte;
         QVERIFY2(cortados.isEmpty(), qPrintable(classe + QStringLiteral(" cuts its texts")));
+        QVERIFY2(apertadas.isEmpty(),
+                 qPrintable(classe + QStringLiteral(": ") + apertadas.join(QStringLiteral("; "))));
     }
 
 private:

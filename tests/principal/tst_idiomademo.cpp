@@ -83,6 +83,19 @@ private slots:
         UserConfigs::instancia().setIdioma(stIdioma(1, QString(), QString()));
     }
 
+    // The grid's colour column reads in the operator's language, as the macros do.
+    void coresEmIngles()
+    {
+        const QSet<QString> cores{QStringLiteral("Branco"), QStringLiteral("Prata"),
+                                  QStringLiteral("Preto"),  QStringLiteral("Vermelho"),
+                                  QStringLiteral("Azul"),   QStringLiteral("Cinza"),
+                                  QStringLiteral("Amarelo")};
+        const QList<dadosVeiculo> veiculos = m_conf.getVeiculos(0);
+        QVERIFY(!veiculos.isEmpty());
+        for (const dadosVeiculo &veiculo : veiculos)
+            QVERIFY2(!cores.contains(veiculo.getCor()), qPrintable(veiculo.getCor()));
+    }
+
     void ocorrenciaEmIngles_data()
     {
         QTest::addColumn<int>("evento");

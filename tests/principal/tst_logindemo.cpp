@@ -1,3 +1,4 @@
+#include "admin/frmcadgrupoveiculos.h"
 #include "comum/nomesacoes.h"
 #include "monitor/tabelamonitor.h"
 #include "principal/frmmain.h"
@@ -19,6 +20,7 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -232,6 +234,104 @@ private:
 };
 
 VELTO_REGISTRAR_TESTE(TesteLoginDemo)
+
+// The demo fleet scripts/executar.sh starts reads as one fleet: the drivers are told apart by
+// their names, the vehicle groups hold the fleet's own vehicles, and no two lines of the alert
+// summary read alike.
+class TesteDadosDemo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_pasta.isValid());
+        QDir::setCurrent(m_pasta.path());
+        QVERIFY(m_servidor.iniciar(FROTA_DEMO));
+        UserConfigs::instancia().setIdioma(stIdioma(1, QString(), QString()));
+        UserConfigs::instancia().setTimeZone(QString());
+        m_servidor.apontar(m_conf);
+        QVERIFY(servidorDemo::prepararPerfil(m_servidor.porta()));
+        m_operador.entrarSenha(QStringLiteral("demo"));
+        m_respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
+        m_respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
+        m_janela = std::make_unique<frmMain>(&m_conf, qApp);
+        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
+    }
+
+    void cleanupTestCase() { m_janela.reset(); }
+
+    void motoristasDeNomesDistintos()
+    {
+        QStringList nomes;
+        for (const QStringList &motorista : m_conf.getMotoristas(false))
+            nomes << motorista.value(1);
+        QVERIFY(nomes.size() >= FROTA_DEMO);
+        nomes.sort();
+        for (int i = 1; i < nomes.size(); ++i)
+            QVERIFY2(nomes.at(i) != nomes.at(i - 1), qPrintable(nomes.at(i)));
+    }
+
+    void gruposComVeiculosDaFrota()
+    {
+        QSet<QString> placas;
+        for (const dadosVeiculo &veiculo : m_conf.getVeiculos(0))
+            placas.insert(veiculo.getPlaca());
+        QVERIFY(!placas.isEmpty());
+        auto *acao = m_janela->findChild<QAction *>(QLatin1String(NomeAcao::GruposVeiculos));
+        QVERIFY(acao);
+        acao->trigger();
+        auto *janela = m_janela->findChild<frmCadGrupoVeiculos *>();
+        QVERIFY(janela);
+        QTRY_VERIFY(janela->tabListaGrupos->count() > 0);
+        janela->tabListaGrupos->setCurrentRow(0);
+        QTRY_VERIFY(janela->tab_lista_veiculos->count() > 0
+                    && janela->tab_lista_veiculos_grupo->count() > 0);
+        for (const QListWidget *lista : {janela->tab_lista_veiculos, janela->tab_lista_veiculos_grupo})
+            for (int i = 0; i < lista->count(); ++i) {
+                const QString texto = lista->item(i)->text();
+                QVERIFY2(placas.contains(texto.section(QStringLiteral(" - "), 0, 0)),
+                         qPrintable(texto));
+            }
+        janela->close();
+    }
+
+    // A panic and a panic test of one vehicle are two lines, each saying which it is.
+    void resumoSemLinhasIguais()
+    {
+        auto *contador = m_janela->findChild<QAction *>(QLatin1String(NomeAcao::ResumoAlertas));
+        QVERIFY(contador);
+        const int antes = contador->iconText().toInt();
+        for (const int evento : {0, 9})
+            QVERIFY(m_servidor.comando({{QStringLiteral("cmd"), QStringLiteral("evento")},
+                                        {QStringLiteral("tipo"), QStringLiteral("ocorrencia")},
+                                        {QStringLiteral("veioid"), 1},
+                                        {QStringLiteral("eveoid"), evento}}));
+        QTRY_VERIFY(contador->iconText().toInt() >= antes + 2);
+        QListWidget *alertas = ObjetosJanela(m_janela.get(), &m_conf).lista("dockAlertas");
+        QVERIFY(alertas);
+        // The count in brackets at the end aside.
+        const QRegularExpression contagem(QStringLiteral(" \\(\\d+\\)$"));
+        QStringList textos;
+        for (int i = 0; i < alertas->count(); ++i)
+            textos << alertas->item(i)->text().remove(contagem);
+        textos.sort();
+        for (int i = 1; i < textos.size(); ++i)
+            QVERIFY2(textos.at(i) != textos.at(i - 1), qPrintable(textos.at(i)));
+    }
+
+private:
+    static constexpr int FROTA_DEMO = 50;
+
+    QTemporaryDir m_pasta;
+    servidorDemo m_servidor;
+    cliConf m_conf;
+    operadorLogin m_operador;
+    RespondedorDialogos m_respondedor;
+    std::unique_ptr<frmMain> m_janela;
+};
+
+VELTO_REGISTRAR_TESTE(TesteDadosDemo)
 
 // With VELTO_CAPTURAS naming a folder: the main window logged in to the demo fleet of
 // scripts/executar.sh, maximized, saved as principal.png there (scripts/captura_tela.sh), and

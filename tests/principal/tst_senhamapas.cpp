@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -116,6 +117,29 @@ private slots:
         dialogo.show();
         QVERIFY(dialogo.findChild<QLineEdit *>(QStringLiteral("senhaAtual"))->text().isEmpty());
         QVERIFY(dialogo.findChild<QLineEdit *>(QStringLiteral("senhaNova"))->text().isEmpty());
+    }
+
+    // At the size the main window keeps for it (300 x 200), each field still shows sixteen
+    // characters of a password: the second row's labels once squeezed both new-password
+    // fields to some 25 pixels.
+    void camposMostramUmaSenha()
+    {
+        cliConf conf;
+        frmSenha dialogo(nullptr, &conf);
+        dialogo.resize(300, 200);
+        dialogo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialogo));
+        for (const char *nome : {"senhaAtual", "senhaNova", "senhaRepetida"}) {
+            auto *campo = dialogo.findChild<QLineEdit *>(QLatin1String(nome));
+            QVERIFY(campo);
+            const QChar mascara(campo->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter,
+                                                          nullptr, campo));
+            const int texto = campo->fontMetrics().horizontalAdvance(QString(16, mascara));
+            QVERIFY2(campo->width() > texto, qPrintable(QStringLiteral("%1: %2 px for %3 px")
+                                                            .arg(QLatin1String(nome))
+                                                            .arg(campo->width())
+                                                            .arg(texto)));
+        }
     }
 
     void camposEOperadorEmail()

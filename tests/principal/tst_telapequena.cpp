@@ -1,3 +1,6 @@
+#include "mapa/graphicsviewmapa.h"
+#include "mapa/smapa.h"
+#include "monitor/tabelamonitor.h"
 #include "principal/frmmain.h"
 #include "principal/frmprogresso.h"
 #include "principal/semlogin.h"
@@ -13,6 +16,7 @@
 #include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -385,6 +389,33 @@ private slots:
         Inicializacao::escolherLocale(portugues, QLocale(QStringLiteral("pt_BR")));
         QVERIFY(achado);
         QVERIFY2(cortadas.isEmpty(), qPrintable(cortadas.join(QStringLiteral(", "))));
+    }
+
+    // Without a saved layout on a 1280x800 desktop, the grid above the docks shows eight rows
+    // and the docked map's picture takes the rest of the height (three eighths of the screen
+    // left it some 404 x 143 pixels).
+    void mapaLegivelComOitoLinhasNaGrade()
+    {
+        SemLogin semLogin;
+        cliConf conf;
+        frmMain janela(&conf, nullptr);
+        janela.showNormal();
+        const QMargins moldura = LimitadorJanelas::moldura(&janela);
+        janela.resize(1280 - moldura.left() - moldura.right(), 800 - moldura.top() - moldura.bottom());
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        QVERIFY(QMetaObject::invokeMethod(&janela, "alturaInicialDocas"));
+        QCoreApplication::processEvents();
+        const sMapa *mapa = janela.findChild<sMapa *>();
+        const tabelaMonitor *grade = janela.findChild<tabelaMonitor *>();
+        QVERIFY(mapa && grade);
+        const QSize figura = mapa->view()->size();
+        const int linhas = grade->viewport()->height() / grade->verticalHeader()->defaultSectionSize();
+        const QString medidas = QStringLiteral("picture %1 x %2, %3 grid rows")
+                                    .arg(figura.width())
+                                    .arg(figura.height())
+                                    .arg(linhas);
+        QVERIFY2(linhas >= 8, qPrintable(medidas));
+        QVERIFY2(figura.width() >= 400 && figura.height() >= 200, qPrintable(medidas));
     }
 
     // Without a saved layout the grid, not the map, takes most of the height.

@@ -1,6 +1,8 @@
 #include "suporte/executor.h"
 
 #include "sessao/cliconf.h"
+#include "sessao/fusohorario.h"
+#include "suporte/textoscortados.h"
 #include "veiculo/frmveiculo.h"
 
 #include <QCheckBox>
@@ -51,6 +53,21 @@ private slots:
         QCOMPARE(abas->tabText(5), QStringLiteral("Texto livre (0)"));
         QCOMPARE(abas->tabText(6), QStringLiteral("Macros (0)"));
         QCOMPARE(abas->tabText(2), abas->tabText(3));
+    }
+
+    // A position's coordinates read whole, seconds and hemisphere included ("23° 34' 31.0"
+    // was all the form's narrow fields showed).
+    void coordenadasInteiras()
+    {
+        cliConf conf;
+        frmVeiculo janela(nullptr, &conf);
+        janela.resize(1024, 700);
+        achar<QLineEdit>(janela, "ledtLatitude")->setText(formatarLatitude(-23.575289));
+        achar<QLineEdit>(janela, "ledtLongitude")->setText(formatarLongitude(-146.617437));
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        for (const QString &corte : textosCortados(&janela))
+            QVERIFY2(!corte.startsWith(QLatin1String("ledtL")), qPrintable(corte));
     }
 
     void textosIniciais()
