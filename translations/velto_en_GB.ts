@@ -10870,10 +10870,6 @@ Follow its execution in the command report!</translation>
         <translation> Branch:</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Tempo de Contratação:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>Length of service:</translation>
-    </message>
-    <message>
         <source>Tipo de Motorista:</source>
         <translation>Driver type:</translation>
     </message>
@@ -10948,6 +10944,10 @@ Follow its execution in the command report!</translation>
     <message>
         <source>Funcionario</source>
         <translation>Employee</translation>
+    </message>
+    <message>
+        <source>Tempo de Contratação:</source>
+        <translation>Length of service:</translation>
     </message>
 </context>
 <context>

@@ -10870,10 +10870,6 @@ Acompanhe a execução através do relatório de comandos!</translation>
         <translation> Filial:</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Tempo de Contratação:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>Tempo de Contratação:</translation>
-    </message>
-    <message>
         <source>Tipo de Motorista:</source>
         <translation>Tipo de Motorista:</translation>
     </message>
@@ -10948,6 +10944,10 @@ Acompanhe a execução através do relatório de comandos!</translation>
     <message>
         <source>Funcionario</source>
         <translation>Funcionario</translation>
+    </message>
+    <message>
+        <source>Tempo de Contratação:</source>
+        <translation>Tempo de Contratação:</translation>
     </message>
 </context>
 <context>

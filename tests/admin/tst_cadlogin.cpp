@@ -20,7 +20,7 @@ private:
         responderCarga({{10, "Frota Sul"}, {11, "frota NORTE"}}, {{12, "Ba\xC3\xBA"}});
         responderFilhosVazios(tickets(Comando::CarregarFilhosGruposVeiculos));
         QVERIFY(m_cadastro->btnAtualizar->isEnabled());
-        m_par->tomar();
+        m_par->esvaziar();
     }
 
 private slots:

@@ -344,12 +344,12 @@ private slots:
                               "&Mensagens", u("&Notificações Vondreli"), "&Resumo de Alertas",
                               "&Resumo de Macros", "&Resumo de Mensagens"}));
         QCOMPARE(textos(barra.at(2)->menu()->actions()),
-                 (QStringList{"&Configurar sistema", "&Janela de mapa",
-                              u("&Ver veí\u00AD"
-                                "culos no Google Earth"),
-                              u("Configurar &í\u00AD"
+                 (QStringList{u("Configurar &í\u00AD"
                                 "cone veí\u00AD"
-                                "culo")}));
+                                "culo"),
+                              "&Configurar sistema", "&Janela de mapa",
+                              u("&Ver veí\u00AD"
+                                "culos no Google Earth")}));
         QCOMPARE(textos(barra.at(5)->menu()->actions()),
                  (QStringList{u("De associação de Grupos de veí\u00AD"
                                 "culos"),

@@ -591,10 +591,12 @@ private slots:
         QTemporaryDir outra;
         QFile::remove(arquivoLink());
         QVERIFY(QFile::link(outra.filePath(QStringLiteral("alvo")), arquivoLink()));
+        // The login's own boxes were seen before.
+        const int antes = m_respondedor->vistos().size();
         m_respondedor->responder(QStringLiteral("Google Earth"), QStringLiteral("OK"));
         m_janela->chamarGoogleEarth();
-        QTRY_COMPARE(m_respondedor->vistos().size(), 1);
-        QCOMPARE(m_respondedor->vistos().at(0).texto,
+        QTRY_COMPARE(m_respondedor->vistos().size(), antes + 1);
+        QCOMPARE(m_respondedor->vistos().at(antes).texto,
                  QStringLiteral("O arquivo %1 não pôde ser gravado: é um link simbólico.")
                      .arg(arquivoLink()));
         QVERIFY(abridor.abertas.isEmpty());

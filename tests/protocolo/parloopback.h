@@ -43,10 +43,19 @@ public:
         return m_recebido;
     }
 
+    // Everything received so far, emptying it.
+    QByteArray tomar()
+    {
+        m_recebido += m_par->readAll();
+        QByteArray tudo = m_recebido;
+        m_recebido.clear();
+        return tudo;
+    }
+
     // Everything the client has written so far, emptying it. Its socket sends what it wrote on
     // a turn of the event loop, and the loopback hands it over at once: turns go on while they
     // bring bytes, so nothing the client already wrote is left to the next receber().
-    QByteArray tomar()
+    QByteArray esvaziar()
     {
         int chegaram = 0;
         do {
@@ -57,9 +66,7 @@ public:
             m_recebido += m_par->readAll();
             chegaram = m_recebido.size() - antes;
         } while (chegaram > 0);
-        QByteArray tudo = m_recebido;
-        m_recebido.clear();
-        return tudo;
+        return tomar();
     }
 
     void fechar() { m_par->disconnectFromHost(); }
