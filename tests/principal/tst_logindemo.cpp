@@ -34,6 +34,21 @@ constexpr int ESPERA_SESSAO_MS = 10000;
 constexpr int VEICULOS = 5;
 const QString SAUDACAO = QStringLiteral("Bem-vindo ao servidor de demonstração, usuario.");
 
+// The demo as scripts/executar.sh starts it: a fleet of its own, the client's settings in a
+// folder of the test's, in Portuguese and the machine's time zone, pointed at the server.
+bool prepararDemo(const QTemporaryDir &pasta, servidorDemo &servidor, int frota, cliConf &conf)
+{
+    if (!pasta.isValid())
+        return false;
+    QDir::setCurrent(pasta.path());
+    if (!servidor.iniciar(frota))
+        return false;
+    UserConfigs::instancia().setIdioma(stIdioma(1, QString(), QString()));
+    UserConfigs::instancia().setTimeZone(QString());
+    servidor.apontar(conf);
+    return servidorDemo::prepararPerfil(servidor.porta());
+}
+
 } // namespace
 
 // A new user's first run, as scripts/executar.sh makes it: the client with the demo's
@@ -46,13 +61,7 @@ class TesteLoginDemo : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_pasta.isValid());
-        QDir::setCurrent(m_pasta.path());
-        QVERIFY(m_servidor.iniciar(VEICULOS));
-        UserConfigs::instancia().setIdioma(stIdioma(1, QString(), QString()));
-        UserConfigs::instancia().setTimeZone(QString());
-        m_servidor.apontar(m_conf);
-        QVERIFY(servidorDemo::prepararPerfil(m_servidor.porta()));
+        QVERIFY(prepararDemo(m_pasta, m_servidor, VEICULOS, m_conf));
         m_conf.setKeepAlive(true);
     }
 
@@ -245,13 +254,7 @@ class TesteDadosDemo : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_pasta.isValid());
-        QDir::setCurrent(m_pasta.path());
-        QVERIFY(m_servidor.iniciar(FROTA_DEMO));
-        UserConfigs::instancia().setIdioma(stIdioma(1, QString(), QString()));
-        UserConfigs::instancia().setTimeZone(QString());
-        m_servidor.apontar(m_conf);
-        QVERIFY(servidorDemo::prepararPerfil(m_servidor.porta()));
+        QVERIFY(prepararDemo(m_pasta, m_servidor, FROTA_DEMO, m_conf));
         m_operador.entrarSenha(QStringLiteral("demo"));
         m_respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
         m_respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
