@@ -3,6 +3,7 @@
 #include "sessao/cliconf.h"
 #include "sessao/userconfigs.h"
 #include "suporte/capturalog.h"
+#include "suporte/areasdesktop.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 #include "widgets/limitadorjanelas.h"
@@ -500,18 +501,7 @@ private slots:
         }
     }
 
-    void abasEControlesSempreVisiveis_data()
-    {
-        QTest::addColumn<QString>("idioma");
-        QTest::addColumn<QRect>("area");
-        for (const char *idioma : {"pt_BR", "es_AR", "en_GB"}) {
-            // The available area of the screen, a panel of 24 pixels taken.
-            QTest::newRow(qPrintable(QStringLiteral("%1 1280x800").arg(QLatin1String(idioma))))
-                << QString::fromLatin1(idioma) << QRect(0, 24, 1280, 776);
-            QTest::newRow(qPrintable(QStringLiteral("%1 1024x768").arg(QLatin1String(idioma))))
-                << QString::fromLatin1(idioma) << QRect(0, 24, 1024, 744);
-        }
-    }
+    void abasEControlesSempreVisiveis_data() { linhasIdiomaEArea(); }
 
     // Fitted to a laptop's screen, in each language, the dialog shows every tab without
     // scroll arrows; its pages scroll inside their tabs, so the tab bar, the server row and the

@@ -7,6 +7,7 @@
 #include "relatorios/frmrelatorioposicoes.h"
 #include "sessao/cliconf.h"
 #include "sessao/inicializacao.h"
+#include "suporte/areasdesktop.h"
 #include "suporte/executor.h"
 #include "veiculo/frmveiculo.h"
 #include "widgets/limitadorjanelas.h"
@@ -125,18 +126,7 @@ private slots:
     // Every window the main window holds, in the three languages, on a 1280x800 and a
     // 1024x768 desktop: its frame inside the available area, and its content given the room
     // its layout needs (scrolling where the area is smaller).
-    void janelasCabemNaArea_data()
-    {
-        QTest::addColumn<QString>("idioma");
-        QTest::addColumn<QRect>("area");
-        for (const char *idioma : {"pt_BR", "es_AR", "en_GB"}) {
-            // The available area: the screen without a panel of 24 pixels.
-            QTest::newRow(qPrintable(QStringLiteral("%1 1280x800").arg(QLatin1String(idioma))))
-                << QString::fromLatin1(idioma) << QRect(0, 24, 1280, 776);
-            QTest::newRow(qPrintable(QStringLiteral("%1 1024x768").arg(QLatin1String(idioma))))
-                << QString::fromLatin1(idioma) << QRect(0, 24, 1024, 744);
-        }
-    }
+    void janelasCabemNaArea_data() { linhasIdiomaEArea(); }
 
     void janelasCabemNaArea()
     {
