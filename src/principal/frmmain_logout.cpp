@@ -68,6 +68,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 // Every way a session or a login attempt ends: the operator's logoff or cancel, a refusal,
@@ -90,6 +91,22 @@ void responderNao(QDialog *dialogo)
     if (caixa && caixa->close())
         return;
     dialogo->done(caixa ? -1 : int(QDialog::Rejected));
+}
+
+// Whether some code waits in a dialog: one open and modal, or one inside exec(). exec() marks
+// a dialog that had no modality of its own with WA_ShowModal and clears the mark only once it
+// returns, so a box already answered and hidden, whose loop has not yet given control back to
+// its caller, still counts. A modality set through setWindowModality() also sets the mark,
+// with WA_SetWindowModality beside it; no dialog of ours calls setModal().
+bool dialogoEmEspera()
+{
+    if (QApplication::activeModalWidget())
+        return true;
+    const auto janelas = QApplication::topLevelWidgets();
+    return std::any_of(janelas.cbegin(), janelas.cend(), [](const QWidget *janela) {
+        return janela->testAttribute(Qt::WA_ShowModal)
+               && !janela->testAttribute(Qt::WA_SetWindowModality);
+    });
 }
 
 // Empties a window of the session and closes it; it stays alive for the next login.
@@ -248,8 +265,9 @@ void frmMain::destruirJanelasDescartadas()
 {
     // Their registers' boxes and dialogs, Qt's static ones too, live on the stack of the code
     // that opened them, with these windows as their parents: a window goes only once no
-    // dialog is open, so that every such loop has returned and left its caller.
-    if (QApplication::activeModalWidget()) {
+    // dialog is open or inside its loop, so that every such loop has returned and left its
+    // caller.
+    if (dialogoEmEspera()) {
         QTimer::singleShot(INTERVALO_DESCARTE_MS, this, &frmMain::destruirJanelasDescartadas);
         return;
     }

@@ -77,7 +77,8 @@ void frmSelecionarVeiculos::iniciar()
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
     setWindowTitle(tr("Embarque de ") + m_descricao);
-    setModal(true);
+    // Modal when shown. Not through setModal(), whose mark reads as a dialog inside exec().
+    setWindowModality(Qt::ApplicationModal);
     resetar();
 }
 

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +33,8 @@ namespace {
 const QString TITULO_FALHA = QStringLiteral("Falha na conexão");
 // Long enough for the box to be open when the server closes the connection.
 constexpr int ATRASO_PERDA_MS = 500;
+// A few times the interval at which an ended session looks again whether its windows can go.
+constexpr int ESPERA_DESCARTE_MS = 400;
 
 QList<QMainWindow *> mapasSeparados()
 {
@@ -199,6 +202,10 @@ private slots:
         QTest::newRow("ajuda da rota") << int(AjudaDaRota) << QStringLiteral("Criar arquivo KML")
                                        << true;
         QTest::newRow("área do mapa") << int(AreaDoMapa) << QStringLiteral("Erro") << false;
+        QTest::newRow("arquivo da importação, eventos")
+            << int(ArquivoDaImportacao) << QStringLiteral("Escolha o arquivo") << false;
+        QTest::newRow("arquivo da importação, principal")
+            << int(ArquivoDaImportacao) << QStringLiteral("Escolha o arquivo") << true;
     }
 
     // The boxes and file dialogs that Qt's static functions build on the stack, with a window
@@ -222,9 +229,26 @@ private slots:
         if (principal)
             m_respondedor.responder(TITULO_FALHA, QStringLiteral("OK"));
         std::function<void()> acionar;
+        RespondedorDialogos erroAposPerda;
+        QString textoErro;
         switch (Caso(caso)) {
         case ErroDaImportacao:
             cadastro->setSeletorArquivo([](QWidget *) { return QStringLiteral("ausente.kml"); });
+            acionar = [cadastro] {
+                cadastro->findChild<QAbstractButton *>(QStringLiteral("btnImportar"))->click();
+            };
+            break;
+        case ArquivoDaImportacao:
+            // Closed unanswered, the file dialog gives an empty name, which the register
+            // reports as a file it cannot read. That box is answered, then events run on before
+            // its loop has returned: the window under it must outlive the box.
+            erroAposPerda.responder(QStringLiteral("Erro na importação"), QString(), [&] {
+                auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                QVERIFY(caixa);
+                textoErro = caixa->text();
+                caixa->button(QMessageBox::Ok)->click();
+                QTest::qWait(ESPERA_DESCARTE_MS);
+            });
             acionar = [cadastro] {
                 cadastro->findChild<QAbstractButton *>(QStringLiteral("btnImportar"))->click();
             };
@@ -267,6 +291,8 @@ private slots:
 
         QVERIFY(vista);
         QVERIFY2(!largada, "the ending left the box open");
+        if (caso == ArquivoDaImportacao)
+            QCOMPARE(textoErro, QStringLiteral("Erro ao ler arquivo: "));
         QCOMPARE(m_janela->estadoLogin(), frmMain::Deslogado);
         QCOMPARE(pergunta.pendentes(), 1);
         QTRY_VERIFY(!dono);
@@ -339,7 +365,7 @@ private slots:
     void cleanupTestCase() { m_janela.reset(); }
 
 private:
-    enum Caso { ErroDaImportacao, AjudaDaRota, AreaDoMapa };
+    enum Caso { ErroDaImportacao, ArquivoDaImportacao, AjudaDaRota, AreaDoMapa };
 
     void entrar()
     {
