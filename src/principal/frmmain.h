@@ -507,8 +507,15 @@ private:
                          const QSize &tamanho, QSize *tamanhoFinal = nullptr);
     void ligarCadastrosMapa(sMapa *mapa);
     void ligarJanelaMapa(sMapa *mapa);
-    // The panel's lines, newest first; the panel shows them joined.
-    QStringList m_linhasPainel;
+    void soltarLinhaMaisAntiga();
+    // What each line of the panel holds, newest first: the size of its HTML, and the blocks it
+    // took in the panel's document.
+    struct LinhaPainel
+    {
+        int tamanho = 0;
+        int blocos = 0;
+    };
+    QList<LinhaPainel> m_linhasPainel;
     int m_tamanhoPainel = 0;
     // --- current terminal layouts
     void enfileirarPopup(const QString &titulo, const QString &texto,

@@ -7,7 +7,10 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QStatusBar>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 
 // The operator's running log in the message panel, and the status bar with the session's
 // time zone and login.
@@ -22,16 +25,39 @@ constexpr int LIMITE_PAINEL = 10000;
 void frmMain::mensagemNova(QString texto, bool negrito)
 {
     const QString hora = m_conf->getDataHoraAtual().time().toString(Qt::TextDate);
-    const QString linha
-        = hora + QLatin1Char(' ')
-          + (negrito ? QStringLiteral("<b>") + texto + QStringLiteral("</b>") : texto)
-          + QStringLiteral("<br>");
-    // Whole lines drop off, so that no cut falls inside a tag.
-    m_linhasPainel.prepend(linha);
+    const QString linha = hora + QLatin1Char(' ')
+                          + (negrito ? QStringLiteral("<b>") + texto + QStringLiteral("</b>") : texto);
+    // Each line goes in at the top as blocks of its own, rather than the whole panel set anew:
+    // only the new line is parsed and laid out, however full the panel, and no line's markup
+    // reaches the lines below it.
+    QTextDocument *documento = m_painelMensagens->document();
+    const int blocosAntes = m_linhasPainel.isEmpty() ? 0 : documento->blockCount();
+    QTextCursor cursor(documento);
+    cursor.beginEditBlock();
+    if (!m_linhasPainel.isEmpty()) {
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        cursor.movePosition(QTextCursor::Start);
+    }
+    cursor.insertHtml(documentoHtmlSeguro::limitado(linha));
+    cursor.endEditBlock();
+    m_linhasPainel.prepend({int(linha.size()), documento->blockCount() - blocosAntes});
     m_tamanhoPainel += linha.size();
+    // Whole lines drop off, so that no cut falls inside a line.
     while (m_tamanhoPainel > LIMITE_PAINEL && m_linhasPainel.size() > 1)
-        m_tamanhoPainel -= m_linhasPainel.takeLast().size();
-    m_painelMensagens->setHtml(documentoHtmlSeguro::limitado(m_linhasPainel.join(QString())));
+        soltarLinhaMaisAntiga();
+}
+
+void frmMain::soltarLinhaMaisAntiga()
+{
+    const LinhaPainel antiga = m_linhasPainel.takeLast();
+    m_tamanhoPainel -= antiga.tamanho;
+    QTextDocument *documento = m_painelMensagens->document();
+    // From the end of the block above the line's first block, so that the separator goes too.
+    const QTextBlock primeiro = documento->findBlockByNumber(documento->blockCount() - antiga.blocos);
+    QTextCursor cursor(documento);
+    cursor.setPosition(primeiro.position() - 1);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
 }
 
 void frmMain::criarStatusBar()

@@ -129,6 +129,20 @@ private slots:
         QVERIFY(!painel::negrito(*m_janela, QStringLiteral("primeira")));
     }
 
+    // A line's markup stays within it: a tag the server leaves open makes nothing below bold.
+    void marcacaoFicaNaLinha()
+    {
+        m_janela->mensagemNova(QStringLiteral("anterior"));
+        m_janela->mensagemNova(QStringLiteral("<b>aberta"));
+        m_janela->mensagemNova(QStringLiteral("seguinte"));
+        QCOMPARE(painel::linhas(*m_janela).mid(0, 3),
+                 QStringList({QStringLiteral("seguinte"), QStringLiteral("aberta"),
+                              QStringLiteral("anterior")}));
+        QVERIFY(painel::negrito(*m_janela, QStringLiteral("aberta")));
+        QVERIFY(!painel::negrito(*m_janela, QStringLiteral("anterior")));
+        QVERIFY(!painel::negrito(*m_janela, QStringLiteral("seguinte")));
+    }
+
     // The oldest lines drop off whole: no line is left cut, and no tag is cut open.
     void limiteCortaLinhasInteiras()
     {
@@ -360,7 +374,8 @@ private slots:
         emit m_objetos->obj<comandos>()->novoEvento(
             8, {QStringLiteral("Imagem"),
                 QStringLiteral("antes<img src=\"%1\">depois").arg(plantada)});
-        QTRY_COMPARE_WITH_TIMEOUT(m_respondedor->pendentes(), 0, 3000);
+        abrirPopupsNaFila();
+        QCOMPARE(m_respondedor->pendentes(), 0);
         QVERIFY(largura >= 0);
         QVERIFY2(largura < 400, qPrintable(QString::number(largura)));
     }
@@ -375,7 +390,8 @@ private slots:
                               + QStringLiteral("</td></tr></table>").repeated(NIVEIS);
         m_respondedor->responder(QStringLiteral("Bomba"), QStringLiteral("OK"));
         emit m_objetos->obj<comandos>()->novoEvento(8, {QStringLiteral("Bomba"), bomba});
-        QTRY_COMPARE_WITH_TIMEOUT(m_respondedor->pendentes(), 0, 5000);
+        abrirPopupsNaFila();
+        QCOMPARE(m_respondedor->pendentes(), 0);
         const QString mostrado = m_respondedor->vistos().last().texto;
         QTextDocument documento;
         documento.setHtml(mostrado);
@@ -437,7 +453,8 @@ private slots:
             QTest::mouseClick(rotulo, Qt::LeftButton, {}, ponto);
         });
         emit m_objetos->obj<comandos>()->novoEvento(8, dados);
-        QTRY_COMPARE_WITH_TIMEOUT(m_respondedor->pendentes(), 0, 3000);
+        abrirPopupsNaFila();
+        QCOMPARE(m_respondedor->pendentes(), 0);
         if (aberto) {
             QCOMPARE(desktop.abertos, QList<QUrl>{url});
             QCOMPARE(notificacoes.quantidade(), 0);
@@ -633,6 +650,9 @@ private slots:
     }
 
 private:
+    // The queue's next tick, without its second's wait (the tick itself is tested in popups).
+    void abrirPopupsNaFila() { m_janela->mostrarPopup(); }
+
     // An occurrence of vehicle 9, which carries that plate.
     void ocorrenciaDoVeiculo(uint64_t ocooid, const QString &placa)
     {
