@@ -4,7 +4,7 @@
 // Prints, for each, how long the answer kept the event loop and how much the resident set's
 // peak grew.
 //
-//   bench_respostas_grandes [elementos=390000] [lado=8192]
+//   bench_respostas_grandes [elementos=390000] [lado=8192] [servicos=400000]
 #include "comum/comando.h"
 #include "comum/imagemlimitada.h"
 #include "protocolo/comandos.h"
@@ -101,6 +101,41 @@ void medirLista(uint32_t elementos)
                 lida.count() > 0 ? "gravada" : "recusada (fluxo perdido)");
 }
 
+// A contracted-services list of whole elements (vehicle, item, action, allowed), each vehicle
+// with ten rows, as many elements to a chunk as its 16-bit length allows.
+QByteArray listaDeServicos(uint32_t elementos)
+{
+    const QByteArray modelo = bloco({U(0, 0), U(1, 0), U(2, 0), u(3, 1)});
+    const uint32_t porChunk = (0xFFFF - 6) / uint32_t(modelo.size());
+    QByteArray chunks;
+    uint32_t quantos = 0;
+    for (uint32_t feitos = 0; feitos < elementos; ++quantos) {
+        const uint32_t n = qMin(elementos - feitos, porChunk);
+        QByteArray array = hexa("01 00 02 00") + le16(uint16_t(n));
+        for (uint32_t i = 0; i < n; ++i, ++feitos)
+            array += bloco({U(0, 1 + feitos / 10), U(1, 1 + feitos % 10), U(2, 0), u(3, 1)});
+        chunks += char(quantos) + le16(uint16_t(array.size())) + array;
+    }
+    return char(quantos) + chunks;
+}
+
+void medirServicos(uint32_t elementos)
+{
+    Conexao c;
+    if (!c.abrir())
+        return;
+    const uint16_t ticket
+        = c.conf.novoComando(Comando::GetPermObriFinanceira, QVariant(), c.cmd.get());
+    QSignalSpy recusada(c.cmd.get(), &comandos::comandoRecusado);
+    const double antes = picoMiB();
+    const qint64 ms = c.entregar(
+        resposta(Comando::GetPermObriFinanceira, ticket, listaDeServicos(elementos)) + SENTINELA,
+        [&] { return recusada.count() > 0 || c.cliente->fluxoPerdido(); });
+    std::printf("serviços contratados, %u elementos: %lld ms, pico +%.1f MiB, %s\n", elementos,
+                static_cast<long long>(ms), picoMiB() - antes,
+                c.cliente->fluxoPerdido() ? "recusada (fluxo perdido)" : "gravada");
+}
+
 void medirImagem(int lado)
 {
     Conexao c;
@@ -144,7 +179,9 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     const uint32_t elementos = args.size() > 1 ? args.at(1).toUInt() : 390000;
     const int lado = args.size() > 2 ? args.at(2).toInt() : 8192;
+    const uint32_t servicos = args.size() > 3 ? args.at(3).toUInt() : 400000;
     medirLista(elementos);
     medirImagem(lado);
+    medirServicos(servicos);
     return 0;
 }
