@@ -7,8 +7,10 @@
 #   scripts/compilar.sh --alvos TARGET...            the normal build of the targets named only
 #       (the run command builds the client alone, without the tests and benchmarks)
 #   scripts/compilar.sh --instrumentado [TARGET...]  the instrumented build, into build-fuzz/:
-#       clang, Debug (Q_ASSERT on), AddressSanitizer, UndefinedBehaviorSanitizer and libFuzzer's
-#       coverage; the library, the program, the tests and the fuzz targets, no benchmarks
+#       clang; the library, the program and the fuzz targets unoptimised with Q_ASSERT on,
+#       AddressSanitizer, UndefinedBehaviorSanitizer and libFuzzer's coverage; the tests as in
+#       the normal build (the compiler cache serves them), linked with the sanitizers; no
+#       benchmarks
 # VELTO_BUILD and VELTO_BUILD_FUZZ name other folders; VELTO_JOBS caps the parallel jobs (nproc).
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
@@ -36,7 +38,8 @@ if [ "${1:-}" = --instrumentado ]; then
     shift
     build="${VELTO_BUILD_FUZZ:-$raiz/build-fuzz}"
     # Configured every time: a folder left by an older instrumented build takes these options.
-    cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    # The normal build's type, so that the tests' compile commands are the same in both.
+    cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVELTO_INSTRUMENTADO=ON \
         -DCMAKE_C_FLAGS= -DCMAKE_CXX_FLAGS= -DCMAKE_EXE_LINKER_FLAGS= \
         -DCMAKE_SHARED_LINKER_FLAGS= >/dev/null

@@ -5,6 +5,7 @@
 #include "suporte/executor.h"
 #include "suporte/observadoraberturas.h"
 #include "suporte/privado.h"
+#include "suporte/programa.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
