@@ -41,6 +41,8 @@ constexpr int ESPERA_LISTA_MS = 5000;
 constexpr int ESPERA_AJUSTE_MS = 1000;
 // Twice the demo's equipment lines: every line's register has vehicles with and without a rule.
 constexpr int VEICULOS = 24;
+// The fleet scripts/executar.sh starts, whose vehicles belong to two clients.
+constexpr int FROTA_DEMO = 50;
 
 // Entries of the register menu that keep no list: the password change, the time-clock
 // maintenance filter, the area-drawing page, the file uploads and the spoken route guide
@@ -375,19 +377,76 @@ private:
 
 VELTO_REGISTRAR_TESTE(TesteCadastrosDemo)
 
-// The registers whose vehicle lists the demo fleet fills, in each language, logged in in it:
-// the labels and buttons beside a list change its room, its entries do not.
-class TesteListasIdiomasDemo : public QObject
+// The demo fleet logged in in one language, which the destructor sets back to Portuguese for
+// the tests that follow.
+class SessaoDemoIdioma
+{
+public:
+    SessaoDemoIdioma(const QString &idioma, int veiculos)
+        : m_idioma(idioma)
+        , m_veiculos(veiculos)
+    {}
+    ~SessaoDemoIdioma()
+    {
+        m_janela.reset();
+        cliConf portugues;
+        portugues.setIdioma(QStringLiteral("pt_BR"));
+        Inicializacao::escolherLocale(portugues, QLocale(QStringLiteral("pt_BR")));
+    }
+
+    // Starts the demo server and logs in; the main window shown, logged in, or null.
+    frmMain *entrar()
+    {
+        if (!m_pasta.isValid() || !QDir::setCurrent(m_pasta.path()) || !m_servidor.iniciar(m_veiculos))
+            return nullptr;
+        UserConfigs::instancia().setIdioma(stIdioma(1, QString(), QString()));
+        m_conf.setIdioma(m_idioma);
+        Inicializacao::escolherLocale(m_conf, QLocale(QStringLiteral("pt_BR")));
+        m_servidor.apontar(m_conf);
+        if (!servidorDemo::prepararPerfil(m_servidor.porta()))
+            return nullptr;
+        m_operador.entrarSenha(QStringLiteral("demo"));
+        // The server's greeting and notice, their titles and buttons in the language chosen.
+        const QString aviso = QCoreApplication::translate("frmMain", "Aviso");
+        const QString ok = QCoreApplication::translate("QPlatformTheme", "OK");
+        m_respondedor.responder(aviso, ok);
+        m_respondedor.responder(aviso, ok);
+        m_janela = std::make_unique<frmMain>(&m_conf, qApp);
+        if (!QTest::qWaitFor([this] { return m_janela->estadoLogin() == frmMain::Logado; },
+                             ESPERA_LOGIN_MS))
+            return nullptr;
+        m_janela->show();
+        return m_janela.get();
+    }
+
+    cliConf &conf() { return m_conf; }
+
+private:
+    const QString m_idioma;
+    const int m_veiculos;
+    QTemporaryDir m_pasta;
+    servidorDemo m_servidor;
+    cliConf m_conf;
+    operadorLogin m_operador;
+    RespondedorDialogos m_respondedor;
+    std::unique_ptr<frmMain> m_janela;
+};
+
+// Windows that the demo fleet fills, in each language, logged in in it: the labels beside a
+// list or a field change its room, the fleet's texts do not.
+class TesteJanelasDemoIdiomas : public QObject
 {
     Q_OBJECT
 
-private slots:
-    void listasSemRolagemLateral_data()
+    static void linhasIdiomas()
     {
         QTest::addColumn<QString>("idioma");
         for (const char *idioma : {"pt_BR", "es_AR", "en_GB"})
             QTest::newRow(idioma) << QString::fromLatin1(idioma);
     }
+
+private slots:
+    void listasSemRolagemLateral_data() { linhasIdiomas(); }
 
     // Each vehicle list sized to its entries shows them whole without a sideways scroll bar:
     // the QZT alert register's (its first rule chosen), the logins register's (its first
@@ -395,45 +454,15 @@ private slots:
     void listasSemRolagemLateral()
     {
         QFETCH(QString, idioma);
-        // The other tests keep Portuguese, whatever this row's end.
-        struct Portugues
-        {
-            ~Portugues()
-            {
-                cliConf conf;
-                conf.setIdioma(QStringLiteral("pt_BR"));
-                Inicializacao::escolherLocale(conf, QLocale(QStringLiteral("pt_BR")));
-            }
-        } portugues;
-        QTemporaryDir pasta;
-        QVERIFY(pasta.isValid());
-        QDir::setCurrent(pasta.path());
-        servidorDemo servidor;
-        QVERIFY(servidor.iniciar(VEICULOS));
-        UserConfigs::instancia().setIdioma(stIdioma(1, QString(), QString()));
-        cliConf conf;
-        conf.setIdioma(idioma);
-        Inicializacao::escolherLocale(conf, QLocale(QStringLiteral("pt_BR")));
-        servidor.apontar(conf);
-        QVERIFY(servidorDemo::prepararPerfil(servidor.porta()));
-        operadorLogin operador;
-        RespondedorDialogos respondedor;
-        operador.entrarSenha(QStringLiteral("demo"));
-        // The server's greeting and notice, their titles and buttons in the language chosen.
-        const QString aviso = QCoreApplication::translate("frmMain", "Aviso");
-        const QString ok = QCoreApplication::translate("QPlatformTheme", "OK");
-        respondedor.responder(aviso, ok);
-        respondedor.responder(aviso, ok);
-        frmMain janela(&conf, qApp);
-        QTRY_COMPARE_WITH_TIMEOUT(janela.estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
-        janela.show();
-
+        SessaoDemoIdioma sessao(idioma, VEICULOS);
+        frmMain *janela = sessao.entrar();
+        QVERIFY(janela);
         QStringList deLado;
         for (const char *acao :
              {NomeAcao::AlertasQzt, NomeAcao::Logins, NomeAcao::VinculoMotoristasGrupo}) {
             int veiculos = -1;
             const QString classe = examinarCadastro(
-                &janela, QLatin1String(acao), [&](QWidget *cadastro, bool listou) {
+                janela, QLatin1String(acao), [&](QWidget *cadastro, bool listou) {
                     const int semAlerta = veiculosSemOAlerta(cadastro);
                     veiculos = semAlerta >= 0 ? semAlerta : (listou ? linhas(cadastro) : 0);
                     for (const QString &lista : listasQueRolamDeLado(cadastro))
@@ -445,7 +474,39 @@ private slots:
         }
         QVERIFY2(deLado.isEmpty(), qPrintable(deLado.join(QStringLiteral("; "))));
     }
+
+    void veiculoMostraOsTextosInteiros_data() { linhasIdiomas(); }
+
+    // Every vehicle of the fleet that scripts/executar.sh starts, of its two clients, in the
+    // vehicle window at its least width (the tests' screen is narrower than the window, as a
+    // 1024-pixel one is about as wide): the client's name, the plate, the measures, the
+    // position's time, coordinates and state read whole.
+    void veiculoMostraOsTextosInteiros()
+    {
+        QFETCH(QString, idioma);
+        SessaoDemoIdioma sessao(idioma, FROTA_DEMO);
+        frmMain *janela = sessao.entrar();
+        QVERIFY(janela);
+        auto *veiculo = janela->findChild<frmVeiculo *>();
+        QVERIFY(veiculo);
+        QStringList cortados;
+        QSet<QString> clientes;
+        for (uint32_t veioid = 1; veioid <= FROTA_DEMO; ++veioid) {
+            janela->mostrarVeiculo(veioid);
+            const QString placa = sessao.conf().getVeiculo(veioid).getPlaca();
+            QTRY_VERIFY(veiculo->isVisible() && veiculo->windowTitle() == placa);
+            clientes.insert(veiculo->findChild<QLineEdit *>(QStringLiteral("ledtCliente"))->text());
+            for (const QString &corte : textosCortados(veiculo))
+                cortados << placa + QStringLiteral(" ") + corte;
+        }
+        veiculo->close();
+        QVERIFY(clientes.size() > 1);
+        // One line each: QTest cuts a long message short.
+        for (const QString &corte : qAsConst(cortados))
+            qWarning().noquote() << corte;
+        QVERIFY2(cortados.isEmpty(), qPrintable(QString::number(cortados.size())));
+    }
 };
 
-VELTO_REGISTRAR_TESTE(TesteListasIdiomasDemo)
+VELTO_REGISTRAR_TESTE(TesteJanelasDemoIdiomas)
 #include "tst_cadastrosdemo.moc"
