@@ -33,6 +33,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
 
 namespace {
 
@@ -69,6 +70,10 @@ sMapa::sMapa(QWidget *parent, cliConf *conf)
     m_frmAreaQzt = new frmAreaQzt(this, conf);
 
     m_toolBar = new sToolBar(tr("Ferramentas de mapa"), this);
+    // A panel's tool bar, as a desktop's docked tools have it: small icons leave the picture
+    // more height, and more of the tools in view beside it.
+    const int pequeno = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    m_toolBar->setIconSize(QSize(pequeno, pequeno));
     criarStatusBar();
 
     m_botoesDirecao[0] = criarBotaoDirecao(QStringLiteral("noroeste"));
@@ -150,6 +155,9 @@ void sMapa::criarStatusBar()
     m_barraStatus = new QStatusBar(this);
     m_barraProgresso = new QProgressBar(m_barraStatus);
     m_barraProgresso->setMaximumWidth(100);
+    // The status bar's line is as high as its tallest widget, shown or hidden: a bar of its
+    // own height made the line a third taller than the texts on it, under the map's picture.
+    m_barraProgresso->setMaximumHeight(m_barraStatus->fontMetrics().height());
     m_barraStatus->addPermanentWidget(m_barraProgresso);
     m_barraProgresso->hide();
     m_rotuloCoordenadas = new QLabel(m_barraStatus);
@@ -225,8 +233,11 @@ void sMapa::montarLayout()
     grade->addWidget(m_botoesDirecao[5], 3, 0, Qt::AlignRight | Qt::AlignTop);
     grade->addWidget(m_botoesDirecao[6], 3, 1, Qt::AlignHCenter | Qt::AlignTop);
     grade->addWidget(m_botoesDirecao[7], 3, 2, Qt::AlignLeft | Qt::AlignTop);
-    grade->addWidget(criarLegenda(), 5, 1, 1, 3);
+    // Under the picture, to the right edge: a span past the last column made a column of its
+    // own that took a share of every width the dock gained, beside the picture.
+    grade->addWidget(criarLegenda(), 5, 1, 1, 2);
     grade->addWidget(m_barraStatus, 6, 0, 1, 3);
+    grade->setColumnStretch(1, 1);
 }
 
 #include "moc_smapa.cpp"

@@ -23,6 +23,8 @@
 #include <QTextBrowser>
 #include <QToolBar>
 
+#include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace {
@@ -210,16 +212,32 @@ void frmMain::alturaInicialDocas()
     resizeDocks({mapa}, {alturaInicialFila(this, area.height(), mapa, m_mapa, m_tabelaMonitor)},
                 Qt::Vertical);
     // Across the row, the map takes the largest share: a docked map narrower than its tool bar
-    // shows a strip of streets. The summaries and the message panel share the rest; the column
-    // chooser holds short names, but is never narrower than its longest one in the language
-    // chosen: what it needs beyond its share comes off the others' in proportion to theirs,
-    // so that the row stays as wide as the screen.
+    // shows a strip of streets. The summaries and the message panel share the rest, each column
+    // no narrower than the wider title of its two docks. The column chooser holds short names,
+    // but is never narrower than its longest one in the language chosen where the row has room.
+    // Room a dock needs beyond its share comes off the summaries first, whose entries wrap, then
+    // off the map down to a third of the row, and only then off the map and the chooser alike:
+    // taken from all in proportion, the map lost a sixth of its width to a long language's
+    // column names.
+    constexpr int NUNCA = -1;
     const struct
     {
         const char *nome;
+        const char *abaixo; // the dock split under it, in the same column
         int parte; // in hundredths of the width
-    } partes[]
-        = {{"dockColunas", 12}, {"dockMapa", 40}, {"dockAlertas", 26}, {"dockMensagens", 22}};
+        int pisos[3]; // in each round, hundredths of the width it gives room down to, or NUNCA
+    } partes[] = {{"dockColunas", nullptr, 12, {NUNCA, NUNCA, 0}},
+                  {"dockMapa", nullptr, 42, {NUNCA, 33, 0}},
+                  {"dockAlertas", "dockMensagensSistema", 25, {0, NUNCA, NUNCA}},
+                  {"dockMensagens", "dockMacros", 21, {0, NUNCA, NUNCA}}};
+    constexpr int RODADAS = int(std::size(partes[0].pisos));
+    // The least width the main window's layout grants a dock: its title's (novaDock()).
+    const auto minimoDe = [this](const char *nome) {
+        const auto *doca = nome ? findChild<QDockWidget *>(QLatin1String(nome)) : nullptr;
+        if (!doca)
+            return 0;
+        return doca->minimumWidth() > 0 ? doca->minimumWidth() : doca->minimumSizeHint().width();
+    };
     // The screen's width, which the window is maximized to (a window the window manager has
     // not maximized yet is narrower, one wider than its screen is placed so by its operator),
     // less the separators between the four docks.
@@ -227,22 +245,37 @@ void frmMain::alturaInicialDocas()
     const int largura = qMax(area.width(), width()) - separador * int(std::size(partes) - 1);
     QList<QDockWidget *> fila;
     QList<int> larguras;
-    QList<int> cedem; // the share of each dock that gives room, 0 for one that takes it
+    QList<std::array<int, RODADAS>> pisos; // in pixels; a dock never gives below its title's
     int excesso = 0;
-    int partesQueCedem = 0;
     for (const auto &p : partes) {
         auto *doca = findChild<QDockWidget *>(QLatin1String(p.nome));
         if (!doca)
             continue;
         const int parte = largura * p.parte / 100;
-        const int conteudo = larguraDoConteudo(doca);
+        const int minimo = qMax(minimoDe(p.nome), minimoDe(p.abaixo));
         fila.append(doca);
-        larguras.append(qMax(parte, conteudo));
-        cedem.append(conteudo > parte ? 0 : p.parte);
-        excesso += qMax(0, conteudo - parte);
-        partesQueCedem += cedem.last();
+        larguras.append(std::max({parte, larguraDoConteudo(doca), minimo}));
+        std::array<int, RODADAS> emPixels{};
+        for (int r = 0; r < RODADAS; ++r)
+            emPixels[r] = p.pisos[r] == NUNCA ? larguras.last()
+                                              : qMax(minimo, largura * p.pisos[r] / 100);
+        pisos.append(emPixels);
+        excesso += larguras.last() - parte;
     }
-    for (int i = 0; i < fila.size() && partesQueCedem > 0; ++i)
-        larguras[i] -= excesso * cedem.at(i) / partesQueCedem;
+    // In each round the docks give in proportion to what each can give in it.
+    for (int r = 0; r < RODADAS && excesso > 0; ++r) {
+        QList<int> folgas;
+        int podem = 0;
+        for (int i = 0; i < fila.size(); ++i) {
+            folgas.append(qMax(0, larguras.at(i) - pisos.at(i)[r]));
+            podem += folgas.last();
+        }
+        if (podem <= 0)
+            continue;
+        const int tirar = qMin(excesso, podem);
+        for (int i = 0; i < fila.size(); ++i)
+            larguras[i] -= tirar * folgas.at(i) / podem;
+        excesso -= tirar;
+    }
     resizeDocks(fila, larguras, Qt::Horizontal);
 }

@@ -58,6 +58,7 @@ frmVeiculo::frmVeiculo(QWidget *parent, cliConf *conf)
     montarTextoLivre();
     tituloAbaSeguranca = tabWidget->tabText(tabWidget->indexOf(tabSegurancaAtuacao));
     acomodarCoordenadas();
+    acomodarCamposFixos();
 }
 
 // A coordinate reads whole, seconds and hemisphere included: the form's narrow fields cut it.
@@ -169,6 +170,7 @@ void frmVeiculo::mostrarVeiculo(uint32_t veioid, QList<uint32_t> dispositivosIni
 
     emit atuPanicoTeste(this, veioid);
     aplicarModoConfiguracao(veiculo);
+    acomodarCliente();
     show();
 }
 

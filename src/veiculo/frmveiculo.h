@@ -172,6 +172,8 @@ private:
     bool solicitadoPorMim(uint16_t ticket) const;
     void montarTextoLivre();
     void acomodarCoordenadas();
+    void acomodarCamposFixos();
+    void acomodarCliente();
     void alternarCamposConfiguracao(bool visiveis);
     void aplicarModoConfiguracao(const dadosVeiculo &veiculo);
     void reaplicarRegrasAbas(const dadosVeiculo &veiculo);

@@ -6,10 +6,15 @@
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "sessao/fusohorario.h"
+#include "widgets/larguratexto.h"
 
+#include <QDateTime>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPair>
 #include <QPalette>
+#include <QScreen>
 
 namespace {
 
@@ -114,6 +119,55 @@ void frmVeiculo::configurarCorEdit()
                              edtLatitudePosicao,
                              edtLongitudePosicao})
         trocarCorFundoLineEdit(campo);
+}
+
+// The fields of values in a known form read whole at their widest: at the window's least
+// width the form left them what the other columns did not need, which cut the position's time
+// at the minutes, and the plate and the measures once the client's name took its room.
+void frmVeiculo::acomodarCamposFixos()
+{
+    const QList<QPair<QLineEdit *, QString>> campos{
+        {ledtData, QDateTime(QDate(2088, 8, 28), QTime(18, 48, 58)).toString(FORMATO_DATA)},
+        // Of either plate format, in the widest letters.
+        {ledtPlaca, QStringLiteral("WWW-8888")},
+        {ledtVelocidade, QStringLiteral("888 km/h")},
+        {ledtHodometro, QStringLiteral("8888888.8 km")},
+        {ledtHorimetro, textoHorimetro(99999 * 60 + 58)},
+        {ledtRpm, QStringLiteral("88888")},
+        {ledtBateria, QStringLiteral("88.88 V")},
+        // The form's narrowest field, which cut a state's two letters in a larger font.
+        {ledtUf, QStringLiteral("WW")}};
+    for (const auto &[campo, maisLargo] : campos) {
+        larguraTexto::acomodarCampo(campo, maisLargo);
+        campo->setMaximumWidth(qMax(campo->maximumWidth(), campo->minimumWidth()));
+    }
+}
+
+// The client's field reads the fleet's longest client name whole, up to two fifths of the
+// screen: the form gave it what its row had over, which cut a demo client's name in a Spanish
+// or English window on a 1024-pixel screen. An open window grows by what the field gained, so
+// that its content does not scroll sideways.
+void frmVeiculo::acomodarCliente()
+{
+    const QFontMetrics metricas(ledtCliente->font());
+    QString maisLongo;
+    int maior = 0;
+    for (const dadosCliente &cliente : conf->getClientes()) {
+        const int largura = metricas.horizontalAdvance(cliente.getNome());
+        if (largura > maior) {
+            maior = largura;
+            maisLongo = cliente.getNome();
+        }
+    }
+    if (maisLongo.isEmpty())
+        return;
+    const QScreen *tela = screen();
+    const int teto = tela ? tela->availableGeometry().width() * 2 / 5 : 400;
+    const int antes = ledtCliente->minimumWidth();
+    larguraTexto::acomodarCampo(ledtCliente, metricas.elidedText(maisLongo, Qt::ElideRight, teto));
+    const int ganho = ledtCliente->minimumWidth() - antes;
+    if (ganho > 0 && isVisible())
+        resize(width() + ganho, height());
 }
 
 void frmVeiculo::carregarDados(const dadosVeiculo &veiculo)

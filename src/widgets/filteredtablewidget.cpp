@@ -23,6 +23,9 @@ FilteredTableWidget::FilteredTableWidget(QWidget *parent, QTableView *tabela, QW
     m_areaFiltro->setLayout(m_layoutAlinhado);
 
     auto *vertical = new QVBoxLayout(this);
+    // The table's frame is its border: the style's margins left a blank band around the main
+    // window's grid, 18 pixels of height that the docks under it lacked.
+    vertical->setContentsMargins(0, 0, 0, 0);
     vertical->addWidget(m_areaFiltro);
     if (!m_tabela)
         return;

@@ -46,21 +46,13 @@ int alturaLinha(const QAbstractItemView *vista)
 
 int lista(const QListWidget *lista)
 {
-    const QFontMetrics metricas = lista->fontMetrics();
-    int maior = 0;
-    for (int i = 0; i < lista->count(); ++i) {
-        const QListWidgetItem *item = lista->item(i);
-        int largura = metricas.horizontalAdvance(item->text());
-        if (!item->icon().isNull())
-            largura += lista->iconSize().width() + lista->style()->pixelMetric(
-                           QStyle::PM_FocusFrameHMargin, nullptr, lista) * 2 + 4;
-        maior = qMax(maior, largura);
-    }
-    // The item's own margins on both sides, as the view's delegate draws them.
-    const int margemItem
-        = (lista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lista) + 1) * 2;
+    // The widest entry as the view lays its entries out: its delegate's measure, icon, item
+    // margins and item fonts included, and the text's width rounded up. Measured apart, a text
+    // of 374.2 pixels counted 374 where the view takes 375, and the list scrolled sideways by
+    // that pixel.
+    const int entrada = lista->count() > 0 ? qMax(0, lista->sizeHintForColumn(0)) : 0;
     const int barra = lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lista);
-    return maior + margemItem + lista->frameWidth() * 2 + barra + lista->spacing() * 2;
+    return entrada + lista->frameWidth() * 2 + barra + lista->spacing() * 2;
 }
 
 void acomodarLista(QListWidget *lista, int limite)

@@ -4,6 +4,7 @@
 #include "principal/operadorlogin.h"
 #include "principal/servidordemo.h"
 #include "sessao/cliconf.h"
+#include "sessao/inicializacao.h"
 #include "sessao/userconfigs.h"
 #include "suporte/atalhos.h"
 #include "suporte/executor.h"
@@ -24,12 +25,14 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -38,6 +41,8 @@ constexpr int ESPERA_LISTA_MS = 5000;
 constexpr int ESPERA_AJUSTE_MS = 1000;
 // Twice the demo's equipment lines: every line's register has vehicles with and without a rule.
 constexpr int VEICULOS = 24;
+// The fleet scripts/executar.sh starts, whose vehicles belong to two clients.
+constexpr int FROTA_DEMO = 50;
 
 // Entries of the register menu that keep no list: the password change, the time-clock
 // maintenance filter, the area-drawing page, the file uploads and the spoken route guide
@@ -96,7 +101,7 @@ int veiculosSemOAlerta(QWidget *janela)
 // The texts a register shows cut once its list arrived and its layout settled.
 QStringList cortesDepoisDeListar(const QWidget *janela)
 {
-    QTest::qWaitFor([janela] { return textosCortados(janela).isEmpty(); }, ESPERA_AJUSTE_MS);
+    (void)QTest::qWaitFor([janela] { return textosCortados(janela).isEmpty(); }, ESPERA_AJUSTE_MS);
     return textosCortados(janela);
 }
 
@@ -121,6 +126,23 @@ QStringList listasApertadas(const QWidget *janela)
     return apertadas;
 }
 
+// The lists of a register that scroll sideways to show their entries, once its layout settled:
+// each as "name: pixels hidden".
+QStringList listasQueRolamDeLado(const QWidget *janela)
+{
+    const auto rolam = [janela] {
+        QStringList nomes;
+        for (const QListWidget *lista : janela->findChildren<QListWidget *>()) {
+            const QScrollBar *barra = lista->horizontalScrollBar();
+            if (lista->isVisibleTo(janela) && barra->isVisibleTo(janela))
+                nomes << QStringLiteral("%1: %2 px").arg(lista->objectName()).arg(barra->maximum());
+        }
+        return nomes;
+    };
+    (void)QTest::qWaitFor([&rolam] { return rolam().isEmpty(); }, ESPERA_AJUSTE_MS);
+    return rolam();
+}
+
 QSet<QWidget *> janelasVisiveis()
 {
     QSet<QWidget *> visiveis;
@@ -130,6 +152,53 @@ QSet<QWidget *> janelasVisiveis()
             visiveis.insert(w);
     }
     return visiveis;
+}
+
+// Opens the window that the main window's action 'acao' opens and hands it to 'examinar' once
+// its fullest list has rows or the wait ran out ('listou' tells), then closes it; a modal
+// window is examined inside the loop that runs it. The window's class, empty when none opened.
+QString examinarCadastro(const QWidget *principal, const QString &acao,
+                         const std::function<void(QWidget *, bool listou)> &examinar)
+{
+    QAction *entrada = nullptr;
+    for (QAction *a : principal->findChildren<QAction *>(acao))
+        entrada = entrada ? entrada : a;
+    if (!entrada)
+        return QString();
+    QString classe;
+    const auto ver = [&](QWidget *janela) {
+        classe = QString::fromLatin1(janela->metaObject()->className());
+        const QPointer<QWidget> aberta(janela);
+        const bool listou
+            = QTest::qWaitFor([&] { return !aberta || linhas(aberta) > 0; }, ESPERA_LISTA_MS);
+        if (!aberta)
+            return;
+        examinar(aberta, listou && linhas(aberta) > 0);
+        aberta->close();
+    };
+    // Local, so that it never outlives what it reads.
+    QTimer dentroDoModal;
+    dentroDoModal.setSingleShot(true);
+    QObject::connect(&dentroDoModal, &QTimer::timeout, &dentroDoModal, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            ver(modal);
+    });
+    dentroDoModal.start(0);
+    const QSet<QWidget *> antes = janelasVisiveis();
+    entrada->trigger();
+    if (classe.isEmpty()) {
+        QPointer<QWidget> janela;
+        (void)QTest::qWaitFor(
+            [&] {
+                for (QWidget *w : janelasVisiveis() - antes)
+                    janela = w;
+                return !janela.isNull() || !classe.isEmpty();
+            },
+            ESPERA_LISTA_MS);
+        if (classe.isEmpty() && janela)
+            ver(janela);
+    }
+    return classe;
 }
 
 } // namespace
@@ -264,60 +333,22 @@ private slots:
     void cadaCadastroListaLinhas()
     {
         QFETCH(QString, acao);
-        QAction *entrada = nullptr;
-        for (QAction *a : m_janela->findChildren<QAction *>(acao))
-            entrada = entrada ? entrada : a;
-        QVERIFY(entrada);
-
-        // A modal window is checked inside the loop that runs it.
         int contadas = -1;
         bool cabe = false;
         int semAlerta = -1;
         QStringList cortados;
         QStringList apertadas;
-        QString classe;
-        // Local, so that it never outlives what it reads.
-        QTimer dentroDoModal;
-        dentroDoModal.setSingleShot(true);
-        connect(&dentroDoModal, &QTimer::timeout, this, [&] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            classe = QString::fromLatin1(modal->metaObject()->className());
-            const bool listou = QTest::qWaitFor([&] { return linhas(modal) > 0; }, ESPERA_LISTA_MS);
-            contadas = listou ? linhas(modal) : 0;
-            cortados = cortesDepoisDeListar(modal);
-            semAlerta = veiculosSemOAlerta(modal);
-            apertadas = listasApertadas(modal);
-            cabe = areaDisponivel().contains(modal->frameGeometry());
-            modal->close();
-        });
-        dentroDoModal.start(0);
-        const QSet<QWidget *> antes = janelasVisiveis();
-        entrada->trigger();
-        if (contadas < 0) {
-            QPointer<QWidget> janela;
-            const bool aberta = QTest::qWaitFor(
-                [&] {
-                    for (QWidget *w : janelasVisiveis() - antes)
-                        janela = w;
-                    return !janela.isNull() || contadas >= 0;
-                },
-                ESPERA_LISTA_MS);
-            if (contadas < 0) {
-                QVERIFY2(aberta && janela, "no window opened");
-                classe = QString::fromLatin1(janela->metaObject()->className());
-                const bool listou = QTest::qWaitFor([&] { return !janela || linhas(janela) > 0; },
-                                                    ESPERA_LISTA_MS);
-                QVERIFY(janela);
-                contadas = listou ? linhas(janela) : 0;
-                cortados = cortesDepoisDeListar(janela);
-                semAlerta = veiculosSemOAlerta(janela);
-                apertadas = listasApertadas(janela);
-                cabe = areaDisponivel().contains(janela->frameGeometry());
-                janela->close();
-            }
-        }
+        QStringList deLado;
+        const QString classe
+            = examinarCadastro(m_janela.get(), acao, [&](QWidget *janela, bool listou) {
+                  contadas = listou ? linhas(janela) : 0;
+                  cortados = cortesDepoisDeListar(janela);
+                  semAlerta = veiculosSemOAlerta(janela);
+                  apertadas = listasApertadas(janela);
+                  deLado = listasQueRolamDeLado(janela);
+                  cabe = areaDisponivel().contains(janela->frameGeometry());
+              });
+        QVERIFY2(!classe.isEmpty(), "no window opened");
         QVERIFY2(contadas > 0, qPrintable(classe + QStringLiteral(" lists nothing")));
         // The test's screen is smaller than 1280x800.
         QVERIFY2(cabe, qPrintable(classe + QStringLiteral(" exceeds the screen")));
@@ -329,6 +360,10 @@ private slots:
         QVERIFY2(cortados.isEmpty(), qPrintable(classe + QStringLiteral(" cuts its texts")));
         QVERIFY2(apertadas.isEmpty(),
                  qPrintable(classe + QStringLiteral(": ") + apertadas.join(QStringLiteral("; "))));
+        // A list sized to its entries shows them without a sideways scroll bar.
+        QVERIFY2(deLado.isEmpty(),
+                 qPrintable(classe + QStringLiteral(" scrolls sideways: ")
+                            + deLado.join(QStringLiteral("; "))));
     }
 
 private:
@@ -341,4 +376,137 @@ private:
 };
 
 VELTO_REGISTRAR_TESTE(TesteCadastrosDemo)
+
+// The demo fleet logged in in one language, which the destructor sets back to Portuguese for
+// the tests that follow.
+class SessaoDemoIdioma
+{
+public:
+    SessaoDemoIdioma(const QString &idioma, int veiculos)
+        : m_idioma(idioma)
+        , m_veiculos(veiculos)
+    {}
+    ~SessaoDemoIdioma()
+    {
+        m_janela.reset();
+        cliConf portugues;
+        portugues.setIdioma(QStringLiteral("pt_BR"));
+        Inicializacao::escolherLocale(portugues, QLocale(QStringLiteral("pt_BR")));
+    }
+
+    // Starts the demo server and logs in; the main window shown, logged in, or null.
+    frmMain *entrar()
+    {
+        if (!m_pasta.isValid() || !QDir::setCurrent(m_pasta.path()) || !m_servidor.iniciar(m_veiculos))
+            return nullptr;
+        UserConfigs::instancia().setIdioma(stIdioma(1, QString(), QString()));
+        m_conf.setIdioma(m_idioma);
+        Inicializacao::escolherLocale(m_conf, QLocale(QStringLiteral("pt_BR")));
+        m_servidor.apontar(m_conf);
+        if (!servidorDemo::prepararPerfil(m_servidor.porta()))
+            return nullptr;
+        m_operador.entrarSenha(QStringLiteral("demo"));
+        // The server's greeting and notice, their titles and buttons in the language chosen.
+        const QString aviso = QCoreApplication::translate("frmMain", "Aviso");
+        const QString ok = QCoreApplication::translate("QPlatformTheme", "OK");
+        m_respondedor.responder(aviso, ok);
+        m_respondedor.responder(aviso, ok);
+        m_janela = std::make_unique<frmMain>(&m_conf, qApp);
+        if (!QTest::qWaitFor([this] { return m_janela->estadoLogin() == frmMain::Logado; },
+                             ESPERA_LOGIN_MS))
+            return nullptr;
+        m_janela->show();
+        return m_janela.get();
+    }
+
+    cliConf &conf() { return m_conf; }
+
+private:
+    const QString m_idioma;
+    const int m_veiculos;
+    QTemporaryDir m_pasta;
+    servidorDemo m_servidor;
+    cliConf m_conf;
+    operadorLogin m_operador;
+    RespondedorDialogos m_respondedor;
+    std::unique_ptr<frmMain> m_janela;
+};
+
+// Windows that the demo fleet fills, in each language, logged in in it: the labels beside a
+// list or a field change its room, the fleet's texts do not.
+class TesteJanelasDemoIdiomas : public QObject
+{
+    Q_OBJECT
+
+    static void linhasIdiomas()
+    {
+        QTest::addColumn<QString>("idioma");
+        for (const char *idioma : {"pt_BR", "es_AR", "en_GB"})
+            QTest::newRow(idioma) << QString::fromLatin1(idioma);
+    }
+
+private slots:
+    void listasSemRolagemLateral_data() { linhasIdiomas(); }
+
+    // Each vehicle list sized to its entries shows them whole without a sideways scroll bar:
+    // the QZT alert register's (its first rule chosen), the logins register's (its first
+    // login's) and the drivers-to-groups register's.
+    void listasSemRolagemLateral()
+    {
+        QFETCH(QString, idioma);
+        SessaoDemoIdioma sessao(idioma, VEICULOS);
+        frmMain *janela = sessao.entrar();
+        QVERIFY(janela);
+        QStringList deLado;
+        for (const char *acao :
+             {NomeAcao::AlertasQzt, NomeAcao::Logins, NomeAcao::VinculoMotoristasGrupo}) {
+            int veiculos = -1;
+            const QString classe = examinarCadastro(
+                janela, QLatin1String(acao), [&](QWidget *cadastro, bool listou) {
+                    const int semAlerta = veiculosSemOAlerta(cadastro);
+                    veiculos = semAlerta >= 0 ? semAlerta : (listou ? linhas(cadastro) : 0);
+                    for (const QString &lista : listasQueRolamDeLado(cadastro))
+                        deLado << QStringLiteral("%1 %2").arg(
+                            QString::fromLatin1(cadastro->metaObject()->className()), lista);
+                });
+            QVERIFY2(!classe.isEmpty(), acao);
+            QVERIFY2(veiculos > 0, qPrintable(classe + QStringLiteral(" lists nothing")));
+        }
+        QVERIFY2(deLado.isEmpty(), qPrintable(deLado.join(QStringLiteral("; "))));
+    }
+
+    void veiculoMostraOsTextosInteiros_data() { linhasIdiomas(); }
+
+    // Every vehicle of the fleet that scripts/executar.sh starts, of its two clients, in the
+    // vehicle window at its least width (the tests' screen is narrower than the window, as a
+    // 1024-pixel one is about as wide): the client's name, the plate, the measures, the
+    // position's time, coordinates and state read whole.
+    void veiculoMostraOsTextosInteiros()
+    {
+        QFETCH(QString, idioma);
+        SessaoDemoIdioma sessao(idioma, FROTA_DEMO);
+        frmMain *janela = sessao.entrar();
+        QVERIFY(janela);
+        auto *veiculo = janela->findChild<frmVeiculo *>();
+        QVERIFY(veiculo);
+        QStringList cortados;
+        QSet<QString> clientes;
+        for (uint32_t veioid = 1; veioid <= FROTA_DEMO; ++veioid) {
+            janela->mostrarVeiculo(veioid);
+            const QString placa = sessao.conf().getVeiculo(veioid).getPlaca();
+            QTRY_VERIFY(veiculo->isVisible() && veiculo->windowTitle() == placa);
+            clientes.insert(veiculo->findChild<QLineEdit *>(QStringLiteral("ledtCliente"))->text());
+            for (const QString &corte : textosCortados(veiculo))
+                cortados << placa + QStringLiteral(" ") + corte;
+        }
+        veiculo->close();
+        QVERIFY(clientes.size() > 1);
+        // One line each: QTest cuts a long message short.
+        for (const QString &corte : qAsConst(cortados))
+            qWarning().noquote() << corte;
+        QVERIFY2(cortados.isEmpty(), qPrintable(QString::number(cortados.size())));
+    }
+};
+
+VELTO_REGISTRAR_TESTE(TesteJanelasDemoIdiomas)
 #include "tst_cadastrosdemo.moc"

@@ -13,6 +13,7 @@
 #include "widgets/limitadorjanelas.h"
 #include "widgets/scheckcoluna.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDockWidget>
@@ -381,31 +382,59 @@ private slots:
         QVERIFY2(cortadas.isEmpty(), qPrintable(cortadas.join(QStringLiteral(", "))));
     }
 
-    // Without a saved layout on a 1280x800 desktop, the grid above the docks shows eight rows
-    // and the docked map's picture takes the rest of the height (three eighths of the screen
-    // left it some 404 x 143 pixels).
+    void mapaLegivelComOitoLinhasNaGrade_data()
+    {
+        QTest::addColumn<QSize>("tela");
+        QTest::addColumn<int>("pontos"); // the font's size; 0 for the offscreen screen's own
+        QTest::addColumn<QSize>("figura"); // the least picture expected
+        // Qt's font on an X desktop without a desktop environment's theme, the screenshots'.
+        QTest::newRow("1280x800") << QSize(1280, 800) << 9 << QSize(480, 290);
+        QTest::newRow("1024x768") << QSize(1024, 768) << 9 << QSize(330, 235);
+        // The offscreen screen's font, a third larger: the grid's rows come first.
+        QTest::newRow("1280x800 large font") << QSize(1280, 800) << 0 << QSize(440, 235);
+        QTest::newRow("1024x768 large font") << QSize(1024, 768) << 0 << QSize(260, 180);
+    }
+
+    // Without a saved layout, the grid above the docks shows eight rows and the docked map's
+    // picture takes the rest of the height and the largest share of the width (a 1280x800
+    // desktop left it 439 x 259 pixels, 412 x 212 in the large font: the grid's margins, the
+    // map's tool bar and status line took height, and the column chooser's excess width).
     void mapaLegivelComOitoLinhasNaGrade()
     {
+        QFETCH(QSize, tela);
+        QFETCH(int, pontos);
+        QFETCH(QSize, figura);
+        // The other tests keep the application's font, whatever this row's end.
+        struct Fonte
+        {
+            const QFont antes = QApplication::font();
+            ~Fonte() { QApplication::setFont(antes); }
+        } fonte;
+        if (pontos > 0)
+            QApplication::setFont(QFont(QStringLiteral("Sans Serif"), pontos));
         SemLogin semLogin;
         cliConf conf;
         frmMain janela(&conf, nullptr);
         janela.showNormal();
         const QMargins moldura = LimitadorJanelas::moldura(&janela);
-        janela.resize(1280 - moldura.left() - moldura.right(), 800 - moldura.top() - moldura.bottom());
+        janela.resize(tela.width() - moldura.left() - moldura.right(),
+                      tela.height() - moldura.top() - moldura.bottom());
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
         QVERIFY(QMetaObject::invokeMethod(&janela, "alturaInicialDocas"));
         QCoreApplication::processEvents();
         const sMapa *mapa = janela.findChild<sMapa *>();
         const tabelaMonitor *grade = janela.findChild<tabelaMonitor *>();
         QVERIFY(mapa && grade);
-        const QSize figura = mapa->view()->size();
-        const int linhas = grade->viewport()->height() / grade->verticalHeader()->defaultSectionSize();
+        const QSize vista = mapa->view()->size();
+        const int linhas
+            = grade->viewport()->height() / grade->verticalHeader()->defaultSectionSize();
         const QString medidas = QStringLiteral("picture %1 x %2, %3 grid rows")
-                                    .arg(figura.width())
-                                    .arg(figura.height())
+                                    .arg(vista.width())
+                                    .arg(vista.height())
                                     .arg(linhas);
         QVERIFY2(linhas >= 8, qPrintable(medidas));
-        QVERIFY2(figura.width() >= 400 && figura.height() >= 200, qPrintable(medidas));
+        QVERIFY2(vista.width() >= figura.width() && vista.height() >= figura.height(),
+                 qPrintable(medidas));
     }
 
     // Without a saved layout the grid, not the map, takes most of the height.

@@ -13,9 +13,11 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -58,6 +60,8 @@ private slots:
     void toolBarFixaMenuEContexto();
     void dockFechadoPeloBotao();
     void listasDeDocasNaoAlarganAJanela();
+    void listaMostraAsEntradasSemRolarDeLado_data();
+    void listaMostraAsEntradasSemRolarDeLado();
     void checkColunaIdentificaSe();
     void comboEventoDicaDaEscolha();
     void checkBoxSomenteLeitura_data();
@@ -364,6 +368,58 @@ void TstWidgetsCompartilhados::listasDeDocasNaoAlarganAJanela()
 
     QVERIFY(propria->minimumWidth() > 300);
     QCOMPARE(daDoca->minimumWidth(), antes);
+}
+
+void TstWidgetsCompartilhados::listaMostraAsEntradasSemRolarDeLado_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("negrito"); // the entry's own font
+    QTest::addColumn<bool>("icone");
+    QTest::addColumn<int>("espacamento");
+    // Entries of the demo fleet's registers, whose widths in the tests' font end in a fraction
+    // of a pixel below a half.
+    const QString veiculo = QStringLiteral("PED-5375 - Logística Tavares Carvalho Ltda.");
+    const QString motorista = QStringLiteral("Conceição Gonçalves Carvalho");
+    QTest::newRow("vehicle") << veiculo << false << false << 0;
+    QTest::newRow("driver") << motorista << false << false << 0;
+    QTest::newRow("bold entry") << motorista << true << false << 0;
+    QTest::newRow("icon") << veiculo << false << true << 0;
+    QTest::newRow("spacing") << veiculo << false << false << 3;
+}
+
+// A list given the width of its longest entry shows it whole, with no sideways scroll bar, beside
+// the vertical one that its many entries bring.
+void TstWidgetsCompartilhados::listaMostraAsEntradasSemRolarDeLado()
+{
+    QFETCH(QString, texto);
+    QFETCH(bool, negrito);
+    QFETCH(bool, icone);
+    QFETCH(int, espacamento);
+    QWidget janela;
+    auto *lista = new QListWidget(&janela);
+    lista->setSpacing(espacamento);
+    (new QHBoxLayout(&janela))->addWidget(lista);
+    for (int i = 0; i < 30; ++i)
+        lista->addItem(QStringLiteral("ABC-%1").arg(i));
+    auto *longa = new QListWidgetItem(texto);
+    if (negrito) {
+        QFont fonte = lista->font();
+        fonte.setBold(true);
+        longa->setFont(fonte);
+    }
+    if (icone)
+        longa->setIcon(pixmapCor(Qt::green));
+    lista->insertItem(7, longa);
+    larguraTexto::acomodarLista(lista, 2000);
+    janela.resize(janela.minimumSizeHint());
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    QCoreApplication::processEvents();
+    QCOMPARE(lista->width(), lista->minimumWidth());
+    QVERIFY(lista->verticalScrollBar()->isVisible());
+    QVERIFY2(!lista->horizontalScrollBar()->isVisible(),
+             qPrintable(
+                 QStringLiteral("%1 pixels hidden").arg(lista->horizontalScrollBar()->maximum())));
 }
 
 VELTO_REGISTRAR_TESTE(TstWidgetsCompartilhados)
