@@ -2,11 +2,21 @@
 
 #include "sessao/cliconf.h"
 #include "suporte/caminhos.h"
+#include "suporte/respondedordialogos.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QProcess>
 #include <QSettings>
 #include <QTimeZone>
+
+void servidorDemo::responderSaudacao(RespondedorDialogos &respondedor)
+{
+    const QString aviso = QCoreApplication::translate("frmMain", "Aviso");
+    const QString ok = QCoreApplication::translate("QPlatformTheme", "OK");
+    respondedor.responder(aviso, ok);
+    respondedor.responder(aviso, ok);
+}
 
 bool servidorDemo::iniciar(int veiculos, const QStringList &opcoes)
 {

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class cliConf;
+class RespondedorDialogos;
 
 // The simulated server with a demo fleet, on a free loopback port, for the main window's
 // tests: it reports every packet a client sends and takes control commands.
@@ -29,6 +30,9 @@ public:
     // What scripts/executar.sh does to the demo's own settings: the server on 'porta', the
     // login already typed, over settings that hold no user and login of their own.
     static bool prepararPerfil(quint16 porta);
+    // Answers the server's greeting and notice that a login opens, their titles and buttons in
+    // the language chosen.
+    static void responderSaudacao(RespondedorDialogos &respondedor);
 
     using simuladorServidor::pacotes;
     // The packets of one type and code, in order of arrival.

@@ -406,11 +406,7 @@ public:
         if (!servidorDemo::prepararPerfil(m_servidor.porta()))
             return nullptr;
         m_operador.entrarSenha(QStringLiteral("demo"));
-        // The server's greeting and notice, their titles and buttons in the language chosen.
-        const QString aviso = QCoreApplication::translate("frmMain", "Aviso");
-        const QString ok = QCoreApplication::translate("QPlatformTheme", "OK");
-        m_respondedor.responder(aviso, ok);
-        m_respondedor.responder(aviso, ok);
+        servidorDemo::responderSaudacao(m_respondedor);
         m_janela = std::make_unique<frmMain>(&m_conf, qApp);
         if (!QTest::qWaitFor([this] { return m_janela->estadoLogin() == frmMain::Logado; },
                              ESPERA_LOGIN_MS))

@@ -376,11 +376,7 @@ private slots:
         operadorLogin operador;
         RespondedorDialogos respondedor;
         operador.entrarSenha(QStringLiteral("demo"));
-        // The boxes' titles and buttons in the language chosen.
-        const QString aviso = QCoreApplication::translate("frmMain", "Aviso");
-        const QString ok = QCoreApplication::translate("QPlatformTheme", "OK");
-        respondedor.responder(aviso, ok);
-        respondedor.responder(aviso, ok);
+        servidorDemo::responderSaudacao(respondedor);
 
         frmMain janela(&conf, qApp);
         QTRY_COMPARE_WITH_TIMEOUT(janela.estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);

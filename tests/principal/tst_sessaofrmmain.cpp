@@ -390,10 +390,7 @@ private slots:
         QFETCH(QString, idioma);
         const IdiomaDoTeste traducao(idioma);
         m_operador.entrar(QStringLiteral("demo"), QStringLiteral("demo"));
-        const QString aviso = QCoreApplication::translate("frmMain", "Aviso");
-        const QString ok = QCoreApplication::translate("QPlatformTheme", "OK");
-        m_respondedor->responder(aviso, ok);
-        m_respondedor->responder(aviso, ok);
+        servidorDemo::responderSaudacao(*m_respondedor);
         m_respondedor->responder(QCoreApplication::translate("frmMain", "Ruta Plena")
                                      + QStringLiteral(" - 4.32.0"),
                                  QCoreApplication::translate("frmMain", "&Não"));
