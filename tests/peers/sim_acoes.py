@@ -31,9 +31,20 @@ Lists come in chunks of a few elements, as the server cuts them.
 """
 
 import datetime
-from xml.sax.saxutils import quoteattr
 
 import sim_blocos
+
+
+def quoteattr(texto):
+    """An XML attribute's value in its quotes, as xml.sax.saxutils gives it: that module pulls in
+    urllib and ssl, a fifth of the server's start, once for each test that starts it."""
+    texto = texto.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+    texto = texto.replace("\n", "&#10;").replace("\r", "&#13;").replace("\t", "&#9;")
+    if '"' not in texto:
+        return '"%s"' % texto
+    if "'" not in texto:
+        return "'%s'" % texto
+    return '"%s"' % texto.replace('"', "&quot;")
 
 _numero = sim_blocos.numero
 _texto = sim_blocos.texto
