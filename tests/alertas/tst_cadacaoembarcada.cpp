@@ -22,6 +22,8 @@
 
 #include <memory>
 
+namespace tst_cadacaoembarcada {
+
 namespace {
 
 constexpr int LISTA = 88;
@@ -489,4 +491,7 @@ private slots:
 };
 
 VELTO_REGISTRAR_TESTE(TstCadAcaoEmbarcada)
+
+} // namespace tst_cadacaoembarcada
+
 #include "tst_cadacaoembarcada.moc"

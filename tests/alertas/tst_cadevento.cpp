@@ -20,6 +20,8 @@
 
 #include <memory>
 
+namespace tst_cadevento {
+
 using namespace catalogo;
 
 namespace {
@@ -406,4 +408,7 @@ private slots:
 };
 
 VELTO_REGISTRAR_TESTE(TstCadEvento)
+
+} // namespace tst_cadevento
+
 #include "tst_cadevento.moc"

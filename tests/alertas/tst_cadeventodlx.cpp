@@ -21,6 +21,8 @@
 
 #include <memory>
 
+namespace tst_cadeventodlx {
+
 using namespace catalogo;
 
 namespace {
@@ -328,4 +330,7 @@ private slots:
 };
 
 VELTO_REGISTRAR_TESTE(TstCadEventoDlx)
+
+} // namespace tst_cadeventodlx
+
 #include "tst_cadeventodlx.moc"

@@ -19,6 +19,8 @@
 
 #include <memory>
 
+namespace tst_cadeventokorvan {
+
 using namespace catalogo;
 
 namespace {
@@ -292,4 +294,7 @@ private slots:
 };
 
 VELTO_REGISTRAR_TESTE(TstCadEventoKorvan)
+
+} // namespace tst_cadeventokorvan
+
 #include "tst_cadeventokorvan.moc"

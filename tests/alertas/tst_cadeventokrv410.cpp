@@ -20,6 +20,8 @@
 
 #include <memory>
 
+namespace tst_cadeventokrv410 {
+
 using namespace catalogo;
 
 namespace {
@@ -400,4 +402,7 @@ private slots:
 };
 
 VELTO_REGISTRAR_TESTE(TstCadEventoKRV410)
+
+} // namespace tst_cadeventokrv410
+
 #include "tst_cadeventokrv410.moc"

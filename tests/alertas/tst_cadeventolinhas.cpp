@@ -22,6 +22,8 @@
 
 #include <memory>
 
+namespace tst_cadeventolinhas {
+
 using namespace catalogo;
 
 namespace {
@@ -440,4 +442,7 @@ private slots:
 };
 
 VELTO_REGISTRAR_TESTE(TstCadEventoLinhas)
+
+} // namespace tst_cadeventolinhas
+
 #include "tst_cadeventolinhas.moc"

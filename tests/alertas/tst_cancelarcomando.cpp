@@ -14,6 +14,8 @@
 
 #include <memory>
 
+namespace tst_cancelarcomando {
+
 // The pending commands of one vehicle as the server lists them, and the cancelling of one.
 class TstCancelarComando : public QObject, public ClienteAlertas
 {
@@ -146,4 +148,7 @@ private slots:
 };
 
 VELTO_REGISTRAR_TESTE(TstCancelarComando)
+
+} // namespace tst_cancelarcomando
+
 #include "tst_cancelarcomando.moc"

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace tst_catalogoevento {
+
 // What the condition rows of the alert register offer, by what the store holds, and what
 // configuration mode hides in the registers.
 class TstCatalogoEvento : public QObject
@@ -74,4 +76,7 @@ private slots:
 };
 
 VELTO_REGISTRAR_TESTE(TstCatalogoEvento)
+
+} // namespace tst_catalogoevento
+
 #include "tst_catalogoevento.moc"

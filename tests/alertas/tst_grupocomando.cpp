@@ -20,6 +20,8 @@
 
 #include <memory>
 
+namespace tst_grupocomando {
+
 namespace {
 const QString TITULO = QStringLiteral("Cadastro de Grupo de Comandos");
 }
@@ -256,4 +258,7 @@ private slots:
 };
 
 VELTO_REGISTRAR_TESTE(TstGrupoComando)
+
+} // namespace tst_grupocomando
+
 #include "tst_grupocomando.moc"

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+namespace tst_layoutacaoembarcada {
+
 namespace {
 
 constexpr int LAYOUTS = 175;
@@ -409,4 +411,7 @@ private slots:
 };
 
 VELTO_REGISTRAR_TESTE(TstLayoutAcaoEmbarcada)
+
+} // namespace tst_layoutacaoembarcada
+
 #include "tst_layoutacaoembarcada.moc"

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+namespace tst_linhaacaoqzt {
+
 namespace {
 constexpr uint16_t VALIDADE = 800;    // G
 constexpr uint16_t TEMPERATURA = 801; // R
@@ -183,4 +185,7 @@ private slots:
 };
 
 VELTO_REGISTRAR_TESTE(TstLinhaAcaoQzt)
+
+} // namespace tst_linhaacaoqzt
+
 #include "tst_linhaacaoqzt.moc"

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+namespace tst_linhaevento {
+
 using namespace catalogo;
 
 // One condition or action row: the widgets each catalogue entry gives, what a stored triple
@@ -343,4 +345,7 @@ private slots:
 };
 
 VELTO_REGISTRAR_TESTE(TstLinhaEvento)
+
+} // namespace tst_linhaevento
+
 #include "tst_linhaevento.moc"

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+namespace tst_linhaproduto {
+
 namespace {
 
 // A register of another device line, as the line editors build on the standard one: its
@@ -80,4 +82,7 @@ private slots:
 };
 
 VELTO_REGISTRAR_TESTE(TstLinhaProduto)
+
+} // namespace tst_linhaproduto
+
 #include "tst_linhaproduto.moc"

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace tst_linhaqzt {
+
 namespace {
 constexpr uint16_t SENSOR_56 = 56;    // 2
 constexpr uint16_t SENSOR_57 = 57;    // 2
@@ -172,4 +174,7 @@ private slots:
 };
 
 VELTO_REGISTRAR_TESTE(TstLinhaQzt)
+
+} // namespace tst_linhaqzt
+
 #include "tst_linhaqzt.moc"

@@ -27,6 +27,8 @@
 #include <cmath>
 #include <memory>
 
+namespace tst_salvarmapa {
+
 namespace {
 
 // The action rows of a point editor as the three words each gives (an output action: its
@@ -632,4 +634,7 @@ uint16_t TesteSalvarMapa::pedidoDoCadastro()
 }
 
 VELTO_REGISTRAR_TESTE(TesteSalvarMapa)
+
+} // namespace tst_salvarmapa
+
 #include "tst_salvarmapa.moc"

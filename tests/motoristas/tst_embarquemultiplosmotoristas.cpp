@@ -14,6 +14,8 @@
 
 #include <memory>
 
+namespace tst_embarquemultiplosmotoristas {
+
 namespace {
 const QString TITULO = QStringLiteral("Embarque de Motoristas");
 const QString JA_ENVIADO = QStringLiteral(
@@ -289,4 +291,7 @@ private slots:
 };
 
 VELTO_REGISTRAR_TESTE(TesteEmbarqueMultiplosMotoristas)
+
+} // namespace tst_embarquemultiplosmotoristas
+
 #include "tst_embarquemultiplosmotoristas.moc"

@@ -18,6 +18,8 @@
 
 #include <memory>
 
+namespace tst_cadgrupo {
+
 namespace {
 
 QString u(const char *texto)
@@ -330,4 +332,7 @@ private slots:
 };
 
 VELTO_REGISTRAR_TESTE(TstCadGrupo)
+
+} // namespace tst_cadgrupo
+
 #include "tst_cadgrupo.moc"

@@ -18,6 +18,8 @@
 
 #include <memory>
 
+namespace tst_cadgruposimulado {
+
 namespace {
 
 QString u(const char *texto)
@@ -179,4 +181,7 @@ private slots:
 };
 
 VELTO_REGISTRAR_TESTE(TstCadGrupoSimulado)
+
+} // namespace tst_cadgruposimulado
+
 #include "tst_cadgruposimulado.moc"

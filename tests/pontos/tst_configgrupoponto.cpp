@@ -18,6 +18,8 @@
 
 #include <memory>
 
+namespace tst_configgrupoponto {
+
 namespace {
 
 QString u(const char *texto)
@@ -166,4 +168,7 @@ private slots:
 };
 
 VELTO_REGISTRAR_TESTE(TstConfigGrupoPonto)
+
+} // namespace tst_configgrupoponto
+
 #include "tst_configgrupoponto.moc"

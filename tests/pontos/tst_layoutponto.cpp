@@ -15,6 +15,8 @@
 
 #include <memory>
 
+namespace tst_layoutponto {
+
 namespace {
 
 QString u(const char *texto)
@@ -307,4 +309,7 @@ private slots:
 };
 
 VELTO_REGISTRAR_TESTE(TstLayoutPonto)
+
+} // namespace tst_layoutponto
+
 #include "tst_layoutponto.moc"

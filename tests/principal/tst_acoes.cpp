@@ -18,6 +18,8 @@
 
 #include <memory>
 
+namespace tst_acoes {
+
 namespace {
 
 QStringList textos(const QList<QAction *> &acoes)
@@ -378,4 +380,7 @@ private:
 };
 
 VELTO_REGISTRAR_TESTE(TesteAcoesFrmMain)
+
+} // namespace tst_acoes
+
 #include "tst_acoes.moc"

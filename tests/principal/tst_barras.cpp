@@ -23,6 +23,8 @@
 
 #include <memory>
 
+namespace tst_barras {
+
 namespace {
 
 QSettings loja()
@@ -453,5 +455,7 @@ private:
 };
 
 VELTO_REGISTRAR_TESTE(TesteBarras)
+
+} // namespace tst_barras
 
 #include "tst_barras.moc"

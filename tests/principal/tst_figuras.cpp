@@ -24,6 +24,8 @@
 
 #include <memory>
 
+namespace tst_figuras {
+
 namespace {
 
 const QString PREFIXO = QStringLiteral(":/main/imagens/");
@@ -336,4 +338,7 @@ private slots:
 };
 
 VELTO_REGISTRAR_TESTE(TesteFiguras)
+
+} // namespace tst_figuras
+
 #include "tst_figuras.moc"

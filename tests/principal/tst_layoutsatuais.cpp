@@ -26,6 +26,8 @@
 #include <functional>
 #include <memory>
 
+namespace tst_layoutsatuais {
+
 namespace {
 
 constexpr uint32_t VEICULO = 5;
@@ -405,4 +407,7 @@ private slots:
 };
 
 VELTO_REGISTRAR_TESTE(TesteLayoutsAtuais)
+
+} // namespace tst_layoutsatuais
+
 #include "tst_layoutsatuais.moc"

@@ -28,6 +28,8 @@
 
 #include <memory>
 
+namespace tst_logindemo {
+
 namespace {
 
 constexpr int ESPERA_SESSAO_MS = 10000;
@@ -407,4 +409,7 @@ private:
 };
 
 VELTO_REGISTRAR_TESTE(TesteCapturaDemo)
+
+} // namespace tst_logindemo
+
 #include "tst_logindemo.moc"

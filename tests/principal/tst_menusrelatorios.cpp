@@ -17,6 +17,8 @@
 
 #include <memory>
 
+namespace tst_menusrelatorios {
+
 namespace {
 
 QString u(const char *texto)
@@ -229,5 +231,7 @@ private:
 };
 
 VELTO_REGISTRAR_TESTE(TesteMenusRelatorios)
+
+} // namespace tst_menusrelatorios
 
 #include "tst_menusrelatorios.moc"

@@ -22,6 +22,8 @@
 
 #include <memory>
 
+namespace tst_pinturaaovivo {
+
 namespace {
 
 constexpr int VEICULOS = 150;
@@ -187,4 +189,7 @@ private:
 };
 
 VELTO_REGISTRAR_TESTE(TestePinturaAoVivo)
+
+} // namespace tst_pinturaaovivo
+
 #include "tst_pinturaaovivo.moc"

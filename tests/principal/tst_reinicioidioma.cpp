@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTimer>
 
+namespace tst_reinicioidioma {
+
 namespace {
 
 QSettings loja()
@@ -113,4 +115,7 @@ private slots:
 };
 
 VELTO_REGISTRAR_TESTE(TesteReinicioIdioma)
+
+} // namespace tst_reinicioidioma
+
 #include "tst_reinicioidioma.moc"

@@ -23,6 +23,8 @@
 
 #include <memory>
 
+namespace tst_resumoocorrencias {
+
 namespace {
 
 // The grouped read of the summary, and every read of the occurrence table.
@@ -384,5 +386,7 @@ private:
 };
 
 VELTO_REGISTRAR_TESTE(TesteResumoOcorrencias)
+
+} // namespace tst_resumoocorrencias
 
 #include "tst_resumoocorrencias.moc"

@@ -27,6 +27,8 @@
 
 #include <memory>
 
+namespace tst_senhamapas {
+
 namespace {
 
 const QString ERRO_SENHA = QStringLiteral("Erro ao alterar a senha");
@@ -304,4 +306,7 @@ private:
 };
 
 VELTO_REGISTRAR_TESTE(TesteSenhaMapas)
+
+} // namespace tst_senhamapas
+
 #include "tst_senhamapas.moc"

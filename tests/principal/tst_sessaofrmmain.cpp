@@ -43,6 +43,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace tst_sessaofrmmain {
+
 namespace {
 
 quint16 portaFechada()
@@ -821,4 +823,7 @@ private:
 };
 
 VELTO_REGISTRAR_TESTE(TesteSessaoFrmMain)
+
+} // namespace tst_sessaofrmmain
+
 #include "tst_sessaofrmmain.moc"

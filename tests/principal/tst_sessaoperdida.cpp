@@ -28,6 +28,8 @@
 #include <functional>
 #include <memory>
 
+namespace tst_sessaoperdida {
+
 namespace {
 
 const QString TITULO_FALHA = QStringLiteral("Falha na conexão");
@@ -393,4 +395,7 @@ private:
 };
 
 VELTO_REGISTRAR_TESTE(TesteSessaoPerdida)
+
+} // namespace tst_sessaoperdida
+
 #include "tst_sessaoperdida.moc"

@@ -30,6 +30,8 @@
 
 #include <memory>
 
+namespace tst_telapequena {
+
 namespace {
 
 const char *const DOCAS[] = {"dockAlertas", "dockMensagens", "dockMensagensSistema", "dockMacros"};
@@ -453,4 +455,7 @@ private slots:
 };
 
 VELTO_REGISTRAR_TESTE(TesteTelaPequena)
+
+} // namespace tst_telapequena
+
 #include "tst_telapequena.moc"

@@ -43,17 +43,17 @@ inline QByteArray latin1(const QString &texto)
 }
 
 // A block of values given in id order from 0.
-inline QByteArray bloco(const QList<QByteArray> &valores)
+inline QByteArray blocoEmOrdem(const QList<QByteArray> &valores)
 {
     QByteArray b;
     b.append(char(valores.size()));
     for (int i = 0; i < valores.size(); ++i)
-        b += parametro(uint8_t(i), valores.at(i));
+        b += montagem::parametro(uint8_t(i), valores.at(i));
     return b;
 }
 
 // A chunked list: one chunk per inner list, each element a block.
-inline QByteArray lista(const QList<QList<QByteArray>> &chunks)
+inline QByteArray listaDeBlocos(const QList<QList<QByteArray>> &chunks)
 {
     QByteArray corpo;
     corpo.append(char(chunks.size()));
@@ -62,7 +62,7 @@ inline QByteArray lista(const QList<QList<QByteArray>> &chunks)
         array += numero<uint16_t>(uint16_t(chunks.at(c).size()));
         for (const QByteArray &elemento : chunks.at(c))
             array += elemento;
-        corpo += parametro(uint8_t(c), array);
+        corpo += montagem::parametro(uint8_t(c), array);
     }
     return corpo;
 }

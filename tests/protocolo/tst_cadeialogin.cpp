@@ -13,6 +13,8 @@
 
 #include <memory>
 
+namespace tst_cadeialogin {
+
 namespace {
 
 constexpr int VEICULOS = 30;
@@ -576,4 +578,7 @@ void TesteCadeiaLogin::respostaRepetidaSoValeUmaVez()
 }
 
 VELTO_REGISTRAR_TESTE(TesteCadeiaLogin)
+
+} // namespace tst_cadeialogin
+
 #include "tst_cadeialogin.moc"

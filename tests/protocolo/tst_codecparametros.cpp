@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <vector>
 
+namespace tst_codecparametros {
+
 namespace {
 
 // A send area with a guard pattern, so a write past the block shows.
@@ -446,4 +448,7 @@ void TesteCodecParametros::arrayQueNaoCabeERecusado()
 }
 
 VELTO_REGISTRAR_TESTE(TesteCodecParametros)
+
+} // namespace tst_codecparametros
+
 #include "tst_codecparametros.moc"

@@ -15,6 +15,8 @@
 
 #include <memory>
 
+namespace tst_comandos {
+
 namespace {
 
 // A translation of the context "comandos" held in memory: finds a text only when its key
@@ -786,4 +788,7 @@ void TesteComandos::anexarEntregaAConexao()
 }
 
 VELTO_REGISTRAR_TESTE(TesteComandos)
+
+} // namespace tst_comandos
+
 #include "tst_comandos.moc"

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+namespace tst_conexaosimulada {
+
 // The connection against the simulated server: what the server frames from the client's
 // packets, the answers it scripts, the attach of a temporary connection and its faults.
 class TesteConexaoSimulada : public QObject
@@ -241,4 +243,7 @@ void TesteConexaoSimulada::falhasDoServidorPerdemAConexao()
 }
 
 VELTO_REGISTRAR_TESTE(TesteConexaoSimulada)
+
+} // namespace tst_conexaosimulada
+
 #include "tst_conexaosimulada.moc"

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+namespace tst_eventosservidor {
+
 namespace {
 
 constexpr int VEICULOS = 12;
@@ -539,4 +541,7 @@ void TesteEventosServidor::servidorSemJanelaEContidoPeloTcp()
 }
 
 VELTO_REGISTRAR_TESTE(TesteEventosServidor)
+
+} // namespace tst_eventosservidor
+
 #include "tst_eventosservidor.moc"

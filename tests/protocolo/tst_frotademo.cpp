@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace tst_frotademo {
+
 // The simulated server as the demo runs it: a fleet, the lists a session loads, and live
 // traffic once the events connection has logged in.
 class TesteFrotaDemo : public QObject
@@ -194,4 +196,7 @@ private slots:
 };
 
 VELTO_REGISTRAR_TESTE(TesteFrotaDemo)
+
+} // namespace tst_frotademo
+
 #include "tst_frotademo.moc"

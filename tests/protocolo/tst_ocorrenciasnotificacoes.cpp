@@ -11,20 +11,22 @@
 
 #include <memory>
 
+namespace tst_ocorrenciasnotificacoes {
+
 using namespace montagem;
 
 namespace {
 
 QByteArray elementoOcorrencia(uint64_t ocooid, uint32_t veioid, const QByteArray &configuracao)
 {
-    return bloco({numero(ocooid), numero(veioid), configuracao, "evento",
+    return blocoEmOrdem({numero(ocooid), numero(veioid), configuracao, "evento",
                   latin1(QStringLiteral("ação")), "2024-05-10 10:00:00", "", "",
                   numero<uint32_t>(1), "vídeo-1", numero<uint32_t>(4)});
 }
 
 QByteArray elementoNotificacao(int32_t id, const QByteArray &data, const QByteArray &conclusao)
 {
-    return bloco({numero(id), numero<int32_t>(2), latin1(QStringLiteral("Manutenção")),
+    return blocoEmOrdem({numero(id), numero<int32_t>(2), latin1(QStringLiteral("Manutenção")),
                   latin1(QStringLiteral("Troca de óleo")), data, conclusao, "fulano", "ABC1D23"});
 }
 
@@ -86,7 +88,7 @@ void TesteOcorrenciasNotificacoes::cleanup()
 void TesteOcorrenciasNotificacoes::responder(const QByteArray &resposta)
 {
     QSignalSpy marcador(m_chicote->cmd.get(), &comandos::comandoAceito);
-    m_par->escrever(resposta + cabecalho('A', Comando::Bloquear, 0xBEEF) + bloco({}));
+    m_par->escrever(resposta + cabecalho('A', Comando::Bloquear, 0xBEEF) + blocoEmOrdem({}));
     QTRY_VERIFY(!marcador.isEmpty() && marcador.last().at(1).value<uint16_t>() == 0xBEEF);
 }
 
@@ -107,7 +109,7 @@ void TesteOcorrenciasNotificacoes::janelaDasPendentesNaZonaDoServidor()
     m_chicote->principal->setRelogio([quatorzeHoras] { return quatorzeHoras.toUTC(); });
     m_chicote->principal->getOcorrenciasPendentes(this);
     const QByteArray esperado = cabecalho('C', Comando::GetOcorrenciasPendentes, 0)
-                                + bloco({numero<uint32_t>(2), numero<uint32_t>(10),
+                                + blocoEmOrdem({numero<uint32_t>(2), numero<uint32_t>(10),
                                          "2024-05-10 08:00:00", "2024-05-10 14:00:00"});
     QCOMPARE(comoHexa(m_par->receber(esperado.size())), comoHexa(esperado));
 }
@@ -118,7 +120,7 @@ void TesteOcorrenciasNotificacoes::primeiraCargaSegueACadeia()
     QSignalSpy segue(m_chicote->cmd.get(), &comandos::loginOcorrenciasPendentesOk);
     QSignalSpy carga(&m_chicote->conf, &cliConf::sigInsOcorrenciasCargaInicial);
     responder(cabecalho('A', Comando::GetOcorrenciasPendentes, pedirOcorrencias())
-              + lista({{elementoOcorrencia(7, 3, "7 A|macro|x"),
+              + listaDeBlocos({{elementoOcorrencia(7, 3, "7 A|macro|x"),
                         elementoOcorrencia(8, 3, latin1(QStringLiteral("56 Porta|baú")))}}));
     QCOMPARE(segue.count(), 1);
     QCOMPARE(carga.count(), 1);
@@ -136,7 +138,7 @@ void TesteOcorrenciasNotificacoes::primeiraCargaSegueACadeia()
 
     // Empty, the first answer still empties the table and goes on.
     m_chicote->conf.setOcorrenciasCarregadas(false);
-    responder(cabecalho('A', Comando::GetOcorrenciasPendentes, pedirOcorrencias()) + lista({}));
+    responder(cabecalho('A', Comando::GetOcorrenciasPendentes, pedirOcorrencias()) + listaDeBlocos({}));
     QCOMPARE(segue.count(), 2);
     QCOMPARE(m_chicote->contar("ocorrencia"), 0);
 }
@@ -149,7 +151,7 @@ void TesteOcorrenciasNotificacoes::segundaCargaSubstituiUmAUm()
     QSignalSpy atualizar(m_chicote->cmd.get(), &comandos::requestUpdateOccurrences);
     QSignalSpy uma(&m_chicote->conf, &cliConf::sigInsOcorrencia);
     responder(cabecalho('A', Comando::GetOcorrenciasPendentes, pedirOcorrencias())
-              + lista({{elementoOcorrencia(7, 3, "7 A")}, {elementoOcorrencia(9, 4, "8 B")}}));
+              + listaDeBlocos({{elementoOcorrencia(7, 3, "7 A")}, {elementoOcorrencia(9, 4, "8 B")}}));
     QCOMPARE(segue.count(), 0);
     QCOMPARE(atualizar.count(), 1);
     QCOMPARE(uma.count(), 2);
@@ -164,10 +166,10 @@ void TesteOcorrenciasNotificacoes::pendentesDeUmVeiculoSomam()
     m_chicote->principal->getOcoPendVeiooid(this, 3);
     const QByteArray pedido
         = cabecalho('C', Comando::GetOcoPendVeiooid, 0)
-          + bloco({numero<uint32_t>(1), numero<uint32_t>(10), numero<uint32_t>(3)});
+          + blocoEmOrdem({numero<uint32_t>(1), numero<uint32_t>(10), numero<uint32_t>(3)});
     QCOMPARE(comoHexa(m_par->receber(pedido.size())), comoHexa(pedido));
     responder(cabecalho('A', Comando::GetOcoPendVeiooid, 0)
-              + lista({{elementoOcorrencia(7, 3, "7 A")}}));
+              + listaDeBlocos({{elementoOcorrencia(7, 3, "7 A")}}));
     QCOMPARE(atualizar.count(), 1);
     QCOMPARE(m_chicote->contar("ocorrencia"), 2);
 }
@@ -180,9 +182,9 @@ void TesteOcorrenciasNotificacoes::naoConcluidasEmModoConfiguracaoLeemALista()
     QSignalSpy erro(m_chicote->principal.get(), &QAbstractSocket::errorOccurred);
     // The packet after the dropped list must be read from its start.
     responder(cabecalho('A', Comando::GetNotificacaoKorvanNaoConcluidas, 1)
-              + lista({{elementoNotificacao(1, "10-05-2024 14:00:00", "")},
+              + listaDeBlocos({{elementoNotificacao(1, "10-05-2024 14:00:00", "")},
                        {elementoNotificacao(2, "10-05-2024 15:00:00", "")}})
-              + cabecalho('A', Comando::GetContexto, 2) + bloco({numero<uint16_t>(3)}));
+              + cabecalho('A', Comando::GetContexto, 2) + blocoEmOrdem({numero<uint16_t>(3)}));
     QCOMPARE(notificacoes.count(), 0);
     QCOMPARE(contexto.count(), 1);
     QCOMPARE(erro.count(), 0);
@@ -192,7 +194,7 @@ void TesteOcorrenciasNotificacoes::naoConcluidasNaZonaDaSessao()
 {
     QSignalSpy notificacoes(m_chicote->cmd.get(), &comandos::insereNotificacoesKorvan);
     responder(cabecalho('A', Comando::GetNotificacaoKorvanNaoConcluidas, 1)
-              + lista({{elementoNotificacao(1, "10-05-2024 14:00:00", "")},
+              + listaDeBlocos({{elementoNotificacao(1, "10-05-2024 14:00:00", "")},
                        {elementoNotificacao(2, "10-05-2024 15:00:00", "10-05-2024 16:30:00")}}));
     QCOMPARE(notificacoes.count(), 1);
     const auto lista = notificacoes.at(0).at(0).value<QList<notificacaoKorvan>>();
@@ -213,11 +215,11 @@ void TesteOcorrenciasNotificacoes::historicoDeNotificacoes()
                                                QStringLiteral("10-05-2024"),
                                                QStringLiteral("ABC1D23"));
     const QByteArray pedido = cabecalho('C', Comando::GetNotificacaoKorvan, 0)
-                              + bloco({"01-05-2024", "10-05-2024", "ABC1D23"});
+                              + blocoEmOrdem({"01-05-2024", "10-05-2024", "ABC1D23"});
     QCOMPARE(comoHexa(m_par->receber(pedido.size())), comoHexa(pedido));
     responder(cabecalho('A', Comando::GetNotificacaoKorvan, 0)
-              + lista({{elementoNotificacao(4, "10-05-2024 14:00:00", ""),
-                        bloco({numero<int32_t>(5)})}}));
+              + listaDeBlocos({{elementoNotificacao(4, "10-05-2024 14:00:00", ""),
+                        blocoEmOrdem({numero<int32_t>(5)})}}));
     QCOMPARE(uma.count(), 2);
     // The second element carries only its id: nothing of the first is kept.
     const notificacaoKorvan segunda = uma.at(1).at(0).value<notificacaoKorvan>();
@@ -233,19 +235,19 @@ void TesteOcorrenciasNotificacoes::permissaoNegadaNaoEnvia_data()
     QTest::addColumn<uint64_t>("bit");
     QTest::addColumn<QByteArray>("esperado");
     QTest::newRow("last") << 0 << uint64_t(0x80)
-                          << cabecalho('C', Comando::Last, 0) + bloco({numero<uint32_t>(42)});
+                          << cabecalho('C', Comando::Last, 0) + blocoEmOrdem({numero<uint32_t>(42)});
     QTest::newRow("iniOperacao") << 1 << uint64_t(0x2)
                                  << cabecalho('C', Comando::IniOperacao, 0)
-                                        + bloco({numero<uint32_t>(42), numero<uint32_t>(3),
+                                        + blocoEmOrdem({numero<uint32_t>(42), numero<uint32_t>(3),
                                                  numero<uint32_t>(4),
                                                  latin1(QStringLiteral("Operação"))});
     QTest::newRow("iniOperacaoDlx")
         << 2 << uint64_t(0x2)
         << cabecalho('C', Comando::IniOperacao, 0)
-               + bloco({numero<uint32_t>(42), numero<uint32_t>(3), numero<uint32_t>(4), ""});
+               + blocoEmOrdem({numero<uint32_t>(42), numero<uint32_t>(3), numero<uint32_t>(4), ""});
     QTest::newRow("fimOperacao") << 3 << uint64_t(0x2)
                                  << cabecalho('C', Comando::FimOperacao, 0)
-                                        + bloco({numero<uint32_t>(42)});
+                                        + blocoEmOrdem({numero<uint32_t>(42)});
 }
 
 void TesteOcorrenciasNotificacoes::permissaoNegadaNaoEnvia()
@@ -294,10 +296,10 @@ void TesteOcorrenciasNotificacoes::pedidosByteAByte()
     c.concluirNotificacoes(this, 17);
     const QByteArray esperado
         = cabecalho('C', Comando::AtualizarOcorrencias, 0)
-          + bloco({numero<uint64_t>(9000000001ull), numero<uint32_t>(4), numero<uint32_t>(42), "O",
+          + blocoEmOrdem({numero<uint64_t>(9000000001ull), numero<uint32_t>(4), numero<uint32_t>(42), "O",
                    "4 Comando expirado"})
           + cabecalho('C', Comando::GetNotificacaoKorvanNaoConcluidas, 1) + hexa("01 00 00 00")
-          + cabecalho('C', Comando::ConcluirNotificacoes, 2) + bloco({numero<uint32_t>(17)});
+          + cabecalho('C', Comando::ConcluirNotificacoes, 2) + blocoEmOrdem({numero<uint32_t>(17)});
     QCOMPARE(comoHexa(m_par->receber(esperado.size())), comoHexa(esperado));
     QCOMPARE(m_chicote->conf.getComando(0).parametros.toList(),
              (QVariantList{qint64(9000000001ll), 4u, 42u, int('O'),
@@ -309,12 +311,12 @@ void TesteOcorrenciasNotificacoes::relatorioDePosicoes()
     m_chicote->principal->relatorioPosicoes(this, 42, QString(600, QLatin1Char('1')),
                                             QStringLiteral("2024-05-10 14:00:00"), 50);
     const QByteArray pedido = cabecalho('C', Comando::RelatorioPosicoes, 0)
-                              + bloco({numero<uint32_t>(42), QByteArray(511, '1'),
+                              + blocoEmOrdem({numero<uint32_t>(42), QByteArray(511, '1'),
                                        "2024-05-10 14:00:00", numero<uint16_t>(50)});
     QCOMPARE(comoHexa(m_par->receber(pedido.size())), comoHexa(pedido));
 
     QSignalSpy aceito(m_chicote->cmd.get(), &comandos::comandoAceito);
-    const QByteArray linha = bloco({"2024-05-10 13:00:00",
+    const QByteArray linha = blocoEmOrdem({"2024-05-10 13:00:00",
                                     numero<uint8_t>(80),
                                     numero<uint8_t>(1),
                                     numero<uint8_t>(0),
@@ -341,7 +343,7 @@ void TesteOcorrenciasNotificacoes::relatorioDePosicoes()
                                     "22",
                                     "23"});
     responder(cabecalho('A', Comando::RelatorioPosicoes, 0)
-              + lista({{linha, bloco({"2024-05-10 13:01:00"})}}));
+              + listaDeBlocos({{linha, blocoEmOrdem({"2024-05-10 13:01:00"})}}));
     QCOMPARE(aceito.at(0).at(0).value<uint16_t>(), uint16_t(Comando::RelatorioPosicoes));
     QCOMPARE(m_chicote->contar("relatorio_posicoes"), 2);
     QCOMPARE(m_chicote->valor("select municipio from relatorio_posicoes where velocidade = 80")
@@ -355,4 +357,7 @@ void TesteOcorrenciasNotificacoes::relatorioDePosicoes()
 }
 
 VELTO_REGISTRAR_TESTE(TesteOcorrenciasNotificacoes)
+
+} // namespace tst_ocorrenciasnotificacoes
+
 #include "tst_ocorrenciasnotificacoes.moc"

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace tst_proxyhttp {
+
 // The connection through a real HTTP CONNECT proxy that asks for Basic credentials
 // (Debian's tinyproxy on loopback), answered from the session's proxy settings.
 class TesteProxyHttp : public QObject
@@ -150,4 +152,7 @@ void TesteProxyHttp::proxyNaoConfiguradoNaoRecebeCredenciais()
 }
 
 VELTO_REGISTRAR_TESTE(TesteProxyHttp)
+
+} // namespace tst_proxyhttp
+
 #include "tst_proxyhttp.moc"

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+namespace tst_requisicoesacoes {
+
 namespace {
 
 const QByteArray INICIO = "01/02/2026 10:00:00";
@@ -210,4 +212,7 @@ void TesteRequisicoesAcoes::acaoComSlotsAlemDoPacoteNaoSai()
 }
 
 VELTO_REGISTRAR_TESTE(TesteRequisicoesAcoes)
+
+} // namespace tst_requisicoesacoes
+
 #include "tst_requisicoesacoes.moc"

@@ -9,6 +9,8 @@
 
 #include <QTest>
 
+namespace tst_requisicoescomandos {
+
 namespace {
 
 using requisicao = ClienteRequisicoes::requisicao;
@@ -638,4 +640,7 @@ void TesteRequisicoesComandos::pacoteAlemDoLimiteAvisaOOperador()
 }
 
 VELTO_REGISTRAR_TESTE(TesteRequisicoesComandos)
+
+} // namespace tst_requisicoescomandos
+
 #include "tst_requisicoescomandos.moc"

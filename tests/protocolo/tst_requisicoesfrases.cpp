@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+namespace tst_requisicoesfrases {
+
 namespace {
 
 using CasoFrase = ClienteRequisicoes::Caso;
@@ -117,4 +119,7 @@ void TesteRequisicoesFrases::pacoteDe65535SaiDe65536Nao()
 }
 
 VELTO_REGISTRAR_TESTE(TesteRequisicoesFrases)
+
+} // namespace tst_requisicoesfrases
+
 #include "tst_requisicoesfrases.moc"

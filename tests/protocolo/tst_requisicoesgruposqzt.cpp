@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+namespace tst_requisicoesgruposqzt {
+
 namespace {
 
 using casoRequisicao = ClienteRequisicoes::Caso;
@@ -249,4 +251,7 @@ void TesteRequisicoesGruposQzt::layoutAlemDoPacoteNaoSai()
 }
 
 VELTO_REGISTRAR_TESTE(TesteRequisicoesGruposQzt)
+
+} // namespace tst_requisicoesgruposqzt
+
 #include "tst_requisicoesgruposqzt.moc"

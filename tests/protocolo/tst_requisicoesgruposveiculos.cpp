@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+namespace tst_requisicoesgruposveiculos {
+
 namespace {
 
 using CasoGrupo = ClienteRequisicoes::Caso;
@@ -168,4 +170,7 @@ void TesteRequisicoesGruposVeiculos::nomeAlemDoPacoteNaoSai()
 }
 
 VELTO_REGISTRAR_TESTE(TesteRequisicoesGruposVeiculos)
+
+} // namespace tst_requisicoesgruposveiculos
+
 #include "tst_requisicoesgruposveiculos.moc"

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+namespace tst_requisicoesjustificativas {
+
 namespace {
 
 using CasoJustificativa = ClienteRequisicoes::Caso;
@@ -158,4 +160,7 @@ void TesteRequisicoesJustificativas::textoDe255BytesSaiDe256Nao()
 }
 
 VELTO_REGISTRAR_TESTE(TesteRequisicoesJustificativas)
+
+} // namespace tst_requisicoesjustificativas
+
 #include "tst_requisicoesjustificativas.moc"

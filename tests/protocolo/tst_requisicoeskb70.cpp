@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+namespace tst_requisicoeskb70 {
+
 namespace {
 
 using Caso = ClienteRequisicoes::Caso;
@@ -369,4 +371,7 @@ void TesteRequisicoesKb70::recusadosAntesDeEscrever()
 }
 
 VELTO_REGISTRAR_TESTE(TesteRequisicoesKb70)
+
+} // namespace tst_requisicoeskb70
+
 #include "tst_requisicoeskb70.moc"

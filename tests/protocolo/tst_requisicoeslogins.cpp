@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+namespace tst_requisicoeslogins {
+
 namespace {
 
 using CasoLogin = ClienteRequisicoes::Caso;
@@ -227,4 +229,7 @@ void TesteRequisicoesLogins::listasAlemDoPacoteNaoSaem()
 }
 
 VELTO_REGISTRAR_TESTE(TesteRequisicoesLogins)
+
+} // namespace tst_requisicoeslogins
+
 #include "tst_requisicoeslogins.moc"

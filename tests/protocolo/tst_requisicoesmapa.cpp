@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+namespace tst_requisicoesmapa {
+
 namespace {
 
 using CasoRequisicao = ClienteRequisicoes::Caso;
@@ -246,4 +248,7 @@ void TesteRequisicoesMapa::codigoAlheioNaoSai()
 }
 
 VELTO_REGISTRAR_TESTE(TesteRequisicoesMapa)
+
+} // namespace tst_requisicoesmapa
+
 #include "tst_requisicoesmapa.moc"

@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QTest>
 
+namespace tst_requisicoesmotoristas {
+
 namespace {
 
 using CasoMotorista = ClienteRequisicoes::Caso;
@@ -226,4 +228,7 @@ void TesteRequisicoesMotoristas::fotoDeTamanhoDiferenteNaoSai()
 }
 
 VELTO_REGISTRAR_TESTE(TesteRequisicoesMotoristas)
+
+} // namespace tst_requisicoesmotoristas
+
 #include "tst_requisicoesmotoristas.moc"

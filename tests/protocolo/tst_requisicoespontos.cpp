@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+namespace tst_requisicoespontos {
+
 namespace {
 
 using Caso = ClienteRequisicoes::Caso;
@@ -217,4 +219,7 @@ void TesteRequisicoesPontos::veiculosAlemDoPacoteNaoSaem()
 }
 
 VELTO_REGISTRAR_TESTE(TesteRequisicoesPontos)
+
+} // namespace tst_requisicoespontos
+
 #include "tst_requisicoespontos.moc"

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QTimeZone>
 
+namespace tst_requisicoesrelatorios {
+
 namespace {
 
 using CasoRelatorio = ClienteRequisicoes::Caso;
@@ -166,4 +168,7 @@ void TesteRequisicoesRelatorios::datasCortadasNoCampo()
 }
 
 VELTO_REGISTRAR_TESTE(TesteRequisicoesRelatorios)
+
+} // namespace tst_requisicoesrelatorios
+
 #include "tst_requisicoesrelatorios.moc"

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+namespace tst_requisicoesrotas {
+
 namespace {
 
 using CasoRota = ClienteRequisicoes::Caso;
@@ -282,4 +284,7 @@ void TesteRequisicoesRotas::veiculosAlemDoPacoteNaoSaem()
 }
 
 VELTO_REGISTRAR_TESTE(TesteRequisicoesRotas)
+
+} // namespace tst_requisicoesrotas
+
 #include "tst_requisicoesrotas.moc"

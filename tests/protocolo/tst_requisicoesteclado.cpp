@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+namespace tst_requisicoesteclado {
+
 namespace {
 
 using Caso = ClienteRequisicoes::Caso;
@@ -288,4 +290,7 @@ void TesteRequisicoesTeclado::layoutKb60AlemDoPacoteNaoSai()
 }
 
 VELTO_REGISTRAR_TESTE(TesteRequisicoesTeclado)
+
+} // namespace tst_requisicoesteclado
+
 #include "tst_requisicoesteclado.moc"

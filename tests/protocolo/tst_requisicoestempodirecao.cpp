@@ -9,6 +9,8 @@
 
 #include <QTest>
 
+namespace tst_requisicoestempodirecao {
+
 namespace {
 
 using CasoTempoDirecao = ClienteRequisicoes::Caso;
@@ -316,4 +318,7 @@ void TesteRequisicoesTempoDirecao::rotinaAlemDoPacoteNaoSai()
 }
 
 VELTO_REGISTRAR_TESTE(TesteRequisicoesTempoDirecao)
+
+} // namespace tst_requisicoestempodirecao
+
 #include "tst_requisicoestempodirecao.moc"

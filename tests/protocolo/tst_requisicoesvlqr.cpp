@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+namespace tst_requisicoesvlqr {
+
 namespace {
 
 using Caso = ClienteRequisicoes::Caso;
@@ -209,4 +211,7 @@ void TesteRequisicoesVlqr::veiculoZeroNadaSai()
 }
 
 VELTO_REGISTRAR_TESTE(TesteRequisicoesVlqr)
+
+} // namespace tst_requisicoesvlqr
+
 #include "tst_requisicoesvlqr.moc"

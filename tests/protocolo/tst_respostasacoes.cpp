@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace tst_respostasacoes {
+
 namespace {
 
 // A KRV410 action in the six parameters of its insertion, the reserved byte at id 2.
@@ -433,4 +435,7 @@ void TesteRespostasAcoes::respostaAOutroPedidoNaoGuarda()
 }
 
 VELTO_REGISTRAR_TESTE(TesteRespostasAcoes)
+
+} // namespace tst_respostasacoes
+
 #include "tst_respostasacoes.moc"

@@ -12,6 +12,8 @@
 
 #include <cstring>
 
+namespace tst_respostasareas {
+
 namespace {
 
 QByteArray real(double valor)
@@ -385,4 +387,7 @@ void TesteRespostasAreas::respostaAOutroPedidoNaoAge()
 }
 
 VELTO_REGISTRAR_TESTE(TesteRespostasAreas)
+
+} // namespace tst_respostasareas
+
 #include "tst_respostasareas.moc"

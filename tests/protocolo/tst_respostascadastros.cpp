@@ -14,6 +14,8 @@
 
 #include <memory>
 
+namespace tst_respostascadastros {
+
 namespace {
 
 // A 12-parameter reference point (ids 0 to 11, in the column order of ponto_referencia).
@@ -359,4 +361,7 @@ void TesteRespostasCadastros::respostaAOutroPedidoNaoGuarda()
 }
 
 VELTO_REGISTRAR_TESTE(TesteRespostasCadastros)
+
+} // namespace tst_respostascadastros
+
 #include "tst_respostascadastros.moc"

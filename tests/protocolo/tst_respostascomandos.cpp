@@ -12,6 +12,8 @@
 
 #include <memory>
 
+namespace tst_respostascomandos {
+
 // The answer handlers of the vehicle commands, command groups and alert rules, fed through a
 // loopback connection into a session with a store.
 class TesteRespostasComandos : public QObject
@@ -613,4 +615,7 @@ void TesteRespostasComandos::motosGuardaTipo7()
 }
 
 VELTO_REGISTRAR_TESTE(TesteRespostasComandos)
+
+} // namespace tst_respostascomandos
+
 #include "tst_respostascomandos.moc"

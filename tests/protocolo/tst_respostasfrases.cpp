@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace tst_respostasfrases {
+
 namespace {
 
 constexpr uint16_t LISTA = 446;
@@ -230,4 +232,7 @@ void TesteRespostasFrases::escritasAceitasERecusadas()
 }
 
 VELTO_REGISTRAR_TESTE(TesteRespostasFrases)
+
+} // namespace tst_respostasfrases
+
 #include "tst_respostasfrases.moc"

@@ -11,6 +11,8 @@
 
 #include <cstring>
 
+namespace tst_respostasgruposqzt {
+
 namespace {
 
 QByteArray d(uint8_t id, double valor)
@@ -482,4 +484,7 @@ void TesteRespostasGruposQzt::respostaAOutroPedidoNadaFaz()
 }
 
 VELTO_REGISTRAR_TESTE(TesteRespostasGruposQzt)
+
+} // namespace tst_respostasgruposqzt
+
 #include "tst_respostasgruposqzt.moc"

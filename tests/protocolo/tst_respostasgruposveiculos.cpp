@@ -13,6 +13,8 @@
 
 #include <memory>
 
+namespace tst_respostasgruposveiculos {
+
 namespace {
 
 using sinalLista = void (comandos::*)(uint16_t, QList<QStringList>);
@@ -335,4 +337,7 @@ void TesteRespostasGruposVeiculos::recusaComOTextoDoServidor()
 }
 
 VELTO_REGISTRAR_TESTE(TesteRespostasGruposVeiculos)
+
+} // namespace tst_respostasgruposveiculos
+
 #include "tst_respostasgruposveiculos.moc"

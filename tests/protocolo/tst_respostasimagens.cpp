@@ -16,6 +16,8 @@
 
 #include <memory>
 
+namespace tst_respostasimagens {
+
 namespace {
 
 // A 3 x 2 picture in the given format, as a camera would store it.
@@ -233,4 +235,7 @@ void TesteRespostasImagens::listaSemContagemNaoAnuncia()
 }
 
 VELTO_REGISTRAR_TESTE(TesteRespostasImagens)
+
+} // namespace tst_respostasimagens
+
 #include "tst_respostasimagens.moc"

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+namespace tst_respostasjustificativas {
+
 namespace {
 
 constexpr uint16_t JUSTIFICATIVAS = 425;
@@ -333,4 +335,7 @@ void TesteRespostasJustificativas::listaSemContagemPerdeOFluxo()
 }
 
 VELTO_REGISTRAR_TESTE(TesteRespostasJustificativas)
+
+} // namespace tst_respostasjustificativas
+
 #include "tst_respostasjustificativas.moc"

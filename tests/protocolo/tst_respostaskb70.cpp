@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace tst_respostaskb70 {
+
 namespace {
 
 elemento entradaAtual(const QByteArray &layout, uint32_t macro, const QByteArray &nome, uint8_t pos,
@@ -542,4 +544,7 @@ void TesteRespostasKb70::respostaAOutroPedidoNaoGuarda()
 }
 
 VELTO_REGISTRAR_TESTE(TesteRespostasKb70)
+
+} // namespace tst_respostaskb70
+
 #include "tst_respostaskb70.moc"

@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace tst_respostaslogins {
+
 namespace {
 
 constexpr uint64_t BIT_32 = uint64_t(1) << 32;
@@ -391,4 +393,7 @@ void TesteRespostasLogins::recusasComOTextoDoServidor()
 }
 
 VELTO_REGISTRAR_TESTE(TesteRespostasLogins)
+
+} // namespace tst_respostaslogins
+
 #include "tst_respostaslogins.moc"

@@ -23,6 +23,8 @@
 #include <cstring>
 #include <vector>
 
+namespace tst_respostasmapa {
+
 namespace {
 
 QByteArray d(uint8_t id, double valor)
@@ -532,4 +534,7 @@ void TesteRespostasMapa::autenticacaoDasSetas()
 }
 
 VELTO_REGISTRAR_TESTE(TesteRespostasMapa)
+
+} // namespace tst_respostasmapa
+
 #include "tst_respostasmapa.moc"

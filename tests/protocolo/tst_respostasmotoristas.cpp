@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace tst_respostasmotoristas {
+
 namespace {
 
 // A 4 x 3 PNG padded with zeros to 'tamanho' bytes: the picture reader stops at its end.
@@ -535,4 +537,7 @@ void TesteRespostasMotoristas::respostasSemValorSaoInesperadas()
 }
 
 VELTO_REGISTRAR_TESTE(TesteRespostasMotoristas)
+
+} // namespace tst_respostasmotoristas
+
 #include "tst_respostasmotoristas.moc"

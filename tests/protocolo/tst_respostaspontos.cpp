@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace tst_respostaspontos {
+
 namespace {
 
 elemento grupo(uint32_t id, const QByteArray &nome, uint8_t alvo)
@@ -354,4 +356,7 @@ void TesteRespostasPontos::milharesDePontosDeReferencia()
 }
 
 VELTO_REGISTRAR_TESTE(TesteRespostasPontos)
+
+} // namespace tst_respostaspontos
+
 #include "tst_respostaspontos.moc"

@@ -28,6 +28,8 @@
 
 #include <memory>
 
+namespace tst_respostasrelatorios {
+
 namespace {
 
 QByteArray comprimir(const QByteArray &conteudo)
@@ -693,4 +695,7 @@ void TesteRespostasRelatorios::downloadDeOutroPedidoNaoSalva()
 }
 
 VELTO_REGISTRAR_TESTE(TesteRespostasRelatorios)
+
+} // namespace tst_respostasrelatorios
+
 #include "tst_respostasrelatorios.moc"

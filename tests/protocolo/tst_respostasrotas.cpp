@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+namespace tst_respostasrotas {
+
 namespace {
 
 QByteArray d(uint8_t id, double valor)
@@ -203,4 +205,7 @@ void TesteRespostasRotas::confirmacoesDasRotasEmbarcadas()
 }
 
 VELTO_REGISTRAR_TESTE(TesteRespostasRotas)
+
+} // namespace tst_respostasrotas
+
 #include "tst_respostasrotas.moc"

@@ -15,6 +15,8 @@
 #include <cstring>
 #include <memory>
 
+namespace tst_respostasteclado {
+
 namespace {
 
 const QString TITULO_LAYOUT = QStringLiteral("Layout Atual");
@@ -674,4 +676,7 @@ void TesteRespostasTeclado::respostaAOutroPedidoNaoAnuncia()
 }
 
 VELTO_REGISTRAR_TESTE(TesteRespostasTeclado)
+
+} // namespace tst_respostasteclado
+
 #include "tst_respostasteclado.moc"

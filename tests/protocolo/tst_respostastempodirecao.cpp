@@ -13,6 +13,8 @@
 
 #include <initializer_list>
 
+namespace tst_respostastempodirecao {
+
 namespace {
 
 using sinalTicket = void (comandos::*)(uint16_t);
@@ -519,4 +521,7 @@ void TesteRespostasTempoDirecao::listaIlegivelEInesperada()
 }
 
 VELTO_REGISTRAR_TESTE(TesteRespostasTempoDirecao)
+
+} // namespace tst_respostastempodirecao
+
 #include "tst_respostastempodirecao.moc"

@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace tst_respostasvlqr {
+
 namespace {
 
 // The texts "m00", "m01" ... each ended by a NUL byte, then 'resto' as it is.
@@ -455,4 +457,7 @@ void TesteRespostasVlqr::respostaAOutroPedidoNaoAnuncia()
 }
 
 VELTO_REGISTRAR_TESTE(TesteRespostasVlqr)
+
+} // namespace tst_respostasvlqr
+
 #include "tst_respostasvlqr.moc"

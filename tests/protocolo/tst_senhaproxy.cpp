@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace tst_senhaproxy {
+
 // The proxy password kept in the settings: protected for this user, Base64 in the store.
 class TesteSenhaProxy : public QObject
 {
@@ -181,4 +183,7 @@ void TesteSenhaProxy::pastaPadraoEADasConfiguracoes()
 }
 
 VELTO_REGISTRAR_TESTE(TesteSenhaProxy)
+
+} // namespace tst_senhaproxy
+
 #include "tst_senhaproxy.moc"

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+namespace tst_servicossessao {
+
 using namespace montagem;
 
 // The session services: their requests byte for byte and their answers fed byte for byte.
@@ -65,7 +67,7 @@ void TesteServicosSessao::cleanup()
 void TesteServicosSessao::responder(const QByteArray &resposta)
 {
     QSignalSpy marcador(m_chicote->cmd.get(), &comandos::comandoAceito);
-    m_par->escrever(resposta + cabecalho('A', Comando::Bloquear, 0xBEEF) + bloco({}));
+    m_par->escrever(resposta + cabecalho('A', Comando::Bloquear, 0xBEEF) + blocoEmOrdem({}));
     QTRY_VERIFY(!marcador.isEmpty() && marcador.last().at(1).value<uint16_t>() == 0xBEEF);
 }
 
@@ -82,11 +84,11 @@ void TesteServicosSessao::pedidosByteAByte_data()
     QTest::newRow("registraLogout") << 3 << cabecalho('C', Comando::RegistraLogout, 0) + vazio;
     QTest::newRow("setUserConfigs") << 4
                                     << cabecalho('C', Comando::SetUserConfigs, 0)
-                                           + bloco({numero<uint16_t>(2), "America/Sao_Paulo"});
+                                           + blocoEmOrdem({numero<uint16_t>(2), "America/Sao_Paulo"});
     QTest::newRow("logDesconexao com data longa")
         << 5
         << cabecalho('C', Comando::LogDesconexao, 0)
-               + bloco({"operador", latin1(QStringLiteral("joão")), numero<uint32_t>(5),
+               + blocoEmOrdem({"operador", latin1(QStringLiteral("joão")), numero<uint32_t>(5),
                         numero<uint32_t>(9), QByteArray(511, '2'), numero<uint8_t>(3), "10.0.0.7"});
     QTest::newRow("getInfoSemParametro 394")
         << 6 << cabecalho('C', Comando::GetRotogramas, 0) + vazio;
@@ -139,10 +141,10 @@ void TesteServicosSessao::configuracaoDoUsuario_data()
     QTest::addColumn<bool>("emite");
     QTest::addColumn<int>("idioma");
     QTest::addColumn<QString>("fuso");
-    QTest::newRow("fuso dado") << bloco({numero<uint16_t>(3), "America/Sao_Paulo"}) << true << 3
+    QTest::newRow("fuso dado") << blocoEmOrdem({numero<uint16_t>(3), "America/Sao_Paulo"}) << true << 3
                                << "America/Sao_Paulo";
-    QTest::newRow("\"0\" é nenhum") << bloco({numero<uint16_t>(1), "0"}) << true << 1 << "";
-    QTest::newRow("falta o fuso") << bloco({numero<uint16_t>(1)}) << false << 0 << "";
+    QTest::newRow("\"0\" é nenhum") << blocoEmOrdem({numero<uint16_t>(1), "0"}) << true << 1 << "";
+    QTest::newRow("falta o fuso") << blocoEmOrdem({numero<uint16_t>(1)}) << false << 0 << "";
 }
 
 void TesteServicosSessao::configuracaoDoUsuario()
@@ -186,7 +188,7 @@ void TesteServicosSessao::contexto()
     QSignalSpy trata(m_chicote->cmd.get(), &comandos::tratarLookAndFeel);
     QSignalSpy aviso(m_chicote->cmd.get(), &comandos::notificarLookAndFeel);
     responder(cabecalho('A', Comando::GetContexto, 1)
-              + bloco({numero<uint16_t>(uint16_t(contexto))}));
+              + blocoEmOrdem({numero<uint16_t>(uint16_t(contexto))}));
     QCOMPARE(trata.count(), 1);
     QCOMPARE(trata.at(0).at(0).value<uint16_t>(), uint16_t(contexto));
     QCOMPARE(aviso.count(), avisa ? 1 : 0);
@@ -199,7 +201,7 @@ void TesteServicosSessao::tokenDeVideoInteiroEForaDoLog()
     QSignalSpy aceito(m_chicote->cmd.get(), &comandos::comandoAceito);
     CapturaLog log;
     m_par->escrever(cabecalho('A', Comando::GetTokenVideoOcorrencia, 33)
-                    + bloco({token, "Bearer", numero<uint32_t>(3600), "https://video.exemplo/"}));
+                    + blocoEmOrdem({token, "Bearer", numero<uint32_t>(3600), "https://video.exemplo/"}));
     QTRY_COMPARE(aceito.count(), 1);
     QCOMPARE(aceito.at(0).at(0).value<uint16_t>(), uint16_t(Comando::GetTokenVideoOcorrencia));
     QCOMPARE(aceito.at(0).at(1).value<uint16_t>(), uint16_t(33));
@@ -216,9 +218,9 @@ void TesteServicosSessao::gerenciadora_data()
 {
     QTest::addColumn<QByteArray>("resposta");
     QTest::addColumn<bool>("gerenciadora");
-    QTest::newRow("1") << bloco({numero<uint32_t>(1)}) << true;
-    QTest::newRow("2") << bloco({numero<uint32_t>(2)}) << false;
-    QTest::newRow("sem valor") << bloco({}) << false;
+    QTest::newRow("1") << blocoEmOrdem({numero<uint32_t>(1)}) << true;
+    QTest::newRow("2") << blocoEmOrdem({numero<uint32_t>(2)}) << false;
+    QTest::newRow("sem valor") << blocoEmOrdem({}) << false;
 }
 
 void TesteServicosSessao::gerenciadora()
@@ -233,9 +235,9 @@ void TesteServicosSessao::gerenciadora()
 void TesteServicosSessao::veiculosDaGerenciadora()
 {
     responder(cabecalho('A', Comando::GetVeiculosGerenciadora, 1)
-              + lista({{bloco({numero<uint32_t>(10), "ABC1D23",
+              + listaDeBlocos({{blocoEmOrdem({numero<uint32_t>(10), "ABC1D23",
                                latin1(QStringLiteral("Transportes São João"))}),
-                        bloco({numero<uint32_t>(11), "XYZ-9876"})}}));
+                        blocoEmOrdem({numero<uint32_t>(11), "XYZ-9876"})}}));
     QCOMPARE(m_chicote->contar("veiculo_gerenciadora"), 2);
     QCOMPARE(m_chicote->valor("select veigclinome from veiculo_gerenciadora where veigoid = 10")
                  .toString(),
@@ -249,12 +251,12 @@ void TesteServicosSessao::servicosContratadosSemRepetir()
 {
     QSignalSpy pronto(m_chicote->cmd.get(), &comandos::getVeiculoObriFinanceiraOk);
     responder(cabecalho('A', Comando::GetPermObriFinanceira, 1)
-              + lista({{bloco({numero<uint32_t>(5), numero<uint32_t>(1), numero<uint32_t>(10),
+              + listaDeBlocos({{blocoEmOrdem({numero<uint32_t>(5), numero<uint32_t>(1), numero<uint32_t>(10),
                                numero<uint8_t>(1)})}}));
     responder(cabecalho('A', Comando::GetVeiculoObriFinanceira, 2)
-              + lista({{bloco({numero<uint32_t>(5), numero<uint32_t>(2)}),
-                        bloco({numero<uint32_t>(5), numero<uint32_t>(2)})},
-                       {bloco({numero<uint32_t>(6), numero<uint32_t>(2)})}}));
+              + listaDeBlocos({{blocoEmOrdem({numero<uint32_t>(5), numero<uint32_t>(2)}),
+                        blocoEmOrdem({numero<uint32_t>(5), numero<uint32_t>(2)})},
+                       {blocoEmOrdem({numero<uint32_t>(6), numero<uint32_t>(2)})}}));
     QCOMPARE(pronto.count(), 1);
     // The store keeps one row per vehicle, item and action: the repeated item is not added.
     QCOMPARE(m_chicote->contar("obrigacao_financeira"), 3);
@@ -269,11 +271,11 @@ void TesteServicosSessao::idiomasSubstituemATabela_data()
 {
     QTest::addColumn<QByteArray>("resposta");
     QTest::addColumn<int>("linhas");
-    QTest::newRow("duas linhas") << lista(
-        {{bloco({numero<uint16_t>(2), "pt_BR", latin1(QStringLiteral("Português"))}),
-          bloco({numero<uint16_t>(3), "es_AR"})}})
+    QTest::newRow("duas linhas") << listaDeBlocos(
+        {{blocoEmOrdem({numero<uint16_t>(2), "pt_BR", latin1(QStringLiteral("Português"))}),
+          blocoEmOrdem({numero<uint16_t>(3), "es_AR"})}})
                                  << 2;
-    QTest::newRow("lista vazia") << lista({}) << 0;
+    QTest::newRow("lista vazia") << listaDeBlocos({}) << 0;
 }
 
 void TesteServicosSessao::idiomasSubstituemATabela()
@@ -298,8 +300,8 @@ void TesteServicosSessao::idiomasCortadosNaoDeixamTransacao()
     m_chicote->principal->setTempoLimiteLeitura(200);
     QSignalSpy erro(m_chicote->principal.get(), &QAbstractSocket::errorOccurred);
     const QByteArray inteira = cabecalho('A', Comando::GetListaIdiomas, 1)
-                               + lista({{bloco({numero<uint16_t>(2), "pt_BR", "Portugues"})},
-                                        {bloco({numero<uint16_t>(3), "es_AR", "Espanol"})}});
+                               + listaDeBlocos({{blocoEmOrdem({numero<uint16_t>(2), "pt_BR", "Portugues"})},
+                                        {blocoEmOrdem({numero<uint16_t>(3), "es_AR", "Espanol"})}});
     m_par->escrever(inteira.left(inteira.size() - 6));
     QTRY_COMPARE(erro.count(), 1);
     QCOMPARE(m_chicote->contar("idioma"), 1);
@@ -310,4 +312,7 @@ void TesteServicosSessao::idiomasCortadosNaoDeixamTransacao()
 }
 
 VELTO_REGISTRAR_TESTE(TesteServicosSessao)
+
+} // namespace tst_servicossessao
+
 #include "tst_servicossessao.moc"

@@ -8,6 +8,8 @@
 #include <QTcpSocket>
 #include <QTest>
 
+namespace tst_servidorsimulado {
+
 // The simulated server checked on its own, byte for byte, with a plain socket: what it
 // frames and what it answers must follow the protocol, not the client's codec.
 class TesteServidorSimulado : public QObject
@@ -163,4 +165,7 @@ void TesteServidorSimulado::falhas()
 }
 
 VELTO_REGISTRAR_TESTE(TesteServidorSimulado)
+
+} // namespace tst_servidorsimulado
+
 #include "tst_servidorsimulado.moc"

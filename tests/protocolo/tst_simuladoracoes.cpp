@@ -12,6 +12,8 @@
 
 #include <memory>
 
+namespace tst_simuladoracoes {
+
 // The client's embedded actions, KRV410 layouts and camera pictures against the simulated
 // server's own state: what one request writes, the next one reads back.
 class TesteSimuladorAcoes : public QObject, protected ClienteSimulado
@@ -188,4 +190,7 @@ void TesteSimuladorAcoes::veiculoSemImagemAvisa()
 }
 
 VELTO_REGISTRAR_TESTE(TesteSimuladorAcoes)
+
+} // namespace tst_simuladoracoes
+
 #include "tst_simuladoracoes.moc"

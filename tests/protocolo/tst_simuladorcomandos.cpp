@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace tst_simuladorcomandos {
+
 // The client's vehicle commands, command groups and alert rules against the simulated
 // server's own state, and the simulator's answers checked byte for byte on a plain socket.
 class TesteSimuladorComandos : public QObject, protected ClienteSimulado
@@ -524,4 +526,7 @@ void TesteSimuladorComandos::grupoAssociadoEEmbarqueDeUmVeiculo()
 }
 
 VELTO_REGISTRAR_TESTE(TesteSimuladorComandos)
+
+} // namespace tst_simuladorcomandos
+
 #include "tst_simuladorcomandos.moc"

@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace tst_simuladorfrases {
+
 namespace {
 
 QStringList titulos(const QList<stFrase> &frases)
@@ -166,4 +168,7 @@ void TesteSimuladorFrases::recusasDoServidor()
 }
 
 VELTO_REGISTRAR_TESTE(TesteSimuladorFrases)
+
+} // namespace tst_simuladorfrases
+
 #include "tst_simuladorfrases.moc"

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace tst_simuladorgruposqzt {
+
 // The client's point-group configuration and layouts and its QZT family against the simulated
 // server's own state: what the client saves comes back in the next list.
 class TesteSimuladorGruposQzt : public QObject, protected ClienteSimulado
@@ -202,4 +204,7 @@ void TesteSimuladorGruposQzt::audioESequenciaDePontos()
 }
 
 VELTO_REGISTRAR_TESTE(TesteSimuladorGruposQzt)
+
+} // namespace tst_simuladorgruposqzt
+
 #include "tst_simuladorgruposqzt.moc"

@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace tst_simuladorgruposveiculos {
+
 namespace {
 
 QList<QStringList> linhas(const QSignalSpy &espiao, int vez = 0)
@@ -200,4 +202,7 @@ void TesteSimuladorGruposVeiculos::verificacaoCrua()
 }
 
 VELTO_REGISTRAR_TESTE(TesteSimuladorGruposVeiculos)
+
+} // namespace tst_simuladorgruposveiculos
+
 #include "tst_simuladorgruposveiculos.moc"

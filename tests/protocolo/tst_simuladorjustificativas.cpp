@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <functional>
 
+namespace tst_simuladorjustificativas {
+
 namespace {
 
 // The list that the answer to the request sent by 'pedir' carries; empty when none comes.
@@ -259,4 +261,7 @@ void TesteSimuladorJustificativas::ausenciaGravadaAlteradaEExcluida()
 }
 
 VELTO_REGISTRAR_TESTE(TesteSimuladorJustificativas)
+
+} // namespace tst_simuladorjustificativas
+
 #include "tst_simuladorjustificativas.moc"

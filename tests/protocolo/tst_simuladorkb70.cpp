@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace tst_simuladorkb70 {
+
 // The client's KB70 macros, layouts and sequences against the simulated server's own state,
 // and a few of the simulator's answers checked byte for byte on a plain socket.
 class TesteSimuladorKb70 : public QObject, protected ClienteSimulado
@@ -210,4 +212,7 @@ void TesteSimuladorKb70::mensagensFusoEMacroAtual()
 }
 
 VELTO_REGISTRAR_TESTE(TesteSimuladorKb70)
+
+} // namespace tst_simuladorkb70
+
 #include "tst_simuladorkb70.moc"

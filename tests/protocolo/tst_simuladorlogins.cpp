@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <functional>
 
+namespace tst_simuladorlogins {
+
 // The client's operator logins, notes and IP-restriction profiles against the simulated
 // server's own state: what the client saves comes back in the next list.
 class TesteSimuladorLogins : public QObject, protected ClienteSimulado
@@ -221,4 +223,7 @@ void TesteSimuladorLogins::perfilDeRestricaoComEnderecosELogins()
 }
 
 VELTO_REGISTRAR_TESTE(TesteSimuladorLogins)
+
+} // namespace tst_simuladorlogins
+
 #include "tst_simuladorlogins.moc"

@@ -17,6 +17,8 @@
 #include <cstring>
 #include <memory>
 
+namespace tst_simuladormapa {
+
 // The client's map picture, address search and spoken route guide against the simulated
 // server's own state.
 class TesteSimuladorMapa : public QObject, protected ClienteSimulado
@@ -262,4 +264,7 @@ void TesteSimuladorMapa::embarqueEMensagens()
 }
 
 VELTO_REGISTRAR_TESTE(TesteSimuladorMapa)
+
+} // namespace tst_simuladormapa
+
 #include "tst_simuladormapa.moc"

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+namespace tst_simuladormotoristas {
+
 namespace {
 
 // The row of a driver id in a list whose first column is the id; empty when absent.
@@ -237,4 +239,7 @@ void TesteSimuladorMotoristas::gruposDeMotoristas()
 }
 
 VELTO_REGISTRAR_TESTE(TesteSimuladorMotoristas)
+
+} // namespace tst_simuladormotoristas
+
 #include "tst_simuladormotoristas.moc"

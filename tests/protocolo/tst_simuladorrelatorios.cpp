@@ -16,6 +16,8 @@
 
 #include <memory>
 
+namespace tst_simuladorrelatorios {
+
 namespace {
 
 // What a program prints for the file, with its exit status; empty when it did not run.
@@ -194,4 +196,7 @@ void TesteSimuladorRelatorios::htmlNaJanela()
 }
 
 VELTO_REGISTRAR_TESTE(TesteSimuladorRelatorios)
+
+} // namespace tst_simuladorrelatorios
+
 #include "tst_simuladorrelatorios.moc"

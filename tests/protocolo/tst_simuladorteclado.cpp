@@ -14,6 +14,8 @@
 
 #include <memory>
 
+namespace tst_simuladorteclado {
+
 // The client's keyboard layouts, terminal messages and server-computed passwords against the
 // simulated server's own state.
 class TesteSimuladorTeclado : public QObject, protected ClienteSimulado
@@ -261,4 +263,7 @@ void TesteSimuladorTeclado::recusasChegamAoCliente()
 }
 
 VELTO_REGISTRAR_TESTE(TesteSimuladorTeclado)
+
+} // namespace tst_simuladorteclado
+
 #include "tst_simuladorteclado.moc"

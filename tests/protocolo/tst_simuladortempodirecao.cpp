@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+namespace tst_simuladortempodirecao {
+
 namespace {
 
 const stTempoDirecaoRegra *regraDeNome(const QList<stTempoDirecaoRegra> &regras,
@@ -347,4 +349,7 @@ void TesteSimuladorTempoDirecao::tiposDeEventoGuardados()
 }
 
 VELTO_REGISTRAR_TESTE(TesteSimuladorTempoDirecao)
+
+} // namespace tst_simuladortempodirecao
+
 #include "tst_simuladortempodirecao.moc"

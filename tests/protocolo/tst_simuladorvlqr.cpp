@@ -12,6 +12,8 @@
 
 #include <memory>
 
+namespace tst_simuladorvlqr {
+
 namespace {
 
 QStringList textosNumerados(int quantidade)
@@ -190,4 +192,7 @@ void TesteSimuladorVlqr::listasDemonstracao()
 }
 
 VELTO_REGISTRAR_TESTE(TesteSimuladorVlqr)
+
+} // namespace tst_simuladorvlqr
+
 #include "tst_simuladorvlqr.moc"

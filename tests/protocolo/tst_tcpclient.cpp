@@ -25,6 +25,8 @@
 
 #include <memory>
 
+namespace tst_tcpclient {
+
 namespace {
 // A handler's own work, that keeps the thread busy for so long.
 void trabalhar(int ms)
@@ -959,4 +961,7 @@ void TesteTcpClient::autenticacaoNoProxy()
 }
 
 VELTO_REGISTRAR_TESTE(TesteTcpClient)
+
+} // namespace tst_tcpclient
+
 #include "tst_tcpclient.moc"

@@ -24,6 +24,8 @@
 
 #include <memory>
 
+namespace tst_relatorioimagens {
+
 namespace {
 
 QString u(const char *texto)
@@ -426,4 +428,7 @@ private:
 };
 
 VELTO_REGISTRAR_TESTE(TesteRelatorioImagens)
+
+} // namespace tst_relatorioimagens
+
 #include "tst_relatorioimagens.moc"

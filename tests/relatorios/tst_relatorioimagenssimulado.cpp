@@ -20,6 +20,8 @@
 
 #include <memory>
 
+namespace tst_relatorioimagenssimulado {
+
 namespace {
 
 constexpr uint32_t VEICULO = 5;
@@ -151,4 +153,7 @@ private:
 };
 
 VELTO_REGISTRAR_TESTE(TesteRelatorioImagensSimulado)
+
+} // namespace tst_relatorioimagenssimulado
+
 #include "tst_relatorioimagenssimulado.moc"
