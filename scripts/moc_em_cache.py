@@ -5,7 +5,7 @@ parsing the same headers again (moc spends half a second on a test source).
 
   moc_em_cache.py MOC FONTES BUILD CACHE [MOC ARGUMENT...]
 
-The build calls it through BUILD/moc-em-cache, which CMake hands AUTOMOC in place of moc
+The build calls it through BUILD/CMakeFiles/moc-em-cache, which AUTOMOC runs in place of moc
 (cmake/mocemcache.cmake). An entry is found by moc's arguments, with the clone's root and the
 build folder written as placeholders, the input's path seen from the output's folder and the
 input's contents; it holds, for each run stored, the files moc read (its dependency file) with
@@ -145,7 +145,11 @@ def servir(registro, locais, saida, arquivo_d, cache):
         except OSError:
             return False
     blob = os.path.join(cache, "saidas", registro["saida"])
-    dados = conteudo(blob)
+    try:
+        dados = conteudo(blob)
+    except OSError:
+        # Pruned while its entry was still in use: moc runs and the entry is stored again.
+        return False
     gravar(saida, dados)
     gravar(arquivo_d, locais.local(registro["d"]).encode("utf-8"))
     os.utime(blob)

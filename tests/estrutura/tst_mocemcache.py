@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """moc through the cache the build folders share (scripts/moc_em_cache.py): a second build
-folder takes the first one's output and gets a dependency file of its own; a changed header the
-input includes, another depth of build folder or moc's own failure are never served from the
-cache; and the build hands AUTOMOC the cache in place of moc.
+folder takes the first one's output and gets a dependency file of its own; an output pruned
+from under its entry is written again; a changed header the input includes, another depth of
+build folder or moc's own failure are never served from the cache; and the build hands AUTOMOC
+the cache in place of moc.
 Usage: tst_mocemcache.py MOC BUILD"""
 import os
 import shutil
@@ -83,6 +84,14 @@ def main():
                  and os.path.join(fontes, "src", "base.h") in dependencias
                  and os.path.join(fontes, "build") + "/" not in dependencias,
                  "second build folder: dependency file %r" % dependencias[:200])
+
+        # An output pruned from under its entry is written again by moc, then served.
+        for saida in os.listdir(os.path.join(cache, "saidas")):
+            os.remove(os.path.join(cache, "saidas", saida))
+        for esperadas in (1, 0):
+            _, _, chamadas = rodar(os.path.join(fontes, "build-fuzz"))
+            conferir(chamadas == esperadas, "pruned output: %d runs of moc, not %d"
+                     % (chamadas, esperadas))
 
         _, _, chamadas = rodar(os.path.join(fontes, "build-fuzz"),
                                {"VELTO_MOC_SEM_CACHE": "1"})
