@@ -360,8 +360,7 @@ private:
     void entrar()
     {
         m_operador.entrar(QStringLiteral("demo"), QStringLiteral("demo"));
-        m_respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
-        m_respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
+        servidorDemo::responderSaudacao(m_respondedor);
         m_respondedor.responder(m_janela->windowTitle(), QStringLiteral("&Não"));
         const int logins = m_servidor.pacotes(QStringLiteral("L"), 1).size();
         m_janela->logar();

@@ -232,8 +232,7 @@ private:
     void responderLogin()
     {
         m_operador.entrarSenha(QStringLiteral("demo"));
-        m_respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
-        m_respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
+        servidorDemo::responderSaudacao(m_respondedor);
     }
 
     QTemporaryDir m_pasta;
@@ -258,8 +257,7 @@ private slots:
     {
         QVERIFY(prepararDemo(m_pasta, m_servidor, FROTA_DEMO, m_conf));
         m_operador.entrarSenha(QStringLiteral("demo"));
-        m_respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
-        m_respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
+        servidorDemo::responderSaudacao(m_respondedor);
         m_janela = std::make_unique<frmMain>(&m_conf, qApp);
         QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
     }

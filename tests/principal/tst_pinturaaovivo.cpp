@@ -85,8 +85,7 @@ private slots:
         m_servidor.apontar(m_conf);
         QVERIFY(servidorDemo::prepararPerfil(m_servidor.porta()));
         m_operador.entrarSenha(QStringLiteral("demo"));
-        m_respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
-        m_respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
+        servidorDemo::responderSaudacao(m_respondedor);
         m_janela = std::make_unique<frmMain>(&m_conf, qApp);
         QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
         const ObjetosJanela objetos(m_janela.get(), &m_conf);

@@ -762,8 +762,7 @@ private:
 
     static void responderSaudacoes(RespondedorDialogos *respondedor)
     {
-        respondedor->responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
-        respondedor->responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
+        servidorDemo::responderSaudacao(*respondedor);
         respondedor->responder(QStringLiteral("Ruta Plena - 4.32.0"), QStringLiteral("&Não"));
     }
 

@@ -317,8 +317,7 @@ private slots:
         int temporariasVivas = -1;
         const int falhas = dialogosCom(m_respondedor, TITULO_FALHA);
         m_operador.entrar(QStringLiteral("demo"), QStringLiteral("demo"));
-        m_respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
-        m_respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
+        servidorDemo::responderSaudacao(m_respondedor);
         m_respondedor.responder(m_janela->windowTitle(), QStringLiteral("&Não"));
         m_respondedor.responder(TITULO_FALHA, QStringLiteral("OK"), [&] {
             temporariasVivas = 0;
@@ -372,8 +371,7 @@ private:
     void entrar()
     {
         m_operador.entrar(QStringLiteral("demo"), QStringLiteral("demo"));
-        m_respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
-        m_respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
+        servidorDemo::responderSaudacao(m_respondedor);
         m_respondedor.responder(m_janela->windowTitle(), QStringLiteral("&Não"));
         m_janela->logar();
         QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
