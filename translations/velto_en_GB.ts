@@ -17717,6 +17717,17 @@ The layout limit is 15.</translation>
     </message>
 </context>
 <context>
+    <name>tabelaRelatorio</name>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Selecionar &amp;tudo</source>
+        <translation>Select &amp;all</translation>
+    </message>
+</context>
+<context>
     <name>tcpClient</name>
     <message>
         <source>A conexão com o servidor foi perdida: dados inválidos recebidos.</source>

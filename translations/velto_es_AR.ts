@@ -17717,6 +17717,17 @@ El límite de diseños es 15.</translation>
     </message>
 </context>
 <context>
+    <name>tabelaRelatorio</name>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Selecionar &amp;tudo</source>
+        <translation>Seleccionar &amp;todo</translation>
+    </message>
+</context>
+<context>
     <name>tcpClient</name>
     <message>
         <source>A conexão com o servidor foi perdida: dados inválidos recebidos.</source>

@@ -211,6 +211,11 @@ public:
     void insRelatorioPosicoes(const dadosRelatorioPosicoes &posicao);
     void limparRelatorioPosicoes();
     QList<QStringList> getRelatorioPosicoes();
+    // The report's rows from row `inicio` (counted from 0 in the order they were stored), at
+    // most `quantidade`, without the titles: a long report read a part at a time.
+    QList<QStringList> getRelatorioPosicoes(int inicio, int quantidade);
+    // The 19 column titles, translated: the first row of getRelatorioPosicoes().
+    static QStringList cabecalhoRelatorioPosicoes();
 
     // Contracted-service items: one row per vehicle, item and alert group.
     bool insObrigacaoFinanceira(uint32_t veioid, uint32_t obroid, uint32_t atgoid,
@@ -430,6 +435,8 @@ private:
     // The two steps apart, for a statement prepared once and run for each row of a list.
     bool preparar(QSqlQuery &query, const QString &sql, const char *mensagemErro);
     bool executar(QSqlQuery &query, const ValoresSql &valores, const char *mensagemErro);
+    // The report's rows as texts, restricted by the text after the statement's table.
+    QList<QStringList> lerRelatorioPosicoes(const QString &restricao, const ValoresSql &valores);
     // The named columns of every row as texts, in that order: reals in the shortest form that
     // reads back as the same double, the columns of colunasFixas (coordinates) with 102
     // decimals. A column the result lacks reads as an empty text.

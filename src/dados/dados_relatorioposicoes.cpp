@@ -6,6 +6,8 @@
 #include <QSqlQuery>
 #include <QTime>
 
+#include <algorithm>
+
 namespace {
 const QString SQL_INSERIR = QStringLiteral(
     "insert into relatorio_posicoes (data, velocidade, ignicao, bloqueio, bateria, latitude, "
@@ -95,32 +97,59 @@ void dados::limparRelatorioPosicoes()
         "dados::limparRelatorioPosicoes");
 }
 
-QList<QStringList> dados::getRelatorioPosicoes()
+QStringList dados::cabecalhoRelatorioPosicoes()
 {
-    VELTO_LOG(SDebug::BancoDeDados, " %s\n", "getRelatorioPosicoes()");
+    return {tr("Data"),
+            tr("Velocidade"),
+            tr("Ignição"),
+            tr("Bloqueio"),
+            tr("Bateria"),
+            tr("Latitude"),
+            tr("Longitude"),
+            tr("Estado"),
+            tr("Municí\u00AD"
+               "pio"),
+            tr("Rua"),
+            tr("Bairro"),
+            tr("Número"),
+            tr("Satélite"),
+            tr("Memória"),
+            tr("GPS"),
+            tr("Ponto Ref. Emb."),
+            tr("Temp. 1"),
+            tr("Temp. 2"),
+            tr("Temp. 3")};
+}
 
-    QList<QStringList> linhas;
-    linhas.append(QStringList{tr("Data"), tr("Velocidade"), tr("Ignição"), tr("Bloqueio"),
-                              tr("Bateria"), tr("Latitude"), tr("Longitude"), tr("Estado"),
-                              tr("Municí\u00AD"
-                                 "pio"),
-                              tr("Rua"), tr("Bairro"), tr("Número"), tr("Satélite"), tr("Memória"),
-                              tr("GPS"), tr("Ponto Ref. Emb."), tr("Temp. 1"), tr("Temp. 2"),
-                              tr("Temp. 3")});
-
+QList<QStringList> dados::lerRelatorioPosicoes(const QString &restricao, const ValoresSql &valores)
+{
     QSqlQuery query(m_db);
     executarSql(
         query,
         QStringLiteral("select data, velocidade, ignicao, bloqueio, bateria2, latitude, "
                        "longitude, estado, municipio, rua, bairro, numero, satelite, "
                        "memoria, gps2, ponto_referencia, temperatura1, temperatura2, "
-                       "temperatura3 from relatorio_posicoes"),
-        {},
+                       "temperatura3 from relatorio_posicoes")
+            + restricao,
+        valores,
         QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela relatorio_posicoes.\nDetalhes: "),
         "dados::getRelatorioPosicoes");
-    for (QStringList &linha : linhasDeTexto(query, COLUNAS_RELATORIO)) {
+    QList<QStringList> linhas = linhasDeTexto(query, COLUNAS_RELATORIO);
+    for (QStringList &linha : linhas)
         linha[0] = dataDoRelatorio(linha.at(0));
-        linhas.append(linha);
-    }
     return linhas;
+}
+
+QList<QStringList> dados::getRelatorioPosicoes()
+{
+    VELTO_LOG(SDebug::BancoDeDados, " %s\n", "getRelatorioPosicoes()");
+    return QList<QStringList>{cabecalhoRelatorioPosicoes()} + lerRelatorioPosicoes(QString(), {});
+}
+
+QList<QStringList> dados::getRelatorioPosicoes(int inicio, int quantidade)
+{
+    VELTO_LOG(SDebug::BancoDeDados, " getRelatorioPosicoes(%d, %d)\n", inicio, quantidade);
+    return lerRelatorioPosicoes(QStringLiteral(" order by rowid limit :quantidade offset :inicio"),
+                                {{":quantidade", std::max(0, quantidade)},
+                                 {":inicio", std::max(0, inicio)}});
 }

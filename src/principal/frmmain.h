@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 
 class FilteredTableWidget;
 class FrmCadAreaOnline;
@@ -97,6 +98,7 @@ class frmSenha;
 class frmVeiculo;
 class frmassociarmotoristasgrupos;
 class miniServidor;
+class modeloRelatorio;
 class sCheckColuna;
 class sMapa;
 class tabelaMonitor;
@@ -503,8 +505,8 @@ private:
     void acaoComandoAceito(uint16_t comando, uint16_t ticket);
     void abrirVeiculoNaPagina(void (frmVeiculo::*pagina)(bool));
     bool pedidoDaGrade(uint16_t ticket, uint16_t comando) const;
-    void exibirRelatorio(const QString &titulo, const QString &html, bool moldura,
-                         const QSize &tamanho, QSize *tamanhoFinal = nullptr);
+    void exibirRelatorio(const QString &titulo, std::unique_ptr<modeloRelatorio> relatorio,
+                         bool moldura, const QSize &tamanho, QSize *tamanhoFinal = nullptr);
     void ligarCadastrosMapa(sMapa *mapa);
     void ligarJanelaMapa(sMapa *mapa);
     void soltarLinhaMaisAntiga();

@@ -4,14 +4,14 @@
 #include "comum/sdebug.h"
 #include "monitor/tabelamonitor.h"
 #include "principal/frmmain.h"
-#include "principal/relatoriohtml.h"
+#include "principal/relatoriosgrade.h"
 #include "sessao/cliconf.h"
-#include "widgets/documentohtmlseguro.h"
+#include "widgets/modelorelatorio.h"
+#include "widgets/tabelarelatorio.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QVBoxLayout>
 
 bool frmMain::pedidoDaGrade(uint16_t ticket, uint16_t comando) const
@@ -26,18 +26,17 @@ bool frmMain::pedidoDaGrade(uint16_t ticket, uint16_t comando) const
 
 // Shows one report modally and destroys it when the operator closes it. A framed window has
 // a title, the main window as parent and the "&Fechar" button; a plain one only "&Sair".
-void frmMain::exibirRelatorio(const QString &titulo, const QString &html, bool moldura,
-                              const QSize &tamanho, QSize *tamanhoFinal)
+void frmMain::exibirRelatorio(const QString &titulo, std::unique_ptr<modeloRelatorio> relatorio,
+                              bool moldura, const QSize &tamanho, QSize *tamanhoFinal)
 {
     QDialog janela(moldura ? this : nullptr);
     janela.setObjectName(QStringLiteral("janelaRelatorio"));
-    auto *texto = new QTextBrowser(&janela);
-    texto->setObjectName(QStringLiteral("textoRelatorio"));
-    texto->setReadOnly(true);
-    // The report is the server's HTML: it may name pictures, never local files.
-    documentoHtmlSeguro::instalar(texto);
+    auto *tabela = new tabelaRelatorio(&janela);
+    tabela->setObjectName(QStringLiteral("tabelaRelatorio"));
+    relatorio->setParent(tabela);
+    tabela->setRelatorio(relatorio.release());
     auto *layout = new QVBoxLayout(&janela);
-    layout->addWidget(texto);
+    layout->addWidget(tabela);
     QPushButton *botao;
     if (moldura) {
         janela.setWindowTitle(titulo);
@@ -56,7 +55,6 @@ void frmMain::exibirRelatorio(const QString &titulo, const QString &html, bool m
         layout->addWidget(botao);
     }
     connect(botao, &QPushButton::clicked, &janela, &QDialog::accept);
-    texto->setHtml(html);
     janela.exec();
     if (tamanhoFinal)
         *tamanhoFinal = janela.size();
@@ -68,7 +66,7 @@ void frmMain::getNotasOk(uint16_t ticket, QStringList lstnotas, QStringList lstd
     VELTO_LOG(SDebug::Metodos, ">\n");
     if (!pedidoDaGrade(ticket, Comando::GetNotas))
         return;
-    exibirRelatorio(QString(), relatorioHtml::notas(lstnotas, lstdatas, lstlogins), false, {});
+    exibirRelatorio(QString(), relatoriosGrade::notas(lstnotas, lstdatas, lstlogins), false, {});
 }
 
 void frmMain::relatorioMensagensOk(uint16_t ticket, QStringList lstdatasenvio,
@@ -77,7 +75,7 @@ void frmMain::relatorioMensagensOk(uint16_t ticket, QStringList lstdatasenvio,
     VELTO_LOG(SDebug::Metodos, ">\n");
     if (!pedidoDaGrade(ticket, Comando::RelatorioMensagens))
         return;
-    exibirRelatorio(QString(), relatorioHtml::mensagens(lstdatasenvio, lstmensagens, lstorigens),
+    exibirRelatorio(QString(), relatoriosGrade::mensagens(lstdatasenvio, lstmensagens, lstorigens),
                     false, {});
 }
 
@@ -90,7 +88,7 @@ void frmMain::relatorioOperacaoOk(uint16_t ticket, QList<uint32_t> lstveioid,
     if (!pedidoDaGrade(ticket, Comando::RelatorioOperacao))
         return;
     exibirRelatorio(QString(),
-                    relatorioHtml::operacao(*m_conf, lstveioid, lstloginini, lstdataini,
+                    relatoriosGrade::operacao(*m_conf, lstveioid, lstloginini, lstdataini,
                                             lstloginfim, lstdatafim, lstrotaoid, lstrotanome),
                     false, {});
 }
@@ -104,7 +102,7 @@ void frmMain::relatorioLoginOnlineOk(uint16_t ticket, QList<uint32_t> lstlogoid,
         return;
     QSize tamanho;
     exibirRelatorio(tr("Relatório de login online"),
-                    relatorioHtml::loginOnline(*m_conf, lstlogoid, lstloglogin, lstip_login,
+                    relatoriosGrade::loginOnline(*m_conf, lstlogoid, lstloglogin, lstip_login,
                                                lstip_conexao, lstdataconexao),
                     true, m_conf->getTamJanRelLoginOnline(), &tamanho);
     m_conf->setTamJanRelLoginOnline(tamanho);
@@ -117,6 +115,6 @@ void frmMain::relatorioVeiculosPanicoTeste(uint16_t ticket, QString veiculos)
         return;
     exibirRelatorio(tr("Relatório De Veí\u00AD"
                        "culos em Teste de Pânico"),
-                    relatorioHtml::panicoTeste(*m_conf, m_conf->getVeiculosPanicoTeste(veiculos)),
+                    relatoriosGrade::panicoTeste(*m_conf, m_conf->getVeiculosPanicoTeste(veiculos)),
                     true, size());
 }

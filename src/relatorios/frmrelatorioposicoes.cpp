@@ -2,53 +2,48 @@
 
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
-#include "widgets/documentohtmlseguro.h"
+#include "widgets/impressaorelatorio.h"
 #include "widgets/janelaguardada.h"
+#include "widgets/modelorelatorio.h"
+#include "widgets/tabelarelatorio.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QIcon>
+#include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTextEdit>
-#include <QTextOption>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
 const char *const formatoData = "dd-MM-yyyy hh:mm:ss";
 constexpr int colunas = 19;
-
-// Width of each header cell; the two title lines above span 16 columns.
-const char *const aberturaCabecalho[colunas] = {"<tr><td width='9%'>",
-                                                "<td width='4%'>",
-                                                "<td width='4%'>",
-                                                "<td width='4%'>",
-                                                "<td width='4%'>",
-                                                "<td width='4%'>",
-                                                "<td width='4%'>",
-                                                "<td width='4%' align='center'>",
-                                                "<td width='12%' align='center'>",
-                                                "<td width='12%' align='center'>",
-                                                "<td width='2%' align='center'>",
-                                                "<td width='5%' align='center'>",
-                                                "<td width='4%' align='center'>",
-                                                "<td width='4%' align='center'>",
-                                                "<td width='4%' align='center'>",
-                                                "<td width='8%' align='center'>",
-                                                "<td width='4%' align='center'>",
-                                                "<td width='4%' align='center'>",
-                                                "<td width='4%' align='center'>"};
-
-QString celula(const QString &texto, const char *abertura = "<td>")
-{
-    return QLatin1String(abertura) + texto + QStringLiteral("</td>");
-}
+// Columns whose cells are centred: speed to the two coordinates.
+const QVector<int> CENTRALIZADAS = {1, 2, 3, 4, 5, 6};
+const QColor FUNDO_LINHA(0xF1, 0xF4, 0xF7);
+// The store is read in parts of this many rows, as many parts a turn as fit in its time.
+constexpr int LINHAS_POR_LEITURA = 500;
+constexpr int MS_POR_LEITURA = 20;
 
 QString coordenada(const QString &texto)
 {
     return QString::number(texto.toDouble(), 'f', 6);
+}
+
+QLabel *rotulo(QWidget *pai, qreal escala)
+{
+    auto *rotulo = new QLabel(pai);
+    rotulo->setTextFormat(Qt::PlainText);
+    QFont fonte = rotulo->font();
+    fonte.setPointSizeF(fonte.pointSizeF() * escala);
+    rotulo->setFont(fonte);
+    return rotulo;
 }
 
 } // namespace
@@ -56,7 +51,9 @@ QString coordenada(const QString &texto)
 frmRelatorioPosicoes::frmRelatorioPosicoes(QWidget *parent, cliConf *conf)
     : QDialog(parent)
     , m_conf(conf)
-    , m_texto(new QTextEdit(this))
+    , m_titulo(rotulo(this, 1.6))
+    , m_placa(rotulo(this, 1.2))
+    , m_tabela(new tabelaRelatorio(this))
     , m_botaoMapa(
           new QPushButton(QIcon(QStringLiteral(":/main/imagens/mapa.png")), tr("&Mapa"), this))
     , m_botaoImprimir(
@@ -66,12 +63,7 @@ frmRelatorioPosicoes::frmRelatorioPosicoes(QWidget *parent, cliConf *conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
-    m_texto->setReadOnly(true);
-    documentoHtmlSeguro::instalar(m_texto);
-    // The table's 19 columns are narrower than their titles at the window's size: words stay
-    // whole and the table scrolls sideways instead of breaking a title letter by letter.
-    m_texto->setWordWrapMode(QTextOption::WordWrap);
-    m_texto->zoomIn(4);
+    m_tabela->setObjectName(QStringLiteral("tabelaRelatorioPosicoes"));
 
     auto *botoes = new QHBoxLayout;
     botoes->addStretch();
@@ -82,11 +74,26 @@ frmRelatorioPosicoes::frmRelatorioPosicoes(QWidget *parent, cliConf *conf)
     botoes->addWidget(m_botaoFechar);
     botoes->addStretch();
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_texto);
+    layout->addWidget(m_titulo);
+    layout->addWidget(m_placa);
+    layout->addWidget(m_tabela);
     layout->addLayout(botoes);
 
     connect(m_botaoFechar, &QPushButton::clicked, this, &QDialog::close);
     connect(m_botaoImprimir, &QPushButton::clicked, this, &frmRelatorioPosicoes::imprimir);
+    m_leitura.setSingleShot(true);
+    m_leitura.setInterval(0);
+    connect(&m_leitura, &QTimer::timeout, this, &frmRelatorioPosicoes::lerParte);
+}
+
+modeloRelatorio *frmRelatorioPosicoes::relatorio() const
+{
+    return m_relatorio;
+}
+
+QStringList frmRelatorioPosicoes::linhasTitulo() const
+{
+    return {m_titulo->text(), m_placa->text()};
 }
 
 void frmRelatorioPosicoes::iniciaRelatorioPosicoes(QObject *, uint32_t veiculo, QString, QString,
@@ -96,85 +103,145 @@ void frmRelatorioPosicoes::iniciaRelatorioPosicoes(QObject *, uint32_t veiculo, 
     m_veiculo = m_conf->getVeiculo(veiculo);
 }
 
+// A new report replaces the shown one; a print of the old one keeps it until it ends.
 void frmRelatorioPosicoes::criarCabecalho(const QStringList &cabecalho)
 {
-    m_texto->clear();
-    m_html = QStringLiteral("<html><font size=\"1\"><table border='0'>");
-    m_html += QStringLiteral("<tr><td colspan='16'><font size='10'>") + tr("Relatório de Posições")
-              + QStringLiteral("</font></td></tr>");
-    m_html += QStringLiteral("<tr><td colspan='16'><font size='5'>") + tr("Placa:")
-              + QLatin1Char(' ') + m_veiculo.getPlaca().toHtmlEscaped()
-              + QStringLiteral("</font></td></tr>");
+    m_titulo->setText(tr("Relatório de Posições"));
+    m_placa->setText(tr("Placa:") + QLatin1Char(' ') + m_veiculo.getPlaca());
+    QStringList titulos;
     for (int i = 0; i < colunas; ++i)
-        m_html += celula(cabecalho.value(i), aberturaCabecalho[i]);
-    m_html += QStringLiteral("</tr>");
+        titulos.append(cabecalho.value(i));
+    auto *novo = new modeloRelatorio(titulos, 0, {}, this);
+    m_tabela->setRelatorio(novo);
+    m_leitura.stop();
+    m_linhasLidas.reset();
+    if (m_relatorio) {
+        // A print of the old report ends with the rows it has.
+        m_relatorio->setCompleto(true);
+        if (!m_relatorio->findChild<impressaoRelatorio *>())
+            delete m_relatorio;
+    }
+    m_relatorio = novo;
 }
 
-// Server texts go into the page escaped: a street or point name may hold markup characters.
-QString frmRelatorioPosicoes::linhaDados(const QStringList &bruta) const
+QStringList frmRelatorioPosicoes::linhaDados(const QStringList &linha) const
 {
-    QStringList linha;
-    for (const QString &texto : bruta)
-        linha << texto.toHtmlEscaped();
-    const int sat = bruta.at(12).toInt();
+    const int sat = linha.at(12).toInt();
     const bool textoLivre = sat == 2;
     const QString semValor = QStringLiteral("- -");
     const auto simNao
         = [](const QString &texto) { return texto.toInt() != 0 ? tr("Sim") : tr("Não"); };
     const auto medida = [&](int n) { return textoLivre ? semValor : linha.at(n); };
 
-    const QDateTime data = QDateTime::fromString(bruta.at(0), QLatin1String(formatoData));
-    QString html = QStringLiteral("<tr bgcolor='#F1F4F7'>");
-    html += celula(
-        m_conf->converterDataHoraDoServidor(bruta.at(0), QLatin1String(formatoData)).toHtmlEscaped()
-        + QStringLiteral(" (") + m_conf->getTextoUtcNaData(data) + QLatin1Char(')'));
-    html += celula(medida(1), "<td align='center'>");
-    html += celula(textoLivre ? semValor : simNao(bruta.at(2)), "<td align='center'>");
-    html += celula(textoLivre ? semValor : simNao(bruta.at(3)), "<td align='center'>");
-    html += bruta.at(4) == QLatin1String("n/d") ? QStringLiteral("<td align='center'> </td>")
-                                                : celula(medida(4), "<td align='center'>");
-    html += celula(coordenada(bruta.at(5)), "<td align='center'>");
-    html += celula(coordenada(bruta.at(6)), "<td align='center'>");
+    const QDateTime data = QDateTime::fromString(linha.at(0), QLatin1String(formatoData));
+    QStringList celulas;
+    celulas << m_conf->converterDataHoraDoServidor(linha.at(0), QLatin1String(formatoData))
+                   + QStringLiteral(" (") + m_conf->getTextoUtcNaData(data) + QLatin1Char(')');
+    celulas << medida(1);
+    celulas << (textoLivre ? semValor : simNao(linha.at(2)));
+    celulas << (textoLivre ? semValor : simNao(linha.at(3)));
+    celulas << (linha.at(4) == QLatin1String("n/d") ? QStringLiteral(" ") : medida(4));
+    celulas << coordenada(linha.at(5)) << coordenada(linha.at(6));
     for (int n = 7; n <= 11; ++n)
-        html += celula(linha.at(n));
-    html += celula(sat == 0 ? tr("Não") : textoLivre ? tr("Sim - TEXTOLIVRE") : tr("Sim"));
-    html += celula(textoLivre ? semValor : simNao(bruta.at(13)));
-    if (bruta.at(14) == QLatin1String("n/d") || textoLivre)
-        html += QStringLiteral("<td> - - </td>");
+        celulas << linha.at(n);
+    celulas << (sat == 0 ? tr("Não") : textoLivre ? tr("Sim - TEXTOLIVRE") : tr("Sim"));
+    celulas << (textoLivre ? semValor : simNao(linha.at(13)));
+    if (linha.at(14) == QLatin1String("n/d") || textoLivre)
+        celulas << QStringLiteral(" - - ");
     else
-        html += celula(QLatin1Char(' ')
-                       + (bruta.at(14) == QLatin1String("0") ? tr("Não") : tr("Sim")));
-    html += celula(linha.at(15));
+        celulas << QLatin1Char(' ') + (linha.at(14) == QLatin1String("0") ? tr("Não") : tr("Sim"));
+    celulas << linha.at(15);
     for (int n = 16; n <= 18; ++n)
-        html += celula(medida(n));
-    return html + QStringLiteral("</tr>");
+        celulas << medida(n);
+    return celulas;
 }
 
 void frmRelatorioPosicoes::gerarRelatorioPosicoes()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    const QList<QStringList> linhas = m_conf->getRelatorioPosicoes();
-    criarCabecalho(linhas.value(0));
-    for (int i = 1; i < linhas.size(); ++i) {
-        if (linhas.at(i).size() < colunas) {
-            VELTO_LOG(SDebug::Metodos, "%s\n", "erro no relatório de posições");
-            continue;
+    criarCabecalho(cliConf::getCabecalhoRelatorioPosicoes());
+    auto linhas = std::make_shared<QList<QStringList>>();
+    auto *novo = new modeloRelatorio(
+        m_relatorio->titulos(), 0, [this, linhas](int i) { return linhaDados(linhas->at(i)); },
+        this);
+    novo->centralizar(CENTRALIZADAS);
+    novo->setFundos({FUNDO_LINHA});
+    novo->setCompleto(false);
+    m_tabela->setRelatorio(novo);
+    delete m_relatorio;
+    m_relatorio = novo;
+    m_linhasLidas = linhas;
+    m_lidas = 0;
+    lerParte();
+}
+
+void frmRelatorioPosicoes::lerParte()
+{
+    if (!m_relatorio || !m_linhasLidas)
+        return;
+    QElapsedTimer relogio;
+    relogio.start();
+    const int antes = m_linhasLidas->size();
+    bool fim = false;
+    while (!fim && relogio.elapsed() < MS_POR_LEITURA) {
+        const QList<QStringList> parte = m_conf->getRelatorioPosicoes(m_lidas,
+                                                                      LINHAS_POR_LEITURA);
+        m_lidas += parte.size();
+        fim = parte.size() < LINHAS_POR_LEITURA;
+        for (const QStringList &linha : parte) {
+            if (linha.size() < colunas) {
+                VELTO_LOG(SDebug::Metodos, "%s\n", "erro no relatório de posições");
+                continue;
+            }
+            m_linhasLidas->append(linha);
         }
-        m_html += linhaDados(linhas.at(i));
     }
-    m_html += QStringLiteral("</table></font></html>");
-    m_texto->setHtml(m_html);
+    m_relatorio->acrescentarLinhas(m_linhasLidas->size() - antes);
+    // The columns are sized by the first rows, not by the titles alone.
+    if (antes == 0 && !m_linhasLidas->isEmpty())
+        m_tabela->ajustarColunas();
+    if (!fim) {
+        m_leitura.start();
+        return;
+    }
+    m_relatorio->setCompleto(true);
+    m_linhasLidas.reset();
 }
 
 void frmRelatorioPosicoes::imprimir()
 {
-    QPrinter impressora(QPrinter::ScreenResolution);
-    // The dialog holds the printer's address: it goes with the printer.
-    const JanelaGuardada<QPrintDialog> dialogo(new QPrintDialog(&impressora, this));
-    if (dialogo->exec() != QDialog::Accepted || !dialogo)
-        return;
+    auto impressora = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+    // Nineteen columns read better across the page's length.
+    impressora->setPageOrientation(QPageLayout::Landscape);
+    {
+        // The dialog holds the printer's address: it goes before the printer may.
+        const JanelaGuardada<QPrintDialog> dialogo(new QPrintDialog(impressora.get(), this));
+        if (dialogo->exec() != QDialog::Accepted || !dialogo)
+            return;
+    }
     VELTO_LOG(SDebug::Metodos, "%s\n", "Imprimindo...");
-    m_texto->document()->print(&impressora);
+    imprimirEm(std::move(impressora));
+}
+
+impressaoRelatorio *frmRelatorioPosicoes::imprimirEm(std::unique_ptr<QPrinter> impressora)
+{
+    if (!m_relatorio)
+        return nullptr;
+    QVector<int> larguras;
+    for (int coluna = 0; coluna < m_relatorio->columnCount(); ++coluna)
+        larguras.append(m_tabela->columnWidth(coluna));
+    // The job belongs to the report it prints: a report replaced meanwhile stays until its
+    // print ends, and goes then.
+    auto *impressao = new impressaoRelatorio(std::move(impressora), m_relatorio, linhasTitulo(),
+                                             larguras, m_relatorio);
+    connect(impressao, &impressaoRelatorio::concluida, this, [this, impressao] {
+        auto *impresso = qobject_cast<modeloRelatorio *>(impressao->parent());
+        impressao->deleteLater();
+        if (impresso && impresso != m_relatorio)
+            impresso->deleteLater();
+    });
+    impressao->iniciar();
+    return impressao;
 }
 
 #include "moc_frmrelatorioposicoes.cpp"

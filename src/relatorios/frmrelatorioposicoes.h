@@ -3,17 +3,25 @@
 #include "dados/dadosveiculo.h"
 
 #include <QDialog>
-#include <QString>
+#include <QPointer>
 #include <QStringList>
+#include <QTimer>
 
 #include <cstdint>
+#include <memory>
 
+class QLabel;
+class QPrinter;
 class QPushButton;
-class QTextEdit;
 class cliConf;
+class impressaoRelatorio;
+class modeloRelatorio;
+class tabelaRelatorio;
 
 // The stored positions of one vehicle as a table, with the buttons to see them on the map,
-// print them and close.
+// print them and close. The table is a view of a model whose rows are made as they are shown
+// or printed, and the stored rows are read a part each turn of the event loop, so a report of
+// tens of thousands of positions opens at once and never holds the loop.
 class frmRelatorioPosicoes : public QDialog
 {
     Q_OBJECT
@@ -22,8 +30,12 @@ public:
     frmRelatorioPosicoes(QWidget *parent, cliConf *conf);
 
     QPushButton *botaoMapa() const { return m_botaoMapa; }
-    const QString &htmlRelatorio() const { return m_html; }
-    QTextEdit *visualizacao() const { return m_texto; }
+    tabelaRelatorio *visualizacao() const { return m_tabela; }
+    modeloRelatorio *relatorio() const;
+    // The title lines above the table: the report's title and the plate.
+    QStringList linhasTitulo() const;
+    // Prints the report shown on that printer, a few pages each turn of the event loop.
+    impressaoRelatorio *imprimirEm(std::unique_ptr<QPrinter> impressora);
 
 public slots:
     void iniciaRelatorioPosicoes(QObject *solicitante, uint32_t, QString, QString, uint16_t);
@@ -32,13 +44,23 @@ public slots:
     void imprimir();
 
 private:
-    QString linhaDados(const QStringList &linha) const;
+    QStringList linhaDados(const QStringList &linha) const;
+    // Reads the next rows of the stored report for a turn's time, and again on the next turn
+    // until the last.
+    void lerParte();
 
     cliConf *m_conf;
     dadosVeiculo m_veiculo;
-    QTextEdit *m_texto;
+    QLabel *m_titulo;
+    QLabel *m_placa;
+    tabelaRelatorio *m_tabela;
     QPushButton *m_botaoMapa;
     QPushButton *m_botaoImprimir;
     QPushButton *m_botaoFechar;
-    QString m_html;
+    // The report shown; the one a print still reads stays until that print ends.
+    QPointer<modeloRelatorio> m_relatorio;
+    // The rows read so far of the report being read, and how many the store gave.
+    std::shared_ptr<QList<QStringList>> m_linhasLidas;
+    int m_lidas = 0;
+    QTimer m_leitura;
 };

@@ -355,6 +355,9 @@ public:
                               const QString &temperatura3);
     void limparRelatorioPosicoes();
     QList<QStringList> getRelatorioPosicoes();
+    // Rows from `inicio`, at most `quantidade`, without the titles (a long report in parts).
+    QList<QStringList> getRelatorioPosicoes(int inicio, int quantidade);
+    static QStringList getCabecalhoRelatorioPosicoes();
 
     // actuator catalogue and alert rules
     void insAtuador(const dadosAtuador &atuador);

@@ -244,6 +244,17 @@ QList<QStringList> cliConf::getRelatorioPosicoes()
     return naLoja(TITULO_ERRO, [](dados &bd) { return bd.getRelatorioPosicoes(); });
 }
 
+QList<QStringList> cliConf::getRelatorioPosicoes(int inicio, int quantidade)
+{
+    return naLoja(TITULO_ERRO,
+                  [&](dados &bd) { return bd.getRelatorioPosicoes(inicio, quantidade); });
+}
+
+QStringList cliConf::getCabecalhoRelatorioPosicoes()
+{
+    return dados::cabecalhoRelatorioPosicoes();
+}
+
 // --- actuator catalogue and alert rules
 
 void cliConf::insAtuador(const dadosAtuador &atuador)

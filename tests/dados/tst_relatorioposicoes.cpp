@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 dadosRelatorioPosicoes posicao(const QString &data,
                                const QString &temperatura1 = QStringLiteral("21"),
@@ -116,6 +118,33 @@ private slots:
         m_bd->insRelatorioPosicoes(
             posicao(QStringLiteral("2024-03-05 10:00:00"), QStringLiteral("1"), latitude));
         QCOMPARE(m_bd->getRelatorioPosicoes().at(1).at(5).toDouble(), latitude);
+    }
+
+    void partes_data()
+    {
+        QTest::addColumn<int>("inicio");
+        QTest::addColumn<int>("quantidade");
+        QTest::addColumn<int>("esperadas");
+        QTest::newRow("do inicio") << 0 << 3 << 3;
+        QTest::newRow("do meio ao fim") << 5 << 100 << 2;
+        QTest::newRow("alem do fim") << 7 << 10 << 0;
+        QTest::newRow("negativos") << -4 << -1 << 0;
+    }
+
+    // A part of the report is those rows of the whole, in the order they were stored, without
+    // the titles.
+    void partes()
+    {
+        QFETCH(int, inicio);
+        QFETCH(int, quantidade);
+        QFETCH(int, esperadas);
+        for (int hora = 10; hora < 17; ++hora)
+            m_bd->insRelatorioPosicoes(posicao(QStringLiteral("2024-03-05 %1:00:00").arg(hora)));
+        const auto todas = m_bd->getRelatorioPosicoes();
+        const auto parte = m_bd->getRelatorioPosicoes(inicio, quantidade);
+        QCOMPARE(parte, todas.mid(1 + std::max(0, inicio), esperadas));
+        QCOMPARE(m_bd->getErro(), QString());
+        QCOMPARE(dados::cabecalhoRelatorioPosicoes(), todas.first());
     }
 
     void limparApagaTudo()

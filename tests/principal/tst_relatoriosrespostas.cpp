@@ -2,19 +2,20 @@
 #include "monitor/tabelamonitor.h"
 #include "principal/frmmain.h"
 #include "principal/objetosjanela.h"
-#include "principal/relatoriohtml.h"
+#include "principal/relatoriosgrade.h"
 #include "principal/semlogin.h"
 #include "protocolo/comandos.h"
+#include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
 #include "sessao/sessaocomloja.h"
 #include "suporte/executor.h"
+#include "widgets/modelorelatorio.h"
+#include "widgets/tabelarelatorio.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
-#include <QTextBrowser>
 
 #include <memory>
 
@@ -28,6 +29,10 @@ struct Visto
     QString botao;
     bool temPai = false;
     QSize tamanho;
+    // The rows the report held, how many of them were made to open it, and its last row.
+    int linhas = -1;
+    int feitas = -1;
+    QStringList ultima;
 };
 
 // Closes the next report window with its only button once it is shown.
@@ -54,9 +59,23 @@ private:
             if (m_redimensionar.isValid())
                 dialogo->resize(m_redimensionar);
             auto *botao = dialogo->findChild<QPushButton *>();
-            vistos.append({dialogo->windowTitle(),
-                           dialogo->findChild<QTextBrowser *>()->toPlainText(), botao->text(),
-                           dialogo->parentWidget() != nullptr, dialogo->size()});
+            Visto visto;
+            visto.titulo = dialogo->windowTitle();
+            visto.botao = botao->text();
+            visto.temPai = dialogo->parentWidget() != nullptr;
+            visto.tamanho = dialogo->size();
+            if (auto *tabela = dialogo->findChild<tabelaRelatorio *>()) {
+                const modeloRelatorio *modelo = tabela->relatorio();
+                visto.linhas = modelo->rowCount();
+                visto.feitas = modelo->linhasFeitas();
+                visto.ultima = modelo->celulas(visto.linhas - 1);
+                // What the operator copies, for a report short enough to copy here.
+                if (visto.linhas <= 1000) {
+                    tabela->selectAll();
+                    visto.texto = tabela->textoSelecionado();
+                }
+            }
+            vistos.append(visto);
             botao->click();
             return;
         }
@@ -66,9 +85,12 @@ private:
     QTimer m_timer;
 };
 
-int contar(const QString &texto, const QString &parte)
+QStringList coluna(const modeloRelatorio &modelo, int coluna)
 {
-    return texto.count(parte);
+    QStringList textos;
+    for (int linha = 0; linha < modelo.rowCount(); ++linha)
+        textos.append(modelo.celulas(linha).value(coluna));
+    return textos;
 }
 
 } // namespace
@@ -79,8 +101,8 @@ class TesteRelatoriosRespostas : public QObject
     Q_OBJECT
 
 private slots:
-    // Rows alternate line2, line1, line2; ignition "1" is "Sim"; server texts are escaped.
-    void panicoTesteAlternaClasses()
+    // Rows alternate white, grey, white; ignition "1" is "Sim"; server texts are kept as text.
+    void panicoTesteAlternaFundos()
     {
         cliConf conf;
         const QList<QStringList> linhas = {
@@ -92,62 +114,64 @@ private slots:
             {QStringLiteral("C"), QStringLiteral("CCC"), QString(), QString(), QString(), QString(),
              QString(), QString()},
         };
-        const QString html = relatorioHtml::panicoTeste(conf, linhas);
-        const QRegularExpression classe(QStringLiteral("<tr class=\"fonte (line\\d)\">"));
-        QStringList classes;
-        for (auto it = classe.globalMatch(html); it.hasNext();)
-            classes.append(it.next().captured(1));
-        QCOMPARE(classes, (QStringList{QStringLiteral("line2"), QStringLiteral("line1"),
-                                       QStringLiteral("line2")}));
-        QVERIFY(html.contains(QStringLiteral("<td>&lt;Cli&gt;</td>")));
-        QVERIFY(html.contains(QStringLiteral("Rua &amp; A")));
-        QCOMPARE(contar(html, QStringLiteral("<td align=\"center\">Sim</td>")), 1);
-        QCOMPARE(contar(html, QStringLiteral("<td align=\"center\">Não</td>")), 2);
-        QVERIFY(html.endsWith(QStringLiteral("</table></html>")));
-        QVERIFY(!html.contains(QStringLiteral("Não há nenhum")));
+        const std::unique_ptr<modeloRelatorio> modelo = relatoriosGrade::panicoTeste(conf, linhas);
+        QCOMPARE(modelo->rowCount(), 3);
+        QCOMPARE(modelo->fundo(0), QColor(Qt::white));
+        QCOMPARE(modelo->fundo(1), QColor(0xE8, 0xE8, 0xE8));
+        QCOMPARE(modelo->fundo(2), QColor(Qt::white));
+        QCOMPARE(modelo->index(0, 0).data().toString(), QStringLiteral("<Cli>"));
+        QCOMPARE(modelo->index(0, 7).data().toString(), QStringLiteral("Rua & A"));
+        QCOMPARE(coluna(*modelo, 4), (QStringList{QStringLiteral("Sim"), QStringLiteral("Não"),
+                                                  QStringLiteral("Não")}));
+        QCOMPARE(modelo->alinhamento(4) & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QCOMPARE(modelo->titulos().size(), 8);
     }
 
     void panicoTesteVazio()
     {
         cliConf conf;
-        const QString html = relatorioHtml::panicoTeste(conf, {});
-        QVERIFY(html.contains(QStringLiteral("<tr><td rowspan=\"8\" class=\"fonte\">Não há "
-                                             "nenhum veículo em teste de pânico.</td></tr>")));
+        const std::unique_ptr<modeloRelatorio> modelo = relatoriosGrade::panicoTeste(conf, {});
+        QCOMPARE(modelo->rowCount(), 1);
+        QCOMPARE(modelo->celulas(0).first(),
+                 QStringLiteral("Não há nenhum veículo em teste de pânico."));
     }
 
     // Parallel lists of different lengths give as many rows as the shortest.
     void listasDesiguais()
     {
         SessaoComLoja sessao;
-        const QString notas = relatorioHtml::notas(
+        const std::unique_ptr<modeloRelatorio> notas = relatoriosGrade::notas(
             {QStringLiteral("n1"), QStringLiteral("<n2>")},
             {QStringLiteral("d1"), QStringLiteral("d2"), QStringLiteral("d3")},
             {QStringLiteral("l1"), QStringLiteral("l2")});
-        // The header row and two rows.
-        QCOMPARE(contar(notas, QStringLiteral("<tr>")), 3);
-        QVERIFY(
-            notas.contains(QStringLiteral("<tr><td>d2</td><td>l2</td><td>&lt;n2&gt;</td></tr>")));
+        QCOMPARE(notas->titulos(), (QStringList{QStringLiteral("Data"), QStringLiteral("Login"),
+                                                QStringLiteral("Nota")}));
+        QCOMPARE(notas->rowCount(), 2);
+        QCOMPARE(notas->celulas(1), (QStringList{QStringLiteral("d2"), QStringLiteral("l2"),
+                                                 QStringLiteral("<n2>")}));
 
-        const QString mensagens = relatorioHtml::mensagens(
+        const std::unique_ptr<modeloRelatorio> mensagens = relatoriosGrade::mensagens(
             {QStringLiteral("d1")}, {QStringLiteral("m1"), QStringLiteral("m2")}, {});
-        QCOMPARE(contar(mensagens, QStringLiteral("<tr><td>")), 0);
+        QCOMPARE(mensagens->rowCount(), 0);
 
         Equipamento equipamento;
         equipamento.placa = QStringLiteral("ABC-1234");
         sessao.conf.insVeiculo(fabricarVeiculo(5, equipamento));
-        const QString operacao = relatorioHtml::operacao(
+        const std::unique_ptr<modeloRelatorio> operacao = relatoriosGrade::operacao(
             sessao.conf, {5, 6, 7}, {QStringLiteral("li"), QStringLiteral("li2")},
             {QStringLiteral("di"), QStringLiteral("di2")},
             {QStringLiteral("lf"), QStringLiteral("lf2")},
             {QStringLiteral("df"), QStringLiteral("df2")}, {901, 902, 903},
             {QStringLiteral("<Rota>"), QStringLiteral("R2")});
-        QCOMPARE(contar(operacao, QStringLiteral("<tr><td>")), 2);
-        QVERIFY(operacao.contains(QStringLiteral(
-            "<tr><td>ABC-1234</td><td>li</td><td>di</td><td>lf</td><td>df</td><td>&lt;Rota&gt;"
-            "</td></tr>")));
+        QCOMPARE(operacao->rowCount(), 2);
+        QCOMPARE(operacao->celulas(0),
+                 (QStringList{QStringLiteral("ABC-1234"), QStringLiteral("li"),
+                              QStringLiteral("di"), QStringLiteral("lf"), QStringLiteral("df"),
+                              QStringLiteral("<Rota>")}));
         // An unknown vehicle has an empty plate; route ids are never shown.
-        QVERIFY(operacao.contains(QStringLiteral("<tr><td></td><td>li2</td>")));
-        QVERIFY(!operacao.contains(QStringLiteral("901")));
+        QCOMPARE(operacao->celulas(1).first(), QString());
+        for (int linha = 0; linha < operacao->rowCount(); ++linha)
+            QVERIFY(!operacao->celulas(linha).join(QString()).contains(QStringLiteral("90")));
     }
 
     // The date is cut to 19 characters, converted and followed by its UTC offset.
@@ -155,7 +179,7 @@ private slots:
     {
         cliConf conf;
         conf.setTimeZone(QTimeZone("America/Sao_Paulo"));
-        const QString html = relatorioHtml::loginOnline(
+        const std::unique_ptr<modeloRelatorio> modelo = relatoriosGrade::loginOnline(
             conf, {1}, {QStringLiteral("ana")}, {QStringLiteral("10.0.0.1")},
             {QStringLiteral("200.1.1.1")}, {QStringLiteral("02/01/2024 10:00:00.123456")});
         const QString formato = QStringLiteral("dd/MM/yyyy hh:mm:ss");
@@ -165,9 +189,9 @@ private slots:
               + conf.getTextoUtcNaData(
                   QDateTime::fromString(QStringLiteral("02/01/2024 10:00:00"), formato))
               + QLatin1Char(')');
-        QVERIFY(html.contains(QStringLiteral("<td>ana</td><td>10.0.0.1</td><td>200.1.1.1</td><td>")
-                              + esperado.toHtmlEscaped() + QStringLiteral("</td>")));
-        QVERIFY(!html.contains(QStringLiteral(".123")));
+        QCOMPARE(modelo->celulas(0), (QStringList{QStringLiteral("ana"),
+                                                  QStringLiteral("10.0.0.1"),
+                                                  QStringLiteral("200.1.1.1"), esperado}));
     }
 
     void init()
@@ -248,6 +272,54 @@ private slots:
         emit m_objetos->obj<comandos>()->relatorioLoginOnlineOk(segundo, {}, {}, {}, {}, {});
         QCOMPARE(leitor.vistos.size(), 1);
         QCOMPARE(leitor.vistos.first().tamanho, QSize(640, 480));
+    }
+
+    void relatorioNoLimite_data()
+    {
+        QTest::addColumn<int>("relatorio");
+        QTest::newRow("notas") << int(Comando::GetNotas);
+        QTest::newRow("mensagens") << int(Comando::RelatorioMensagens);
+        QTest::newRow("operacao") << int(Comando::RelatorioOperacao);
+        QTest::newRow("login online") << int(Comando::RelatorioLoginOnline);
+    }
+
+    // A report at an answer's cap opens with the rows on screen made, and no more; its last
+    // row is there.
+    void relatorioNoLimite()
+    {
+        QFETCH(int, relatorio);
+        const int linhas = int(tcpClient::MAX_ELEMENTOS_RESPOSTA);
+        QStringList textos;
+        QList<uint32_t> ids;
+        for (int i = 0; i < linhas; ++i) {
+            textos.append(QStringLiteral("t%1").arg(i));
+            ids.append(uint32_t(i + 1));
+        }
+        comandos *despachante = m_objetos->obj<comandos>();
+        const uint16_t ticket = m_conf->novoComando(uint16_t(relatorio), QVariant(),
+                                                    m_objetos->obj<tabelaMonitor>());
+        LeitorRelatorio leitor;
+        switch (relatorio) {
+        case Comando::GetNotas:
+            emit despachante->getNotasOk(ticket, textos, textos, textos);
+            break;
+        case Comando::RelatorioMensagens:
+            emit despachante->relatorioMensagensOk(ticket, textos, textos, textos);
+            break;
+        case Comando::RelatorioOperacao:
+            emit despachante->relatorioOperacaoOk(ticket, ids, textos, textos, textos, textos, ids,
+                                                  textos);
+            break;
+        default:
+            emit despachante->relatorioLoginOnlineOk(ticket, ids, textos, textos, textos, textos);
+            break;
+        }
+        QCOMPARE(leitor.vistos.size(), 1);
+        const Visto &visto = leitor.vistos.first();
+        QCOMPARE(visto.linhas, linhas);
+        QVERIFY2(visto.feitas >= 0 && visto.feitas <= tabelaRelatorio::LINHAS_AMOSTRA + 100,
+                 qPrintable(QString::number(visto.feitas)));
+        QVERIFY(visto.ultima.contains(QStringLiteral("t%1").arg(linhas - 1)));
     }
 
 private:

@@ -1,23 +1,29 @@
 #include "mapa/registrosmapa.h"
+#include "protocolo/tcpclient.h"
 #include "relatorios/frmrelatorioposicoes.h"
 #include "sessao/cliconf.h"
 #include "suporte/executor.h"
+#include "suporte/textoimpresso.h"
+#include "widgets/impressaorelatorio.h"
+#include "widgets/modelorelatorio.h"
+#include "widgets/tabelarelatorio.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QHeaderView>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTextEdit>
-#include <QTextLayout>
-#include <QTextTable>
 #include <QTimer>
-#include <QtMath>
 
+#include <algorithm>
 #include <memory>
+
+// A row's expected cells by column.
+using Celulas = QMap<int, QString>;
 
 // The positions table: satellite free-text rows without measured values, fixed coordinates,
 // the plate line and server texts kept out of the markup.
@@ -37,7 +43,17 @@ class TesteRelatorioPosicoes : public QObject
             QStringLiteral("22"), bateria2, gps2, QStringLiteral("23"));
     }
 
-    static int contar(const QString &texto, const QString &trecho) { return texto.count(trecho); }
+    static int contar(const QStringList &celulas, const QString &texto)
+    {
+        return int(std::count(celulas.begin(), celulas.end(), texto));
+    }
+
+    // The cells of the report's only row.
+    static QStringList linhaUnica(const frmRelatorioPosicoes &janela)
+    {
+        const modeloRelatorio *modelo = janela.relatorio();
+        return modelo && modelo->rowCount() == 1 ? modelo->celulas(0) : QStringList();
+    }
 
 private slots:
     void init()
@@ -59,17 +75,23 @@ private slots:
         frmRelatorioPosicoes janela(nullptr, m_conf.get());
         janela.iniciaRelatorioPosicoes(nullptr, 7, QString(), QString(), 10);
         janela.gerarRelatorioPosicoes();
-        const QString html = janela.htmlRelatorio();
-        QVERIFY(html.contains(QStringLiteral("Placa: ABC1234")));
-        QVERIFY(html.contains(QStringLiteral("<td>Sim - TEXTOLIVRE</td>")));
-        QVERIFY(html.contains(QStringLiteral("<td> - - </td>")));
-        // speed, ignition, block, battery, memory and the three temperatures, plus the GPS cell
-        QCOMPARE(contar(html, QStringLiteral(">- -</td>")), 8);
-        QCOMPARE(contar(html, QStringLiteral("- -")), 9);
-        QVERIFY(html.contains(QStringLiteral("<td align='center'>-25.500000</td>")));
-        QVERIFY(html.contains(QStringLiteral("<td align='center'>-49.250000</td>")));
-        QVERIFY(html.contains(QStringLiteral("<td>Curitiba</td>")));
-        QVERIFY(html.endsWith(QStringLiteral("</table></font></html>")));
+        QCOMPARE(janela.linhasTitulo(), (QStringList{QStringLiteral("Relatório de Posições"),
+                                                     QStringLiteral("Placa: ABC1234")}));
+        const QStringList celulas = linhaUnica(janela);
+        QCOMPARE(celulas.size(), 19);
+        QCOMPARE(celulas.at(12), QStringLiteral("Sim - TEXTOLIVRE"));
+        QCOMPARE(celulas.at(14), QStringLiteral(" - - "));
+        // speed, ignition, block, battery, memory and the three temperatures
+        QCOMPARE(contar(celulas, QStringLiteral("- -")), 8);
+        QCOMPARE(celulas.at(5), QStringLiteral("-25.500000"));
+        QCOMPARE(celulas.at(6), QStringLiteral("-49.250000"));
+        QCOMPARE(celulas.at(8), QStringLiteral("Curitiba"));
+        QCOMPARE(janela.relatorio()->index(0, 5).data(Qt::TextAlignmentRole).toInt()
+                     & Qt::AlignHorizontal_Mask,
+                 int(Qt::AlignHCenter));
+        QCOMPARE(janela.relatorio()->index(0, 8).data(Qt::TextAlignmentRole).toInt()
+                     & Qt::AlignHorizontal_Mask,
+                 int(Qt::AlignLeft));
     }
 
     void valoresComuns_data()
@@ -77,20 +99,19 @@ private slots:
         QTest::addColumn<int>("satelite");
         QTest::addColumn<QString>("gps");
         QTest::addColumn<QString>("bateria");
-        QTest::addColumn<QStringList>("esperados");
-        QTest::newRow("satelite 1")
-            << 1 << "1"
-            << "12.5"
-            << QStringList{"<td>Sim</td>", "<td> Sim</td>", "<td align='center'>12.5</td>",
-                           "<td align='center'>80</td>"};
+        // column -> cell
+        QTest::addColumn<Celulas>("esperados");
+        QTest::newRow("satelite 1") << 1 << "1"
+                                    << "12.5"
+                                    << Celulas{{12, "Sim"}, {14, " Sim"},
+                                                          {4, "12.5"}, {1, "80"}};
         QTest::newRow("sem satelite")
             << 0 << "0"
-            << "n/d" << QStringList{"<td>Não</td>", "<td> Não</td>", "<td align='center'> </td>"};
+            << "n/d" << Celulas{{12, "Não"}, {14, " Não"}, {4, " "}};
         QTest::newRow("gps n/d") << 0 << "n/d"
-                                 << "1" << QStringList{"<td> - - </td>"};
-        QTest::newRow("bateria n/d com texto livre")
-            << 2 << "1"
-            << "n/d" << QStringList{"<td align='center'> </td>"};
+                                 << "1" << Celulas{{14, " - - "}};
+        QTest::newRow("bateria n/d com texto livre") << 2 << "1"
+                                                     << "n/d" << Celulas{{4, " "}};
     }
 
     void valoresComuns()
@@ -98,24 +119,25 @@ private slots:
         QFETCH(int, satelite);
         QFETCH(QString, gps);
         QFETCH(QString, bateria);
-        QFETCH(QStringList, esperados);
+        QFETCH(Celulas, esperados);
         posicao(uint8_t(satelite), QStringLiteral("Curitiba"), gps, bateria);
         frmRelatorioPosicoes janela(nullptr, m_conf.get());
         janela.iniciaRelatorioPosicoes(nullptr, 7, QString(), QString(), 10);
         janela.gerarRelatorioPosicoes();
-        for (const QString &trecho : esperados)
-            QVERIFY2(janela.htmlRelatorio().contains(trecho), qPrintable(trecho));
+        const QStringList celulas = linhaUnica(janela);
+        for (auto it = esperados.cbegin(); it != esperados.cend(); ++it)
+            QCOMPARE(celulas.value(it.key()), it.value());
     }
 
-    void textosDoServidorEscapados()
+    // Server texts are shown as text, markup characters and all, in the view and on paper.
+    void textosDoServidorComoTexto()
     {
         posicao(1, QStringLiteral("<b>São & José</b>"), QStringLiteral("1"), QStringLiteral("1"));
         frmRelatorioPosicoes janela(nullptr, m_conf.get());
         janela.iniciaRelatorioPosicoes(nullptr, 7, QString(), QString(), 10);
         janela.gerarRelatorioPosicoes();
-        QVERIFY(janela.htmlRelatorio().contains(
-            QStringLiteral("<td>&lt;b&gt;São &amp; José&lt;/b&gt;</td>")));
-        QVERIFY(!janela.htmlRelatorio().contains(QStringLiteral("<b>")));
+        QCOMPARE(janela.relatorio()->index(0, 8).data().toString(),
+                 QStringLiteral("<b>São & José</b>"));
     }
 
     // Each print asks anew: the dialog, which points at that print's printer, goes with it.
@@ -141,8 +163,8 @@ private slots:
         QVERIFY(janela.findChildren<QPrintDialog *>().isEmpty());
     }
 
-    // At the window's own size the header cells break lines only between words (or at a
-    // soft hyphen), never inside one, and the whole table can be scrolled to.
+    // At the window's own size every column title shows whole, and the whole table can be
+    // scrolled to.
     void cabecalhosComPalavrasInteiras()
     {
         posicao(1, QStringLiteral("Curitiba"), QStringLiteral("1"), QStringLiteral("1"));
@@ -152,28 +174,77 @@ private slots:
         janela.gerarRelatorioPosicoes();
         janela.show();
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
-        QTextDocument *documento = janela.visualizacao()->document();
+        tabelaRelatorio *tabela = janela.visualizacao();
+        QHeaderView *cabecalho = tabela->horizontalHeader();
+        QCOMPARE(cabecalho->count(), 19);
+        for (int coluna = 0; coluna < cabecalho->count(); ++coluna) {
+            QVERIFY2(cabecalho->sectionSize(coluna) >= cabecalho->sectionSizeHint(coluna),
+                     qPrintable(janela.relatorio()->titulos().at(coluna)));
+        }
         // A table wider than the view is reached by scrolling.
-        const int largura = qCeil(documento->documentLayout()->documentSize().width());
-        const int vista = janela.visualizacao()->viewport()->width();
-        QVERIFY(largura - vista <= janela.visualizacao()->horizontalScrollBar()->maximum() + 1);
-        QTextTable *tabela = nullptr;
-        for (QTextFrame *quadro : documento->rootFrame()->childFrames())
-            tabela = tabela ? tabela : qobject_cast<QTextTable *>(quadro);
-        QVERIFY(tabela);
-        const int linhaCabecalho = 2;
-        for (int coluna = 0; coluna < tabela->columns(); ++coluna) {
-            const QTextTableCell celula = tabela->cellAt(linhaCabecalho, coluna);
-            const QTextBlock bloco = celula.firstCursorPosition().block();
-            const QString texto = bloco.text();
-            const QTextLayout *layout = bloco.layout();
-            QVERIFY(layout);
-            for (int i = 1; i < layout->lineCount(); ++i) {
-                const int inicio = layout->lineAt(i).textStart();
-                const QChar antes = texto.at(inicio - 1);
-                QVERIFY2(antes.isSpace() || antes == QChar(0x00AD) || texto.at(inicio).isSpace(),
-                         qPrintable(texto));
-            }
+        const int largura = cabecalho->length();
+        QVERIFY(largura - tabela->viewport()->width()
+                <= tabela->horizontalScrollBar()->maximum() + 1);
+    }
+
+    // At an answer's cap the report opens with the rows on screen made, no more, and the
+    // stored rows are read a part each turn of the event loop until every row is there.
+    void aberturaNoLimite()
+    {
+        const int linhas = int(tcpClient::MAX_ELEMENTOS_RESPOSTA);
+        m_conf->openSqliteTransaction();
+        for (int i = 0; i < linhas; ++i)
+            posicao(1, QStringLiteral("C%1").arg(i), QStringLiteral("1"), QStringLiteral("1"));
+        m_conf->commitSqliteTransaction();
+        frmRelatorioPosicoes janela(nullptr, m_conf.get());
+        janela.resize(1024, 700);
+        janela.iniciaRelatorioPosicoes(nullptr, 7, QString(), QString(), 10);
+        janela.show();
+        janela.gerarRelatorioPosicoes();
+        const modeloRelatorio *modelo = janela.relatorio();
+        QVERIFY(modelo);
+        QVERIFY(!modelo->completo());
+        QVERIFY2(modelo->rowCount() < linhas, qPrintable(QString::number(modelo->rowCount())));
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        QTRY_VERIFY_WITH_TIMEOUT(modelo->completo(), 60000);
+        QCOMPARE(modelo->rowCount(), linhas);
+        QVERIFY2(modelo->linhasFeitas() <= 2 * tabelaRelatorio::LINHAS_AMOSTRA + 100,
+                 qPrintable(QString::number(modelo->linhasFeitas())));
+        QCOMPARE(modelo->celulas(linhas - 1).at(8), QStringLiteral("C%1").arg(linhas - 1));
+    }
+
+    // The printed report holds the title, the plate and every row in order.
+    void impressaoCompleta()
+    {
+        const int linhas = 400;
+        m_conf->openSqliteTransaction();
+        for (int i = 0; i < linhas; ++i)
+            posicao(1, QStringLiteral("Cidade%1").arg(i, 4, 10, QLatin1Char('0')),
+                    QStringLiteral("1"), QStringLiteral("1"));
+        m_conf->commitSqliteTransaction();
+        frmRelatorioPosicoes janela(nullptr, m_conf.get());
+        janela.iniciaRelatorioPosicoes(nullptr, 7, QString(), QString(), 10);
+        janela.gerarRelatorioPosicoes();
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("posicoes.pdf"));
+        auto impressora = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+        impressora->setOutputFormat(QPrinter::PdfFormat);
+        impressora->setOutputFileName(arquivo);
+        impressaoRelatorio *impressao = janela.imprimirEm(std::move(impressora));
+        QVERIFY(impressao);
+        QSignalSpy fim(impressao, &impressaoRelatorio::concluida);
+        // A report that arrives meanwhile does not cut the print short.
+        janela.gerarRelatorioPosicoes();
+        QVERIFY(fim.wait(60000));
+        QCOMPARE(fim.first().first().toBool(), true);
+        const QString texto = textoImpresso(arquivo);
+        QVERIFY(texto.contains(QStringLiteral("RelatóriodePosições")));
+        QVERIFY(texto.contains(QStringLiteral("Placa:ABC1234")));
+        int desde = 0;
+        for (int i = 0; i < linhas; ++i) {
+            const QString marca = QStringLiteral("Cidade%1").arg(i, 4, 10, QLatin1Char('0'));
+            desde = texto.indexOf(marca, desde);
+            QVERIFY2(desde >= 0, qPrintable(marca));
         }
     }
 
@@ -182,10 +253,10 @@ private slots:
         frmRelatorioPosicoes janela(nullptr, m_conf.get());
         janela.iniciaRelatorioPosicoes(nullptr, 99, QString(), QString(), 10);
         janela.gerarRelatorioPosicoes();
-        const QString html = janela.htmlRelatorio();
-        QVERIFY(html.contains(QStringLiteral("Placa: </font>")));
-        QVERIFY(!html.contains(QStringLiteral("bgcolor")));
-        QVERIFY(html.contains(QStringLiteral("<tr><td width='9%'>")));
+        QCOMPARE(janela.linhasTitulo().value(1), QStringLiteral("Placa: "));
+        QCOMPARE(janela.relatorio()->rowCount(), 0);
+        QCOMPARE(janela.relatorio()->columnCount(), 19);
+        QCOMPARE(janela.relatorio()->titulos().first(), QStringLiteral("Data"));
     }
 };
 

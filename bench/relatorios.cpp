@@ -1,0 +1,267 @@
+// The report windows at their caps: each of the grid's small reports (notes, terminal
+// messages, operation, online logins) with as many rows as one answer may hold, and the
+// positions report with as many stored rows, opened as the operator opens them. Prints, for
+// each, the time from the answer to the window's first paint, the time until every row is
+// there, and the longest stall of the event loop (a 1 ms timer's largest gap) from the answer
+// until the window is closed, against the goal (first paint within GOAL_SHOW ms, no stall over
+// GOAL_STALL ms). The window is closed once every row is there and it has been scrolled to the
+// last.
+// Exits with 1 when a report misses the goal.
+//
+//   bench_relatorios [ROWS=50000]
+
+#include "ambientejanela.h"
+#include "comum/comando.h"
+#include "esperar.h"
+#include "monitor/tabelamonitor.h"
+#include "principal/frmmain.h"
+#include "principal/objetosjanela.h"
+#include "principal/semlogin.h"
+#include "protocolo/comandos.h"
+#include "protocolo/tcpclient.h"
+#include "relatorios/frmrelatorioposicoes.h"
+#include "sessao/cliconf.h"
+#include "widgets/modelorelatorio.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QPaintEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr qint64 GOAL_SHOW = 1000;
+constexpr qint64 GOAL_STALL = 100;
+
+// Notes the first paint of any viewport of a window.
+class PrimeiraPintura : public QObject
+{
+public:
+    bool pintou = false;
+
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Paint)
+            pintou = true;
+        return false;
+    }
+};
+
+// Watches the event loop from the answer on: the largest gap between ticks of a 1 ms timer.
+class Vigia : public QObject
+{
+public:
+    Vigia()
+    {
+        m_timer.setInterval(1);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            m_maior = std::max(m_maior, m_ultimo.restart());
+            if (m_aoTique)
+                m_aoTique();
+        });
+    }
+
+    void iniciar(std::function<void()> aoTique)
+    {
+        m_aoTique = std::move(aoTique);
+        m_maior = 0;
+        m_ultimo.start();
+        m_timer.start();
+    }
+    void parar() { m_timer.stop(); }
+    qint64 maior() const { return m_maior; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_ultimo;
+    qint64 m_maior = 0;
+    std::function<void()> m_aoTique;
+};
+
+struct Medida
+{
+    qint64 primeiraPintura = -1;
+    qint64 completo = -1;
+    qint64 maiorBloqueio = 0;
+};
+
+// Follows a report window that `abrir` opens (and may run modally): the first paint of its
+// view, then a scroll to the very end once the report is `pronto` (all its rows there), then
+// closing it by `fechar`.
+Medida medir(const std::function<QWidget *()> &achar, const std::function<void()> &abrir,
+             const std::function<void(QWidget *)> &fechar,
+             const std::function<bool()> &pronto = [] { return true; })
+{
+    Medida medida;
+    Vigia vigia;
+    PrimeiraPintura pintura;
+    QElapsedTimer relogio;
+    QWidget *janela = nullptr;
+    int etapa = 0;
+    vigia.iniciar([&] {
+        if (!janela) {
+            janela = achar();
+            if (!janela)
+                return;
+            for (auto *area : janela->findChildren<QAbstractScrollArea *>())
+                area->viewport()->installEventFilter(&pintura);
+            return;
+        }
+        if (etapa == 0 && pintura.pintou && medida.primeiraPintura < 0)
+            medida.primeiraPintura = relogio.elapsed();
+        if (etapa == 0 && pintura.pintou && pronto()) {
+            medida.completo = relogio.elapsed();
+            for (auto *area : janela->findChildren<QAbstractScrollArea *>())
+                area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+            etapa = 1;
+        } else if (etapa == 1) {
+            etapa = 2;
+            fechar(janela);
+        }
+    });
+    relogio.start();
+    abrir();
+    esperar([&] { return etapa == 2; }, 600000);
+    vigia.parar();
+    medida.maiorBloqueio = vigia.maior();
+    return medida;
+}
+
+QStringList lista(int n, const char *prefixo)
+{
+    QStringList textos;
+    textos.reserve(n);
+    for (int i = 0; i < n; ++i)
+        textos.append(QStringLiteral("%1 %2 com algum texto").arg(QLatin1String(prefixo)).arg(i));
+    return textos;
+}
+
+QStringList datas(int n)
+{
+    QStringList textos;
+    textos.reserve(n);
+    for (int i = 0; i < n; ++i)
+        textos.append(QStringLiteral("02/01/2024 10:%1:%2")
+                          .arg(i / 60 % 60, 2, 10, QLatin1Char('0'))
+                          .arg(i % 60, 2, 10, QLatin1Char('0')));
+    return textos;
+}
+
+QList<uint32_t> ids(int n)
+{
+    QList<uint32_t> lista;
+    lista.reserve(n);
+    for (int i = 0; i < n; ++i)
+        lista.append(uint32_t(i + 1));
+    return lista;
+}
+
+QWidget *dialogoRelatorio()
+{
+    for (QWidget *janela : QApplication::topLevelWidgets()) {
+        if (janela->isVisible() && janela->objectName() == QLatin1String("janelaRelatorio"))
+            return janela;
+    }
+    return nullptr;
+}
+
+void fecharDialogo(QWidget *janela)
+{
+    if (auto *dialogo = qobject_cast<QDialog *>(janela))
+        dialogo->accept();
+}
+
+bool relatar(const char *nome, int linhas, const Medida &medida)
+{
+    const bool ok = medida.primeiraPintura >= 0 && medida.primeiraPintura <= GOAL_SHOW
+                    && medida.maiorBloqueio <= GOAL_STALL;
+    std::printf("%-18s %6d rows  first paint %6lld ms  every row %6lld ms  longest stall %6lld ms"
+                "  %s\n",
+                nome, linhas, static_cast<long long>(medida.primeiraPintura),
+                static_cast<long long>(medida.completo),
+                static_cast<long long>(medida.maiorBloqueio), ok ? "ok" : "MISSED");
+    std::fflush(stdout);
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    AmbienteJanela ambiente;
+    const int n = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt()
+                           : int(tcpClient::MAX_ELEMENTOS_RESPOSTA);
+    std::printf("goal: first paint within %lld ms, no stall over %lld ms\n",
+                static_cast<long long>(GOAL_SHOW), static_cast<long long>(GOAL_STALL));
+
+    cliConf conf;
+    if (!conf.iniciarBd().isEmpty())
+        return 2;
+    std::unique_ptr<frmMain> janela;
+    {
+        SemLogin semLogin;
+        janela = std::make_unique<frmMain>(&conf, qApp);
+    }
+    ObjetosJanela objetos(janela.get(), &conf);
+    comandos *cmd = objetos.obj<comandos>();
+    tabelaMonitor *grade = objetos.obj<tabelaMonitor>();
+    const auto ticket
+        = [&](uint16_t codigo) { return conf.novoComando(codigo, QVariant(), grade); };
+
+    bool ok = true;
+    const QStringList textos = lista(n, "texto");
+    const QStringList logins = lista(n, "login");
+    const QStringList quando = datas(n);
+    ok &= relatar("notes", n, medir(dialogoRelatorio, [&] {
+        emit cmd->getNotasOk(ticket(Comando::GetNotas), textos, quando, logins);
+    }, fecharDialogo));
+    ok &= relatar("terminal messages", n, medir(dialogoRelatorio, [&] {
+        emit cmd->relatorioMensagensOk(ticket(Comando::RelatorioMensagens), quando, textos,
+                                       logins);
+    }, fecharDialogo));
+    ok &= relatar("operation", n, medir(dialogoRelatorio, [&] {
+        emit cmd->relatorioOperacaoOk(ticket(Comando::RelatorioOperacao), ids(n), logins, quando,
+                                      logins, quando, ids(n), textos);
+    }, fecharDialogo));
+    ok &= relatar("online logins", n, medir(dialogoRelatorio, [&] {
+        emit cmd->relatorioLoginOnlineOk(ticket(Comando::RelatorioLoginOnline), ids(n), logins,
+                                         textos, textos, quando);
+    }, fecharDialogo));
+
+    conf.limparRelatorioPosicoes();
+    conf.openSqliteTransaction();
+    for (int i = 0; i < n; ++i) {
+        conf.insRelatorioPosicoes(QString(quando.at(i)).replace(QLatin1Char('/'), QLatin1Char('-')),
+                                  uint8_t(i % 120), 1, 0, 12, -25.5 + i * 1e-5, -49.25,
+                                  QStringLiteral("PR"), QStringLiteral("Curitiba"),
+                                  QStringLiteral("Rua XV de Novembro"), QStringLiteral("Centro"),
+                                  uint16_t(i % 2000), uint8_t(i % 3), 0, 1, 0,
+                                  QStringLiteral("Base"), uint32_t(i), QStringLiteral("21"),
+                                  QStringLiteral("22"), QStringLiteral("12.5"),
+                                  QStringLiteral("1"), QStringLiteral("23"));
+    }
+    conf.commitSqliteTransaction();
+    frmRelatorioPosicoes posicoes(nullptr, &conf);
+    posicoes.resize(1024, 700);
+    posicoes.iniciaRelatorioPosicoes(nullptr, 1, QString(), QString(), 0);
+    ok &= relatar("positions", n, medir([&]() -> QWidget * {
+        return posicoes.isVisible() ? &posicoes : nullptr;
+    }, [&] {
+        posicoes.show();
+        posicoes.gerarRelatorioPosicoes();
+    }, [](QWidget *janela) { janela->hide(); }, [&] {
+        return posicoes.relatorio() && posicoes.relatorio()->completo();
+    }));
+    return ok ? 0 : 1;
+}
