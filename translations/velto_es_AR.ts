@@ -339,17 +339,6 @@
     </message>
 </context>
 <context>
-    <name>PreviaAudio</name>
-    <message>
-        <source>Prévia da Reprodução</source>
-        <translation>Vista previa de la reproducción</translation>
-    </message>
-    <message>
-        <source>Arquivo(s) de áudio não encontrado(s):</source>
-        <translation>No se encontraron los archivos de audio:</translation>
-    </message>
-</context>
-<context>
     <name>QApplication</name>
     <message>
         <source>Exibe a ajuda</source>

@@ -339,17 +339,6 @@
     </message>
 </context>
 <context>
-    <name>PreviaAudio</name>
-    <message>
-        <source>Prévia da Reprodução</source>
-        <translation>Prévia da Reprodução</translation>
-    </message>
-    <message>
-        <source>Arquivo(s) de áudio não encontrado(s):</source>
-        <translation>Arquivo(s) de áudio não encontrado(s):</translation>
-    </message>
-</context>
-<context>
     <name>QApplication</name>
     <message>
         <source>Exibe a ajuda</source>
