@@ -30,9 +30,8 @@ class dadosVeiculo_posicao;
 // is closed: a connection whose other end another account owns (as the kernel's tables say)
 // is closed at once, before it takes a place, and the listening queue is as long as the system
 // allows, so that its connections waiting there leave room for the owner's. Of the user's own
-// connections, one that has not
-// sent its request line within a short wait is closed, and when the table is full the oldest
-// such connection makes room for the new one.
+// connections, one that has not sent its request line within a short wait is closed, and when
+// the table is full the oldest such connection makes room for the new one.
 class miniServidor : public QObject
 {
     Q_OBJECT

@@ -402,14 +402,15 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(ociosa.state(), QAbstractSocket::UnconnectedState, prazo);
     }
 
-    // Another account holding more idle sockets than the feed's table does not keep the owner
-    // out: each new connection takes the place of the oldest one still without a request.
+    // More idle sockets than the feed's table (of the user's own account, as any local program
+    // that forgets a connection) do not keep the owner's requests out: each new connection takes
+    // the place of the oldest one still without a request.
     void cercoDeConexoesOciosas()
     {
         constexpr int OCIOSAS = 20;
         constexpr int PEDIDOS = 8;
         miniServidor feed(m_janela.get(), m_conf.get());
-        // Longer than the test: only the table's own rule closes the strangers' sockets.
+        // Longer than the test: only the table's own rule closes the idle sockets.
         feed.setEsperaPedido(60000);
         std::vector<std::unique_ptr<QTcpSocket>> ociosas;
         const auto fechadas = [&ociosas] {
@@ -429,7 +430,7 @@ private slots:
         for (int i = 0; i < PEDIDOS; ++i)
             atendidos += pedir(feed.getPorta(), pedido).statusLine == "HTTP/1.1 200 OK";
         QCOMPARE(atendidos, PEDIDOS);
-        // The oldest strangers made room; the newest still holds its socket.
+        // The oldest idle sockets made room; the newest still holds its place.
         QTRY_VERIFY(fechadas() > OCIOSAS - miniServidor::CONEXOES_MAXIMAS);
         QCOMPARE(ociosas.back()->state(), QAbstractSocket::ConnectedState);
     }
