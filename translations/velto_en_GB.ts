@@ -15,12 +15,12 @@
 <context>
     <name>EnderecoWeb</name>
     <message>
-        <source>O endereço %1 não foi aberto: só são aceitos endereços https.</source>
-        <translation>The address %1 was not opened: only https addresses are accepted.</translation>
-    </message>
-    <message>
         <source>Endereço recusado</source>
         <translation>Address refused</translation>
+    </message>
+    <message>
+        <source>O endereço %1 não foi aberto: só são aceitos endereços https e, deste computador (localhost), http.</source>
+        <translation>The address %1 was not opened: only https addresses are accepted, and http from this computer (localhost).</translation>
     </message>
 </context>
 <context>
@@ -339,17 +339,6 @@
     </message>
 </context>
 <context>
-    <name>PreviaAudio</name>
-    <message>
-        <source>Prévia da Reprodução</source>
-        <translation>Playback preview</translation>
-    </message>
-    <message>
-        <source>Arquivo(s) de áudio não encontrado(s):</source>
-        <translation>Audio file(s) not found:</translation>
-    </message>
-</context>
-<context>
     <name>QApplication</name>
     <message>
         <source>Exibe a ajuda</source>
@@ -402,6 +391,10 @@
     <message>
         <source>A máscara vai de 1 a 255: some as categorias desejadas.</source>
         <translation>The mask runs from 1 to 255: add up the categories wanted.</translation>
+    </message>
+    <message>
+        <source>Código de erro do arquivo: %1</source>
+        <translation>File error code: %1</translation>
     </message>
 </context>
 <context>

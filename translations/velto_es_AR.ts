@@ -15,12 +15,12 @@
 <context>
     <name>EnderecoWeb</name>
     <message>
-        <source>O endereço %1 não foi aberto: só são aceitos endereços https.</source>
-        <translation>No se abrió la dirección %1: solo se aceptan direcciones https.</translation>
-    </message>
-    <message>
         <source>Endereço recusado</source>
         <translation>Dirección rechazada</translation>
+    </message>
+    <message>
+        <source>O endereço %1 não foi aberto: só são aceitos endereços https e, deste computador (localhost), http.</source>
+        <translation>No se abrió la dirección %1: solo se aceptan direcciones https y, de esta computadora (localhost), http.</translation>
     </message>
 </context>
 <context>
@@ -339,17 +339,6 @@
     </message>
 </context>
 <context>
-    <name>PreviaAudio</name>
-    <message>
-        <source>Prévia da Reprodução</source>
-        <translation>Vista previa de la reproducción</translation>
-    </message>
-    <message>
-        <source>Arquivo(s) de áudio não encontrado(s):</source>
-        <translation>No se encontraron los archivos de audio:</translation>
-    </message>
-</context>
-<context>
     <name>QApplication</name>
     <message>
         <source>Exibe a ajuda</source>
@@ -402,6 +391,10 @@
     <message>
         <source>A máscara vai de 1 a 255: some as categorias desejadas.</source>
         <translation>La máscara va de 1 a 255: sume las categorías deseadas.</translation>
+    </message>
+    <message>
+        <source>Código de erro do arquivo: %1</source>
+        <translation>Código de error del archivo: %1</translation>
     </message>
 </context>
 <context>

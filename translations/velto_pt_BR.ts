@@ -15,12 +15,12 @@
 <context>
     <name>EnderecoWeb</name>
     <message>
-        <source>O endereço %1 não foi aberto: só são aceitos endereços https.</source>
-        <translation>O endereço %1 não foi aberto: só são aceitos endereços https.</translation>
-    </message>
-    <message>
         <source>Endereço recusado</source>
         <translation>Endereço recusado</translation>
+    </message>
+    <message>
+        <source>O endereço %1 não foi aberto: só são aceitos endereços https e, deste computador (localhost), http.</source>
+        <translation>O endereço %1 não foi aberto: só são aceitos endereços https e, deste computador (localhost), http.</translation>
     </message>
 </context>
 <context>
@@ -339,17 +339,6 @@
     </message>
 </context>
 <context>
-    <name>PreviaAudio</name>
-    <message>
-        <source>Prévia da Reprodução</source>
-        <translation>Prévia da Reprodução</translation>
-    </message>
-    <message>
-        <source>Arquivo(s) de áudio não encontrado(s):</source>
-        <translation>Arquivo(s) de áudio não encontrado(s):</translation>
-    </message>
-</context>
-<context>
     <name>QApplication</name>
     <message>
         <source>Exibe a ajuda</source>
@@ -402,6 +391,10 @@
     <message>
         <source>A máscara vai de 1 a 255: some as categorias desejadas.</source>
         <translation>A máscara vai de 1 a 255: some as categorias desejadas.</translation>
+    </message>
+    <message>
+        <source>Código de erro do arquivo: %1</source>
+        <translation>Código de erro do arquivo: %1</translation>
     </message>
 </context>
 <context>

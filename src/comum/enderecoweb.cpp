@@ -27,7 +27,8 @@ bool EnderecoWeb::permitido(const QUrl &url)
 
 QString EnderecoWeb::recusa(const QUrl &url)
 {
-    return tr("O endereço %1 não foi aberto: só são aceitos endereços https.")
+    return tr("O endereço %1 não foi aberto: só são aceitos endereços https e, deste "
+              "computador (localhost), http.")
         .arg(url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery));
 }
 

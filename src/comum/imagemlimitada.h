@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QFlags>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -9,9 +10,11 @@
 class QIODevice;
 
 // Decodes a picture from outside (the server, a map service, a file the operator picks) only
-// when the size its header declares fits a limit: a file of a few kilobytes can declare tens
-// of thousands of pixels a side and cost gigabytes once decoded. Only the header is read
-// before the size is known.
+// in a format its kind needs and only when its real size fits the kind's limit: a file of a
+// few kilobytes can declare tens of thousands of pixels a side and cost gigabytes once
+// decoded, and a container (an icon's directory) can claim a size its embedded picture does
+// not have. The format is told from the bytes and the size from the format's own header
+// (PNG's IHDR, JPEG's frame, GIF's screen and first frame), read before anything is decoded.
 class ImagemLimitada
 {
     Q_DECLARE_TR_FUNCTIONS(ImagemLimitada)
@@ -31,20 +34,38 @@ public:
     static constexpr int LARGURA_FOTO_MOTORISTA = 320;
     static constexpr int ALTURA_FOTO_MOTORISTA = 200;
 
+    enum class Formato { Png = 0x1, Jpeg = 0x2, Gif = 0x4 };
+    Q_DECLARE_FLAGS(Formatos, Formato)
+
+    // What a kind of picture may be: its formats, the largest size of each side and the
+    // most pixels in all (no fewer than the sides allow, unless given).
+    struct Tipo
+    {
+        // Implicit, so that a size alone names the default formats.
+        Tipo(const QSize &maximo = limitePadrao(),
+             Formatos formatos = Formatos(Formato::Png) | Formato::Jpeg | Formato::Gif,
+             qint64 pixels = 0)
+            : maximo(maximo)
+            , formatos(formatos)
+            , pixels(pixels > 0 ? pixels : qint64(maximo.width()) * maximo.height())
+        {}
+        QSize maximo;
+        Formatos formatos;
+        qint64 pixels;
+    };
+
     enum class Falha { Nenhuma, Ilegivel, GrandeDemais };
 
     struct Resultado
     {
         QImage imagem;
-        // As the header declares it; invalid when it could not be read.
+        // As the format's own header gives it; invalid when it could not be read.
         QSize tamanho;
         Falha falha = Falha::Ilegivel;
     };
 
-    // 'formato' as QImageReader takes it (empty: from the content).
-    static Resultado ler(QIODevice *origem, const QSize &maximo = limitePadrao(),
-                         const QByteArray &formato = QByteArray());
-    static Resultado ler(const QByteArray &bytes, const QSize &maximo = limitePadrao());
+    static Resultado ler(QIODevice *origem, const Tipo &tipo = Tipo());
+    static Resultado ler(const QByteArray &bytes, const Tipo &tipo = Tipo());
 
     static QSize limitePadrao() { return QSize(LADO_MAXIMO, LADO_MAXIMO); }
     static QSize limiteMapa() { return QSize(LADO_MAPA, LADO_MAPA); }
@@ -54,6 +75,21 @@ public:
         return QSize(LARGURA_FOTO_MOTORISTA, ALTURA_FOTO_MOTORISTA);
     }
 
+    // The map services give PNG, JPEG or GIF.
+    static Tipo tipoMapa() { return Tipo(limiteMapa()); }
+    static Tipo tipoCamera()
+    {
+        return Tipo(limiteCamera(), Formatos(Formato::Png) | Formato::Jpeg);
+    }
+    // As the server keeps it; the operator imports JPEG files only.
+    static Tipo tipoFotoMotorista()
+    {
+        return Tipo(limiteFotoMotorista(), Formatos(Formato::Png) | Formato::Jpeg);
+    }
+    static Tipo tipoArquivoFotoMotorista() { return Tipo(limiteFotoMotorista(), Formato::Jpeg); }
+
     // The operator's words for a picture refused for its size.
     static QString textoGrandeDemais(const QSize &tamanho, const QSize &maximo);
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(ImagemLimitada::Formatos)

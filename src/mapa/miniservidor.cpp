@@ -3,6 +3,8 @@
 #include "comum/arquivoprivado.h"
 #include "comum/notificador.h"
 #include "comum/sdebug.h"
+#include "plataforma/donoconexao.h"
+#include "plataforma/escutalocal.h"
 #include "sessao/cliconf.h"
 #include "sessao/fusohorario.h"
 
@@ -51,6 +53,7 @@ miniServidor::miniServidor(QWidget *parent, cliConf *conf)
     , m_conf(conf)
     , m_servidor(new QTcpServer(this))
     , m_segredo(novoSegredo())
+    , m_donoDaConexao(&DonoConexao::uid)
 {
     VELTO_LOG(SDebug::Testes, " %s\n", "Criando objeto miniServer()");
     escutar();
@@ -66,7 +69,7 @@ bool miniServidor::escutar()
         return true;
     m_servidor->close();
     m_porta = 0;
-    if (!m_servidor->listen(QHostAddress::LocalHost, desejada)) {
+    if (!EscutaLocal::escutar(m_servidor, desejada)) {
         Notificador::informacao(tr("MINI SERVER"),
                                 tr("Servidor Interno não pode ser inicializado. Informe outra "
                                    "porta."));
@@ -103,6 +106,14 @@ void miniServidor::tratarConexao()
 void miniServidor::aceitar(QTcpSocket *conexao)
 {
     VELTO_LOG(SDebug::Testes, " ** Cliente se conectou ao servidor\n");
+    // However fast another account reconnects, its connections never take a place, so none
+    // can push out one of the owner's before its request is read.
+    if (!doProprioUsuario(*conexao)) {
+        VELTO_LOG(SDebug::Rede, " conexão do feed de outra conta: encerrada\n");
+        conexao->abort();
+        conexao->deleteLater();
+        return;
+    }
     if (m_conexoes.size() >= CONEXOES_MAXIMAS && !abrirVaga()) {
         conexao->abort();
         conexao->deleteLater();
@@ -142,6 +153,14 @@ void miniServidor::aceitar(QTcpSocket *conexao)
     connect(conexao, &QTcpSocket::readyRead, this, ler);
     if (conexao->bytesAvailable() > 0)
         ler();
+}
+
+bool miniServidor::doProprioUsuario(const QTcpSocket &conexao) const
+{
+    // The other end's socket is bound at the peer's address and connected to this one.
+    const qint64 dono = m_donoDaConexao(conexao.peerAddress(), conexao.peerPort(),
+                                        conexao.localAddress(), conexao.localPort());
+    return dono >= 0 && dono == DonoConexao::uidAtual();
 }
 
 bool miniServidor::abrirVaga()

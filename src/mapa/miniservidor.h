@@ -7,7 +7,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
+class QHostAddress;
 class QTcpServer;
 class QTcpSocket;
 class QWidget;
@@ -24,9 +26,12 @@ class dadosVeiculo_posicao;
 // thread, so it is rebuilt at most once a second (and never more than a third of the time) and
 // served from the copy in between. It is never shown; the main window keeps one for the whole
 // run and asks it to listen again at each login.
-// That account can also open connections and send nothing: a connection that has not sent its
-// request line within a short wait is closed, and when the table is full the oldest such
-// connection makes room for the new one, so idle sockets cannot keep Google Earth out.
+// That account can also open connections and send nothing, and open a new one as soon as one
+// is closed: a connection whose other end another account owns (as the kernel's tables say)
+// is closed at once, before it takes a place, and the listening queue is as long as the system
+// allows, so that its connections waiting there leave room for the owner's. Of the user's own
+// connections, one that has not sent its request line within a short wait is closed, and when
+// the table is full the oldest such connection makes room for the new one.
 class miniServidor : public QObject
 {
     Q_OBJECT
@@ -45,6 +50,11 @@ public:
     static constexpr int ESPERA_RESPOSTA_MS = 30000;
     static constexpr int CONEXOES_MAXIMAS = 16;
 
+    // The account owning the socket at the first address and port, connected to the second;
+    // negative when unknown.
+    using DonoDaConexao = std::function<qint64(const QHostAddress &, quint16,
+                                               const QHostAddress &, quint16)>;
+
     miniServidor(QWidget *parent, cliConf *conf);
 
     // Listens as the settings say, unless it already does so; false, after telling the
@@ -54,6 +64,9 @@ public:
     void setPorta(uint16_t porta) { m_porta = porta; }
     // The wait for a request line; ESPERA_PEDIDO_MS unless a test shortens or lengthens it.
     void setEsperaPedido(int ms) { m_esperaPedidoMs = ms; }
+    // Where the owner of a connection's other end is looked up: the kernel's tables unless a
+    // test stands in for another account.
+    void setDonoDaConexao(DonoDaConexao dono) { m_donoDaConexao = std::move(dono); }
     // The feed's address with its secret path, as the network-link file gives it.
     QString endereco() const;
     // The user's private folder of the feed's files (the document, its icon and the link
@@ -76,6 +89,8 @@ public slots:
 
 private:
     void aceitar(QTcpSocket *conexao);
+    // Whether the other end of a connection belongs to the user's own account.
+    bool doProprioUsuario(const QTcpSocket &conexao) const;
     // Makes room for one more connection: false when every connection has sent its request.
     bool abrirVaga();
     void responder(QTcpSocket *conexao, const QByteArray &linhaPedido);
@@ -95,6 +110,7 @@ private:
     QList<QTcpSocket *> m_conexoes;
     QList<QTcpSocket *> m_semPedido;
     int m_esperaPedidoMs = ESPERA_PEDIDO_MS;
+    DonoDaConexao m_donoDaConexao;
     QString m_documento;
     QElapsedTimer m_idadeDocumento;
     qint64 m_duracaoMontagemMs = 0;

@@ -67,7 +67,7 @@ void sMapa::imagemBaixada(QNetworkReply *resposta)
         return;
     }
     const ImagemLimitada::Resultado lida = ImagemLimitada::ler(resposta->read(TAMANHO_MAXIMO),
-                                                               ImagemLimitada::limiteMapa());
+                                                               ImagemLimitada::tipoMapa());
     if (lida.falha == ImagemLimitada::Falha::GrandeDemais) {
         mostrarMensagem(tr("O servidor de mapas enviou uma imagem grande demais (%1 x %2).")
                             .arg(lida.tamanho.width())

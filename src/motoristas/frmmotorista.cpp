@@ -628,7 +628,7 @@ void frmMotorista::abrirFoto(const QString &arquivo)
         return;
     // The size is checked on the file's header, before anything is decoded.
     const ImagemLimitada::Resultado foto = ImagemLimitada::ler(
-        &entrada, ImagemLimitada::limiteFotoMotorista(), QByteArrayLiteral("JPG"));
+        &entrada, ImagemLimitada::tipoArquivoFotoMotorista());
     if (foto.falha == ImagemLimitada::Falha::GrandeDemais) {
         QMessageBox::critical(nullptr, tr("Tamanho da foto"),
                               tr("O tamanho máximo para foto é 320 X 200"), QMessageBox::Ok);

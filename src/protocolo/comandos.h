@@ -15,6 +15,7 @@
 #include "comum/comando.h"
 #include "comum/eventoservidor.h"
 #include "comum/gruposrotograma.h"
+#include "comum/imagemlimitada.h"
 #include "comum/mapintstr.h"
 #include "comum/stausencia.h"
 #include "comum/stfrase.h"
@@ -830,9 +831,9 @@ private:
     // A picture answer that cannot be read: reported as an unexpected answer, and the stream
     // is lost, since the picture's bytes cannot be told from the next packet.
     int32_t falhaImagem(tcpClient *origem, uint16_t nrComando, const char *motivo);
-    // The picture in the bytes, whatever its format, within the limit of its kind; null, and
-    // the operator told under 'titulo', when it is none ('erro') or its header claims more.
-    static QImage decodificarImagem(const QByteArray &bytes, const QSize &maximo,
+    // The picture in the bytes, in a format and within the limit of its kind; null, and the
+    // operator told under 'titulo', when it is none of them ('erro') or its header claims more.
+    static QImage decodificarImagem(const QByteArray &bytes, const ImagemLimitada::Tipo &tipo,
                                     const QString &titulo, const QString &erro);
     // Reads a list answer that is not stored (defined in protocolo/repasselista.h).
     template <typename Elemento, typename Acumular, typename Anunciar>

@@ -46,7 +46,7 @@ int32_t comandos::ack_getUltimaImagem(tcpClient *origem, uint16_t nrComando, uin
         emit getUltimaImagemOk(nrTicket, QString(), QPixmap());
         return 0;
     }
-    const QImage imagem = decodificarImagem(bytes, ImagemLimitada::limiteCamera(),
+    const QImage imagem = decodificarImagem(bytes, ImagemLimitada::tipoCamera(),
                                             tr("última imagem"),
                                             tr("Erro ao obter a última imagem."));
     if (imagem.isNull())

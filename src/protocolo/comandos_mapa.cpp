@@ -34,10 +34,11 @@ struct elementoEndereco
 
 } // namespace
 
-QImage comandos::decodificarImagem(const QByteArray &bytes, const QSize &maximo,
+QImage comandos::decodificarImagem(const QByteArray &bytes, const ImagemLimitada::Tipo &tipo,
                                    const QString &titulo, const QString &erro)
 {
-    const ImagemLimitada::Resultado lida = ImagemLimitada::ler(bytes, maximo);
+    const ImagemLimitada::Resultado lida = ImagemLimitada::ler(bytes, tipo);
+    const QSize &maximo = tipo.maximo;
     if (lida.falha == ImagemLimitada::Falha::GrandeDemais) {
         VELTO_LOG(SDebug::Rede | SDebug::Erros, " imagem de %dx%d recusada (limite %dx%d)\n",
                   lida.tamanho.width(), lida.tamanho.height(), maximo.width(), maximo.height());
@@ -81,7 +82,7 @@ int32_t comandos::ack_getMapaImagem(tcpClient *origem, uint16_t nrComando, uint1
     if (!respondePedido(Q_FUNC_INFO, pedido, nrTicket))
         return 0;
 
-    const QImage imagem = decodificarImagem(bytes, ImagemLimitada::limiteMapa(),
+    const QImage imagem = decodificarImagem(bytes, ImagemLimitada::tipoMapa(),
                                             tr("Imagem do mapa"),
                                             tr("Erro ao obter imagem do mapa."));
     if (imagem.isNull())

@@ -339,7 +339,7 @@ int32_t comandos::ack_getDetalheMotorista(tcpClient *origem, uint16_t nrComando,
 
     QPixmap pixmap;
     if (!foto.isEmpty()) {
-        const QImage imagem = decodificarImagem(foto, ImagemLimitada::limiteFotoMotorista(),
+        const QImage imagem = decodificarImagem(foto, ImagemLimitada::tipoFotoMotorista(),
                                                 tr("Imagem Motorista"),
                                                 tr("Erro ao obter a imagem do motorista."));
         if (imagem.isNull())

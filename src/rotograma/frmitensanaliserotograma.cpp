@@ -40,16 +40,11 @@ QComboBox *listaVelocidades(QWidget *pai, const char *nome)
     return c;
 }
 
-// A stored value that no item carries is shown as an item of its own, so that saving an
-// untouched dialog writes back what the server holds.
+// A stored value that no item carries leaves the list without a current item: what the list
+// shows, nothing, is what saving writes (0).
 void escolher(QComboBox *lista, uint32_t valor)
 {
-    int indice = lista->findData(valor, Qt::UserRole);
-    if (indice < 0 && valor != 0) {
-        lista->addItem(QString::number(valor), valor);
-        indice = lista->count() - 1;
-    }
-    lista->setCurrentIndex(indice);
+    lista->setCurrentIndex(lista->findData(valor, Qt::UserRole));
 }
 
 uint32_t valor(const QComboBox *lista)
@@ -200,7 +195,6 @@ void frmItensAnaliseRotograma::carregar()
     escolher(m_cbVelSaidaSeco, acoes->velSaidaSeco);
     m_cbRestaurarConfPadrao->setChecked(acoes->restaurarPadrao != 0);
     on_cbRestaurarConfPadrao_toggled(m_cbRestaurarConfPadrao->isChecked());
-    m_tempoOriginal = acoes->tempoAtivacao;
     m_sbTempoAtivar->setValue(int(std::min<uint32_t>(acoes->tempoAtivacao, TEMPO_MAXIMO)));
     m_gbLimiteVelocidadeEntrada->setChecked(acoes->limiteEntradaLigado != 0);
     m_gbAudioTrechoEntrada->setChecked(acoes->audioEntrada != 0);
@@ -219,12 +213,9 @@ void frmItensAnaliseRotograma::on_btnSalvar_clicked()
         acoes->velSaidaChuva = valor(m_cbVelSaidaChuva);
         acoes->velSaidaSeco = valor(m_cbVelSaidaSeco);
         acoes->restaurarPadrao = m_cbRestaurarConfPadrao->isChecked() ? 1 : 0;
-        // A delay beyond what the box shows stays as stored unless the operator changed it.
-        const auto mostrado = uint32_t(m_sbTempoAtivar->value());
-        if (mostrado != std::min<uint32_t>(m_tempoOriginal, TEMPO_MAXIMO))
-            acoes->tempoAtivacao = mostrado;
-        else
-            acoes->tempoAtivacao = m_tempoOriginal;
+        // What the box shows: a stored delay beyond its range was shown, and is saved, as
+        // the longest the box takes.
+        acoes->tempoAtivacao = uint32_t(m_sbTempoAtivar->value());
         acoes->limiteEntradaLigado = m_gbLimiteVelocidadeEntrada->isChecked() ? 1 : 0;
         acoes->audioEntrada = m_gbAudioTrechoEntrada->isChecked() ? valor(m_cbAudioEntrar) : 0;
         acoes->limiteSaidaLigado = m_gbLimiteVelocidadeSaida->isChecked() ? 1 : 0;

@@ -66,6 +66,4 @@ private:
     QComboBox *m_cbAudioSair;
     QPushButton *m_btnReproduzirSairSeco;
     QPushButton *m_btnReproduzirSairChuva;
-    // The stored delay, which the spin box may not be able to show.
-    uint32_t m_tempoOriginal = 0;
 };

@@ -162,13 +162,8 @@ QComboBox *frmItensAnaliseRotogramaVelocidadeArea::criarComboVelocidade(QWidget 
     auto *lista = new QComboBox(pai);
     for (int i = VELOCIDADES; i >= 1; --i)
         lista->addItem(QString::number(i * PASSO_VELOCIDADE), i * PASSO_VELOCIDADE);
-    int indice = lista->findData(velocidade, Qt::UserRole);
-    // A stored speed off the list is shown as it is, so that saving keeps it.
-    if (indice < 0 && velocidade != 0) {
-        lista->addItem(QString::number(velocidade), velocidade);
-        indice = lista->count() - 1;
-    }
-    lista->setCurrentIndex(indice);
+    // A stored speed off the list shows no current item, and saving writes 0 for it.
+    lista->setCurrentIndex(lista->findData(velocidade, Qt::UserRole));
     lista->setMinimumWidth(60);
     lista->setMaximumWidth(85);
     lista->setFixedHeight(ALTURA);
@@ -193,12 +188,13 @@ QComboBox *frmItensAnaliseRotogramaVelocidadeArea::criarComboAudio(QWidget *pai,
 {
     auto *lista = new QComboBox(pai);
     PreviaAudio::preencherMensagens(lista, mensagens);
-    // A message the lists do not hold (or none) is shown as no message; saving then keeps
-    // the arrow's own.
+    // A message the list does not hold (or none) leaves the first message current, as the
+    // list shows it; saving stores that one.
     const int indice = audio != 0 && mensagens && mensagens->contains(audio)
                            ? lista->findText(mensagens->value(audio))
                            : -1;
-    lista->setCurrentIndex(indice);
+    if (indice >= 0)
+        lista->setCurrentIndex(indice);
     lista->setMinimumWidth(80);
     lista->setMaximumWidth(600);
     lista->setFixedHeight(ALTURA);

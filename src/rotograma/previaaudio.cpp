@@ -5,11 +5,9 @@
 #include <QCollator>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QMediaContent>
 #include <QMediaPlaylist>
-#include <QMessageBox>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -63,17 +61,8 @@ void PreviaAudio::reproduzirAudios(const QStringList &arquivos)
 {
     if (arquivos.isEmpty())
         return;
-    // The files are installation data: one missing would play as silence.
-    QStringList faltando;
-    for (const QString &arquivo : arquivos)
-        if (!QFileInfo(arquivo).isFile())
-            faltando << QDir::toNativeSeparators(arquivo);
-    if (!faltando.isEmpty()) {
-        QMessageBox::warning(qobject_cast<QWidget *>(parent()), tr("Prévia da Reprodução"),
-                             tr("Arquivo(s) de áudio não encontrado(s):")
-                                 + QLatin1Char('\n') + faltando.join(QLatin1Char('\n')));
-        return;
-    }
+    // A file missing from the installation plays as nothing, without a word: the buttons
+    // follow the player's state.
     if (!m_player) {
         m_player = new QMediaPlayer(this);
         m_playlist = new QMediaPlaylist(m_player);

@@ -13,7 +13,8 @@ class QMediaPlaylist;
 
 // The audio preview of a spoken-guide window: the message chosen, then the spoken speed,
 // from the files of the installation. One player per window: a new preview stops the one
-// playing and takes its place.
+// playing and takes its place, so that clicks neither pile players up nor talk over each
+// other.
 class PreviaAudio : public QObject
 {
     Q_OBJECT
@@ -36,8 +37,7 @@ public:
     // the item's data.
     static void preencherMensagens(QComboBox *lista, const MapIntStr *mensagens);
 
-    // Plays the files one after another, once; an empty list changes nothing. When a file is
-    // missing nothing plays and the operator is told which ones, over the parent window.
+    // Plays the files one after another, once; an empty list changes nothing.
     void reproduzirAudios(const QStringList &arquivos);
 
     QMediaPlayer *player() const { return m_player; }

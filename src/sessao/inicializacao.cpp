@@ -92,7 +92,10 @@ std::optional<int> Inicializacao::processarOpcoes(const QStringList &args, cliCo
         const QString caminho = arquivoPrivado::resolver(arquivoLog);
         if (!arquivoPrivado::abrir(arquivo, caminho, QIODevice::Truncate | QIODevice::Text)) {
             SDebug::imprimir(QCoreApplication::translate("QApplication", "Arquivo inválido."));
-            SDebug::imprimir(QString::number(QFileDevice::OpenError));
+            // Named: a bare number reads like the program's exit status, which is 1.
+            SDebug::imprimir(QCoreApplication::translate("QApplication",
+                                                         "Código de erro do arquivo: %1")
+                                 .arg(int(QFileDevice::OpenError)));
             // The code alone does not tell the operator what to mend in the file named.
             if (!arquivoLog.isEmpty())
                 SDebug::imprimir((caminho.isEmpty() ? arquivoLog : caminho)

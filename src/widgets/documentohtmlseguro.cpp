@@ -1,11 +1,11 @@
 #include "widgets/documentohtmlseguro.h"
 
+#include "comum/imagemlimitada.h"
+
 #include <algorithm>
 
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
 #include <QTextEdit>
 #include <QTextFormat>
 #include <QTextFrame>
@@ -46,19 +46,15 @@ bool lerRecurso(const QUrl &nome, QByteArray *bytes)
     return true;
 }
 
-// The picture, when its declared size is known and within the limits before it is decoded.
+// A page's picture, in a format pages use, when its real size is within the limits.
 QImage decodificar(const QByteArray &bytes)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader leitor(&buffer);
-    const QSize tamanho = leitor.size();
-    if (!tamanho.isValid() || tamanho.width() > documentoHtmlSeguro::LADO_MAXIMO
-        || tamanho.height() > documentoHtmlSeguro::LADO_MAXIMO
-        || qint64(tamanho.width()) * tamanho.height() > documentoHtmlSeguro::PIXELS_MAXIMOS)
-        return QImage();
-    return leitor.read();
+    static const ImagemLimitada::Tipo pagina(
+        QSize(documentoHtmlSeguro::LADO_MAXIMO, documentoHtmlSeguro::LADO_MAXIMO),
+        ImagemLimitada::Formatos(ImagemLimitada::Formato::Png) | ImagemLimitada::Formato::Jpeg
+            | ImagemLimitada::Formato::Gif,
+        documentoHtmlSeguro::PIXELS_MAXIMOS);
+    return ImagemLimitada::ler(bytes, pagina).imagem;
 }
 
 QVariant carregarPermitido(int tipo, const QUrl &nome)

@@ -51,7 +51,8 @@ private slots:
         const QString texto = EnderecoWeb::recusa(
             QUrl(QStringLiteral("file://usuario:senha@127.0.0.1/etc/passwd?key=segredo")));
         QCOMPARE(texto, QStringLiteral("O endereço file://127.0.0.1/etc/passwd não foi aberto: "
-                                       "só são aceitos endereços https."));
+                                       "só são aceitos endereços https e, deste computador "
+                                       "(localhost), http."));
     }
 };
 

@@ -67,6 +67,72 @@ private slots:
         if (maximo == ImagemLimitada::limitePadrao())
             QCOMPARE(int(ImagemLimitada::ler(bytes).falha), falha);
     }
+
+    // Only the formats of a kind decode, and the size that counts is the format's own, not
+    // what a container around it claims.
+    void formatosDoTipo_data()
+    {
+        using F = ImagemLimitada::Formato;
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("formatos");
+        QTest::addColumn<QSize>("maximo");
+        QTest::addColumn<int>("falha");
+        QTest::addColumn<QSize>("tamanho");
+        const int todos = int(ImagemLimitada::Tipo().formatos);
+        const QSize foto = ImagemLimitada::limiteFotoMotorista();
+        const auto comoInt = [](ImagemLimitada::Falha f) { return int(f); };
+        QTest::newRow("ícone de 16 x 16 com PNG de 640 x 400")
+            << icoQueMente(QSize(640, 400)) << todos << foto
+            << comoInt(ImagemLimitada::Falha::Ilegivel) << QSize();
+        QTest::newRow("ícone de 16 x 16 com PNG de 4096 x 16")
+            << icoQueMente(QSize(4096, 16)) << todos << ImagemLimitada::limiteMapa()
+            << comoInt(ImagemLimitada::Falha::Ilegivel) << QSize();
+        QTest::newRow("PNG onde só JPEG") << pngDeclarado(QSize(20, 10)) << int(F::Jpeg) << foto
+                                          << comoInt(ImagemLimitada::Falha::Ilegivel) << QSize();
+        QTest::newRow("JPEG onde só JPEG")
+            << jpegDeclarado(QSize(8, 8)) << int(F::Jpeg) << foto
+            << comoInt(ImagemLimitada::Falha::Nenhuma) << QSize(8, 8);
+        QTest::newRow("JPEG que declara além")
+            << jpegDeclarado(QSize(321, 8)) << int(F::Jpeg) << foto
+            << comoInt(ImagemLimitada::Falha::GrandeDemais) << QSize(321, 8);
+        QTest::newRow("GIF de tela pequena e quadro grande")
+            << gifDeclarado(QSize(16, 16), QSize(3000, 16)) << todos
+            << ImagemLimitada::limiteMapa() << comoInt(ImagemLimitada::Falha::GrandeDemais)
+            << QSize(3000, 16);
+        QTest::newRow("GIF no limite") << gifDeclarado(QSize(16, 16), QSize(8, 8)) << todos
+                                       << ImagemLimitada::limiteMapa()
+                                       << comoInt(ImagemLimitada::Falha::Nenhuma) << QSize(16, 16);
+        QTest::newRow("GIF onde não se aceita")
+            << gifDeclarado(QSize(16, 16), QSize(8, 8)) << int(F::Png | F::Jpeg)
+            << ImagemLimitada::limiteMapa() << comoInt(ImagemLimitada::Falha::Ilegivel) << QSize();
+    }
+
+    void formatosDoTipo()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, formatos);
+        QFETCH(QSize, maximo);
+        QFETCH(int, falha);
+        QFETCH(QSize, tamanho);
+        const ImagemLimitada::Resultado r = ImagemLimitada::ler(
+            bytes, ImagemLimitada::Tipo(maximo, ImagemLimitada::Formatos(formatos)));
+        QCOMPARE(int(r.falha), falha);
+        QCOMPARE(r.tamanho, tamanho);
+        if (r.falha == ImagemLimitada::Falha::Nenhuma)
+            QCOMPARE(r.imagem.size(), tamanho);
+        else
+            QVERIFY(r.imagem.isNull());
+    }
+
+    // Beyond its pixels in all, a picture whose sides fit is refused too.
+    void pixelsDoTipo()
+    {
+        const ImagemLimitada::Tipo tipo(QSize(100, 100), ImagemLimitada::Formato::Png, 100 * 50);
+        QCOMPARE(int(ImagemLimitada::ler(pngDeclarado(QSize(100, 50)), tipo).falha),
+                 int(ImagemLimitada::Falha::Nenhuma));
+        QCOMPARE(int(ImagemLimitada::ler(pngDeclarado(QSize(100, 51)), tipo).falha),
+                 int(ImagemLimitada::Falha::GrandeDemais));
+    }
 };
 
 VELTO_REGISTRAR_TESTE(TesteImagemLimitada)

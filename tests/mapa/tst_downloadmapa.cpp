@@ -127,6 +127,10 @@ private slots:
         QTest::newRow("declara 10000x10000")
             << respostaHttp("200 OK", "image/png", pngDeclarado(QSize(10000, 10000)))
             << QStringLiteral("O servidor de mapas enviou uma imagem grande demais (10000 x 10000).");
+        // The icon's directory claims 16 x 16 around a PNG wider than any map.
+        QTest::newRow("ícone que mente")
+            << respostaHttp("200 OK", "image/png", icoQueMente(QSize(4096, 16)))
+            << QStringLiteral("O servidor de mapas não enviou uma imagem.");
     }
 
     void falhas()

@@ -1,5 +1,6 @@
 #include "mapa/miniservidor.h"
 #include "mapa/registrosmapa.h"
+#include "plataforma/donoconexao.h"
 #include "sessao/cliconf.h"
 #include "suporte/capturalog.h"
 #include "suporte/executor.h"
@@ -18,10 +19,19 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
+#include <arpa/inet.h>
+#include <cerrno>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
 
 using registrosMapa::Posicao;
 
@@ -89,6 +99,106 @@ QString saidaDe(const QString &programa, const QStringList &argumentos, int *cod
         *codigo = processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1;
     return QString::fromUtf8(processo.readAllStandardOutput() + processo.readAllStandardError());
 }
+
+// One HTTP exchange on a blocking socket, for a thread without an event loop: what came
+// before the feed closed, or within a few seconds.
+QByteArray pedirBloqueando(uint16_t porta, const QByteArray &pedido)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return {};
+    const timeval prazo{5, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &prazo, sizeof prazo);
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &prazo, sizeof prazo);
+    sockaddr_in feed{};
+    feed.sin_family = AF_INET;
+    feed.sin_port = htons(porta);
+    feed.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    QByteArray resposta;
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&feed), sizeof feed) == 0
+        && ::send(fd, pedido.constData(), size_t(pedido.size()), MSG_NOSIGNAL) == pedido.size()) {
+        char bloco[4096];
+        ssize_t lidos = 0;
+        while ((lidos = ::recv(fd, bloco, sizeof bloco, 0)) > 0)
+            resposta.append(bloco, int(lidos));
+    }
+    ::close(fd);
+    return resposta;
+}
+
+// Another account's idle sockets, each opened again as soon as the feed closes it, in a thread
+// of their own. They come from 127.0.0.2, so that a test can tell them from the owner's.
+class CercoQueReconecta
+{
+public:
+    static QHostAddress origem() { return QHostAddress(QStringLiteral("127.0.0.2")); }
+
+    CercoQueReconecta(quint16 porta, int sockets)
+        : m_thread([this, porta, sockets] { rodar(porta, sockets); })
+    {}
+    ~CercoQueReconecta()
+    {
+        m_parar = true;
+        m_thread.join();
+    }
+    CercoQueReconecta(const CercoQueReconecta &) = delete;
+    CercoQueReconecta &operator=(const CercoQueReconecta &) = delete;
+
+    int conexoes() const { return m_conexoes; }
+
+private:
+    void abrir(pollfd &p, quint16 porta)
+    {
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        local.sin_addr.s_addr = htonl(origem().toIPv4Address());
+        sockaddr_in feed{};
+        feed.sin_family = AF_INET;
+        feed.sin_port = htons(porta);
+        feed.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        p.events = POLLIN;
+        p.fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (p.fd < 0)
+            return;
+        if (::bind(p.fd, reinterpret_cast<const sockaddr *>(&local), sizeof local) != 0
+            || (::connect(p.fd, reinterpret_cast<const sockaddr *>(&feed), sizeof feed) != 0
+                && errno != EINPROGRESS)) {
+            ::close(p.fd);
+            p.fd = -1;
+            return;
+        }
+        ++m_conexoes;
+    }
+
+    void rodar(quint16 porta, int sockets)
+    {
+        std::vector<pollfd> fds(size_t(sockets), pollfd{-1, 0, 0});
+        while (!m_parar) {
+            for (pollfd &p : fds)
+                if (p.fd < 0)
+                    abrir(p, porta);
+            if (::poll(fds.data(), fds.size(), 10) <= 0)
+                continue;
+            for (pollfd &p : fds) {
+                if (p.fd < 0 || p.revents == 0)
+                    continue;
+                char byte = 0;
+                const ssize_t lidos = ::recv(p.fd, &byte, 1, 0);
+                if (lidos > 0 || (lidos < 0 && errno == EAGAIN))
+                    continue;
+                ::close(p.fd);
+                p.fd = -1;
+            }
+        }
+        for (const pollfd &p : fds)
+            if (p.fd >= 0)
+                ::close(p.fd);
+    }
+
+    std::atomic<bool> m_parar{false};
+    std::atomic<int> m_conexoes{0};
+    std::thread m_thread; // last: it starts once the rest is ready
+};
 
 } // namespace
 
@@ -292,14 +402,15 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(ociosa.state(), QAbstractSocket::UnconnectedState, prazo);
     }
 
-    // Another account holding more idle sockets than the feed's table does not keep the owner
-    // out: each new connection takes the place of the oldest one still without a request.
+    // More idle sockets than the feed's table (of the user's own account, as any local program
+    // that forgets a connection) do not keep the owner's requests out: each new connection takes
+    // the place of the oldest one still without a request.
     void cercoDeConexoesOciosas()
     {
         constexpr int OCIOSAS = 20;
         constexpr int PEDIDOS = 8;
         miniServidor feed(m_janela.get(), m_conf.get());
-        // Longer than the test: only the table's own rule closes the strangers' sockets.
+        // Longer than the test: only the table's own rule closes the idle sockets.
         feed.setEsperaPedido(60000);
         std::vector<std::unique_ptr<QTcpSocket>> ociosas;
         const auto fechadas = [&ociosas] {
@@ -319,9 +430,46 @@ private slots:
         for (int i = 0; i < PEDIDOS; ++i)
             atendidos += pedir(feed.getPorta(), pedido).statusLine == "HTTP/1.1 200 OK";
         QCOMPARE(atendidos, PEDIDOS);
-        // The oldest strangers made room; the newest still holds its socket.
+        // The oldest idle sockets made room; the newest still holds its place.
         QTRY_VERIFY(fechadas() > OCIOSAS - miniServidor::CONEXOES_MAXIMAS);
         QCOMPARE(ociosas.back()->state(), QAbstractSocket::ConnectedState);
+    }
+
+    // Another account reconnecting as soon as the feed closes each of its sockets does not
+    // push out the owner's requests: its connections are closed before they take a place.
+    void cercoQueReconecta()
+    {
+        constexpr int SOCKETS_DO_CERCO = 100;
+        constexpr int PEDIDOS = 20;
+        miniServidor feed(m_janela.get(), m_conf.get());
+        // The owner of the siege's sockets is another account; the owner's are looked up in
+        // the kernel's tables.
+        feed.setDonoDaConexao([](const QHostAddress &origem, quint16 portaOrigem,
+                                 const QHostAddress &destino, quint16 portaDestino) {
+            return origem.isEqual(CercoQueReconecta::origem(),
+                                  QHostAddress::ConvertV4MappedToIPv4)
+                       ? DonoConexao::uidAtual() + 1
+                       : DonoConexao::uid(origem, portaOrigem, destino, portaDestino);
+        });
+        const QByteArray pedido = "GET /" + segredoDe(feed) + "/ HTTP/1.1\r\n\r\n";
+        CercoQueReconecta cerco(feed.getPorta(), SOCKETS_DO_CERCO);
+        // The siege is under way, reconnecting, before the owner asks.
+        QTRY_VERIFY(cerco.conexoes() > 5 * SOCKETS_DO_CERCO);
+        // Asked from a thread of its own, as Google Earth asks from its own process, while the
+        // feed's event loop runs here.
+        std::atomic<int> atendidos{0};
+        std::atomic<bool> fim{false};
+        std::thread dono([&] {
+            for (int i = 0; i < PEDIDOS; ++i)
+                atendidos += pedirBloqueando(feed.getPorta(), pedido).startsWith("HTTP/1.1 200 OK");
+            fim = true;
+        });
+        const bool terminou = QTest::qWaitFor([&] { return fim.load(); }, 60000);
+        dono.join();
+        QVERIFY(terminou);
+        QVERIFY2(cerco.conexoes() > 10 * SOCKETS_DO_CERCO,
+                 qPrintable(QString::number(cerco.conexoes())));
+        QCOMPARE(atendidos.load(), PEDIDOS);
     }
 
     // Requests in a loop cost one build a second: in between, the copy is served, and a

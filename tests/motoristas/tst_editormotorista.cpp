@@ -580,13 +580,24 @@ private slots:
         }
     }
 
+    // Only a JPEG is a photo to import: not an icon whose directory claims 16 x 16 around a
+    // PNG of 640 x 400, nor a PNG named as a JPEG.
+    void fotoIlegivel_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("texto") << QByteArray("nada de imagem");
+        QTest::newRow("ícone que mente") << icoQueMente(QSize(640, 400));
+        QTest::newRow("PNG") << pngDeclarado(QSize(32, 20));
+    }
+
     void fotoIlegivel()
     {
+        QFETCH(QByteArray, bytes);
         QTemporaryDir pasta;
         const QString arquivo = pasta.filePath(QStringLiteral("foto.jpg"));
         QFile f(arquivo);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("nada de imagem");
+        f.write(bytes);
         f.close();
         SessaoComLoja s;
         stMotorista m;

@@ -446,7 +446,8 @@ void TesteWinHttpHelper::enderecoSemHttps()
     const Resultado r = buscar(url, {{"Authorization", "Bearer segredo"}}, config);
     QVERIFY(!r.ok);
     QVERIFY2(r.erro.startsWith(QStringLiteral("O endereço http")), qPrintable(r.erro));
-    QVERIFY2(r.erro.endsWith(QStringLiteral("não foi aberto: só são aceitos endereços https.")),
+    QVERIFY2(r.erro.endsWith(QStringLiteral("não foi aberto: só são aceitos endereços https e, "
+                                            "deste computador (localhost), http.")),
              qPrintable(r.erro));
     QCOMPARE(r.status, 0);
     QVERIFY(r.corpo.isEmpty());

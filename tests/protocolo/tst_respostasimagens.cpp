@@ -41,6 +41,7 @@ private slots:
     void imagemComSuaData_data();
     void imagemComSuaData();
     void imagemVaziaAvisaESemSinal();
+    void imagemMaiorQueACameraAvisaESemSinal_data();
     void imagemMaiorQueACameraAvisaESemSinal();
     void blocoSemContagemAnunciaImagemNula();
     void contagemSemDataLeABrutoEAnunciaNula();
@@ -112,20 +113,32 @@ void TesteRespostasImagens::imagemVaziaAvisaESemSinal()
 }
 
 // A few kilobytes that declare 8192 x 8192 pixels are no camera's picture: refused before
-// they are decoded, with the sizes in the notice.
+// they are decoded, with the sizes in the notice. An icon is no camera's format either,
+// least of all one whose directory claims 16 x 16 around a PNG wider than any camera's.
+void TesteRespostasImagens::imagemMaiorQueACameraAvisaESemSinal_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("PNG de 8192 x 8192")
+        << pngDeclarado(QSize(8192, 8192))
+        << QStringLiteral("A imagem tem 8192 x 8192 pixels, mais do que os 2048 x 2048 aceitos "
+                          "para ela. Ela não foi aberta.");
+    QTest::newRow("ícone que mente sobre o tamanho")
+        << icoQueMente(QSize(4096, 16)) << QStringLiteral("Erro ao obter a última imagem.");
+}
+
 void TesteRespostasImagens::imagemMaiorQueACameraAvisaESemSinal()
 {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, texto);
     QSignalSpy imagens(m_comandos.get(), &comandos::getUltimaImagemOk);
-    const QByteArray bytes = pngDeclarado(QSize(8192, 8192));
     entregar(resposta(144, pedido(144),
                       bloco({s(0, "01/02/2026"), U(1, uint32_t(bytes.size()))}) + bytes));
     QCOMPARE(imagens.count(), 0);
     const auto avisos = m_avisos->tomar();
     QCOMPARE(avisos.size(), 1);
     QCOMPARE(avisos.at(0).titulo, QStringLiteral("última imagem"));
-    QCOMPARE(avisos.at(0).texto,
-             QStringLiteral("A imagem tem 8192 x 8192 pixels, mais do que os 2048 x 2048 aceitos "
-                            "para ela. Ela não foi aberta."));
+    QCOMPARE(avisos.at(0).texto, texto);
 }
 
 void TesteRespostasImagens::blocoSemContagemAnunciaImagemNula()

@@ -192,6 +192,8 @@ void TesteRespostasMapa::imagemQueNaoCarregaAvisaERetorna0_data()
         << pngDeclarado(QSize(8192, 8192))
         << QStringLiteral("A imagem tem 8192 x 8192 pixels, mais do que os 2048 x 2048 "
                           "aceitos para ela. Ela não foi aberta.");
+    // The icon's directory claims 16 x 16; its PNG is wider than any map.
+    QTest::newRow("ícone que mente sobre o tamanho") << icoQueMente(QSize(4096, 16)) << erro;
 }
 
 // The operator is told, nothing is announced, and the answer is no failure of the stream.

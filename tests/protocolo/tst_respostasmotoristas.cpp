@@ -80,6 +80,7 @@ private slots:
     void detalheSemFoto();
     void detalheComFotoDe10000Bytes();
     void fotoQueNaoEhImagemAvisa();
+    void fotoMaiorQueADoCadastroAvisa_data();
     void fotoMaiorQueADoCadastroAvisa();
     void detalheDeOutroPedidoTiraAFotoDoFluxo();
     void detalheIncompletoTiraAFotoDoFluxo();
@@ -367,21 +368,33 @@ void TesteRespostasMotoristas::fotoQueNaoEhImagemAvisa()
 }
 
 // The server's photo is held to the size the driver editor imports (320 x 200): a larger one
-// is refused with the sizes, and the stream goes on.
+// is refused with the sizes, and the stream goes on. An icon is no photo's format, least of
+// all one whose directory claims 16 x 16 around a larger PNG.
+void TesteRespostasMotoristas::fotoMaiorQueADoCadastroAvisa_data()
+{
+    QTest::addColumn<QByteArray>("foto");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("PNG de 321 x 200")
+        << pngDeclarado(QSize(321, 200))
+        << QStringLiteral("A imagem tem 321 x 200 pixels, mais do que os 320 x 200 aceitos "
+                          "para ela. Ela não foi aberta.");
+    QTest::newRow("ícone que mente sobre o tamanho")
+        << icoQueMente(QSize(640, 400)) << QStringLiteral("Erro ao obter a imagem do motorista.");
+}
+
 void TesteRespostasMotoristas::fotoMaiorQueADoCadastroAvisa()
 {
+    QFETCH(QByteArray, foto);
+    QFETCH(QString, texto);
     GravadorNotificacoes avisos;
     QSignalSpy detalhes(m_comandos.get(), &comandos::getDetalheMotoristaOk);
     QSignalSpy nome(m_comandos.get(), &comandos::getMotoristaOk);
-    entregar(detalhe(pedido(315, 9u), pngDeclarado(QSize(321, 200)))
-             + resposta(217, pedido(217), bloco({s(0, "Ana")})));
+    entregar(detalhe(pedido(315, 9u), foto) + resposta(217, pedido(217), bloco({s(0, "Ana")})));
     QCOMPARE(detalhes.count(), 0);
     QCOMPARE(nome.count(), 1);
     QCOMPARE(avisos.quantidade(), 1);
     QCOMPARE(avisos.vistas().at(0).titulo, QStringLiteral("Imagem Motorista"));
-    QCOMPARE(avisos.vistas().at(0).texto,
-             QStringLiteral("A imagem tem 321 x 200 pixels, mais do que os 320 x 200 aceitos "
-                            "para ela. Ela não foi aberta."));
+    QCOMPARE(avisos.vistas().at(0).texto, texto);
 }
 
 // An answer under another request's ticket announces nothing, but its photo still leaves

@@ -175,18 +175,29 @@ private slots:
                  QStringLiteral("Fim do trecho"));
     }
 
-    // Saving untouched keeps what the window cannot show: a speed off the list, a message
-    // that is not listed, no message.
+    // Saving untouched writes what the window shows: a speed off the list shows no item and
+    // is saved as 0; no message, or one that is not listed, shows the list's first message
+    // and saves its id. An arrow of neither direction is left alone.
     void salvarSemMudarNada()
     {
         QList<areaSeta> setas{seta(1, 'E', 1, 10, 63, 40, 5, 0),
                               seta(2, 'E', 2, 20, 50, 45, 8, 555), seta(3, 'X', 3, 0, 1, 2, 3, 4)};
-        const QList<areaSeta> antes = setas;
+        QList<areaSeta> esperadas = setas;
+        esperadas[0].valores[0] = 0;
+        // The first by text: "Curva perigosa".
+        esperadas[0].valores[3] = 12;
+        esperadas[1].valores[3] = 12;
         auto j = janela(&setas);
+        auto *velocidade = celula<QComboBox>(j.get(), "gridLayoutEntrarSeco", 1, 3);
+        QCOMPARE(velocidade->currentIndex(), -1);
+        QCOMPARE(velocidade->findText(QStringLiteral("63")), -1);
+        for (int linha : {1, 2})
+            QCOMPARE(celula<QComboBox>(j.get(), "gridLayoutEntrarSeco", linha, 5)->currentText(),
+                     QStringLiteral("Curva perigosa"));
         j->findChild<QPushButton *>("btnSalvar")->click();
         QCOMPARE(j->result(), int(QDialog::Accepted));
         for (int i = 0; i < setas.size(); ++i)
-            QCOMPARE(std::memcmp(&setas.at(i), &antes.at(i), sizeof(areaSeta)), 0);
+            QCOMPARE(std::memcmp(&setas.at(i), &esperadas.at(i), sizeof(areaSeta)), 0);
     }
 
     // An edit on the "Com chuva" tab saved without leaving it counts.

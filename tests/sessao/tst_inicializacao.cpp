@@ -22,6 +22,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cerrno>
+#include <cstring>
+
 #include <sys/stat.h>
 
 namespace {
@@ -85,8 +88,9 @@ private slots:
         QTest::newRow("-d abc") << QStringList{"-d", "abc"} << 1 << sintaxe;
         QTest::newRow("-d 256") << QStringList{"-d", "256"} << 1 << sintaxe;
         QTest::newRow("-d final") << QStringList{"-d"} << 1 << sintaxe;
-        QTest::newRow("-a final") << QStringList{"-a"} << 1
-                                  << QByteArray("Arquivo inv\xc3\xa1lido.\n5\n");
+        QTest::newRow("-a final")
+            << QStringList{"-a"} << 1
+            << QByteArray("Arquivo inv\xc3\xa1lido.\nC\xc3\xb3" "digo de erro do arquivo: 5\n");
     }
 
     void opcoesQueEncerram()
@@ -268,8 +272,9 @@ private slots:
         QCOMPARE(QFileInfo(vitima).size(), qint64(7));
     }
 
-    // A log file that cannot be had is named with the reason, after the line and the code
-    // the operator's scripts may rely on: a bare number tells nothing to mend.
+    // A log file that cannot be had is named with the reason, after the line and the named
+    // code the operator's scripts may rely on: a bare number tells nothing to mend and reads
+    // like the exit status.
     void arquivoDeLogInvalidoDizPorque_data()
     {
         QTest::addColumn<QString>("obstaculo");
@@ -277,6 +282,8 @@ private slots:
         QTest::newRow("link") << "link" << "é um link simbólico";
         QTest::newRow("fifo") << "fifo" << "não é um arquivo comum";
         QTest::newRow("pasta") << "pasta" << "não é um arquivo comum";
+        QTest::newRow("pasta inexistente")
+            << "pasta inexistente" << QString::fromLocal8Bit(std::strerror(ENOENT));
     }
 
     void arquivoDeLogInvalidoDizPorque()
@@ -284,18 +291,21 @@ private slots:
         QFETCH(QString, obstaculo);
         QFETCH(QString, motivo);
         QTemporaryDir dir;
-        const QString caminho = dir.filePath(QStringLiteral("log.txt"));
+        QString caminho = dir.filePath(QStringLiteral("log.txt"));
         QStringList argumentos{QStringLiteral("-a")};
         if (obstaculo == QLatin1String("link"))
             QVERIFY(QFile::link(dir.filePath(QStringLiteral("vitima")), caminho));
         else if (obstaculo == QLatin1String("fifo"))
             QVERIFY(::mkfifo(QFile::encodeName(caminho).constData(), 0600) == 0);
-        else
+        else if (obstaculo == QLatin1String("pasta"))
             QVERIFY(QDir().mkdir(caminho));
+        else
+            caminho = dir.filePath(QStringLiteral("nao/ha/log.txt"));
         argumentos << caminho;
         const Saida saida = executarPrograma(argumentos, dir.path());
         QCOMPARE(saida.codigo, 1);
-        QCOMPARE(QString::fromUtf8(saida.erro), QStringLiteral("Arquivo inválido.\n5\n") + caminho
+        QCOMPARE(QString::fromUtf8(saida.erro),
+                 QStringLiteral("Arquivo inválido.\nCódigo de erro do arquivo: 5\n") + caminho
                                                      + QStringLiteral(": ") + motivo
                                                      + QLatin1Char('\n'));
     }

@@ -62,6 +62,46 @@ inline QByteArray jpegDeclarado(const QSize &tamanho)
     return bytes;
 }
 
+// An icon whose directory claims 'declarado' and whose one image is a whole PNG of 'real'
+// pixels: Qt's icon handler reports the directory's size and decodes the PNG at its own.
+inline QByteArray icoQueMente(const QSize &real, const QSize &declarado = QSize(16, 16))
+{
+    const QByteArray imagem = pngDeclarado(real);
+    QByteArray bytes(22, '\0');
+    qToLittleEndian<quint16>(1, bytes.data() + 2); // an icon
+    qToLittleEndian<quint16>(1, bytes.data() + 4); // one image
+    bytes[6] = char(declarado.width() % 256);
+    bytes[7] = char(declarado.height() % 256);
+    qToLittleEndian<quint16>(1, bytes.data() + 10);  // planes
+    qToLittleEndian<quint16>(32, bytes.data() + 12); // bits a pixel
+    qToLittleEndian<quint32>(quint32(imagem.size()), bytes.data() + 14);
+    qToLittleEndian<quint32>(22, bytes.data() + 18); // where the image starts
+    return bytes + imagem;
+}
+
+// A GIF whose logical screen is 'tela' and whose first frame, at the origin, is 'quadro'
+// (without a pixel of data: only the sizes matter).
+inline QByteArray gifDeclarado(const QSize &tela, const QSize &quadro)
+{
+    QByteArray bytes("GIF89a");
+    const auto lado = [&bytes](int valor) {
+        bytes.append(char(valor & 0xFF)).append(char((valor >> 8) & 0xFF));
+    };
+    lado(tela.width());
+    lado(tela.height());
+    bytes.append(char(0x80)).append(2, '\0');     // a global table of two colours
+    bytes.append(QByteArray("\0\0\0\xFF\xFF\xFF", 6));
+    bytes.append(char(0x2C));                       // the frame
+    lado(0);
+    lado(0);
+    lado(quadro.width());
+    lado(quadro.height());
+    bytes.append('\0');
+    // Codes of two bits: clear, then end.
+    bytes.append(QByteArray("\x02\x01\x2C\x00\x3B", 5));
+    return bytes;
+}
+
 // Collects the messages Qt logs while it lives (a decoder's complaints about a picture cut
 // short among them: they tell that the decoder ran), then passes them on as before.
 class MensagensQt

@@ -1,4 +1,5 @@
 #include "suporte/executor.h"
+#include "suporte/imagemdeclarada.h"
 #include "widgets/documentohtmlseguro.h"
 
 #include <algorithm>
@@ -110,6 +111,11 @@ private slots:
         QTest::newRow("dadosImensos")
             << QStringLiteral("<img src=\"data:image/x-portable-bitmap;base64,%1\">")
                    .arg(QString::fromLatin1(QByteArray("P4\n20000 20000\n").toBase64()))
+            << false << 0;
+        // The icon's directory claims 16 x 16 around a PNG wider than any page's picture.
+        QTest::newRow("dadosIconeQueMente")
+            << QStringLiteral("<img src=\"data:image/x-icon;base64,%1\">")
+                   .arg(QString::fromLatin1(icoQueMente(QSize(5000, 16)).toBase64()))
             << false << 0;
         QTest::newRow("recurso") << QStringLiteral("<img src=\"qrc:/main/imagens/rutaplena.png\">")
                                  << true << 1;
