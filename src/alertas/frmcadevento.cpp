@@ -1,5 +1,6 @@
 #include "alertas/frmcadevento.h"
 
+#include "alertas/codigoscatalogo.h"
 #include "alertas/listasregra.h"
 #include "alertas/sframeeventoitem.h"
 #include "comum/permissoes.h"
@@ -20,6 +21,8 @@
 
 namespace {
 
+using namespace codigoCatalogo;
+
 constexpr int CONTEXTO_CONDICAO = 0;
 constexpr int CONTEXTO_ACAO = 1;
 constexpr quint8 OPCAO_LINHA = 3;
@@ -33,9 +36,6 @@ constexpr uint8_t GRUPOS_ACAO[] = {'E', 'S', 'A', 'y', 'T'};
 constexpr int MENSAGENS_KB60 = 0;
 constexpr int MENSAGENS_VLQR = 1;
 
-constexpr uint16_t CODIGO_RESERVADO = 219;
-constexpr uint16_t CODIGO_ACAO_517 = 517;
-constexpr uint16_t CODIGO_ACAO_529 = 529;
 } // namespace
 
 frmCadEvento::frmCadEvento(QWidget *parent, cliConf *conf)
@@ -50,6 +50,10 @@ frmCadEvento::frmCadEvento(QWidget *parent, cliConf *conf, const Linha &linha)
     connect(btnSalvar, &QPushButton::clicked, this, &frmCadEvento::salvar);
     connect(conf, &cliConf::carregaEventos, this, &frmCadEvento::carregaEventos);
     connect(lstwEventos, &QListWidget::currentItemChanged, this, &frmCadEvento::eventoSelecionado);
+    enviarPor<frmCadEvento>(
+        this, {&frmCadEvento::getEventosEntidade, &frmCadEvento::getAssociacaoEventoVeiculo,
+               &frmCadEvento::inserirEvento, &frmCadEvento::atualizarEvento,
+               &frmCadEvento::excluirEvento, &frmCadEvento::associarEventoVeiculos});
     limpar();
 }
 
@@ -127,7 +131,7 @@ QList<frmCadEvento::ItemCatalogo> frmCadEvento::catalogoCondicao()
 
 QList<frmCadEvento::ItemCatalogo> frmCadEvento::catalogoAcao()
 {
-    const QSet<uint16_t> excluidos{CODIGO_ACAO_517, CODIGO_RESERVADO, CODIGO_ACAO_529};
+    const QSet<uint16_t> excluidos{CODIGO_ACAO_517, CODIGO_RESERVADO, CODIGO_DESCARTADO};
     QList<ItemCatalogo> itens{{tr("Nenhuma"), QStringLiteral("-1")},
                               {tr("Todos os sensores"), QStringLiteral("0")}};
     for (const uint8_t grupo : GRUPOS_ACAO)
@@ -150,28 +154,27 @@ void frmCadEvento::pedirCarga()
 
 void frmCadEvento::pedirRecarga()
 {
-    emit getEventosEntidade(this);
-    emit getAssociacaoEventoVeiculo(this);
+    pedidos.recarga();
 }
 
 void frmCadEvento::pedirInsercao(const QString &condicoes, const QString &acoes)
 {
-    emit inserirEvento(this, condicoes, acoes);
+    pedidos.insercao(condicoes, acoes);
 }
 
 void frmCadEvento::pedirAtualizacao(uint32_t eveoid, const QString &condicoes, const QString &acoes)
 {
-    emit atualizarEvento(this, eveoid, condicoes, acoes);
+    pedidos.atualizacao(eveoid, condicoes, acoes);
 }
 
 void frmCadEvento::pedirExclusao(uint32_t eveoid)
 {
-    emit excluirEvento(this, eveoid);
+    pedidos.exclusao(eveoid);
 }
 
 void frmCadEvento::pedirAssociacao(uint32_t eveoid, const QList<uint32_t> &veiculos)
 {
-    emit associarEventoVeiculos(this, eveoid, veiculos);
+    pedidos.associacao(eveoid, veiculos);
 }
 
 // --- opening and loading

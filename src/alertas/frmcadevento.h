@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class cliConf;
 class QFrame;
@@ -88,6 +89,22 @@ protected:
 
     frmCadEvento(QWidget *parent, cliConf *conf, const Linha &linha);
 
+    // The commands through which a device line lists and changes its rules: the line's own
+    // signals, each named after the line.
+    template <class Registro>
+    struct SinaisDaLinha
+    {
+        void (Registro::*getEventosEntidade)(QObject *);
+        void (Registro::*getAssociacaoEventoVeiculo)(QObject *);
+        void (Registro::*inserirEvento)(QObject *, QString, QString);
+        void (Registro::*atualizarEvento)(QObject *, uint32_t, QString, QString);
+        void (Registro::*excluirEvento)(QObject *, uint32_t);
+        void (Registro::*associarEventoVeiculos)(QObject *, uint32_t, QList<uint32_t>);
+    };
+    // Sends the requests below through the signals given.
+    template <class Registro>
+    void enviarPor(Registro *registro, const SinaisDaLinha<Registro> &sinais);
+
     // The catalogues offered by a new condition row and a new action row.
     virtual QList<ItemCatalogo> catalogoCondicao();
     virtual QList<ItemCatalogo> catalogoAcao();
@@ -130,10 +147,44 @@ protected:
     Linha linha;
 
 private:
+    struct Pedidos
+    {
+        std::function<void()> recarga;
+        std::function<void(const QString &, const QString &)> insercao;
+        std::function<void(uint32_t, const QString &, const QString &)> atualizacao;
+        std::function<void(uint32_t)> exclusao;
+        std::function<void(uint32_t, const QList<uint32_t> &)> associacao;
+    };
+
     void associar(uint32_t eveoid, const QList<uint32_t> &veiculos) override;
     sFrameEventoItem *novaLinha(QFrame *pai, QVBoxLayout *layout, int contexto,
                                 const QList<ItemCatalogo> &catalogo);
     bool valoresAceitaveis();
     // The vehicles linked to the rule in the store that neither vehicle list shows.
     QList<uint32_t> vinculosForaDaLinha(uint32_t eveoid) const;
+
+    Pedidos pedidos;
 };
+
+template <class Registro>
+void frmCadEvento::enviarPor(Registro *registro, const SinaisDaLinha<Registro> &sinais)
+{
+    // The requests carry the register as their requester, as each line's own sender did.
+    pedidos.recarga = [registro, sinais] {
+        (registro->*sinais.getEventosEntidade)(registro);
+        (registro->*sinais.getAssociacaoEventoVeiculo)(registro);
+    };
+    pedidos.insercao = [registro, sinais](const QString &condicoes, const QString &acoes) {
+        (registro->*sinais.inserirEvento)(registro, condicoes, acoes);
+    };
+    pedidos.atualizacao
+        = [registro, sinais](uint32_t eveoid, const QString &condicoes, const QString &acoes) {
+              (registro->*sinais.atualizarEvento)(registro, eveoid, condicoes, acoes);
+          };
+    pedidos.exclusao = [registro, sinais](uint32_t eveoid) {
+        (registro->*sinais.excluirEvento)(registro, eveoid);
+    };
+    pedidos.associacao = [registro, sinais](uint32_t eveoid, const QList<uint32_t> &veiculos) {
+        (registro->*sinais.associarEventoVeiculos)(registro, eveoid, veiculos);
+    };
+}

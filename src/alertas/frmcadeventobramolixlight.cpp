@@ -38,6 +38,13 @@ frmCadEventoBramolixLight::frmCadEventoBramolixLight(QWidget *parent, cliConf *c
         return linha;
     }())
 {
+    enviarPor<frmCadEventoBramolixLight>(
+        this, {&frmCadEventoBramolixLight::getEventosEntidadeBramolixLight,
+               &frmCadEventoBramolixLight::getAssociacaoEventoVeiculoBramolixLight,
+               &frmCadEventoBramolixLight::inserirEventoBramolixLight,
+               &frmCadEventoBramolixLight::atualizarEventoBramolixLight,
+               &frmCadEventoBramolixLight::excluirEventoBramolixLight,
+               &frmCadEventoBramolixLight::associarEventoVeiculosBramolixLight});
     VELTO_LOG(SDebug::Metodos, "frmCadEventoBramolixLight()\n");
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
@@ -58,34 +65,6 @@ void frmCadEventoBramolixLight::pedirCarga()
 {
     VELTO_LOG(SDebug::Metodos, "frmCadEventoBramolixLight()\n");
     pedirRecarga();
-}
-
-void frmCadEventoBramolixLight::pedirRecarga()
-{
-    emit getEventosEntidadeBramolixLight(this);
-    emit getAssociacaoEventoVeiculoBramolixLight(this);
-}
-
-void frmCadEventoBramolixLight::pedirInsercao(const QString &condicoes, const QString &acoes)
-{
-    emit inserirEventoBramolixLight(this, condicoes, acoes);
-}
-
-void frmCadEventoBramolixLight::pedirAtualizacao(uint32_t eveoid, const QString &condicoes,
-                                                 const QString &acoes)
-{
-    emit atualizarEventoBramolixLight(this, eveoid, condicoes, acoes);
-}
-
-void frmCadEventoBramolixLight::pedirExclusao(uint32_t eveoid)
-{
-    emit excluirEventoBramolixLight(this, eveoid);
-}
-
-void frmCadEventoBramolixLight::pedirAssociacao(uint32_t eveoid, const QList<uint32_t> &veiculos)
-{
-    VELTO_LOG(SDebug::Metodos, "associarEvento_veiculos()\n");
-    emit associarEventoVeiculosBramolixLight(this, eveoid, veiculos);
 }
 
 void frmCadEventoBramolixLight::getAssociacaoEventoVeiculoBramolixLightOk(uint16_t ticket)

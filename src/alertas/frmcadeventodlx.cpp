@@ -1,5 +1,6 @@
 #include "alertas/frmcadeventodlx.h"
 
+#include "alertas/codigoscatalogo.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 
@@ -7,10 +8,10 @@
 
 namespace {
 
+using namespace codigoCatalogo;
+
 constexpr uint8_t TIPO_DLX = 4;
 constexpr uint8_t GRUPOS_ACAO[] = {'E', 'S', 'A'};
-constexpr uint16_t CODIGO_RESERVADO = 219;
-constexpr uint16_t CODIGO_ACAO_517 = 517;
 
 } // namespace
 
@@ -24,6 +25,11 @@ frmCadEventoDlx::frmCadEventoDlx(QWidget *parent, cliConf *conf)
         return linha;
     }())
 {
+    enviarPor<frmCadEventoDlx>(
+        this,
+        {&frmCadEventoDlx::getEventosEntidadeDlx, &frmCadEventoDlx::getAssociacaoEventoVeiculoDlx,
+         &frmCadEventoDlx::inserirEventoDlx, &frmCadEventoDlx::atualizarEventoDlx,
+         &frmCadEventoDlx::excluirEventoDlx, &frmCadEventoDlx::associarEventoVeiculosDlx});
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
@@ -51,35 +57,13 @@ void frmCadEventoDlx::pedirCarga()
     pedirRecarga();
 }
 
-void frmCadEventoDlx::pedirRecarga()
-{
-    emit getEventosEntidadeDlx(this);
-    emit getAssociacaoEventoVeiculoDlx(this);
-}
-
-void frmCadEventoDlx::pedirInsercao(const QString &condicoes, const QString &acoes)
-{
-    emit inserirEventoDlx(this, condicoes, acoes);
-}
-
-void frmCadEventoDlx::pedirAtualizacao(uint32_t eveoid, const QString &condicoes,
-                                       const QString &acoes)
-{
-    emit atualizarEventoDlx(this, eveoid, condicoes, acoes);
-}
-
-void frmCadEventoDlx::pedirExclusao(uint32_t eveoid)
-{
-    emit excluirEventoDlx(this, eveoid);
-}
-
 void frmCadEventoDlx::pedirAssociacao(uint32_t eveoid, const QList<uint32_t> &veiculos)
 {
     VELTO_LOG(SDebug::Metodos, "associarEvento_veiculos()\n");
     // Marked before anything is sent: an answer that comes before the dialog runs must find
     // the wait to end, and then the dialog does not open at all.
     const bool novaEspera = m_espera.iniciar();
-    emit associarEventoVeiculosDlx(this, eveoid, veiculos);
+    frmCadEvento::pedirAssociacao(eveoid, veiculos);
     pedirRecarga();
     if (novaEspera)
         m_espera.abrir();

@@ -1,5 +1,6 @@
 #include "alertas/frmcadeventokorvancaminhoneiro.h"
 
+#include "alertas/codigoscatalogo.h"
 #include "alertas/sframeeventoitem.h"
 #include "comum/comando.h"
 #include "comum/sdebug.h"
@@ -9,10 +10,11 @@
 
 namespace {
 
+using namespace codigoCatalogo;
+
 constexpr uint8_t TIPO_LINHA = 10;
 // Entries meant for the first or the second equipment bit.
 constexpr uint8_t MASCARA_LINHA = 3;
-constexpr int CODIGO_MACRO_PWX7 = 673;
 
 // The line's devices take only these codes.
 const QSet<uint16_t> &codigosCondicao()
@@ -44,6 +46,13 @@ frmCadEventoKorvanCaminhoneiro::frmCadEventoKorvanCaminhoneiro(QWidget *parent, 
         return linha;
     }())
 {
+    enviarPor<frmCadEventoKorvanCaminhoneiro>(
+        this, {&frmCadEventoKorvanCaminhoneiro::getEventosEntidadeKorvanCaminhoneiro,
+               &frmCadEventoKorvanCaminhoneiro::getAssociacaoEventoVeiculoKorvanCaminhoneiro,
+               &frmCadEventoKorvanCaminhoneiro::inserirEventoKorvanCaminhoneiro,
+               &frmCadEventoKorvanCaminhoneiro::atualizarEventoKorvanCaminhoneiro,
+               &frmCadEventoKorvanCaminhoneiro::excluirEventoKorvanCaminhoneiro,
+               &frmCadEventoKorvanCaminhoneiro::associarEventoVeiculosKorvanCaminhoneiro});
     VELTO_LOG(SDebug::Metodos, "frmCadEventoKorvanCaminhoneiro()\n");
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
@@ -78,35 +87,6 @@ void frmCadEventoKorvanCaminhoneiro::pedirCarga()
     emit getMensagensKB70(conf);
     emit getLayoutPWX7(this);
     pedirRecarga();
-}
-
-void frmCadEventoKorvanCaminhoneiro::pedirRecarga()
-{
-    emit getEventosEntidadeKorvanCaminhoneiro(this);
-    emit getAssociacaoEventoVeiculoKorvanCaminhoneiro(this);
-}
-
-void frmCadEventoKorvanCaminhoneiro::pedirInsercao(const QString &condicoes, const QString &acoes)
-{
-    emit inserirEventoKorvanCaminhoneiro(this, condicoes, acoes);
-}
-
-void frmCadEventoKorvanCaminhoneiro::pedirAtualizacao(uint32_t eveoid, const QString &condicoes,
-                                                      const QString &acoes)
-{
-    emit atualizarEventoKorvanCaminhoneiro(this, eveoid, condicoes, acoes);
-}
-
-void frmCadEventoKorvanCaminhoneiro::pedirExclusao(uint32_t eveoid)
-{
-    emit excluirEventoKorvanCaminhoneiro(this, eveoid);
-}
-
-void frmCadEventoKorvanCaminhoneiro::pedirAssociacao(uint32_t eveoid,
-                                                     const QList<uint32_t> &veiculos)
-{
-    VELTO_LOG(SDebug::Metodos, "associarEvento_veiculos()\n");
-    emit associarEventoVeiculosKorvanCaminhoneiro(this, eveoid, veiculos);
 }
 
 // --- answers

@@ -1,5 +1,6 @@
 #include "alertas/frmcadeventokrv410.h"
 
+#include "alertas/codigoscatalogo.h"
 #include "alertas/listasregra.h"
 #include "alertas/sframeeventoitemqzt.h"
 #include "comum/permissoes.h"
@@ -21,6 +22,8 @@
 
 namespace {
 
+using namespace codigoCatalogo;
+
 constexpr int CONTEXTO_CONDICAO = 0;
 constexpr int CONTEXTO_ACAO = 1;
 constexpr quint8 OPCAO_LINHA = 3;
@@ -40,13 +43,6 @@ constexpr uint8_t GRUPO_COMPARACAO = 'R';
 constexpr uint8_t GRUPO_SENSOR = '2';
 constexpr uint8_t GRUPOS_ACAO[] = {'E', 'S', 'A', 'y', 'T', 'i'};
 
-constexpr uint16_t CODIGO_SENSOR_1 = 56;
-constexpr uint16_t CODIGO_SENSOR_2 = 57;
-constexpr uint16_t CODIGO_ACAO_ESPECIAL = 245;
-constexpr uint16_t CODIGO_CONDICAO_UNICA = 510;
-constexpr uint16_t CODIGO_ACAO_534 = 534;
-constexpr uint16_t CODIGO_ACAO_536 = 536;
-constexpr uint16_t CODIGO_CAMERA = 538;
 const QString P1_ACAO_534 = QStringLiteral("121");
 const QString P1_ACAO_536 = QStringLiteral("84");
 
@@ -264,7 +260,7 @@ void frmCadEventoKRV410::adicionarItemEvento(QString texto)
     if (linhas.size() < 2)
         return;
     // A single-condition entry: offered only while the rule has one condition.
-    const QString unica = QString::number(CODIGO_CONDICAO_UNICA);
+    const QString unica = QString::number(CODIGO_SO_MAIOR);
     for (sFrameEventoItemQzt *linha : {item, linhas.first()}) {
         const bool escolhida = linha->cboEvento->currentData().toString() == unica;
         removerEntrada(linha->cboEvento, unica);
@@ -302,13 +298,13 @@ void frmCadEventoKRV410::removerItemEvento(QWidget *item)
     const QList<sFrameEventoItemQzt *> linhas = linhasDe(layEventos);
     if (linhas.size() != 1)
         return;
-    const QString unica = QString::number(CODIGO_CONDICAO_UNICA);
+    const QString unica = QString::number(CODIGO_SO_MAIOR);
     QComboBox *combo = linhas.first()->cboEvento;
     if (combo->findData(unica) >= 0)
         return;
     const QString atual = combo->currentData().toString();
     const int indiceAtual = combo->currentIndex();
-    combo->addItem(conf->getAtuador(CODIGO_CONDICAO_UNICA).getDescricao(), unica);
+    combo->addItem(conf->getAtuador(CODIGO_SO_MAIOR).getDescricao(), unica);
     combo->model()->sort(0);
     // Sorting moves the current entry; the row keeps what it shows.
     if (indiceAtual >= 0) {
@@ -359,7 +355,7 @@ QString frmCadEventoKRV410::montarDescricaoEvento() const
             p2 = semBrancos(textoP1);
         else
             p2 = QString::number(linha->cboParametro1->currentIndex()
-                                 + (codigo.toUShort() == CODIGO_ACAO_ESPECIAL ? 1 : 0));
+                                 + (codigo.toUShort() == CODIGO_SO_LIGAR ? 1 : 0));
         if (const int sensor = linha->sensorEscolhido())
             p2 += QLatin1Char('|') + QString::number(sensor);
         triplas.append(codigo + QLatin1Char(' ') + p1 + QLatin1Char(' ') + p2);
@@ -384,9 +380,9 @@ QPair<bool, QString> frmCadEventoKRV410::montarDescricaoAcao()
         const uint16_t numero = codigo.toUShort();
         const QString v = linha->cboParametro1->currentData().toString();
         QString resto;
-        if (numero == CODIGO_ACAO_534) {
+        if (numero == CODIGO_GRUPO_COMANDO) {
             resto = P1_ACAO_534 + QLatin1Char(' ') + QString::number(v.toUInt());
-        } else if (numero == CODIGO_ACAO_536) {
+        } else if (numero == CODIGO_ACAO_EMBARCADA) {
             resto = P1_ACAO_536 + QLatin1Char(' ') + QString::number(v.toUInt());
         } else if (numero == CODIGO_CAMERA) {
             resto = QStringLiteral("i 0,1,") + v + QStringLiteral(",1,1,")
@@ -397,7 +393,7 @@ QPair<bool, QString> frmCadEventoKRV410::montarDescricaoAcao()
         } else {
             resto = v + QLatin1Char(' ')
                     + QString::number(linha->cboParametro1->currentIndex()
-                                      + (numero == CODIGO_ACAO_ESPECIAL ? 1 : 0));
+                                      + (numero == CODIGO_SO_LIGAR ? 1 : 0));
         }
         triplas.append(codigo + QLatin1Char(' ') + resto);
     }

@@ -1,15 +1,16 @@
 #include "alertas/frmcadeventomotos.h"
 
+#include "alertas/codigoscatalogo.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 
 namespace {
 
+using namespace codigoCatalogo;
+
 constexpr uint8_t TIPO_LINHA = 7;
 constexpr uint8_t MASCARA_LINHA = 4;
 constexpr uint8_t GRUPO_ACAO = 'A';
-constexpr uint16_t CODIGO_RESERVADO = 219;
-constexpr uint16_t CODIGO_ACAO_517 = 517;
 
 } // namespace
 
@@ -24,6 +25,12 @@ frmCadEventoMotos::frmCadEventoMotos(QWidget *parent, cliConf *conf)
         return linha;
     }())
 {
+    enviarPor<frmCadEventoMotos>(this, {&frmCadEventoMotos::getEventosEntidadeMotos,
+                                        &frmCadEventoMotos::getAssociacaoEventoVeiculoMotos,
+                                        &frmCadEventoMotos::inserirEventoMotos,
+                                        &frmCadEventoMotos::atualizarEventoMotos,
+                                        &frmCadEventoMotos::excluirEventoMotos,
+                                        &frmCadEventoMotos::associarEventoVeiculosMotos});
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
@@ -46,34 +53,6 @@ void frmCadEventoMotos::pedirCarga()
 {
     VELTO_LOG(SDebug::Metodos, "frmcadEventoMotos()\n");
     pedirRecarga();
-}
-
-void frmCadEventoMotos::pedirRecarga()
-{
-    emit getEventosEntidadeMotos(this);
-    emit getAssociacaoEventoVeiculoMotos(this);
-}
-
-void frmCadEventoMotos::pedirInsercao(const QString &condicoes, const QString &acoes)
-{
-    emit inserirEventoMotos(this, condicoes, acoes);
-}
-
-void frmCadEventoMotos::pedirAtualizacao(uint32_t eveoid, const QString &condicoes,
-                                         const QString &acoes)
-{
-    emit atualizarEventoMotos(this, eveoid, condicoes, acoes);
-}
-
-void frmCadEventoMotos::pedirExclusao(uint32_t eveoid)
-{
-    emit excluirEventoMotos(this, eveoid);
-}
-
-void frmCadEventoMotos::pedirAssociacao(uint32_t eveoid, const QList<uint32_t> &veiculos)
-{
-    VELTO_LOG(SDebug::Metodos, "associarEvento_veiculos()\n");
-    emit associarEventoVeiculosMotos(this, eveoid, veiculos);
 }
 
 void frmCadEventoMotos::getAssociacaoEventoVeiculoMotosOk(uint16_t ticket)

@@ -1,15 +1,16 @@
 #include "alertas/frmcadeventoquirandela.h"
 
+#include "alertas/codigoscatalogo.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 
 namespace {
 
+using namespace codigoCatalogo;
+
 constexpr uint8_t TIPO_LINHA = 8;
 constexpr uint8_t MASCARA_LINHA = 4;
 constexpr uint8_t GRUPO_ACAO = 'A';
-constexpr uint16_t CODIGO_RESERVADO = 219;
-constexpr uint16_t CODIGO_ACAO_517 = 517;
 constexpr uint16_t CODIGO_500 = 500;
 
 } // namespace
@@ -25,6 +26,13 @@ frmCadEventoQuirandela::frmCadEventoQuirandela(QWidget *parent, cliConf *conf)
         return linha;
     }())
 {
+    enviarPor<frmCadEventoQuirandela>(
+        this, {&frmCadEventoQuirandela::getEventosEntidadeQuirandela,
+               &frmCadEventoQuirandela::getAssociacaoEventoVeiculoQuirandela,
+               &frmCadEventoQuirandela::inserirEventoQuirandela,
+               &frmCadEventoQuirandela::atualizarEventoQuirandela,
+               &frmCadEventoQuirandela::excluirEventoQuirandela,
+               &frmCadEventoQuirandela::associarEventoVeiculosQuirandela});
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
 }
 
@@ -48,34 +56,6 @@ void frmCadEventoQuirandela::pedirCarga()
 {
     VELTO_LOG(SDebug::Metodos, "frmCadEventoQuirandela()\n");
     pedirRecarga();
-}
-
-void frmCadEventoQuirandela::pedirRecarga()
-{
-    emit getEventosEntidadeQuirandela(this);
-    emit getAssociacaoEventoVeiculoQuirandela(this);
-}
-
-void frmCadEventoQuirandela::pedirInsercao(const QString &condicoes, const QString &acoes)
-{
-    emit inserirEventoQuirandela(this, condicoes, acoes);
-}
-
-void frmCadEventoQuirandela::pedirAtualizacao(uint32_t eveoid, const QString &condicoes,
-                                              const QString &acoes)
-{
-    emit atualizarEventoQuirandela(this, eveoid, condicoes, acoes);
-}
-
-void frmCadEventoQuirandela::pedirExclusao(uint32_t eveoid)
-{
-    emit excluirEventoQuirandela(this, eveoid);
-}
-
-void frmCadEventoQuirandela::pedirAssociacao(uint32_t eveoid, const QList<uint32_t> &veiculos)
-{
-    VELTO_LOG(SDebug::Metodos, "associarEvento_veiculos()\n");
-    emit associarEventoVeiculosQuirandela(this, eveoid, veiculos);
 }
 
 void frmCadEventoQuirandela::getAssociacaoEventoVeiculoQuirandelaOk(uint16_t ticket)

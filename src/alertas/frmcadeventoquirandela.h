@@ -33,9 +33,4 @@ protected:
     QList<ItemCatalogo> catalogoCondicao() override;
     QList<ItemCatalogo> catalogoAcao() override;
     void pedirCarga() override;
-    void pedirRecarga() override;
-    void pedirInsercao(const QString &condicoes, const QString &acoes) override;
-    void pedirAtualizacao(uint32_t eveoid, const QString &condicoes, const QString &acoes) override;
-    void pedirExclusao(uint32_t eveoid) override;
-    void pedirAssociacao(uint32_t eveoid, const QList<uint32_t> &veiculos) override;
 };

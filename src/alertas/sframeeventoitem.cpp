@@ -1,5 +1,6 @@
 #include "alertas/sframeeventoitem.h"
 
+#include "alertas/codigoscatalogo.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 
@@ -13,18 +14,7 @@
 namespace {
 
 // Codes whose parameters are not those of their type letter.
-constexpr uint16_t CODIGO_MENSAGEM_KB60 = 508;
-constexpr uint16_t CODIGO_SO_MAIOR = 510;
-constexpr uint16_t CODIGO_HORARIO = 516;
-constexpr uint16_t CODIGO_DESCARTADO = 529;
-constexpr uint16_t CODIGO_MENSAGEM_VLQR = 531;
-constexpr uint16_t CODIGO_MENSAGEM_KB70 = 537;
-constexpr uint16_t CODIGO_GRUPO_COMANDO = 534;
-constexpr uint16_t CODIGO_ACAO_EMBARCADA = 536;
-constexpr uint16_t CODIGO_CAMERA = 538;
-constexpr uint16_t CODIGO_SEMPRE_LIGADO_1 = 652;
-constexpr uint16_t CODIGO_SEMPRE_LIGADO_2 = 653;
-constexpr uint16_t CODIGO_MACRO_PWX7 = 673;
+using namespace codigoCatalogo;
 
 // Rows of the store lists read here (the first row of areas and points is the header).
 constexpr int AREA_ID = 0;

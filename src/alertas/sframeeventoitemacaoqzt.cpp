@@ -1,5 +1,6 @@
 #include "alertas/sframeeventoitemacaoqzt.h"
 
+#include "alertas/codigoscatalogo.h"
 #include "alertas/sframeeventoitem.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
@@ -12,10 +13,9 @@
 
 namespace {
 
+using namespace codigoCatalogo;
+
 constexpr uint16_t CODIGO_VERIFICAR = 541;
-constexpr uint16_t CODIGO_MENSAGEM_KB60 = 508;
-constexpr uint16_t CODIGO_MENSAGEM_VLQR = 531;
-constexpr uint16_t CODIGO_MENSAGEM_KB70 = 537;
 constexpr int CAMPOS = 4;
 constexpr int MENSAGEM = 77;
 

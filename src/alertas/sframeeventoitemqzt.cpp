@@ -1,5 +1,6 @@
 #include "alertas/sframeeventoitemqzt.h"
 
+#include "alertas/codigoscatalogo.h"
 #include "alertas/sframeeventoitem.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
@@ -14,18 +15,10 @@
 
 namespace {
 
-constexpr uint16_t CODIGO_SENSOR_1 = 56;
-constexpr uint16_t CODIGO_SENSOR_2 = 57;
+using namespace codigoCatalogo;
+
 constexpr uint16_t CODIGO_TEMPERATURA_PRIMEIRO = 221;
 constexpr uint16_t CODIGO_TEMPERATURA_ULTIMO = 223;
-constexpr uint16_t CODIGO_SO_LIGAR = 245;
-constexpr uint16_t CODIGO_SO_MAIOR = 510;
-constexpr uint16_t CODIGO_HORARIO = 516;
-constexpr uint16_t CODIGO_DESCARTADO = 529;
-constexpr uint16_t CODIGO_MENSAGEM_KB70 = 537;
-constexpr uint16_t CODIGO_CAMERA = 538;
-constexpr uint16_t CODIGO_SEMPRE_LIGADO_1 = 652;
-constexpr uint16_t CODIGO_SEMPRE_LIGADO_2 = 653;
 constexpr int MENSAGENS_KB70 = 2;
 constexpr int SENSORES = 3;
 

@@ -87,18 +87,6 @@ QString frmLayoutAreasQzt::legenda(int, const QString &nome) const
     return nome;
 }
 
-
-
-
-
-
-
-
-
-
-
-
-
 QString frmLayoutAreasQzt::perguntaEmbarque(const QString &layout, const QString &placa,
                                             uint8_t modelo) const
 {

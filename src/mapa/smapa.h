@@ -291,6 +291,11 @@ private:
     // A new drawing: the route fields emptied, the window shown, drawing and editing set.
     void comecarEdicao();
     void iniciarDesenho(Acao desenho);
+    // Starts drawing an item on the operator's click; otherwise saves the item being drawn (a
+    // new one when there is none), its record cleared when its drawing was given up.
+    template <typename Item>
+    void desenharOuSalvar(bool desenhar, Acao desenho, Item *&temporario, void (sMapa::*iniciar)(),
+                          void (sMapa::*salvar)());
     void marcarAcoesDesenho(Acao desenho, bool incluirAreaQzt);
     // Sets tool actions one by one; each change runs the action's handler, as the operator's
     // click would.

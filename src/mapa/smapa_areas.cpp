@@ -49,6 +49,47 @@ Item *primeiroCom(const QList<Item *> &lista, uint32_t id, Chave chave)
     return nullptr;
 }
 
+// Takes the items of these ids out of the list and the scene.
+template <typename Item, typename Chave>
+void removerDaLista(QList<Item *> &lista, const QList<uint32_t> &ids, Chave chave)
+{
+    for (uint32_t id : ids) {
+        if (Item *item = primeiroCom(lista, id, chave)) {
+            lista.removeOne(item);
+            delete item;
+        }
+    }
+}
+
+// Shows a stored record on the map: its item, made when the list has none, takes the record
+// and its place in the picture.
+template <typename Item, typename Registro, typename Chave>
+void mostrarNaLista(const sMapa &mapa, QList<Item *> &lista, const Registro &registro, uint32_t id,
+                    Chave chave, bool visivel)
+{
+    Item *item = primeiroCom(lista, id, chave);
+    if (!item) {
+        item = new Item(mapa.cena(), mapa.view());
+        lista.append(item);
+    }
+    item->m_registro = registro;
+    const sMapaServidor *servidor = mapa.servidorAtual();
+    item->ajustarPosicao(servidor->m_cx, servidor->m_cy, servidor->m_z);
+    if (!item->scene())
+        mapa.cena()->addItem(item);
+    item->setVisible(visivel);
+}
+
+uint32_t idDoPonto(graphicsImagemPontoReferencia *item)
+{
+    return item->m_registro.getPoreoid();
+}
+
+uint32_t idDaAreaQzt(graphicsImagemAreaQzt *item)
+{
+    return item->m_registro.getAreqztoid();
+}
+
 } // namespace
 
 void sMapa::apagarTemporarios()
@@ -202,29 +243,30 @@ void sMapa::getPontosAreaOk(uint16_t ticket, uint32_t areoid, QList<double> lstl
 void sMapa::removerArea(QList<uint32_t> areoids)
 {
     VELTO_LOG(SDebug::Metodos, "removerArea()\n");
-    for (uint32_t id : qAsConst(areoids)) {
-        graphicsImagemArea *item
-            = primeiroCom(m_areas, id, [](graphicsImagemArea *a) { return a->m_areoid; });
-        if (item) {
-            m_areas.removeOne(item);
-            delete item;
-        }
-    }
+    removerDaLista(m_areas, areoids, [](graphicsImagemArea *a) { return a->m_areoid; });
     avancarCena();
+}
+
+template <typename Item>
+void sMapa::desenharOuSalvar(bool desenhar, Acao desenho, Item *&temporario,
+                             void (sMapa::*iniciar)(), void (sMapa::*salvar)())
+{
+    if (desenhar) {
+        iniciarDesenho(desenho);
+        return;
+    }
+    if (temporario && !acaoMarcada(desenho))
+        temporario->m_registro = {};
+    else if (!temporario)
+        (this->*iniciar)();
+    (this->*salvar)();
 }
 
 void sMapa::adicionarPontoReferencia(bool desenhar)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    if (desenhar) {
-        iniciarDesenho(DesenharPontoReferencia);
-        return;
-    }
-    if (m_pontoReferenciaTemp && !acaoMarcada(DesenharPontoReferencia))
-        m_pontoReferenciaTemp->m_registro = dadosPontoReferencia();
-    else if (!m_pontoReferenciaTemp)
-        iniciaPontoReferencia();
-    salvar_ponto_referencia();
+    desenharOuSalvar(desenhar, DesenharPontoReferencia, m_pontoReferenciaTemp,
+                     &sMapa::iniciaPontoReferencia, &sMapa::salvar_ponto_referencia);
 }
 
 void sMapa::iniciaPontoReferencia()
@@ -303,19 +345,8 @@ void sMapa::exibirPontoReferencia(QList<uint32_t> poreoids)
                       "poreoid=%u lat=%f lon=%f\n",
                       id, registro.getLatitude1(), registro.getLongitude1());
         }
-        graphicsImagemPontoReferencia *item
-            = primeiroCom(m_pontosReferencia, id, [](graphicsImagemPontoReferencia *i) {
-                  return i->m_registro.getPoreoid();
-              });
-        if (!item) {
-            item = new graphicsImagemPontoReferencia(m_cena, m_view);
-            m_pontosReferencia.append(item);
-        }
-        item->m_registro = registro;
-        item->ajustarPosicao(m_servidorAtual->m_cx, m_servidorAtual->m_cy, m_servidorAtual->m_z);
-        if (!item->scene())
-            m_cena->addItem(item);
-        item->setVisible(acaoMarcada(VisPontosReferencia));
+        mostrarNaLista(*this, m_pontosReferencia, registro, id, idDoPonto,
+                       acaoMarcada(VisPontosReferencia));
     }
     if (!poreoids.isEmpty()) {
         if (!achouValido)
@@ -330,16 +361,7 @@ void sMapa::exibirPontoReferencia(QList<uint32_t> poreoids)
 void sMapa::removerPontoReferencia(QList<uint32_t> poreoids)
 {
     VELTO_LOG(SDebug::Metodos, "removerPontoReferencia\n");
-    for (uint32_t id : qAsConst(poreoids)) {
-        graphicsImagemPontoReferencia *item
-            = primeiroCom(m_pontosReferencia, id, [](graphicsImagemPontoReferencia *i) {
-                  return i->m_registro.getPoreoid();
-              });
-        if (item) {
-            m_pontosReferencia.removeOne(item);
-            delete item;
-        }
-    }
+    removerDaLista(m_pontosReferencia, poreoids, idDoPonto);
     emit enviarRastreabilidade(this, RASTREIO_PONTO_REFERENCIA, QStringLiteral("REMOVER DO MAPA"));
     avancarCena();
 }
@@ -358,15 +380,8 @@ void sMapa::editar_ponto_referencia(dadosPontoReferencia &registro)
 void sMapa::adicionarAreaQzt(bool desenhar)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    if (desenhar) {
-        iniciarDesenho(DesenharAreaQzt);
-        return;
-    }
-    if (m_areaQztTemp && !acaoMarcada(DesenharAreaQzt))
-        m_areaQztTemp->m_registro = dadosAreaQzt();
-    else if (!m_areaQztTemp)
-        iniciaAreaQzt();
-    salvar_area_qzt();
+    desenharOuSalvar(desenhar, DesenharAreaQzt, m_areaQztTemp, &sMapa::iniciaAreaQzt,
+                     &sMapa::salvar_area_qzt);
 }
 
 void sMapa::iniciaAreaQzt()
@@ -458,17 +473,7 @@ void sMapa::exibirAreaQzt(QList<uint32_t> areqztoids)
     for (uint32_t id : qAsConst(areqztoids)) {
         const dadosAreaQzt registro = m_conf->getAreaQzt(id);
         ultimo = registro;
-        graphicsImagemAreaQzt *item = primeiroCom(
-            m_areasQzt, id, [](graphicsImagemAreaQzt *i) { return i->m_registro.getAreqztoid(); });
-        if (!item) {
-            item = new graphicsImagemAreaQzt(m_cena, m_view);
-            m_areasQzt.append(item);
-        }
-        item->m_registro = registro;
-        item->ajustarPosicao(m_servidorAtual->m_cx, m_servidorAtual->m_cy, m_servidorAtual->m_z);
-        if (!item->scene())
-            m_cena->addItem(item);
-        item->setVisible(acaoMarcada(VisAreasQzt));
+        mostrarNaLista(*this, m_areasQzt, registro, id, idDaAreaQzt, acaoMarcada(VisAreasQzt));
     }
     if (!areqztoids.isEmpty())
         centralizarEm(ultimo.getLatitude1(), ultimo.getLongitude1(), ZOOM_OBJETO);
@@ -478,14 +483,7 @@ void sMapa::exibirAreaQzt(QList<uint32_t> areqztoids)
 void sMapa::removerAreaQzt(QList<uint32_t> areqztoids)
 {
     VELTO_LOG(SDebug::Metodos, "removerAreaQzt\n");
-    for (uint32_t id : qAsConst(areqztoids)) {
-        graphicsImagemAreaQzt *item = primeiroCom(
-            m_areasQzt, id, [](graphicsImagemAreaQzt *i) { return i->m_registro.getAreqztoid(); });
-        if (item) {
-            m_areasQzt.removeOne(item);
-            delete item;
-        }
-    }
+    removerDaLista(m_areasQzt, areqztoids, idDaAreaQzt);
     emit enviarRastreabilidade(this, RASTREIO_AREA_QZT, QStringLiteral("REMOVER DO MAPA"));
     avancarCena();
 }

@@ -766,6 +766,13 @@ private:
                               const QList<uint8_t> &tiposDaLinha);
     // Reads an answer's block, keeping nothing; false when the stream was lost.
     bool descartarBloco(tcpClient *origem, const char *metodo);
+    // A change a rule register asked for, answered with an empty block: the command accepted,
+    // then the register's own announcement.
+    int32_t aceitarAlteracaoRegra(tcpClient *origem, const char *metodo, uint16_t nrComando,
+                                  uint16_t nrTicket, void (comandos::*alterada)(uint16_t));
+    // A new rule, answered with its id: the register's announcement, then the command accepted.
+    int32_t aceitarRegraNova(tcpClient *origem, const char *metodo, uint16_t nrComando,
+                             uint16_t nrTicket, void (comandos::*inserida)(uint32_t, uint16_t));
     // --- end of vehicle commands, command groups, alert rules
     // --- registration lists, terminal messages and drivers
     // Whether the ticket recorded a request of this answer's code.

@@ -244,103 +244,92 @@ int32_t comandos::ack_getAssociacaoEventoVeiculoDlx(tcpClient *origem, uint16_t 
 
 // --- short answers
 
-int32_t comandos::ack_inserirEvento(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
+int32_t comandos::aceitarRegraNova(tcpClient *origem, const char *metodo, uint16_t nrComando,
+                                   uint16_t nrTicket,
+                                   void (comandos::*inserida)(uint32_t, uint16_t))
 {
-    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_inserirEvento()");
     uint32_t eveoid = 0;
     const int32_t lidos = origem->parser({eveoid});
     if (lidos < 1 || origem->fluxoPerdido()) {
-        VELTO_LOG(SDebug::Rede, " erro ret = %d\n", lidos);
+        VELTO_LOG_EM(metodo, SDebug::Rede, " erro ret = %d\n", lidos);
         return -1;
     }
-    emit inserirEventoOk(eveoid, nrTicket);
+    emit(this->*inserida)(eveoid, nrTicket);
     emit comandoAceito(nrComando, nrTicket);
     return 0;
+}
+
+int32_t comandos::aceitarAlteracaoRegra(tcpClient *origem, const char *metodo, uint16_t nrComando,
+                                        uint16_t nrTicket, void (comandos::*alterada)(uint16_t))
+{
+    if (!descartarBloco(origem, metodo))
+        return -1;
+    emit comandoAceito(nrComando, nrTicket);
+    emit(this->*alterada)(nrTicket);
+    return 0;
+}
+
+int32_t comandos::ack_inserirEvento(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
+{
+    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_inserirEvento()");
+    return aceitarRegraNova(origem, Q_FUNC_INFO, nrComando, nrTicket, &comandos::inserirEventoOk);
 }
 
 int32_t comandos::ack_inserirEventoDlx(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_inserirEventoDlx()");
-    uint32_t eveoid = 0;
-    const int32_t lidos = origem->parser({eveoid});
-    if (lidos < 1 || origem->fluxoPerdido()) {
-        VELTO_LOG(SDebug::Rede, " erro ret = %d\n", lidos);
-        return -1;
-    }
-    emit(this->*linhaDoCodigo(nrComando, &linhaDlx::inserir).inserirOk)(eveoid, nrTicket);
-    emit comandoAceito(nrComando, nrTicket);
-    return 0;
+    return aceitarRegraNova(origem, Q_FUNC_INFO, nrComando, nrTicket,
+                            linhaDoCodigo(nrComando, &linhaDlx::inserir).inserirOk);
 }
 
 int32_t comandos::ack_excluirEvento(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_excluirEvento()");
-    if (!descartarBloco(origem, Q_FUNC_INFO))
-        return -1;
-    emit comandoAceito(nrComando, nrTicket);
-    emit excluirEventoOk(nrTicket);
-    return 0;
+    return aceitarAlteracaoRegra(origem, Q_FUNC_INFO, nrComando, nrTicket,
+                                 &comandos::excluirEventoOk);
 }
 
 int32_t comandos::ack_excluirEventoDlx(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_excluirEventoDlx()");
-    if (!descartarBloco(origem, Q_FUNC_INFO))
-        return -1;
-    emit comandoAceito(nrComando, nrTicket);
-    emit(this->*linhaDoCodigo(nrComando, &linhaDlx::excluir).excluirOk)(nrTicket);
-    return 0;
+    return aceitarAlteracaoRegra(origem, Q_FUNC_INFO, nrComando, nrTicket,
+                                 linhaDoCodigo(nrComando, &linhaDlx::excluir).excluirOk);
 }
 
 int32_t comandos::ack_atualizarEvento(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_atualizarEvento()");
-    if (!descartarBloco(origem, Q_FUNC_INFO))
-        return -1;
-    emit comandoAceito(nrComando, nrTicket);
-    emit atualizarEventoOk(nrTicket);
-    return 0;
+    return aceitarAlteracaoRegra(origem, Q_FUNC_INFO, nrComando, nrTicket,
+                                 &comandos::atualizarEventoOk);
 }
 
 int32_t comandos::ack_atualizarEventoKRV410(tcpClient *origem, uint16_t nrComando,
                                             uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_atualizarEventoKRV410()");
-    if (!descartarBloco(origem, Q_FUNC_INFO))
-        return -1;
-    emit comandoAceito(nrComando, nrTicket);
-    emit atualizarEventoOk(nrTicket);
-    return 0;
+    return aceitarAlteracaoRegra(origem, Q_FUNC_INFO, nrComando, nrTicket,
+                                 &comandos::atualizarEventoOk);
 }
 
 int32_t comandos::ack_atualizarEventoDlx(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_atualizarEventoDlx()");
-    if (!descartarBloco(origem, Q_FUNC_INFO))
-        return -1;
-    emit comandoAceito(nrComando, nrTicket);
-    emit(this->*linhaDoCodigo(nrComando, &linhaDlx::atualizar).atualizarOk)(nrTicket);
-    return 0;
+    return aceitarAlteracaoRegra(origem, Q_FUNC_INFO, nrComando, nrTicket,
+                                 linhaDoCodigo(nrComando, &linhaDlx::atualizar).atualizarOk);
 }
 
 int32_t comandos::ack_associarEventoVeiculo(tcpClient *origem, uint16_t nrComando,
                                             uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_associarEventoVeiculo()");
-    if (!descartarBloco(origem, Q_FUNC_INFO))
-        return -1;
-    emit comandoAceito(nrComando, nrTicket);
-    emit associarEventoVeiculoOk(nrTicket);
-    return 0;
+    return aceitarAlteracaoRegra(origem, Q_FUNC_INFO, nrComando, nrTicket,
+                                 &comandos::associarEventoVeiculoOk);
 }
 
 int32_t comandos::ack_associarEventoVeiculoDlx(tcpClient *origem, uint16_t nrComando,
                                                uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_associarEventoVeiculoDlx()");
-    if (!descartarBloco(origem, Q_FUNC_INFO))
-        return -1;
-    emit comandoAceito(nrComando, nrTicket);
-    emit(this->*linhaDoCodigo(nrComando, &linhaDlx::associar).associarOk)(nrTicket);
-    return 0;
+    return aceitarAlteracaoRegra(origem, Q_FUNC_INFO, nrComando, nrTicket,
+                                 linhaDoCodigo(nrComando, &linhaDlx::associar).associarOk);
 }
