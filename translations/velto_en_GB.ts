@@ -780,6 +780,26 @@ Details: </translation>
         <source>DENTRO</source>
         <translation>INSIDE</translation>
     </message>
+    <message>
+        <source> de </source>
+        <translation> of </translation>
+    </message>
+    <message>
+        <source>todas as cameras, </source>
+        <translation>all cameras, </translation>
+    </message>
+    <message>
+        <source>camera </source>
+        <translation>camera </translation>
+    </message>
+    <message>
+        <source> enviar imediatamente</source>
+        <translation> send immediately</translation>
+    </message>
+    <message>
+        <source> nao enviar imediatamente</source>
+        <translation> do not send immediately</translation>
+    </message>
 </context>
 <context>
     <name>comandos</name>
@@ -2026,6 +2046,110 @@ Details: </translation>
     <message>
         <source>Erro ao inserir login.</source>
         <translation>Error adding the login.</translation>
+    </message>
+    <message>
+        <source>Comando de bloqueio gradual</source>
+        <translation>Gradual immobilisation command</translation>
+    </message>
+    <message>
+        <source>Comando de fuso horário do teclado KB70</source>
+        <translation>KB70 keypad time zone command</translation>
+    </message>
+    <message>
+        <source>Gravação dos nomes dos grupos de pontos</source>
+        <translation>Saving the point group names</translation>
+    </message>
+    <message>
+        <source>Gravação de layout de grupo de pontos</source>
+        <translation>Saving a point group layout</translation>
+    </message>
+    <message>
+        <source>Embarque de layout de grupo de pontos</source>
+        <translation>Sending a point group layout to the unit</translation>
+    </message>
+    <message>
+        <source>Desembarque de layout de grupo de pontos</source>
+        <translation>Removing a point group layout from the unit</translation>
+    </message>
+    <message>
+        <source>Exclusão de layout de grupo de pontos</source>
+        <translation>Deleting a point group layout</translation>
+    </message>
+    <message>
+        <source>Registro de logout</source>
+        <translation>Logout record</translation>
+    </message>
+    <message>
+        <source>Desembarque de layout do teclado PWX7</source>
+        <translation>Removing a PWX7 keypad layout from the unit</translation>
+    </message>
+    <message>
+        <source>Comando de fuso horário do teclado PWX7</source>
+        <translation>PWX7 keypad time zone command</translation>
+    </message>
+    <message>
+        <source>Definição do tipo de tempo de direção das macros KB70</source>
+        <translation>Setting the driving-time type of KB70 macros</translation>
+    </message>
+    <message>
+        <source>Inserção de grupo de veículos</source>
+        <translation>Inserting a vehicle group</translation>
+    </message>
+    <message>
+        <source>Exclusão de grupo de veículos</source>
+        <translation>Deleting a vehicle group</translation>
+    </message>
+    <message>
+        <source>Definição das ações do rotograma falado</source>
+        <translation>Setting the spoken route guide&apos;s actions</translation>
+    </message>
+    <message>
+        <source>Exclusão de layout de rotograma falado</source>
+        <translation>Deleting a spoken route guide layout</translation>
+    </message>
+    <message>
+        <source>Atualização de grupo de veículos</source>
+        <translation>Updating a vehicle group</translation>
+    </message>
+    <message>
+        <source>Associação de pontos e áreas ao grupo de rotograma falado</source>
+        <translation>Linking points and areas to a spoken route guide group</translation>
+    </message>
+    <message>
+        <source>Exclusão de regra de tempo de direção</source>
+        <translation>Deleting a driving-time rule</translation>
+    </message>
+    <message>
+        <source>Gravação das configurações do usuário</source>
+        <translation>Saving the user settings</translation>
+    </message>
+    <message>
+        <source>Gravação de ausência</source>
+        <translation>Saving an absence</translation>
+    </message>
+    <message>
+        <source>Gravação de grupo de motoristas</source>
+        <translation>Saving a driver group</translation>
+    </message>
+    <message>
+        <source>Exclusão de grupo de motoristas</source>
+        <translation>Deleting a driver group</translation>
+    </message>
+    <message>
+        <source>Solicitação de motoristas do grupo</source>
+        <translation>Request for a group&apos;s drivers</translation>
+    </message>
+    <message>
+        <source>Registro de rastreabilidade</source>
+        <translation>Traceability record</translation>
+    </message>
+    <message>
+        <source>Registro de download</source>
+        <translation>Download record</translation>
+    </message>
+    <message>
+        <source>Gravação de seta de área</source>
+        <translation>Saving an area arrow</translation>
     </message>
 </context>
 <context>
@@ -4809,7 +4933,7 @@ Details: </translation>
     <name>dlgConfigGrupoAreasQzt</name>
     <message>
         <source>Configuração de Áreas QZT</source>
-        <translation>QZT area settings</translation>
+        <translation>QZT area group settings</translation>
     </message>
     <message>
         <source>GrupoAreasQzt01</source>
@@ -5534,7 +5658,7 @@ Details: </translation>
     </message>
     <message>
         <source>País</source>
-        <translation>Country</translation>
+        <translation>Country:</translation>
     </message>
     <message>
         <source>Documento Brasileiro</source>
@@ -5550,15 +5674,15 @@ Details: </translation>
     </message>
     <message>
         <source>Número Doc.</source>
-        <translation>Doc. number</translation>
+        <translation>Doc. number:</translation>
     </message>
     <message>
         <source>Categoria</source>
-        <translation>Category</translation>
+        <translation>Category:</translation>
     </message>
     <message>
         <source>Vencimento</source>
-        <translation>Expiry</translation>
+        <translation>Expiry:</translation>
     </message>
     <message>
         <source>Telefone:</source>
@@ -5574,7 +5698,7 @@ Details: </translation>
     </message>
     <message>
         <source>Número Doc. </source>
-        <translation>Doc. number </translation>
+        <translation>Doc. number: </translation>
     </message>
     <message>
         <source>Motorista genérico</source>
@@ -7034,15 +7158,15 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Data inicial</source>
-        <translation>Start date</translation>
+        <translation>Start date:</translation>
     </message>
     <message>
         <source>Data Final</source>
-        <translation>End date</translation>
+        <translation>End date:</translation>
     </message>
     <message>
         <source>Tipo de Ausência</source>
-        <translation>Absence type</translation>
+        <translation>Absence type:</translation>
     </message>
     <message>
         <source>Cancelar</source>
@@ -7081,6 +7205,18 @@ Once it is added, search again with the period you want in order to see it!</tra
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Alterar</source>
+        <translation>Change</translation>
     </message>
 </context>
 <context>
@@ -8065,7 +8201,7 @@ Once it is added, search again with the period you want in order to see it!</tra
     <name>frmCadGrupoVeiculos</name>
     <message>
         <source>Cadastro de Grupo de Veículos.</source>
-        <translation>Vehicle group register.</translation>
+        <translation>Vehicle group register</translation>
     </message>
     <message>
         <source>&amp;Sim</source>
@@ -8889,6 +9025,10 @@ Bramolix classes.</translation>
         <source>O motorista %1 possui a senha %2</source>
         <translation>Driver %1 has the password %2</translation>
     </message>
+    <message>
+        <source>Motorista Genérico</source>
+        <translation>Generic driver</translation>
+    </message>
 </context>
 <context>
     <name>frmCadPontoReferencia</name>
@@ -9491,6 +9631,18 @@ ATTENTION: For the vehicle </translation>
         <source>Sequência de pontos de referência embarcado com sucesso!</source>
         <translation>Reference point sequence sent to the unit successfully!</translation>
     </message>
+    <message>
+        <source>&amp;Upload</source>
+        <translation>&amp;Upload</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>Sen&amp;d to unit</translation>
+    </message>
+    <message>
+        <source> NÃO será realizado o embarque, apenas o upload dos pontos. Para realizar o embarque deve ser utilizado o menu &quot;Layout de Pontos&quot; </source>
+        <translation> the points will NOT be sent to the unit, only uploaded. To send them to the unit use the &quot;Point layout&quot; menu </translation>
+    </message>
 </context>
 <context>
     <name>frmCadTDParametros</name>
@@ -9698,6 +9850,18 @@ ATTENTION: For the vehicle </translation>
     <message>
         <source>Nome:</source>
         <translation>Name:</translation>
+    </message>
+    <message>
+        <source>
+A alteração será válida apenas para novos embarques
+</source>
+        <translation>
+The change will only apply to layouts sent to the unit from now on
+</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja salvar o layout?</source>
+        <translation>Are you sure you want to save the layout?</translation>
     </message>
 </context>
 <context>
@@ -10083,6 +10247,10 @@ Any logins bound to it will be removed from the profile.</translation>
     <message>
         <source>Permissão negada!</source>
         <translation>Permission denied!</translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos!</source>
+        <translation>Error receiving the group names!</translation>
     </message>
 </context>
 <context>
@@ -11104,19 +11272,19 @@ Follow its execution in the command report!</translation>
     </message>
     <message>
         <source>Data Início</source>
-        <translation>Start date</translation>
+        <translation>Start date:</translation>
     </message>
     <message>
         <source>Data Fim</source>
-        <translation>End date</translation>
+        <translation>End date:</translation>
     </message>
     <message>
         <source>Filtro</source>
-        <translation>Filter</translation>
+        <translation>Filter:</translation>
     </message>
     <message>
         <source>Motorista</source>
-        <translation>Driver</translation>
+        <translation>Driver:</translation>
     </message>
     <message>
         <source>Cancelar</source>
@@ -11155,15 +11323,15 @@ Follow its execution in the command report!</translation>
     </message>
     <message>
         <source>Data inicial</source>
-        <translation>Start date</translation>
+        <translation>Start date:</translation>
     </message>
     <message>
         <source>Data Final</source>
-        <translation>End date</translation>
+        <translation>End date:</translation>
     </message>
     <message>
         <source>Motorista</source>
-        <translation>Driver</translation>
+        <translation>Driver:</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -11544,6 +11712,16 @@ Note: only the groups &quot;RISK AREA&quot; and &quot;CONTROL AND DISTRIBUTION C
         <source>Tem certeza que deseja desembarcar o layout de grupos de áreas QZT do veí­culo </source>
         <translation>Are you sure you want to remove the QZT area group layout from the unit of vehicle </translation>
     </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos de áreas QZT!</source>
+        <translation>Error receiving the QZT area group names!</translation>
+    </message>
+    <message>
+        <source>A área qzt %1 já foi encontrada na lista %2!
+ Você deseja manter a área qzt no grupo ou mover para um novo grupo?</source>
+        <translation>QZT area %1 is already in list %2!
+ Do you want to keep the QZT area in that group or move it to the new group?</translation>
+    </message>
 </context>
 <context>
     <name>frmLayoutAtualPWX7</name>
@@ -11844,6 +12022,10 @@ Do you want to keep the point in its group or move it to the new group?</transla
         <source>Nome inválido!</source>
         <translation>Invalid name!</translation>
     </message>
+    <message>
+        <source>Caracteres: </source>
+        <translation>Characters: </translation>
+    </message>
 </context>
 <context>
     <name>frmMacroKb70</name>
@@ -11902,6 +12084,16 @@ Do you want to keep the point in its group or move it to the new group?</transla
     <message>
         <source>Nome inválido!</source>
         <translation>Invalid name!</translation>
+    </message>
+    <message>
+        <source>Número máximo de linhas igual a:%1.
+Agora a macro está com %2 linhas</source>
+        <translation>The maximum number of lines is %1.
+The macro now has %2 lines</translation>
+    </message>
+    <message>
+        <source>Caracteres: </source>
+        <translation>Characters: </translation>
     </message>
 </context>
 <context>
@@ -13452,6 +13644,18 @@ Do you want to keep the point in its group or move it to the new group?</transla
         <source>O tamanho máximo para foto é 320 X 200</source>
         <translation>The largest photo size is 320 X 200</translation>
     </message>
+    <message>
+        <source>Brasil</source>
+        <translation>Brazil</translation>
+    </message>
+    <message>
+        <source>Argentina</source>
+        <translation>Argentina</translation>
+    </message>
+    <message>
+        <source>CPF Inválido</source>
+        <translation>Invalid CPF</translation>
+    </message>
 </context>
 <context>
     <name>frmMsgPopup</name>
@@ -13894,6 +14098,20 @@ Try again!</translation>
     <message>
         <source>Resposta desconhecida. Tente novamente!</source>
         <translation>Unknown response. Try again!</translation>
+    </message>
+    <message>
+        <source>	Imagem não disponí­vel no servidor!
+	Para ter acesso à imagem, clique no botão &quot;Requisitar Imagem&quot;!</source>
+        <translation>	Image not available on the server!
+	To get the image, click the &quot;Request image&quot; button.</translation>
+    </message>
+    <message>
+        <source>Não pode salvar em %1.</source>
+        <translation>Cannot save to %1.</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> of </translation>
     </message>
 </context>
 <context>
@@ -14462,6 +14680,10 @@ Tente novamente!</source>
 It currently has %2.
 Please try again!</translation>
     </message>
+    <message>
+        <source>Caracteres: </source>
+        <translation>Characters: </translation>
+    </message>
 </context>
 <context>
     <name>frmUpdatesPonto</name>
@@ -14826,6 +15048,10 @@ Please try again!</translation>
     <message>
         <source>Deve ser digitado um texto para envio!</source>
         <translation>A text must be typed to be sent!</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> of </translation>
     </message>
 </context>
 <context>
@@ -15199,6 +15425,22 @@ Nearby vehicles:
         <source>Desembarcar</source>
         <translation>Remove from unit</translation>
     </message>
+    <message>
+        <source>Todas as câmeras</source>
+        <translation>All cameras</translation>
+    </message>
+    <message>
+        <source>Câmera %1</source>
+        <translation>Camera %1</translation>
+    </message>
+    <message>
+        <source>Enviar imediatamente</source>
+        <translation>Send immediately</translation>
+    </message>
+    <message>
+        <source>Não enviar imediatamente</source>
+        <translation>Do not send immediately</translation>
+    </message>
 </context>
 <context>
     <name>sFrameEventoItemAcaoQzt</name>
@@ -15312,6 +15554,22 @@ Nearby vehicles:
     <message>
         <source>Desembarcar</source>
         <translation>Remove from unit</translation>
+    </message>
+    <message>
+        <source>Todas as câmeras</source>
+        <translation>All cameras</translation>
+    </message>
+    <message>
+        <source>Câmera %1</source>
+        <translation>Camera %1</translation>
+    </message>
+    <message>
+        <source>Enviar imediatamente</source>
+        <translation>Send immediately</translation>
+    </message>
+    <message>
+        <source>Não enviar imediatamente</source>
+        <translation>Do not send immediately</translation>
     </message>
 </context>
 <context>
@@ -15649,6 +15907,10 @@ The area drawn has %2 m²</translation>
     <message>
         <source>O servidor de mapas enviou uma imagem grande demais (%1 x %2).</source>
         <translation>The map server sent an image that is too large (%1 x %2).</translation>
+    </message>
+    <message>
+        <source> UF-Cidade </source>
+        <translation> State-City </translation>
     </message>
 </context>
 <context>
@@ -16703,10 +16965,6 @@ The area drawn has %2 m²</translation>
         <translation>Are you sure you want to mask the outputs?</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja atribuir pânico teste para este veí­culo(Placa: </source>
-        <translation>Are you sure you want to assign a panic test to this vehicle (registration: </translation>
-    </message>
-    <message>
         <source>Pânico teste</source>
         <translation>Panic test</translation>
     </message>
@@ -17388,7 +17646,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Formato</source>
-        <translation>Format</translation>
+        <translation>Format:</translation>
     </message>
     <message>
         <source>html</source>
@@ -17707,6 +17965,38 @@ The layout limit is 15.</translation>
  Selecione um grupo de motoristas.</source>
         <translation>The report could not be generated. 
  Select a driver group.</translation>
+    </message>
+    <message>
+        <source> - Envio de comando</source>
+        <translation> - Sending a command</translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>Todas as câmeras</source>
+        <translation>All cameras</translation>
+    </message>
+    <message>
+        <source>Câmera 1</source>
+        <translation>Camera 1</translation>
+    </message>
+    <message>
+        <source>Câmera 2</source>
+        <translation>Camera 2</translation>
+    </message>
+    <message>
+        <source>Câmera 3</source>
+        <translation>Camera 3</translation>
+    </message>
+    <message>
+        <source>Câmera 4</source>
+        <translation>Camera 4</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja atribuir pânico teste para este veí­culo(Placa: %1) ?</source>
+        <translation>Are you sure you want to assign a panic test to this vehicle (registration: %1)?</translation>
     </message>
 </context>
 <context>

@@ -730,19 +730,19 @@ Detalles: </translation>
     </message>
     <message>
         <source>INIBIDO</source>
-        <translation>INHIBIDO</translation>
+        <translation>EN ESTADO INHIBIDO</translation>
     </message>
     <message>
         <source>DESINIBIDO</source>
-        <translation>DESINHIBIDO</translation>
+        <translation>EN ESTADO DESINHIBIDO</translation>
     </message>
     <message>
         <source>ATIVADO</source>
-        <translation>ACTIVADO</translation>
+        <translation>EN ESTADO ACTIVO</translation>
     </message>
     <message>
         <source>DESATIVADO</source>
-        <translation>DESACTIVADO</translation>
+        <translation>EN ESTADO INACTIVO</translation>
     </message>
     <message>
         <source>ATIVAR</source>
@@ -779,6 +779,26 @@ Detalles: </translation>
     <message>
         <source>DENTRO</source>
         <translation>DENTRO</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> de </translation>
+    </message>
+    <message>
+        <source>todas as cameras, </source>
+        <translation>todas las cámaras, </translation>
+    </message>
+    <message>
+        <source>camera </source>
+        <translation>cámara </translation>
+    </message>
+    <message>
+        <source> enviar imediatamente</source>
+        <translation> enviar de inmediato</translation>
+    </message>
+    <message>
+        <source> nao enviar imediatamente</source>
+        <translation> no enviar de inmediato</translation>
     </message>
 </context>
 <context>
@@ -2026,6 +2046,110 @@ Detalles: </translation>
     <message>
         <source>Erro ao inserir login.</source>
         <translation>Error al insertar el login.</translation>
+    </message>
+    <message>
+        <source>Comando de bloqueio gradual</source>
+        <translation>Comando de bloqueo gradual</translation>
+    </message>
+    <message>
+        <source>Comando de fuso horário do teclado KB70</source>
+        <translation>Comando de huso horario del teclado KB70</translation>
+    </message>
+    <message>
+        <source>Gravação dos nomes dos grupos de pontos</source>
+        <translation>Guardado de los nombres de los grupos de puntos</translation>
+    </message>
+    <message>
+        <source>Gravação de layout de grupo de pontos</source>
+        <translation>Guardado de diseño de grupo de puntos</translation>
+    </message>
+    <message>
+        <source>Embarque de layout de grupo de pontos</source>
+        <translation>Envío de diseño de grupo de puntos</translation>
+    </message>
+    <message>
+        <source>Desembarque de layout de grupo de pontos</source>
+        <translation>Retiro de diseño de grupo de puntos</translation>
+    </message>
+    <message>
+        <source>Exclusão de layout de grupo de pontos</source>
+        <translation>Eliminación de diseño de grupo de puntos</translation>
+    </message>
+    <message>
+        <source>Registro de logout</source>
+        <translation>Registro de cierre de sesión</translation>
+    </message>
+    <message>
+        <source>Desembarque de layout do teclado PWX7</source>
+        <translation>Retiro de diseño del teclado PWX7</translation>
+    </message>
+    <message>
+        <source>Comando de fuso horário do teclado PWX7</source>
+        <translation>Comando de huso horario del teclado PWX7</translation>
+    </message>
+    <message>
+        <source>Definição do tipo de tempo de direção das macros KB70</source>
+        <translation>Definición del tipo de tiempo de conducción de las macros KB70</translation>
+    </message>
+    <message>
+        <source>Inserção de grupo de veículos</source>
+        <translation>Inserción de grupo de vehículos</translation>
+    </message>
+    <message>
+        <source>Exclusão de grupo de veículos</source>
+        <translation>Eliminación de grupo de vehículos</translation>
+    </message>
+    <message>
+        <source>Definição das ações do rotograma falado</source>
+        <translation>Definición de las acciones de la hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>Exclusão de layout de rotograma falado</source>
+        <translation>Eliminación de diseño de hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>Atualização de grupo de veículos</source>
+        <translation>Actualización de grupo de vehículos</translation>
+    </message>
+    <message>
+        <source>Associação de pontos e áreas ao grupo de rotograma falado</source>
+        <translation>Asociación de puntos y áreas al grupo de hoja de ruta hablada</translation>
+    </message>
+    <message>
+        <source>Exclusão de regra de tempo de direção</source>
+        <translation>Eliminación de regla de tiempo de conducción</translation>
+    </message>
+    <message>
+        <source>Gravação das configurações do usuário</source>
+        <translation>Guardado de la configuración del usuario</translation>
+    </message>
+    <message>
+        <source>Gravação de ausência</source>
+        <translation>Guardado de ausencia</translation>
+    </message>
+    <message>
+        <source>Gravação de grupo de motoristas</source>
+        <translation>Guardado de grupo de conductores</translation>
+    </message>
+    <message>
+        <source>Exclusão de grupo de motoristas</source>
+        <translation>Eliminación de grupo de conductores</translation>
+    </message>
+    <message>
+        <source>Solicitação de motoristas do grupo</source>
+        <translation>Solicitud de conductores del grupo</translation>
+    </message>
+    <message>
+        <source>Registro de rastreabilidade</source>
+        <translation>Registro de trazabilidad</translation>
+    </message>
+    <message>
+        <source>Registro de download</source>
+        <translation>Registro de descarga</translation>
+    </message>
+    <message>
+        <source>Gravação de seta de área</source>
+        <translation>Guardado de flecha de área</translation>
     </message>
 </context>
 <context>
@@ -4809,7 +4933,7 @@ Detalles: </translation>
     <name>dlgConfigGrupoAreasQzt</name>
     <message>
         <source>Configuração de Áreas QZT</source>
-        <translation>Configuración de áreas QZT</translation>
+        <translation>Configuración de grupo de áreas QZT</translation>
     </message>
     <message>
         <source>GrupoAreasQzt01</source>
@@ -5534,7 +5658,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>País</source>
-        <translation>País</translation>
+        <translation>País:</translation>
     </message>
     <message>
         <source>Documento Brasileiro</source>
@@ -5550,15 +5674,15 @@ Detalles: </translation>
     </message>
     <message>
         <source>Número Doc.</source>
-        <translation>Número de doc.</translation>
+        <translation>Número de doc.:</translation>
     </message>
     <message>
         <source>Categoria</source>
-        <translation>Categoría</translation>
+        <translation>Categoría:</translation>
     </message>
     <message>
         <source>Vencimento</source>
-        <translation>Vencimiento</translation>
+        <translation>Vencimiento:</translation>
     </message>
     <message>
         <source>Telefone:</source>
@@ -5574,7 +5698,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Número Doc. </source>
-        <translation>Número de doc. </translation>
+        <translation>Número de doc.: </translation>
     </message>
     <message>
         <source>Motorista genérico</source>
@@ -7034,15 +7158,15 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Data inicial</source>
-        <translation>Fecha inicial</translation>
+        <translation>Fecha inicial:</translation>
     </message>
     <message>
         <source>Data Final</source>
-        <translation>Fecha final</translation>
+        <translation>Fecha final:</translation>
     </message>
     <message>
         <source>Tipo de Ausência</source>
-        <translation>Tipo de ausencia</translation>
+        <translation>Tipo de ausencia:</translation>
     </message>
     <message>
         <source>Cancelar</source>
@@ -7081,6 +7205,18 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <message>
         <source>Ok</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Alterar</source>
+        <translation>Modificar</translation>
     </message>
 </context>
 <context>
@@ -8065,7 +8201,7 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <name>frmCadGrupoVeiculos</name>
     <message>
         <source>Cadastro de Grupo de Veículos.</source>
-        <translation>Registro de grupos de vehículos.</translation>
+        <translation>Registro de grupos de vehículos</translation>
     </message>
     <message>
         <source>&amp;Sim</source>
@@ -8889,6 +9025,10 @@ clases Bramolix.</translation>
         <source>O motorista %1 possui a senha %2</source>
         <translation>El conductor %1 tiene la contraseña %2</translation>
     </message>
+    <message>
+        <source>Motorista Genérico</source>
+        <translation>Conductor genérico</translation>
+    </message>
 </context>
 <context>
     <name>frmCadPontoReferencia</name>
@@ -9491,6 +9631,18 @@ ATENCIÓN: Para el vehículo </translation>
         <source>Sequência de pontos de referência embarcado com sucesso!</source>
         <translation>¡Secuencia de puntos de referencia enviada al equipo con éxito!</translation>
     </message>
+    <message>
+        <source>&amp;Upload</source>
+        <translation>&amp;Cargar</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Enviar al equipo</translation>
+    </message>
+    <message>
+        <source> NÃO será realizado o embarque, apenas o upload dos pontos. Para realizar o embarque deve ser utilizado o menu &quot;Layout de Pontos&quot; </source>
+        <translation> NO se realizará el envío al equipo, solo la carga de los puntos. Para enviarlos al equipo debe usarse el menú &quot;Diseño de puntos&quot; </translation>
+    </message>
 </context>
 <context>
     <name>frmCadTDParametros</name>
@@ -9698,6 +9850,18 @@ ATENCIÓN: Para el vehículo </translation>
     <message>
         <source>Nome:</source>
         <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>
+A alteração será válida apenas para novos embarques
+</source>
+        <translation>
+El cambio solo valdrá para los próximos envíos al equipo
+</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja salvar o layout?</source>
+        <translation>¿Está seguro de que desea guardar el diseño?</translation>
     </message>
 </context>
 <context>
@@ -10083,6 +10247,10 @@ Todos los logins vinculados serán quitados de este perfil.</translation>
     <message>
         <source>Permissão negada!</source>
         <translation>¡Permiso denegado!</translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos!</source>
+        <translation>¡Error al recibir los nombres de los grupos!</translation>
     </message>
 </context>
 <context>
@@ -11104,19 +11272,19 @@ Acompanhe a execução através do relatório de comandos!</source>
     </message>
     <message>
         <source>Data Início</source>
-        <translation>Fecha de inicio</translation>
+        <translation>Fecha de inicio:</translation>
     </message>
     <message>
         <source>Data Fim</source>
-        <translation>Fecha de fin</translation>
+        <translation>Fecha de fin:</translation>
     </message>
     <message>
         <source>Filtro</source>
-        <translation>Filtro</translation>
+        <translation>Filtro:</translation>
     </message>
     <message>
         <source>Motorista</source>
-        <translation>Conductor</translation>
+        <translation>Conductor:</translation>
     </message>
     <message>
         <source>Cancelar</source>
@@ -11155,15 +11323,15 @@ Acompanhe a execução através do relatório de comandos!</source>
     </message>
     <message>
         <source>Data inicial</source>
-        <translation>Fecha inicial</translation>
+        <translation>Fecha inicial:</translation>
     </message>
     <message>
         <source>Data Final</source>
-        <translation>Fecha final</translation>
+        <translation>Fecha final:</translation>
     </message>
     <message>
         <source>Motorista</source>
-        <translation>Conductor</translation>
+        <translation>Conductor:</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -11544,6 +11712,16 @@ Obs. En este vehículo se enviarán al equipo solo los grupos &quot;ÁREA DE RIE
         <source>Tem certeza que deseja desembarcar o layout de grupos de áreas QZT do veí­culo </source>
         <translation>¿Está seguro de que desea quitar el diseño de grupos de áreas QZT del equipo del vehículo </translation>
     </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos de áreas QZT!</source>
+        <translation>¡Error al recibir los nombres de los grupos de áreas QZT!</translation>
+    </message>
+    <message>
+        <source>A área qzt %1 já foi encontrada na lista %2!
+ Você deseja manter a área qzt no grupo ou mover para um novo grupo?</source>
+        <translation>¡El área QZT %1 ya está en la lista %2!
+ ¿Desea mantener el área QZT en el grupo o moverla a un grupo nuevo?</translation>
+    </message>
 </context>
 <context>
     <name>frmLayoutAtualPWX7</name>
@@ -11844,6 +12022,10 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
         <source>Nome inválido!</source>
         <translation>¡Nombre inválido!</translation>
     </message>
+    <message>
+        <source>Caracteres: </source>
+        <translation>Caracteres: </translation>
+    </message>
 </context>
 <context>
     <name>frmMacroKb70</name>
@@ -11902,6 +12084,16 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     <message>
         <source>Nome inválido!</source>
         <translation>¡Nombre inválido!</translation>
+    </message>
+    <message>
+        <source>Número máximo de linhas igual a:%1.
+Agora a macro está com %2 linhas</source>
+        <translation>El número máximo de líneas es %1.
+Ahora la macro tiene %2 líneas</translation>
+    </message>
+    <message>
+        <source>Caracteres: </source>
+        <translation>Caracteres: </translation>
     </message>
 </context>
 <context>
@@ -13452,6 +13644,18 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
         <source>O tamanho máximo para foto é 320 X 200</source>
         <translation>El tamaño máximo de la foto es 320 X 200</translation>
     </message>
+    <message>
+        <source>Brasil</source>
+        <translation>Brasil</translation>
+    </message>
+    <message>
+        <source>Argentina</source>
+        <translation>Argentina</translation>
+    </message>
+    <message>
+        <source>CPF Inválido</source>
+        <translation>CPF inválido</translation>
+    </message>
 </context>
 <context>
     <name>frmMsgPopup</name>
@@ -13894,6 +14098,20 @@ Tente novamente!</source>
     <message>
         <source>Resposta desconhecida. Tente novamente!</source>
         <translation>Respuesta desconocida. ¡Intente nuevamente!</translation>
+    </message>
+    <message>
+        <source>	Imagem não disponí­vel no servidor!
+	Para ter acesso à imagem, clique no botão &quot;Requisitar Imagem&quot;!</source>
+        <translation>	¡Imagen no disponible en el servidor!
+	Para acceder a la imagen, haga clic en el botón &quot;Solicitar imagen&quot;.</translation>
+    </message>
+    <message>
+        <source>Não pode salvar em %1.</source>
+        <translation>No se puede guardar en %1.</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> de </translation>
     </message>
 </context>
 <context>
@@ -14462,6 +14680,10 @@ Tente novamente!</source>
 Actualmente tiene %2.
 ¡Intente nuevamente!</translation>
     </message>
+    <message>
+        <source>Caracteres: </source>
+        <translation>Caracteres: </translation>
+    </message>
 </context>
 <context>
     <name>frmUpdatesPonto</name>
@@ -14827,6 +15049,10 @@ Actualmente tiene %1.
         <source>Deve ser digitado um texto para envio!</source>
         <translation>¡Debe escribirse un texto para enviar!</translation>
     </message>
+    <message>
+        <source> de </source>
+        <translation> de </translation>
+    </message>
 </context>
 <context>
     <name>frmassociarmotoristasgrupos</name>
@@ -15165,11 +15391,11 @@ Vehículos cercanos:
     <name>sFrameEventoItem</name>
     <message>
         <source>DESATIVADO</source>
-        <translation>DESACTIVADO</translation>
+        <translation>EN ESTADO INACTIVO</translation>
     </message>
     <message>
         <source>ATIVADO</source>
-        <translation>ACTIVADO</translation>
+        <translation>EN ESTADO ACTIVO</translation>
     </message>
     <message>
         <source>DESINIBIR</source>
@@ -15198,6 +15424,22 @@ Vehículos cercanos:
     <message>
         <source>Desembarcar</source>
         <translation>Quitar del equipo</translation>
+    </message>
+    <message>
+        <source>Todas as câmeras</source>
+        <translation>Todas las cámaras</translation>
+    </message>
+    <message>
+        <source>Câmera %1</source>
+        <translation>Cámara %1</translation>
+    </message>
+    <message>
+        <source>Enviar imediatamente</source>
+        <translation>Enviar de inmediato</translation>
+    </message>
+    <message>
+        <source>Não enviar imediatamente</source>
+        <translation>No enviar de inmediato</translation>
     </message>
 </context>
 <context>
@@ -15312,6 +15554,22 @@ Vehículos cercanos:
     <message>
         <source>Desembarcar</source>
         <translation>Quitar del equipo</translation>
+    </message>
+    <message>
+        <source>Todas as câmeras</source>
+        <translation>Todas las cámaras</translation>
+    </message>
+    <message>
+        <source>Câmera %1</source>
+        <translation>Cámara %1</translation>
+    </message>
+    <message>
+        <source>Enviar imediatamente</source>
+        <translation>Enviar de inmediato</translation>
+    </message>
+    <message>
+        <source>Não enviar imediatamente</source>
+        <translation>No enviar de inmediato</translation>
     </message>
 </context>
 <context>
@@ -15649,6 +15907,10 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>O servidor de mapas enviou uma imagem grande demais (%1 x %2).</source>
         <translation>El servidor de mapas envió una imagen demasiado grande (%1 x %2).</translation>
+    </message>
+    <message>
+        <source> UF-Cidade </source>
+        <translation> Provincia-Ciudad </translation>
     </message>
 </context>
 <context>
@@ -16703,10 +16965,6 @@ El área dibujada tiene %2 m²</translation>
         <translation>¿Está seguro de que desea enmascarar las salidas?</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja atribuir pânico teste para este veí­culo(Placa: </source>
-        <translation>¿Está seguro de que desea asignar pánico de prueba a este vehículo (Patente: </translation>
-    </message>
-    <message>
         <source>Pânico teste</source>
         <translation>Pánico de prueba</translation>
     </message>
@@ -17388,7 +17646,7 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Formato</source>
-        <translation>Formato</translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <source>html</source>
@@ -17707,6 +17965,38 @@ El límite de diseños es 15.</translation>
  Selecione um grupo de motoristas.</source>
         <translation>No fue posible generar el informe. 
  Seleccione un grupo de conductores.</translation>
+    </message>
+    <message>
+        <source> - Envio de comando</source>
+        <translation> - Envío de comando</translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>¡Atención!</translation>
+    </message>
+    <message>
+        <source>Todas as câmeras</source>
+        <translation>Todas las cámaras</translation>
+    </message>
+    <message>
+        <source>Câmera 1</source>
+        <translation>Cámara 1</translation>
+    </message>
+    <message>
+        <source>Câmera 2</source>
+        <translation>Cámara 2</translation>
+    </message>
+    <message>
+        <source>Câmera 3</source>
+        <translation>Cámara 3</translation>
+    </message>
+    <message>
+        <source>Câmera 4</source>
+        <translation>Cámara 4</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja atribuir pânico teste para este veí­culo(Placa: %1) ?</source>
+        <translation>¿Está seguro de que desea asignar pánico de prueba a este vehículo (Patente: %1)?</translation>
     </message>
 </context>
 <context>

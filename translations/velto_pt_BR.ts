@@ -780,6 +780,26 @@ Detalhes: </translation>
         <source>DENTRO</source>
         <translation>DENTRO</translation>
     </message>
+    <message>
+        <source> de </source>
+        <translation> de </translation>
+    </message>
+    <message>
+        <source>todas as cameras, </source>
+        <translation>todas as cameras, </translation>
+    </message>
+    <message>
+        <source>camera </source>
+        <translation>camera </translation>
+    </message>
+    <message>
+        <source> enviar imediatamente</source>
+        <translation> enviar imediatamente</translation>
+    </message>
+    <message>
+        <source> nao enviar imediatamente</source>
+        <translation> nao enviar imediatamente</translation>
+    </message>
 </context>
 <context>
     <name>comandos</name>
@@ -2026,6 +2046,110 @@ Detalhes: </translation>
     <message>
         <source>Erro ao inserir login.</source>
         <translation>Erro ao inserir login.</translation>
+    </message>
+    <message>
+        <source>Comando de bloqueio gradual</source>
+        <translation>Comando de bloqueio gradual</translation>
+    </message>
+    <message>
+        <source>Comando de fuso horário do teclado KB70</source>
+        <translation>Comando de fuso horário do teclado KB70</translation>
+    </message>
+    <message>
+        <source>Gravação dos nomes dos grupos de pontos</source>
+        <translation>Gravação dos nomes dos grupos de pontos</translation>
+    </message>
+    <message>
+        <source>Gravação de layout de grupo de pontos</source>
+        <translation>Gravação de layout de grupo de pontos</translation>
+    </message>
+    <message>
+        <source>Embarque de layout de grupo de pontos</source>
+        <translation>Embarque de layout de grupo de pontos</translation>
+    </message>
+    <message>
+        <source>Desembarque de layout de grupo de pontos</source>
+        <translation>Desembarque de layout de grupo de pontos</translation>
+    </message>
+    <message>
+        <source>Exclusão de layout de grupo de pontos</source>
+        <translation>Exclusão de layout de grupo de pontos</translation>
+    </message>
+    <message>
+        <source>Registro de logout</source>
+        <translation>Registro de logout</translation>
+    </message>
+    <message>
+        <source>Desembarque de layout do teclado PWX7</source>
+        <translation>Desembarque de layout do teclado PWX7</translation>
+    </message>
+    <message>
+        <source>Comando de fuso horário do teclado PWX7</source>
+        <translation>Comando de fuso horário do teclado PWX7</translation>
+    </message>
+    <message>
+        <source>Definição do tipo de tempo de direção das macros KB70</source>
+        <translation>Definição do tipo de tempo de direção das macros KB70</translation>
+    </message>
+    <message>
+        <source>Inserção de grupo de veículos</source>
+        <translation>Inserção de grupo de veículos</translation>
+    </message>
+    <message>
+        <source>Exclusão de grupo de veículos</source>
+        <translation>Exclusão de grupo de veículos</translation>
+    </message>
+    <message>
+        <source>Definição das ações do rotograma falado</source>
+        <translation>Definição das ações do rotograma falado</translation>
+    </message>
+    <message>
+        <source>Exclusão de layout de rotograma falado</source>
+        <translation>Exclusão de layout de rotograma falado</translation>
+    </message>
+    <message>
+        <source>Atualização de grupo de veículos</source>
+        <translation>Atualização de grupo de veículos</translation>
+    </message>
+    <message>
+        <source>Associação de pontos e áreas ao grupo de rotograma falado</source>
+        <translation>Associação de pontos e áreas ao grupo de rotograma falado</translation>
+    </message>
+    <message>
+        <source>Exclusão de regra de tempo de direção</source>
+        <translation>Exclusão de regra de tempo de direção</translation>
+    </message>
+    <message>
+        <source>Gravação das configurações do usuário</source>
+        <translation>Gravação das configurações do usuário</translation>
+    </message>
+    <message>
+        <source>Gravação de ausência</source>
+        <translation>Gravação de ausência</translation>
+    </message>
+    <message>
+        <source>Gravação de grupo de motoristas</source>
+        <translation>Gravação de grupo de motoristas</translation>
+    </message>
+    <message>
+        <source>Exclusão de grupo de motoristas</source>
+        <translation>Exclusão de grupo de motoristas</translation>
+    </message>
+    <message>
+        <source>Solicitação de motoristas do grupo</source>
+        <translation>Solicitação de motoristas do grupo</translation>
+    </message>
+    <message>
+        <source>Registro de rastreabilidade</source>
+        <translation>Registro de rastreabilidade</translation>
+    </message>
+    <message>
+        <source>Registro de download</source>
+        <translation>Registro de download</translation>
+    </message>
+    <message>
+        <source>Gravação de seta de área</source>
+        <translation>Gravação de seta de área</translation>
     </message>
 </context>
 <context>
@@ -4809,7 +4933,7 @@ Detalhes: </translation>
     <name>dlgConfigGrupoAreasQzt</name>
     <message>
         <source>Configuração de Áreas QZT</source>
-        <translation>Configuração de Áreas QZT</translation>
+        <translation>Configuração de grupo de áreas QZT</translation>
     </message>
     <message>
         <source>GrupoAreasQzt01</source>
@@ -5534,7 +5658,7 @@ Detalhes: </translation>
     </message>
     <message>
         <source>País</source>
-        <translation>País</translation>
+        <translation>País:</translation>
     </message>
     <message>
         <source>Documento Brasileiro</source>
@@ -5550,15 +5674,15 @@ Detalhes: </translation>
     </message>
     <message>
         <source>Número Doc.</source>
-        <translation>Número Doc.</translation>
+        <translation>Número Doc.:</translation>
     </message>
     <message>
         <source>Categoria</source>
-        <translation>Categoria</translation>
+        <translation>Categoria:</translation>
     </message>
     <message>
         <source>Vencimento</source>
-        <translation>Vencimento</translation>
+        <translation>Vencimento:</translation>
     </message>
     <message>
         <source>Telefone:</source>
@@ -5574,7 +5698,7 @@ Detalhes: </translation>
     </message>
     <message>
         <source>Número Doc. </source>
-        <translation>Número Doc. </translation>
+        <translation>Número Doc.: </translation>
     </message>
     <message>
         <source>Motorista genérico</source>
@@ -7034,15 +7158,15 @@ A área desenhada possui %2 m²</translation>
     </message>
     <message>
         <source>Data inicial</source>
-        <translation>Data inicial</translation>
+        <translation>Data inicial:</translation>
     </message>
     <message>
         <source>Data Final</source>
-        <translation>Data Final</translation>
+        <translation>Data final:</translation>
     </message>
     <message>
         <source>Tipo de Ausência</source>
-        <translation>Tipo de Ausência</translation>
+        <translation>Tipo de ausência:</translation>
     </message>
     <message>
         <source>Cancelar</source>
@@ -7081,6 +7205,18 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <message>
         <source>Ok</source>
         <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Alterar</source>
+        <translation>Alterar</translation>
     </message>
 </context>
 <context>
@@ -8065,7 +8201,7 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <name>frmCadGrupoVeiculos</name>
     <message>
         <source>Cadastro de Grupo de Veículos.</source>
-        <translation>Cadastro de Grupo de Veículos.</translation>
+        <translation>Cadastro de Grupo de Veículos</translation>
     </message>
     <message>
         <source>&amp;Sim</source>
@@ -8889,6 +9025,10 @@ classes Bramolix.</translation>
         <source>O motorista %1 possui a senha %2</source>
         <translation>O motorista %1 possui a senha %2</translation>
     </message>
+    <message>
+        <source>Motorista Genérico</source>
+        <translation>Motorista Genérico</translation>
+    </message>
 </context>
 <context>
     <name>frmCadPontoReferencia</name>
@@ -9491,6 +9631,18 @@ ATENÇÃO: Para o veí­culo </translation>
         <source>Sequência de pontos de referência embarcado com sucesso!</source>
         <translation>Sequência de pontos de referência embarcado com sucesso!</translation>
     </message>
+    <message>
+        <source>&amp;Upload</source>
+        <translation>&amp;Upload</translation>
+    </message>
+    <message>
+        <source>&amp;Embarcar</source>
+        <translation>&amp;Embarcar</translation>
+    </message>
+    <message>
+        <source> NÃO será realizado o embarque, apenas o upload dos pontos. Para realizar o embarque deve ser utilizado o menu &quot;Layout de Pontos&quot; </source>
+        <translation> NÃO será realizado o embarque, apenas o upload dos pontos. Para realizar o embarque deve ser utilizado o menu &quot;Layout de Pontos&quot; </translation>
+    </message>
 </context>
 <context>
     <name>frmCadTDParametros</name>
@@ -9698,6 +9850,18 @@ ATENÇÃO: Para o veí­culo </translation>
     <message>
         <source>Nome:</source>
         <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>
+A alteração será válida apenas para novos embarques
+</source>
+        <translation>
+A alteração será válida apenas para novos embarques
+</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja salvar o layout?</source>
+        <translation>Tem certeza que deseja salvar o layout?</translation>
     </message>
 </context>
 <context>
@@ -10083,6 +10247,10 @@ Todos os possíveis logins vinculados serão removidos deste Perfil.</translatio
     <message>
         <source>Permissão negada!</source>
         <translation>Permissão negada!</translation>
+    </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos!</source>
+        <translation>Erro na recepção dos nomes dos grupos!</translation>
     </message>
 </context>
 <context>
@@ -11104,19 +11272,19 @@ Acompanhe a execução através do relatório de comandos!</translation>
     </message>
     <message>
         <source>Data Início</source>
-        <translation>Data Início</translation>
+        <translation>Data início:</translation>
     </message>
     <message>
         <source>Data Fim</source>
-        <translation>Data Fim</translation>
+        <translation>Data fim:</translation>
     </message>
     <message>
         <source>Filtro</source>
-        <translation>Filtro</translation>
+        <translation>Filtro:</translation>
     </message>
     <message>
         <source>Motorista</source>
-        <translation>Motorista</translation>
+        <translation>Motorista:</translation>
     </message>
     <message>
         <source>Cancelar</source>
@@ -11155,15 +11323,15 @@ Acompanhe a execução através do relatório de comandos!</translation>
     </message>
     <message>
         <source>Data inicial</source>
-        <translation>Data inicial</translation>
+        <translation>Data inicial:</translation>
     </message>
     <message>
         <source>Data Final</source>
-        <translation>Data Final</translation>
+        <translation>Data final:</translation>
     </message>
     <message>
         <source>Motorista</source>
-        <translation>Motorista</translation>
+        <translation>Motorista:</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -11544,6 +11712,16 @@ Obs. Para este veí­culo serão embarcados apenas os grupos &quot;ÁREA DE RISC
         <source>Tem certeza que deseja desembarcar o layout de grupos de áreas QZT do veí­culo </source>
         <translation>Tem certeza que deseja desembarcar o layout de grupos de áreas QZT do veí­culo </translation>
     </message>
+    <message>
+        <source>Erro na recepção dos nomes dos grupos de áreas QZT!</source>
+        <translation>Erro na recepção dos nomes dos grupos de áreas QZT!</translation>
+    </message>
+    <message>
+        <source>A área qzt %1 já foi encontrada na lista %2!
+ Você deseja manter a área qzt no grupo ou mover para um novo grupo?</source>
+        <translation>A área qzt %1 já foi encontrada na lista %2!
+ Você deseja manter a área qzt no grupo ou mover para um novo grupo?</translation>
+    </message>
 </context>
 <context>
     <name>frmLayoutAtualPWX7</name>
@@ -11844,6 +12022,10 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
         <source>Nome inválido!</source>
         <translation>Nome inválido!</translation>
     </message>
+    <message>
+        <source>Caracteres: </source>
+        <translation>Caracteres: </translation>
+    </message>
 </context>
 <context>
     <name>frmMacroKb70</name>
@@ -11902,6 +12084,16 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
     <message>
         <source>Nome inválido!</source>
         <translation>Nome inválido!</translation>
+    </message>
+    <message>
+        <source>Número máximo de linhas igual a:%1.
+Agora a macro está com %2 linhas</source>
+        <translation>Número máximo de linhas igual a:%1.
+Agora a macro está com %2 linhas</translation>
+    </message>
+    <message>
+        <source>Caracteres: </source>
+        <translation>Caracteres: </translation>
     </message>
 </context>
 <context>
@@ -13452,6 +13644,18 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
         <source>O tamanho máximo para foto é 320 X 200</source>
         <translation>O tamanho máximo para foto é 320 X 200</translation>
     </message>
+    <message>
+        <source>Brasil</source>
+        <translation>Brasil</translation>
+    </message>
+    <message>
+        <source>Argentina</source>
+        <translation>Argentina</translation>
+    </message>
+    <message>
+        <source>CPF Inválido</source>
+        <translation>CPF Inválido</translation>
+    </message>
 </context>
 <context>
     <name>frmMsgPopup</name>
@@ -13894,6 +14098,20 @@ Tente novamente!</translation>
     <message>
         <source>Resposta desconhecida. Tente novamente!</source>
         <translation>Resposta desconhecida. Tente novamente!</translation>
+    </message>
+    <message>
+        <source>	Imagem não disponí­vel no servidor!
+	Para ter acesso à imagem, clique no botão &quot;Requisitar Imagem&quot;!</source>
+        <translation>	Imagem não disponí­vel no servidor!
+	Para ter acesso à imagem, clique no botão &quot;Requisitar Imagem&quot;!</translation>
+    </message>
+    <message>
+        <source>Não pode salvar em %1.</source>
+        <translation>Não pode salvar em %1.</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> de </translation>
     </message>
 </context>
 <context>
@@ -14462,6 +14680,10 @@ Tente novamente!</source>
 Atualmente ela esta com %2.
 Tente novamente!</translation>
     </message>
+    <message>
+        <source>Caracteres: </source>
+        <translation>Caracteres: </translation>
+    </message>
 </context>
 <context>
     <name>frmUpdatesPonto</name>
@@ -14826,6 +15048,10 @@ Tente novamente!</translation>
     <message>
         <source>Deve ser digitado um texto para envio!</source>
         <translation>Deve ser digitado um texto para envio!</translation>
+    </message>
+    <message>
+        <source> de </source>
+        <translation> de </translation>
     </message>
 </context>
 <context>
@@ -15199,6 +15425,22 @@ Veí­culos Próximos:
         <source>Desembarcar</source>
         <translation>Desembarcar</translation>
     </message>
+    <message>
+        <source>Todas as câmeras</source>
+        <translation>Todas as câmeras</translation>
+    </message>
+    <message>
+        <source>Câmera %1</source>
+        <translation>Câmera %1</translation>
+    </message>
+    <message>
+        <source>Enviar imediatamente</source>
+        <translation>Enviar imediatamente</translation>
+    </message>
+    <message>
+        <source>Não enviar imediatamente</source>
+        <translation>Não enviar imediatamente</translation>
+    </message>
 </context>
 <context>
     <name>sFrameEventoItemAcaoQzt</name>
@@ -15312,6 +15554,22 @@ Veí­culos Próximos:
     <message>
         <source>Desembarcar</source>
         <translation>Desembarcar</translation>
+    </message>
+    <message>
+        <source>Todas as câmeras</source>
+        <translation>Todas as câmeras</translation>
+    </message>
+    <message>
+        <source>Câmera %1</source>
+        <translation>Câmera %1</translation>
+    </message>
+    <message>
+        <source>Enviar imediatamente</source>
+        <translation>Enviar imediatamente</translation>
+    </message>
+    <message>
+        <source>Não enviar imediatamente</source>
+        <translation>Não enviar imediatamente</translation>
     </message>
 </context>
 <context>
@@ -15649,6 +15907,10 @@ A área desenhada possui %2 m²</translation>
     <message>
         <source>O servidor de mapas enviou uma imagem grande demais (%1 x %2).</source>
         <translation>O servidor de mapas enviou uma imagem grande demais (%1 x %2).</translation>
+    </message>
+    <message>
+        <source> UF-Cidade </source>
+        <translation> UF-Cidade </translation>
     </message>
 </context>
 <context>
@@ -16703,10 +16965,6 @@ A área desenhada possui %2 m²</translation>
         <translation>Tem certeza que deseja mascarar saídas?</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja atribuir pânico teste para este veí­culo(Placa: </source>
-        <translation>Tem certeza que deseja atribuir pânico teste para este veí­culo(Placa: </translation>
-    </message>
-    <message>
         <source>Pânico teste</source>
         <translation>Pânico teste</translation>
     </message>
@@ -17388,7 +17646,7 @@ A área desenhada possui %2 m²</translation>
     </message>
     <message>
         <source>Formato</source>
-        <translation>Formato</translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <source>html</source>
@@ -17707,6 +17965,38 @@ Limite de layouts é 15.</translation>
  Selecione um grupo de motoristas.</source>
         <translation>Não foi possí­vel gerar o relatório. 
  Selecione um grupo de motoristas.</translation>
+    </message>
+    <message>
+        <source> - Envio de comando</source>
+        <translation> - Envio de comando</translation>
+    </message>
+    <message>
+        <source>Atenção!</source>
+        <translation>Atenção!</translation>
+    </message>
+    <message>
+        <source>Todas as câmeras</source>
+        <translation>Todas as câmeras</translation>
+    </message>
+    <message>
+        <source>Câmera 1</source>
+        <translation>Câmera 1</translation>
+    </message>
+    <message>
+        <source>Câmera 2</source>
+        <translation>Câmera 2</translation>
+    </message>
+    <message>
+        <source>Câmera 3</source>
+        <translation>Câmera 3</translation>
+    </message>
+    <message>
+        <source>Câmera 4</source>
+        <translation>Câmera 4</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja atribuir pânico teste para este veí­culo(Placa: %1) ?</source>
+        <translation>Tem certeza que deseja atribuir pânico teste para este veí­culo(Placa: %1) ?</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,10 @@ frmCadGrupoVeiculos::frmCadGrupoVeiculos(QWidget *parent, cliConf *conf)
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
     setWindowTitle(tr("Cadastro de Grupo de Veículos."));
+    // Each line starts with the plate: the operator looks a vehicle up by it, whatever order the
+    // server answers in and wherever a transfer puts it.
+    tab_lista_veiculos->setSortingEnabled(true);
+    tab_lista_veiculos_grupo->setSortingEnabled(true);
 }
 
 frmCadGrupoVeiculos::~frmCadGrupoVeiculos() = default;

@@ -137,12 +137,11 @@ void sFrameEventoItemQzt::cboEventoAtivado(int index, QString p1, QString p2)
             selecionarPorDado(cboParametro1, p2);
         break;
     case 'i':
-        // The cameras' own labels on the equipment, not translated.
-        cboParametro1->addItem(QStringLiteral("Todas as câmeras"), QStringLiteral("5"));
+        cboParametro1->addItem(tr("Todas as câmeras"), QStringLiteral("5"));
         for (int i = 1; i <= 4; ++i)
-            cboParametro1->addItem(QStringLiteral("Câmera %1").arg(i), QString::number(i));
-        cboParametro2->addItem(QStringLiteral("Enviar imediatamente"), QStringLiteral("1"));
-        cboParametro2->addItem(QStringLiteral("Não enviar imediatamente"), QStringLiteral("0"));
+            cboParametro1->addItem(tr("Câmera %1").arg(i), QString::number(i));
+        cboParametro2->addItem(tr("Enviar imediatamente"), QStringLiteral("1"));
+        cboParametro2->addItem(tr("Não enviar imediatamente"), QStringLiteral("0"));
         cboParametro2->show();
         break;
     case 'p':

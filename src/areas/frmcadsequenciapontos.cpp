@@ -123,9 +123,9 @@ void frmCadSequenciaPontos::on_chbSomenteUpload_clicked(bool marcado)
     if (marcado) {
         cmbLayoutPontos->setCurrentIndex(0);
         cmbVeiculoEmbarcar->setCurrentIndex(0);
-        btnEmbarcar->setText(QStringLiteral("&Upload"));
+        btnEmbarcar->setText(tr("&Upload"));
     } else {
-        btnEmbarcar->setText(QStringLiteral("&Embarcar"));
+        btnEmbarcar->setText(tr("&Embarcar"));
     }
     cmbLayoutPontos->setEnabled(!marcado);
     cmbVeiculoEmbarcar->setEnabled(!marcado);
@@ -151,9 +151,8 @@ void frmCadSequenciaPontos::on_btnEmbarcar_clicked()
                       "arquivo.\nATENÇÃO: Para o veí\u00AD"
                       "culo ")
                    + cmbVeiculoEmbarcar->currentText()
-                   + QStringLiteral(" NÃO será realizado o embarque, apenas o upload dos pontos. "
-                                    "Para realizar o embarque deve ser utilizado o menu "
-                                    "\"Layout de Pontos\" ");
+                   + tr(" NÃO será realizado o embarque, apenas o upload dos pontos. Para realizar "
+                        "o embarque deve ser utilizado o menu \"Layout de Pontos\" ");
     } else if (cmbVeiculoEmbarcar->isEnabled()) {
         pergunta = tr("Tem certeza que deseja embarcar os pontos de referência do arquivo no "
                       "veí\u00AD"

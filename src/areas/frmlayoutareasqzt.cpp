@@ -51,9 +51,8 @@ frmLayoutAreasQzt::frmLayoutAreasQzt(QWidget *parent, cliConf *conf)
         emit desembarcarLayoutGrupoAreasQzt(this, veioid);
     };
     p.itensDoGrupo = [this](uint32_t grupo) { emit getAreasQztGrupo(this, grupo); };
-    // The names' error is shown as it stands in every language.
     iniciar(w, p,
-            {QStringLiteral("Erro na recepção dos nomes dos grupos de áreas QZT!"),
+            {tr("Erro na recepção dos nomes dos grupos de áreas QZT!"),
              tr("Por favor, selecione pelo menos uma área QZT antes de salvar!"),
              tr("Lista de áreas QZT")});
 }
@@ -108,10 +107,10 @@ QString frmLayoutAreasQzt::perguntaDesembarque(const QString &placa) const
 
 QString frmLayoutAreasQzt::perguntaJaEncontrado(const QString &nome, int grupo) const
 {
-    return QStringLiteral("A área qzt ") + nome + QStringLiteral(" já foi encontrada na lista ")
-           + QString::number(grupo)
-           + QStringLiteral("!\n Você deseja manter a área qzt no grupo ou mover para um novo "
-                            "grupo?");
+    return tr("A área qzt %1 já foi encontrada na lista %2!\n Você deseja manter a área qzt no "
+              "grupo ou mover para um novo grupo?")
+        .arg(nome)
+        .arg(grupo);
 }
 
 void frmLayoutAreasQzt::getConfigGrupoAreasQztOk(uint16_t ticket, QStringList nomes)

@@ -37,22 +37,21 @@ frmCadAusencia::frmCadAusencia(QWidget *parent, cliConf *conf, int32_t idAusenci
             &cliConf::salvarEditarExcluirAusencia);
     emit getJustificativasAusencia(this);
 
-    // The captions are the operation's own words, not translated texts.
     switch (modo) {
     case Adicionar:
         dtInicial->setDate(QDate::currentDate().addDays(-7));
         dtFinal->setDate(QDate::currentDate());
-        btnOK->setText(QStringLiteral("Adicionar"));
+        btnOK->setText(tr("Adicionar"));
         break;
     case Excluir:
         dtInicial->setEnabled(false);
         dtFinal->setEnabled(false);
-        btnOK->setText(QStringLiteral("Excluir"));
+        btnOK->setText(tr("Excluir"));
         dtInicial->setDate(inicio);
         dtFinal->setDate(fim);
         break;
     default:
-        btnOK->setText(QStringLiteral("Alterar"));
+        btnOK->setText(tr("Alterar"));
         dtInicial->setDate(inicio);
         dtFinal->setDate(fim);
         break;

@@ -161,7 +161,7 @@ void sMapa::criarStatusBar()
     m_barraStatus->addPermanentWidget(m_barraProgresso);
     m_barraProgresso->hide();
     m_rotuloCoordenadas = new QLabel(m_barraStatus);
-    m_rotuloLocal = new QLabel(QStringLiteral(" UF-Cidade "), m_barraStatus);
+    m_rotuloLocal = new QLabel(tr(" UF-Cidade "), m_barraStatus);
     m_barraStatus->addPermanentWidget(m_rotuloCoordenadas);
     m_barraStatus->addPermanentWidget(m_rotuloLocal);
     mostrarMensagem(tr("Iniciando..."), 2000);

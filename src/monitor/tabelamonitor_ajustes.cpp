@@ -106,7 +106,7 @@ void tabelaMonitor::cmdBloqueioGradualOn()
                           + tr("km/h\n") + tr("Ignição: ")
                           + (posicao.getIgnicao() != 0 ? tr("Ligada") : tr("Desligada"))
                           + QLatin1Char('\n') + tr("Data da última posição: ") + posicao.getData();
-    const QString titulo = alvo->placa + QStringLiteral(" - Envio de comando");
+    const QString titulo = alvo->placa + tr(" - Envio de comando");
     if (confirmarEnvio(titulo, texto) && continuaNaGrade(*alvo))
         emit bloquearGradual(this, alvo->veioid);
 }
@@ -196,7 +196,7 @@ void tabelaMonitor::cmdSetarSenhaCoacao()
         return;
     const uint32_t senha = dialogo.getSenhaCoacao().toUInt(nullptr, 10);
     if (senha > SENHA_COACAO_MAXIMA) {
-        QMessageBox::information(this, QStringLiteral("Atenção!"),
+        QMessageBox::information(this, tr("Atenção!"),
                                  tr("O valor máximo para a senha de coação é 65535."),
                                  QMessageBox::Ok);
         return;

@@ -128,9 +128,10 @@ void tabelaMonitor::cmdPanicoTeste()
     if (!alvo)
         return;
     const QString placa = conf->getVeiculo(alvo->veioid).getPlaca();
+    // One text with the plate inside, so that a translation places its own parenthesis and mark.
     const QString texto = tr("Tem certeza que deseja atribuir pânico teste para este veí\u00AD"
-                             "culo(Placa: ")
-                          + placa + QStringLiteral(") ?");
+                             "culo(Placa: %1) ?")
+                              .arg(placa);
     if (!confirmarEnvio(tr("Pânico teste"), texto) || !continuaNaGrade(*alvo))
         return;
     emit insPanicoTeste(this, alvo->veioid, placa);

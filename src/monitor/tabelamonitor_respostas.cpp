@@ -156,7 +156,7 @@ void tabelaMonitor::getMotoristasEmbarcadosOk(uint16_t nrTicket,
         inicioOperacao.reset();
         if (conf->temDispositivoSerial(veiculoOperacao, DISPOSITIVO_EXIGE_MOTORISTA)
             && lstMotoristasEmbarcadosIds.isEmpty()) {
-            QMessageBox::information(this, QStringLiteral("Atenção!"),
+            QMessageBox::information(this, tr("Atenção!"),
                                      tr("Para Iní\u00AD"
                                         "cio de Operação é necessário embarcar motorista."));
             return;

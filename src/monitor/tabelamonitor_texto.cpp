@@ -107,9 +107,8 @@ uint8_t tabelaMonitor::escolherCamera(const QString &titulo, bool *aceito)
     auto *cameras = new QComboBox(&dialogo);
     cameras->setObjectName(QStringLiteral("cboCamera"));
     cameras->setToolTip(tr("Selecione a câmera desejada!"));
-    cameras->addItems({QStringLiteral("Todas as câmeras"), QStringLiteral("Câmera 1"),
-                       QStringLiteral("Câmera 2"), QStringLiteral("Câmera 3"),
-                       QStringLiteral("Câmera 4")});
+    cameras->addItems(
+        {tr("Todas as câmeras"), tr("Câmera 1"), tr("Câmera 2"), tr("Câmera 3"), tr("Câmera 4")});
     auto *linha = new QHBoxLayout(&dialogo);
     linha->addWidget(new QLabel(tr("Câmeras:"), &dialogo));
     linha->addWidget(cameras);

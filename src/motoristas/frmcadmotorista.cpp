@@ -79,7 +79,7 @@ void frmCadMotorista::getListaMotoristasOk(QList<QStringList> linhas, uint16_t t
             = new QListWidgetItem(generico ? QStringLiteral("*") + nome : nome, lstwMotoristas);
         item->setData(Qt::UserRole, linha.value(0));
         if (generico)
-            item->setToolTip(QStringLiteral("Motorista Genérico"));
+            item->setToolTip(tr("Motorista Genérico"));
     }
     lstwMotoristas->sortItems(Qt::AscendingOrder);
     QDialog::show();

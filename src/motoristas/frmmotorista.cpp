@@ -101,8 +101,8 @@ void frmMotorista::adicionarItensFixos()
     cmbTpFunc->addItem(tr("Funcionário"), int('F'));
 
     cmbPais->addItem(selecione);
-    cmbPais->addItem(QStringLiteral("Brasil"), idBrasil);
-    cmbPais->addItem(QStringLiteral("Argentina"), idArgentina);
+    cmbPais->addItem(tr("Brasil"), idBrasil);
+    cmbPais->addItem(tr("Argentina"), idArgentina);
 
     cmbCatCnhBr->addItem(selecione);
     for (const char *categoria : {"A", "AB", "AC", "AD", "AE", "B", "C", "D", "E"})
@@ -584,8 +584,8 @@ void frmMotorista::on_btnSalvar_clicked()
         motorista->mototp_chave
             = generico ? uint8_t('R') : uint8_t(cmbTpDocBr->currentData().toUInt());
         if (motorista->mototp_chave == 'F' && !validarCpf(motorista->motochave)) {
-            QMessageBox::critical(nullptr, tr("Falha ao validar motorista"),
-                                  QStringLiteral("CPF Inválido"), QMessageBox::Ok);
+            QMessageBox::critical(nullptr, tr("Falha ao validar motorista"), tr("CPF Inválido"),
+                                  QMessageBox::Ok);
             return;
         }
         motorista->mototp_cnh = cmbCatCnhBr->currentData().toString().trimmed();

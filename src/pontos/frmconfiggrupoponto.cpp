@@ -51,9 +51,7 @@ void frmConfigGrupoPonto::getConfigGrupoPontoOk(uint16_t ticket, QStringList nom
     m_nomesRecebidos = nomesGrupos::preencher(campos(), nomes, tr(PARADA_NO_CLIENTE), tr(CHECAGEM));
     btnSalvar->setEnabled(m_nomesRecebidos);
     if (!m_nomesRecebidos) {
-        // Shown as it stands in every language.
-        QMessageBox::information(this, windowTitle(),
-                                 QStringLiteral("Erro na recepção dos nomes dos grupos!"));
+        QMessageBox::information(this, windowTitle(), tr("Erro na recepção dos nomes dos grupos!"));
     }
     QDialog::show();
 }

@@ -216,7 +216,9 @@ void frmMain::loginAceito(uint16_t, QString mensagem)
         caixa.setText(texto);
         caixa.exec();
 
-        mensagemNova(mensagem.toHtmlEscaped(), true);
+        // The panel already holds the message unless the box showed the fixed text instead.
+        if (texto != mensagem)
+            mensagemNova(mensagem.toHtmlEscaped(), true);
         informar(this, tr("Aviso"), mensagem);
     }
 

@@ -256,9 +256,9 @@ void frmRelatorioImagens::tblwArquivos_clicked(int row, int)
         botaoSalvar(true);
     } else {
         lblImagem->clear();
-        lblImagem->setText(QStringLiteral("\tImagem não disponí\u00AD" "vel no servidor!\n\tPara ter "
-                                          "acesso à imagem, clique no botão \"Requisitar "
-                                          "Imagem\"!"));
+        lblImagem->setText(tr("\tImagem não disponí\u00AD"
+                              "vel no servidor!\n\tPara ter "
+                              "acesso à imagem, clique no botão \"Requisitar Imagem\"!"));
         botaoSalvar(false);
     }
 }
@@ -331,8 +331,7 @@ void frmRelatorioImagens::on_btnSalvarRecuperar_clicked()
             return;
         // The row's own picture: the one on show may still be another's.
         if (r->getImagem().isNull() || !r->getImagem().save(arquivo, "PNG"))
-            QMessageBox::warning(this, windowTitle(),
-                                 QStringLiteral("Não pode salvar em ") + arquivo + QLatin1Char('.'),
+            QMessageBox::warning(this, windowTitle(), tr("Não pode salvar em %1.").arg(arquivo),
                                  QMessageBox::Ok);
         return;
     }

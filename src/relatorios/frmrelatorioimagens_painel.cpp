@@ -172,7 +172,7 @@ void frmRelatorioImagens::on_btnFiltrar_clicked()
     if (listaFiltrada.isEmpty()) {
         lblImagem->clear();
         btnSalvarRecuperar->setIcon(QIcon(QStringLiteral(":/main/imagens/salvar.png")));
-        btnSalvarRecuperar->setText(QStringLiteral("&Salvar"));
+        btnSalvarRecuperar->setText(tr("&Salvar"));
         btnAnterior->setEnabled(false);
         btnPosterior->setEnabled(false);
         btnSalvarRecuperar->setEnabled(false);
@@ -202,7 +202,7 @@ QString frmRelatorioImagens::textoReferencia(const QStringList &dadosPosicao,
 {
     return QString::number(dadosPosicao.value(TEXTO_DISTANCIA).toInt() / 1000.0, 'f', 2)
            + QStringLiteral(" km ") + grausParaDirecao(dadosPosicao.value(TEXTO_ANGULO).toUInt())
-           + QStringLiteral(" de ") + nome;
+           + tr(" de ") + nome;
 }
 
 void frmRelatorioImagens::getPontoReferenciaOk(uint16_t ticket, QString porenome)

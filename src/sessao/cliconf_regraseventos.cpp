@@ -376,16 +376,14 @@ QString cliConf::montarDescricaoSensores(const QString &tipo, const QString &val
     return QLatin1Char(' ') + montarDescricaoParametro(letra, valor, modo, inibicao);
 }
 
-// These texts are not translated.
 QString cliConf::montarDescricaoCamera(const QString &valor)
 {
     const QStringList partes = valor.split(QLatin1Char(','));
     const QString camera = partes.value(2);
-    QString texto = QStringLiteral(" de ");
-    texto += camera == QLatin1String("5")
-                 ? QStringLiteral("todas as cameras, ")
-                 : QStringLiteral("camera ") + camera + QStringLiteral(", ");
-    texto += partes.value(5) == QLatin1String("1") ? QStringLiteral(" enviar imediatamente")
-                                                   : QStringLiteral(" nao enviar imediatamente");
+    QString texto = tr(" de ");
+    texto += camera == QLatin1String("5") ? tr("todas as cameras, ")
+                                          : tr("camera ") + camera + QStringLiteral(", ");
+    texto += partes.value(5) == QLatin1String("1") ? tr(" enviar imediatamente")
+                                                   : tr(" nao enviar imediatamente");
     return texto;
 }

@@ -164,9 +164,8 @@ void frmCadTecladoPWX7::atualizar()
         return;
     QString pergunta;
     if (!m_idsDetentores.isEmpty())
-        pergunta = detentores()
-                   + QStringLiteral("\nA alteração será válida apenas para novos embarques\n");
-    pergunta += QStringLiteral("Tem certeza que deseja salvar o layout?");
+        pergunta = detentores() + tr("\nA alteração será válida apenas para novos embarques\n");
+    pergunta += tr("Tem certeza que deseja salvar o layout?");
     setEnabled(true);
     if (!perguntarSimNao(this, tr("Layout PWX7"), pergunta))
         return;

@@ -121,7 +121,7 @@ void frmMacro::trataTexto()
 
     m_contador = contarCaracteres(ledtNome->text().size());
     if (m_contador <= LIMITE) {
-        lblContador->setText(QStringLiteral("Caracteres: ") + QString::number(m_contador));
+        lblContador->setText(tr("Caracteres: ") + QString::number(m_contador));
         m_ultimoAceito = texto;
         return;
     }

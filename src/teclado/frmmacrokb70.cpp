@@ -162,10 +162,10 @@ void frmMacroKb70::tratarTexto()
     const int linhas = texto.split(QLatin1Char('\n')).size();
     if (linhas > MAX_LINHAS) {
         QMessageBox::critical(this, tr("Erro"),
-                              QStringLiteral("Número máximo de linhas igual a:")
-                                  + QString::number(MAX_LINHAS)
-                                  + QStringLiteral(".\nAgora a macro está com ")
-                                  + QString::number(linhas) + QStringLiteral(" linhas"));
+                              tr("Número máximo de linhas igual a:%1.\nAgora a macro está com "
+                                 "%2 linhas")
+                                  .arg(MAX_LINHAS)
+                                  .arg(linhas));
         return;
     }
     const int cursor = tedtMacroEntrada->textCursor().position();
@@ -283,7 +283,7 @@ void frmMacroKb70::atualizarContador()
     const int caracteres = tedtMacroFinal->toPlainText().size();
     if (caracteres <= MAX_CARACTERES) {
         m_contador = caracteres;
-        lblContador->setText(QStringLiteral("Caracteres: ") + QString::number(caracteres));
+        lblContador->setText(tr("Caracteres: ") + QString::number(caracteres));
         m_ultimoAceito = tedtMacroEntrada->toPlainText();
         return;
     }

@@ -428,7 +428,7 @@ QString frmVeiculo::gerarPontoReferenciaProximo()
         return QString();
     const double km = posicao.getPontoReferenciaDist() / 1000.0;
     return QString::number(km, 'f', 2) + QStringLiteral(" km ")
-           + grausParaDirecao(posicao.getPontoReferenciaGraus()) + QStringLiteral(" de ")
+           + grausParaDirecao(posicao.getPontoReferenciaGraus()) + tr(" de ")
            + conf->getNomePontoReferencia(chave);
 }
 

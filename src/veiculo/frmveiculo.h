@@ -78,6 +78,7 @@ public:
     void carregarSensores(const dadosVeiculo &veiculo, const QList<uint32_t> &inibidos);
     void carregarAtuadores(const dadosVeiculo &veiculo);
     void verificarTeclado();
+    void mostrarGruposSeguranca(const QList<QWidget *> &visiveis);
     void verificarClasse(const dadosVeiculo &veiculo);
     void limparTelaSeguranca();
     void mostrarEventos(uint32_t veioid);

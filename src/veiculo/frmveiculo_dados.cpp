@@ -442,6 +442,23 @@ void frmVeiculo::habilitarAbaSeguranca(RamoTeclado ramo)
         habilitarAba(tabSegurancaAtuacao, true);
 }
 
+// Shows the security tab's groups a keypad line uses and hides every other: each heading once,
+// and nothing left from the vehicle shown before.
+void frmVeiculo::mostrarGruposSeguranca(const QList<QWidget *> &visiveis)
+{
+    const QList<QWidget *> grupos{grpSenha,
+                                  grpSenha410,
+                                  frame,
+                                  grpDadosPosicao,
+                                  grpOpSolicitada,
+                                  btnGerarSenha410,
+                                  grpGeraContraSenhaKRV410,
+                                  grpMotoristaPadrao,
+                                  OperacaoSolicitadaV5T};
+    for (QWidget *grupo : grupos)
+        grupo->setVisible(visiveis.contains(grupo));
+}
+
 void frmVeiculo::verificarTeclado()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
@@ -456,33 +473,15 @@ void frmVeiculo::verificarTeclado()
     const RamoTeclado ramo = ramoTeclado();
     switch (ramo) {
     case RamoTeclado::SenhaOffline:
-        grpSenha->show();
-        for (QWidget *grupo :
-             {static_cast<QWidget *>(grpSenha410), static_cast<QWidget *>(frame),
-              static_cast<QWidget *>(grpDadosPosicao), static_cast<QWidget *>(grpOpSolicitada),
-              static_cast<QWidget *>(btnGerarSenha410),
-              static_cast<QWidget *>(grpGeraContraSenhaKRV410),
-              static_cast<QWidget *>(grpMotoristaPadrao),
-              static_cast<QWidget *>(OperacaoSolicitadaV5T)})
-            grupo->hide();
+        mostrarGruposSeguranca({grpSenha});
         break;
     case RamoTeclado::Krv410:
-        grpSenha->hide();
-        for (QWidget *grupo :
-             {static_cast<QWidget *>(grpSenha410), static_cast<QWidget *>(frame),
-              static_cast<QWidget *>(grpDadosPosicao), static_cast<QWidget *>(grpOpSolicitada),
-              static_cast<QWidget *>(btnGerarSenha410)})
-            grupo->show();
-        grpGeraContraSenhaKRV410->hide();
-        grpMotoristaPadrao->hide();
-        OperacaoSolicitadaV5T->hide();
+        mostrarGruposSeguranca(
+            {grpSenha410, frame, grpDadosPosicao, grpOpSolicitada, btnGerarSenha410});
         break;
     case RamoTeclado::V5t:
-        grpSenha->hide();
-        grpOpSolicitada->hide();
-        grpGeraContraSenhaKRV410->hide();
-        grpMotoristaPadrao->hide();
-        OperacaoSolicitadaV5T->show();
+        mostrarGruposSeguranca(
+            {grpSenha410, frame, grpDadosPosicao, btnGerarSenha410, OperacaoSolicitadaV5T});
         break;
     case RamoTeclado::Trakon:
         tabWidget->removeTab(tabWidget->indexOf(tabSegurancaAtuacao));
@@ -490,6 +489,7 @@ void frmVeiculo::verificarTeclado()
                              tituloAbaSeguranca);
         break;
     case RamoTeclado::Nenhum:
+        mostrarGruposSeguranca({});
         break;
     }
     habilitarAbaSeguranca(ramo);

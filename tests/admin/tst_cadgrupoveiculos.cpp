@@ -298,6 +298,34 @@ private slots:
         QVERIFY(m_janela->veiculosGrupofiltro->text().isEmpty());
     }
 
+    // Both vehicle lists read in plate order, as answered and after a transfer.
+    void listasEmOrdemDePlaca()
+    {
+        m_janela->show();
+        m_janela->carregarGrupoVeiculosOk(ticketMeu(), {{"12", "FROTA SUL"}});
+        m_janela->carregarVeiculosGruposVeiculosOk(
+            ticketMeu(),
+            {{"3", "GHI9012", "MOTO"}, {"1", "ABC1234", "CAMINHAO"}, {"2", "DEF5678", "CARRO"}});
+        m_janela->carregarVeiculosGruposVeiculosSelecionadosOk(
+            ticketMeu(), {{"9", "XYZ0009", "VAN"}, {"4", "BBB0001", "UTILITARIO"}});
+        const auto placas = [](const QListWidget *lista) {
+            QStringList textos;
+            for (int i = 0; i < lista->count(); ++i)
+                textos << lista->item(i)->text().section(QLatin1Char(' '), 0, 0);
+            return textos;
+        };
+        QCOMPARE(placas(m_janela->tab_lista_veiculos),
+                 (QStringList{"ABC1234", "DEF5678", "GHI9012"}));
+        QCOMPARE(placas(m_janela->tab_lista_veiculos_grupo), (QStringList{"BBB0001", "XYZ0009"}));
+        m_janela->tab_lista_veiculos->item(2)->setSelected(true);
+        RespondedorDialogos respondedor;
+        respondedor.responder(QStringLiteral("Cadastro de Grupo de Veículos."),
+                              QStringLiteral("&Sim"));
+        m_janela->btnAddVeiculoGrupo->click();
+        QCOMPARE(placas(m_janela->tab_lista_veiculos_grupo),
+                 (QStringList{"BBB0001", "GHI9012", "XYZ0009"}));
+    }
+
     void semSelecaoNadaPergunta()
     {
         abrirComGrupos();

@@ -84,6 +84,7 @@ import sim_areas
 import sim_blocos
 import sim_comandos
 import sim_grupos
+import sim_idiomas
 import sim_kb70
 import sim_pontos
 import sim_rotas
@@ -364,6 +365,7 @@ class Servidor:
             return
         codigo = pacote["codigo"]
         ticket = pacote.get("ticket", 0)
+        sim_idiomas.definir_atual(self.sim.preferencias["idioma"])
         resposta = self.regra_para(codigo)
         if resposta is None and tipo == "R":
             resposta = self.resposta_anexar(conexao, pacote)
@@ -389,24 +391,31 @@ class Servidor:
 
     @staticmethod
     def montar(resposta, codigo, ticket):
+        """The answer's bytes, its texts in the language of the answer being written."""
         tipo = resposta["tipo"]
+        idioma = sim_idiomas.atual()
         if tipo == "aceitar":
             if resposta.get("sem_corpo"):
                 return cabecalho("A", codigo, ticket)
-            return (cabecalho("A", codigo, ticket) + bloco(resposta.get("parametros", []))
+            parametros = sim_idiomas.localizar_elemento(resposta.get("parametros", []), idioma)
+            return (cabecalho("A", codigo, ticket) + bloco(parametros)
                     + bytes.fromhex(resposta.get("cauda", "")))
         if tipo == "recusar":
             parametros = resposta.get("parametros")
             if parametros is None:
                 parametros = [["s", 0, resposta.get("texto", "")]]
-            return cabecalho("N", codigo, ticket) + bloco(parametros)
+            return (cabecalho("N", codigo, ticket)
+                    + bloco(sim_idiomas.localizar_elemento(parametros, idioma)))
         if tipo == "lista":
-            # A kept list answer (sim_blocos.ListaGuardada) is encoded once.
-            corpo = resposta.get("_corpo")
+            # A kept list answer (sim_blocos.ListaGuardada) is encoded once per language.
+            chave = "_corpo_%d" % idioma
+            corpo = resposta.get(chave)
             if corpo is None:
-                corpo = lista_em_chunks(resposta.get("chunks", []), resposta.get("contagem", 1),
+                chunks = [[sim_idiomas.localizar_elemento(e, idioma) for e in chunk]
+                          for chunk in resposta.get("chunks", [])]
+                corpo = lista_em_chunks(chunks, resposta.get("contagem", 1),
                                         "resposta ao código %d" % codigo)
-                resposta["_corpo"] = corpo
+                resposta[chave] = corpo
             return cabecalho("A", codigo, ticket) + corpo
         if tipo == "bruto":
             texto = resposta["hex"].replace(" ", "")

@@ -5,6 +5,8 @@ acceptance, a refusal)."""
 import struct
 import zlib
 
+import sim_idiomas
+
 TAM_CHUNK = 65535
 # A list counted in one byte carries at most this many chunks.
 MAX_CHUNKS = 255
@@ -133,8 +135,10 @@ def _cortar(elementos, por_chunk):
 
 
 def corrida(textos):
-    """A raw run of NUL-ended Latin-1 texts."""
-    return b"".join(t.encode("latin-1", errors="replace") + b"\x00" for t in textos)
+    """A raw run of NUL-ended Latin-1 texts, in the language of the answer being written."""
+    idioma = sim_idiomas.atual()
+    return b"".join(sim_idiomas.traduzir(t, idioma).encode("latin-1", errors="replace")
+                    + b"\x00" for t in textos)
 
 
 def aceitar(parametros=None, cauda=b""):

@@ -66,6 +66,18 @@ MACROS_KB70 = [("Início de viagem", "Hodômetro|Destino", "INICIO"),
 PRENOMES = ["João", "José", "Antônio", "Francisco", "Carlos", "Paulo", "Luís", "Márcia",
             "Ana", "Sebastião", "Raimundo", "Conceição", "Valéria", "Édson"]
 
+def _sem_repetir(codigos):
+    """A vehicle's input or output codes with each device once: a second draw of the same
+    device leaves its slot empty (0), so the slots keep their places."""
+    vistos = set()
+    saida = []
+    for codigo in codigos:
+        saida.append(0 if codigo in vistos else codigo)
+        if codigo:
+            vistos.add(codigo)
+    return saida
+
+
 # (event code, event configuration, alert rule, action rule). The configuration is the rule's
 # condition, then "|" and the text of the macro or message that raised it; conditions and
 # actions are rule texts ("code type value" items, blanks inside a value written "^") over the
@@ -295,8 +307,8 @@ class Frota:
             # Device type codes as the equipment reports them (lists of the same lengths as
             # before, so the fleet a seed makes is otherwise the same).
             "veiserial0": rng.choice(SERIAIS_0), "veiserial1": rng.choice(SERIAIS_1),
-            "sensores": [rng.choice(SENSORES) for _ in range(12)],
-            "atuadores": [rng.choice(SAIDAS) for _ in range(8)],
+            "sensores": _sem_repetir([rng.choice(SENSORES) for _ in range(12)]),
+            "atuadores": _sem_repetir([rng.choice(SAIDAS) for _ in range(8)]),
             "veisatelital": rng.choice([0, 0, 0, 1]), "veioperacao": rng.choice([0, 1]),
             "veirota": "Rota %d" % rng.randrange(1, 40), "veinota1": "", "veinota2": "",
             "veidescr1": "", "veidescr2": "",
@@ -393,7 +405,9 @@ class Frota:
                 "motodt_admissao": admissao.strftime("%Y-%m-%d"),
                 "mototp_moto": rng.choice(["Funcionário", "Agregado", "Terceiro"]),
                 "mototp_tipo": rng.choice(["F", "A", "T"]),
-                "filinome": "Filial %s" % rng.choice(["São Paulo", "Campinas", "Santos"]),
+                # Every client has branches in the same cities: the name tells whose it is.
+                "filinome": "Filial %s (%s)" % (rng.choice(["São Paulo", "Campinas", "Santos"]),
+                                                cliente["clinome"].replace(" Ltda.", "")),
                 "motoclioid": cliente["clioid"], "motologin": 1000 + motoid,
                 "motogenerico": 1 if motoid == 1 else 0,
                 "motodt_invalidacao": self._data_cadastro()[:10] if inativo else "",
@@ -634,10 +648,13 @@ class Frota:
 
 
     def lista_macros(self):
-        return lista_em_chunks([bloco([("U", m["mttdoid"]), ("s", m["mttdnome"]),
-                                       ("s", m["mttdconteudo"]), ("s", m["mttdmacro"]),
-                                       ("U", m["mttdtmttoid"]), ("U", m["mttdsqmoid"]),
-                                       ("u", m["mttdinicial"])]) for m in self.macros],
+        return lista_em_chunks([bloco(localizar([("U", m["mttdoid"]), ("s", m["mttdnome"]),
+                                                 ("s", m["mttdconteudo"]),
+                                                 ("s", m["mttdmacro"]),
+                                                 ("U", m["mttdtmttoid"]),
+                                                 ("U", m["mttdsqmoid"]),
+                                                 ("u", m["mttdinicial"])], self.idioma))
+                                for m in self.macros],
                                por_chunk=4, contagem="<I", nome="macros")
 
     def lista_relatorio_posicoes(self, veioid, quantidade):

@@ -86,7 +86,159 @@ TEXTOS = {
     "Paradas": ("Paradas", "Stops"),
     "Jornada do motorista": ("Jornada del conductor", "Driver's working day"),
     "Ocorrências tratadas": ("Incidentes tratados", "Incidents handled"),
+    "Relatório": ("Informe", "Report"),
+    "Relatório %d": ("Informe %d", "Report %d"),
+    "Relatório %d do veículo %d": ("Informe %d del vehículo %d", "Report %d of vehicle %d"),
+    "Período": ("Período", "Period"),
+    # KB70 macros, layouts, sequences and messages
+    "Início de viagem": ("Inicio de viaje", "Trip start"),
+    "Hodômetro": ("Odómetro", "Odometer"),
+    "Destino": ("Destino", "Destination"),
+    "Entrega": ("Entrega", "Delivery"),
+    "Nota fiscal": ("Factura", "Invoice"),
+    "Recebedor": ("Receptor", "Recipient"),
+    "Horário": ("Horario", "Time"),
+    "Parada": ("Parada", "Stop"),
+    "Motivo": ("Motivo", "Reason"),
+    "Previsão de saída": ("Salida prevista", "Expected departure"),
+    "Abastecimento": ("Carga de combustible", "Refuelling"),
+    "Litros": ("Litros", "Litres"),
+    "Valor": ("Valor", "Amount"),
+    "Posto": ("Estación de servicio", "Filling station"),
+    "Ocorrência": ("Incidente", "Incident"),
+    "Descrição": ("Descripción", "Description"),
+    "Fim de viagem": ("Fin de viaje", "Trip end"),
+    "INICIO": ("INICIO", "START"),
+    "ENTREGA": ("ENTREGA", "DELIVERY"),
+    "PARADA": ("PARADA", "STOP"),
+    "ABAST": ("COMBUS", "FUEL"),
+    "OCORR": ("INCID", "INCID"),
+    "FIM": ("FIN", "END"),
+    "Principal": ("Principal", "Main"),
+    "Padrão entregas": ("Entregas estándar", "Standard deliveries"),
+    "Coleta": ("Recolección", "Collection"),
+    "Entrega urbana": ("Entrega urbana", "Urban delivery"),
+    "Início, entrega e fim": ("Inicio, entrega y fin", "Start, delivery and end"),
+    "Viagem longa": ("Viaje largo", "Long trip"),
+    "Com paradas e abastecimento": ("Con paradas y carga de combustible",
+                                    "With stops and refuelling"),
+    "Nenhum layout embarcado": ("Ningún diseño en el equipo", "No layout on the unit"),
+    "Embarcado": ("En el equipo", "On the unit"),
+    "Confirmado": ("Confirmado", "Confirmed"),
+    "Sequência": ("Secuencia", "Sequence"),
+    "Saindo do cliente": ("Saliendo del cliente", "Leaving the customer"),
+    "Chegada ao destino": ("Llegada al destino", "Arrived at the destination"),
+    "Aguardando descarga": ("Esperando descarga", "Waiting to unload"),
+    "Em refeição": ("En comida", "At a meal"),
+    "Pane mecânica": ("Falla mecánica", "Mechanical breakdown"),
+    "Retornando à base": ("Volviendo a la base", "Returning to base"),
+    # keypad layouts and messages (KB60, PWX7)
+    "Padrão": ("Estándar", "Standard"),
+    "Frota pesada": ("Flota pesada", "Heavy fleet"),
+    "Mensagem": ("Mensaje", "Message"),
+    "Defeito": ("Falla", "Fault"),
+    "Texto": ("Texto", "Text"),
+    "Entregas": ("Entregas", "Deliveries"),
+    "Iniciar viagem": ("Iniciar viaje", "Start trip"),
+    "Iniciando viagem": ("Iniciando viaje", "Starting the trip"),
+    "Parada para refeição": ("Parada para comer", "Meal stop"),
+    "Descarga concluída": ("Descarga concluida", "Unloading finished"),
+    "Pneu furado": ("Goma pinchada", "Flat tyre"),
+    "Trânsito intenso": ("Tránsito intenso", "Heavy traffic"),
+    "Aguardando liberação": ("Esperando autorización", "Waiting for clearance"),
+    "Problema mecânico": ("Problema mecánico", "Mechanical problem"),
+    "Abastecendo": ("Cargando combustible", "Refuelling"),
+    "Central": ("Central", "Control room"),
+    "Veículo": ("Vehículo", "Vehicle"),
+    # VLQR and AVL layouts and messages
+    "Em rota": ("En ruta", "On the route"),
+    "Parado no cliente": ("Detenido en el cliente", "Stopped at the customer"),
+    "Aguardando nota fiscal": ("Esperando factura", "Waiting for the invoice"),
+    "Carga avariada": ("Carga dañada", "Damaged load"),
+    "Desvio por obra": ("Desvío por obra", "Diversion for roadworks"),
+    "Fim de jornada": ("Fin de jornada", "End of the working day"),
+    "Início de jornada": ("Inicio de jornada", "Start of the working day"),
+    "Socorro": ("Auxilio", "Assistance"),
+    "Manutenção": ("Mantenimiento", "Maintenance"),
+    "Eixo": ("Eje", "Axle"),
+    "Local": ("Lugar", "Place"),
+    "Chegada no cliente": ("Llegada al cliente", "Arrived at the customer"),
+    "Saída do cliente": ("Salida del cliente", "Left the customer"),
+    "Pernoite": ("Pernocte", "Overnight stop"),
+    "Trânsito lento": ("Tránsito lento", "Slow traffic"),
+    "Refrigerados": ("Refrigerados", "Refrigerated"),
+    "Temperatura alta": ("Temperatura alta", "High temperature"),
+    "Porta aberta": ("Puerta abierta", "Door open"),
+    # on-board actions and their layouts
+    "Bloqueio por porta aberta": ("Bloqueo por puerta abierta", "Immobilise when a door opens"),
+    "Sirene em saída de área": ("Sirena al salir del área", "Siren on leaving an area"),
+    "Aviso de velocidade na chuva": ("Aviso de velocidad con lluvia", "Speed warning in the rain"),
+    "Trava do baú fora do cliente": ("Traba de la caja fuera del cliente",
+                                     "Cargo box lock away from the customer"),
+    "Bloqueio por pânico": ("Bloqueo por pánico", "Immobilise on panic"),
+    "Pisca-alerta em parada longa": ("Balizas en parada larga", "Hazard lights on a long stop"),
+    "Sirene na violação do baú": ("Sirena al violar la caja", "Siren when the cargo box is forced"),
+    "Bloqueio por jammer": ("Bloqueo por inhibidor", "Immobilise on jamming"),
+    "Aviso de excesso de velocidade": ("Aviso de exceso de velocidad", "Speeding warning"),
+    "Trava na parada fora de área": ("Traba en parada fuera del área",
+                                     "Lock on a stop outside an area"),
+    "Frota refrigerada": ("Flota refrigerada", "Refrigerated fleet"),
+    "Carga seca": ("Carga seca", "Dry cargo"),
+    # time-clock event types, justifications and absences
+    "Início de Jornada": ("Inicio de jornada", "Start of the working day"),
+    "Fim de Jornada": ("Fin de jornada", "End of the working day"),
+    "Início de Direção": ("Inicio de conducción", "Start of driving"),
+    "Início de direção": ("Inicio de conducción", "Start of driving"),
+    "Refeição": ("Comida", "Meal"),
+    "Descanso": ("Descanso", "Rest"),
+    "Espera": ("Espera", "Waiting"),
+    "Manutenção do veículo": ("Mantenimiento del vehículo", "Vehicle maintenance"),
+    "Esquecimento do motorista": ("Olvido del conductor", "Driver forgot"),
+    "Falha no teclado do terminal": ("Falla en el teclado del terminal",
+                                     "Terminal keypad fault"),
+    "Férias": ("Vacaciones", "Holiday"),
+    "Atestado médico": ("Certificado médico", "Medical certificate"),
+    "Folga": ("Franco", "Day off"),
+    "Licença-paternidade": ("Licencia por paternidad", "Paternity leave"),
+    "Falta injustificada": ("Falta injustificada", "Unjustified absence"),
+    # branches and driver groups
+    "Matriz": ("Casa central", "Head office"),
+    "Filial": ("Sucursal", "Branch"),
+    "Rota urbana": ("Ruta urbana", "Urban route"),
+    "Rota estadual": ("Ruta provincial", "State route"),
+    "Desativado": ("Desactivado", "Disabled"),
+    "Entregas na capital": ("Entregas en la capital", "Deliveries in the capital"),
+    "Viagens interestaduais": ("Viajes interprovinciales", "Interstate trips"),
+    "Turno diurno": ("Turno diurno", "Day shift"),
+    "Turno noturno": ("Turno nocturno", "Night shift"),
+    "Frota Leve": ("Flota liviana", "Light fleet"),
+    "Frota Pesada": ("Flota pesada", "Heavy fleet"),
+    "Motoristas Noturnos": ("Conductores nocturnos", "Night drivers"),
+    "Entregas Urbanas": ("Entregas urbanas", "Urban deliveries"),
+    # refusals of the registers
+    "Layout inexistente": ("Diseño inexistente", "No such layout"),
+    "Veículo inválido": ("Vehículo inválido", "Invalid vehicle"),
+    "Veículo ou layout inválido": ("Vehículo o diseño inválido", "Invalid vehicle or layout"),
+    "Sequência inexistente": ("Secuencia inexistente", "No such sequence"),
+    "Ação embarcada inexistente": ("Acción embarcada inexistente", "No such on-board action"),
+    "Filial inexistente": ("Sucursal inexistente", "No such branch"),
+    "Senha inválida": ("Contraseña inválida", "Invalid password"),
+    "Nenhum layout VLQR embarcado": ("Ningún diseño VLQR en el equipo",
+                                     "No VLQR layout on the unit"),
 }
+
+# The language of the answer being written. The server sets it from the session before a
+# command family answers, so that what a family writes at once (raw runs of texts) is in the
+# operator's language as well as the lists and blocks the server encodes after it.
+_atual = [1]
+
+
+def definir_atual(idioma):
+    _atual[0] = idioma
+
+
+def atual():
+    return _atual[0]
 
 
 def traduzir(texto, idioma):
@@ -99,14 +251,30 @@ def traduzir(texto, idioma):
     inteiro = TEXTOS.get(texto)
     if inteiro is not None:
         return inteiro[coluna]
-    if "|" in texto:
-        return "|".join(traduzir(parte, idioma) for parte in texto.split("|"))
+    for separador in ("|", ";"):
+        if separador in texto:
+            return separador.join(traduzir(parte, idioma) for parte in texto.split(separador))
     if "^" in texto:
         if " " in texto:
             return " ".join(traduzir(parte, idioma) for parte in texto.split(" "))
         valor = TEXTOS.get(texto.replace("^", " "))
         return valor[coluna].replace(" ", "^") if valor is not None else texto
+    # A name and its number or place ("Mensagem 01", "Filial Santos", "Rota urbana 2"): the
+    # first words that the table knows are translated, the rest stays.
+    palavras = texto.split(" ")
+    for fim in range(len(palavras) - 1, 0, -1):
+        inicio = TEXTOS.get(" ".join(palavras[:fim]))
+        if inicio is not None:
+            return " ".join([inicio[coluna]] + palavras[fim:])
     return texto
+
+
+def localizar_elemento(elemento, idioma):
+    """A family's element ([letter, id, value] items) with its texts in 'idioma'."""
+    if idioma not in _COLUNA:
+        return elemento
+    return [[letra, ident, traduzir(resto[0], idioma)] if letra == "s" and resto
+            else [letra, ident, *resto] for letra, ident, *resto in elemento]
 
 
 def localizar(parametros, idioma):

@@ -15,6 +15,8 @@ import datetime
 import zlib
 
 import sim_blocos
+import sim_frota
+import sim_idiomas
 
 _numero = sim_blocos.numero
 _texto = sim_blocos.texto
@@ -29,16 +31,44 @@ ROTAS = [(0, ""), (3, "Entrega Centro"), (5, "Coleta Zona Sul"), (8, "Transferê
 INICIO_POSICOES = datetime.datetime(2024, 3, 5, 8, 0, 0)
 
 
-def _posicoes(veioid, quantidade=12):
+NOMES = {r[0]: r[1] for r in sim_frota.RELATORIOS}
+FORMATOS_DATA = ("%d/%m/%Y %H:%M:%S", "%d/%m/%Y %H:%M", "%Y-%m-%d %H:%M:%S", "%d/%m/%Y",
+                 "%Y-%m-%d")
+
+
+def _inicio(valores):
+    """Where the report's period starts: the first of the caller's values that is a date (a
+    day alone starts at 8 in the morning), else a fixed morning."""
+    for valor in valores:
+        for formato in FORMATOS_DATA:
+            try:
+                momento = datetime.datetime.strptime(valor.strip(), formato)
+            except ValueError:
+                continue
+            return momento if "%H" in formato else momento.replace(hour=8)
+    return INICIO_POSICOES
+
+
+def _titulo(relatorio, veioid):
+    """The report's name in the operator's language, and the vehicle's when it has one."""
+    idioma = sim_idiomas.atual()
+    nome = sim_idiomas.traduzir(NOMES.get(relatorio, ""), idioma)
+    if not veioid:
+        return nome or sim_idiomas.traduzir("Relatório %d", idioma) % relatorio
+    veiculo = sim_idiomas.traduzir("Relatório %d do veículo %d", idioma) % (relatorio, veioid)
+    return "%s - %s" % (nome, veiculo) if nome else veiculo
+
+
+def _posicoes(veioid, quantidade=12, inicio=INICIO_POSICOES):
     """A vehicle's positions along a street of Curitiba, one a minute."""
     return [(-25.4284 - 0.0011 * i - 0.0001 * (veioid % 7), -49.2733 + 0.0013 * i,
-             INICIO_POSICOES + datetime.timedelta(minutes=i))
+             inicio + datetime.timedelta(minutes=i))
             for i in range(quantidade)]
 
 
 def _linhas_csv(relatorio, veioid, valores):
     linhas = ["placa;data;velocidade;endereço"]
-    for i, (_lat, _lon, momento) in enumerate(_posicoes(veioid, 6)):
+    for i, (_lat, _lon, momento) in enumerate(_posicoes(veioid, 6, _inicio(valores))):
         linhas.append('ABC%04d;%s;%d;"Rua XV de Novembro, %d; Centro ""Curitiba"""'
                       % (veioid % 10000, momento.strftime("%d/%m/%Y %H:%M:%S"), 40 + 7 * i,
                          100 + i))
@@ -49,20 +79,22 @@ def _linhas_csv(relatorio, veioid, valores):
 def _html(relatorio, veioid, valores):
     linhas = "".join("<tr><td>%s</td><td>%.5f</td><td>%.5f</td></tr>"
                      % (m.strftime("%d/%m/%Y %H:%M:%S"), lat, lon)
-                     for lat, lon, m in _posicoes(veioid, 5))
-    return ("<html><head><meta charset=\"iso-8859-1\"><title>Relatório %d</title></head>"
-            "<body><h1>Relatório %d do veículo %d</h1><p>%s</p><table>%s</table></body></html>"
-            % (relatorio, relatorio, veioid, " ".join(valores), linhas)).encode("latin-1")
+                     for lat, lon, m in _posicoes(veioid, 5, _inicio(valores)))
+    titulo = _titulo(relatorio, veioid)
+    return ("<html><head><meta charset=\"iso-8859-1\"><title>%s</title></head>"
+            "<body><h1>%s</h1><p>%s</p><table>%s</table></body></html>"
+            % (titulo, titulo, " ".join(valores), linhas)).encode("latin-1", errors="replace")
 
 
-def _kml(relatorio, veioid):
+def _kml(relatorio, veioid, valores):
     marcas = "".join(
         "<Placemark><name>%s</name><Point><coordinates>%.6f,%.6f,0</coordinates></Point>"
         "</Placemark>" % (m.strftime("%d/%m/%Y %H:%M:%S"), lon, lat)
-        for lat, lon, m in _posicoes(veioid, 8))
+        for lat, lon, m in _posicoes(veioid, 8, _inicio(valores)))
     return ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
             "<kml xmlns=\"http://www.opengis.net/kml/2.2\"><Document>"
-            "<name>Relatório %d</name>%s</Document></kml>" % (relatorio, marcas)).encode("utf-8")
+            "<name>%s</name>%s</Document></kml>"
+            % (_titulo(relatorio, veioid), marcas)).encode("utf-8")
 
 
 def _pdf(relatorio, veioid):
@@ -92,10 +124,10 @@ def _pdf(relatorio, veioid):
     return bytes(saida)
 
 
-def _pos(veioid):
+def _pos(veioid, valores):
     linhas = ["latitude;longitude;data"]
     linhas += ["%.6f;%.6f;%s" % (lat, lon, m.strftime("%Y/%m/%d %H:%M:%S"))
-               for lat, lon, m in _posicoes(veioid)]
+               for lat, lon, m in _posicoes(veioid, inicio=_inicio(valores))]
     return ("\n".join(linhas) + "\n").encode("latin-1")
 
 
@@ -106,9 +138,9 @@ def conteudo(relatorio, veioid, formato, valores):
     if formato == PDF:
         return _pdf(relatorio, veioid)
     if formato == KML:
-        return _kml(relatorio, veioid)
+        return _kml(relatorio, veioid, valores)
     if formato == POS:
-        return _pos(veioid)
+        return _pos(veioid, valores)
     return _linhas_csv(relatorio, veioid, valores)
 
 

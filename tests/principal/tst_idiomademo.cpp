@@ -128,6 +128,36 @@ private slots:
             QVERIFY2(c.unicode() < 0x80, qPrintable(texto));
     }
 
+    // The registrations the session loads (KB70 macros, on-board actions, keypad messages) come
+    // in the operator's language as the server's other texts do.
+    void cadastrosEmIngles()
+    {
+        const QSet<QString> portugues{
+            QStringLiteral("de"),       QStringLiteral("do"),       QStringLiteral("da"),
+            QStringLiteral("viagem"),   QStringLiteral("Entrega"),  QStringLiteral("Parada"),
+            QStringLiteral("Mensagem"), QStringLiteral("Defeito"),  QStringLiteral("Bloqueio"),
+            QStringLiteral("Sirene"),   QStringLiteral("Trava"),    QStringLiteral("Abastecendo"),
+            QStringLiteral("Nota"),     QStringLiteral("Recebedor")};
+        // The session loads them after the login has completed.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_conf.getMacroKb70().isEmpty()
+                                     && !m_conf.getAcaoEmbarcada().isEmpty()
+                                     && !m_conf.getMensagensTeclado(0).isEmpty()
+                                     && !m_conf.getMensagensTeclado(1).isEmpty(),
+                                 ESPERA_LOGIN_MS);
+        QStringList textos = m_conf.getMensagensTeclado(0) + m_conf.getMensagensTeclado(1);
+        for (const QList<QStringList> &cadastro :
+             {m_conf.getMacroKb70(), m_conf.getAcaoEmbarcada()})
+            for (const QStringList &linha : cadastro)
+                textos << linha.join(QLatin1Char(' '));
+        for (const QString &texto : qAsConst(textos)) {
+            for (const QString &palavra :
+                 texto.split(QRegularExpression(QStringLiteral("[^\\w]+")), Qt::SkipEmptyParts))
+                QVERIFY2(!portugues.contains(palavra), qPrintable(texto));
+            for (const QChar c : texto)
+                QVERIFY2(c.unicode() < 0x80, qPrintable(texto));
+        }
+    }
+
 private:
     QTemporaryDir m_pasta;
     servidorDemo m_servidor;

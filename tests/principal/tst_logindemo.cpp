@@ -84,6 +84,8 @@ private slots:
         QCOMPARE(m_conf.getVeiculos(0).size(), VEICULOS);
         QVERIFY(painel::negrito(*m_janela, QStringLiteral("Logado com sucesso")));
         QVERIFY(painel::linhas(*m_janela).contains(QStringLiteral("Efetuando login no sistema")));
+        // The panel keeps the greeting once, though two boxes showed it.
+        QCOMPARE(painel::linhas(*m_janela).count(SAUDACAO), 1);
         auto *rotulo = m_janela->findChild<QLabel *>(QStringLiteral("rotuloLogin"));
         QCOMPARE(rotulo->text(), QStringLiteral("Login: usuario / demo"));
         // The File menu's entry now logs off, and says so.

@@ -56,6 +56,7 @@ private slots:
     void descricoes_data();
     void descricoes();
     void descricoesComHifenSuave();
+    void aceiteGenericoNomeado();
     void descricaoTraduzidaPelaChaveExata();
     void recusaTraduzidaDoCodigo220_data();
     void recusaTraduzidaDoCodigo220();
@@ -712,9 +713,21 @@ void TesteComandos::descricoesComHifenSuave()
             QVERIFY(d.contains(QStringLiteral("í\u00AD")));
         }
     }
-    QCOMPARE(comTexto, 280);
+    // 280 from the catalogue, 26 named for the generic answer's panel line.
+    QCOMPARE(comTexto, 306);
     QCOMPARE(achados, comHifen);
     QCOMPARE(comandos::getDescricaoComando(5), QStringLiteral("Comando de veí\u00ADculos"));
+}
+
+// An accepted command the generic handler takes is written in the message panel by its
+// description: none of them reads "Resposta de comando não definida".
+void TesteComandos::aceiteGenericoNomeado()
+{
+    QStringList semNome;
+    for (uint16_t c = 0; c < comandos::NUM_COMANDOS; ++c)
+        if (m_comandos->tratadorAck(c) == &comandos::ack_generico && !comandos::temDescricao(c))
+            semNome << QString::number(c);
+    QVERIFY2(semNome.isEmpty(), qPrintable(semNome.join(QLatin1Char(' '))));
 }
 
 void TesteComandos::descricaoTraduzidaPelaChaveExata()

@@ -305,30 +305,148 @@ QString textoNoIdioma(QString texto)
     return textoComparavel(texto.remove(estilo).remove(tag).remove(endereco).remove(tabela));
 }
 
-// Translations holding Portuguese, save the texts the allow-list accepts (language, context,
-// source and why: a proper name, a product's name).
-QList<Falha> restosDePortugues(const QString &idioma, const QList<Mensagem> &mensagens,
-                               const QString &aceitosArq)
+// The words of a text, lower case, as the lists of words allowed to stay spell them: runs of
+// two letters or more ("Grupo01" is "grupo"); a letter alone is a key, a compass point or a code.
+QStringList palavrasDe(const QString &texto)
 {
-    QStringList palavras = PORTUGUES_COMUM;
-    if (idioma == QLatin1String("en_GB"))
-        palavras += PORTUGUES_NAO_INGLES;
-    for (QString &palavra : palavras)
-        palavra = QRegularExpression::escape(palavra);
-    const QRegularExpression portugues(
-        QStringLiteral("(?<!\\p{L})(?:%1)(?!\\p{L})|[ãõçêôâ]").arg(palavras.join(QLatin1Char('|'))),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
-    const QSet<QString> aceitos = chavesDaTabela(aceitosArq, 3);
+    static const QRegularExpression palavra(QStringLiteral("\\p{L}{2,}"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    QStringList palavras;
+    for (auto i = palavra.globalMatch(texto); i.hasNext();)
+        palavras << i.next().captured().toLower();
+    return palavras;
+}
+
+// The words of the lines of a word list that apply to a language: a line's first column names
+// its language, or "*" for every one, when colunaIdioma says so; then the words, separated by
+// blanks.
+QSet<QString> palavrasDaLista(const QString &caminho, const QString &idioma, bool colunaIdioma)
+{
+    QSet<QString> palavras;
+    for (const QStringList &linha : lerTabela(caminho)) {
+        if (colunaIdioma && linha.first() != QLatin1String("*") && linha.first() != idioma)
+            continue;
+        const QString &lista = linha.value(colunaIdioma ? 1 : 0);
+        for (const QString &p : lista.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            palavras << p.toLower();
+    }
+    return palavras;
+}
+
+// The lists a check for Portuguese left in a translation reads.
+struct ListasDoPortugues
+{
+    QString aceitos;  // messages accepted with Portuguese in them (language, context, source)
+    QString iguais;   // words a translation may keep as its source has them
+    QString excecoes; // Spanish words with a spelling taken for Portuguese
+};
+
+ListasDoPortugues listasDoPortugues(const QString &dir)
+{
+    return {dir + QStringLiteral("portugues_aceito.tsv"),
+            dir + QStringLiteral("palavras_iguais.tsv"),
+            dir + QStringLiteral("grafia_portuguesa_excecoes.tsv")};
+}
+
+// Finds Portuguese left in a Spanish or English translation, three ways: a word only Portuguese
+// has; a translation equal to its source with a word the language does not share with
+// Portuguese (a whole text left untranslated); in Spanish, a spelling only Portuguese uses.
+class DetectorDePortugues
+{
+public:
+    DetectorDePortugues(const QString &idioma, const ListasDoPortugues &listas)
+        : m_idioma(idioma)
+        , m_aceitos(chavesDaTabela(listas.aceitos, 3))
+        , m_iguais(palavrasDaLista(listas.iguais, idioma, true))
+        , m_excecoes(palavrasDaLista(listas.excecoes, idioma, false))
+    {
+        QStringList palavras = PORTUGUES_COMUM;
+        if (idioma == QLatin1String("en_GB"))
+            palavras += PORTUGUES_NAO_INGLES;
+        for (QString &palavra : palavras)
+            palavra = QRegularExpression::escape(palavra);
+        m_palavras.setPattern(QStringLiteral("(?<!\\p{L})(?:%1)(?!\\p{L})|[ãõçêôâ]")
+                                  .arg(palavras.join(QLatin1Char('|'))));
+    }
+
+    // What is Portuguese in one message, or nothing.
+    QString achado(const Mensagem &m) const
+    {
+        if (m_aceitos.contains(QStringList{m_idioma, m.contexto, m.fonte}.join(QLatin1Char('\t'))))
+            return QString();
+        for (const QString &texto : m.textos()) {
+            const QString noIdioma = textoNoIdioma(texto);
+            const auto palavra = m_palavras.match(noIdioma);
+            if (palavra.hasMatch())
+                return QStringLiteral("Portuguese \"%1\"").arg(palavra.captured());
+            if (texto == m.fonte) {
+                const QString propria = palavraPropria(noIdioma);
+                if (!propria.isEmpty())
+                    return QStringLiteral("the source untranslated (\"%1\")").arg(propria);
+            }
+            if (m_idioma == QLatin1String("es_AR")) {
+                const QString grafia = grafiaPortuguesa(noIdioma);
+                if (!grafia.isEmpty())
+                    return QStringLiteral("Portuguese spelling \"%1\"").arg(grafia);
+            }
+        }
+        return QString();
+    }
+
+private:
+    // A word of a text left as its source that the language does not share with Portuguese.
+    QString palavraPropria(QString texto) const
+    {
+        static const QRegularExpression marcador(QStringLiteral("%L?(?:[0-9]{1,2}|n)"));
+        for (const QString &palavra : palavrasDe(texto.remove(marcador)))
+            if (!m_iguais.contains(palavra))
+                return palavra;
+        return QString();
+    }
+
+    // A word spelled as only Portuguese does, among the three languages: ã õ ç ê ô â à, "nh"
+    // and "lh" (Spanish writes ñ and ll), "ss", a vowel and a final "m" (em, sem, mensagem),
+    // "-dade" (-dad), "-ável/-ível" (-able/-ible) and the accented "-ário/-ório/-ério".
+    // Identifiers written in camel case ("WinHttpOpen") are no text.
+    QString grafiaPortuguesa(const QString &texto) const
+    {
+        static const QRegularExpression identificador(
+            QStringLiteral("\\p{L}*\\p{Ll}\\p{Lu}\\w*"),
+            QRegularExpression::UseUnicodePropertiesOption);
+        static const QRegularExpression grafia(
+            QStringLiteral(
+                "\\p{L}*(?:[ãõçêôâà]|nh|lh|ss)\\p{L}*"
+                "|\\p{L}*(?:[aeiouáéíóú]m|dade|[áí]vel|[áí]veis|[áéó]ri[oa]s?)(?!\\w)"),
+            QRegularExpression::CaseInsensitiveOption
+                | QRegularExpression::UseUnicodePropertiesOption);
+        const QString semIdentificadores = QString(texto).remove(identificador);
+        for (auto i = grafia.globalMatch(semIdentificadores); i.hasNext();) {
+            const QString palavra = i.next().captured();
+            if (!m_excecoes.contains(palavra.toLower()))
+                return palavra;
+        }
+        return QString();
+    }
+
+    QString m_idioma;
+    QSet<QString> m_aceitos;
+    QSet<QString> m_iguais;
+    QSet<QString> m_excecoes;
+    QRegularExpression m_palavras{QString(), QRegularExpression::CaseInsensitiveOption
+                                                 | QRegularExpression::UseUnicodePropertiesOption};
+};
+
+// Translations holding Portuguese, save the texts and words the lists allow.
+QList<Falha> restosDePortugues(const QString &idioma, const QList<Mensagem> &mensagens,
+                               const ListasDoPortugues &listas)
+{
+    const DetectorDePortugues detector(idioma, listas);
     QList<Falha> falhas;
     for (const Mensagem &m : mensagens) {
-        if (aceitos.contains(QStringList{idioma, m.contexto, m.fonte}.join(QLatin1Char('\t'))))
-            continue;
-        for (const QString &texto : m.textos()) {
-            const auto achado = portugues.match(textoNoIdioma(texto));
-            if (achado.hasMatch())
-                falhas << Falha{m.fonte, QStringLiteral("[%1] \"%2\": Portuguese \"%3\"")
-                                             .arg(m.contexto, texto, achado.captured())};
-        }
+        const QString achado = detector.achado(m);
+        if (!achado.isEmpty())
+            falhas << Falha{m.fonte,
+                            QStringLiteral("[%1] \"%2\": %3").arg(m.contexto, m.traducao, achado)};
     }
     return falhas;
 }
@@ -588,30 +706,88 @@ private slots:
     {
         QTest::addColumn<QString>("idioma");
         QTest::addColumn<QString>("arquivo");
-        QTest::addColumn<QString>("aceitos");
+        QTest::addColumn<QStringList>("listas");
         QTest::addColumn<QStringList>("esperadas");
+        const ListasDoPortugues enviadas = listasDoPortugues(TRADUCOES_DIR);
         for (const QString &idioma : TRADUCOES)
             QTest::newRow(qPrintable(idioma))
                 << idioma << TRADUCOES_DIR + QStringLiteral("velto_%1.ts").arg(idioma)
-                << TRADUCOES_DIR + QStringLiteral("portugues_aceito.tsv") << QStringList();
-        QTest::newRow("fixture") << QStringLiteral("en_GB")
-                                 << FIXTURES_DIR + QStringLiteral("defeitos_en_GB.ts")
-                                 << FIXTURES_DIR + QStringLiteral("portugues_aceito.tsv")
-                                 << QStringList{QStringLiteral("Não logado"),
-                                                QStringLiteral("Grupo01"),
-                                                QStringLiteral("Excluir rota")};
+                << QStringList{enviadas.aceitos, enviadas.iguais, enviadas.excecoes}
+                << QStringList();
+        // The fixtures' own accepted messages, the shipped word lists.
+        const QStringList listasDoFixture{FIXTURES_DIR + QStringLiteral("portugues_aceito.tsv"),
+                                          enviadas.iguais, enviadas.excecoes};
+        const QStringList deixadosInteiros{QStringLiteral("Data fim"),
+                                           QStringLiteral("Arquivos KML (*.kml)"),
+                                           QStringLiteral("Urbana na chuva")};
+        QTest::newRow("fixture en_GB")
+            << QStringLiteral("en_GB") << FIXTURES_DIR + QStringLiteral("defeitos_en_GB.ts")
+            << listasDoFixture
+            << deixadosInteiros
+                   + QStringList{QStringLiteral("Não logado"), QStringLiteral("Grupo01"),
+                                 QStringLiteral("Excluir rota")};
+        QTest::newRow("fixture es_AR")
+            << QStringLiteral("es_AR") << FIXTURES_DIR + QStringLiteral("defeitos_es_AR.ts")
+            << listasDoFixture
+            << deixadosInteiros
+                   + QStringList{QStringLiteral("Sem conexão com o servidor"),
+                                 QStringLiteral("Horário de verão"),
+                                 QStringLiteral("Processo de envio"),
+                                 QStringLiteral("Cidade de origem"),
+                                 QStringLiteral("Não disponível"),
+                                 QStringLiteral("Trabalho do motorista"),
+                                 QStringLiteral("Linha de ônibus"),
+                                 QStringLiteral("Nenhuma mensagem")};
     }
     void semPortugues()
     {
         QFETCH(QString, idioma);
         QFETCH(QString, arquivo);
-        QFETCH(QString, aceitos);
+        QFETCH(QStringList, listas);
         QFETCH(QStringList, esperadas);
         const auto mensagens = lerTs(arquivo);
         QVERIFY(!mensagens.isEmpty());
         QString relato;
-        QVERIFY2(confere(restosDePortugues(idioma, mensagens, aceitos), esperadas, &relato),
+        QVERIFY2(confere(restosDePortugues(idioma, mensagens,
+                                           {listas.at(0), listas.at(1), listas.at(2)}),
+                         esperadas, &relato),
                  qPrintable(relato));
+    }
+
+    // Each shipped message with its translation replaced by its source: the check flags every
+    // one whose translation is not its source, save the few whose source reads as the language
+    // word for word (only words allowed to stay: "Altura (m):", "Marcar Todos").
+    void semPortuguesCobertura_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<double>("minimo");
+        QTest::newRow("es_AR") << QStringLiteral("es_AR") << 0.97;
+        QTest::newRow("en_GB") << QStringLiteral("en_GB") << 0.99;
+    }
+    void semPortuguesCobertura()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(double, minimo);
+        const DetectorDePortugues detector(idioma, listasDoPortugues(TRADUCOES_DIR));
+        int traduzidas = 0;
+        int apontadas = 0;
+        for (Mensagem m : lerIdioma(idioma)) {
+            // A translation that is its source but for the case ("OK") would pass as well.
+            if (m.textos().contains(m.fonte, Qt::CaseInsensitive))
+                continue;
+            ++traduzidas;
+            m.plural = false;
+            m.traducao = m.fonte;
+            if (!detector.achado(m).isEmpty())
+                ++apontadas;
+        }
+        QVERIFY(traduzidas > 0);
+        const double cobertura = double(apontadas) / traduzidas;
+        qInfo("%s: %d of %d sources left as translations flagged (%.1f %%)", qPrintable(idioma),
+              apontadas, traduzidas, 100 * cobertura);
+        QVERIFY2(cobertura >= minimo, qPrintable(QStringLiteral("%1 %%, expected at least %2 %%")
+                                                     .arg(100 * cobertura, 0, 'f', 1)
+                                                     .arg(100 * minimo)));
     }
 
     // Two texts of one window share an accelerator letter only where the Portuguese ones do.

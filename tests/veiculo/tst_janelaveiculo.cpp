@@ -440,6 +440,37 @@ private slots:
         QCOMPARE(a->count(), 6);
     }
 
+    // Whatever the keypad, the security tab shows each group heading once: the groups of another
+    // keypad line, or of none, are hidden.
+    void abaSegurancaSemTitulosRepetidos_data()
+    {
+        QTest::addColumn<int>("serial");
+        QTest::newRow("offline password") << 235;
+        QTest::newRow("KRV410") << 224;
+        QTest::newRow("V5T") << 203;
+        QTest::newRow("no keypad") << 0;
+    }
+
+    void abaSegurancaSemTitulosRepetidos()
+    {
+        QFETCH(int, serial);
+        SessaoComLoja sessao;
+        Equipamento e;
+        e.serial1 = uint8_t(serial);
+        e.modelo = 3;
+        guardar(sessao.conf, 1, e);
+        frmVeiculo janela(nullptr, &sessao.conf);
+        janela.mostrarVeiculo(1, {}, true);
+        auto *pagina = janela.findChild<QWidget *>(QStringLiteral("tabSegurancaAtuacao"));
+        QVERIFY(pagina);
+        QStringList titulos;
+        for (const QGroupBox *grupo : pagina->findChildren<QGroupBox *>())
+            if (grupo->isVisibleTo(pagina))
+                titulos << grupo->title().toLower();
+        for (const QString &titulo : qAsConst(titulos))
+            QVERIFY2(titulos.count(titulo) == 1, qPrintable(titulos.join(QStringLiteral(", "))));
+    }
+
     void acessorios()
     {
         SessaoComLoja sessao;
