@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Checks that includes under src/ never run upward between floors.
 
-Floors, from the ground up: the shared records and the logger; the platform layers and the
-generic widgets; the store; the session model; the protocol; the windows; the main window
-(principal), which only main.cpp includes. A file may include headers of its own floor or of
-lower ones, and every include of a project header names its folder (under tests/ too). The
-floors below the windows include no widget header of Qt's (WIDGETS), but the files named in
-WIDGETS_PERMITIDOS with the reason. Window
-folders share a floor but stay apart: one includes another only for a window it opens, and each
+Floors, from the ground up: the shared records and the logger; the platform layers; the store;
+the session model; the protocol; the generic widgets; the windows; the main window (principal),
+which only main.cpp includes. A file may include headers of its own floor or of lower ones, and
+every include of a project header names its folder (under tests/ too). The floors below the
+widgets include no widget header of Qt's (WIDGETS): they build into a library of their own that
+Qt's widget modules are kept out of (src/CMakeLists.txt), and this check names the line before
+the compiler does. Window folders share a floor but stay apart: one includes another only for a window it opens, and each
 such pair is named in JANELAS_ABERTAS; what several window folders share belongs to widgets or
 comum.
 
@@ -20,10 +20,11 @@ import ajuda
 
 ANDARES = [
     ["comum"],
-    ["plataforma", "widgets"],
+    ["plataforma"],
     ["dados"],
     ["sessao"],
     ["protocolo"],
+    ["widgets"],
 ]
 # Every other folder is a window folder; the main window stands above them all.
 ANDAR_JANELAS = len(ANDARES)
@@ -52,7 +53,7 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 INCLUDE_QT = re.compile(r'^\s*#\s*include\s+<([^>]+)>', re.M)
 
 # The floors below the windows never show anything: no dialog, no widget.
-SEM_WIDGETS = ("comum", "dados", "sessao", "protocolo")
+SEM_WIDGETS = ("comum", "plataforma", "dados", "sessao", "protocolo")
 # Qt's widget modules, by folder, and the widget classes these floors might be tempted by.
 MODULOS_WIDGETS = ("QtWidgets/", "QtPrintSupport/", "QtWebEngineWidgets/",
                    "QtMultimediaWidgets/", "QtQuickWidgets/")
@@ -72,14 +73,6 @@ WIDGETS = {
     "QTimeEdit", "QToolBar", "QToolButton", "QToolTip", "QTreeView", "QTreeWidget",
     "QVBoxLayout", "QWebEngineView", "QWidget", "QWizard",
 }
-# (file, widget header): why that file below the windows must know it.
-WIDGETS_PERMITIDOS = {
-    ("protocolo/comandos_relatorios.cpp", "QWidget"):
-        "the report download replaces the report window it holds and shows the new one at the"
-        " operator's size; the window itself is built by the windows",
-}
-
-
 def andar(pasta):
     for nivel, pastas in enumerate(ANDARES):
         if pasta in pastas:
@@ -114,7 +107,7 @@ def widget(cabecalho):
 
 
 def widgets_abaixo(raiz):
-    """Widget headers included below the windows, but the exceptions named with their reason."""
+    """Widget headers included below the widgets."""
     erros = []
     for pasta in SEM_WIDGETS:
         for dirpath, _, arquivos in os.walk(os.path.join(raiz, pasta)):
@@ -127,9 +120,8 @@ def widgets_abaixo(raiz):
                     texto = arquivo.read()
                 for m in INCLUDE_QT.finditer(texto):
                     cabecalho = m.group(1)
-                    if widget(cabecalho) and (relativo, cabecalho) not in WIDGETS_PERMITIDOS:
+                    if widget(cabecalho):
                         erros.append("%s:%d: %s includes the widget header <%s>"
-                                     " (WIDGETS_PERMITIDOS)"
                                      % (relativo, texto.count("\n", 0, m.start()) + 1, pasta,
                                         cabecalho))
     return erros

@@ -72,6 +72,7 @@ PROGRAMAS = {
     "clang": "clang",
     "clang++": "clang",
     "python3": "python3",
+    "llvm-readelf": "llvm",
     "lupdate": "qttools5-dev-tools",
     "tinyproxy": "tinyproxy",
     "openssl": "openssl",

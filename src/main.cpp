@@ -1,6 +1,7 @@
 #include "comum/sdebug.h"
 #include "comum/versao.h"
 #include "principal/frmmain.h"
+#include "principal/lacoreinicio.h"
 #include "sessao/cliconf.h"
 #include "sessao/inicializacao.h"
 #include "widgets/caixastextosimples.h"
@@ -68,8 +69,8 @@ int main(int argc, char *argv[])
     SDebug::instancia().iniciaDebug(mascara, arquivoLog);
     VELTO_LOG(SDebug::Testes, " iniciou o debug\n");
 
-    const int codigo = Inicializacao::executarLacoReinicio(
-        conf, settings, QLocale::system(), [&app](cliConf *c) -> std::unique_ptr<QObject> {
+    const int codigo = LacoReinicio::executar(
+        conf, settings, QLocale::system(), [&app](cliConf *c) -> std::unique_ptr<QWidget> {
             auto janela = std::make_unique<frmMain>(c, &app, nullptr, Qt::WindowFlags());
             janela->habilitarChat(true);
             janela->show();

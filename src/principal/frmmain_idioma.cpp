@@ -1,7 +1,7 @@
 #include "principal/frmmain.h"
 
+#include "principal/lacoreinicio.h"
 #include "sessao/cliconf.h"
-#include "sessao/inicializacao.h"
 #include "sessao/userconfigs.h"
 
 #include <QCoreApplication>
@@ -69,7 +69,7 @@ void frmMain::slotExibirEscolhaReiniciarVeltoIdioma(char origem)
     if (resposta == 0) {
         aplicarConfiguracaoUsuario();
         emit signalWriteSettings();
-        QCoreApplication::exit(Inicializacao::CODIGO_REINICIAR);
+        QCoreApplication::exit(LacoReinicio::CODIGO_REINICIAR);
         return;
     }
     if (origem == 'm') {

@@ -26,13 +26,14 @@
 #include "comum/sttempodirecaoregra.h"
 #include "dados/dadosmacrokb70.h"
 #include "dados/notificacaokorvan.h"
+#include "protocolo/exibicaorelatorio.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QFile;
-class QWidget;
 class cliConf;
 class tcpClient;
 struct DadosRotas;
@@ -394,17 +395,11 @@ public:
     using pergunta = std::function<bool(const QString &titulo, const QString &texto)>;
     void setEscolhaArquivo(escolhaArquivo escolha) { m_escolhaArquivo = std::move(escolha); }
     void setPergunta(pergunta perguntar) { m_pergunta = std::move(perguntar); }
-    // Creates the window of an HTML report from its content and relays its notices to
-    // novoEvento; the window's own class lives with the windows, so the main window hands
-    // the means to create it.
-    using fabricaJanelaRelatorio = std::function<QWidget *(
-        const QByteArray &conteudo, QWidget *pai, cliConf *conf, uint32_t relatorio)>;
-    void setFabricaJanelaRelatorio(fabricaJanelaRelatorio fabrica)
-    {
-        m_fabricaJanelaRelatorio = std::move(fabrica);
-    }
+    // Shows each HTML report; the windows hand it in, as the report window's class lives with
+    // them. Without it an HTML report is only logged.
+    void setExibicaoRelatorio(std::unique_ptr<ExibicaoRelatorio> exibicao);
     // The report window open now, if any.
-    QWidget *janelaRelatorio() const;
+    QObject *janelaRelatorio() const;
     // --- end of reports and the report download
 
     // --- driving time
@@ -940,8 +935,8 @@ private:
 
     escolhaArquivo m_escolhaArquivo;
     pergunta m_pergunta;
-    fabricaJanelaRelatorio m_fabricaJanelaRelatorio;
-    QPointer<QWidget> m_janelaRelatorio;
+    std::unique_ptr<ExibicaoRelatorio> m_exibicaoRelatorio;
+    QPointer<QObject> m_janelaRelatorio;
     // --- end of reports and the report download (private)
 
     // --- driving time (private)

@@ -11,9 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
-// The handler replaces the report window and shows it at the operator's size: it holds the
-// window, so it knows the widget, but no dialog.
-#include <QWidget>
 
 #include <zlib.h>
 
@@ -194,32 +191,13 @@ int32_t comandos::ack_getRelatorio2(tcpClient *origem, uint16_t nrComando, uint1
 
 void comandos::mostrarRelatorio(const QByteArray &conteudo, uint32_t relatorio)
 {
-    if (!m_fabricaJanelaRelatorio) {
+    if (!m_exibicaoRelatorio) {
         VELTO_LOG(SDebug::Rede, "%s\n", " sem janela de relatório: nada mostrado");
         return;
     }
-    // A window still inside its save dialog or PDF rendering is only hidden now and goes when
-    // its own loop has returned; destroying it there would pull the ground from under it.
-    if (QWidget *anterior = m_janelaRelatorio.data()) {
-        if (anterior->property("ocupada").toBool()) {
-            anterior->hide();
-            anterior->deleteLater();
-        } else {
-            delete anterior;
-        }
-    }
-    QWidget *janela
-        = m_fabricaJanelaRelatorio(conteudo, qobject_cast<QWidget *>(parent()), m_conf, relatorio);
-    m_janelaRelatorio = janela;
-    if (!janela)
-        return;
-    const QSize tamanho = m_conf->getTamanhoJanRelatorio();
-    if (tamanho.isValid())
-        janela->resize(tamanho);
-    if (m_conf->getJanRelatorioMaximizada())
-        janela->showMaximized();
-    else
-        janela->showNormal();
+    if (QObject *anterior = m_janelaRelatorio.data())
+        m_exibicaoRelatorio->retirar(anterior);
+    m_janelaRelatorio = m_exibicaoRelatorio->mostrar(conteudo, m_conf, relatorio);
 }
 
 void comandos::salvarKml(const QByteArray &conteudo)
@@ -318,7 +296,12 @@ void comandos::armazenarPosicoes(const QByteArray &conteudo)
     emit carregarRelatorioPosicoes();
 }
 
-QWidget *comandos::janelaRelatorio() const
+void comandos::setExibicaoRelatorio(std::unique_ptr<ExibicaoRelatorio> exibicao)
+{
+    m_exibicaoRelatorio = std::move(exibicao);
+}
+
+QObject *comandos::janelaRelatorio() const
 {
     return m_janelaRelatorio;
 }

@@ -4,6 +4,7 @@
 #include "comum/sdebug.h"
 #include "monitor/tabelamonitor.h"
 #include "protocolo/comandos.h"
+#include "relatorios/exibicaorelatoriojanela.h"
 #include "sessao/cliconf.h"
 #include "widgets/documentohtmlseguro.h"
 
@@ -25,6 +26,7 @@
 #include <QUrlQuery>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -57,14 +59,12 @@ public:
         , m_contador(contador)
     {
         ++*m_contador;
-        m_janela->setProperty("ocupada", true);
     }
+    // The counter is the window's: gone with it when a nested loop ended in its destruction.
     ~MarcaOcupada()
     {
-        if (!m_janela)
-            return;
-        if (--*m_contador == 0)
-            m_janela->setProperty("ocupada", false);
+        if (m_janela)
+            --*m_contador;
     }
 
 private:
@@ -165,12 +165,7 @@ QAction *frmRelatorio::novaAcao(const QString &texto, const char *icone,
 
 void frmRelatorio::instalarEm(comandos *despachante)
 {
-    despachante->setFabricaJanelaRelatorio(
-        [despachante](const QByteArray &conteudo, QWidget *pai, cliConf *conf, uint32_t relatorio) {
-            auto *janela = new frmRelatorio(conteudo, pai, conf, relatorio);
-            QObject::connect(janela, &frmRelatorio::novoEvento, despachante, &comandos::novoEvento);
-            return janela;
-        });
+    despachante->setExibicaoRelatorio(std::make_unique<ExibicaoRelatorioJanela>(despachante));
 }
 
 // The report arrives with its last byte kept and a zero after it; a report that already ends

@@ -12,7 +12,6 @@
 #include <QSettings>
 #include <QUrl>
 
-#include <memory>
 
 namespace {
 
@@ -181,22 +180,4 @@ QLocale Inicializacao::escolherLocale(cliConf &conf, const QLocale &sistema)
     }
     QLocale::setDefault(locale);
     return locale;
-}
-
-int Inicializacao::executarLacoReinicio(cliConf &conf, QSettings &settings, const QLocale &sistema,
-                                        const FabricaJanela &fabrica)
-{
-    int codigo = 0;
-    std::unique_ptr<QObject> janela;
-    do {
-        janela.reset();
-        if (codigo != CODIGO_REINICIAR) {
-            conf.setIdioma(
-                settings.value(QStringLiteral("regiaoIdioma/idioma"), QString()).toString());
-        }
-        escolherLocale(conf, sistema);
-        janela = fabrica(&conf);
-        codigo = QCoreApplication::exec();
-    } while (codigo == CODIGO_REINICIAR);
-    return codigo;
 }

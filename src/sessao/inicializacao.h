@@ -6,26 +6,17 @@
 #include <QStringList>
 
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <optional>
 
-class QObject;
 class QSettings;
 class cliConf;
 
 // The steps of the program's start-up that main() runs in order: the command line, the
-// proxy handed to the embedded browser engine and the restart loop around the main window.
+// proxy handed to the embedded browser engine and each pass's language (the passes around the
+// main window are principal/lacoreinicio.h's).
 class Inicializacao
 {
 public:
-    // Builds and shows the main window of one pass; it owns everything the window creates. The
-    // window's class lives above the session, so start-up hands the means to build it.
-    using FabricaJanela = std::function<std::unique_ptr<QObject>(cliConf *)>;
-
-    // The event loop's exit code with which a main window asks for a new pass.
-    static constexpr int CODIGO_REINICIAR = 55000;
-
     static QString textoVersao();
     static QString textoAjuda();
 
@@ -47,8 +38,4 @@ public:
     // Chooses the pass's locale from the session's language (or the system's) and installs
     // the translations; returns the normalised locale.
     static QLocale escolherLocale(cliConf &conf, const QLocale &sistema);
-
-    // Runs passes until one ends with a code other than CODIGO_REINICIAR; returns that code.
-    static int executarLacoReinicio(cliConf &conf, QSettings &settings, const QLocale &sistema,
-                                    const FabricaJanela &fabrica);
 };

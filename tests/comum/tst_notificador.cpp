@@ -3,7 +3,7 @@
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QTest>
 
 // Where the notices of the core go: the notifier installed last, else the log.
@@ -14,7 +14,7 @@ class TesteNotificador : public QObject
 private slots:
     void semInstalacaoVaiParaOLog()
     {
-        const int janelas = QApplication::topLevelWidgets().size();
+        const int janelas = QGuiApplication::topLevelWindows().size();
         CapturaLog log;
 
         Notificador::critico(QStringLiteral("Erro"), QStringLiteral("Tabela ausente"));
@@ -26,7 +26,7 @@ private slots:
         QVERIFY(log.temLinha("NotificadorLog::notificar", QStringLiteral("aviso Aviso: Cuidado")));
         QVERIFY(log.temLinha("NotificadorLog::notificar",
                              QStringLiteral("informacao Conexão: Tente novamente.")));
-        QCOMPARE(QApplication::topLevelWidgets().size(), janelas);
+        QCOMPARE(QGuiApplication::topLevelWindows().size(), janelas);
     }
 
     void textoLongoCortadoNoLog()

@@ -2,7 +2,7 @@
 """The include-direction check passes on the tree and fails on an upward include, on a window
 folder including the main window, on a window folder including another it opens nothing of, and
 on a test source including a header without its folder, and on a widget header of Qt's below
-the windows but where a file is named with its reason."""
+the widgets."""
 import os
 import shutil
 import subprocess
@@ -28,6 +28,9 @@ casos = [
     ("protocolo/comandos.h", '#include "monitor/tabelamonitor.h"\n', "higher floor"),
     ("sessao/cliconf.h", '#include "protocolo/tcpclient.h"\n', "higher floor"),
     ("comum/sdebug.h", '#include "widgets/stoolbar.h"\n', "higher floor"),
+    # The generic widgets stand above the protocol: a dialog reached through them is refused.
+    ("protocolo/comandos_relatorios.cpp", '#include "widgets/perguntasimnao.h"\n', "higher floor"),
+    ("plataforma/requisicaohttp.h", '#include "widgets/caixastextosimples.h"\n', "higher floor"),
     ("dados/dados.h", '#include "dadosveiculo.h"\n', "does not name its folder"),
     ("dados/dados.h", '#include "comum/inexistente.h"\n', "does not exist"),
     ("veiculo/frmveiculo.cpp", '#include "principal/frmmain.h"\n', "higher floor"),
@@ -35,13 +38,14 @@ casos = [
     ("admin/frmconfig.cpp", '#include "jornada/frmcadausencia.h"\n', "opens no window"),
     ("veiculo/frmveiculo.cpp", '#include "mapa/smapa.h"\n', "opens no window"),
     ("pontos/frmcadrota.cpp", '#include "monitor/tabelamonitor.h"\n', "opens no window"),
-    # Below the windows nothing shows a dialog or a widget, but the files named with a reason.
+    # Below the widgets nothing shows a dialog or a widget.
     ("protocolo/comandos_relatorios.cpp", "#include <QMessageBox>\n", "widget header"),
     ("protocolo/comandos.h", "#include <QWidget>\n", "widget header"),
     ("sessao/inicializacao.cpp", "#include <QWidget>\n", "widget header"),
     ("dados/dados.h", "#include <QtWidgets/QFileDialog>\n", "widget header"),
     ("comum/sdebug.h", "#include <QInputDialog>\n", "widget header"),
     ("sessao/cliconf.h", "  #  include <QDialog>\n", "widget header"),
+    ("plataforma/navegadorpadrao.cpp", "#include <QMessageBox>\n", "widget header"),
 ]
 
 

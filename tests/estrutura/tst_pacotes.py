@@ -52,11 +52,22 @@ nomes_tabelas = sorted((set(verificar_pacotes.PACOTES_CMAKE.values())
 for nome in nomes_tabelas:
     casos.append(("lista without " + nome, ["--lista", sem(nome), "lista"], script, 1, [nome]))
 
+
+
+def pacote_do_compilador(build):
+    """The package of the build's compiler: clang through the project's scripts, g++ in a build
+    configured with CMake's defaults."""
+    for nome, _, valor in verificar_pacotes.ler_cache(build):
+        if nome == "CMAKE_CXX_COMPILER":
+            return "clang" if "clang" in os.path.basename(os.path.realpath(valor)) else "g++"
+    raise SystemExit("no CMAKE_CXX_COMPILER in %s's cache" % build)
+
+
 # Once configured and once built, whatever the tables say: what the cache, the links, the
 # compiler and the tests use.
 for fase, nome, uso in [
         ("configuracao", "qttools5-dev", "Qt5LinguistToolsConfig.cmake"),
-        ("configuracao", "clang", "CMAKE_CXX_COMPILER"),
+        ("configuracao", pacote_do_compilador(build), "CMAKE_CXX_COMPILER"),
         ("configuracao", "libsodium-dev", "libsodium.pc"),
         ("compilacao", "libsodium-dev", "sodium.h"),
         ("compilacao", "tinyproxy", "/usr/bin/tinyproxy"),

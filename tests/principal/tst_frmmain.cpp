@@ -1,7 +1,7 @@
 #include "principal/frmmain.h"
+#include "principal/lacoreinicio.h"
 #include "principal/semlogin.h"
 #include "sessao/cliconf.h"
-#include "sessao/inicializacao.h"
 #include "sessao/userconfigs.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
@@ -70,7 +70,7 @@ private slots:
         respondedor.responder(janela.windowTitle(), QStringLiteral("&Sim"));
         QTimer::singleShot(0, &janela,
                            [&janela] { janela.slotExibirEscolhaReiniciarVeltoIdioma('c'); });
-        QCOMPARE(qApp->exec(), Inicializacao::CODIGO_REINICIAR);
+        QCOMPARE(qApp->exec(), LacoReinicio::CODIGO_REINICIAR);
         QCOMPARE(
             respondedor.vistos().value(0).texto,
             QStringLiteral(

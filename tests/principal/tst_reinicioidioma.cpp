@@ -1,4 +1,5 @@
 #include "principal/frmmain.h"
+#include "principal/lacoreinicio.h"
 #include "sessao/cliconf.h"
 #include "sessao/inicializacao.h"
 #include "sessao/userconfigs.h"
@@ -63,7 +64,7 @@ private slots:
         int passagens = 0;
         QStringList titulos;
         QString idiomaGravado;
-        const auto fabrica = [&](cliConf *c) -> std::unique_ptr<QObject> {
+        const auto fabrica = [&](cliConf *c) -> std::unique_ptr<QWidget> {
             ++passagens;
             respondedor.responder(QStringLiteral("Login"), QString());
             auto dona = std::make_unique<frmMain>(c, qApp);
@@ -86,7 +87,7 @@ private slots:
             }
             return dona;
         };
-        const int codigo = Inicializacao::executarLacoReinicio(
+        const int codigo = LacoReinicio::executar(
             conf, settings, QLocale(QStringLiteral("pt_BR")), fabrica);
         QCOMPARE(codigo, 0);
         QCOMPARE(passagens, 2);

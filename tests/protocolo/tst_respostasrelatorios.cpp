@@ -1,19 +1,20 @@
 #include "protocolo/bytes.h"
 #include "protocolo/clienteloopback.h"
 #include "protocolo/comandos.h"
+#include "protocolo/downloadrelatorio.h"
 #include "protocolo/escritorrespostas.h"
+#include "protocolo/exibicaogravada.h"
 #include "protocolo/parloopback.h"
 #include "protocolo/tcpclient.h"
-#include "relatorios/frmrelatorio.h"
 #include "sessao/cliconf.h"
 #include "sessao/loginprofiler.h"
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"
-#include "suporte/respondedordialogos.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -24,35 +25,11 @@
 #include <QTest>
 #include <QTimeZone>
 
-#include <zlib.h>
-
 #include <memory>
 
 namespace tst_respostasrelatorios {
 
 namespace {
-
-QByteArray comprimir(const QByteArray &conteudo)
-{
-    uLongf tamanho = compressBound(uLong(conteudo.size()));
-    QByteArray saida(int(tamanho), '\0');
-    compress(reinterpret_cast<Bytef *>(saida.data()), &tamanho,
-             reinterpret_cast<const Bytef *>(conteudo.constData()), uLong(conteudo.size()));
-    saida.resize(int(tamanho));
-    return saida;
-}
-
-// A download answer: the announced sizes, then the raw bytes as they are.
-QByteArray download(uint16_t ticket, uint32_t tamanho, const QByteArray &bruto)
-{
-    return resposta(Comando::GetRelatorio2, ticket,
-                    bloco({U(0, tamanho), U(1, uint32_t(bruto.size()))}) + bruto);
-}
-
-QByteArray download(uint16_t ticket, const QByteArray &conteudo)
-{
-    return download(ticket, uint32_t(conteudo.size()), comprimir(conteudo));
-}
 
 const QString TITULO_SALVAR = QStringLiteral("Salvar o relatório no arquivo");
 
@@ -104,7 +81,8 @@ private slots:
     void gravacaoQueFalhaAvisaEnaoAnuncia();
     void formatoDesconhecidoNaoFazNada();
     void htmlMantemTodoOConteudo();
-    void segundoHtmlFechaOPrimeiro();
+    void segundoHtmlRetiraOPrimeiro();
+    void semAsJanelasHtmlNaoMostraNada();
     void posicoesConvertidasAoFusoDaSessao();
     void posicoesSoComCabecalhoEsvaziamATabela();
     void comprimidoAlemDoLimitePerdeOFluxo();
@@ -130,6 +108,7 @@ private:
     QStringList m_dialogos;
     QList<bool> m_respostas;
     QStringList m_perguntas;
+    ExibicoesVistas m_exibicoes;
 };
 
 void TesteRespostasRelatorios::init()
@@ -154,7 +133,8 @@ void TesteRespostasRelatorios::init()
         m_perguntas.append(titulo + QLatin1Char('|') + texto);
         return m_respostas.isEmpty() ? false : m_respostas.takeFirst();
     });
-    frmRelatorio::instalarEm(m_comandos.get());
+    m_exibicoes = ExibicoesVistas();
+    m_comandos->setExibicaoRelatorio(std::make_unique<ExibicaoGravada>(&m_exibicoes));
 }
 
 void TesteRespostasRelatorios::cleanup()
@@ -342,18 +322,18 @@ void TesteRespostasRelatorios::catalogoIlegivelGuardaOsChunksLidos()
 // read right after them.
 void TesteRespostasRelatorios::downloadConsomeSoOsBytesAnunciados()
 {
-    const QByteArray bruto = comprimir("ab");
+    const QByteArray bruto = comprimirRelatorio("ab");
     QCOMPARE(bruto.size(), 10);
     const uint16_t ticket = pedidoDownload(comandos::Kml);
     responderDialogos({m_pasta->filePath(QStringLiteral("r"))});
-    entregar(download(ticket, 50, bruto));
+    entregar(downloadRelatorio(ticket, 50, bruto));
     QCOMPARE(m_caixas->titulos(), QStringList{"Erro"});
     QVERIFY(m_dialogos.isEmpty());
 
     // The same bytes announced as what they are: saved.
     const uint16_t outro = pedidoDownload(comandos::Kml);
     QSignalSpy evento(m_comandos.get(), &comandos::novoEvento);
-    entregar(download(outro, 2, bruto));
+    entregar(downloadRelatorio(outro, 2, bruto));
     QCOMPARE(lerArquivo(m_pasta->filePath(QStringLiteral("r.kml"))), QByteArray("ab"));
     QCOMPARE(evento.count(), 1);
 }
@@ -362,7 +342,7 @@ void TesteRespostasRelatorios::conteudoCorrompidoNaoSalva_data()
 {
     QTest::addColumn<uint32_t>("tamanho");
     QTest::addColumn<QByteArray>("bruto");
-    const QByteArray valido = comprimir(QByteArray(300, 'x'));
+    const QByteArray valido = comprimirRelatorio(QByteArray(300, 'x'));
     QByteArray trocado = valido;
     trocado[trocado.size() - 1] = char(trocado.at(trocado.size() - 1) ^ 0x55);
     QTest::newRow("soma de verificação errada") << 300u << trocado;
@@ -378,7 +358,7 @@ void TesteRespostasRelatorios::conteudoCorrompidoNaoSalva()
     const uint16_t ticket = pedidoDownload(comandos::Pdf);
     responderDialogos({m_pasta->filePath(QStringLiteral("relatorio"))});
     QSignalSpy evento(m_comandos.get(), &comandos::novoEvento);
-    entregar(download(ticket, tamanho, bruto));
+    entregar(downloadRelatorio(ticket, tamanho, bruto));
     const auto vistas = m_caixas->tomar();
     QCOMPARE(vistas.size(), 1);
     QCOMPARE(vistas.at(0).tipo, Notificador::Tipo::Critico);
@@ -409,7 +389,7 @@ void TesteRespostasRelatorios::kmlGanhaAExtensao()
     const uint16_t ticket = pedidoDownload(comandos::Kml);
     responderDialogos({m_pasta->filePath(escolhido)});
     QSignalSpy evento(m_comandos.get(), &comandos::novoEvento);
-    entregar(download(ticket, kml));
+    entregar(downloadRelatorio(ticket, kml));
 
     const QString caminho = m_pasta->filePath(gravado);
     QCOMPARE(m_dialogos,
@@ -430,7 +410,7 @@ void TesteRespostasRelatorios::kmlCanceladoNaoGrava()
     m_comandos->setFileNameKml(QStringLiteral("/antes/rel.kml"));
     const uint16_t ticket = pedidoDownload(comandos::Kml);
     QSignalSpy evento(m_comandos.get(), &comandos::novoEvento);
-    entregar(download(ticket, "<kml/>"));
+    entregar(downloadRelatorio(ticket, "<kml/>"));
     QCOMPARE(m_dialogos.size(), 1);
     QCOMPARE(evento.count(), 0);
     QCOMPARE(m_comandos->getFileNameKml(), QString());
@@ -443,7 +423,7 @@ void TesteRespostasRelatorios::nomeComMarcacaoEscapadoNoAviso()
     const uint16_t ticket = pedidoDownload(comandos::Kml);
     responderDialogos({caminho});
     QSignalSpy evento(m_comandos.get(), &comandos::novoEvento);
-    entregar(download(ticket, "<kml/>"));
+    entregar(downloadRelatorio(ticket, "<kml/>"));
     QCOMPARE(evento.count(), 1);
     const QString mensagem = evento.at(0).at(1).toList().value(1).toString();
     QVERIFY2(!mensagem.contains(QStringLiteral("<b>")), qPrintable(mensagem));
@@ -462,7 +442,7 @@ void TesteRespostasRelatorios::pdfGravaComONomeEscolhido()
     const QString caminho = m_pasta->filePath(QStringLiteral("relatorio"));
     responderDialogos({caminho});
     QSignalSpy evento(m_comandos.get(), &comandos::novoEvento);
-    entregar(download(ticket, pdf));
+    entregar(downloadRelatorio(ticket, pdf));
     QCOMPARE(m_dialogos, QStringList{TITULO_SALVAR + QStringLiteral("||pdf (*.pdf)")});
     QCOMPARE(QDir(m_pasta->path()).entryList(QDir::Files), QStringList{"relatorio"});
     QCOMPARE(lerArquivo(caminho), pdf);
@@ -479,7 +459,7 @@ void TesteRespostasRelatorios::pdfRecusadoNaoGravaNemAvisa()
     responderDialogos({m_pasta->filePath(QStringLiteral("nao/existe/relatorio"))});
     m_respostas = {false};
     QSignalSpy evento(m_comandos.get(), &comandos::novoEvento);
-    entregar(download(ticket, "%PDF-1.4\n"));
+    entregar(downloadRelatorio(ticket, "%PDF-1.4\n"));
     QCOMPARE(m_perguntas, QStringList{QStringLiteral(
                               "Erro|Não foi possível salvar o arquivo! Deseja tentar novamente?")});
     QCOMPARE(m_dialogos.size(), 1);
@@ -495,7 +475,7 @@ void TesteRespostasRelatorios::pdfTentaDeNovoEGrava()
     responderDialogos({inexistente, inexistente, caminho});
     m_respostas = {true, true};
     QSignalSpy evento(m_comandos.get(), &comandos::novoEvento);
-    entregar(download(ticket, "%PDF-1.4\n"));
+    entregar(downloadRelatorio(ticket, "%PDF-1.4\n"));
     QCOMPARE(m_perguntas.size(), 2);
     QCOMPARE(m_dialogos.size(), 3);
     // Each new dialog starts at the name chosen last.
@@ -511,12 +491,11 @@ void TesteRespostasRelatorios::semOsDialogosDasJanelasNadaSeAbre()
 {
     m_comandos->setEscolhaArquivo({});
     m_comandos->setPergunta({});
-    RespondedorDialogos respondedor;
-    respondedor.responder(TITULO_SALVAR, QString());
+    const int janelas = QGuiApplication::topLevelWindows().size();
     const uint16_t ticket = pedidoDownload(comandos::Pdf);
     QSignalSpy evento(m_comandos.get(), &comandos::novoEvento);
-    entregar(download(ticket, "%PDF-1.4\n"));
-    QCOMPARE(respondedor.vistos().size(), 0);
+    entregar(downloadRelatorio(ticket, "%PDF-1.4\n"));
+    QCOMPARE(QGuiApplication::topLevelWindows().size(), janelas);
     QCOMPARE(evento.count(), 0);
     QCOMPARE(QDir(m_pasta->path()).entryList(QDir::Files), QStringList());
 }
@@ -528,7 +507,7 @@ void TesteRespostasRelatorios::csvLembraONome()
     m_comandos->setFileNameCsv(QStringLiteral("antigo.csv"));
     const uint16_t ticket = pedidoDownload(comandos::Csv);
     responderDialogos({caminho});
-    entregar(download(ticket, csv));
+    entregar(downloadRelatorio(ticket, csv));
     QCOMPARE(m_dialogos, QStringList{TITULO_SALVAR + QStringLiteral("|antigo.csv|csv (*.csv)")});
     QCOMPARE(lerArquivo(caminho), csv);
     QCOMPARE(m_comandos->getFileNameCsv(), caminho);
@@ -543,7 +522,7 @@ void TesteRespostasRelatorios::gravacaoQueFalhaAvisaEnaoAnuncia()
     const uint16_t ticket = pedidoDownload(comandos::Pdf);
     responderDialogos({QStringLiteral("/dev/full")});
     QSignalSpy evento(m_comandos.get(), &comandos::novoEvento);
-    entregar(download(ticket, QByteArray(4096, 'p')));
+    entregar(downloadRelatorio(ticket, QByteArray(4096, 'p')));
     const auto vistas = m_caixas->tomar();
     QCOMPARE(vistas.size(), 1);
     QCOMPARE(vistas.at(0).titulo, QStringLiteral("Erro"));
@@ -559,58 +538,54 @@ void TesteRespostasRelatorios::formatoDesconhecidoNaoFazNada()
     const uint16_t ticket = pedidoDownload(3);
     QSignalSpy evento(m_comandos.get(), &comandos::novoEvento);
     QSignalSpy posicoes(m_comandos.get(), &comandos::carregarRelatorioPosicoes);
-    entregar(download(ticket, "x"));
+    entregar(downloadRelatorio(ticket, "x"));
     QVERIFY(m_dialogos.isEmpty());
     QCOMPARE(evento.count() + posicoes.count(), 0);
     QCOMPARE(m_comandos->janelaRelatorio(), nullptr);
 }
 
-// The content's last byte is part of the report; the window has it whole, with a zero after.
+// The content's last byte is part of the report; the window gets it whole, with a zero after,
+// with the session and the report's id.
 void TesteRespostasRelatorios::htmlMantemTodoOConteudo()
 {
-    m_conf->setTamanhoJanRelatorio(QSize(640, 480));
-    m_conf->setJanRelatorioMaximizada(false);
     const uint16_t ticket = pedidoDownload(comandos::Html, 42);
-    entregar(download(ticket, "<p>abc</p>"));
-    auto *janela = qobject_cast<frmRelatorio *>(m_comandos->janelaRelatorio());
-    QVERIFY(janela);
-    QCOMPARE(janela->conteudo(), QByteArray("<p>abc</p>"));
-    QCOMPARE(janela->conteudo().constData()[janela->conteudo().size()], '\0');
-    QCOMPARE(janela->relatorio(), 42u);
-    QCOMPARE(janela->size(), QSize(640, 480));
-    QVERIFY(janela->isVisible());
-    // The window's notices reach the message panel through the dispatcher.
-    QSignalSpy evento(m_comandos.get(), &comandos::novoEvento);
-    emit janela->novoEvento(3, {QStringLiteral("Relatório"), QStringLiteral("impresso")});
-    QCOMPARE(evento.count(), 1);
-    QCOMPARE(evento.at(0).at(1).toList().value(1).toString(), QStringLiteral("impresso"));
+    entregar(downloadRelatorio(ticket, "<p>abc</p>"));
+    QCOMPARE(m_exibicoes.conteudos, QList<QByteArray>{QByteArray("<p>abc</p>")});
+    const QByteArray &conteudo = m_exibicoes.conteudos.at(0);
+    QCOMPARE(conteudo.constData()[conteudo.size()], '\0');
+    QCOMPARE(m_exibicoes.relatorios, QList<uint32_t>{42u});
+    QCOMPARE(m_exibicoes.sessoes, QList<cliConf *>{m_conf.get()});
+    QVERIFY(m_comandos->janelaRelatorio());
 
     // An empty report is a window with nothing in it.
-    entregar(download(pedidoDownload(comandos::Html), QByteArray()));
-    janela = qobject_cast<frmRelatorio *>(m_comandos->janelaRelatorio());
-    QVERIFY(janela);
-    QCOMPARE(janela->conteudo(), QByteArray());
+    entregar(downloadRelatorio(pedidoDownload(comandos::Html), QByteArray()));
+    QCOMPARE(m_exibicoes.conteudos.size(), 2);
+    QCOMPARE(m_exibicoes.conteudos.at(1), QByteArray());
 }
 
-void TesteRespostasRelatorios::segundoHtmlFechaOPrimeiro()
+// Only the download replaces the window it keeps: the next report retires the one before.
+void TesteRespostasRelatorios::segundoHtmlRetiraOPrimeiro()
 {
-    m_conf->setTamanhoJanRelatorio(QSize(500, 400));
-    entregar(download(pedidoDownload(comandos::Html), "um"));
-    const QPointer<QWidget> primeira = m_comandos->janelaRelatorio();
+    entregar(downloadRelatorio(pedidoDownload(comandos::Html), "um"));
+    QObject *const janela = m_comandos->janelaRelatorio();
+    const QPointer<QObject> primeira = janela;
     QVERIFY(primeira);
-    m_conf->setJanRelatorioMaximizada(true);
-    entregar(download(pedidoDownload(comandos::Html), "dois"));
+    QVERIFY(m_exibicoes.retiradas.isEmpty());
+    entregar(downloadRelatorio(pedidoDownload(comandos::Html), "dois"));
+    QCOMPARE(m_exibicoes.retiradas, QList<QObject *>{janela});
     QVERIFY(primeira.isNull());
-    auto *segunda = qobject_cast<frmRelatorio *>(m_comandos->janelaRelatorio());
-    QVERIFY(segunda);
-    QCOMPARE(segunda->conteudo(), QByteArray("dois"));
-    QVERIFY(segunda->isMaximized());
+    QVERIFY(m_comandos->janelaRelatorio());
+    QCOMPARE(m_exibicoes.conteudos.value(1), QByteArray("dois"));
+}
 
-    // The window's own notices reach the operator through the dispatcher.
-    QSignalSpy evento(m_comandos.get(), &comandos::novoEvento);
-    emit segunda->novoEvento(3, {QStringLiteral("t"), QStringLiteral("m")});
-    QCOMPARE(evento.count(), 1);
-    QCOMPARE(evento.at(0).at(0).value<uint16_t>(), uint16_t(3));
+// Without the windows' means an HTML report is read whole and only logged.
+void TesteRespostasRelatorios::semAsJanelasHtmlNaoMostraNada()
+{
+    m_comandos->setExibicaoRelatorio(nullptr);
+    const int janelas = QGuiApplication::topLevelWindows().size();
+    entregar(downloadRelatorio(pedidoDownload(comandos::Html), "<p>abc</p>"));
+    QCOMPARE(m_comandos->janelaRelatorio(), nullptr);
+    QCOMPARE(QGuiApplication::topLevelWindows().size(), janelas);
 }
 
 void TesteRespostasRelatorios::posicoesConvertidasAoFusoDaSessao()
@@ -624,7 +599,7 @@ void TesteRespostasRelatorios::posicoesConvertidasAoFusoDaSessao()
                            "-23.5;-46.6\n"
                            "-22.9;-43.2;2024/03/06 23:15:00;80;ignorado\n";
     QSignalSpy posicoes(m_comandos.get(), &comandos::carregarRelatorioPosicoes);
-    entregar(download(pedidoDownload(comandos::Pos), pos));
+    entregar(downloadRelatorio(pedidoDownload(comandos::Pos), pos));
     QCOMPARE(posicoes.count(), 1);
     QCOMPARE(linhas(QStringLiteral("select data, latitude, longitude, velocidade, estado, "
                                    "temperatura3 from relatorio_posicoes order by data")),
@@ -641,7 +616,7 @@ void TesteRespostasRelatorios::posicoesSoComCabecalhoEsvaziamATabela()
 {
     guardarPosicaoAntiga();
     QSignalSpy posicoes(m_comandos.get(), &comandos::carregarRelatorioPosicoes);
-    entregar(download(pedidoDownload(comandos::Pos), "latitude;longitude;data"));
+    entregar(downloadRelatorio(pedidoDownload(comandos::Pos), "latitude;longitude;data"));
     QCOMPARE(posicoes.count(), 1);
     QCOMPARE(linhas(QStringLiteral("select count(*) from relatorio_posicoes")),
              (QList<QStringList>{{"0"}}));
@@ -667,7 +642,7 @@ void TesteRespostasRelatorios::comprimidoAlemDoLimitePerdeOFluxo()
 void TesteRespostasRelatorios::descomprimidoAlemDoLimiteDrenaOsBytes()
 {
     const uint16_t ticket = pedidoDownload(comandos::Pdf);
-    entregarInesperada(download(ticket, comandos::LIMITE_RELATORIO + 1, comprimir("abc")));
+    entregarInesperada(downloadRelatorio(ticket, comandos::LIMITE_RELATORIO + 1, comprimirRelatorio("abc")));
     const auto vistas = m_caixas->tomar();
     QCOMPARE(vistas.size(), 1);
     QCOMPARE(vistas.at(0).titulo, QStringLiteral("Erro grave"));
@@ -689,7 +664,7 @@ void TesteRespostasRelatorios::downloadDeOutroPedidoNaoSalva()
     const uint16_t outro = pedido(Comando::RelatorioLoginOnline);
     responderDialogos({m_pasta->filePath(QStringLiteral("r"))});
     QSignalSpy evento(m_comandos.get(), &comandos::novoEvento);
-    entregar(download(outro, "<kml/>"));
+    entregar(downloadRelatorio(outro, "<kml/>"));
     QVERIFY(m_dialogos.isEmpty());
     QCOMPARE(evento.count(), 0);
 }

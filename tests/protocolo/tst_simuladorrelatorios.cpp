@@ -1,7 +1,7 @@
 #include "protocolo/clientesimulado.h"
 #include "protocolo/comandos.h"
+#include "protocolo/exibicaogravada.h"
 #include "protocolo/tcpclient.h"
-#include "relatorios/frmrelatorio.h"
 #include "sessao/cliconf.h"
 #include "suporte/caminhos.h"
 #include "suporte/executor.h"
@@ -183,13 +183,13 @@ void TesteSimuladorRelatorios::posicoesGuardadas()
 
 void TesteSimuladorRelatorios::htmlNaJanela()
 {
-    frmRelatorio::instalarEm(m_comandos.get());
+    ExibicoesVistas vistas;
+    m_comandos->setExibicaoRelatorio(std::make_unique<ExibicaoGravada>(&vistas));
     m_cliente->getRelatorio2(this, 5, 1234, QStringLiteral("s"), {QStringLiteral("x")},
                              comandos::Html);
     QVERIFY(QTest::qWaitFor([this] { return m_comandos->janelaRelatorio() != nullptr; }, 5000));
-    const auto *janela = qobject_cast<frmRelatorio *>(m_comandos->janelaRelatorio());
-    QVERIFY(janela);
-    const QString html = QString::fromLatin1(janela->conteudo());
+    QCOMPARE(vistas.relatorios, QList<uint32_t>{5u});
+    const QString html = QString::fromLatin1(vistas.conteudos.value(0));
     QVERIFY(html.startsWith(QStringLiteral("<html>")));
     QVERIFY(html.contains(QStringLiteral("Relatório 5 do veículo 1234")));
     QVERIFY(html.endsWith(QStringLiteral("</html>")));

@@ -1,8 +1,6 @@
 #include "suporte/ambienteteste.h"
 
 #include "comum/sdebug.h"
-#include "monitor/tabelamonitor.h"
-#include "widgets/caixastextosimples.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -36,17 +34,12 @@ void AmbienteTeste::preparar()
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
-void AmbienteTeste::configurarAplicacao()
+void AmbienteTeste::configurarNucleo()
 {
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     QSettings::setDefaultFormat(QSettings::NativeFormat);
     // Quiet unless a test turns the logger on for itself.
     SDebug::instancia().iniciaDebug(0, QString());
-    // No sound device here: the system's sound output would only wait for one, at times until
-    // the program ends.
-    tabelaMonitor::setTocadorSom({});
-    // Message boxes as the program shows them: plain text unless a box asks for rich text.
-    new caixasTextoSimples(QCoreApplication::instance());
 }
 
 QString AmbienteTeste::diretorioConfiguracao()

@@ -7,9 +7,12 @@
 class AmbienteTeste
 {
 public:
-    // Before QApplication exists.
+    // Before the application object exists.
     static void preparar();
-    // After QApplication exists.
+    // After the application object exists: what the floors below the windows need.
+    static void configurarNucleo();
+    // After QApplication exists: the same, and what the widgets and the windows need
+    // (suporte/ambienteteste_janelas.cpp).
     static void configurarAplicacao();
     // The temporary settings folder of this process.
     static QString diretorioConfiguracao();

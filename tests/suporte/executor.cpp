@@ -1,8 +1,5 @@
 #include "suporte/executor.h"
 
-#include "suporte/ambienteteste.h"
-
-#include <QApplication>
 #include <QTest>
 
 #include <cstdio>
@@ -17,10 +14,6 @@ std::map<std::string, ExecutorTestes::Fabrica> &ExecutorTestes::registro()
 
 int ExecutorTestes::executar(int argc, char **argv)
 {
-    AmbienteTeste::preparar();
-    QApplication app(argc, argv);
-    AmbienteTeste::configurarAplicacao();
-
     std::string escolhida;
     std::vector<char *> argumentos{argv[0]};
     for (int i = 1; i < argc; ++i) {
@@ -38,9 +31,4 @@ int ExecutorTestes::executar(int argc, char **argv)
         falhas += QTest::qExec(teste.get(), static_cast<int>(argumentos.size()), argumentos.data());
     }
     return falhas;
-}
-
-int main(int argc, char **argv)
-{
-    return ExecutorTestes::executar(argc, argv);
 }

@@ -8,6 +8,8 @@
 
 // Registry of the test classes of one test executable. Each class registers itself with
 // VELTO_REGISTRAR_TESTE; the executable runs the class named by its first argument, or all.
+// Its main() (suporte/principalnucleo.cpp below the windows, suporte/principaljanelas.cpp
+// above them) makes the application object first.
 class ExecutorTestes
 {
 public:

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "protocolo/exibicaorelatorio.h"
+
+class comandos;
+
+// The report download's windows: each HTML report opens a frmRelatorio under the dispatcher's
+// parent (the main window), at the size and state the operator left the last one in, its
+// notices relayed through the dispatcher's own.
+class ExibicaoRelatorioJanela : public ExibicaoRelatorio
+{
+public:
+    explicit ExibicaoRelatorioJanela(comandos *despachante);
+
+    QObject *mostrar(const QByteArray &conteudo, cliConf *conf, uint32_t relatorio) override;
+    // A window still inside its save dialog or PDF rendering is only hidden now and goes when
+    // its own loop has returned; destroying it there would pull the ground from under it.
+    void retirar(QObject *janela) override;
+
+private:
+    comandos *m_despachante;
+};

@@ -1,0 +1,127 @@
+#include "protocolo/clienteloopback.h"
+#include "protocolo/comandos.h"
+#include "protocolo/downloadrelatorio.h"
+#include "relatorios/exibicaorelatoriojanela.h"
+#include "relatorios/frmrelatorio.h"
+#include "sessao/cliconf.h"
+#include "suporte/executor.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+// The report windows that the download opens: at the operator's size and state, their notices
+// through the dispatcher, the one before retired.
+class TesteExibicaoRelatorioJanela : public QObject, protected ClienteLoopback
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        iniciarCliente();
+        frmRelatorio::instalarEm(m_comandos.get());
+    }
+    void cleanup()
+    {
+        if (m_comandos)
+            delete m_comandos->janelaRelatorio();
+        encerrarCliente();
+    }
+
+    void htmlMantemTodoOConteudo();
+    void segundoHtmlFechaOPrimeiro();
+    void janelaOcupadaSoSaiDepoisDoDialogo();
+
+private:
+    uint16_t pedidoDownload(int formato, uint32_t relatorio = 5)
+    {
+        return pedido(Comando::GetRelatorio2,
+                      QVariantList{relatorio, 0u, QStringLiteral("Usss"), QStringList(), formato});
+    }
+};
+
+// The content's last byte is part of the report; the window has it whole, with a zero after.
+void TesteExibicaoRelatorioJanela::htmlMantemTodoOConteudo()
+{
+    m_conf->setTamanhoJanRelatorio(QSize(640, 480));
+    m_conf->setJanRelatorioMaximizada(false);
+    const uint16_t ticket = pedidoDownload(comandos::Html, 42);
+    entregar(downloadRelatorio(ticket, "<p>abc</p>"));
+    auto *janela = qobject_cast<frmRelatorio *>(m_comandos->janelaRelatorio());
+    QVERIFY(janela);
+    QCOMPARE(janela->conteudo(), QByteArray("<p>abc</p>"));
+    QCOMPARE(janela->conteudo().constData()[janela->conteudo().size()], '\0');
+    QCOMPARE(janela->relatorio(), 42u);
+    QCOMPARE(janela->size(), QSize(640, 480));
+    QVERIFY(janela->isVisible());
+    // The window's notices reach the message panel through the dispatcher.
+    QSignalSpy evento(m_comandos.get(), &comandos::novoEvento);
+    emit janela->novoEvento(3, {QStringLiteral("Relatório"), QStringLiteral("impresso")});
+    QCOMPARE(evento.count(), 1);
+    QCOMPARE(evento.at(0).at(1).toList().value(1).toString(), QStringLiteral("impresso"));
+
+    // An empty report is a window with nothing in it.
+    entregar(downloadRelatorio(pedidoDownload(comandos::Html), QByteArray()));
+    janela = qobject_cast<frmRelatorio *>(m_comandos->janelaRelatorio());
+    QVERIFY(janela);
+    QCOMPARE(janela->conteudo(), QByteArray());
+}
+
+void TesteExibicaoRelatorioJanela::segundoHtmlFechaOPrimeiro()
+{
+    m_conf->setTamanhoJanRelatorio(QSize(500, 400));
+    entregar(downloadRelatorio(pedidoDownload(comandos::Html), "um"));
+    const QPointer<QObject> primeira = m_comandos->janelaRelatorio();
+    QVERIFY(primeira);
+    m_conf->setJanRelatorioMaximizada(true);
+    entregar(downloadRelatorio(pedidoDownload(comandos::Html), "dois"));
+    QVERIFY(primeira.isNull());
+    auto *segunda = qobject_cast<frmRelatorio *>(m_comandos->janelaRelatorio());
+    QVERIFY(segunda);
+    QCOMPARE(segunda->conteudo(), QByteArray("dois"));
+    QVERIFY(segunda->isMaximized());
+
+    // The window's own notices reach the operator through the dispatcher.
+    QSignalSpy evento(m_comandos.get(), &comandos::novoEvento);
+    emit segunda->novoEvento(3, {QStringLiteral("t"), QStringLiteral("m")});
+    QCOMPARE(evento.count(), 1);
+    QCOMPARE(evento.at(0).at(0).value<uint16_t>(), uint16_t(3));
+}
+
+// A window inside its save dialog when the next report comes is hidden, and goes only once
+// the dialog's loop has returned.
+void TesteExibicaoRelatorioJanela::janelaOcupadaSoSaiDepoisDoDialogo()
+{
+    ExibicaoRelatorioJanela exibicao(m_comandos.get());
+    // Report 53 exports to PDF, through the save dialog.
+    auto *janela = qobject_cast<frmRelatorio *>(exibicao.mostrar("<p>um</p>", m_conf.get(), 53));
+    QVERIFY(janela);
+    const QPointer<frmRelatorio> guarda(janela);
+    QVERIFY(janela->isVisible());
+    bool perguntado = false;
+    bool visivelNoDialogo = true;
+    janela->setEscolhaArquivo([&exibicao, janela, &perguntado, &visivelNoDialogo](
+                                  const QString &, const QString &, const QString &) {
+        perguntado = true;
+        exibicao.retirar(janela);
+        visivelNoDialogo = janela->isVisible();
+        return QStringLiteral("/nao/existe/x.pdf");
+    });
+    janela->actSalvarPdf_triggered();
+    QVERIFY(perguntado);
+    QVERIFY(!visivelNoDialogo);
+    QVERIFY(guarda);
+    QTRY_VERIFY(guarda.isNull());
+
+    // At rest, it goes at once.
+    QPointer<QObject> outra = exibicao.mostrar("<p>dois</p>", m_conf.get(), 8);
+    QVERIFY(outra);
+    exibicao.retirar(outra);
+    QVERIFY(outra.isNull());
+}
+
+VELTO_REGISTRAR_TESTE(TesteExibicaoRelatorioJanela)
+#include "tst_exibicaorelatoriojanela.moc"
