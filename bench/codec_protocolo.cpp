@@ -10,6 +10,7 @@
 #include "protocolo/montadorarray.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
+#include "metas.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -308,8 +309,10 @@ int main(int argc, char **argv)
     std::printf("memcpy (piso)          %12.0f pacotes/s  %8.1f MiB/s  (melhor de %d rodadas)\n",
                 pisoPps, megas * REPETICOES / sPiso, RODADAS);
     const double memoriaPps = decodificados / sMemoria;
-    std::printf("codec em memória       %12.0f pacotes/s  %8.1fx o piso\n", memoriaPps,
-                pisoPps / memoriaPps);
+    Metas metas;
+    std::printf("codec em memória       %12.0f pacotes/s  %8.1fx o piso %s\n", memoriaPps,
+                pisoPps / memoriaPps,
+                metas.ate("codec em memoria / piso", pisoPps / memoriaPps, 6, "x").c_str());
     std::printf("socket para o buffer   %12.1f ms\n", nsJuntar / 1e6);
     std::printf("conexão (socket)       %12.0f pacotes/s  %8.1fx o piso  (%d pacotes)\n", socketPps,
                 pisoPps / socketPps, doSocket);
@@ -325,5 +328,5 @@ int main(int argc, char **argv)
                     pps == socketPps ? "sobrecarga do socket  " : "  na primeira rodada  ",
                     nsSobrecarga, nsSobrecarga / nsPiso, 100.0 * nsSobrecarga * pps / 1e9);
     }
-    return 0;
+    return metas.concluir();
 }

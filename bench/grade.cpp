@@ -18,6 +18,7 @@
 #include "comum/sdebug.h"
 #include "esperar.h"
 #include "gradefrota.h"
+#include "metas.h"
 #include "monitor/modelograde.h"
 #include "monitor/tabelamonitor.h"
 #include "protocolo/chicotelogin.h"
@@ -39,6 +40,9 @@
 #include <ctime>
 
 namespace {
+
+// The positions a frame gathers in the replays, the grid's and its model's alike.
+constexpr int POSICOES_POR_QUADRO = 500;
 
 struct Medida
 {
@@ -123,15 +127,24 @@ Medida fluxo(simuladorServidor &servidor, chicoteLogin &chicote, tabelaMonitor &
     return m;
 }
 
-// The grid's time per position over a replay, painting off.
+// The grid's time per position over a replay, painting off. The grid's frame ends on its
+// timer, which cannot fire inside the loop: the replay ends a frame every POSICOES_POR_QUADRO
+// positions itself, placing the rows they marked, as the model's floor does.
 double replay(tabelaMonitor &grade, const QList<dadosVeiculo_posicao> &posicoes,
               bool pintura = false)
 {
     grade.setUpdatesEnabled(pintura);
     QElapsedTimer t;
     t.start();
-    for (const dadosVeiculo_posicao &pos : posicoes)
+    int noQuadro = 0;
+    for (const dadosVeiculo_posicao &pos : posicoes) {
         grade.insVeiculo_posicao(pos);
+        if (++noQuadro == POSICOES_POR_QUADRO) {
+            grade.aplicarQuadro();
+            noQuadro = 0;
+        }
+    }
+    grade.aplicarQuadro();
     const qint64 ns = t.nsecsElapsed();
     grade.setUpdatesEnabled(true);
     return ns / 1e3 / posicoes.size();
@@ -219,10 +232,9 @@ std::unique_ptr<QTableWidget> copiaEmWidget(const tabelaMonitor &grade)
 }
 
 // The same writes into a grid model of its own, sorted as the grid is and shown in a view:
-// a frame's positions only mark their rows, and each frame places them in one pass. A frame
-// holds what a tenth of a second brings at the benchmark's flow.
-double pisoModelo(const tabelaMonitor &grade, const QList<dadosVeiculo_posicao> &posicoes,
-                  int porQuadro)
+// a frame's positions only mark their rows, and each frame places them in one pass, every
+// POSICOES_POR_QUADRO positions as in the grid's replay.
+double pisoModelo(const tabelaMonitor &grade, const QList<dadosVeiculo_posicao> &posicoes)
 {
     QStringList cabecalhos;
     for (int c = 0; c < grade.columnCount(); ++c)
@@ -251,7 +263,7 @@ double pisoModelo(const tabelaMonitor &grade, const QList<dadosVeiculo_posicao> 
         escreverCelulasCruas(pos, [&](int c, const QString &texto) {
             modelo.escreverTexto(veioid, c, texto);
         });
-        if (++noQuadro == porQuadro) {
+        if (++noQuadro == POSICOES_POR_QUADRO) {
             modelo.aplicarAlteracoes();
             noQuadro = 0;
         }
@@ -277,16 +289,18 @@ double travamentoOcioso(int ms)
     return maior / 1e6;
 }
 
-void imprimir(const char *titulo, const Medida &m)
+void imprimir(const char *titulo, const Medida &m, Metas &metas)
 {
     std::printf("  %s\n", titulo);
     std::printf("    posicoes aplicadas                 %8d %s\n", m.aplicadas,
                 m.completo ? "" : "(FLUXO INCOMPLETO)");
     std::printf("    posicoes/s aplicadas               %8.0f\n", m.porSegundo);
     std::printf("    tempo da grade por posicao         %8.1f us\n", m.usPorPosicao);
-    std::printf("    maior travamento do laco           %8.1f ms (meta: <= 50), apos %d posicoes,\n"
+    const std::string nome = std::string("maior travamento do laco, ") + titulo;
+    std::printf("    maior travamento do laco           %8.1f ms %s, apos %d posicoes,\n"
                 "                                       %8.1f ms deles com a CPU no cliente\n",
-                m.travamentoMaxMs, m.travamentoNaPosicao, m.travamentoCpuMs);
+                m.travamentoMaxMs, metas.ate(nome.c_str(), m.travamentoMaxMs, 50, " ms").c_str(),
+                m.travamentoNaPosicao, m.travamentoCpuMs);
     std::printf("    maior intervalo de CPU do cliente  %8.1f ms\n", m.travamentoMaxCpuMs);
 }
 } // namespace
@@ -360,11 +374,12 @@ int main(int argc, char **argv)
     std::printf("  maquina ociosa: maior intervalo do laco em 3 s %8.1f ms\n",
                 travamentoOcioso(3000));
     QList<dadosVeiculo_posicao> recebidas;
+    Metas metas;
     // The client without the grid: what the store and the reader cost alone.
     const Medida semGrade = fluxo(servidor, chicote, grade, eventos, janela, recebidas, false);
-    imprimir("sem a grade (so a loja e o leitor)", semGrade);
+    imprimir("sem a grade (so a loja e o leitor)", semGrade, metas);
     const Medida semFiltro = fluxo(servidor, chicote, grade, eventos, janela, recebidas);
-    imprimir("sem filtro", semFiltro);
+    imprimir("sem filtro", semFiltro, metas);
     // Applying the filter is one operator action, not position work: time it apart, with
     // the layout it leaves for the loop, and measure the flow once the loop is quiet again.
     QElapsedTimer aplicar;
@@ -374,7 +389,8 @@ int main(int argc, char **argv)
     const double msAplicarFiltro = aplicar.nsecsElapsed() / 1e6;
     travamentoOcioso(200);
     const Medida comFiltro = fluxo(servidor, chicote, grade, eventos, janela, recebidas);
-    imprimir(qPrintable(QStringLiteral("com filtro de texto \"%1\"").arg(textoFiltro)), comFiltro);
+    imprimir(qPrintable(QStringLiteral("com filtro de texto \"%1\"").arg(textoFiltro)), comFiltro,
+             metas);
     std::printf("    aplicar o filtro (uma vez)         %8.1f ms\n", msAplicarFiltro);
     grade.removerFiltro();
 
@@ -389,7 +405,7 @@ int main(int argc, char **argv)
     grade.removerFiltro();
     const std::unique_ptr<QTableWidget> copia = copiaEmWidget(grade);
     const double usPiso = piso(*copia, replayLista);
-    const double usModelo = pisoModelo(grade, replayLista, 500);
+    const double usModelo = pisoModelo(grade, replayLista);
 
     // Two shares of the grid's time that are not the grid's own: the server date moved to the
     // session's zone, and the store's driver name for a login no cache knows.
@@ -410,20 +426,28 @@ int main(int argc, char **argv)
     }
     const double usMotorista = parcela.nsecsElapsed() / 1e3 / replayLista.size();
 
-    std::printf("repeticao de %d posicoes, pintura desligada\n", replayLista.size());
+    std::printf("repeticao de %d posicoes, pintura desligada, linhas colocadas a cada %d\n",
+                replayLista.size(), POSICOES_POR_QUADRO);
     std::printf("    grade sem filtro                   %8.1f us/posicao\n", usSemFiltro);
     std::printf("    grade com filtro                   %8.1f us/posicao\n", usComFiltro);
     std::printf("    piso (escrita pura, sem ordenacao) %8.1f us/posicao\n", usPiso);
-    std::printf("    modelo proprio, 500 por quadro     %8.1f us/posicao (as mesmas escritas)\n",
+    std::printf("    modelo proprio                     %8.1f us/posicao (as mesmas escritas)\n",
                 usModelo);
     std::printf("    dos quais: data no fuso da sessao  %8.1f us/posicao\n", usData);
     std::printf("    dos quais: motorista pela loja     %8.1f us/posicao (%d de %d com login)\n",
                 usMotorista, semMotorista, replayLista.size());
-    std::printf("    grade / piso                       %8.2f x (meta: <= 3)\n",
-                usPiso > 0 ? usSemFiltro / usPiso : 0.0);
-    std::printf("    grade / modelo proprio             %8.2f x\n",
-                usModelo > 0 ? usSemFiltro / usModelo : 0.0);
-    std::printf("    com filtro / sem filtro            %8.2f x (meta: <= 2)\n",
-                usSemFiltro > 0 ? usComFiltro / usSemFiltro : 0.0);
-    return semFiltro.completo && comFiltro.completo ? 0 : 2;
+    const double gradePiso = usPiso > 0 ? usSemFiltro / usPiso : 0.0;
+    std::printf("    grade / piso                       %8.2f x %s\n", gradePiso,
+                metas.ate("grade / piso", gradePiso, 3, "x").c_str());
+    std::printf("    grade / modelo proprio             %8.2f x (as mesmas linhas colocadas a cada "
+                "%d posicoes)\n",
+                usModelo > 0 ? usSemFiltro / usModelo : 0.0, POSICOES_POR_QUADRO);
+    const double filtroSem = usSemFiltro > 0 ? usComFiltro / usSemFiltro : 0.0;
+    std::printf("    com filtro / sem filtro            %8.2f x %s\n", filtroSem,
+                metas.ate("com filtro / sem filtro", filtroSem, 2, "x").c_str());
+    if (!semFiltro.completo || !comFiltro.completo) {
+        std::fprintf(stderr, "um fluxo nao terminou\n");
+        return Metas::SAIDA_FALHA;
+    }
+    return metas.concluir();
 }

@@ -6,13 +6,17 @@
 // as the real server does. Printed:
 //   - positions offered (by the server), applied (announced stored by the session model) and
 //     acknowledged a second;
-//   - the 99th percentile and the worst acknowledgement wait, from the server's clock;
+//   - the 99th percentile and the worst acknowledgement wait, from the server's clock (goal:
+//     50 ms at the 99th percentile);
 //   - the 99th percentile and the worst age of a painted position: each position is stamped
 //     when the client stores it, and its age taken when the grid's viewport or the map's view
 //     paints the row or the icon that shows it (a vehicle's oldest unpainted position counts,
-//     so a newer one painted in its place is aged from the older);
-//   - the longest stall of the event loop (a 5 ms timer's largest gap beyond its interval);
-//   - the client's CPU, user and system, over the flow (one core = 100 %);
+//     so a newer one painted in its place is aged from the older), the grid's and the map's
+//     apart (goal: each within 250 ms at the 99th percentile);
+//   - the longest stall of the event loop (a 5 ms timer's largest gap beyond its interval;
+//     goal: 50 ms);
+//   - the client's CPU, user and system, over the flow (one core = 100 %; goal, at a quiet
+//     evening's flow of 200 a second or less: 15 %);
 //   - the paints of the grid's viewport and the map's view a second;
 //   - the resident memory at the start and at the end of the flow.
 // Beside it, in the same run, the floor: the same flow into the session model and its store
@@ -25,6 +29,7 @@
 #include "ambientejanela.h"
 #include "comum/sdebug.h"
 #include "esperar.h"
+#include "metas.h"
 #include "mapa/graphicsimagemveiculo.h"
 #include "mapa/graphicsscenemapa.h"
 #include "mapa/graphicsviewmapa.h"
@@ -68,6 +73,10 @@ constexpr int ASSENTAR_MS = 1000;
 // A new operator's desk.
 constexpr int LARGURA_MESA = 1280;
 constexpr int ALTURA_MESA = 800;
+// A quiet evening's flow, positions a second: the client's CPU has a goal up to it.
+constexpr double TAXA_NOITE_CALMA = 200;
+// A painted position's age at the 99th percentile, grid and map alike: two frames and a half.
+constexpr double IDADE_P99_MS = 250;
 
 long memoriaResidenteKb()
 {
@@ -147,24 +156,36 @@ bool correrFluxo(simuladorServidor &servidor, int eventos, double taxa, const in
     return true;
 }
 
-void imprimirFluxo(const char *titulo, const Fluxo &f, int eventos)
+// A goal's note for the window's figures; the floor's are printed without.
+std::string nota(Metas *metas, const char *nome, double valor, double limite, const char *unidade)
+{
+    return metas ? metas->ate(nome, valor, limite, unidade) : std::string();
+}
+
+void imprimirFluxo(const char *titulo, const Fluxo &f, int eventos, double taxa,
+                   Metas *metas = nullptr)
 {
     const double segundosServidor = f.relato.value(QStringLiteral("segundos")).toDouble();
     const int confirmados = f.relato.value(QStringLiteral("confirmados")).toInt();
+    const double esperaP99 = f.relato.value(QStringLiteral("espera_p99_ms")).toDouble();
+    const double cpu = 100.0 * f.cpuMs / (f.segundos * 1000.0);
     std::printf("%s\n", titulo);
     std::printf("  oferecidas / aplicadas / confirmadas por s %8.0f / %.0f / %.0f (%d de %d "
                 "confirmadas)\n",
                 f.relato.value(QStringLiteral("taxa_oferecida")).toDouble(),
                 f.aplicadas / f.segundos,
                 segundosServidor > 0 ? confirmados / segundosServidor : 0.0, confirmados, eventos);
-    std::printf("  espera da confirmacao p99 / pior       %8.1f / %.1f ms\n",
-                f.relato.value(QStringLiteral("espera_p99_ms")).toDouble(),
-                f.relato.value(QStringLiteral("espera_max_ms")).toDouble());
+    std::printf("  espera da confirmacao p99 / pior       %8.1f / %.1f ms %s\n", esperaP99,
+                f.relato.value(QStringLiteral("espera_max_ms")).toDouble(),
+                nota(metas, "espera da confirmacao p99", esperaP99, 50, " ms").c_str());
     std::printf("  atrasadas pela janela cheia do servidor %7d\n",
                 f.relato.value(QStringLiteral("atrasados")).toInt());
-    std::printf("  maior travamento do laco de eventos    %8.1f ms\n", f.travamentoMs);
-    std::printf("  CPU do cliente (um nucleo = 100 %%)     %8.1f %%\n",
-                100.0 * f.cpuMs / (f.segundos * 1000.0));
+    std::printf("  maior travamento do laco de eventos    %8.1f ms %s\n", f.travamentoMs,
+                nota(metas, "maior travamento do laco", f.travamentoMs, 50, " ms").c_str());
+    std::printf("  CPU do cliente (um nucleo = 100 %%)     %8.1f %% %s\n", cpu,
+                taxa <= TAXA_NOITE_CALMA
+                    ? nota(metas, "CPU do cliente numa noite calma", cpu, 15, " %").c_str()
+                    : "");
     std::printf("  memoria residente no inicio / no fim   %8.1f / %.1f MB\n",
                 f.memoriaInicio / 1024.0, f.memoriaFim / 1024.0);
 }
@@ -185,34 +206,51 @@ public:
     }
 
     // A position just stored: aged from now until painted, on the grid and, when its icon is
-    // in the map's view, on the map.
+    // in the map's view before or after the move, on the map. A vehicle's oldest unpainted
+    // position keeps its stamp.
     void chegou(uint32_t veioid)
     {
         const double agora = m_relogio.nsecsElapsed() / 1e6;
-        if (m_grade.buscarLinhaVeiculo(veioid) >= 0)
-            m_pendentesGrade.insert(veioid, agora); // an older stamp stays
+        if (m_grade.buscarLinhaVeiculo(veioid) >= 0 && !m_pendentesGrade.contains(veioid))
+            m_pendentesGrade.insert(veioid, agora);
         const graphicsImagemVeiculo *item = m_itens.value(veioid);
-        const QRectF visivel
-            = m_mapa.view()->mapToScene(m_mapa.view()->viewport()->rect()).boundingRect();
-        if (item && item->isVisible() && visivel.contains(item->pos())
-            && !m_pendentesMapa.contains(veioid))
-            m_pendentesMapa.insert(veioid, agora);
+        if (!item || !item->isVisible())
+            return;
+        const QRect vista = m_mapa.view()->viewport()->rect();
+        const QRect lugar = lugarNaVista(*item);
+        if (item->pos().toPoint() == alvo(*item)) {
+            // The icon already stands where the position puts it: the map shows it as it is,
+            // and no paint follows for it. An older position still unpainted has been
+            // overtaken by this one, which leaves nothing to show.
+            if (vista.intersects(lugar)) {
+                ++m_semMudancaMapa;
+                m_pendentesMapa.remove(veioid);
+            }
+            return;
+        }
+        if (!m_pendentesMapa.contains(veioid)
+            && (vista.intersects(lugar) || vista.intersects(lugarNoAlvo(*item))))
+            m_pendentesMapa.insert(veioid, {agora, lugar});
     }
 
     void zerar()
     {
         m_pendentesGrade.clear();
         m_pendentesMapa.clear();
+        m_semMudancaMapa = 0;
         m_idades.clear();
         m_idadesGrade.clear();
+        m_idadesMapa.clear();
         m_pinturasGrade = m_pinturasMapa = 0;
     }
 
     std::vector<double> idades() const { return m_idades; }
     std::vector<double> idadesGrade() const { return m_idadesGrade; }
+    std::vector<double> idadesMapa() const { return m_idadesMapa; }
     int pinturasGrade() const { return m_pinturasGrade; }
     int pinturasMapa() const { return m_pinturasMapa; }
     int naoPintadas() const { return m_pendentesGrade.size() + m_pendentesMapa.size(); }
+    int semMudancaMapa() const { return m_semMudancaMapa; }
 
 protected:
     bool eventFilter(QObject *alvo, QEvent *evento) override
@@ -271,15 +309,18 @@ private:
         }
     }
 
+    // The map shows a position once its frame has moved the icon (it stands where the
+    // position puts it) and a paint covers the icon's new place or, for an icon that left the
+    // view, its old one.
     void pintouMapa(const QRegion &regiao)
     {
         const double agora = m_relogio.nsecsElapsed() / 1e6;
         for (auto it = m_pendentesMapa.begin(); it != m_pendentesMapa.end();) {
             const graphicsImagemVeiculo *item = m_itens.value(it.key());
-            const QRect lugar
-                = m_mapa.view()->mapFromScene(item->sceneBoundingRect()).boundingRect();
-            if (regiao.intersects(lugar)) {
-                m_idades.push_back(agora - it.value());
+            if (item->pos().toPoint() == alvo(*item)
+                && (regiao.intersects(lugarNaVista(*item)) || regiao.intersects(it->antes))) {
+                m_idades.push_back(agora - it->desde);
+                m_idadesMapa.push_back(agora - it->desde);
                 it = m_pendentesMapa.erase(it);
             } else {
                 ++it;
@@ -287,19 +328,45 @@ private:
         }
     }
 
+    QPoint alvo(const graphicsImagemVeiculo &item) const
+    {
+        return m_mapa.pixelNaVista(item.getLatitude(), item.getLongitude());
+    }
+
+    QRect lugarNaVista(const graphicsImagemVeiculo &item) const
+    {
+        return m_mapa.view()->mapFromScene(item.sceneBoundingRect()).boundingRect();
+    }
+
+    QRect lugarNoAlvo(const graphicsImagemVeiculo &item) const
+    {
+        return m_mapa.view()
+            ->mapFromScene(item.sceneBoundingRect().translated(QPointF(alvo(item)) - item.pos()))
+            .boundingRect();
+    }
+
+    // A map position waiting for its paint: when it came, and where its icon stood then.
+    struct PendenteMapa
+    {
+        double desde;
+        QRect antes;
+    };
+
     tabelaMonitor &m_grade;
     sMapa &m_mapa;
     QHash<uint32_t, graphicsImagemVeiculo *> m_itens;
     QHash<uint32_t, double> m_pendentesGrade;
-    QHash<uint32_t, double> m_pendentesMapa;
+    QHash<uint32_t, PendenteMapa> m_pendentesMapa;
+    int m_semMudancaMapa = 0;
     std::vector<double> m_idades;
     std::vector<double> m_idadesGrade;
+    std::vector<double> m_idadesMapa;
     QElapsedTimer m_relogio;
     int m_pinturasGrade = 0;
     int m_pinturasMapa = 0;
 };
 
-bool medirJanela(int veiculos, double taxa, int segundos, bool filtrar)
+bool medirJanela(int veiculos, double taxa, int segundos, bool filtrar, Metas &metas)
 {
     servidorDemo servidor;
     if (!servidor.iniciar(veiculos, {QStringLiteral("--ocorrencias"), QStringLiteral("0")})) {
@@ -387,16 +454,27 @@ bool medirJanela(int veiculos, double taxa, int segundos, bool filtrar)
     std::snprintf(titulo, sizeof titulo,
                   "janela principal: %d veiculos, %.0f posicoes/s por %d s%s", veiculos, taxa,
                   segundos, filtrar ? ", filtro de texto" : "");
-    imprimirFluxo(titulo, fluxo, eventos);
+    imprimirFluxo(titulo, fluxo, eventos, taxa, &metas);
     const std::vector<double> v = idades.idades();
     std::printf("  idade de uma posicao pintada p99 / pior %7.1f / %.1f ms (%d pintadas, %d "
                 "sem pintura ao fim)\n",
                 percentil(v, 0.99), v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()),
                 int(v.size()), idades.naoPintadas());
-    const std::vector<double> g = idades.idadesGrade();
-    std::printf("    so na grade p99 / pior                %7.1f / %.1f ms (%d pintadas)\n",
-                percentil(g, 0.99), g.empty() ? 0.0 : *std::max_element(g.begin(), g.end()),
-                int(g.size()));
+    const auto parte = [&](const char *onde, const std::vector<double> &idadesParte) {
+        const double p99 = percentil(idadesParte, 0.99);
+        const std::string nome = std::string("idade de uma posicao pintada p99, ") + onde;
+        std::printf("    %-38s%7.1f / %.1f ms (%d pintadas) %s\n",
+                    (std::string("so ") + onde + " p99 / pior").c_str(), p99,
+                    idadesParte.empty()
+                        ? 0.0
+                        : *std::max_element(idadesParte.begin(), idadesParte.end()),
+                    int(idadesParte.size()),
+                    idadesParte.empty() ? "" : metas.ate(nome.c_str(), p99, IDADE_P99_MS, " ms").c_str());
+    };
+    parte("na grade", idades.idadesGrade());
+    parte("no mapa", idades.idadesMapa());
+    std::printf("    no mapa, sem nada a pintar            %7d posicoes (o icone ja no lugar)\n",
+                idades.semMudancaMapa());
     std::printf("  pinturas por s da grade / do mapa      %8.1f / %.1f\n",
                 pinturasGrade / fluxo.segundos, pinturasMapa / fluxo.segundos);
     std::fflush(stdout);
@@ -427,7 +505,7 @@ bool medirPiso(int veiculos, double taxa, int segundos)
     const int eventos = int(taxa * segundos);
     if (!correrFluxo(servidor, eventos, taxa, aplicadas, fluxo))
         return false;
-    imprimirFluxo("piso: o mesmo fluxo so na loja (sem janela)", fluxo, eventos);
+    imprimirFluxo("piso: o mesmo fluxo so na loja (sem janela)", fluxo, eventos, taxa);
     std::printf("\n");
     std::fflush(stdout);
     return true;
@@ -450,7 +528,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "uso: bench_janela_viva [VEICULOS] [TAXA] [SEGUNDOS] [FILTRO]\n");
         return 1;
     }
-    if (!medirJanela(veiculos, taxa, segundos, filtrar))
-        return 1;
-    return medirPiso(veiculos, taxa, segundos) ? 0 : 1;
+    Metas metas;
+    if (!medirJanela(veiculos, taxa, segundos, filtrar, metas)
+        || !medirPiso(veiculos, taxa, segundos))
+        return Metas::SAIDA_FALHA;
+    return metas.concluir();
 }

@@ -11,6 +11,7 @@
 
 #include "comum/sdebug.h"
 #include "esperar.h"
+#include "metas.h"
 #include "pisoloja.h"
 #include "servidorgravado.h"
 #include "protocolo/chicotelogin.h"
@@ -56,7 +57,7 @@ bool gravar(int veiculos, int ocorrencias, const QString &arquivo)
 }
 
 // One fleet's rounds after a warm-up; false when the server or a login fails.
-bool medir(int veiculos, int ocorrencias, int rodadas)
+bool medir(int veiculos, int ocorrencias, int rodadas, Metas &metas)
 {
     QTemporaryDir pasta;
     const QString gravacao = pasta.filePath(QStringLiteral("respostas.jsonl"));
@@ -123,8 +124,10 @@ bool medir(int veiculos, int ocorrencias, int rodadas)
     std::printf("  resposta do login -> fim da cadeia      %8.1f ms\n", mCadeia);
     std::printf("  resposta do login -> login concluido    %8.1f ms\n", mediana(login));
     std::printf("  piso: SQLite C API, mesmas linhas        %8.1f ms\n", mPiso);
-    std::printf("  razao cadeia/piso                        %8.2fx (meta: ate 2x)\n\n",
-                mCadeia / mPiso);
+    char nome[64];
+    std::snprintf(nome, sizeof nome, "cadeia/piso a %d veiculos", veiculos);
+    std::printf("  razao cadeia/piso                        %8.2fx %s\n\n", mCadeia / mPiso,
+                metas.ate(nome, mCadeia / mPiso, 2, "x").c_str());
     std::fflush(stdout);
     return true;
 }
@@ -140,10 +143,11 @@ int main(int argc, char **argv)
     const std::vector<int> frotas
         = argc > 1 ? std::vector<int>{std::atoi(argv[1])} : std::vector<int>{10000, 40000};
     const int rodadas = argc > 3 ? std::atoi(argv[3]) : 5;
+    Metas metas;
     for (const int veiculos : frotas) {
         const int ocorrencias = argc > 2 ? std::atoi(argv[2]) : veiculos / 2;
-        if (!medir(veiculos, ocorrencias, rodadas))
-            return 1;
+        if (!medir(veiculos, ocorrencias, rodadas, metas))
+            return Metas::SAIDA_FALHA;
     }
-    return 0;
+    return metas.concluir();
 }

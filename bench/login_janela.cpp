@@ -17,6 +17,7 @@
 #include "ambientejanela.h"
 #include "comum/sdebug.h"
 #include "esperar.h"
+#include "metas.h"
 #include "gradefrota.h"
 #include "mapa/graphicsimagemveiculo.h"
 #include "mapa/smapa.h"
@@ -293,7 +294,7 @@ void imprimirRodada(int rodada, const Login &l)
                 rodada, l.mapaPosto, l.gradeCheia, l.cadeia, l.logado, l.imagemMapa);
 }
 
-bool medir(int veiculos, int ocorrencias, int rodadas)
+bool medir(int veiculos, int ocorrencias, int rodadas, Metas &metas)
 {
     // The recording: one login of the window against the simulated server.
     QTemporaryDir pasta;
@@ -342,6 +343,7 @@ bool medir(int veiculos, int ocorrencias, int rodadas)
         return mediana(v);
     };
     const Login &um = logins.front();
+    const std::string frota = " a " + std::to_string(veiculos) + " veiculos";
     std::printf("\njanela principal, login de %d veiculos, %d ocorrencias, mediana de %d rodadas"
                 " (ms desde a resposta do login)\n",
                 veiculos, ocorrencias, rodadas);
@@ -351,7 +353,8 @@ bool medir(int veiculos, int ocorrencias, int rodadas)
                 med(&Login::mapaPosto));
     std::printf("  grade cheia, ordenada e pintada (%d linhas)  %8.1f\n", um.linhasGrade,
                 med(&Login::gradeCheia));
-    std::printf("  fim da cadeia: a loja com o login inteiro        %8.1f\n", med(&Login::cadeia));
+    std::printf("  fim da cadeia: a loja com o login inteiro        %8.1f %s\n", med(&Login::cadeia),
+                metas.ate(("fim da cadeia" + frota).c_str(), med(&Login::cadeia), 4000, " ms").c_str());
     std::printf("  login concluido (conexao de eventos)            %8.1f\n", med(&Login::logado));
     std::printf("  imagem do mapa no lugar                          %8.1f\n",
                 med(&Login::imagemMapa));
@@ -373,8 +376,9 @@ bool medir(int veiculos, int ocorrencias, int rodadas)
     std::printf("  a mesma grade avulsa  %8.1f ms (gradeFrota, da loja)\n",
                 med(&Login::gradeAvulsa));
     std::printf("  veiculos no mapa      %8.1f ms; piso (itens de imagem numa cena vazia) "
-                "%8.1f ms; razao %5.2fx (meta: ate 500 ms)\n\n",
-                mapa, pisoMapaMs, mapa / pisoMapaMs);
+                "%8.1f ms; razao %5.2fx %s\n\n",
+                mapa, pisoMapaMs, mapa / pisoMapaMs,
+                metas.ate(("veiculos no mapa" + frota).c_str(), mapa, 500, " ms").c_str());
     std::fflush(stdout);
     return true;
 }
@@ -391,10 +395,11 @@ int main(int argc, char **argv)
     const std::vector<int> frotas
         = argc > 1 ? std::vector<int>{std::atoi(argv[1])} : std::vector<int>{10000, 40000};
     const int rodadas = argc > 3 ? std::atoi(argv[3]) : 3;
+    Metas metas;
     for (const int veiculos : frotas) {
         const int ocorrencias = argc > 2 ? std::atoi(argv[2]) : veiculos / 2;
-        if (!medir(veiculos, ocorrencias, rodadas))
-            return 1;
+        if (!medir(veiculos, ocorrencias, rodadas, metas))
+            return Metas::SAIDA_FALHA;
     }
-    return 0;
+    return metas.concluir();
 }

@@ -10,6 +10,7 @@
 #include "dados/dadosveiculo_posicao.h"
 #include "mapa/smapa.h"
 #include "sessao/cliconf.h"
+#include "metas.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -113,9 +114,11 @@ int main(int argc, char **argv)
     }
 
     std::printf("veiculos=%d atualizacoes=%d\n", veiculos, atualizacoes);
-    std::printf("carga inicial: %.1f ms (%d itens no mapa)\n", cargaMs,
-                int(mapa.veiculos().size()));
-    std::printf("posicao no mapa: %.2f us; piso (mover item em cena vazia): %.2f us; razao %.2f\n",
-                mapaUs, pisoUs, mapaUs / pisoUs);
-    return 0;
+    Metas metas;
+    std::printf("carga inicial: %.1f ms (%d itens no mapa) %s\n", cargaMs,
+                int(mapa.veiculos().size()), metas.ate("carga inicial", cargaMs, 500, " ms").c_str());
+    std::printf("posicao no mapa: %.2f us; piso (mover item em cena vazia): %.2f us; razao %.2f %s\n",
+                mapaUs, pisoUs, mapaUs / pisoUs,
+                metas.ate("posicao no mapa / piso", mapaUs / pisoUs, 3, "x").c_str());
+    return metas.concluir();
 }

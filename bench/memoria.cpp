@@ -13,6 +13,7 @@
 #include "monitor/tabelamonitor.h"
 #include "protocolo/chicotelogin.h"
 #include "suporte/simuladorservidor.h"
+#include "metas.h"
 
 #include <QApplication>
 #include <QFile>
@@ -93,8 +94,9 @@ int main(int argc, char **argv)
                 porVeiculo(logado));
     std::printf("  + grade                               %8ld KB  %7.0f bytes/veiculo\n",
                 comGrade, porVeiculo(comGrade));
-    std::printf("  + mapa                                %8ld KB  %7.0f bytes/veiculo "
-                "(meta: <= 12288)\n",
-                comMapa, porVeiculo(comMapa));
-    return 0;
+    Metas metas;
+    std::printf("  + mapa                                %8ld KB  %7.0f bytes/veiculo %s\n",
+                comMapa, porVeiculo(comMapa),
+                metas.ate("bytes por veiculo", porVeiculo(comMapa), 12288).c_str());
+    return metas.concluir();
 }

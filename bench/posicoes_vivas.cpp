@@ -22,6 +22,7 @@
 #include "esperar.h"
 #include "protocolo/chicotelogin.h"
 #include "suporte/simuladorservidor.h"
+#include "metas.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -173,17 +174,22 @@ int main(int argc, char **argv)
         std::printf("  atrasados pela janela cheia        %8d\n",
                     fluxo.value(QStringLiteral("atrasados")).toInt());
     }
-    std::printf("  eventos/s guardados (cliente)      %8.0f%s\n",
-                segundosCliente > 0 ? (guardadas - 1) / segundosCliente : 0.0,
-                taxa > 0 ? "" : " (meta: >= 5000)");
+    Metas metas;
+    const double guardadasPorS = segundosCliente > 0 ? (guardadas - 1) / segundosCliente : 0.0;
+    // Offered at a rate, the flow goes no faster than that rate: no goal for the client.
+    std::printf("  eventos/s guardados (cliente)      %8.0f %s\n", guardadasPorS,
+                taxa > 0 ? "" : metas.pelomenos("eventos/s guardados", guardadasPorS, 5000).c_str());
     std::printf("  eventos/s confirmados (servidor)   %8.0f\n",
                 segundosServidor > 0 ? confirmados / segundosServidor : 0.0);
-    std::printf("  maior espera de um evento          %8.1f ms (p99 %.1f ms; meta: <= 50)\n",
-                fluxo.value(QStringLiteral("espera_max_ms")).toDouble(),
-                fluxo.value(QStringLiteral("espera_p99_ms")).toDouble());
+    const double esperaMax = fluxo.value(QStringLiteral("espera_max_ms")).toDouble();
+    std::printf("  maior espera de um evento          %8.1f ms (p99 %.1f ms) %s\n", esperaMax,
+                fluxo.value(QStringLiteral("espera_p99_ms")).toDouble(),
+                metas.ate("maior espera de um evento", esperaMax, 50, " ms").c_str());
     std::printf("  maior fila por ler no cliente      %8lld bytes\n", maiorFila);
     if (retidoS > 0)
         std::printf("  guardadas com a resposta retida    %8d (em %.0f s)\n",
                     guardadasNaResposta - guardadasAoPedir, retidaMs / 1000.0);
-    return confirmados == eventos ? 0 : 2;
+    if (confirmados != eventos)
+        return Metas::SAIDA_FALHA;
+    return metas.concluir();
 }

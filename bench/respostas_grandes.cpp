@@ -2,7 +2,7 @@
 // client's own reader and handler over loopback: a vehicle list of one-byte elements, and a
 // PNG of a few kilobytes that declares a picture of N x N pixels, as the map picture (386).
 // Prints, for each, how long the answer kept the event loop and how much the resident set's
-// peak grew.
+// peak grew; an answer at or past a limit costs under a second.
 //
 //   bench_respostas_grandes [elementos=390000] [lado=8192] [servicos=400000]
 #include "comum/comando.h"
@@ -14,6 +14,7 @@
 #include "suporte/imagemdeclarada.h"
 
 #include "esperar.h"
+#include "metas.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -84,7 +85,7 @@ struct Conexao
     }
 };
 
-void medirLista(uint32_t elementos)
+void medirLista(uint32_t elementos, Metas &metas)
 {
     Conexao c;
     if (!c.abrir())
@@ -96,9 +97,10 @@ void medirLista(uint32_t elementos)
     const qint64 ms
         = c.entregar(resposta(Comando::GetVeiculos, ticket, listaDeVazios(elementos, 1)),
                      [&] { return lida.count() + perdida.count() > 0; });
-    std::printf("lista de veículos, %u elementos de 1 byte: %lld ms, pico +%.1f MiB, %s\n",
+    std::printf("lista de veículos, %u elementos de 1 byte: %lld ms, pico +%.1f MiB, %s %s\n",
                 elementos, static_cast<long long>(ms), picoMiB() - antes,
-                lida.count() > 0 ? "gravada" : "recusada (fluxo perdido)");
+                lida.count() > 0 ? "gravada" : "recusada (fluxo perdido)",
+                metas.ate("lista de veiculos", double(ms), 1000, " ms").c_str());
 }
 
 // A contracted-services list of whole elements (vehicle, item, action, allowed), each vehicle
@@ -119,7 +121,7 @@ QByteArray listaDeServicos(uint32_t elementos)
     return char(quantos) + chunks;
 }
 
-void medirServicos(uint32_t elementos)
+void medirServicos(uint32_t elementos, Metas &metas)
 {
     Conexao c;
     if (!c.abrir())
@@ -131,12 +133,13 @@ void medirServicos(uint32_t elementos)
     const qint64 ms = c.entregar(
         resposta(Comando::GetPermObriFinanceira, ticket, listaDeServicos(elementos)) + SENTINELA,
         [&] { return recusada.count() > 0 || c.cliente->fluxoPerdido(); });
-    std::printf("serviços contratados, %u elementos: %lld ms, pico +%.1f MiB, %s\n", elementos,
+    std::printf("serviços contratados, %u elementos: %lld ms, pico +%.1f MiB, %s %s\n", elementos,
                 static_cast<long long>(ms), picoMiB() - antes,
-                c.cliente->fluxoPerdido() ? "recusada (fluxo perdido)" : "gravada");
+                c.cliente->fluxoPerdido() ? "recusada (fluxo perdido)" : "gravada",
+                metas.ate("servicos contratados", double(ms), 1000, " ms").c_str());
 }
 
-void medirImagem(int lado)
+void medirImagem(int lado, Metas &metas)
 {
     Conexao c;
     if (!c.abrir())
@@ -154,9 +157,11 @@ void medirImagem(int lado)
                                      return anunciada.count() + recusada.count() > 0
                                             || c.cliente->fluxoPerdido();
                                  });
-    std::printf("imagem do mapa, PNG de %d bytes declarando %d x %d: %lld ms, pico +%.1f MiB, %s\n",
+    std::printf("imagem do mapa, PNG de %d bytes declarando %d x %d: %lld ms, pico +%.1f MiB, %s "
+                "%s\n",
                 png.size(), lado, lado, static_cast<long long>(ms), picoMiB() - antes,
-                anunciada.count() > 0 ? "mostrada" : "recusada");
+                anunciada.count() > 0 ? "mostrada" : "recusada",
+                metas.ate("imagem do mapa", double(ms), 1000, " ms").c_str());
     // The same picture as the handler took it before each kind had its own limit.
     zerarPico();
     const double antesDireto = picoMiB();
@@ -180,8 +185,9 @@ int main(int argc, char **argv)
     const uint32_t elementos = args.size() > 1 ? args.at(1).toUInt() : 390000;
     const int lado = args.size() > 2 ? args.at(2).toInt() : 8192;
     const uint32_t servicos = args.size() > 3 ? args.at(3).toUInt() : 400000;
-    medirLista(elementos);
-    medirImagem(lado);
-    medirServicos(servicos);
-    return 0;
+    Metas metas;
+    medirLista(elementos, metas);
+    medirImagem(lado, metas);
+    medirServicos(servicos, metas);
+    return metas.concluir();
 }

@@ -60,6 +60,7 @@ bool ComandoSqlite::executar()
     const bool vinculou = !m_falhaVinculo;
     const int rc = vinculou ? sqlite3_step(m_stmt) : SQLITE_RANGE;
     const bool ok = rc == SQLITE_DONE || rc == SQLITE_ROW;
+    m_achouLinha = rc == SQLITE_ROW;
     if (!ok) {
         // Qt's own driver text, in Qt's own translation.
         static const char *const contextoDriver = "QSQLiteResult";

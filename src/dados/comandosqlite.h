@@ -31,6 +31,8 @@ public:
 
     // Runs the statement and makes it ready for the next row.
     bool executar();
+    // Whether the last run found a row (a query's first row; its values are not kept).
+    bool achouLinha() const { return m_achouLinha; }
     // The engine's text for the last failure, worded as Qt's driver words it.
     QString erro() const { return m_erro; }
 
@@ -39,5 +41,6 @@ private:
     sqlite3_stmt *m_stmt = nullptr;
     int m_posicao = 0;
     bool m_falhaVinculo = false;
+    bool m_achouLinha = false;
     QString m_erro;
 };

@@ -132,6 +132,7 @@ void dados::descartarConsultasPreparadas()
     m_insVeiculoPosicao.reset();
     m_insOcorrencia.reset();
     m_insObrigacao.reset();
+    m_existeObrigacao.reset();
     m_getVeiculoPosicao.reset();
     m_getNomeMotoristaBylogin.reset();
     m_insRota.reset();

@@ -495,6 +495,7 @@ private:
     std::unique_ptr<ComandoSqlite> m_insVeiculoPosicao;
     std::unique_ptr<ComandoSqlite> m_insOcorrencia;
     std::unique_ptr<ComandoSqlite> m_insObrigacao;
+    std::unique_ptr<ComandoSqlite> m_existeObrigacao;
     std::unique_ptr<QSqlQuery> m_getVeiculoPosicao;
     std::unique_ptr<QSqlQuery> m_getNomeMotoristaBylogin;
     std::unique_ptr<QSqlQuery> m_insRota;

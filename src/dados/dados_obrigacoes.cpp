@@ -15,8 +15,10 @@ const char *const ERRO_LEITURA
 // permission check needs each of them. A tuple already stored is kept as it is.
 // The login stores one or more rows per vehicle of the fleet, each looking for itself first:
 // without an index that look is a walk of the whole table, and the list costs the square of
-// its length. The index comes with the statement, at the first row, so that the schema and
-// the indexes of criarIndices stay those of every store.
+// its length. The index comes with the statements, at the first row, so that the schema and
+// the indexes of criarIndices stay those of every store. The look and the insertion are two
+// statements: one insertion whose own select reads the table it writes has SQLite copy that
+// select into a temporary table at every row, a b-tree opened and closed each time.
 bool dados::insObrigacaoFinanceira(uint32_t veioid, uint32_t obroid, uint32_t atgoid,
                                    uint8_t obagpermitido)
 {
@@ -30,20 +32,32 @@ bool dados::insObrigacaoFinanceira(uint32_t veioid, uint32_t obroid, uint32_t at
             VELTO_LOG(SDebug::BancoDeDados, " indice: %s\n",
                       indice.lastError().text().toLatin1().constData());
     }
-    ComandoSqlite *c = comandoPreparado(
-        m_insObrigacao,
-        QStringLiteral("INSERT INTO obrigacao_financeira ( veioid , obroid , atgoid , "
-                       "obagpermitido ) SELECT ?1, ?2, ?3, ?4 WHERE NOT EXISTS ( SELECT 1 FROM "
-                       "obrigacao_financeira WHERE veioid = ?1 AND obroid = ?2 AND atgoid = ?3 "
-                       ");"),
+    ComandoSqlite *existe = comandoPreparado(
+        m_existeObrigacao,
+        QStringLiteral("SELECT 1 FROM obrigacao_financeira WHERE veioid = ?1 AND obroid = ?2 AND "
+                       "atgoid = ?3 LIMIT 1"),
         ERRO_INSERIR);
-    if (c) {
-        c->vincular(int64_t(veioid));
-        c->vincular(int64_t(obroid));
-        c->vincular(int64_t(atgoid));
-        c->vincular(int64_t(obagpermitido));
-        if (executar(*c, ERRO_INSERIR))
-            return true;
+    ComandoSqlite *inserir
+        = existe ? comandoPreparado(m_insObrigacao,
+                                    QStringLiteral("INSERT INTO obrigacao_financeira ( veioid , "
+                                                   "obroid , atgoid , obagpermitido ) VALUES ( ?1, "
+                                                   "?2, ?3, ?4 )"),
+                                    ERRO_INSERIR)
+                 : nullptr;
+    if (inserir) {
+        existe->vincular(int64_t(veioid));
+        existe->vincular(int64_t(obroid));
+        existe->vincular(int64_t(atgoid));
+        if (executar(*existe, ERRO_INSERIR)) {
+            if (existe->achouLinha())
+                return true;
+            inserir->vincular(int64_t(veioid));
+            inserir->vincular(int64_t(obroid));
+            inserir->vincular(int64_t(atgoid));
+            inserir->vincular(int64_t(obagpermitido));
+            if (executar(*inserir, ERRO_INSERIR))
+                return true;
+        }
     }
     VELTO_LOG_EM("dados::insObrigacaoFinanceira", SDebug::BancoDeDados, " %s%s\n",
                  "erro=", m_erro.toLatin1().constData());

@@ -238,7 +238,7 @@ int32_t comandos::ack_getClientes(tcpClient *origem, uint16_t nrComando, uint16_
         avancarLogin(QT_TR_NOOP("Obtendo dados: Clientes"));
 
     leitorLista lista(origem, Q_FUNC_INFO);
-    const bool lida = lista.lerTudo<elementoCliente>([&](const elementoCliente &e) {
+    const bool lida = lista.lerTudoNaLoja<elementoCliente>(m_conf, [&](const elementoCliente &e) {
         if (!pedida)
             return;
         m_conf->insCliente(e.clioid, QString::fromLatin1(e.clinome),
@@ -352,15 +352,16 @@ int32_t comandos::ack_getRelatorios2(tcpClient *origem, uint16_t nrComando, uint
 
     // The store is fresh at every login: the catalogue is added, never replaced.
     leitorLista lista(origem, Q_FUNC_INFO);
-    const bool lida = lista.lerTudo<elementoRelatorio>([&](const elementoRelatorio &e) {
-        if (!pedida)
-            return;
-        m_conf->insRelatorio(e.reloid, QString::fromLatin1(e.relnome),
-                             QString::fromLatin1(e.relparametros), QString::fromLatin1(e.relicone),
-                             e.reltipo, e.relmenu, e.relcomando,
-                             QString::fromLatin1(e.reldispositivos), e.equipamento);
-        etapa.contar();
-    });
+    const bool lida
+        = lista.lerTudoNaLoja<elementoRelatorio>(m_conf, [&](const elementoRelatorio &e) {
+              if (!pedida)
+                  return;
+              m_conf->insRelatorio(
+                  e.reloid, QString::fromLatin1(e.relnome), QString::fromLatin1(e.relparametros),
+                  QString::fromLatin1(e.relicone), e.reltipo, e.relmenu, e.relcomando,
+                  QString::fromLatin1(e.reldispositivos), e.equipamento);
+              etapa.contar();
+          });
     // Rows of the chunks read stay stored; what is left of the list cannot be skipped.
     if (!lida)
         return falhaLista(origem, nrComando);

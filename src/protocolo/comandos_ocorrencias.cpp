@@ -272,18 +272,18 @@ int32_t comandos::ack_relatorioPosicoes(tcpClient *origem, uint16_t nrComando, u
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_relatorioPosicoes()");
     // Rows are added: the grid empties the table before it asks for a report.
     leitorLista lista(origem, Q_FUNC_INFO);
-    const bool lida
-        = lista.lerTudo<elementoRelatorioPosicao>([&](const elementoRelatorioPosicao &e) {
-              m_conf->insRelatorioPosicoes(
-                  QString::fromLatin1(e.data), e.velocidade, e.ignicao, e.bloqueio, e.bateria,
-                  e.latitude, e.longitude, QString::fromLatin1(e.estado),
-                  QString::fromLatin1(e.municipio), QString::fromLatin1(e.rua),
-                  QString::fromLatin1(e.bairro), e.numero, e.satelite, e.memoria, e.gps, e.rpm,
-                  QString::fromLatin1(e.pontoReferencia), e.hodometro,
-                  QString::fromLatin1(e.temperatura1), QString::fromLatin1(e.temperatura2),
-                  QString::fromLatin1(e.bateria2), QString::fromLatin1(e.gps2),
-                  QString::fromLatin1(e.temperatura3));
-          });
+    const bool lida = lista.lerTudoNaLoja<elementoRelatorioPosicao>(
+        m_conf, [&](const elementoRelatorioPosicao &e) {
+            m_conf->insRelatorioPosicoes(
+                QString::fromLatin1(e.data), e.velocidade, e.ignicao, e.bloqueio, e.bateria,
+                e.latitude, e.longitude, QString::fromLatin1(e.estado),
+                QString::fromLatin1(e.municipio), QString::fromLatin1(e.rua),
+                QString::fromLatin1(e.bairro), e.numero, e.satelite, e.memoria, e.gps, e.rpm,
+                QString::fromLatin1(e.pontoReferencia), e.hodometro,
+                QString::fromLatin1(e.temperatura1), QString::fromLatin1(e.temperatura2),
+                QString::fromLatin1(e.bateria2), QString::fromLatin1(e.gps2),
+                QString::fromLatin1(e.temperatura3));
+        });
     if (!lida)
         return 1;
     emit comandoAceito(nrComando, nrTicket);

@@ -75,11 +75,11 @@ int32_t comandos::ack_getVeiculosGerenciadora(tcpClient *origem, uint16_t nrComa
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getVeiculosGerenciadora()");
     // The operator-login register empties the table before it asks.
     leitorLista lista(origem, Q_FUNC_INFO);
-    const bool lida
-        = lista.lerTudo<elementoVeiculoGerenciadora>([&](const elementoVeiculoGerenciadora &e) {
-              m_conf->insVeiculoGerenciadora(e.veigoid, QString::fromLatin1(e.veigplaca),
-                                             QString::fromLatin1(e.veigclinome));
-          });
+    const bool lida = lista.lerTudoNaLoja<elementoVeiculoGerenciadora>(
+        m_conf, [&](const elementoVeiculoGerenciadora &e) {
+            m_conf->insVeiculoGerenciadora(e.veigoid, QString::fromLatin1(e.veigplaca),
+                                           QString::fromLatin1(e.veigclinome));
+        });
     return lida ? 0 : 1;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocolo/tcpclient.h"
+#include "protocolo/transacaoloja.h"
 
 #include <cstdint>
 
@@ -46,15 +47,23 @@ public:
     template <typename Elemento, typename Funcao, typename FimDoChunk>
     bool lerTudo(Funcao &&funcao, FimDoChunk &&aoFimDoChunk)
     {
-        if (!lerQuantidade())
-            return false;
-        for (uint32_t i = 0; i < m_quantidade; ++i) {
-            if (!lerChunk())
-                return false;
+        return porChunk([&](uint32_t) {
             paraCadaElemento<Elemento>(funcao);
             aoFimDoChunk();
-        }
-        return true;
+        });
+    }
+
+    // The same, each chunk's elements handed to the function, which stores them, inside one
+    // store transaction: the chunk is already read whole, so no wait for the network falls
+    // inside it, and a list of thousands of rows costs a commit a chunk, not one a row.
+    template <typename Elemento, typename Funcao>
+    bool lerTudoNaLoja(cliConf *conf, Funcao &&funcao)
+    {
+        return porChunk([&](uint32_t) {
+            transacaoLoja transacao(conf);
+            paraCadaElemento<Elemento>(funcao);
+            transacao.confirmar();
+        });
     }
 
     template <typename Elemento, typename Funcao>
@@ -68,19 +77,14 @@ public:
     template <typename Cabecalho, typename Elemento, typename Funcao>
     bool lerTudoComCabecalho(Cabecalho &cabecalho, Funcao &&funcao)
     {
-        if (!lerQuantidade())
-            return false;
-        for (uint32_t i = 0; i < m_quantidade; ++i) {
-            if (!lerChunk())
-                return false;
+        return porChunk([&](uint32_t i) {
             if (i == 0) {
                 auto destinos = cabecalho.destinos();
                 if (m_origem->get_next_element(destinos.data(), destinos.size()) < 0)
-                    continue;
+                    return;
             }
             paraCadaElemento<Elemento>(funcao);
-        }
-        return true;
+        });
     }
 
     // Takes the chunks still to come off the stream without decoding them, so that the next
@@ -88,6 +92,21 @@ public:
     bool descartarChunks();
 
 private:
+    // Reads the count, then each chunk, handing its index to 'chunk' once it is read whole;
+    // false when the count or a chunk cannot be read.
+    template <typename Chunk>
+    bool porChunk(Chunk &&chunk)
+    {
+        if (!lerQuantidade())
+            return false;
+        for (uint32_t i = 0; i < m_quantidade; ++i) {
+            if (!lerChunk())
+                return false;
+            chunk(i);
+        }
+        return true;
+    }
+
     tcpClient *m_origem;
     const char *m_metodo;
     LarguraQuantidade m_largura;

@@ -10,7 +10,11 @@
 
 #include <QPointer>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QTest>
+
+#include <sqlite3.h>
 
 #include <memory>
 
@@ -24,6 +28,44 @@ elemento pontoReferencia(uint32_t id, const QByteArray &nome)
     return {U(0, id), U(1, 0),        s(2, nome), s(3, "Rua Augusta"), L(4, 0), L(5, 0), L(6, 0),
             L(7, 0),  s(8, "Avisar"), u(9, 1),    s(10, "ana"),        u(11, 1)};
 }
+
+elemento cliente(uint32_t id)
+{
+    return {U(0, id), s(1, "Cliente " + QByteArray::number(id)), s(2, "11 5555-0000"),
+            s(3, "Rua Augusta")};
+}
+
+// Counts the commits of the store's SQLite connection while it lives.
+class ContadorCommits
+{
+public:
+    ContadorCommits()
+    {
+        for (const QString &nome : QSqlDatabase::connectionNames()) {
+            const QSqlDatabase bd = QSqlDatabase::database(nome, false);
+            if (bd.isOpen() && bd.driver()->handle().typeName() == QByteArray("sqlite3*"))
+                m_bd = *static_cast<sqlite3 *const *>(bd.driver()->handle().data());
+        }
+        if (m_bd)
+            sqlite3_commit_hook(m_bd, &ContadorCommits::contar, &m_commits);
+    }
+    ~ContadorCommits()
+    {
+        if (m_bd)
+            sqlite3_commit_hook(m_bd, nullptr, nullptr);
+    }
+    bool ligado() const { return m_bd != nullptr; }
+    int commits() const { return m_commits; }
+
+private:
+    static int contar(void *commits)
+    {
+        ++*static_cast<int *>(commits);
+        return 0;
+    }
+    sqlite3 *m_bd = nullptr;
+    int m_commits = 0;
+};
 
 } // namespace
 
@@ -53,6 +95,7 @@ private slots:
     void listaIlegivelEInesperadaEPerdeAConexao_data();
     void listaIlegivelEInesperadaEPerdeAConexao();
     void respostaAOutroPedidoNaoGuarda();
+    void clientesUmCommitPorChunk();
 
 private:
     // One stored row in each table the lists replace.
@@ -358,6 +401,22 @@ void TesteRespostasCadastros::respostaAOutroPedidoNaoGuarda()
     QCOMPARE(rotas.count(), 0);
     QCOMPARE(kb60.count(), 0);
     QCOMPARE(m_conf->getRotas().mid(1), (QList<QStringList>{{"99", "velha", "1", "0", "0", "x"}}));
+}
+
+// The login's clients come by the thousand: each chunk stored in one transaction, where a
+// commit a client (two, with the removal before it) cost a write to disk each.
+void TesteRespostasCadastros::clientesUmCommitPorChunk()
+{
+    const ContadorCommits contador;
+    QVERIFY(contador.ligado());
+    QSignalSpy anunciado(m_comandos.get(), &comandos::loginClientesOk);
+    entregar(resposta(368, pedido(368),
+                      lista({{cliente(1), cliente(2), cliente(3)}, {cliente(4), cliente(5)}})));
+    QCOMPARE(anunciado.count(), 1);
+    QCOMPARE(contador.commits(), 2);
+    const QList<dadosCliente> clientes = m_conf->getClientes();
+    QCOMPARE(clientes.size(), 5);
+    QCOMPARE(m_conf->getCliente(4).getNome(), QStringLiteral("Cliente 4"));
 }
 
 VELTO_REGISTRAR_TESTE(TesteRespostasCadastros)
