@@ -6,13 +6,14 @@
 // until the window is closed, against the goal (first paint within GOAL_SHOW ms, no stall over
 // GOAL_STALL ms). The window is closed once every row is there and it has been scrolled to the
 // last.
-// Exits with 1 when a report misses the goal.
+// Exits with 2 when a report misses the goal (bench/metas.h).
 //
 //   bench_relatorios [ROWS=50000]
 
 #include "ambientejanela.h"
 #include "comum/comando.h"
 #include "esperar.h"
+#include "metas.h"
 #include "monitor/tabelamonitor.h"
 #include "principal/frmmain.h"
 #include "principal/objetosjanela.h"
@@ -180,17 +181,20 @@ void fecharDialogo(QWidget *janela)
         dialogo->accept();
 }
 
-bool relatar(const char *nome, int linhas, const Medida &medida)
+void relatar(Metas &metas, const char *nome, int linhas, const Medida &medida)
 {
-    const bool ok = medida.primeiraPintura >= 0 && medida.primeiraPintura <= GOAL_SHOW
-                    && medida.maiorBloqueio <= GOAL_STALL;
-    std::printf("%-18s %6d rows  first paint %6lld ms  every row %6lld ms  longest stall %6lld ms"
-                "  %s\n",
-                nome, linhas, static_cast<long long>(medida.primeiraPintura),
+    // A window never painted counts as missing its first-paint goal.
+    const double pintura = medida.primeiraPintura >= 0 ? double(medida.primeiraPintura) : 1e9;
+    const std::string metaPintura
+        = metas.ate((std::string(nome) + " first paint").c_str(), pintura, GOAL_SHOW, " ms");
+    const std::string metaBloqueio = metas.ate((std::string(nome) + " longest stall").c_str(),
+                                               medida.maiorBloqueio, GOAL_STALL, " ms");
+    std::printf("%-18s %6d rows  first paint %6lld ms %s  every row %6lld ms  longest stall "
+                "%6lld ms %s\n",
+                nome, linhas, static_cast<long long>(medida.primeiraPintura), metaPintura.c_str(),
                 static_cast<long long>(medida.completo),
-                static_cast<long long>(medida.maiorBloqueio), ok ? "ok" : "MISSED");
+                static_cast<long long>(medida.maiorBloqueio), metaBloqueio.c_str());
     std::fflush(stdout);
-    return ok;
 }
 
 } // namespace
@@ -207,7 +211,7 @@ int main(int argc, char **argv)
 
     cliConf conf;
     if (!conf.iniciarBd().isEmpty())
-        return 2;
+        return Metas::SAIDA_FALHA;
     std::unique_ptr<frmMain> janela;
     {
         SemLogin semLogin;
@@ -219,22 +223,22 @@ int main(int argc, char **argv)
     const auto ticket
         = [&](uint16_t codigo) { return conf.novoComando(codigo, QVariant(), grade); };
 
-    bool ok = true;
+    Metas metas;
     const QStringList textos = lista(n, "texto");
     const QStringList logins = lista(n, "login");
     const QStringList quando = datas(n);
-    ok &= relatar("notes", n, medir(dialogoRelatorio, [&] {
+    relatar(metas, "notes", n, medir(dialogoRelatorio, [&] {
         emit cmd->getNotasOk(ticket(Comando::GetNotas), textos, quando, logins);
     }, fecharDialogo));
-    ok &= relatar("terminal messages", n, medir(dialogoRelatorio, [&] {
+    relatar(metas, "terminal messages", n, medir(dialogoRelatorio, [&] {
         emit cmd->relatorioMensagensOk(ticket(Comando::RelatorioMensagens), quando, textos,
                                        logins);
     }, fecharDialogo));
-    ok &= relatar("operation", n, medir(dialogoRelatorio, [&] {
+    relatar(metas, "operation", n, medir(dialogoRelatorio, [&] {
         emit cmd->relatorioOperacaoOk(ticket(Comando::RelatorioOperacao), ids(n), logins, quando,
                                       logins, quando, ids(n), textos);
     }, fecharDialogo));
-    ok &= relatar("online logins", n, medir(dialogoRelatorio, [&] {
+    relatar(metas, "online logins", n, medir(dialogoRelatorio, [&] {
         emit cmd->relatorioLoginOnlineOk(ticket(Comando::RelatorioLoginOnline), ids(n), logins,
                                          textos, textos, quando);
     }, fecharDialogo));
@@ -255,7 +259,7 @@ int main(int argc, char **argv)
     frmRelatorioPosicoes posicoes(nullptr, &conf);
     posicoes.resize(1024, 700);
     posicoes.iniciaRelatorioPosicoes(nullptr, 1, QString(), QString(), 0);
-    ok &= relatar("positions", n, medir([&]() -> QWidget * {
+    relatar(metas, "positions", n, medir([&]() -> QWidget * {
         return posicoes.isVisible() ? &posicoes : nullptr;
     }, [&] {
         posicoes.show();
@@ -263,5 +267,5 @@ int main(int argc, char **argv)
     }, [](QWidget *janela) { janela->hide(); }, [&] {
         return posicoes.relatorio() && posicoes.relatorio()->completo();
     }));
-    return ok ? 0 : 1;
+    return metas.concluir();
 }
