@@ -30,7 +30,7 @@ public:
     // Elements open inside one another; deeper ones lose their tag, not their text.
     static constexpr int ELEMENTOS_ANINHADOS = 24;
     // Tags kept per block allowed: inline markup is cheap, but not free.
-    static constexpr int ELEMENTOS_POR_BLOCO = 4;
+    static constexpr int ELEMENTOS_POR_BLOCO = 2;
 
     // Whether a line may break at the character: a space that is not a no-break one, or
     // U+200B.
