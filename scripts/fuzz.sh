@@ -37,11 +37,12 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0"
 export LSAN_OPTIONS="suppressions=$raiz/tests/lsan-supressoes.txt:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
-# Seconds per input, under the sanitizers and without optimisation: a bounded text takes a
-# small fraction of it.
+# Seconds per input, under the sanitizers and without optimisation: the first input also pays
+# for Qt's fonts (2-3 s on a loaded machine); a bounded text takes well under a second, an
+# unbounded one minutes.
 prazo() {
     case "$1" in
-        relatorio|htmlservidor) echo 3 ;;
+        relatorio|htmlservidor) echo 5 ;;
         *) echo 10 ;;
     esac
 }
