@@ -1,12 +1,17 @@
-// Server text laid out as rich text: a pop-up of nested tables through the box that shows it,
-// and a report page of the same through the report browser. The figures: milliseconds from
-// the text's arrival until its box or browser has been laid out and shown, with the bound
-// that the client applies and, for comparison, without it. Each case runs in a child process
-// of its own, killed past the deadline: without the bound the deeper ones never finish.
+// Text from outside laid out as rich text, through each place that shows it: a pop-up's box, a
+// report page's browser, the message panel and a tool tip. The attacks cost Qt far more than
+// their size: nested tables, spanned columns, a run no line can break, entities, combining
+// marks. The figures: milliseconds from the text's arrival until it has been laid out and
+// shown (the median of five, or the first when it takes a second), with the bound the client
+// applies, against the goal of 100 ms; with --bruto also without the bound, once, for comparison.
+// Each case runs in a child process of its own, killed past the deadline: without the bound some
+// never finish. The exit status is 2 when a bounded case misses the goal (bench/metas.h).
 //
-//   bench_html_servidor [DEADLINE_SECONDS]
-//   bench_html_servidor caso rotulo|documento limitado|bruto LEVELS
+//   bench_html_servidor [--bruto] [DEADLINE_SECONDS]
+//   bench_html_servidor caso rotulo|documento|painel|dica limitado|bruto ATTACK
 
+#include "metas.h"
+#include "widgets/dicatextosimples.h"
 #include "widgets/documentohtmlseguro.h"
 
 #include <QApplication>
@@ -14,23 +19,68 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QToolTip>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
-QString tabelasAninhadas(int niveis)
+constexpr qint64 META_MS = 100;
+constexpr int REPETICOES = 5;
+
+struct Ataque
+{
+    const char *nome;
+    QString (*html)();
+};
+
+QString tabelas(int niveis)
 {
     return QStringLiteral("<table><tr><td>").repeated(niveis) + QStringLiteral("miolo")
            + QStringLiteral("</td></tr></table>").repeated(niveis);
 }
 
-// The pop-up as the main window shows it, but not modal: shown and laid out, then closed.
-void rotulo(const QString &corpo, bool limitado)
+QString palavra(int tamanho)
 {
-    const QString html = QStringLiteral("<html><body><font size=\"4\">") + corpo
-                         + QStringLiteral("</font></body></html>");
+    return QStringLiteral("<p>") + QString(tamanho, QLatin1Char('a')) + QStringLiteral("</p>");
+}
+
+const Ataque ATAQUES[] = {
+    {"tabelas-14", [] { return tabelas(14); }},
+    {"tabelas-50", [] { return tabelas(50); }},
+    // 91 bytes: three nested tables, each cell spanning 100,000 columns.
+    {"colunas-3x100000",
+     [] {
+         return QStringLiteral("<table><tr><td colspan=100000>").repeated(3)
+                + QStringLiteral("x</td></tr></table>").repeated(3);
+     }},
+    // 984 bytes: one row of 40 cells spanning 99,999 columns each.
+    {"linha-40x99999",
+     [] {
+         return QStringLiteral("<table><tr>")
+                + QStringLiteral("<td colspan=99999>x</td>").repeated(40)
+                + QStringLiteral("</tr></table>");
+     }},
+    {"palavra-100K", [] { return palavra(100 * 1000); }},
+    {"palavra-300K", [] { return palavra(300 * 1000); }},
+    {"palavra-1M", [] { return palavra(1000 * 1000); }},
+    {"4-tabelas-100K",
+     [] {
+         return QStringLiteral("<table><tr><td>").repeated(4)
+                + QStringLiteral("palavra ").repeated(100 * 1000 / 8)
+                + QStringLiteral("</td></tr></table>").repeated(4);
+     }},
+    {"entidades-200000", [] { return QStringLiteral("&amp;").repeated(200 * 1000); }},
+    {"marcas-100000", [] { return QStringLiteral("a") + QString(100 * 1000, QChar(0x0301)); }},
+};
+
+// The pop-up as the main window shows it, but not modal: shown and laid out, then closed.
+void rotulo(const QString &html, bool limitado)
+{
     const QString texto = limitado ? documentoHtmlSeguro::textoParaRotulo(html) : html;
     QMessageBox caixa(QMessageBox::Information, QStringLiteral("Pop-up"), texto, QMessageBox::Ok);
     caixa.setTextFormat(Qt::RichText);
@@ -40,28 +90,78 @@ void rotulo(const QString &corpo, bool limitado)
 
 // A report page in a browser with the document that refuses local files, as the report
 // windows have it.
-void documento(const QString &corpo, bool limitado)
+void documento(const QString &html, bool limitado)
 {
     QTextBrowser navegador;
     navegador.resize(800, 600);
     documentoHtmlSeguro::instalar(&navegador);
-    navegador.setHtml(limitado ? documentoHtmlSeguro::limitado(corpo) : corpo);
+    navegador.setHtml(limitado ? documentoHtmlSeguro::limitado(html) : html);
     navegador.show();
     QCoreApplication::processEvents();
 }
 
+// A line of the message panel, put in at the top as the main window does.
+void painel(const QString &html, bool limitado)
+{
+    QTextBrowser navegador;
+    navegador.resize(400, 300);
+    documentoHtmlSeguro::instalar(&navegador);
+    navegador.setHtml(QStringLiteral("<p>linha anterior</p>"));
+    navegador.show();
+    QCoreApplication::processEvents();
+    QTextCursor cursor(navegador.document());
+    cursor.insertHtml(
+        limitado ? documentoHtmlSeguro::limitado(html, documentoHtmlSeguro::LIMITES_ROTULO) : html);
+    QCoreApplication::processEvents();
+}
+
+// A name in a tool tip.
+void dica(const QString &texto, bool limitado)
+{
+    QWidget janela;
+    janela.show();
+    const QString dica = limitado ? dicaTextoSimples(texto)
+                                  : QStringLiteral("<p style=\"white-space:pre\">")
+                                        + texto.toHtmlEscaped() + QStringLiteral("</p>");
+    QToolTip::showText(QPoint(10, 10), dica, &janela);
+    QCoreApplication::processEvents();
+    QToolTip::hideText();
+}
+
+void mostrar(const QString &lugar, const QString &html, bool limitado)
+{
+    if (lugar == QLatin1String("rotulo"))
+        rotulo(html, limitado);
+    else if (lugar == QLatin1String("documento"))
+        documento(html, limitado);
+    else if (lugar == QLatin1String("painel"))
+        painel(html, limitado);
+    else
+        dica(html, limitado);
+}
+
 int caso(const QStringList &argumentos)
 {
-    const bool ehRotulo = argumentos.value(2) == QLatin1String("rotulo");
+    const QString lugar = argumentos.value(2);
     const bool limitado = argumentos.value(3) == QLatin1String("limitado");
-    const QString corpo = tabelasAninhadas(argumentos.value(4).toInt());
-    QElapsedTimer relogio;
-    relogio.start();
-    if (ehRotulo)
-        rotulo(corpo, limitado);
-    else
-        documento(corpo, limitado);
-    std::printf("%lld\n", static_cast<long long>(relogio.elapsed()));
+    const auto *ataque = std::find_if(std::begin(ATAQUES), std::end(ATAQUES), [&](const Ataque &a) {
+        return argumentos.value(4) == QLatin1String(a.nome);
+    });
+    if (ataque == std::end(ATAQUES))
+        return 2;
+    // Fonts and styles are loaded once, before any figure.
+    mostrar(lugar, QStringLiteral("<b>aquecimento</b>"), true);
+    const QString html = ataque->html();
+    std::vector<qint64> tempos;
+    // Repeated while quick: a case that takes seconds says so the first time.
+    for (int i = 0; i < (limitado ? REPETICOES : 1) && (i == 0 || tempos.back() < 1000); ++i) {
+        QElapsedTimer relogio;
+        relogio.start();
+        mostrar(lugar, html, limitado);
+        tempos.push_back(relogio.elapsed());
+    }
+    std::sort(tempos.begin(), tempos.end());
+    std::printf("%lld\n", static_cast<long long>(tempos.at(tempos.size() / 2)));
     return 0;
 }
 
@@ -74,15 +174,24 @@ int main(int argc, char **argv)
     if (argumentos.value(1) == QLatin1String("caso"))
         return caso(argumentos);
 
-    const int prazo = argc > 1 ? std::atoi(argv[1]) : 30;
-    std::printf("%-10s %-9s %7s %12s %12s\n", "path", "bound", "levels", "bytes", "ms");
-    for (const char *caminho : {"rotulo", "documento"}) {
-        for (const char *limite : {"limitado", "bruto"}) {
-            for (const int niveis : {12, 14, 30, 50}) {
+    const bool comBruto = argumentos.contains(QStringLiteral("--bruto"));
+    int prazo = 30;
+    for (const QString &argumento : argumentos.mid(1)) {
+        if (argumento.toInt() > 0)
+            prazo = argumento.toInt();
+    }
+    std::printf("%-10s %-9s %-18s %9s %10s\n", "place", "bound", "attack", "bytes", "ms");
+    Metas metas;
+    for (const char *lugar : {"rotulo", "documento", "painel", "dica"}) {
+        for (const Ataque &ataque : ATAQUES) {
+            for (const char *limite : {"limitado", "bruto"}) {
+                const bool limitado = qstrcmp(limite, "limitado") == 0;
+                if (!limitado && !comBruto)
+                    continue;
                 QProcess filho;
                 filho.start(QCoreApplication::applicationFilePath(),
-                            {QStringLiteral("caso"), QLatin1String(caminho), QLatin1String(limite),
-                             QString::number(niveis)});
+                            {QStringLiteral("caso"), QLatin1String(lugar), QLatin1String(limite),
+                             QLatin1String(ataque.nome)});
                 QString resultado;
                 if (filho.waitForFinished(prazo * 1000)) {
                     resultado = QString::fromLatin1(filho.readAllStandardOutput()).trimmed();
@@ -91,11 +200,20 @@ int main(int argc, char **argv)
                     filho.waitForFinished();
                     resultado = QStringLiteral("> %1").arg(prazo * 1000);
                 }
-                std::printf("%-10s %-9s %7d %12d %12s\n", caminho, limite, niveis,
-                            int(tabelasAninhadas(niveis).toUtf8().size()), qPrintable(resultado));
+                bool numero = false;
+                const qint64 ms = resultado.toLongLong(&numero);
+                std::string meta;
+                if (limitado) {
+                    // A case killed at the deadline, or that printed no figure, misses its goal.
+                    const QByteArray nome = QByteArray(lugar) + ' ' + ataque.nome;
+                    meta = metas.ate(nome.constData(), numero ? double(ms) : 1e9, META_MS, " ms");
+                }
+                std::printf("%-10s %-9s %-18s %9d %10s %s\n", lugar, limite, ataque.nome,
+                            int(ataque.html().toUtf8().size()), qPrintable(resultado),
+                            meta.c_str());
                 std::fflush(stdout);
             }
         }
     }
-    return 0;
+    return metas.concluir();
 }

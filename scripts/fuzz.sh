@@ -5,6 +5,9 @@
 #   scripts/fuzz.sh                    regression: every seed of every target, once
 #   scripts/fuzz.sh 600 [NAME...]      fuzzes each named target (all when none) for 600 s from
 #                                      its seeds; new inputs go to build-fuzz/corpus-<name>
+# Each input has a time limit, in the regression too: the targets that lay out rich text
+# (report pages, pop-ups, tips) a short one, so that a text the bounds let through slow is a
+# finding, as a crash is.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 source "$raiz/scripts/ajuda.sh"
@@ -34,16 +37,26 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0"
 export LSAN_OPTIONS="suppressions=$raiz/tests/lsan-supressoes.txt:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
+# Seconds per input, under the sanitizers and without optimisation: the first input also pays
+# for Qt's fonts (2-3 s on a loaded machine); a bounded text takes well under a second, an
+# unbounded one minutes.
+prazo() {
+    case "$1" in
+        relatorio|htmlservidor) echo 5 ;;
+        *) echo 10 ;;
+    esac
+}
+
 for nome in "${nomes[@]}"; do
     semente="$raiz/fuzz/corpus/$nome"
     alvo="$dir/fuzz/fuzz_$nome"
     if [ -z "$segundos" ]; then
         echo "== fuzz_$nome: $(ls "$semente" | wc -l) sementes"
-        "$alvo" -rss_limit_mb=4096 "$semente"/*
+        "$alvo" -rss_limit_mb=4096 -timeout="$(prazo "$nome")" "$semente"/*
     else
         novo="$dir/corpus-$nome"
         mkdir -p "$novo"
-        "$alvo" -rss_limit_mb=4096 -max_len=8192 -timeout=10 -max_total_time="$segundos" \
+        "$alvo" -rss_limit_mb=4096 -max_len=8192 -timeout="$(prazo "$nome")" -max_total_time="$segundos" \
             "$novo" "$semente"
     fi
 done

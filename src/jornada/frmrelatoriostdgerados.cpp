@@ -5,6 +5,7 @@
 #include "dados/dadoscliente.h"
 #include "sessao/cliconf.h"
 #include "widgets/dicatextosimples.h"
+#include "widgets/documentohtmlseguro.h"
 
 #include <QDesktopServices>
 #include <QHeaderView>
@@ -131,9 +132,9 @@ void frmRelatoriosTDgerados::carregarRelatorios(const QList<stRelatoriosGerados>
 void frmRelatoriosTDgerados::colocarLink(int linha, const stRelatoriosGerados &relatorio)
 {
     const QString endereco = QUrl(relatorio.url).toString(QUrl::FullyEncoded);
-    const QString html = QStringLiteral("<html><head/><body><p><a href=\"%1\"><span>%2</span>"
-                                        "</a></p></body></html>")
-                             .arg(endereco.toHtmlEscaped(), relatorio.nome.toHtmlEscaped());
+    const QString html = documentoHtmlSeguro::textoParaRotulo(
+        QStringLiteral("<html><head/><body><p><a href=\"%1\"><span>%2</span></a></p></body></html>")
+            .arg(endereco.toHtmlEscaped(), relatorio.nome.toHtmlEscaped()));
     auto *rotulo = new QLabel(html);
     rotulo->setTextFormat(Qt::RichText);
     rotulo->setToolTip(html);

@@ -5,6 +5,7 @@
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "sessao/ticketpedido.h"
+#include "widgets/documentohtmlseguro.h"
 #include "widgets/larguratexto.h"
 #include "widgets/perguntasimnao.h"
 
@@ -629,8 +630,11 @@ void frmEmbarqueMultiplosMotoristas::limpar()
 
 void frmEmbarqueMultiplosMotoristas::adicionarMensagem(QString mensagem)
 {
+    // The server's message, bounded as any text from outside laid out as rich text.
+    const QString limitada = limitadorHtml::texto(
+        mensagem, documentoHtmlSeguro::LIMITES_ROTULO.caracteres);
     label_alert->setText(
-        EmbarqueMotoristas::textoComMensagem(label_alert->text(), mensagem.toHtmlEscaped()));
+        EmbarqueMotoristas::textoComMensagem(label_alert->text(), limitada.toHtmlEscaped()));
 }
 
 #include "frmembarquemultiplosmotoristas.moc"

@@ -38,10 +38,12 @@ void frmMain::mensagemNova(QString texto, bool negrito)
         cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
         cursor.movePosition(QTextCursor::Start);
     }
-    cursor.insertHtml(documentoHtmlSeguro::limitado(linha));
+    // A line is a notice: bounded as one, and counted as it is shown.
+    const QString limitada = documentoHtmlSeguro::limitado(linha, documentoHtmlSeguro::LIMITES_ROTULO);
+    cursor.insertHtml(limitada);
     cursor.endEditBlock();
-    m_linhasPainel.prepend({int(linha.size()), documento->blockCount() - blocosAntes});
-    m_tamanhoPainel += linha.size();
+    m_linhasPainel.prepend({int(limitada.size()), documento->blockCount() - blocosAntes});
+    m_tamanhoPainel += limitada.size();
     // Whole lines drop off, so that no cut falls inside a line.
     while (m_tamanhoPainel > LIMITE_PAINEL && m_linhasPainel.size() > 1)
         soltarLinhaMaisAntiga();

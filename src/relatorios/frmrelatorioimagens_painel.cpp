@@ -4,6 +4,7 @@
 #include "sessao/cliconf.h"
 #include "sessao/fusohorario.h"
 #include "sessao/sinformacoesimagens.h"
+#include "widgets/documentohtmlseguro.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -281,5 +282,7 @@ void frmRelatorioImagens::montarHtml(const QStringList &entradas, const QStringL
           + separador + escapado(dadosPosicao.value(2)) + separador
           + escapado(dadosPosicao.value(3)) + separador + escapado(dadosPosicao.value(4))
           + separador + escapado(referencia) + QStringLiteral("</td></tr>");
-    tedtInformacao->setHtml(veiculo + cabecalho + valores + QStringLiteral("</table>"));
+    // The server's values, escaped, may still be runs no line can break.
+    tedtInformacao->setHtml(
+        documentoHtmlSeguro::limitado(veiculo + cabecalho + valores + QStringLiteral("</table>")));
 }

@@ -8,7 +8,9 @@
 #include <QImage>
 #include <QTextEdit>
 #include <QTextFormat>
+#include <QTextBlock>
 #include <QTextFrame>
+#include <QTextTable>
 #include <QUrl>
 #include <QVector>
 
@@ -95,6 +97,65 @@ bool aninhamentoAte(const QTextFrame *quadro, int niveis)
     });
 }
 
+// Whether each run without a break opportunity, and each character's combining marks, are
+// within what limitadorHtml lets through.
+bool corridasCurtas(const QString &texto)
+{
+    int corrida = 0;
+    int marcas = 0;
+    for (int i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        if (c.isLowSurrogate())
+            continue;
+        const uint codigo = c.isHighSurrogate() && i + 1 < texto.size()
+                                ? QChar::surrogateToUcs4(c, texto.at(i + 1))
+                                : c.unicode();
+        if (c.isMark()) {
+            if (++marcas > limitadorHtml::MARCAS_POR_CARACTERE)
+                return false;
+        } else if (limitadorHtml::quebraLinha(codigo)) {
+            corrida = 0;
+            marcas = 0;
+        } else {
+            if (++corrida > limitadorHtml::CORRIDA_MAXIMA)
+                return false;
+            marcas = 0;
+        }
+    }
+    return true;
+}
+
+// Whether each table's spans are within the table: no cell spans more columns than the
+// widest row has cells, nor rows that no cell begins in.
+bool extensoesDentroDasTabelas(const QTextFrame *quadro)
+{
+    const QList<QTextFrame *> filhos = quadro->childFrames();
+    for (const QTextFrame *filho : filhos) {
+        if (const auto *tabela = qobject_cast<const QTextTable *>(filho)) {
+            int maiorLinha = 0;
+            int maiorExtensao = 0;
+            int linhasVazias = 0;
+            for (int linha = 0; linha < tabela->rows(); ++linha) {
+                int naLinha = 0;
+                for (int coluna = 0; coluna < tabela->columns(); ++coluna) {
+                    const QTextTableCell celula = tabela->cellAt(linha, coluna);
+                    if (celula.row() != linha || celula.column() != coluna)
+                        continue;
+                    ++naLinha;
+                    maiorExtensao = std::max(maiorExtensao, celula.columnSpan());
+                }
+                maiorLinha = std::max(maiorLinha, naLinha);
+                linhasVazias += naLinha == 0;
+            }
+            if (maiorExtensao > maiorLinha || linhasVazias > 0)
+                return false;
+        }
+        if (!extensoesDentroDasTabelas(filho))
+            return false;
+    }
+    return true;
+}
+
 // The document's text, escaped, without the markup that was too much to lay out.
 QString semMarcacao(const QTextDocument &documento, int caracteres)
 {
@@ -132,12 +193,14 @@ documentoHtmlSeguro *documentoHtmlSeguro::instalar(QTextEdit *editor)
 QString documentoHtmlSeguro::textoParaRotulo(const QString &texto)
 {
     if (!Qt::mightBeRichText(texto))
-        return texto;
+        return limitadorHtml::texto(texto, LIMITES_ROTULO.caracteres);
+    QString html = limitadorHtml::html(texto, LIMITES_ROTULO);
+    // Still rich text, even when nothing of its markup was kept: its entities are escaped.
+    if (!Qt::mightBeRichText(html))
+        html = QStringLiteral("<span>") + html + QStringLiteral("</span>");
     documentoHtmlSeguro documento;
-    documento.setHtml(texto);
-    if (!dentroDosLimites(documento, LIMITES_ROTULO))
-        return semMarcacao(documento, LIMITES_ROTULO.caracteres);
-    // Style sheets were asked for while parsing; pictures and backgrounds are asked for here.
+    documento.setHtml(html);
+    // Pictures and backgrounds are asked for here, as the label's own loader would.
     const QVector<QTextFormat> formatos = documento.allFormats();
     for (const QTextFormat &formato : formatos) {
         if (formato.isImageFormat())
@@ -146,23 +209,26 @@ QString documentoHtmlSeguro::textoParaRotulo(const QString &texto)
             documento.resource(ImageResource,
                                QUrl(formato.stringProperty(QTextFormat::BackgroundImageUrl)));
     }
-    return documento.recusados() == 0 ? texto
-                                      : semMarcacao(documento, LIMITES_ROTULO.caracteres);
+    return documento.recusados() == 0 ? html : semMarcacao(documento, LIMITES_ROTULO.caracteres);
 }
 
 QString documentoHtmlSeguro::limitado(const QString &html, const Limites &limites)
 {
-    // Parsing costs in proportion to the text; only the layout, which this document never
-    // does, costs by the nesting.
-    documentoHtmlSeguro documento;
-    documento.setHtml(html);
-    return dentroDosLimites(documento, limites) ? html : semMarcacao(documento, limites.caracteres);
+    return limitadorHtml::html(html, limites);
 }
 
 bool documentoHtmlSeguro::dentroDosLimites(const QTextDocument &documento, const Limites &limites)
 {
-    // The count takes in the separator that ends the last block.
-    return documento.characterCount() - 1 <= limites.caracteres
-           && documento.blockCount() <= limites.blocos
-           && aninhamentoAte(documento.rootFrame(), limites.tabelasAninhadas);
+    // Besides the text, a break inserted in every run, a separator per block or line break and
+    // the ellipsis of a cut.
+    const int caracteres = limites.caracteres + limites.caracteres / limitadorHtml::CORRIDA_MAXIMA
+                           + limites.blocos * limitadorHtml::ELEMENTOS_POR_BLOCO + 1;
+    if (documento.characterCount() - 1 > caracteres || documento.blockCount() > limites.blocos + 1
+        || !aninhamentoAte(documento.rootFrame(), limites.tabelasAninhadas))
+        return false;
+    for (QTextBlock bloco = documento.begin(); bloco.isValid(); bloco = bloco.next()) {
+        if (!corridasCurtas(bloco.text()))
+            return false;
+    }
+    return extensoesDentroDasTabelas(documento.rootFrame());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/limitadorhtml.h"
+
 #include <QTextDocument>
 
 class QTextEdit;
@@ -14,20 +16,16 @@ class documentoHtmlSeguro : public QTextDocument
     Q_OBJECT
 
 public:
-    // How much structure server HTML may have before it is laid out. Qt lays out a table's
-    // cells at least twice to find their widths, so each table nested in another doubles the
-    // time: 30 nested tables in a few hundred bytes hold the whole client for good. Other
-    // markup costs in proportion to its size, which the blocks and characters bound.
-    struct Limites
-    {
-        int tabelasAninhadas;
-        int blocos;
-        int caracteres;
-    };
-    // A label or a message box: a notice, never a page.
-    static constexpr Limites LIMITES_ROTULO{3, 400, 16 * 1024};
-    // A report page or the message panel: about a quarter of a second at most.
-    static constexpr Limites LIMITES_DOCUMENTO{4, 5000, 1024 * 1024};
+    // How much structure server HTML may have once bounded (limitadorHtml). Qt lays out a
+    // table's cells at least twice to find their widths, so each table nested in another doubles
+    // the time; other markup costs in proportion to its size, which the blocks and characters
+    // bound.
+    using Limites = limitadorHtml::Limites;
+    // A label, a message box or a line of the message panel: a notice, never a page. A box
+    // lays its text out several times to find its size.
+    static constexpr Limites LIMITES_ROTULO{3, 200, 1024};
+    // A report page: well within 100 ms to parse and lay out.
+    static constexpr Limites LIMITES_DOCUMENTO{4, 2000, 32 * 1024};
 
     static constexpr int BYTES_MAXIMOS = 1024 * 1024;
     static constexpr int LADO_MAXIMO = 4096;
@@ -40,14 +38,15 @@ public:
 
     // Gives a text browser or editor this document; call it before setting any text.
     static documentoHtmlSeguro *instalar(QTextEdit *editor);
-    // Text for a label or a message box, whose own loader cannot be replaced: the text itself
-    // when it is plain or its HTML asks only for what this document allows within
-    // LIMITES_ROTULO; otherwise the HTML's text without its markup.
+    // Text for a label or a message box, whose own loader cannot be replaced, bounded: plain
+    // text stays plain; HTML keeps what this document allows within LIMITES_ROTULO, and loses
+    // its markup when it asks for a resource this document refuses.
     static QString textoParaRotulo(const QString &texto);
-    // The server's HTML for a text browser or editor: as it is within the limits, otherwise
-    // its text without its markup (escaped, cut to the limit's characters).
+    // The server's HTML for a text browser or editor, bounded.
     static QString limitado(const QString &html, const Limites &limites = LIMITES_DOCUMENTO);
-    // Whether a parsed document is within the limits.
+    // Whether a parsed document is within the limits: its text, blocks and nesting, each
+    // table's columns no more than its cells in a row, no run longer than limitadorHtml lets
+    // through.
     static bool dentroDosLimites(const QTextDocument &documento, const Limites &limites);
 
 protected:

@@ -1,6 +1,8 @@
 #include "widgets/sframeicones.h"
 
 #include "comum/sdebug.h"
+#include "widgets/dicatextosimples.h"
+#include "widgets/documentohtmlseguro.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -42,8 +44,11 @@ void SFrameIcones::addItem(const QString &texto, QPixmap icone)
 
     auto *rotuloIcone = new QLabel(this);
     rotuloIcone->setPixmap(icone);
-    rotuloIcone->setToolTip(texto);
-    auto *legenda = new QLabel(texto, this);
+    rotuloIcone->setToolTip(dicaTextoSimples(texto));
+    // A name from outside: shown as it is, bounded.
+    auto *legenda = new QLabel(
+        limitadorHtml::texto(texto, documentoHtmlSeguro::LIMITES_ROTULO.caracteres), this);
+    legenda->setTextFormat(Qt::PlainText);
 
     if (m_orientacao == 0)
         adicionarEmColuna(rotuloIcone, legenda);

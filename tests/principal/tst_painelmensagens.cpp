@@ -7,6 +7,7 @@
 #include "sessao/cliconf.h"
 #include "sessao/sessaocomloja.h"
 #include "suporte/executor.h"
+#include "suporte/htmlhostil.h"
 #include "areas/frmimpareamodelo.h"
 #include "suporte/gravadornotificacoes.h"
 #include "suporte/respondedordialogos.h"
@@ -347,8 +348,9 @@ private slots:
             8, {QStringLiteral("Segundo"), QStringLiteral("d")});
         QTRY_COMPARE_WITH_TIMEOUT(m_respondedor->pendentes(), 0, 3000);
         QCOMPARE(m_respondedor->vistos().size(), 2);
+        // The server's HTML as the box shows it: the markup a box lays out.
         QCOMPARE(m_respondedor->vistos().at(0).texto,
-                 QStringLiteral("<html><body><font size=\"4\">a b<br>c</font></body></html>"));
+                 QStringLiteral("<font size=\"4\">a b<br>c</font>"));
         QCOMPARE(m_respondedor->vistos().at(0).formato, Qt::RichText);
         QCOMPARE(m_respondedor->vistos().at(1).titulo, QStringLiteral("Segundo"));
         QCOMPARE(abertas, (QList<int>{1, 1}));
@@ -380,24 +382,43 @@ private slots:
         QVERIFY2(largura < 400, qPrintable(QString::number(largura)));
     }
 
-    // A pop-up of nested tables (a few hundred bytes whose layout time doubles with each
-    // level) reaches the box bounded, so that the client does not stop while Qt lays it out.
-    void popupAninhadoLimitado()
+    // Pop-ups and panel lines as an attacker sends them (nested tables, spans, unbroken runs,
+    // entities, combining marks) reach the box and the panel bounded, so that the client does
+    // not stop while Qt lays them out; their text is still shown.
+    void textoHostilLimitado_data()
     {
+        QTest::addColumn<QString>("html");
         constexpr int NIVEIS = 12;
-        const QString bomba = QStringLiteral("<table><tr><td>").repeated(NIVEIS)
-                              + QStringLiteral("miolo")
-                              + QStringLiteral("</td></tr></table>").repeated(NIVEIS);
+        QTest::newRow("12 tabelas") << QStringLiteral("<table><tr><td>").repeated(NIVEIS)
+                                           + QStringLiteral("miolo")
+                                           + QStringLiteral("</td></tr></table>").repeated(NIVEIS);
+        for (const HtmlHostil &hostil : htmlHostis())
+            QTest::newRow(hostil.nome) << hostil.html;
+    }
+
+    void textoHostilLimitado()
+    {
+        QFETCH(QString, html);
         m_respondedor->responder(QStringLiteral("Bomba"), QStringLiteral("OK"));
-        emit m_objetos->obj<comandos>()->novoEvento(8, {QStringLiteral("Bomba"), bomba});
+        emit m_objetos->obj<comandos>()->novoEvento(8, {QStringLiteral("Bomba"), html});
         abrirPopupsNaFila();
         QCOMPARE(m_respondedor->pendentes(), 0);
         const QString mostrado = m_respondedor->vistos().last().texto;
+        // Plain text is shown as plain text, HTML as rich text.
         QTextDocument documento;
-        documento.setHtml(mostrado);
+        if (Qt::mightBeRichText(mostrado))
+            documento.setHtml(mostrado);
+        else
+            documento.setPlainText(mostrado);
         QVERIFY(documentoHtmlSeguro::dentroDosLimites(documento,
                                                       documentoHtmlSeguro::LIMITES_ROTULO));
-        QVERIFY(documento.toPlainText().contains(QStringLiteral("miolo")));
+        QVERIFY(documento.toPlainText().remove(QChar(0x200B)).contains(QStringLiteral("miolo")));
+
+        m_janela->mensagemNova(html);
+        const QTextDocument *painel = painel::de(*m_janela)->document();
+        QVERIFY(documentoHtmlSeguro::dentroDosLimites(*painel,
+                                                      documentoHtmlSeguro::LIMITES_DOCUMENTO));
+        QVERIFY(painel->toPlainText().remove(QChar(0x200B)).contains(QStringLiteral("miolo")));
     }
 
     // A link in a pop-up opens with the desktop only where web addresses from outside may go

@@ -2,6 +2,7 @@
 #include "sessao/cliconf.h"
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"
+#include "suporte/htmlhostil.h"
 #include "widgets/documentohtmlseguro.h"
 
 #include <QAction>
@@ -73,8 +74,9 @@ private slots:
         QFETCH(QStringList, html);
         frmRelatorio janela(buffer, nullptr, m_conf.get(), 1);
         QCOMPARE(janela.totalPaginas(), html.size());
+        // Each page as the browser gets it: bounded.
         for (int i = 0; i < html.size(); ++i)
-            QCOMPARE(janela.htmlPagina(i), html.at(i));
+            QCOMPARE(janela.htmlPagina(i), documentoHtmlSeguro::limitado(html.at(i)));
         QCOMPARE(janela.htmlPagina(-1), QString());
         QCOMPARE(janela.htmlPagina(html.size()), QString());
     }
@@ -268,16 +270,28 @@ private slots:
         QCOMPARE(m_conf->getJanRelatorioMaximizada(), false);
     }
 
-    // A page of nested tables reaches the browser bounded: each level doubles its layout time.
-    void paginaAninhadaLimitada()
+    // A page as an attacker sends it (nested tables, spans, unbroken runs, entities, combining
+    // marks) reaches the browser bounded; its text is still shown.
+    void paginaHostilLimitada_data()
     {
+        QTest::addColumn<QByteArray>("pagina");
         constexpr int NIVEIS = 14;
-        const QByteArray pagina = QByteArray("<table><tr><td>").repeated(NIVEIS) + "miolo"
-                                  + QByteArray("</td></tr></table>").repeated(NIVEIS) + '\0';
-        frmRelatorio janela(pagina, nullptr, m_conf.get(), 1);
+        QTest::newRow("14 tabelas") << QByteArray("<table><tr><td>").repeated(NIVEIS) + "miolo"
+                                             + QByteArray("</td></tr></table>").repeated(NIVEIS);
+        // Pages are Latin-1: marks come as entities.
+        for (const HtmlHostil &hostil : htmlHostis()) {
+            if (QString::fromLatin1(hostil.html.toLatin1()) == hostil.html)
+                QTest::newRow(hostil.nome) << hostil.html.toLatin1();
+        }
+    }
+
+    void paginaHostilLimitada()
+    {
+        QFETCH(QByteArray, pagina);
+        frmRelatorio janela(pagina + '\0', nullptr, m_conf.get(), 1);
         QVERIFY(documentoHtmlSeguro::dentroDosLimites(*janela.pagina()->document(),
                                                       documentoHtmlSeguro::LIMITES_DOCUMENTO));
-        QVERIFY(janela.pagina()->toPlainText().contains(QStringLiteral("miolo")));
+        QVERIFY(janela.pagina()->toPlainText().remove(QChar(0x200B)).contains(QStringLiteral("miolo")));
     }
 
     void linkDaWebNaoSaiDaPagina()

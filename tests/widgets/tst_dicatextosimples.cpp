@@ -1,4 +1,6 @@
 #include "suporte/executor.h"
+#include "suporte/htmlhostil.h"
+#include "widgets/documentohtmlseguro.h"
 #include "widgets/dicatextosimples.h"
 
 #include <QTest>
@@ -30,6 +32,24 @@ private slots:
         QTextDocument desenhada;
         desenhada.setHtml(dica);
         QCOMPARE(desenhada.toPlainText(), texto);
+    }
+
+    // A name as an attacker sends it: the tip shows its beginning, bounded as any rich text.
+    void textoHostilLimitado_data()
+    {
+        QTest::addColumn<QString>("texto");
+        for (const HtmlHostil &hostil : htmlHostis())
+            QTest::newRow(hostil.nome) << hostil.html;
+    }
+
+    void textoHostilLimitado()
+    {
+        QFETCH(QString, texto);
+        QTextDocument desenhada;
+        desenhada.setHtml(dicaTextoSimples(texto));
+        QVERIFY(documentoHtmlSeguro::dentroDosLimites(desenhada,
+                                                      documentoHtmlSeguro::LIMITES_ROTULO));
+        QVERIFY(desenhada.toPlainText().startsWith(texto.left(5)));
     }
 
     void vaziaNaoMostraDica() { QVERIFY(dicaTextoSimples(QString()).isEmpty()); }

@@ -1,20 +1,22 @@
 #include "suporte/executor.h"
+#include "suporte/htmlhostil.h"
 #include "suporte/imagemdeclarada.h"
 #include "widgets/documentohtmlseguro.h"
 
 #include <algorithm>
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QUrl>
 
 namespace {
@@ -40,20 +42,18 @@ QString tabelasAninhadas(int niveis)
            + QStringLiteral("</td></tr></table>").repeated(niveis);
 }
 
-// How deep tables nest in a parsed text.
-int profundidade(const QTextFrame *quadro)
-{
-    int maior = 0;
-    for (const QTextFrame *filho : quadro->childFrames())
-        maior = std::max(maior, 1 + profundidade(filho));
-    return maior;
-}
-
-int profundidade(const QString &html)
+// The document Qt makes of a text, to compare two texts by what they show.
+QString comoDocumento(const QString &html)
 {
     QTextDocument documento;
     documento.setHtml(html);
-    return profundidade(documento.rootFrame());
+    return documento.toHtml();
+}
+
+// The text without the break opportunities the bound inserted.
+QString semQuebras(QString texto)
+{
+    return texto.remove(QChar(0x200B));
 }
 
 QString urlDados(const QByteArray &bytes)
@@ -188,7 +188,10 @@ private slots:
         QFETCH(bool, mantido);
         const QString rotulo = documentoHtmlSeguro::textoParaRotulo(texto);
         if (mantido) {
-            QCOMPARE(rotulo, texto);
+            // Plain text stays the same text; HTML, the same document.
+            if (!Qt::mightBeRichText(texto))
+                QCOMPARE(rotulo, texto);
+            QCOMPARE(comoDocumento(rotulo), comoDocumento(texto));
             return;
         }
         QVERIFY(!rotulo.contains(QStringLiteral("plantada")));
@@ -197,29 +200,33 @@ private slots:
         QVERIFY(rotuloMostrado.sizeHint().width() < LARGURA_PLANTADA);
     }
 
-    // Server HTML is bounded before Qt lays it out: each nested table doubles the layout time
-    // (50 levels in 800 bytes never finish), so text past the limits loses its markup, and
-    // within them it stays as it is.
+    // Server HTML is bounded before Qt's parser sees it: each nested table doubles the layout
+    // time, each spanned column adds to it, a run no line can break or a cluster of combining
+    // marks is laid out again for every line. What is kept is within the limits, spans no
+    // wider than the table, runs broken, marks and entities counted; within the limits the
+    // document stays as it was.
     void limitesDoTexto_data()
     {
         QTest::addColumn<QString>("html");
         QTest::addColumn<bool>("rotulo");
         QTest::addColumn<bool>("mantido");
         using L = documentoHtmlSeguro;
-        for (const int niveis : {1, 3, 4, 12, 14, 30, 50}) {
+        for (const int niveis : {1, 3, 4, 12, 14}) {
             const QString ninho = tabelasAninhadas(niveis);
             QTest::addRow("rótulo, %d tabelas", niveis)
                 << ninho << true << (niveis <= L::LIMITES_ROTULO.tabelasAninhadas);
             QTest::addRow("documento, %d tabelas", niveis)
                 << ninho << false << (niveis <= L::LIMITES_DOCUMENTO.tabelasAninhadas);
         }
-        // Nested without their closing tags, which the parser supplies.
-        QTest::newRow("rótulo, 50 abertas") << QStringLiteral("<table><tr><td>").repeated(50)
-                                            << true << false;
+        for (const HtmlHostil &hostil : htmlHostis()) {
+            QTest::addRow("rótulo, %s", hostil.nome) << hostil.html << true << false;
+            QTest::addRow("documento, %s", hostil.nome) << hostil.html << false << false;
+        }
         const QString formatado = QStringLiteral(
             "<html><body><font size=\"4\"><b>Atenção</b><br>Veículo <i>ABC1234</i><table>"
-            "<tr><td>Local</td><td>Rua A</td></tr></table><a href=\"https://exemplo.com/a\">"
-            "ver</a></font></body></html>");
+            "<tr><td colspan=\"2\">Local</td></tr><tr><td>Rua A</td><td>&lt;10&nbsp;km&gt;</td>"
+            "</tr></table><a href=\"https://exemplo.com/a?b=1&amp;c=2\">ver</a></font>"
+            "</body></html>");
         QTest::newRow("rótulo, formatação comum") << formatado << true << true;
         QTest::newRow("documento, formatação comum") << formatado << false << true;
         const QString paragrafos = QStringLiteral("<p>linha</p>").repeated(
@@ -230,7 +237,7 @@ private slots:
             << QStringLiteral("<p>linha</p>").repeated(L::LIMITES_DOCUMENTO.blocos + 1) << false
             << false;
         QTest::newRow("rótulo, texto demais")
-            << QStringLiteral("<b>%1</b>").arg(QString(L::LIMITES_ROTULO.caracteres + 1, 'a'))
+            << QStringLiteral("<b>%1</b>").arg(QStringLiteral("miolo ").repeated(L::LIMITES_ROTULO.caracteres))
             << true << false;
         QTest::newRow("documento, tabelas lado a lado")
             << tabelasAninhadas(L::LIMITES_DOCUMENTO.tabelasAninhadas).repeated(20) << false
@@ -246,27 +253,57 @@ private slots:
             = rotulo ? documentoHtmlSeguro::LIMITES_ROTULO : documentoHtmlSeguro::LIMITES_DOCUMENTO;
         const QString saida = rotulo ? documentoHtmlSeguro::textoParaRotulo(html)
                                      : documentoHtmlSeguro::limitado(html, limites);
+        // A box shows plain text as plain text, HTML as rich text with its entities decoded; a
+        // browser takes anything as HTML.
+        const bool rico = !rotulo || Qt::mightBeRichText(html);
+        QCOMPARE(!rotulo || Qt::mightBeRichText(saida), rico);
         QTextDocument documento;
-        documento.setHtml(saida);
+        if (rico)
+            documento.setHtml(saida);
+        else
+            documento.setPlainText(saida);
         QVERIFY(documentoHtmlSeguro::dentroDosLimites(documento, limites));
         if (mantido) {
-            QCOMPARE(saida, html);
+            QCOMPARE(comoDocumento(saida), comoDocumento(html));
             return;
         }
-        QCOMPARE(profundidade(saida), 0);
-        QVERIFY(Qt::mightBeRichText(saida));
-        if (!html.contains(QStringLiteral("miolo")))
-            return;
-        // The text is still there, only its markup is gone, and what is left lays out at once
-        // where the original would never finish.
-        QVERIFY(documento.toPlainText().contains(QStringLiteral("miolo")));
-        QElapsedTimer relogio;
-        relogio.start();
-        QLabel mostrado;
-        mostrado.setTextFormat(Qt::RichText);
-        mostrado.setText(saida);
-        QVERIFY(mostrado.sizeHint().isValid());
-        QVERIFY2(relogio.elapsed() < 10000, qPrintable(QString::number(relogio.elapsed())));
+        if (html.contains(QStringLiteral("miolo")))
+            QVERIFY(semQuebras(documento.toPlainText()).contains(QStringLiteral("miolo")));
+    }
+
+    // Each hostile text is bounded by what it costs, not cut to its text alone: the shown
+    // label and page keep its markup where it is harmless.
+    void hostilMostrado_data()
+    {
+        QTest::addColumn<QString>("html");
+        for (const HtmlHostil &hostil : htmlHostis())
+            QTest::newRow(hostil.nome) << hostil.html;
+    }
+
+    void hostilMostrado()
+    {
+        QFETCH(QString, html);
+        QLabel rotulo;
+        rotulo.setTextFormat(Qt::RichText);
+        rotulo.setWordWrap(true);
+        rotulo.setText(documentoHtmlSeguro::textoParaRotulo(html));
+        rotulo.show();
+        QVERIFY(rotulo.sizeHint().isValid());
+        QTextBrowser pagina;
+        documentoHtmlSeguro::instalar(&pagina);
+        pagina.resize(400, 300);
+        pagina.setHtml(documentoHtmlSeguro::limitado(html));
+        pagina.show();
+        QVERIFY(documentoHtmlSeguro::dentroDosLimites(*pagina.document(),
+                                                      documentoHtmlSeguro::LIMITES_DOCUMENTO));
+        // Every line fits the page: the runs were broken where the page wraps them.
+        const qreal largura = pagina.viewport()->width();
+        for (QTextBlock bloco = pagina.document()->begin(); bloco.isValid(); bloco = bloco.next()) {
+            const QTextLayout *layout = bloco.layout();
+            for (int i = 0; layout && i < layout->lineCount(); ++i)
+                QVERIFY2(layout->lineAt(i).naturalTextWidth() <= largura,
+                         qPrintable(QString::number(layout->lineAt(i).naturalTextWidth())));
+        }
     }
 
     // Text that is no HTML stays as it is, markup characters and all.

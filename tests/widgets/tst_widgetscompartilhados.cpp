@@ -314,7 +314,7 @@ void TstWidgetsCompartilhados::frameIconesItens()
     const auto itens = itensDe(frame);
     QCOMPARE(itens.size(), 2);
     QCOMPARE(itens.at(0).icone->pixmap(Qt::ReturnByValue).toImage(), pixmapCor(Qt::blue).toImage());
-    QCOMPARE(itens.at(0).icone->toolTip(), QStringLiteral("Porta"));
+    QCOMPARE(itens.at(0).icone->toolTip(), dicaTextoSimples(QStringLiteral("Porta")));
     QCOMPARE(itens.at(0).legenda->text(), QStringLiteral("Porta"));
 
     const QPixmap padrao(QStringLiteral(":/main/imagens/0.png"));

@@ -1,0 +1,55 @@
+// Text from outside laid out as rich text: arbitrary bytes as a pop-up's HTML in its box, as a
+// report page in its browser and as a name in a tool tip. Whatever the text, the client must
+// never crash, leak or read out of bounds, and what reaches Qt's layout must be within the
+// bounds that keep it quick (nesting, spans, runs, combining marks, size): a text past them
+// stops the run. The per-input time limit of scripts/fuzz.sh makes a slow text a finding.
+
+#include "ambientefuzz.h"
+#include "widgets/dicatextosimples.h"
+#include "widgets/documentohtmlseguro.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QLabel>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void exigirLimites(const QString &html, const documentoHtmlSeguro::Limites &limites)
+{
+    QTextDocument documento;
+    documento.setHtml(html);
+    if (!documentoHtmlSeguro::dentroDosLimites(documento, limites))
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
+{
+    fuzz::app();
+    const QString texto = QString::fromUtf8(reinterpret_cast<const char *>(dados), int(tamanho));
+
+    const QString popup = documentoHtmlSeguro::textoParaRotulo(texto);
+    if (Qt::mightBeRichText(popup))
+        exigirLimites(popup, documentoHtmlSeguro::LIMITES_ROTULO);
+    QLabel rotulo;
+    rotulo.setTextFormat(Qt::mightBeRichText(popup) ? Qt::RichText : Qt::PlainText);
+    rotulo.setWordWrap(true);
+    rotulo.setText(popup);
+    rotulo.sizeHint();
+
+    const QString pagina = documentoHtmlSeguro::limitado(texto);
+    exigirLimites(pagina, documentoHtmlSeguro::LIMITES_DOCUMENTO);
+    QTextBrowser navegador;
+    documentoHtmlSeguro::instalar(&navegador);
+    navegador.resize(400, 300);
+    navegador.setHtml(pagina);
+    navegador.document()->documentLayout()->documentSize();
+
+    exigirLimites(dicaTextoSimples(texto), documentoHtmlSeguro::LIMITES_ROTULO);
+    return 0;
+}

@@ -1,0 +1,1069 @@
+#include "widgets/limitadorhtml.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <QStringList>
+#include <QVector>
+
+namespace {
+
+using Limites = limitadorHtml::Limites;
+
+constexpr char32_t ESPACO_ZERO = 0x200B;
+constexpr char32_t RETICENCIAS = 0x2026;
+// A span larger than any table needs; the table's own cells cap it further.
+constexpr int EXTENSAO_LIDA = 100000;
+// Attribute values: a picture may be a "data:" URL of a megabyte; anything else is short.
+constexpr int IMAGEM_MAXIMA = 1024 * 1024 / 3 * 4 + 256;
+constexpr int ENDERECO_MAXIMO = 32 * 1024;
+constexpr int TEXTO_ATRIBUTO_MAXIMO = 256;
+constexpr int ESTILO_MAXIMO = 1024;
+constexpr int DECLARACAO_MAXIMA = 64;
+constexpr int MEDIDA_MAXIMA = 2000;
+constexpr int FONTE_MAXIMA = 72;
+
+// The entities of HTML 4 and "apos", as Qt's parser knows them, sorted by name.
+struct Entidade
+{
+    const char *nome;
+    char32_t codigo;
+};
+// clang-format off
+constexpr Entidade ENTIDADES[] = {
+    {"AElig", 198}, {"Aacute", 193}, {"Acirc", 194}, {"Agrave", 192}, {"Alpha", 913},
+    {"Aring", 197}, {"Atilde", 195}, {"Auml", 196}, {"Beta", 914}, {"Ccedil", 199}, {"Chi", 935},
+    {"Dagger", 8225}, {"Delta", 916}, {"ETH", 208}, {"Eacute", 201}, {"Ecirc", 202},
+    {"Egrave", 200}, {"Epsilon", 917}, {"Eta", 919}, {"Euml", 203}, {"Gamma", 915},
+    {"Iacute", 205}, {"Icirc", 206}, {"Igrave", 204}, {"Iota", 921}, {"Iuml", 207}, {"Kappa", 922},
+    {"Lambda", 923}, {"Mu", 924}, {"Ntilde", 209}, {"Nu", 925}, {"OElig", 338}, {"Oacute", 211},
+    {"Ocirc", 212}, {"Ograve", 210}, {"Omega", 937}, {"Omicron", 927}, {"Oslash", 216},
+    {"Otilde", 213}, {"Ouml", 214}, {"Phi", 934}, {"Pi", 928}, {"Prime", 8243}, {"Psi", 936},
+    {"Rho", 929}, {"Scaron", 352}, {"Sigma", 931}, {"THORN", 222}, {"Tau", 932}, {"Theta", 920},
+    {"Uacute", 218}, {"Ucirc", 219}, {"Ugrave", 217}, {"Upsilon", 933}, {"Uuml", 220}, {"Xi", 926},
+    {"Yacute", 221}, {"Yuml", 376}, {"Zeta", 918}, {"aacute", 225}, {"acirc", 226}, {"acute", 180},
+    {"aelig", 230}, {"agrave", 224}, {"alefsym", 8501}, {"alpha", 945}, {"amp", 38}, {"and", 8743},
+    {"ang", 8736}, {"apos", 39}, {"aring", 229}, {"asymp", 8776}, {"atilde", 227}, {"auml", 228},
+    {"bdquo", 8222}, {"beta", 946}, {"brvbar", 166}, {"bull", 8226}, {"cap", 8745},
+    {"ccedil", 231}, {"cedil", 184}, {"cent", 162}, {"chi", 967}, {"circ", 710}, {"clubs", 9827},
+    {"cong", 8773}, {"copy", 169}, {"crarr", 8629}, {"cup", 8746}, {"curren", 164}, {"dArr", 8659},
+    {"dagger", 8224}, {"darr", 8595}, {"deg", 176}, {"delta", 948}, {"diams", 9830},
+    {"divide", 247}, {"eacute", 233}, {"ecirc", 234}, {"egrave", 232}, {"empty", 8709},
+    {"emsp", 8195}, {"ensp", 8194}, {"epsilon", 949}, {"equiv", 8801}, {"eta", 951}, {"eth", 240},
+    {"euml", 235}, {"euro", 8364}, {"exist", 8707}, {"fnof", 402}, {"forall", 8704},
+    {"frac12", 189}, {"frac14", 188}, {"frac34", 190}, {"frasl", 8260}, {"gamma", 947},
+    {"ge", 8805}, {"gt", 62}, {"hArr", 8660}, {"harr", 8596}, {"hearts", 9829}, {"hellip", 8230},
+    {"iacute", 237}, {"icirc", 238}, {"iexcl", 161}, {"igrave", 236}, {"image", 8465},
+    {"infin", 8734}, {"int", 8747}, {"iota", 953}, {"iquest", 191}, {"isin", 8712}, {"iuml", 239},
+    {"kappa", 954}, {"lArr", 8656}, {"lambda", 955}, {"lang", 9001}, {"laquo", 171},
+    {"larr", 8592}, {"lceil", 8968}, {"ldquo", 8220}, {"le", 8804}, {"lfloor", 8970},
+    {"lowast", 8727}, {"loz", 9674}, {"lrm", 8206}, {"lsaquo", 8249}, {"lsquo", 8216}, {"lt", 60},
+    {"macr", 175}, {"mdash", 8212}, {"micro", 181}, {"middot", 183}, {"minus", 8722}, {"mu", 956},
+    {"nabla", 8711}, {"nbsp", 160}, {"ndash", 8211}, {"ne", 8800}, {"ni", 8715}, {"not", 172},
+    {"notin", 8713}, {"nsub", 8836}, {"ntilde", 241}, {"nu", 957}, {"oacute", 243}, {"ocirc", 244},
+    {"oelig", 339}, {"ograve", 242}, {"oline", 8254}, {"omega", 969}, {"omicron", 959},
+    {"oplus", 8853}, {"or", 8744}, {"ordf", 170}, {"ordm", 186}, {"oslash", 248}, {"otilde", 245},
+    {"otimes", 8855}, {"ouml", 246}, {"para", 182}, {"part", 8706}, {"permil", 8240},
+    {"perp", 8869}, {"phi", 966}, {"pi", 960}, {"piv", 982}, {"plusmn", 177}, {"pound", 163},
+    {"prime", 8242}, {"prod", 8719}, {"prop", 8733}, {"psi", 968}, {"quot", 34}, {"rArr", 8658},
+    {"radic", 8730}, {"rang", 9002}, {"raquo", 187}, {"rarr", 8594}, {"rceil", 8969},
+    {"rdquo", 8221}, {"real", 8476}, {"reg", 174}, {"rfloor", 8971}, {"rho", 961}, {"rlm", 8207},
+    {"rsaquo", 8250}, {"rsquo", 8217}, {"sbquo", 8218}, {"scaron", 353}, {"sdot", 8901},
+    {"sect", 167}, {"shy", 173}, {"sigma", 963}, {"sigmaf", 962}, {"sim", 8764}, {"spades", 9824},
+    {"sub", 8834}, {"sube", 8838}, {"sum", 8721}, {"sup", 8835}, {"sup1", 185}, {"sup2", 178},
+    {"sup3", 179}, {"supe", 8839}, {"szlig", 223}, {"tau", 964}, {"there4", 8756}, {"theta", 952},
+    {"thetasym", 977}, {"thinsp", 8201}, {"thorn", 254}, {"tilde", 732}, {"times", 215},
+    {"trade", 8482}, {"uArr", 8657}, {"uacute", 250}, {"uarr", 8593}, {"ucirc", 251},
+    {"ugrave", 249}, {"uml", 168}, {"upsih", 978}, {"upsilon", 965}, {"uuml", 252},
+    {"weierp", 8472}, {"xi", 958}, {"yacute", 253}, {"yen", 165}, {"yuml", 255}, {"zeta", 950},
+    {"zwj", 8205}, {"zwnj", 8204},
+};
+// clang-format on
+
+// How a tag takes part in the document's structure.
+enum class Tipo {
+    Ignorado, // the tag goes, its text stays
+    Bruto,    // the tag and its content go: style sheets, scripts, titles
+    EmLinha,
+    Vazio,  // an inline tag without content: a picture
+    Quebra, // a line break
+    Regua,  // a horizontal rule: a block without content
+    Bloco,
+    Lista,
+    ItemLista,
+    Tabela,
+    Linha,
+    Celula,
+};
+
+struct Marca
+{
+    const char *nome;
+    Tipo tipo;
+};
+constexpr Marca MARCAS[] = {
+    {"a", Tipo::EmLinha},        {"abbr", Tipo::EmLinha}, {"acronym", Tipo::EmLinha},
+    {"address", Tipo::Bloco},    {"b", Tipo::EmLinha},    {"big", Tipo::EmLinha},
+    {"blockquote", Tipo::Bloco}, {"br", Tipo::Quebra},    {"center", Tipo::Bloco},
+    {"cite", Tipo::EmLinha},     {"code", Tipo::EmLinha}, {"dd", Tipo::Bloco},
+    {"del", Tipo::EmLinha},      {"dfn", Tipo::EmLinha},  {"div", Tipo::Bloco},
+    {"dl", Tipo::Bloco},         {"dt", Tipo::Bloco},     {"em", Tipo::EmLinha},
+    {"font", Tipo::EmLinha},     {"h1", Tipo::Bloco},     {"h2", Tipo::Bloco},
+    {"h3", Tipo::Bloco},         {"h4", Tipo::Bloco},     {"h5", Tipo::Bloco},
+    {"h6", Tipo::Bloco},         {"hr", Tipo::Regua},     {"i", Tipo::EmLinha},
+    {"iframe", Tipo::Bruto},     {"img", Tipo::Vazio},    {"ins", Tipo::EmLinha},
+    {"kbd", Tipo::EmLinha},      {"li", Tipo::ItemLista}, {"noembed", Tipo::Bruto},
+    {"noframes", Tipo::Bruto},   {"object", Tipo::Bruto}, {"ol", Tipo::Lista},
+    {"p", Tipo::Bloco},          {"pre", Tipo::Bloco},    {"q", Tipo::EmLinha},
+    {"s", Tipo::EmLinha},        {"samp", Tipo::EmLinha}, {"script", Tipo::Bruto},
+    {"small", Tipo::EmLinha},    {"span", Tipo::EmLinha}, {"strike", Tipo::EmLinha},
+    {"strong", Tipo::EmLinha},   {"style", Tipo::Bruto},  {"sub", Tipo::EmLinha},
+    {"sup", Tipo::EmLinha},      {"table", Tipo::Tabela}, {"td", Tipo::Celula},
+    {"textarea", Tipo::Bruto},   {"th", Tipo::Celula},    {"title", Tipo::Bruto},
+    {"tr", Tipo::Linha},         {"tt", Tipo::EmLinha},   {"u", Tipo::EmLinha},
+    {"ul", Tipo::Lista},         {"var", Tipo::EmLinha},  {"xmp", Tipo::Bruto},
+};
+
+// What an attribute's value may be.
+enum class Valor {
+    Medida, // pixels or a percentage
+    Espaco, // a table's border, spacing or padding
+    TamanhoFonte,
+    Inteiro,
+    Palavra, // a colour, an alignment
+    Texto,
+    Endereco,
+    Imagem,
+    Estilo,
+    Extensao, // colspan, rowspan: capped by the table
+};
+
+struct Atributo
+{
+    const char *nome;
+    Valor valor;
+};
+constexpr Atributo ATRIBUTOS[] = {
+    {"align", Valor::Palavra}, {"alt", Valor::Texto},          {"bgcolor", Valor::Palavra},
+    {"border", Valor::Espaco}, {"cellpadding", Valor::Espaco}, {"cellspacing", Valor::Espaco},
+    {"color", Valor::Palavra}, {"colspan", Valor::Extensao},   {"dir", Valor::Palavra},
+    {"face", Valor::Texto},    {"height", Valor::Medida},      {"href", Valor::Endereco},
+    {"name", Valor::Texto},    {"rowspan", Valor::Extensao},   {"size", Valor::TamanhoFonte},
+    {"src", Valor::Imagem},    {"start", Valor::Inteiro},      {"style", Valor::Estilo},
+    {"type", Valor::Palavra},  {"valign", Valor::Palavra},     {"width", Valor::Medida},
+};
+
+// Style properties Qt's rich text understands and that cost nothing to lay out, besides
+// "border-*". No property that names a picture or keeps a line from breaking.
+constexpr const char *PROPRIEDADES[] = {
+    "background-color",
+    "color",
+    "font-family",
+    "font-size",
+    "font-style",
+    "font-weight",
+    "height",
+    "line-height",
+    "list-style-type",
+    "margin",
+    "margin-bottom",
+    "margin-left",
+    "margin-right",
+    "margin-top",
+    "min-height",
+    "min-width",
+    "padding",
+    "padding-bottom",
+    "padding-left",
+    "padding-right",
+    "padding-top",
+    "page-break-after",
+    "page-break-before",
+    "text-align",
+    "text-decoration",
+    "text-indent",
+    "vertical-align",
+    "white-space",
+    "width",
+};
+
+template <typename T, std::size_t N>
+const T *procurar(const T (&tabela)[N], const char *nome)
+{
+    const auto *fim = tabela + N;
+    const auto *achado = std::lower_bound(tabela, fim, nome, [](const T &item, const char *n) {
+        return std::strcmp(item.nome, n) < 0;
+    });
+    return achado != fim && std::strcmp(nome, achado->nome) == 0 ? achado : nullptr;
+}
+
+// A name's characters, in lower case unless it is an entity's, in the buffer given; empty when
+// too long to be a known one. No allocation: a tag may carry a million attributes.
+constexpr int NOME_MAXIMO = 16;
+const char *lerNome(const QString &fonte, int inicio, int fim, char (&nome)[NOME_MAXIMO + 1],
+                    bool minusculas = true)
+{
+    if (fim - inicio > NOME_MAXIMO)
+        return "";
+    int tamanho = 0;
+    for (int i = inicio; i < fim; ++i) {
+        const char16_t c = fonte.at(i).unicode();
+        nome[tamanho++] = c < 0x80 ? char(minusculas && c >= 'A' && c <= 'Z' ? c | 0x20 : c) : '?';
+    }
+    nome[tamanho] = '\0';
+    return nome;
+}
+
+bool propriedadePermitida(const QString &nome)
+{
+    if (nome.startsWith(QLatin1String("border")))
+        return nome.size() <= 32;
+    return std::any_of(std::begin(PROPRIEDADES), std::end(PROPRIEDADES),
+                       [&nome](const char *p) { return nome == QLatin1String(p); });
+}
+
+bool ehLetra(QChar c)
+{
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+           || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+}
+
+bool ehDigito(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+bool ehAlfanumerico(QChar c)
+{
+    return ehLetra(c) || ehDigito(c);
+}
+
+// A digit's value, or -1.
+int valorDigito(QChar c, bool hexa)
+{
+    if (ehDigito(c))
+        return c.unicode() - '0';
+    if (!hexa)
+        return -1;
+    const char16_t minuscula = c.unicode() | 0x20;
+    return minuscula >= 'a' && minuscula <= 'f' ? minuscula - 'a' + 10 : -1;
+}
+
+void acrescentarCodigo(QString &saida, char32_t codigo)
+{
+    if (QChar::requiresSurrogates(codigo)) {
+        saida.append(QChar(QChar::highSurrogate(codigo)));
+        saida.append(QChar(QChar::lowSurrogate(codigo)));
+    } else {
+        saida.append(QChar(char16_t(codigo)));
+    }
+}
+
+// The code point at a position, and how many units it takes; a lone surrogate reads as an
+// invalid code point.
+char32_t lerCodigo(const QString &fonte, int pos, int *unidades)
+{
+    const QChar c = fonte.at(pos);
+    *unidades = 1;
+    if (c.isHighSurrogate() && pos + 1 < fonte.size() && fonte.at(pos + 1).isLowSurrogate()) {
+        *unidades = 2;
+        return QChar::surrogateToUcs4(c, fonte.at(pos + 1));
+    }
+    return c.isSurrogate() ? 0xFFFF : c.unicode();
+}
+
+// An entity at a position ('&'): its code point and where it ends, or false when the '&' is
+// plain text. Names and numbers are read a few characters at most.
+bool lerEntidade(const QString &fonte, int pos, char32_t *codigo, int *fim)
+{
+    int i = pos + 1;
+    const int n = fonte.size();
+    if (i < n && fonte.at(i) == QLatin1Char('#')) {
+        ++i;
+        const bool hexa
+            = i < n && (fonte.at(i) == QLatin1Char('x') || fonte.at(i) == QLatin1Char('X'));
+        if (hexa)
+            ++i;
+        const int inicio = i;
+        quint32 valor = 0;
+        // Eight digits at most: past them the value is no code point anyway.
+        for (int digito; i < n && i - inicio < 8 && (digito = valorDigito(fonte.at(i), hexa)) >= 0;
+             ++i)
+            valor = valor * (hexa ? 16 : 10) + quint32(digito);
+        if (i == inicio)
+            return false;
+        if (i < n && fonte.at(i) == QLatin1Char(';'))
+            ++i;
+        *codigo = valor <= 0x10FFFF ? valor : 0xFFFD;
+        *fim = i;
+        return true;
+    }
+    const int inicio = i;
+    while (i < n && i - inicio < 10 && ehAlfanumerico(fonte.at(i)))
+        ++i;
+    if (i == inicio || i >= n || fonte.at(i) != QLatin1Char(';'))
+        return false;
+    char nome[NOME_MAXIMO + 1];
+    const Entidade *entidade = procurar(ENTIDADES, lerNome(fonte, inicio, i, nome, false));
+    if (!entidade)
+        return false;
+    *codigo = entidade->codigo;
+    *fim = i + 1;
+    return true;
+}
+
+// An attribute's value with its entities decoded.
+QString decodificar(const QString &valor)
+{
+    QString saida;
+    saida.reserve(valor.size());
+    for (int i = 0; i < valor.size();) {
+        char32_t codigo;
+        int fim;
+        if (valor.at(i) == QLatin1Char('&') && lerEntidade(valor, i, &codigo, &fim)) {
+            acrescentarCodigo(saida, codigo);
+            i = fim;
+        } else {
+            saida.append(valor.at(i++));
+        }
+    }
+    return saida;
+}
+
+// Each number in a style value no larger than the maximum.
+QString limitarNumeros(const QString &valor, int maximo)
+{
+    QString saida;
+    for (int i = 0; i < valor.size();) {
+        if (!ehDigito(valor.at(i)) || (i > 0 && valor.at(i - 1) == QLatin1Char('.'))) {
+            saida.append(valor.at(i++));
+            continue;
+        }
+        qint64 numero = 0;
+        while (i < valor.size() && ehDigito(valor.at(i))) {
+            numero = std::min<qint64>(numero * 10 + valor.at(i).digitValue(), maximo + 1);
+            ++i;
+        }
+        saida.append(QString::number(std::min<qint64>(numero, maximo)));
+    }
+    return saida;
+}
+
+bool valorDeEstiloPermitido(const QString &valor)
+{
+    if (valor.isEmpty() || valor.size() > DECLARACAO_MAXIMA)
+        return false;
+    const bool cor = valor.startsWith(QLatin1String("rgb"), Qt::CaseInsensitive);
+    return std::all_of(valor.cbegin(), valor.cend(), [cor](QChar c) {
+        return ehAlfanumerico(c) || QStringLiteral(" #%.,-_'\"!").contains(c)
+               || (cor && (c == QLatin1Char('(') || c == QLatin1Char(')')));
+    });
+}
+
+// A style attribute's declarations that the client keeps: known properties with short, plain
+// values, their sizes capped; no line that cannot break.
+QString estilo(const QString &valor)
+{
+    if (valor.size() > ESTILO_MAXIMO)
+        return QString();
+    QString saida;
+    const QStringList declaracoes = valor.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString &declaracao : declaracoes) {
+        const int doisPontos = declaracao.indexOf(QLatin1Char(':'));
+        if (doisPontos < 0)
+            continue;
+        const QString nome = declaracao.left(doisPontos).trimmed().toLower();
+        QString conteudo = declaracao.mid(doisPontos + 1).trimmed();
+        if (!propriedadePermitida(nome) || !valorDeEstiloPermitido(conteudo))
+            continue;
+        if (nome == QLatin1String("white-space")
+            && !QStringList{QStringLiteral("normal"), QStringLiteral("pre-wrap"),
+                            QStringLiteral("pre-line")}
+                    .contains(conteudo.toLower()))
+            continue;
+        if (nome == QLatin1String("font-size")
+            && std::any_of(conteudo.cbegin(), conteudo.cend(), ehDigito)
+            && !conteudo.endsWith(QLatin1String("px"), Qt::CaseInsensitive)
+            && !conteudo.endsWith(QLatin1String("pt"), Qt::CaseInsensitive))
+            continue;
+        conteudo = limitarNumeros(conteudo, nome == QLatin1String("font-size") ? FONTE_MAXIMA
+                                                                               : MEDIDA_MAXIMA);
+        saida += nome + QLatin1Char(':') + conteudo + QLatin1Char(';');
+    }
+    return saida;
+}
+
+// A number at the start of a value ("120", "50%", "+2"), within the maximum; empty when
+// there is none.
+QString medida(const QString &valor, int maximo, bool percentual, bool sinal)
+{
+    const QString v = valor.trimmed();
+    int i = 0;
+    QString prefixo;
+    if (sinal && i < v.size() && (v.at(i) == QLatin1Char('+') || v.at(i) == QLatin1Char('-')))
+        prefixo = v.at(i++);
+    qint64 numero = 0;
+    const int inicio = i;
+    while (i < v.size() && ehDigito(v.at(i))) {
+        numero = std::min<qint64>(numero * 10 + v.at(i).digitValue(), qint64(maximo) + 1);
+        ++i;
+    }
+    if (i == inicio)
+        return QString();
+    if (percentual && i < v.size() && v.at(i) == QLatin1Char('%'))
+        return QString::number(std::min<qint64>(numero, 100)) + QLatin1Char('%');
+    return prefixo + QString::number(std::min<qint64>(numero, maximo));
+}
+
+int extensao(const QString &valor)
+{
+    const QString numero = medida(valor, EXTENSAO_LIDA, false, false);
+    return numero.isEmpty() ? 1 : std::max(1, numero.toInt());
+}
+
+// The value the client keeps for an attribute, or empty to drop it.
+QString valorPermitido(Valor tipo, const QString &bruto)
+{
+    switch (tipo) {
+    case Valor::Medida:
+        return medida(bruto, MEDIDA_MAXIMA, true, false);
+    case Valor::Espaco:
+        return medida(bruto, 16, false, false);
+    case Valor::TamanhoFonte:
+        return medida(bruto, 7, false, true);
+    case Valor::Inteiro:
+        return medida(bruto, EXTENSAO_LIDA, false, false);
+    case Valor::Palavra: {
+        const QString v = bruto.trimmed();
+        const bool simples = v.size() <= 32 && std::all_of(v.cbegin(), v.cend(), [](QChar c) {
+                                 return ehAlfanumerico(c) || c == QLatin1Char('#')
+                                        || c == QLatin1Char('-') || c == QLatin1Char('_');
+                             });
+        return simples ? v : QString();
+    }
+    case Valor::Texto:
+        return bruto.left(TEXTO_ATRIBUTO_MAXIMO);
+    case Valor::Endereco:
+        return bruto.size() <= ENDERECO_MAXIMO ? bruto.trimmed() : QString();
+    case Valor::Imagem:
+        return bruto.size() <= IMAGEM_MAXIMA ? bruto.trimmed() : QString();
+    case Valor::Estilo:
+        return estilo(bruto);
+    case Valor::Extensao:
+        break;
+    }
+    return QString();
+}
+
+// The characters of text laid out: each counts against the limit; a run without a break
+// opportunity gets one every so many characters, and a character keeps a few combining marks.
+class Escritor
+{
+public:
+    Escritor(int caracteres, bool html)
+        : m_restantes(std::max(0, caracteres))
+        , m_html(html)
+    {}
+
+    bool esgotado() const { return m_esgotado; }
+    // What a character costs: inside nested tables, Qt lays it out once for each pass of each
+    // table around it.
+    void setPeso(int peso) { m_peso = peso; }
+    // Where a line may break anyway: a block's edge, a line break.
+    void quebra()
+    {
+        m_corrida = 0;
+        m_marcas = 0;
+    }
+
+    void acrescentar(char32_t codigo, QString &saida)
+    {
+        if (m_esgotado || !permitido(codigo))
+            return;
+        if (m_restantes < m_peso) {
+            if (m_corrida >= limitadorHtml::CORRIDA_MAXIMA)
+                acrescentarCodigo(saida, ESPACO_ZERO);
+            acrescentarCodigo(saida, RETICENCIAS);
+            m_esgotado = true;
+            return;
+        }
+        const auto categoria = QChar::category(codigo);
+        if (categoria == QChar::Mark_NonSpacing || categoria == QChar::Mark_SpacingCombining
+            || categoria == QChar::Mark_Enclosing) {
+            if (m_marcas >= limitadorHtml::MARCAS_POR_CARACTERE)
+                return;
+            ++m_marcas;
+        } else if (limitadorHtml::quebraLinha(codigo)) {
+            quebra();
+        } else {
+            if (m_corrida >= limitadorHtml::CORRIDA_MAXIMA) {
+                acrescentarCodigo(saida, ESPACO_ZERO);
+                m_corrida = 0;
+            }
+            ++m_corrida;
+            m_marcas = 0;
+        }
+        m_restantes -= m_peso;
+        escrever(codigo, saida);
+    }
+
+private:
+    static bool permitido(char32_t codigo)
+    {
+        if (codigo < 0x20)
+            return codigo == '\t' || codigo == '\n' || codigo == '\r';
+        return codigo != 0x7F && !(codigo >= 0xD800 && codigo <= 0xDFFF) && codigo != 0xFFFE
+               && codigo != 0xFFFF && codigo <= 0x10FFFF;
+    }
+
+    void escrever(char32_t codigo, QString &saida) const
+    {
+        if (m_html && codigo == '&')
+            saida += QLatin1String("&amp;");
+        else if (m_html && codigo == '<')
+            saida += QLatin1String("&lt;");
+        else if (m_html && codigo == '>')
+            saida += QLatin1String("&gt;");
+        else
+            acrescentarCodigo(saida, codigo);
+    }
+
+    int m_restantes;
+    int m_peso = 1;
+    int m_corrida = 0;
+    int m_marcas = 0;
+    bool m_html;
+    bool m_esgotado = false;
+};
+
+// The HTML rebuilt: tags read one by one, each kept, changed or dropped as the limits say.
+class Reconstrucao
+{
+public:
+    Reconstrucao(const QString &fonte, const Limites &limites)
+        : m_fonte(fonte)
+        , m_limites(limites)
+        , m_escritor(limites.caracteres, true)
+        , m_elementosRestantes(limites.blocos * limitadorHtml::ELEMENTOS_POR_BLOCO)
+        , m_blocosRestantes(limites.blocos)
+    {}
+
+    QString resultado()
+    {
+        const int n = m_fonte.size();
+        while (m_pos < n && !m_escritor.esgotado()) {
+            const QChar c = m_fonte.at(m_pos);
+            if (c == QLatin1Char('<')) {
+                // A tag that never ends ends the text: reading on from the next character
+                // would read the rest again for every '<' in it.
+                if (!lerMarcacao())
+                    break;
+            } else if (c == QLatin1Char('&')) {
+                char32_t codigo = '&';
+                int fim = m_pos + 1;
+                lerEntidade(m_fonte, m_pos, &codigo, &fim);
+                m_escritor.acrescentar(codigo, m_atual);
+                m_pos = fim;
+            } else {
+                int unidades;
+                m_escritor.acrescentar(lerCodigo(m_fonte, m_pos, &unidades), m_atual);
+                m_pos += unidades;
+            }
+        }
+        fecharAte(0);
+        return montar();
+    }
+
+private:
+    struct Aberto
+    {
+        const Marca *marca;
+        int tabela;     // for a table, a row or a cell: its table; -1 for a dropped table
+        bool suprimido; // a table past the nesting: its tags go, its text stays
+    };
+    struct Tabela
+    {
+        int linhas = 0;
+        int maiorLinha = 0;
+        QVector<int> celulasPorLinha;
+
+        void novaLinha()
+        {
+            ++linhas;
+            celulasPorLinha.append(0);
+        }
+    };
+    struct Celula
+    {
+        int pedaco;
+        int tabela;
+        int linha;
+        int naLinha; // the cells before it in its row
+        int colunas;
+        int linhas;
+        QString abertura;
+    };
+
+    // Reads a tag, comment or declaration at '<'; false when it never ends.
+    bool lerMarcacao()
+    {
+        const int n = m_fonte.size();
+        const QChar proximo = m_pos + 1 < n ? m_fonte.at(m_pos + 1) : QChar();
+        if (proximo == QLatin1Char('!') || proximo == QLatin1Char('?')) {
+            const bool comentario = m_fonte.midRef(m_pos, 4) == QLatin1String("<!--");
+            const int fim = comentario ? m_fonte.indexOf(QLatin1String("-->"), m_pos + 4)
+                                       : m_fonte.indexOf(QLatin1Char('>'), m_pos);
+            if (fim < 0)
+                return false;
+            m_pos = fim + (comentario ? 3 : 1);
+            return true;
+        }
+        const bool fechamento = proximo == QLatin1Char('/');
+        const int inicioNome = m_pos + (fechamento ? 2 : 1);
+        if (inicioNome >= n || !ehLetra(m_fonte.at(inicioNome))) {
+            m_escritor.acrescentar('<', m_atual);
+            ++m_pos;
+            return true;
+        }
+        int i = inicioNome;
+        while (i < n && ehAlfanumerico(m_fonte.at(i)))
+            ++i;
+        char nome[NOME_MAXIMO + 1];
+        const Marca *marca = procurar(MARCAS, lerNome(m_fonte, inicioNome, i, nome));
+        if (fechamento) {
+            const int fim = m_fonte.indexOf(QLatin1Char('>'), i);
+            if (fim < 0)
+                return false;
+            m_pos = fim + 1;
+            if (marca)
+                fechar(marca);
+            return true;
+        }
+        QVector<QPair<const Atributo *, QString>> atributos;
+        if (!lerAtributos(&i, &atributos))
+            return false;
+        m_pos = i;
+        if (!marca)
+            return true;
+        if (marca->tipo == Tipo::Bruto)
+            return pularConteudo(marca);
+        abrir(marca, atributos);
+        return true;
+    }
+
+    // Reads the attributes up to the tag's '>' and keeps the known ones, the first of each
+    // name; false when the tag never ends.
+    bool lerAtributos(int *pos, QVector<QPair<const Atributo *, QString>> *atributos) const
+    {
+        const int n = m_fonte.size();
+        int i = *pos;
+        while (true) {
+            while (i < n && (m_fonte.at(i).isSpace() || m_fonte.at(i) == QLatin1Char('/')))
+                ++i;
+            if (i >= n)
+                return false;
+            if (m_fonte.at(i) == QLatin1Char('>')) {
+                *pos = i + 1;
+                return true;
+            }
+            const int inicioNome = i;
+            while (i < n && !m_fonte.at(i).isSpace() && m_fonte.at(i) != QLatin1Char('=')
+                   && m_fonte.at(i) != QLatin1Char('>') && m_fonte.at(i) != QLatin1Char('/'))
+                ++i;
+            char buffer[NOME_MAXIMO + 1];
+            const char *nome = lerNome(m_fonte, inicioNome, i, buffer);
+            while (i < n && m_fonte.at(i).isSpace())
+                ++i;
+            int inicioValor = i;
+            int fimValor = i;
+            if (i < n && m_fonte.at(i) == QLatin1Char('=')) {
+                ++i;
+                while (i < n && m_fonte.at(i).isSpace())
+                    ++i;
+                if (i >= n)
+                    return false;
+                const QChar aspas = m_fonte.at(i);
+                if (aspas == QLatin1Char('"') || aspas == QLatin1Char('\'')) {
+                    const int fecha = m_fonte.indexOf(aspas, i + 1);
+                    if (fecha < 0)
+                        return false;
+                    inicioValor = i + 1;
+                    fimValor = fecha;
+                    i = fecha + 1;
+                } else {
+                    inicioValor = i;
+                    while (i < n && !m_fonte.at(i).isSpace() && m_fonte.at(i) != QLatin1Char('>'))
+                        ++i;
+                    fimValor = i;
+                }
+            }
+            const Atributo *atributo = procurar(ATRIBUTOS, nome);
+            const bool repetido
+                = std::any_of(atributos->cbegin(), atributos->cend(),
+                              [atributo](const auto &a) { return a.first == atributo; });
+            if (atributo && !repetido && fimValor - inicioValor <= IMAGEM_MAXIMA)
+                atributos->append(
+                    {atributo, decodificar(m_fonte.mid(inicioValor, fimValor - inicioValor))});
+        }
+    }
+
+    // Skips a style sheet's, script's or title's content and its end tag.
+    bool pularConteudo(const Marca *marca)
+    {
+        const QString fim = QStringLiteral("</") + QLatin1String(marca->nome);
+        const int inicio = m_fonte.indexOf(fim, m_pos, Qt::CaseInsensitive);
+        if (inicio < 0)
+            return false;
+        const int depois = m_fonte.indexOf(QLatin1Char('>'), inicio);
+        if (depois < 0)
+            return false;
+        m_pos = depois + 1;
+        return true;
+    }
+
+    static QString textoAtributos(const QVector<QPair<const Atributo *, QString>> &atributos)
+    {
+        QString saida;
+        for (const auto &atributo : atributos) {
+            if (atributo.first->valor == Valor::Extensao)
+                continue;
+            const QString valor = valorPermitido(atributo.first->valor, atributo.second);
+            if (valor.isEmpty())
+                continue;
+            saida += QLatin1Char(' ') + QLatin1String(atributo.first->nome) + QStringLiteral("=\"")
+                     + valor.toHtmlEscaped() + QLatin1Char('"');
+        }
+        return saida;
+    }
+
+    static int extensaoPedida(const QVector<QPair<const Atributo *, QString>> &atributos,
+                              const char *nome)
+    {
+        for (const auto &atributo : atributos) {
+            if (std::strcmp(atributo.first->nome, nome) == 0)
+                return extensao(atributo.second);
+        }
+        return 1;
+    }
+
+    // What a block costs where it opens, as a character does (Escritor::setPeso).
+    int custoBloco() const { return 1 << m_tabelasAbertas; }
+
+    bool cabeElemento(bool bloco) const
+    {
+        return m_pilha.size() < limitadorHtml::ELEMENTOS_ANINHADOS && m_elementosRestantes > 0
+               && (!bloco || m_blocosRestantes >= custoBloco());
+    }
+
+    void emitirAbertura(const Marca *marca, const QString &atributos, bool bloco, int tabela)
+    {
+        --m_elementosRestantes;
+        if (bloco) {
+            m_blocosRestantes -= custoBloco();
+            m_escritor.quebra();
+        }
+        m_atual += QLatin1Char('<') + QLatin1String(marca->nome) + atributos + QLatin1Char('>');
+        m_pilha.append({marca, tabela, false});
+        if (marca->tipo == Tipo::Tabela)
+            m_escritor.setPeso(1 << ++m_tabelasAbertas);
+    }
+
+    // A tag that was dropped still separates the words on either side.
+    void separar() { m_escritor.acrescentar(' ', m_atual); }
+
+    void abrir(const Marca *marca, const QVector<QPair<const Atributo *, QString>> &atributos)
+    {
+        switch (marca->tipo) {
+        case Tipo::Quebra:
+            if (m_elementosRestantes > 0) {
+                --m_elementosRestantes;
+                m_atual += QLatin1String("<br>");
+                m_escritor.quebra();
+            } else {
+                separar();
+            }
+            return;
+        case Tipo::Vazio:
+            if (m_elementosRestantes > 0) {
+                --m_elementosRestantes;
+                m_atual += QLatin1Char('<') + QLatin1String(marca->nome) + textoAtributos(atributos)
+                           + QLatin1Char('>');
+            }
+            return;
+        case Tipo::Regua:
+            fecharParagrafo();
+            if (m_elementosRestantes > 0 && m_blocosRestantes >= custoBloco()) {
+                --m_elementosRestantes;
+                m_blocosRestantes -= custoBloco();
+                m_atual += QLatin1String("<hr") + textoAtributos(atributos) + QLatin1Char('>');
+            }
+            separar();
+            return;
+        case Tipo::EmLinha:
+            if (cabeElemento(false))
+                emitirAbertura(marca, textoAtributos(atributos), false, -1);
+            return;
+        case Tipo::ItemLista:
+            fecharIrmao(marca, {"ol", "ul", "table", "td", "th"});
+            Q_FALLTHROUGH();
+        case Tipo::Bloco:
+        case Tipo::Lista:
+            fecharParagrafo();
+            if (cabeElemento(true))
+                emitirAbertura(marca, textoAtributos(atributos), true, -1);
+            else
+                separar();
+            return;
+        case Tipo::Tabela:
+            abrirTabela(marca, atributos);
+            return;
+        case Tipo::Linha:
+            abrirLinha(marca, atributos);
+            return;
+        case Tipo::Celula:
+            abrirCelula(marca, atributos);
+            return;
+        case Tipo::Ignorado:
+        case Tipo::Bruto:
+            return;
+        }
+    }
+
+    void abrirTabela(const Marca *marca, const QVector<QPair<const Atributo *, QString>> &atributos)
+    {
+        fecharParagrafo();
+        if (m_tabelasAbertas < m_limites.tabelasAninhadas && cabeElemento(true)) {
+            m_tabelas.append(Tabela());
+            emitirAbertura(marca, textoAtributos(atributos), true, m_tabelas.size() - 1);
+            return;
+        }
+        // Its rows and cells go with it; past twice the nesting, they fall to the table
+        // around it, whose cells they then close.
+        if (m_pilha.size() < 2 * limitadorHtml::ELEMENTOS_ANINHADOS)
+            m_pilha.append({marca, -1, true});
+        separar();
+    }
+
+    // The innermost open table, or -1.
+    int tabelaAberta() const
+    {
+        for (int i = m_pilha.size() - 1; i >= 0; --i) {
+            if (m_pilha.at(i).marca->tipo == Tipo::Tabela)
+                return i;
+        }
+        return -1;
+    }
+
+    // The innermost open element of the type above the table at the index, or -1.
+    int abertoSobre(int indiceTabela, Tipo tipo) const
+    {
+        for (int i = m_pilha.size() - 1; i > indiceTabela; --i) {
+            if (m_pilha.at(i).marca->tipo == tipo)
+                return i;
+        }
+        return -1;
+    }
+
+    void abrirLinha(const Marca *marca, const QVector<QPair<const Atributo *, QString>> &atributos)
+    {
+        const int indice = tabelaAberta();
+        if (indice < 0 || m_pilha.at(indice).suprimido) {
+            separar();
+            return;
+        }
+        fecharAte(indice + 1);
+        if (!cabeElemento(true)) {
+            separar();
+            return;
+        }
+        const int tabela = m_pilha.at(indice).tabela;
+        m_tabelas[tabela].novaLinha();
+        emitirAbertura(marca, textoAtributos(atributos), true, tabela);
+    }
+
+    void abrirCelula(const Marca *marca, const QVector<QPair<const Atributo *, QString>> &atributos)
+    {
+        const int indice = tabelaAberta();
+        if (indice < 0 || m_pilha.at(indice).suprimido) {
+            separar();
+            return;
+        }
+        const int tabela = m_pilha.at(indice).tabela;
+        const int linha = abertoSobre(indice, Tipo::Linha);
+        if (linha >= 0) {
+            fecharAte(linha + 1);
+        } else {
+            // A cell straight in its table opens a row of its own, as Qt's parser does.
+            fecharAte(indice + 1);
+            if (!cabeElemento(true)) {
+                separar();
+                return;
+            }
+            m_tabelas[tabela].novaLinha();
+            emitirAbertura(procurar(MARCAS, "tr"), QString(), true, tabela);
+        }
+        if (!cabeElemento(true)) {
+            separar();
+            return;
+        }
+        Tabela &dados = m_tabelas[tabela];
+        const int naLinha = dados.celulasPorLinha.last()++;
+        dados.maiorLinha = std::max(dados.maiorLinha, naLinha + 1);
+        // Its spans are known once the whole table has been read: the tag is written then.
+        m_pedacos.append(m_atual);
+        m_atual.clear();
+        m_celulas.append(
+            {int(m_pedacos.size()), tabela, dados.linhas - 1, naLinha,
+             extensaoPedida(atributos, "colspan"), extensaoPedida(atributos, "rowspan"),
+             QLatin1Char('<') + QLatin1String(marca->nome) + textoAtributos(atributos)});
+        m_pedacos.append(QString());
+        --m_elementosRestantes;
+        m_blocosRestantes -= custoBloco();
+        m_escritor.quebra();
+        m_pilha.append({marca, tabela, false});
+    }
+
+    // Closes an open element of the same tag within its list or cell: an item, a cell or a
+    // paragraph that HTML lets end where the next begins.
+    void fecharIrmao(const Marca *marca, std::initializer_list<const char *> limites)
+    {
+        for (int i = m_pilha.size() - 1; i >= 0; --i) {
+            const char *nome = m_pilha.at(i).marca->nome;
+            if (m_pilha.at(i).marca == marca) {
+                fecharAte(i);
+                return;
+            }
+            if (std::any_of(limites.begin(), limites.end(),
+                            [nome](const char *l) { return std::strcmp(l, nome) == 0; }))
+                return;
+        }
+    }
+
+    // A paragraph holds no block: one open among the inline elements on top ends here.
+    void fecharParagrafo()
+    {
+        for (int i = m_pilha.size() - 1; i >= 0; --i) {
+            const Marca *marca = m_pilha.at(i).marca;
+            if (std::strcmp(marca->nome, "p") == 0) {
+                fecharAte(i);
+                return;
+            }
+            if (marca->tipo != Tipo::EmLinha)
+                return;
+        }
+    }
+
+    // An end tag closes its element and those opened inside it; one without an open element
+    // goes. Inline and block end tags stop at a table's parts, as in HTML.
+    void fechar(const Marca *marca)
+    {
+        const bool parteDeTabela = marca->tipo == Tipo::Tabela || marca->tipo == Tipo::Linha
+                                   || marca->tipo == Tipo::Celula;
+        for (int i = m_pilha.size() - 1; i >= 0; --i) {
+            const Marca *aberta = m_pilha.at(i).marca;
+            if (aberta == marca) {
+                fecharAte(i);
+                return;
+            }
+            const bool barreira
+                = aberta->tipo == Tipo::Tabela
+                  || (!parteDeTabela
+                      && (aberta->tipo == Tipo::Linha || aberta->tipo == Tipo::Celula));
+            if (barreira)
+                return;
+        }
+    }
+
+    // Closes the open elements from the top down to the index given, that one included.
+    void fecharAte(int indice)
+    {
+        while (m_pilha.size() > indice) {
+            const Aberto aberto = m_pilha.takeLast();
+            if (aberto.suprimido) {
+                separar();
+                continue;
+            }
+            m_atual += QStringLiteral("</") + QLatin1String(aberto.marca->nome) + QLatin1Char('>');
+            if (aberto.marca->tipo == Tipo::Tabela)
+                m_escritor.setPeso(1 << --m_tabelasAbertas);
+            if (aberto.marca->tipo != Tipo::EmLinha)
+                m_escritor.quebra();
+        }
+    }
+
+    // The text with each cell's tag written: no row spans more columns than the table's
+    // widest row has cells, and no cell more rows than there are from its own down.
+    QString montar()
+    {
+        m_pedacos.append(m_atual);
+        QVector<int> linhaAtual(m_tabelas.size(), -1);
+        QVector<int> colunasUsadas(m_tabelas.size(), 0);
+        for (const Celula &celula : qAsConst(m_celulas)) {
+            const Tabela &tabela = m_tabelas.at(celula.tabela);
+            if (linhaAtual.at(celula.tabela) != celula.linha) {
+                linhaAtual[celula.tabela] = celula.linha;
+                colunasUsadas[celula.tabela] = 0;
+            }
+            const int seguintes = tabela.celulasPorLinha.at(celula.linha) - celula.naLinha - 1;
+            const int livres
+                = std::max(1, tabela.maiorLinha - colunasUsadas.at(celula.tabela) - seguintes);
+            const int colunas = std::min(celula.colunas, livres);
+            colunasUsadas[celula.tabela] += colunas;
+            const int linhas = std::min(celula.linhas, std::max(1, tabela.linhas - celula.linha));
+            QString &tag = m_pedacos[celula.pedaco];
+            tag = celula.abertura;
+            if (colunas > 1)
+                tag += QStringLiteral(" colspan=\"%1\"").arg(colunas);
+            if (linhas > 1)
+                tag += QStringLiteral(" rowspan=\"%1\"").arg(linhas);
+            tag += QLatin1Char('>');
+        }
+        int tamanho = 0;
+        for (const QString &pedaco : qAsConst(m_pedacos))
+            tamanho += pedaco.size();
+        QString saida;
+        saida.reserve(tamanho);
+        for (const QString &pedaco : qAsConst(m_pedacos))
+            saida += pedaco;
+        return saida;
+    }
+
+    const QString &m_fonte;
+    const Limites m_limites;
+    Escritor m_escritor;
+    int m_pos = 0;
+    int m_elementosRestantes;
+    int m_blocosRestantes;
+    int m_tabelasAbertas = 0;
+    QString m_atual;
+    QVector<QString> m_pedacos;
+    QVector<Aberto> m_pilha;
+    QVector<Tabela> m_tabelas;
+    QVector<Celula> m_celulas;
+};
+
+} // namespace
+
+bool limitadorHtml::quebraLinha(char32_t codigo)
+{
+    return codigo == ESPACO_ZERO
+           || (QChar::isSpace(codigo) && codigo != 0xA0 && codigo != 0x2007 && codigo != 0x202F);
+}
+
+QString limitadorHtml::html(const QString &html, const Limites &limites)
+{
+    return Reconstrucao(html, limites).resultado();
+}
+
+QString limitadorHtml::texto(const QString &texto, int caracteres)
+{
+    Escritor escritor(caracteres, false);
+    QString saida;
+    saida.reserve(std::min(texto.size(), caracteres + caracteres / CORRIDA_MAXIMA + 2));
+    for (int i = 0; i < texto.size() && !escritor.esgotado();) {
+        int unidades;
+        escritor.acrescentar(lerCodigo(texto, i, &unidades), saida);
+        i += unidades;
+    }
+    return saida;
+}
