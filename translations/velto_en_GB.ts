@@ -13169,6 +13169,18 @@ Do you want to keep the point in its group or move it to the new group?</transla
         <source>O arquivo %1 não pôde ser gravado: %2.</source>
         <translation>The file %1 could not be written: %2.</translation>
     </message>
+    <message>
+        <source>Limpar</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Mostrar todos os veículos</source>
+        <translation>Show every vehicle</translation>
+    </message>
+    <message>
+        <source>Filtro do resumo: %1</source>
+        <translation>Summary filter: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>

@@ -13169,6 +13169,18 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
         <source>O arquivo %1 não pôde ser gravado: %2.</source>
         <translation>No se pudo guardar el archivo %1: %2.</translation>
     </message>
+    <message>
+        <source>Limpar</source>
+        <translation>Limpiar</translation>
+    </message>
+    <message>
+        <source>Mostrar todos os veículos</source>
+        <translation>Mostrar todos los vehículos</translation>
+    </message>
+    <message>
+        <source>Filtro do resumo: %1</source>
+        <translation>Filtro del resumen: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>

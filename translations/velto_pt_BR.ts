@@ -13169,6 +13169,18 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
         <source>O arquivo %1 não pôde ser gravado: %2.</source>
         <translation>O arquivo %1 não pôde ser gravado: %2.</translation>
     </message>
+    <message>
+        <source>Limpar</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Mostrar todos os veículos</source>
+        <translation>Mostrar todos os veículos</translation>
+    </message>
+    <message>
+        <source>Filtro do resumo: %1</source>
+        <translation>Filtro do resumo: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>
