@@ -447,6 +447,13 @@
     </message>
 </context>
 <context>
+    <name>RetencaoPonteiro</name>
+    <message>
+        <source>Atualização em pausa</source>
+        <translation>Updates paused</translation>
+    </message>
+</context>
+<context>
     <name>WinHttpHelper</name>
     <message>
         <source>WinHttpCrackUrl falhou: %1</source>

@@ -127,7 +127,7 @@ public:
     void escreverDado(uint32_t veioid, int coluna, int papel, const QVariant &valor);
     // Places the rows changed since the last frame and paints them now, not at the frame's end.
     void aplicarQuadro();
-    // What holds the rows in place while the operator aims at one (its clock, for the tests).
+    // What holds the rows in place while the pointer is over them (its clock, for the tests).
     RetencaoPonteiro *retencaoPonteiro() const { return retencao; }
 
     void atualizarLinhaPosicao(uint32_t veioid, const dadosVeiculo_posicao &pos);

@@ -240,14 +240,17 @@ void tabelaMonitor::aplicarQuadro()
     colocarLinhas();
 }
 
-// While the operator aims at a row, rows show their new values but keep their places; they
+// While the pointer is over the grid, rows show their new values but keep their places; they
 // take them when the hold ends.
 void tabelaMonitor::colocarLinhas()
 {
-    if (retencao->retendo())
-        modelo->mostrarValores();
-    else
+    if (!retencao->retendo()) {
         modelo->aplicarAlteracoes();
+        return;
+    }
+    modelo->mostrarValores();
+    if (modelo->alteracoesPendentes())
+        retencao->adiar();
 }
 
 // Columns of names, with the characters a usual name of theirs takes ("Distribuidora Ibañez

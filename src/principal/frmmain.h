@@ -353,7 +353,7 @@ private:
     EstadoLogin m_estadoLogin = Deslogado;
     bool m_loginCancelado = false;
     bool m_reconstrucaoPendente = false;
-    // The summaries keep their entries where they are while the operator aims at one: a
+    // The summaries keep their entries where they are while the pointer is over one: a
     // rebuild asked meanwhile waits for the hold's end.
     QList<RetencaoPonteiro *> m_retencoesResumo;
     bool m_resumoAdiado = false;

@@ -113,8 +113,13 @@ void frmMain::reconstruirResumoOcorrencias()
     // event loop) schedules one more rebuild instead of being lost.
     m_reconstrucaoPendente = false;
     m_resumoAdiado = resumoRetido();
-    if (m_resumoAdiado)
+    if (m_resumoAdiado) {
+        for (RetencaoPonteiro *retencao : qAsConst(m_retencoesResumo)) {
+            if (retencao->retendo())
+                retencao->adiar();
+        }
         return;
+    }
     const QList<QStringList> linhas = m_conf->getOcorrenciasResumo();
     const QSet<QString> naoVisualizadas = configuracoesNaoVisualizadas(linhas);
     const QBrush corOcorrencia(QColor::fromRgb(m_conf->getCorOcorrencia()));

@@ -188,8 +188,9 @@ private slots:
         QCOMPARE(m_mensagens->item(0)->background().color(), QColor::fromRgb(0x123456));
     }
 
-    // While the pointer rests on a summary its entries stay where the operator aims, though a
-    // count moved them; the rebuild waits for the hold's end.
+    // While the pointer rests on a summary its entries stay where the operator reads them,
+    // though a count moved them, and a sign says the list is held; the rebuild waits for the
+    // pointer to leave.
     void entradasFicamSobOPonteiro()
     {
         m_conf->insOcorrencia(ocorrencia(1, QStringLiteral("Motor"), 4, true));
@@ -213,9 +214,17 @@ private slots:
         m_janela->reconstruirResumoOcorrencias();
         QCOMPARE(textos(m_alertas), antes);
 
-        agora = RetencaoPonteiro::PAUSA_MS;
+        agora = RetencaoPonteiro::LIMITE_MS - 1;
         m_janela->reconstruirResumoOcorrencias();
+        QCOMPARE(textos(m_alertas), antes);
+        QVERIFY(!retencao->aviso()->isHidden());
+        QCOMPARE(retencao->aviso()->text(), u("Atualização em pausa"));
+
+        QEvent saida(QEvent::Leave);
+        QApplication::sendEvent(m_alertas->viewport(), &saida);
+        QCoreApplication::processEvents();
         QCOMPARE(textos(m_alertas), (QStringList{"Alarme: Porta (3)", "Motor (2)"}));
+        QVERIFY(retencao->aviso()->isHidden());
     }
 
     // Picking a summary entry cuts the grid to its vehicles and says so beside the filter box,
