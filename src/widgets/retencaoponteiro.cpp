@@ -65,9 +65,14 @@ void RetencaoPonteiro::adiar()
     m_aviso->show();
 }
 
+// Past its bound, with no button held down and no double-click under way, so that the rows
+// never move between a press and its release nor between the two clicks.
 bool RetencaoPonteiro::vencida() const
 {
-    return m_inicio >= 0 && m_relogio() - m_inicio >= LIMITE_MS;
+    const qint64 agora = m_relogio();
+    const bool cliqueRecente
+        = m_ultimoClique >= 0 && agora - m_ultimoClique < QApplication::doubleClickInterval();
+    return m_inicio >= 0 && agora - m_inicio >= LIMITE_MS && !m_pressionado && !cliqueRecente;
 }
 
 bool RetencaoPonteiro::eventFilter(QObject *objeto, QEvent *evento)
@@ -77,7 +82,7 @@ bool RetencaoPonteiro::eventFilter(QObject *objeto, QEvent *evento)
     case QEvent::MouseMove:
         m_dentro = true;
         // The timer may be late on a busy loop: a moving pointer ends a hold past its bound.
-        if (vencida() && !m_pressionado)
+        if (vencida())
             terminar();
         if (!retendo())
             comecar();
@@ -120,8 +125,6 @@ void RetencaoPonteiro::comecar()
     m_timer.start(LIMITE_MS);
 }
 
-// At its bound a hold waits for a button held down, and for the second click of a
-// double-click, so that the rows never move between the clicks.
 void RetencaoPonteiro::verificar()
 {
     if (m_inicio < 0)
@@ -131,9 +134,8 @@ void RetencaoPonteiro::verificar()
         m_timer.start(int(m_inicio + LIMITE_MS - agora));
         return;
     }
-    const int duploClique = QApplication::doubleClickInterval();
-    if (m_pressionado || (m_ultimoClique >= 0 && agora - m_ultimoClique < duploClique)) {
-        m_timer.start(duploClique);
+    if (!vencida()) {
+        m_timer.start(QApplication::doubleClickInterval());
         return;
     }
     terminar();

@@ -527,6 +527,8 @@ private slots:
         agora = RetencaoPonteiro::LIMITE_MS;
         retencao.verificar();
         QCOMPARE(t.veiculoDaLinha(0), alvo);
+        moverPonteiro(t, ponto + QPoint(1, 0));
+        QCOMPARE(t.veiculoDaLinha(0), alvo);
         agora += QApplication::doubleClickInterval();
         retencao.verificar();
         QVERIFY(t.veiculoDaLinha(0) != alvo);
