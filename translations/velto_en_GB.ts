@@ -440,6 +440,13 @@
     </message>
 </context>
 <context>
+    <name>RetencaoPonteiro</name>
+    <message>
+        <source>Atualização em pausa</source>
+        <translation>Updates paused</translation>
+    </message>
+</context>
+<context>
     <name>WinHttpHelper</name>
     <message>
         <source>WinHttpCrackUrl falhou: %1</source>
@@ -13353,6 +13360,18 @@ The macro now has %2 lines</translation>
     <message>
         <source>O arquivo %1 não pôde ser gravado: %2.</source>
         <translation>The file %1 could not be written: %2.</translation>
+    </message>
+    <message>
+        <source>Limpar</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Mostrar todos os veículos</source>
+        <translation>Show every vehicle</translation>
+    </message>
+    <message>
+        <source>Filtro do resumo: %1</source>
+        <translation>Summary filter: %1</translation>
     </message>
 </context>
 <context>

@@ -440,6 +440,13 @@
     </message>
 </context>
 <context>
+    <name>RetencaoPonteiro</name>
+    <message>
+        <source>Atualização em pausa</source>
+        <translation>Actualización en pausa</translation>
+    </message>
+</context>
+<context>
     <name>WinHttpHelper</name>
     <message>
         <source>WinHttpCrackUrl falhou: %1</source>
@@ -13353,6 +13360,18 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>O arquivo %1 não pôde ser gravado: %2.</source>
         <translation>No se pudo guardar el archivo %1: %2.</translation>
+    </message>
+    <message>
+        <source>Limpar</source>
+        <translation>Limpiar</translation>
+    </message>
+    <message>
+        <source>Mostrar todos os veículos</source>
+        <translation>Mostrar todos los vehículos</translation>
+    </message>
+    <message>
+        <source>Filtro do resumo: %1</source>
+        <translation>Filtro del resumen: %1</translation>
     </message>
 </context>
 <context>

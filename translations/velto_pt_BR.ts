@@ -440,6 +440,13 @@
     </message>
 </context>
 <context>
+    <name>RetencaoPonteiro</name>
+    <message>
+        <source>Atualização em pausa</source>
+        <translation>Atualização em pausa</translation>
+    </message>
+</context>
+<context>
     <name>WinHttpHelper</name>
     <message>
         <source>WinHttpCrackUrl falhou: %1</source>
@@ -13353,6 +13360,18 @@ Agora a macro está com %2 linhas</translation>
     <message>
         <source>O arquivo %1 não pôde ser gravado: %2.</source>
         <translation>O arquivo %1 não pôde ser gravado: %2.</translation>
+    </message>
+    <message>
+        <source>Limpar</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Mostrar todos os veículos</source>
+        <translation>Mostrar todos os veículos</translation>
+    </message>
+    <message>
+        <source>Filtro do resumo: %1</source>
+        <translation>Filtro do resumo: %1</translation>
     </message>
 </context>
 <context>

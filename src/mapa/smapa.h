@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QAction;
 class QBuffer;
@@ -125,6 +126,13 @@ public:
     static double calcularAreaPoligono(const QList<ponto> &vertices);
     void mostrarMensagem(const QString &texto, int milissegundos);
 
+    // Whether the operator's filters let a vehicle show (the grid's, set by the main window);
+    // without one every vehicle shows. An icon is judged by it when it is made, and again
+    // when the filters change (refiltrarVeiculos) or its vehicle's content does
+    // (setVeiculoHidden).
+    using FiltroVeiculos = std::function<bool(uint32_t veioid)>;
+    void setFiltroVeiculos(FiltroVeiculos filtro);
+
     // Items on the map (read by the view and the tests).
     const QList<graphicsImagemVeiculo *> &veiculos() const { return m_veiculos; }
     graphicsImagemVeiculo *veiculo(uint32_t veioid) const { return m_indiceVeiculos.value(veioid); }
@@ -209,6 +217,7 @@ public slots:
     void removerVeiculo(uint32_t veioid);
     void insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao> &veipl);
     void setVeiculoHidden(uint32_t veioid, bool hide);
+    void refiltrarVeiculos();
 
     // Routes and the position trail.
     void inserirPontoRota(QString descricao, uint32_t raio, double latit, double longit,
@@ -358,6 +367,9 @@ private:
     QList<graphicsImagemVeiculo *> m_veiculos;
     QHash<uint32_t, graphicsImagemVeiculo *> m_indiceVeiculos;
     bool m_carregando = false;
+    FiltroVeiculos m_filtroVeiculos;
+    bool filtroOculta(uint32_t veioid) const;
+    void ocultarVeiculo(graphicsImagemVeiculo *item, bool oculto);
     // The vehicles whose live positions came since the map's last frame: their icons move
     // together when it ends, each repainting the place it left and the one it took.
     void moverVeiculosDoQuadro();

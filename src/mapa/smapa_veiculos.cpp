@@ -72,6 +72,7 @@ void sMapa::insVeiculo_posicao(dadosVeiculo_posicao veip)
         item->m_corIcone = cor;
         m_veiculos.append(item);
         m_indiceVeiculos.insert(veioid, item);
+        ocultarVeiculo(item, filtroOculta(veioid));
     }
     item->setLatitude(veip.getLatitude());
     item->setLongitude(veip.getLongitude());
@@ -153,16 +154,42 @@ void sMapa::setVeiculoHidden(uint32_t veioid, bool hide)
         // The grid's filter tells this at each position of a filtered vehicle: one icon, found
         // by the index, and nothing of the fleet's (no scene item advances).
         graphicsImagemVeiculo *item = veiculo(veioid);
-        if (item && item->m_veioid == veioid
-            && (item->isOculto() != hide || item->isVisible() == hide)) {
-            item->setVisible(!hide);
-            item->setOculto(hide);
-        }
+        if (item && item->m_veioid == veioid)
+            ocultarVeiculo(item, hide);
         return;
     }
-    for (graphicsImagemVeiculo *item : qAsConst(m_veiculos)) {
-        item->setVisible(!hide);
-        item->setOculto(hide);
-    }
+    for (graphicsImagemVeiculo *item : qAsConst(m_veiculos))
+        ocultarVeiculo(item, hide);
     avancarCena();
+}
+
+void sMapa::setFiltroVeiculos(FiltroVeiculos filtro)
+{
+    m_filtroVeiculos = std::move(filtro);
+    refiltrarVeiculos();
+}
+
+void sMapa::refiltrarVeiculos()
+{
+    VELTO_LOG(SDebug::Metodos, ">\n");
+    for (graphicsImagemVeiculo *item : qAsConst(m_veiculos))
+        ocultarVeiculo(item, filtroOculta(item->m_veioid));
+    avancarCena();
+}
+
+bool sMapa::filtroOculta(uint32_t veioid) const
+{
+    return m_filtroVeiculos && !m_filtroVeiculos(veioid);
+}
+
+// A vehicle the filters hide stays out of sight whatever the show-vehicles switch says; one
+// they let through shows as the switch says.
+void sMapa::ocultarVeiculo(graphicsImagemVeiculo *item, bool oculto)
+{
+    item->setOculto(oculto);
+    const bool visivel = !oculto && acaoMarcada(VisVeiculos);
+    if (visivel && !item->scene())
+        m_cena->addItem(item);
+    if (item->isVisible() != visivel)
+        item->setVisible(visivel);
 }

@@ -127,7 +127,7 @@ public:
     void escreverDado(uint32_t veioid, int coluna, int papel, const QVariant &valor);
     // Places the rows changed since the last frame and paints them now, not at the frame's end.
     void aplicarQuadro();
-    // What holds the rows in place while the operator aims at one (its clock, for the tests).
+    // What holds the rows in place while the pointer is over them (its clock, for the tests).
     RetencaoPonteiro *retencaoPonteiro() const { return retencao; }
 
     void atualizarLinhaPosicao(uint32_t veioid, const dadosVeiculo_posicao &pos);
@@ -142,6 +142,11 @@ public:
 
     int getContadorSuspensao() const { return contadorSuspensao; }
     QString getTextoFiltro() const { return textoFiltro; }
+    bool filtroResumoAtivo() const { return !filtroResumo.isEmpty(); }
+    // Whether the filters in force let a vehicle show: the grid's rows are the vehicles of the
+    // grid it lets through, and the map shows what it lets through. Without a filter every
+    // vehicle shows, on the grid or not yet.
+    bool veiculoMostrado(uint32_t veioid) const;
 
     // The video of a reference, with or without its "videoevento://" prefix (event video).
     void abrirVideoPorRef(const QString &ref);
@@ -161,6 +166,8 @@ signals:
     void filtroDefinido(const QString &texto);
     // The filters in force leave no row of the fleet on the grid (true), or some again.
     void filtroSemResultado(bool semResultado);
+    // A filter was set or cleared, of any kind: every vehicle is judged again (veiculoMostrado).
+    void filtrosAlterados();
     void relatorioPosicoes(QObject *solicitante, uint32_t, QString, QString, uint16_t);
     void bloquear(QObject *solicitante, uint32_t);
     void desbloquear(QObject *solicitante, uint32_t);
@@ -585,6 +592,7 @@ private:
     bool veiculoContemTexto(uint32_t veioid, const QString &texto) const;
     bool veiculoPassaFiltrosColuna(uint32_t veioid) const;
     bool filtrosColunaAtivos() const;
+    bool filtrando() const;
     // Every row judged again by the filters in force, in one change of the order.
     void aplicarFiltros();
     void anunciarFiltroSemResultado();

@@ -349,8 +349,11 @@ void tabelaMonitor::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>
         for (const dadosVeiculo_posicao &pos : lista)
             insVeiculo_posicao(pos);
     }
-    if (cargaPropria)
+    if (cargaPropria) {
         modelo->terminarCarga();
+        if (filtrando())
+            emit filtrosAlterados();
+    }
     cargaEmLote = cargaAntes;
     perfilDetalhado = perfilAntes;
 

@@ -240,14 +240,17 @@ void tabelaMonitor::aplicarQuadro()
     colocarLinhas();
 }
 
-// While the operator aims at a row, rows show their new values but keep their places; they
+// While the pointer is over the grid, rows show their new values but keep their places; they
 // take them when the hold ends.
 void tabelaMonitor::colocarLinhas()
 {
-    if (retencao->retendo())
-        modelo->mostrarValores();
-    else
+    if (!retencao->retendo()) {
         modelo->aplicarAlteracoes();
+        return;
+    }
+    modelo->mostrarValores();
+    if (modelo->alteracoesPendentes())
+        retencao->adiar();
 }
 
 // Columns of names, with the characters a usual name of theirs takes ("Distribuidora Ibañez
@@ -434,6 +437,8 @@ void tabelaMonitor::enableUpdateGrid()
     etapa.start();
     modelo->terminarCarga();
     const qint64 ordenacaoMs = etapa.elapsed();
+    if (filtrando())
+        emit filtrosAlterados();
     if (pendente)
         ajustarTamanhos();
     setUpdatesEnabled(true);
@@ -473,6 +478,8 @@ void tabelaMonitor::limpar()
     logado = false;
     setUpdatesEnabled(true);
     sortByColumn(ColPlaca, Qt::AscendingOrder);
+    // The summary's filter went with the occurrences it listed.
+    emit filtrosAlterados();
 }
 
 // --- filters
@@ -519,19 +526,30 @@ bool tabelaMonitor::veiculoPassaFiltros(uint32_t veioid) const
     return veiculoPassaFiltrosColuna(veioid);
 }
 
+bool tabelaMonitor::filtrando() const
+{
+    return !textoFiltro.isEmpty() || !filtroResumo.isEmpty() || filtrosColunaAtivos();
+}
+
+bool tabelaMonitor::veiculoMostrado(uint32_t veioid) const
+{
+    return !filtrando() || (modelo->contemVeiculo(veioid) && veiculoPassaFiltros(veioid));
+}
+
+// Whatever filter changed, the grid and the map judge every vehicle again by the same
+// predicate, so that no kind of filter, nor a combination, can leave them disagreeing.
 void tabelaMonitor::aplicarFiltros()
 {
     modelo->setFiltro([this](uint32_t veioid) { return veiculoPassaFiltros(veioid); });
+    emit filtrosAlterados();
     anunciarFiltroSemResultado();
 }
 
 // Told from the rows the grid shows, so that the message and the grid never disagree.
 void tabelaMonitor::anunciarFiltroSemResultado()
 {
-    const bool filtrando = !textoFiltro.isEmpty() || !filtroResumo.isEmpty()
-                           || filtrosColunaAtivos();
     const bool semResultado
-        = filtrando && modelo->quantidadeVeiculos() > 0 && modelo->rowCount() == 0;
+        = filtrando() && modelo->quantidadeVeiculos() > 0 && modelo->rowCount() == 0;
     if (semResultado == filtroSemResultadoAnunciado)
         return;
     filtroSemResultadoAnunciado = semResultado;
@@ -563,38 +581,24 @@ void tabelaMonitor::filtrar(const QString &texto)
     textoFiltro = texto;
     filtroResumo.clear();
     filtroResumoConjunto.clear();
-    if (modelo->quantidadeVeiculos() == 0)
-        return;
-    emit setVeiculoHidden(0, true);
-    // Each vehicle is judged once, whatever the number of its matching cells, so the map
-    // hears of each vehicle once.
-    for (const uint32_t veioid : modelo->veiculos()) {
-        if (veiculoContemTexto(veioid, texto))
-            emit setVeiculoHidden(veioid, false);
-    }
     aplicarFiltros();
 }
 
 void tabelaMonitor::removerFiltro()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    emit setVeiculoHidden(0, false);
     textoFiltro.clear();
     filtroResumo.clear();
     filtroResumoConjunto.clear();
     aplicarFiltros();
 }
 
-// A vehicle whose content changed is judged again by the filter in force, on its own: the
+// A vehicle whose content changed is judged again by the filters in force, on its own: the
 // outcome for the others cannot change, so a fill costs the row, not the table. Its row takes
 // its place, or leaves, with the frame.
 void tabelaMonitor::filtrarVeiculo(uint32_t veioid)
 {
-    if (!textoFiltro.isEmpty()) {
-        emit setVeiculoHidden(veioid, !veiculoContemTexto(veioid, textoFiltro));
-    } else if (!filtroResumo.isEmpty()) {
-        emit setVeiculoHidden(veioid, !filtroResumoConjunto.contains(veioid));
-    }
+    emit setVeiculoHidden(veioid, !veiculoMostrado(veioid));
     modelo->refiltrar(veioid);
 }
 
@@ -602,6 +606,6 @@ void tabelaMonitor::reaplicarFiltros(uint32_t veioid)
 {
     if (!modelo->contemVeiculo(veioid))
         return;
-    if (!textoFiltro.isEmpty() || !filtroResumo.isEmpty() || filtrosColunaAtivos())
+    if (filtrando())
         filtrarVeiculo(veioid);
 }

@@ -285,7 +285,5 @@ void tabelaMonitor::filtroResumoEventos(QList<uint32_t> veiculos)
     filtroResumo = veiculos;
     filtroResumoConjunto = QSet<uint32_t>(veiculos.cbegin(), veiculos.cend());
     textoFiltro.clear();
-    for (const uint32_t veioid : modelo->veiculos())
-        emit setVeiculoHidden(veioid, !filtroResumoConjunto.contains(veioid));
     aplicarFiltros();
 }

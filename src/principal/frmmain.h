@@ -355,7 +355,7 @@ private:
     EstadoLogin m_estadoLogin = Deslogado;
     bool m_loginCancelado = false;
     bool m_reconstrucaoPendente = false;
-    // The summaries keep their entries where they are while the operator aims at one: a
+    // The summaries keep their entries where they are while the pointer is over one: a
     // rebuild asked meanwhile waits for the hold's end.
     QList<RetencaoPonteiro *> m_retencoesResumo;
     bool m_resumoAdiado = false;
@@ -495,6 +495,18 @@ private:
     // --- tool bars, docks and summary
     void criarBarraFiltro();
     void criarAvisoFiltroSemResultado(QToolBar *barra);
+    void criarAvisoFiltroResumo(QToolBar *barra);
+    // The filter bar opened on its text page, where a filter set by other means shows.
+    void abrirBarraFiltro();
+    // The summary entry whose vehicles the grid shows (its configured event, and its text as
+    // it was picked): named beside the filter box and kept highlighted across rebuilds while
+    // the grid's summary filter is in force.
+    QString m_configuracaoFiltroResumo;
+    QString m_textoFiltroResumo;
+    QAction *m_acaoAvisoFiltroResumo = nullptr;
+    QLabel *m_rotuloFiltroResumo = nullptr;
+    void mostrarFiltroResumo();
+    void destacarEntradaFiltroResumo();
     // The "Filtro" tool bar (an sToolBar), its two pages (a QStackedWidget) and the text box.
     QWidget *m_barraFiltro = nullptr;
     QWidget *m_paginasFiltro = nullptr;

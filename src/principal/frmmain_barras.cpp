@@ -132,6 +132,7 @@ void frmMain::criarBarraFiltro()
     paginas->setCurrentIndex(0);
     barra->addWidget(paginas);
     criarAvisoFiltroSemResultado(barra);
+    criarAvisoFiltroResumo(barra);
 
     connect(m_caixaFiltro, &QLineEdit::returnPressed, filtrarBotao, &QToolButton::click);
     connect(filtrarBotao, &QToolButton::clicked, this, QOverload<>::of(&frmMain::filtrar));
@@ -146,10 +147,7 @@ void frmMain::criarBarraFiltro()
     // rows are hidden and clears it as any other.
     connect(m_tabelaMonitor, &tabelaMonitor::filtroDefinido, this, [this](const QString &texto) {
         m_caixaFiltro->setText(texto);
-        if (QAction *acao = acaoComando(NomeAcao::Filtro)) {
-            acao->setChecked(true);
-            processarFiltros();
-        }
+        abrirBarraFiltro();
     });
     for (const char *nome : {NomeAcao::Filtro, NomeAcao::FiltroColunas}) {
         if (QAction *acao = acaoComando(nome))
@@ -172,6 +170,41 @@ void frmMain::criarAvisoFiltroSemResultado(QToolBar *barra)
     QAction *acao = barra->addWidget(aviso);
     acao->setVisible(false);
     connect(m_tabelaMonitor, &tabelaMonitor::filtroSemResultado, acao, &QAction::setVisible);
+}
+
+// Beside the box: the summary entry that cut the grid to its vehicles, and a button that
+// shows the whole fleet again, so that a cut grid never passes for the whole fleet.
+void frmMain::criarAvisoFiltroResumo(QToolBar *barra)
+{
+    auto *aviso = new QWidget(barra);
+    aviso->setObjectName(QStringLiteral("avisoFiltroResumo"));
+    auto *layout = new QHBoxLayout(aviso);
+    layout->setContentsMargins(6, 0, 0, 0);
+    // The entry's text comes from the server's event names: plain text, never markup.
+    m_rotuloFiltroResumo = new QLabel(aviso);
+    m_rotuloFiltroResumo->setObjectName(QStringLiteral("rotuloFiltroResumo"));
+    m_rotuloFiltroResumo->setTextFormat(Qt::PlainText);
+    layout->addWidget(m_rotuloFiltroResumo);
+    auto *limpar = new QToolButton(aviso);
+    limpar->setObjectName(QStringLiteral("botaoLimparFiltroResumo"));
+    limpar->setIcon(QIcon(QStringLiteral(":/main/imagens/filtrar_limpar.png")));
+    limpar->setText(tr("Limpar"));
+    limpar->setToolTip(tr("Mostrar todos os veículos"));
+    limpar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    layout->addWidget(limpar);
+    m_acaoAvisoFiltroResumo = barra->addWidget(aviso);
+    m_acaoAvisoFiltroResumo->setVisible(false);
+    connect(limpar, &QToolButton::clicked, m_tabelaMonitor, &tabelaMonitor::removerFiltro);
+    connect(m_tabelaMonitor, &tabelaMonitor::filtrosAlterados, this,
+            &frmMain::mostrarFiltroResumo);
+}
+
+void frmMain::abrirBarraFiltro()
+{
+    if (QAction *acao = acaoComando(NomeAcao::Filtro)) {
+        acao->setChecked(true);
+        processarFiltros();
+    }
 }
 
 void frmMain::processarFiltros()

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QSet>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <algorithm>
@@ -112,8 +113,13 @@ void frmMain::reconstruirResumoOcorrencias()
     // event loop) schedules one more rebuild instead of being lost.
     m_reconstrucaoPendente = false;
     m_resumoAdiado = resumoRetido();
-    if (m_resumoAdiado)
+    if (m_resumoAdiado) {
+        for (RetencaoPonteiro *retencao : qAsConst(m_retencoesResumo)) {
+            if (retencao->retendo())
+                retencao->adiar();
+        }
         return;
+    }
     const QList<QStringList> linhas = m_conf->getOcorrenciasResumo();
     const QSet<QString> naoVisualizadas = configuracoesNaoVisualizadas(linhas);
     const QBrush corOcorrencia(QColor::fromRgb(m_conf->getCorOcorrencia()));
@@ -144,6 +150,8 @@ void frmMain::reconstruirResumoOcorrencias()
             item->setBackground(corOcorrencia);
         totais[indice] += contagem.toUInt();
     }
+
+    mostrarFiltroResumo();
 
     const char *const contadores[]
         = {NomeAcao::ResumoAlertas, NomeAcao::ResumoMensagens, NomeAcao::ResumoMacros};
@@ -188,10 +196,59 @@ void frmMain::eventoSelecionado(QListWidgetItem *item)
     if (!item)
         return;
     const QString configuracao = item->data(Qt::UserRole).toString();
-    m_tabelaMonitor->filtroResumoEventos(m_conf->getOcorrenciasResumoFiltro(configuracao));
+    const QList<uint32_t> veiculos = m_conf->getOcorrenciasResumoFiltro(configuracao);
+    // An entry without vehicles leaves the filter in force as it was (the grid's own rule).
+    if (veiculos.isEmpty())
+        return;
+    m_configuracaoFiltroResumo = configuracao;
+    m_textoFiltroResumo = item->text();
+    m_tabelaMonitor->filtroResumoEventos(veiculos);
+    abrirBarraFiltro();
+}
+
+// Told by the grid whenever a filter changes: the summary's filter may have come or gone.
+void frmMain::mostrarFiltroResumo()
+{
+    const bool ativo
+        = m_tabelaMonitor->filtroResumoAtivo() && !m_configuracaoFiltroResumo.isEmpty();
+    if (!ativo) {
+        m_configuracaoFiltroResumo.clear();
+        m_textoFiltroResumo.clear();
+    }
+    destacarEntradaFiltroResumo();
+    if (m_acaoAvisoFiltroResumo)
+        m_acaoAvisoFiltroResumo->setVisible(ativo);
+    if (!ativo || !m_rotuloFiltroResumo)
+        return;
+    const QString texto = tr("Filtro do resumo: %1").arg(m_textoFiltroResumo);
+    // A long event name keeps the button in sight; the whole name is in the tip.
+    const int largura = m_rotuloFiltroResumo->fontMetrics().averageCharWidth() * 40;
+    m_rotuloFiltroResumo->setText(
+        m_rotuloFiltroResumo->fontMetrics().elidedText(texto, Qt::ElideRight, largura));
+    m_rotuloFiltroResumo->setToolTip(Qt::convertFromPlainText(texto));
+}
+
+// The entry the grid is cut to stays highlighted, in its list alone, though a rebuild made
+// the entries anew; with no summary filter no entry is.
+void frmMain::destacarEntradaFiltroResumo()
+{
     for (QListWidget *lista : {m_listaAlertas, m_listaMensagens, m_listaMacros}) {
-        if (lista != item->listWidget())
+        if (!lista)
+            continue;
+        QListWidgetItem *destacado = nullptr;
+        for (int i = 0; !m_configuracaoFiltroResumo.isEmpty() && i < lista->count(); ++i) {
+            QListWidgetItem *item = lista->item(i);
+            if (item->data(Qt::UserRole).toString() == m_configuracaoFiltroResumo) {
+                destacado = item;
+                break;
+            }
+        }
+        if (destacado) {
+            lista->setCurrentItem(destacado, QItemSelectionModel::ClearAndSelect);
+            m_textoFiltroResumo = destacado->text();
+        } else {
             lista->clearSelection();
+        }
     }
 }
 

@@ -115,7 +115,12 @@ void frmMain::ligarVinculos()
             QOverload<const QString &>::of(&frmChatLogin::mostraTelaLogin));
     connect(m_tabelaMonitor, &tabelaMonitor::verMapa, m_mapa,
             qOverload<double, double, bool>(&sMapa::verMapa));
+    // The map shows what the grid's filters let through, whichever filter it is.
+    m_mapa->setFiltroVeiculos([grade = QPointer<tabelaMonitor>(m_tabelaMonitor)](uint32_t veioid) {
+        return !grade || grade->veiculoMostrado(veioid);
+    });
     connect(m_tabelaMonitor, &tabelaMonitor::setVeiculoHidden, m_mapa, &sMapa::setVeiculoHidden);
+    connect(m_tabelaMonitor, &tabelaMonitor::filtrosAlterados, m_mapa, &sMapa::refiltrarVeiculos);
     connect(m_tabelaMonitor, &tabelaMonitor::relatorioPosicoes, m_frmRelatorioPosicoes,
             &frmRelatorioPosicoes::iniciaRelatorioPosicoes);
     connect(m_frmRelatorioPosicoes->botaoMapa(), &QPushButton::clicked, m_mapa,

@@ -1,14 +1,23 @@
 #include "widgets/retencaoponteiro.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QWidget>
 
 #include <algorithm>
 #include <memory>
 
+namespace {
+// Between the sign and the view's edges.
+constexpr int MARGEM_AVISO = 4;
+} // namespace
+
 RetencaoPonteiro::RetencaoPonteiro(QWidget *alvo, std::function<void()> fim, QObject *pai)
     : QObject(pai)
+    , m_alvo(alvo)
     , m_fim(std::move(fim))
 {
     auto relogio = std::make_shared<QElapsedTimer>();
@@ -16,9 +25,23 @@ RetencaoPonteiro::RetencaoPonteiro(QWidget *alvo, std::function<void()> fim, QOb
     m_relogio = [relogio] { return relogio->elapsed(); };
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &RetencaoPonteiro::verificar);
-    // Moves without a button pressed are what tell that the operator is aiming.
+    // A viewport's children scroll with its contents: the sign sits on the view around it.
+    QWidget *anfitriao = alvo->parentWidget() ? alvo->parentWidget() : alvo;
+    m_aviso = new QLabel(tr("Atualização em pausa"), anfitriao);
+    m_aviso->setObjectName(QStringLiteral("avisoRetencao"));
+    m_aviso->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_aviso->setAutoFillBackground(true);
+    m_aviso->setBackgroundRole(QPalette::ToolTipBase);
+    m_aviso->setForegroundRole(QPalette::ToolTipText);
+    m_aviso->setMargin(2);
+    m_aviso->hide();
     alvo->setMouseTracking(true);
     alvo->installEventFilter(this);
+}
+
+RetencaoPonteiro::~RetencaoPonteiro()
+{
+    delete m_aviso.data();
 }
 
 void RetencaoPonteiro::setRelogio(Relogio relogio)
@@ -28,31 +51,67 @@ void RetencaoPonteiro::setRelogio(Relogio relogio)
 
 bool RetencaoPonteiro::retendo() const
 {
-    return m_inicio >= 0 && restante() > 0;
+    return m_inicio >= 0;
 }
 
-qint64 RetencaoPonteiro::restante() const
+void RetencaoPonteiro::adiar()
+{
+    if (!retendo() || m_adiado)
+        return;
+    m_adiado = true;
+    if (!m_aviso)
+        return;
+    posicionarAviso();
+    m_aviso->show();
+}
+
+// Past its bound, with no button held down and no double-click under way, so that the rows
+// never move between a press and its release nor between the two clicks.
+bool RetencaoPonteiro::vencida() const
 {
     const qint64 agora = m_relogio();
-    const qint64 limite = m_inicio + LIMITE_MS;
-    const qint64 fim = m_pressionado ? limite : std::min(limite, m_ultimoMovimento + PAUSA_MS);
-    return fim - agora;
+    const bool cliqueRecente
+        = m_ultimoClique >= 0 && agora - m_ultimoClique < QApplication::doubleClickInterval();
+    return m_inicio >= 0 && agora - m_inicio >= LIMITE_MS && !m_pressionado && !cliqueRecente;
 }
 
 bool RetencaoPonteiro::eventFilter(QObject *objeto, QEvent *evento)
 {
     switch (evento->type()) {
+    case QEvent::Enter:
+    case QEvent::MouseMove:
+        m_dentro = true;
+        // The timer may be late on a busy loop: a moving pointer ends a hold past its bound.
+        if (vencida())
+            terminar();
+        if (!retendo())
+            comecar();
+        break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
+        m_dentro = true;
         m_pressionado = true;
-        tocar();
+        m_ultimoClique = m_relogio();
+        if (!retendo())
+            comecar();
         break;
     case QEvent::MouseButtonRelease:
         m_pressionado = static_cast<QMouseEvent *>(evento)->buttons() != Qt::NoButton;
-        tocar();
+        m_ultimoClique = m_relogio();
+        // A drag let go outside the view: nothing is under the pointer to keep.
+        if (!m_pressionado && retendo()
+            && !m_alvo->rect().contains(static_cast<QMouseEvent *>(evento)->pos()))
+            terminarDepois();
         break;
-    case QEvent::MouseMove:
-        tocar();
+    case QEvent::Leave:
+    case QEvent::Hide:
+        m_dentro = false;
+        if (retendo() && !m_pressionado)
+            terminarDepois();
+        break;
+    case QEvent::Resize:
+        if (m_aviso && m_aviso->isVisible())
+            posicionarAviso();
         break;
     default:
         break;
@@ -60,32 +119,59 @@ bool RetencaoPonteiro::eventFilter(QObject *objeto, QEvent *evento)
     return QObject::eventFilter(objeto, evento);
 }
 
-// A hold that ran out ends before a new one starts, so that what it kept waiting takes its
-// place even under a pointer that never rests.
-void RetencaoPonteiro::tocar()
+void RetencaoPonteiro::comecar()
 {
-    if (m_inicio >= 0 && !retendo())
-        terminar();
-    const qint64 agora = m_relogio();
-    if (m_inicio < 0)
-        m_inicio = agora;
-    m_ultimoMovimento = agora;
-    m_timer.start(int(std::max<qint64>(0, restante())));
+    m_inicio = m_relogio();
+    m_timer.start(LIMITE_MS);
 }
 
 void RetencaoPonteiro::verificar()
 {
     if (m_inicio < 0)
         return;
-    if (retendo())
-        m_timer.start(int(restante()));
-    else
-        terminar();
+    const qint64 agora = m_relogio();
+    if (agora - m_inicio < LIMITE_MS) {
+        m_timer.start(int(m_inicio + LIMITE_MS - agora));
+        return;
+    }
+    if (!vencida()) {
+        m_timer.start(QApplication::doubleClickInterval());
+        return;
+    }
+    terminar();
+    if (m_dentro)
+        comecar();
 }
 
 void RetencaoPonteiro::terminar()
 {
-    m_inicio = -1;
-    m_timer.stop();
+    encerrar();
     m_fim();
+}
+
+// The view hides or loses the pointer also while it is being destroyed, when its owner can no
+// longer take what waited: the owner takes it from the event loop, which a destroyed hold
+// never reaches.
+void RetencaoPonteiro::terminarDepois()
+{
+    encerrar();
+    QTimer::singleShot(0, this, [this] { m_fim(); });
+}
+
+void RetencaoPonteiro::encerrar()
+{
+    m_inicio = -1;
+    m_adiado = false;
+    m_timer.stop();
+    if (m_aviso)
+        m_aviso->hide();
+}
+
+void RetencaoPonteiro::posicionarAviso()
+{
+    m_aviso->adjustSize();
+    const QRect area = m_aviso->parentWidget() == m_alvo ? m_alvo->rect() : m_alvo->geometry();
+    m_aviso->move(area.right() - m_aviso->width() - MARGEM_AVISO,
+                  area.bottom() - m_aviso->height() - MARGEM_AVISO);
+    m_aviso->raise();
 }

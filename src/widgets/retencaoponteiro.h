@@ -1,46 +1,67 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
 
+class QLabel;
 class QWidget;
 
-// Holds a live view's rows in place while the operator aims at one: while a button is pressed
-// over the view and for a pause after the pointer last moved over it, so that the row under the
-// pointer is still there when the press lands. A hold lasts at most LIMITE_MS from its start,
-// whatever the pointer does, so a view under a restless pointer falls behind by that at most.
+// Holds a live view's rows in place while the pointer is over the view: the row the operator
+// reads or aims at stays where it is, and a press or a double-click lands on the row that
+// shows. The view catches up when the pointer leaves it, and at the latest LIMITE_MS after the
+// hold began, when a new hold starts at once if the pointer is still there. Only the pointer's
+// leaving and the bound end a hold: a press or a release never moves the rows under it. While a
+// hold keeps something back, a sign in the view's corner says that the view is held.
 class RetencaoPonteiro : public QObject
 {
+    Q_OBJECT
+
 public:
-    // Time to aim and press after the pointer stops: a second reads as still to the operator.
-    static constexpr int PAUSA_MS = 1000;
-    static constexpr int LIMITE_MS = 2000;
+    // Long enough to read a row whole; a view under a pointer that never leaves falls behind
+    // by that at most.
+    static constexpr int LIMITE_MS = 10000;
 
     // Milliseconds of a monotonic clock: the tests move it by hand, and sleep for nothing.
     using Relogio = std::function<qint64()>;
 
     // Watches 'alvo' (a view's viewport) and calls 'fim' when a hold ends.
     RetencaoPonteiro(QWidget *alvo, std::function<void()> fim, QObject *pai);
+    ~RetencaoPonteiro() override;
 
     bool retendo() const;
+    // The owner kept a change back for the hold's end: the sign shows until the hold ends.
+    void adiar();
     void setRelogio(Relogio relogio);
+    // The timer's tick: ends a hold that reached its bound. Public so that a test moves the
+    // clock and ticks, rather than waiting for the timer.
+    void verificar();
+    // The sign that the view is held (the tests read it).
+    const QLabel *aviso() const { return m_aviso.data(); }
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
-    void tocar();
-    void verificar();
+    void comecar();
     void terminar();
-    qint64 restante() const;
+    void terminarDepois();
+    void encerrar();
+    bool vencida() const;
+    void posicionarAviso();
 
+    QWidget *m_alvo;
     std::function<void()> m_fim;
     Relogio m_relogio;
     QTimer m_timer;
+    QPointer<QLabel> m_aviso;
     // Start of the hold in force, -1 when none is.
     qint64 m_inicio = -1;
-    qint64 m_ultimoMovimento = 0;
+    // The last press or release: a hold past its bound waits for a double-click to end.
+    qint64 m_ultimoClique = -1;
     bool m_pressionado = false;
+    bool m_dentro = false;
+    bool m_adiado = false;
 };

@@ -207,15 +207,17 @@ private slots:
         g.veiculo(2, QStringLiteral("BBB-0002"));
         g.tabela->filtrar(QStringLiteral("AAA"));
         QSignalSpy mapa(g.tabela.get(), &tabelaMonitor::setVeiculoHidden);
+        QSignalSpy filtros(g.tabela.get(), &tabelaMonitor::filtrosAlterados);
         g.tabela->filtrar(QString());
         QCOMPARE(mapa.size(), 0);
+        QCOMPARE(filtros.size(), 0);
         QCOMPARE(g.tabela->getTextoFiltro(), QStringLiteral("AAA"));
         QVERIFY(g.mostra(1));
         QVERIFY(!g.mostra(2));
     }
 
-    // The match may lie in a hidden column and differ in case; the map hears once per
-    // vehicle, however many of its cells match.
+    // The match may lie in a hidden column and differ in case; the map hears once that the
+    // filters changed, and shows what the grid shows.
     void filtroEmColunaOculta()
     {
         Grade g;
@@ -225,17 +227,18 @@ private slots:
         g.escrever(2, tabelaMonitor::ColNota1, QStringLiteral("carga fria"));
         g.tabela->ocultarColuna(tabelaMonitor::ColNota2, true);
         g.tabela->ocultarColuna(tabelaMonitor::ColNota1, true);
-        QSignalSpy mapa(g.tabela.get(), &tabelaMonitor::setVeiculoHidden);
+        QSignalSpy filtros(g.tabela.get(), &tabelaMonitor::filtrosAlterados);
         g.tabela->filtrar(QStringLiteral("CARGA FRIA"));
         QVERIFY(g.mostra(2));
         QVERIFY(!g.mostra(1));
-        QCOMPARE(mapa.size(), 2);
-        QCOMPARE(mapa.at(0), (QVariantList{0u, true}));
-        QCOMPARE(mapa.at(1), (QVariantList{2u, false}));
+        QCOMPARE(filtros.size(), 1);
+        QVERIFY(g.tabela->veiculoMostrado(2));
+        QVERIFY(!g.tabela->veiculoMostrado(1));
 
         g.tabela->removerFiltro();
         QVERIFY(g.mostra(1));
-        QCOMPARE(mapa.last(), (QVariantList{0u, false}));
+        QCOMPARE(filtros.size(), 2);
+        QVERIFY(g.tabela->veiculoMostrado(1));
     }
 
     // A text no vehicle holds leaves the grid as empty as the map, and says so; whatever an
@@ -255,19 +258,22 @@ private slots:
         g.veiculo(2, QStringLiteral("BBB-0002"));
         if (!anterior.isEmpty())
             g.tabela->filtrar(anterior);
-        QSignalSpy mapa(g.tabela.get(), &tabelaMonitor::setVeiculoHidden);
+        QSignalSpy filtros(g.tabela.get(), &tabelaMonitor::filtrosAlterados);
         QSignalSpy aviso(g.tabela.get(), &tabelaMonitor::filtroSemResultado);
 
         g.tabela->filtrar(QStringLiteral("NCX9H33"));
         QCOMPARE(g.tabela->rowCount(), 0);
-        QCOMPARE(mapa.size(), 1);
-        QCOMPARE(mapa.at(0), (QVariantList{0u, true}));
+        QCOMPARE(filtros.size(), 1);
+        QVERIFY(!g.tabela->veiculoMostrado(1));
+        QVERIFY(!g.tabela->veiculoMostrado(2));
         QCOMPARE(aviso.size(), 1);
         QCOMPARE(aviso.at(0), QVariantList{true});
 
         g.tabela->removerFiltro();
         QCOMPARE(g.tabela->rowCount(), 2);
-        QCOMPARE(mapa.last(), (QVariantList{0u, false}));
+        QCOMPARE(filtros.size(), 2);
+        QVERIFY(g.tabela->veiculoMostrado(1));
+        QVERIFY(g.tabela->veiculoMostrado(2));
         QCOMPARE(aviso.size(), 2);
         QCOMPARE(aviso.at(1), QVariantList{false});
     }

@@ -210,15 +210,17 @@ private slots:
         g.veiculo(8, QStringLiteral("BBB-0008"));
         g.tabela->filtrar(QStringLiteral("BBB"));
         QSignalSpy mapa(g.tabela.get(), &tabelaMonitor::setVeiculoHidden);
+        QSignalSpy filtros(g.tabela.get(), &tabelaMonitor::filtrosAlterados);
         g.tabela->filtroResumoEventos({});
         QCOMPARE(mapa.size(), 0);
+        QCOMPARE(filtros.size(), 0);
         g.tabela->filtroResumoEventos({7});
         QCOMPARE(g.tabela->getTextoFiltro(), QString());
         QVERIFY(g.tabela->buscarLinhaVeiculo(7) >= 0);
         QVERIFY(g.tabela->buscarLinhaVeiculo(8) < 0);
-        QCOMPARE(mapa.size(), 2);
-        QVERIFY(mapa.contains(QVariantList{8u, true}));
-        QVERIFY(mapa.contains(QVariantList{7u, false}));
+        QCOMPARE(filtros.size(), 1);
+        QVERIFY(g.tabela->veiculoMostrado(7));
+        QVERIFY(!g.tabela->veiculoMostrado(8));
     }
 
     void leituraDeDatas()

@@ -1,12 +1,15 @@
 #include "comum/comando.h"
 #include "monitor/chavenumerica.h"
 #include "monitor/gradeteste.h"
+#include "monitor/menuteste.h"
 #include "sessao/fusohorario.h"
 #include "suporte/executor.h"
 #include "widgets/retencaoponteiro.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -399,8 +402,8 @@ private slots:
     // shown.
     // The operator aims at a row of a grid sorted by date, and positions that would move it
     // arrive before the double-click lands: the double-click opens the vehicle aimed at, the
-    // moved rows show their new values where they stand, and take their places once the
-    // pointer rests.
+    // moved rows show their new values where they stand while the pointer stays, and take
+    // their places once it leaves the grid.
     void linhaFicaSobOPonteiro_data()
     {
         QTest::addColumn<bool>("pressionado");
@@ -436,30 +439,112 @@ private slots:
         QCOMPARE(pedidos.size(), 1);
         QCOMPARE(pedidos.at(0).at(1).value<uint32_t>(), alvo);
 
-        agora += RetencaoPonteiro::PAUSA_MS;
+        agora = RetencaoPonteiro::LIMITE_MS - 1;
         t.aplicarQuadro();
+        QCOMPARE(t.veiculoDaLinha(0), alvo);
+        sairDaGrade(t);
         QVERIFY(t.veiculoDaLinha(0) != alvo);
         conferirOrdemPorData(t);
     }
 
-    // A pointer that never rests holds the rows for a bounded time only.
+    // The operator reads a row for longer than a glance, the pointer resting on it, then
+    // double-clicks or right-clicks it: positions that would move it came meanwhile, and the
+    // click acts on the vehicle that showed under the pointer.
+    void cliqueDepoisDeLer_data()
+    {
+        QTest::addColumn<int>("repouso");
+        QTest::addColumn<bool>("direito");
+        for (int repouso : {1500, 3000, 9000}) {
+            QTest::addRow("duplo clique após %d ms", repouso) << repouso << false;
+            QTest::addRow("clique direito após %d ms", repouso) << repouso << true;
+        }
+    }
+
+    void cliqueDepoisDeLer()
+    {
+        QFETCH(int, repouso);
+        QFETCH(bool, direito);
+        Grade g;
+        qint64 agora = 0;
+        const QPoint ponto = mostrarOrdenadaPorData(g, agora);
+        tabelaMonitor &t = *g.tabela;
+        const uint32_t alvo = t.veiculoDaLinha(0);
+        QSignalSpy pedidos(&g.sessao.conf, &cliConf::sigGetDispositivosInibidos);
+
+        moverPonteiro(t, ponto);
+        agora = 300;
+        rodada(g, 1);
+        agora = repouso;
+        t.aplicarQuadro();
+        if (direito) {
+            OperadorMenu operador;
+            QTest::mousePress(t.viewport(), Qt::RightButton, {}, ponto);
+            QContextMenuEvent pedido(QContextMenuEvent::Mouse, ponto,
+                                     t.viewport()->mapToGlobal(ponto));
+            QApplication::sendEvent(t.viewport(), &pedido);
+            QTest::mouseRelease(t.viewport(), Qt::RightButton, {}, ponto);
+            const auto *menu = t.findChild<sMenuDeFuncoes *>();
+            QVERIFY(menu);
+            QCOMPARE(menu->title(), g.texto(alvo, tabelaMonitor::ColPlaca));
+        } else {
+            QTest::mouseClick(t.viewport(), Qt::LeftButton, {}, ponto);
+            QTest::mouseDClick(t.viewport(), Qt::LeftButton, {}, ponto);
+            QTest::mouseRelease(t.viewport(), Qt::LeftButton, {}, ponto);
+            QCOMPARE(pedidos.size(), 1);
+            QCOMPARE(pedidos.at(0).at(1).value<uint32_t>(), alvo);
+        }
+        QCOMPARE(t.veiculoDaLinha(0), alvo);
+    }
+
+    // A pointer that rests on the grid holds it for a bounded time: while a change waits a
+    // sign says the grid is held; at the bound the grid catches up, unless a double-click is
+    // under way, and what comes after is held again while the pointer stays.
     void retencaoTemLimite()
     {
         Grade g;
         qint64 agora = 0;
         const QPoint ponto = mostrarOrdenadaPorData(g, agora);
         tabelaMonitor &t = *g.tabela;
+        RetencaoPonteiro &retencao = *t.retencaoPonteiro();
         const uint32_t alvo = t.veiculoDaLinha(0);
         moverPonteiro(t, ponto);
+        QVERIFY(retencao.aviso()->isHidden());
         rodada(g, 1);
-        for (agora = 300; agora < RetencaoPonteiro::LIMITE_MS; agora += 300) {
-            moverPonteiro(t, ponto + QPoint(int(agora / 300), 0));
-            t.aplicarQuadro();
-            QCOMPARE(t.veiculoDaLinha(0), alvo);
-        }
+        t.aplicarQuadro();
+        QVERIFY(retencao.aviso()->isVisible());
+        QCOMPARE(retencao.aviso()->text(), QString::fromUtf8("Atualização em pausa"));
+        // Inside the grid, clear of the rows under the pointer.
+        const QRect sinal = retencao.aviso()->geometry();
+        QVERIFY(t.viewport()->geometry().contains(sinal));
+        QVERIFY(!sinal.contains(t.viewport()->mapTo(&t, ponto)));
+
+        agora = RetencaoPonteiro::LIMITE_MS - 1;
+        retencao.verificar();
+        t.aplicarQuadro();
+        QCOMPARE(t.veiculoDaLinha(0), alvo);
+        // The first click of a double-click just before the bound: the second lands on it.
+        QTest::mouseClick(t.viewport(), Qt::LeftButton, {}, ponto);
         agora = RetencaoPonteiro::LIMITE_MS;
-        moverPonteiro(t, ponto);
+        retencao.verificar();
+        QCOMPARE(t.veiculoDaLinha(0), alvo);
+        moverPonteiro(t, ponto + QPoint(1, 0));
+        QCOMPARE(t.veiculoDaLinha(0), alvo);
+        agora += QApplication::doubleClickInterval();
+        retencao.verificar();
         QVERIFY(t.veiculoDaLinha(0) != alvo);
+        conferirOrdemPorData(t);
+        QVERIFY(retencao.aviso()->isHidden());
+
+        // Still under the pointer: held again.
+        QVERIFY(retencao.retendo());
+        const uint32_t primeira = t.veiculoDaLinha(0);
+        rodada(g, 2);
+        t.aplicarQuadro();
+        QCOMPARE(t.veiculoDaLinha(0), primeira);
+        QVERIFY(retencao.aviso()->isVisible());
+        sairDaGrade(t);
+        QVERIFY(!retencao.retendo());
+        QVERIFY(retencao.aviso()->isHidden());
         conferirOrdemPorData(t);
     }
 
@@ -621,6 +706,13 @@ private:
         QMouseEvent movimento(QEvent::MouseMove, ponto, Qt::NoButton, Qt::NoButton,
                               Qt::NoModifier);
         QApplication::sendEvent(t.viewport(), &movimento);
+    }
+
+    static void sairDaGrade(tabelaMonitor &t)
+    {
+        QEvent saida(QEvent::Leave);
+        QApplication::sendEvent(t.viewport(), &saida);
+        QCoreApplication::processEvents();
     }
 
     static void conferirOrdemPorData(const tabelaMonitor &t)

@@ -1,4 +1,7 @@
 #include "comum/nomesacoes.h"
+#include "mapa/graphicsimagemveiculo.h"
+#include "mapa/registrosmapa.h"
+#include "mapa/smapa.h"
 #include "monitor/tabelamonitor.h"
 #include "principal/frmmain.h"
 #include "principal/semlogin.h"
@@ -204,7 +207,7 @@ private slots:
     {
         tabelaMonitor *grade = gradeComVeiculos({"AAA-1111", "BBB-2222"});
         definir(NomeAcao::Filtro, true);
-        QSignalSpy mapa(grade, &tabelaMonitor::setVeiculoHidden);
+        QSignalSpy mapa(grade, &tabelaMonitor::filtrosAlterados);
         const auto *aviso = m_janela->findChild<QLabel *>(QStringLiteral("avisoFiltroSemResultado"));
         QVERIFY(aviso);
         // The bar shows or hides its widgets through their actions.
@@ -220,15 +223,117 @@ private slots:
         QTest::keyClick(caixa(), Qt::Key_Return);
         QCOMPARE(grade->rowCount(), 0);
         QCOMPARE(mapa.size(), 1);
-        QCOMPARE(mapa.at(0), (QVariantList{0u, true}));
+        QVERIFY(!grade->veiculoMostrado(1));
+        QVERIFY(!grade->veiculoMostrado(2));
         QVERIFY(mostrado->isVisible());
         QCOMPARE(aviso->text(), u("Nenhum veículo corresponde ao filtro."));
 
         botao("botaoMostrarTudo")->click();
         QCOMPARE(grade->rowCount(), 2);
-        QCOMPARE(mapa.last(), (QVariantList{0u, false}));
+        QVERIFY(mapa.size() >= 2);
+        QVERIFY(grade->veiculoMostrado(1));
+        QVERIFY(grade->veiculoMostrado(2));
         QVERIFY(!mostrado->isVisible());
         QVERIFY(caixa()->text().isEmpty());
+    }
+
+    // Whatever filters are in force, of one kind or several, the map shows exactly the
+    // vehicles whose rows the grid shows: a vehicle whose first position comes under the
+    // filters is judged as it appears, one whose position changes what the filters read is
+    // judged again, and "Mostrar tudo" brings the whole fleet back on both.
+    void gradeEMapaConcordam_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("resumo");
+        QTest::addColumn<QString>("placa");
+        QTest::addColumn<QString>("rua");
+        QTest::addColumn<QStringList>("mostrados");
+        const QStringList todos{"AAA-1111", "AAB-2222", "BBB-3333", "CCC-4444", "DDD-5555"};
+        QTest::newRow("sem filtro") << "" << "" << "" << "" << todos;
+        QTest::newRow("coluna sem resultado") << "" << "" << "ZZZ" << "" << QStringList();
+        QTest::newRow("coluna") << "" << "" << "AA" << "" << QStringList{"AAA-1111", "AAB-2222"};
+        QTest::newRow("duas colunas") << "" << "" << "AA" << "augusta" << QStringList{"AAA-1111"};
+        QTest::newRow("texto") << "BBB" << "" << "" << "" << QStringList{"BBB-3333"};
+        QTest::newRow("texto sem resultado") << "XYZ-9" << "" << "" << "" << QStringList();
+        QTest::newRow("texto e coluna")
+            << "Augusta" << "" << "B" << "" << QStringList{"BBB-3333"};
+        QTest::newRow("texto e coluna sem resultado")
+            << "Rua Nova" << "" << "DDD" << "" << QStringList();
+        QTest::newRow("resumo") << "" << "1,3,5" << "" << ""
+                                << QStringList{"AAA-1111", "BBB-3333", "DDD-5555"};
+        QTest::newRow("resumo e colunas")
+            << "" << "1,3,5" << "D" << "Augusta" << QStringList{"DDD-5555"};
+        QTest::newRow("resumo e coluna sem resultado")
+            << "" << "2,4" << "" << "Augusta" << QStringList();
+    }
+
+    void gradeEMapaConcordam()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, resumo);
+        QFETCH(QString, placa);
+        QFETCH(QString, rua);
+        QFETCH(QStringList, mostrados);
+        tabelaMonitor *grade
+            = gradeComVeiculos({"AAA-1111", "AAB-2222", "BBB-3333", "CCC-4444", "DDD-5555"});
+        auto *mapa = m_janela->findChild<sMapa *>();
+        QVERIFY(mapa);
+        const auto posicao = [this](uint32_t veioid, const char *rua) {
+            registrosMapa::Posicao p;
+            p.veioid = veioid;
+            p.rua = QLatin1String(rua);
+            m_conf->insVeiculo_posicao(p.registro());
+        };
+        for (uint32_t veioid = 1; veioid <= 4; ++veioid)
+            posicao(veioid, veioid % 2 ? "Rua Augusta" : "Rua Nova");
+        QCOMPARE(mapa->veiculos().size(), 4);
+
+        definir(NomeAcao::Filtro, true);
+        definir(NomeAcao::FiltroColunas, true);
+        if (!texto.isEmpty()) {
+            QTest::keyClicks(caixa(), texto);
+            QTest::keyClick(caixa(), Qt::Key_Return);
+        }
+        if (!resumo.isEmpty()) {
+            QList<uint32_t> ids;
+            for (const QString &id : resumo.split(QLatin1Char(',')))
+                ids.append(id.toUInt());
+            grade->filtroResumoEventos(ids);
+        }
+        if (!placa.isEmpty())
+            filtroColuna(tabelaMonitor::ColPlaca)->setText(placa);
+        if (!rua.isEmpty())
+            filtroColuna(tabelaMonitor::ColRua)->setText(rua);
+        // The fifth vehicle's first position, under the filters.
+        posicao(5, "Rua Augusta");
+        // And one that takes the second out of the street filters read, and back.
+        posicao(2, "Rua Augusta");
+        posicao(2, "Rua Nova");
+        grade->aplicarQuadro();
+
+        const auto naGrade = [grade] {
+            QStringList placas;
+            for (int linha = 0; linha < grade->rowCount(); ++linha)
+                placas.append(grade->texto(linha, tabelaMonitor::ColPlaca));
+            placas.sort();
+            return placas;
+        };
+        const auto noMapa = [this, mapa] {
+            QStringList placas;
+            for (const graphicsImagemVeiculo *item : mapa->veiculos()) {
+                if (item->isVisible())
+                    placas.append(m_conf->getVeiculo(item->m_veioid).getPlaca());
+            }
+            placas.sort();
+            return placas;
+        };
+        QCOMPARE(naGrade(), mostrados);
+        QCOMPARE(noMapa(), mostrados);
+
+        botao("botaoMostrarTudo")->click();
+        grade->aplicarQuadro();
+        QCOMPARE(naGrade().size(), 5);
+        QCOMPARE(noMapa(), naGrade());
     }
 
     // The text filter runs on Enter or on its button, not while typing.
@@ -449,6 +554,14 @@ private:
     }
 
     QLineEdit *primeiroFiltroColuna() const { return linhaColunas()->findChild<QLineEdit *>(); }
+    QLineEdit *filtroColuna(int coluna) const
+    {
+        for (QLineEdit *campo : linhaColunas()->findChildren<QLineEdit *>()) {
+            if (campo->property("INDICE").toInt() == coluna)
+                return campo;
+        }
+        return nullptr;
+    }
 
     std::unique_ptr<cliConf> m_conf;
     std::unique_ptr<frmMain> m_janela;

@@ -14,11 +14,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
+#include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSqlDatabase>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <memory>
@@ -186,8 +188,9 @@ private slots:
         QCOMPARE(m_mensagens->item(0)->background().color(), QColor::fromRgb(0x123456));
     }
 
-    // While the pointer rests on a summary its entries stay where the operator aims, though a
-    // count moved them; the rebuild waits for the hold's end.
+    // While the pointer rests on a summary its entries stay where the operator reads them,
+    // though a count moved them, and a sign says the list is held; the rebuild waits for the
+    // pointer to leave.
     void entradasFicamSobOPonteiro()
     {
         m_conf->insOcorrencia(ocorrencia(1, QStringLiteral("Motor"), 4, true));
@@ -211,9 +214,74 @@ private slots:
         m_janela->reconstruirResumoOcorrencias();
         QCOMPARE(textos(m_alertas), antes);
 
-        agora = RetencaoPonteiro::PAUSA_MS;
+        agora = RetencaoPonteiro::LIMITE_MS - 1;
         m_janela->reconstruirResumoOcorrencias();
+        QCOMPARE(textos(m_alertas), antes);
+        QVERIFY(!retencao->aviso()->isHidden());
+        QCOMPARE(retencao->aviso()->text(), u("Atualização em pausa"));
+
+        QEvent saida(QEvent::Leave);
+        QApplication::sendEvent(m_alertas->viewport(), &saida);
+        QCoreApplication::processEvents();
         QCOMPARE(textos(m_alertas), (QStringList{"Alarme: Porta (3)", "Motor (2)"}));
+        QVERIFY(retencao->aviso()->isHidden());
+    }
+
+    // Picking a summary entry cuts the grid to its vehicles and says so beside the filter box,
+    // the entry highlighted though the lists are rebuilt; the sign's button, "Mostrar tudo" or
+    // a text filter end it, and the sign and the highlight go with it.
+    void filtroDoResumoAparece_data()
+    {
+        QTest::addColumn<QString>("fim");
+        QTest::newRow("Limpar") << "botaoLimparFiltroResumo";
+        QTest::newRow("Mostrar tudo") << "botaoMostrarTudo";
+        QTest::newRow("filtro de texto") << "";
+    }
+
+    void filtroDoResumoAparece()
+    {
+        QFETCH(QString, fim);
+        m_conf->insOcorrencia(ocorrencia(1, QStringLiteral("Motor"), 4, true));
+        m_conf->insOcorrencia(ocorrencia(2, QStringLiteral("Motor"), 4, true));
+        m_conf->insOcorrencia(ocorrencia(3, QStringLiteral("Porta"), 2, true));
+        m_janela->reconstruirResumoOcorrencias();
+        auto *grade = m_janela->findChild<tabelaMonitor *>();
+        const auto *rotulo = m_janela->findChild<QLabel *>(QStringLiteral("rotuloFiltroResumo"));
+        const auto *aviso = m_janela->findChild<QWidget *>(QStringLiteral("avisoFiltroResumo"));
+        QVERIFY(grade && rotulo && aviso);
+        // The filter bar shows or hides its widgets through their actions.
+        const QAction *mostrado = nullptr;
+        auto *barra = m_janela->findChild<QToolBar *>(QStringLiteral("toolBarFiltro"));
+        QVERIFY(barra);
+        for (QAction *acao : barra->actions()) {
+            if (barra->widgetForAction(acao) == aviso)
+                mostrado = acao;
+        }
+        QVERIFY(mostrado);
+        QVERIFY(!mostrado->isVisible());
+
+        emit m_alertas->itemClicked(m_alertas->item(0));
+        QVERIFY(grade->filtroResumoAtivo());
+        QVERIFY(mostrado->isVisible());
+        QVERIFY(!barra->isHidden());
+        QCOMPARE(rotulo->text(), QStringLiteral("Filtro do resumo: Motor (2)"));
+        QVERIFY(m_alertas->item(0)->isSelected());
+
+        m_conf->insOcorrencia(ocorrencia(4, QStringLiteral("Motor"), 4, true));
+        m_janela->reconstruirResumoOcorrencias();
+        QVERIFY(m_alertas->item(0)->isSelected());
+        QCOMPARE(m_alertas->selectedItems().size(), 1);
+        QCOMPARE(rotulo->text(), QStringLiteral("Filtro do resumo: Motor (3)"));
+
+        if (fim.isEmpty())
+            grade->filtrar(QStringLiteral("AAA"));
+        else
+            m_janela->findChild<QToolButton *>(fim)->click();
+        QVERIFY(!grade->filtroResumoAtivo());
+        QVERIFY(!mostrado->isVisible());
+        QVERIFY(m_alertas->selectedItems().isEmpty());
+        m_janela->reconstruirResumoOcorrencias();
+        QVERIFY(m_alertas->selectedItems().isEmpty());
     }
 
     // Whatever the number of entries, a rebuild reads the occurrence table once.
