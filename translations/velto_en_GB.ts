@@ -13169,6 +13169,18 @@ Do you want to keep the point in its group or move it to the new group?</transla
         <source>O arquivo %1 não pôde ser gravado: %2.</source>
         <translation>The file %1 could not be written: %2.</translation>
     </message>
+    <message>
+        <source>Últimas notas</source>
+        <translation>Latest notes</translation>
+    </message>
+    <message>
+        <source>Relatório de mensagens</source>
+        <translation>Messages report</translation>
+    </message>
+    <message>
+        <source>Relatório de operação</source>
+        <translation>Operation report</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>
@@ -13458,6 +13470,18 @@ Do you want to keep the point in its group or move it to the new group?</transla
     <message>
         <source>O tamanho máximo para foto é 320 X 200</source>
         <translation>The largest photo size is 320 X 200</translation>
+    </message>
+    <message>
+        <source>Somente números</source>
+        <translation>Digits only</translation>
+    </message>
+    <message>
+        <source>A senha aceita somente números, até 5 dígitos.</source>
+        <translation>The password takes digits only, up to 5.</translation>
+    </message>
+    <message>
+        <source>O login aceita somente números, até 6 dígitos.</source>
+        <translation>The login takes digits only, up to 6.</translation>
     </message>
 </context>
 <context>
@@ -13983,6 +14007,10 @@ Try again!</translation>
     <message>
         <source>Sim - TEXTOLIVRE</source>
         <translation>Yes - FREETEXT</translation>
+    </message>
+    <message>
+        <source>Relatório de posições</source>
+        <translation>Positions report</translation>
     </message>
 </context>
 <context>

@@ -13169,6 +13169,18 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
         <source>O arquivo %1 não pôde ser gravado: %2.</source>
         <translation>No se pudo guardar el archivo %1: %2.</translation>
     </message>
+    <message>
+        <source>Últimas notas</source>
+        <translation>Últimas notas</translation>
+    </message>
+    <message>
+        <source>Relatório de mensagens</source>
+        <translation>Informe de mensajes</translation>
+    </message>
+    <message>
+        <source>Relatório de operação</source>
+        <translation>Informe de operación</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>
@@ -13458,6 +13470,18 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     <message>
         <source>O tamanho máximo para foto é 320 X 200</source>
         <translation>El tamaño máximo de la foto es 320 X 200</translation>
+    </message>
+    <message>
+        <source>Somente números</source>
+        <translation>Solo números</translation>
+    </message>
+    <message>
+        <source>A senha aceita somente números, até 5 dígitos.</source>
+        <translation>La contraseña acepta solo números, hasta 5 dígitos.</translation>
+    </message>
+    <message>
+        <source>O login aceita somente números, até 6 dígitos.</source>
+        <translation>El login acepta solo números, hasta 6 dígitos.</translation>
     </message>
 </context>
 <context>
@@ -13983,6 +14007,10 @@ Tente novamente!</source>
     <message>
         <source>Sim - TEXTOLIVRE</source>
         <translation>Sí - TEXTOLIBRE</translation>
+    </message>
+    <message>
+        <source>Relatório de posições</source>
+        <translation>Informe de posiciones</translation>
     </message>
 </context>
 <context>

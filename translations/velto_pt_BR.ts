@@ -13169,6 +13169,18 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
         <source>O arquivo %1 não pôde ser gravado: %2.</source>
         <translation>O arquivo %1 não pôde ser gravado: %2.</translation>
     </message>
+    <message>
+        <source>Últimas notas</source>
+        <translation>Últimas notas</translation>
+    </message>
+    <message>
+        <source>Relatório de mensagens</source>
+        <translation>Relatório de mensagens</translation>
+    </message>
+    <message>
+        <source>Relatório de operação</source>
+        <translation>Relatório de operação</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>
@@ -13458,6 +13470,18 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
     <message>
         <source>O tamanho máximo para foto é 320 X 200</source>
         <translation>O tamanho máximo para foto é 320 X 200</translation>
+    </message>
+    <message>
+        <source>Somente números</source>
+        <translation>Somente números</translation>
+    </message>
+    <message>
+        <source>A senha aceita somente números, até 5 dígitos.</source>
+        <translation>A senha aceita somente números, até 5 dígitos.</translation>
+    </message>
+    <message>
+        <source>O login aceita somente números, até 6 dígitos.</source>
+        <translation>O login aceita somente números, até 6 dígitos.</translation>
     </message>
 </context>
 <context>
@@ -13983,6 +14007,10 @@ Tente novamente!</translation>
     <message>
         <source>Sim - TEXTOLIVRE</source>
         <translation>Sim - TEXTOLIVRE</translation>
+    </message>
+    <message>
+        <source>Relatório de posições</source>
+        <translation>Relatório de posições</translation>
     </message>
 </context>
 <context>

@@ -7,12 +7,18 @@
 #include "principal/relatoriohtml.h"
 #include "sessao/cliconf.h"
 #include "widgets/documentohtmlseguro.h"
+#include "widgets/limitadorjanelas.h"
 
 #include <QDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <QtMath>
 
 bool frmMain::pedidoDaGrade(uint16_t ticket, uint16_t comando) const
 {
@@ -24,13 +30,32 @@ bool frmMain::pedidoDaGrade(uint16_t ticket, uint16_t comando) const
     return true;
 }
 
+namespace {
+
+// The room the report's table takes laid out without wrapping, within 'limite': the window
+// opens showing its columns and rows whole where the screen has room for them.
+QSize tamanhoDoConteudo(QTextBrowser *texto, const QSize &limite)
+{
+    QTextDocument *documento = texto->document();
+    const int bordas = 2 * texto->frameWidth();
+    const int barra = texto->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, texto);
+    const int largura = qMin(qCeil(documento->idealWidth()) + bordas + barra, limite.width());
+    documento->setTextWidth(largura - bordas - barra);
+    const int altura = qMin(qCeil(documento->size().height()) + bordas, limite.height());
+    return QSize(largura, altura).expandedTo(texto->minimumSizeHint());
+}
+
+} // namespace
+
 // Shows one report modally and destroys it when the operator closes it. A framed window has
-// a title, the main window as parent and the "&Fechar" button; a plain one only "&Sair".
+// the main window as parent and the "&Fechar" button; a plain one only "&Sair". Each is titled
+// with its report's name and opens at the size of its table unless a size is given.
 void frmMain::exibirRelatorio(const QString &titulo, const QString &html, bool moldura,
                               const QSize &tamanho, QSize *tamanhoFinal)
 {
     QDialog janela(moldura ? this : nullptr);
     janela.setObjectName(QStringLiteral("janelaRelatorio"));
+    janela.setWindowTitle(titulo);
     auto *texto = new QTextBrowser(&janela);
     texto->setObjectName(QStringLiteral("textoRelatorio"));
     texto->setReadOnly(true);
@@ -40,7 +65,6 @@ void frmMain::exibirRelatorio(const QString &titulo, const QString &html, bool m
     layout->addWidget(texto);
     QPushButton *botao;
     if (moldura) {
-        janela.setWindowTitle(titulo);
         janela.setWindowFlags(janela.windowFlags() | Qt::WindowMinimizeButtonHint
                               | Qt::WindowMaximizeButtonHint);
         botao = new QPushButton(QIcon(QStringLiteral(":/main/imagens/fechar.png")), tr("&Fechar"),
@@ -49,14 +73,24 @@ void frmMain::exibirRelatorio(const QString &titulo, const QString &html, bool m
         linha->addStretch();
         linha->addWidget(botao);
         layout->addLayout(linha);
-        if (tamanho.isValid())
-            janela.resize(tamanho);
     } else {
         botao = new QPushButton(tr("&Sair"), &janela);
         layout->addWidget(botao);
     }
     connect(botao, &QPushButton::clicked, &janela, &QDialog::accept);
     texto->setHtml(html);
+    if (tamanho.isValid()) {
+        janela.resize(tamanho);
+    } else {
+        const QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen();
+        const QSize area = tela ? tela->availableGeometry()
+                                      .marginsRemoved(LimitadorJanelas::moldura(&janela))
+                                      .size()
+                                : QSize(1024, 768);
+        // The window around the view: its margins and its button.
+        const QSize volta = janela.sizeHint() - texto->sizeHint();
+        janela.resize(tamanhoDoConteudo(texto, area - volta) + volta);
+    }
     janela.exec();
     if (tamanhoFinal)
         *tamanhoFinal = janela.size();
@@ -68,7 +102,8 @@ void frmMain::getNotasOk(uint16_t ticket, QStringList lstnotas, QStringList lstd
     VELTO_LOG(SDebug::Metodos, ">\n");
     if (!pedidoDaGrade(ticket, Comando::GetNotas))
         return;
-    exibirRelatorio(QString(), relatorioHtml::notas(lstnotas, lstdatas, lstlogins), false, {});
+    exibirRelatorio(tr("Últimas notas"), relatorioHtml::notas(lstnotas, lstdatas, lstlogins),
+                    false, {});
 }
 
 void frmMain::relatorioMensagensOk(uint16_t ticket, QStringList lstdatasenvio,
@@ -77,8 +112,8 @@ void frmMain::relatorioMensagensOk(uint16_t ticket, QStringList lstdatasenvio,
     VELTO_LOG(SDebug::Metodos, ">\n");
     if (!pedidoDaGrade(ticket, Comando::RelatorioMensagens))
         return;
-    exibirRelatorio(QString(), relatorioHtml::mensagens(lstdatasenvio, lstmensagens, lstorigens),
-                    false, {});
+    exibirRelatorio(tr("Relatório de mensagens"),
+                    relatorioHtml::mensagens(lstdatasenvio, lstmensagens, lstorigens), false, {});
 }
 
 void frmMain::relatorioOperacaoOk(uint16_t ticket, QList<uint32_t> lstveioid,
@@ -89,7 +124,7 @@ void frmMain::relatorioOperacaoOk(uint16_t ticket, QList<uint32_t> lstveioid,
     VELTO_LOG(SDebug::Metodos, ">\n");
     if (!pedidoDaGrade(ticket, Comando::RelatorioOperacao))
         return;
-    exibirRelatorio(QString(),
+    exibirRelatorio(tr("Relatório de operação"),
                     relatorioHtml::operacao(*m_conf, lstveioid, lstloginini, lstdataini,
                                             lstloginfim, lstdatafim, lstrotaoid, lstrotanome),
                     false, {});

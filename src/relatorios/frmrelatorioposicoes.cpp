@@ -66,6 +66,8 @@ frmRelatorioPosicoes::frmRelatorioPosicoes(QWidget *parent, cliConf *conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    // Named for the operator, among the other windows, rather than after the program.
+    setWindowTitle(tr("Relatório de posições"));
     m_texto->setReadOnly(true);
     documentoHtmlSeguro::instalar(m_texto);
     // The table's 19 columns are narrower than their titles at the window's size: words stay

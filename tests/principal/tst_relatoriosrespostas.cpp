@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -28,6 +29,8 @@ struct Visto
     QString botao;
     bool temPai = false;
     QSize tamanho;
+    // Whether the view scrolled sideways to show its table.
+    bool deLado = false;
 };
 
 // Closes the next report window with its only button once it is shown.
@@ -54,9 +57,10 @@ private:
             if (m_redimensionar.isValid())
                 dialogo->resize(m_redimensionar);
             auto *botao = dialogo->findChild<QPushButton *>();
-            vistos.append({dialogo->windowTitle(),
-                           dialogo->findChild<QTextBrowser *>()->toPlainText(), botao->text(),
-                           dialogo->parentWidget() != nullptr, dialogo->size()});
+            const auto *texto = dialogo->findChild<QTextBrowser *>();
+            vistos.append({dialogo->windowTitle(), texto->toPlainText(), botao->text(),
+                           dialogo->parentWidget() != nullptr, dialogo->size(),
+                           texto->horizontalScrollBar()->maximum() > 0});
             botao->click();
             return;
         }
@@ -207,10 +211,29 @@ private slots:
                                      {QStringLiteral("ana")});
         QCOMPARE(leitor.vistos.size(), 1);
         const Visto &visto = leitor.vistos.first();
-        QCOMPARE(visto.titulo, QString());
+        QCOMPARE(visto.titulo, QString::fromUtf8("Últimas notas"));
         QCOMPARE(visto.botao, QStringLiteral("&Sair"));
         QVERIFY(!visto.temPai);
         QVERIFY(visto.texto.contains(QStringLiteral("<nota>")));
+    }
+
+    // A plain report opens titled with its name and as wide as its table, which it shows
+    // without scrolling sideways.
+    void operacaoNomeadaEInteira()
+    {
+        const uint16_t ticket = m_conf->novoComando(Comando::RelatorioOperacao, QVariant(),
+                                                    m_objetos->obj<tabelaMonitor>());
+        const QString login = QStringLiteral("op.noite");
+        const QString data = QStringLiteral("14/12/2026 10:00:00");
+        LeitorRelatorio leitor;
+        emit m_objetos->obj<comandos>()->relatorioOperacaoOk(
+            ticket, {1, 2}, {login, login}, {data, data}, {login, login}, {data, data}, {7, 8},
+            {QStringLiteral("Rota Pinheiros"), QStringLiteral("Rua Augusta")});
+        QCOMPARE(leitor.vistos.size(), 1);
+        const Visto &visto = leitor.vistos.first();
+        QCOMPARE(visto.titulo, QString::fromUtf8("Relatório de operação"));
+        QVERIFY2(!visto.deLado, qPrintable(QStringLiteral("%1x%2").arg(visto.tamanho.width())
+                                               .arg(visto.tamanho.height())));
     }
 
     void panicoTesteJanela()
