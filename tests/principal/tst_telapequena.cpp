@@ -54,6 +54,13 @@ QString textoRetangulo(const QRect &retangulo)
         .arg(retangulo.y());
 }
 
+// The application's font as it was, back when the test that changes it ends.
+struct FonteRestaurada
+{
+    const QFont antes = QApplication::font();
+    ~FonteRestaurada() { QApplication::setFont(antes); }
+};
+
 // Within the screen and over the middle of 'sobre', as far as the screen lets it.
 void verificarCentrada(const QWidget *janela, const QWidget &sobre)
 {
@@ -279,11 +286,7 @@ private slots:
     {
         // A desktop's font, smaller than the offscreen screen's: the dialog is narrower than
         // the screen, as on a desktop, and its place shows.
-        struct Fonte
-        {
-            const QFont antes = QApplication::font();
-            ~Fonte() { QApplication::setFont(antes); }
-        } fonte;
+        const FonteRestaurada fonte;
         QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 9));
         cliConf conf;
         // As the main window installs it before it builds the dialog.
@@ -470,11 +473,7 @@ private slots:
         QFETCH(int, pontos);
         QFETCH(QSize, figura);
         // The other tests keep the application's font, whatever this row's end.
-        struct Fonte
-        {
-            const QFont antes = QApplication::font();
-            ~Fonte() { QApplication::setFont(antes); }
-        } fonte;
+        const FonteRestaurada fonte;
         if (pontos > 0)
             QApplication::setFont(QFont(QStringLiteral("Sans Serif"), pontos));
         SemLogin semLogin;
