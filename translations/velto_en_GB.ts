@@ -13373,6 +13373,18 @@ The macro now has %2 lines</translation>
         <source>Filtro do resumo: %1</source>
         <translation>Summary filter: %1</translation>
     </message>
+    <message>
+        <source>Últimas notas</source>
+        <translation>Latest notes</translation>
+    </message>
+    <message>
+        <source>Relatório de mensagens</source>
+        <translation>Messages report</translation>
+    </message>
+    <message>
+        <source>Relatório de operação</source>
+        <translation>Operation report</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>
@@ -13674,6 +13686,18 @@ The macro now has %2 lines</translation>
     <message>
         <source>CPF Inválido</source>
         <translation>Invalid CPF</translation>
+    </message>
+    <message>
+        <source>Somente números</source>
+        <translation>Digits only</translation>
+    </message>
+    <message>
+        <source>A senha aceita somente números, até 5 dígitos.</source>
+        <translation>The password takes digits only, up to 5.</translation>
+    </message>
+    <message>
+        <source>O login aceita somente números, até 6 dígitos.</source>
+        <translation>The login takes digits only, up to 6.</translation>
     </message>
 </context>
 <context>
@@ -14213,6 +14237,10 @@ Try again!</translation>
     <message>
         <source>Sim - TEXTOLIVRE</source>
         <translation>Yes - FREETEXT</translation>
+    </message>
+    <message>
+        <source>Relatório de posições</source>
+        <translation>Positions report</translation>
     </message>
 </context>
 <context>

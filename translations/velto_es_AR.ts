@@ -13373,6 +13373,18 @@ Ahora la macro tiene %2 líneas</translation>
         <source>Filtro do resumo: %1</source>
         <translation>Filtro del resumen: %1</translation>
     </message>
+    <message>
+        <source>Últimas notas</source>
+        <translation>Últimas notas</translation>
+    </message>
+    <message>
+        <source>Relatório de mensagens</source>
+        <translation>Informe de mensajes</translation>
+    </message>
+    <message>
+        <source>Relatório de operação</source>
+        <translation>Informe de operación</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>
@@ -13674,6 +13686,18 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>CPF Inválido</source>
         <translation>CPF inválido</translation>
+    </message>
+    <message>
+        <source>Somente números</source>
+        <translation>Solo números</translation>
+    </message>
+    <message>
+        <source>A senha aceita somente números, até 5 dígitos.</source>
+        <translation>La contraseña acepta solo números, hasta 5 dígitos.</translation>
+    </message>
+    <message>
+        <source>O login aceita somente números, até 6 dígitos.</source>
+        <translation>El login acepta solo números, hasta 6 dígitos.</translation>
     </message>
 </context>
 <context>
@@ -14213,6 +14237,10 @@ Tente novamente!</source>
     <message>
         <source>Sim - TEXTOLIVRE</source>
         <translation>Sí - TEXTOLIBRE</translation>
+    </message>
+    <message>
+        <source>Relatório de posições</source>
+        <translation>Informe de posiciones</translation>
     </message>
 </context>
 <context>

@@ -13373,6 +13373,18 @@ Agora a macro está com %2 linhas</translation>
         <source>Filtro do resumo: %1</source>
         <translation>Filtro do resumo: %1</translation>
     </message>
+    <message>
+        <source>Últimas notas</source>
+        <translation>Últimas notas</translation>
+    </message>
+    <message>
+        <source>Relatório de mensagens</source>
+        <translation>Relatório de mensagens</translation>
+    </message>
+    <message>
+        <source>Relatório de operação</source>
+        <translation>Relatório de operação</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>
@@ -13674,6 +13686,18 @@ Agora a macro está com %2 linhas</translation>
     <message>
         <source>CPF Inválido</source>
         <translation>CPF Inválido</translation>
+    </message>
+    <message>
+        <source>Somente números</source>
+        <translation>Somente números</translation>
+    </message>
+    <message>
+        <source>A senha aceita somente números, até 5 dígitos.</source>
+        <translation>A senha aceita somente números, até 5 dígitos.</translation>
+    </message>
+    <message>
+        <source>O login aceita somente números, até 6 dígitos.</source>
+        <translation>O login aceita somente números, até 6 dígitos.</translation>
     </message>
 </context>
 <context>
@@ -14213,6 +14237,10 @@ Tente novamente!</translation>
     <message>
         <source>Sim - TEXTOLIVRE</source>
         <translation>Sim - TEXTOLIVRE</translation>
+    </message>
+    <message>
+        <source>Relatório de posições</source>
+        <translation>Relatório de posições</translation>
     </message>
 </context>
 <context>

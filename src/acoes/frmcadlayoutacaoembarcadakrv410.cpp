@@ -116,11 +116,11 @@ void frmCadLayoutAcaoEmbarcadaKRV410::carregarVeiculos()
 
 void frmCadLayoutAcaoEmbarcadaKRV410::carregarLayouts()
 {
+    const uint32_t atual = linhaLista::idAtual(lstwLayouts);
     lstwLayouts->clear();
     for (const QStringList &layout : conf->getLayoutAcaoEmbarcadaKRV410())
         lstwLayouts->addItem(novoItem(layout.value(1), layout.value(0)));
-    if (lstwLayouts->count() > 0)
-        lstwLayouts->setCurrentRow(0);
+    linhaLista::tornarAtual(lstwLayouts, atual);
 }
 
 void frmCadLayoutAcaoEmbarcadaKRV410::carregarAcoesEmbarcadas()

@@ -3,6 +3,7 @@
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "widgets/linhalista.h"
 
 #include <QInputDialog>
 #include <QMessageBox>
@@ -107,6 +108,7 @@ std::optional<QString> frmCadGrupoVeiculos::pedirNome(const QString &inicial)
 
 void frmCadGrupoVeiculos::recarregarGrupos()
 {
+    m_grupoAtual = linhaLista::idAtual(tabListaGrupos);
     tabListaGrupos->clear();
     emit carregarGrupoVeiculos(this, CLIENTE_GRUPOS);
 }
@@ -134,7 +136,7 @@ void frmCadGrupoVeiculos::carregarGrupoVeiculosOk(uint16_t ticket, QList<QString
     for (const QStringList &linha : linhas)
         if (linha.size() >= 2)
             novaLinha(tabListaGrupos, linha.at(1), linha.at(0));
-    tabListaGrupos->setCurrentRow(0);
+    linhaLista::tornarAtual(tabListaGrupos, m_grupoAtual);
     const bool temGrupos = tabListaGrupos->count() > 0;
     btnExcluirGrupo->setEnabled(temGrupos);
     btnEditarGrupo->setEnabled(temGrupos);

@@ -97,4 +97,6 @@ private:
     // group may have changed by the time it arrives.
     std::optional<uint32_t> m_grupoAExcluir;
     PedidoNome m_pedidoNome;
+    // The group current before the list was reloaded, current again once it comes back.
+    uint32_t m_grupoAtual = 0;
 };

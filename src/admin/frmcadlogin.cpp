@@ -7,6 +7,7 @@
 #include "sessao/cliconf.h"
 #include "sessao/ticketpedido.h"
 #include "widgets/larguratexto.h"
+#include "widgets/linhalista.h"
 
 #include <algorithm>
 
@@ -140,6 +141,7 @@ void frmCadLogin::carregarLogins()
 {
     VELTO_LOG(SDebug::Metodos, "carregarLogins()\n");
     const QList<QStringList> logins = m_conf->getLogins();
+    const uint32_t atual = linhaLista::idAtual(lstwLogins);
     lstwLogins->clear();
     const bool todos = (m_conf->getPermVisualizacao() & PermVisualizacao::JanCadLogin) != 0;
     const QString proprio = m_conf->getLoginSessao();
@@ -154,8 +156,7 @@ void frmCadLogin::carregarLogins()
                   l.at(1) + QStringLiteral(": ") + l.at(2) + QStringLiteral(", ") + l.at(3),
                   l.at(0));
     }
-    if (lstwLogins->count() > 0)
-        lstwLogins->setCurrentRow(0);
+    linhaLista::tornarAtual(lstwLogins, atual);
 }
 
 void frmCadLogin::on_lstwLogins_currentItemChanged(QListWidgetItem *current, QListWidgetItem *)

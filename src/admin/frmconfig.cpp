@@ -717,6 +717,11 @@ void frmConfig::showEvent(QShowEvent *evento)
                          + margens.right()
                          + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
         resize(size().expandedTo(sizeHint()).expandedTo(QSize(abas, 0)));
+        // The server field comes first in the focus chain, where it would open focused with
+        // its text selected: one stray key would replace the server's address. The pages'
+        // tabs take the keys instead.
+        ledtServidor->deselect();
+        tbwConfiguracao->tabBar()->setFocus(Qt::OtherFocusReason);
     }
     QDialog::showEvent(evento);
 }

@@ -6,6 +6,7 @@
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "widgets/linhalista.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -196,11 +197,11 @@ void frmCadEvento::show()
 void frmCadEvento::getAssociacaoEventoVeiculoOk(uint16_t)
 {
     VELTO_LOG(SDebug::Metodos, "getAssociacaoEventoVeiculoOk( )\n");
+    const uint32_t atual = linhaLista::idAtual(lstwEventos);
     carregaEventos();
     lstwVeiculosDentro->clear();
     lstwVeiculosFora->clear();
-    if (lstwEventos->count() > 0)
-        lstwEventos->setCurrentRow(0);
+    linhaLista::tornarAtual(lstwEventos, atual);
     limpar();
     QDialog::show();
 }

@@ -6,6 +6,7 @@
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "widgets/linhalista.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -187,11 +188,11 @@ void frmCadEventoKRV410::recarregar(Recarga motivo)
 void frmCadEventoKRV410::getAssociacaoEventoVeiculoKRV410Ok(uint16_t)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
+    const uint32_t atual = linhaLista::idAtual(lstwEventos);
     carregaEventos();
     lstwVeiculosDentro->clear();
     lstwVeiculosFora->clear();
-    if (lstwEventos->count() > 0)
-        lstwEventos->setCurrentRow(0);
+    linhaLista::tornarAtual(lstwEventos, atual);
     limpar();
     QDialog::show();
     fecharJanelaAguardeQZT();

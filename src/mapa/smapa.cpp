@@ -45,6 +45,8 @@ constexpr double LONGITUDE_INICIAL = -49.199663;
 constexpr double LATITUDE_INICIAL = -25.53875;
 constexpr uint64_t ZOOM_INICIAL = 10000000;
 constexpr int NIVEL_INICIAL = 7;
+// After each of the legend's entries, in place of the bar that separates them in their texts.
+constexpr int ESPACO_LEGENDA = 10;
 
 } // namespace
 
@@ -204,13 +206,19 @@ QWidget *sMapa::criarLegenda()
     for (const auto &entrada : entradas) {
         auto *peca = new QWidget(legenda);
         auto *linha = new QHBoxLayout(peca);
-        linha->setContentsMargins(0, 0, 0, 0);
+        // A blank after each entry, not the bar of its text: a bar would end a line wherever
+        // the legend wraps.
+        linha->setContentsMargins(0, 0, ESPACO_LEGENDA, 0);
         linha->setSpacing(3);
         auto *bola = new QLabel(peca);
         bola->setPixmap(
             QPixmap(QStringLiteral(":/main/imagens/%1.png").arg(QLatin1String(entrada.first))));
         linha->addWidget(bola, 0, Qt::AlignVCenter);
-        linha->addWidget(new QLabel(entrada.second, peca), 0, Qt::AlignVCenter);
+        const QString texto = entrada.second.trimmed();
+        linha->addWidget(new QLabel(texto.endsWith(QLatin1Char('|')) ? texto.chopped(1).trimmed()
+                                                                     : texto,
+                                    peca),
+                         0, Qt::AlignVCenter);
         fluxo->addWidget(peca);
     }
     return legenda;

@@ -5,6 +5,7 @@
 #include "comum/stmotorista.h"
 #include "motoristas/fotomotorista.h"
 #include "sessao/cliconf.h"
+#include "widgets/avisoentrada.h"
 #include "widgets/dicatextosimples.h"
 
 #include <QDate>
@@ -80,7 +81,11 @@ void frmMotorista::definirValidadores()
         senha->setMaxLength(5);
         senha->setEchoMode(QLineEdit::Password);
         senha->setValidator(validador(QStringLiteral("[0-9]{5}"), this));
+        avisoEntrada::explicar(senha, tr("Somente números"),
+                               tr("A senha aceita somente números, até 5 dígitos."));
     }
+    avisoEntrada::explicar(ledtLogin, tr("Somente números"),
+                           tr("O login aceita somente números, até 6 dígitos."));
     ledNome->setValidator(
         validador(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)"), this));
     ledNumDocAr->setValidator(validador(QStringLiteral("[a-zA-Z0-9]{20}"), this));

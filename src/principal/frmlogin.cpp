@@ -4,17 +4,14 @@
 #include "sessao/cliconf.h"
 #include "ui_frmlogin.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 frmLogin::frmLogin(QWidget *parent, cliConf *conf)
     : QDialog(parent)
     , m_conf(conf)
     , m_ui(std::make_unique<Ui::frmLogin>())
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
-    // Placed from the bare dialog's size, before the form gives it its own.
-    centralizarNaTela();
+    // Not placed here: placed from the bare dialog's size, before the form gives it its own,
+    // it would open off the centre. The window limiter centres it once its size is final.
     m_ui->setupUi(this);
     m_ui->txtSenha->setFocus();
     ligar();
@@ -25,17 +22,6 @@ frmLogin::~frmLogin() = default;
 QPushButton *frmLogin::botaoConfigurar() const
 {
     return m_ui->btnConfigurar;
-}
-
-void frmLogin::centralizarNaTela()
-{
-    const QScreen *tela = QGuiApplication::primaryScreen();
-    if (!tela)
-        return;
-    const QSize area = tela->geometry().size();
-    const int largura = width();
-    const int altura = height();
-    move(area.width() / 2 - largura - largura / 2, area.height() / 2 - 4 * altura);
 }
 
 void frmLogin::ligar()

@@ -31,7 +31,6 @@ public slots:
     void disableOrEnableNaoCarregarOcorrencias(bool modoConfiguracao);
 
 private:
-    void centralizarNaTela();
     void ligar();
 
     cliConf *m_conf;

@@ -6,12 +6,18 @@
 #include "principal/frmmain.h"
 #include "principal/relatoriosgrade.h"
 #include "sessao/cliconf.h"
+#include "widgets/limitadorjanelas.h"
 #include "widgets/modelorelatorio.h"
 #include "widgets/tabelarelatorio.h"
 
 #include <QDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 bool frmMain::pedidoDaGrade(uint16_t ticket, uint16_t comando) const
@@ -24,13 +30,35 @@ bool frmMain::pedidoDaGrade(uint16_t ticket, uint16_t comando) const
     return true;
 }
 
+namespace {
+
+// The room the report's table takes with its columns and rows whole, within 'limite': the
+// window opens showing them where the screen has room for them.
+QSize tamanhoDoConteudo(const tabelaRelatorio *tabela, const QSize &limite)
+{
+    const int bordas = 2 * tabela->frameWidth();
+    const int barra = tabela->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tabela);
+    const int largura = tabela->verticalHeader()->sizeHint().width()
+                        + tabela->horizontalHeader()->length() + bordas + barra;
+    const qint64 linhas = tabela->model() ? tabela->model()->rowCount() : 0;
+    const qint64 altura = tabela->horizontalHeader()->sizeHint().height()
+                          + linhas * tabela->verticalHeader()->defaultSectionSize() + bordas
+                          + barra;
+    return QSize(qMin(largura, limite.width()), int(qMin<qint64>(altura, limite.height())))
+        .expandedTo(tabela->minimumSizeHint());
+}
+
+} // namespace
+
 // Shows one report modally and destroys it when the operator closes it. A framed window has
-// a title, the main window as parent and the "&Fechar" button; a plain one only "&Sair".
+// the main window as parent and the "&Fechar" button; a plain one only "&Sair". Each is titled
+// with its report's name and opens at the size of its table unless a size is given.
 void frmMain::exibirRelatorio(const QString &titulo, std::unique_ptr<modeloRelatorio> relatorio,
                               bool moldura, const QSize &tamanho, QSize *tamanhoFinal)
 {
     QDialog janela(moldura ? this : nullptr);
     janela.setObjectName(QStringLiteral("janelaRelatorio"));
+    janela.setWindowTitle(titulo);
     auto *tabela = new tabelaRelatorio(&janela);
     tabela->setObjectName(QStringLiteral("tabelaRelatorio"));
     relatorio->setParent(tabela);
@@ -39,7 +67,6 @@ void frmMain::exibirRelatorio(const QString &titulo, std::unique_ptr<modeloRelat
     layout->addWidget(tabela);
     QPushButton *botao;
     if (moldura) {
-        janela.setWindowTitle(titulo);
         janela.setWindowFlags(janela.windowFlags() | Qt::WindowMinimizeButtonHint
                               | Qt::WindowMaximizeButtonHint);
         botao = new QPushButton(QIcon(QStringLiteral(":/main/imagens/fechar.png")), tr("&Fechar"),
@@ -48,13 +75,23 @@ void frmMain::exibirRelatorio(const QString &titulo, std::unique_ptr<modeloRelat
         linha->addStretch();
         linha->addWidget(botao);
         layout->addLayout(linha);
-        if (tamanho.isValid())
-            janela.resize(tamanho);
     } else {
         botao = new QPushButton(tr("&Sair"), &janela);
         layout->addWidget(botao);
     }
     connect(botao, &QPushButton::clicked, &janela, &QDialog::accept);
+    if (tamanho.isValid()) {
+        janela.resize(tamanho);
+    } else {
+        const QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen();
+        const QSize area = tela ? tela->availableGeometry()
+                                      .marginsRemoved(LimitadorJanelas::moldura(&janela))
+                                      .size()
+                                : QSize(1024, 768);
+        // The window around the view: its margins and its button.
+        const QSize volta = janela.sizeHint() - tabela->sizeHint();
+        janela.resize(tamanhoDoConteudo(tabela, area - volta) + volta);
+    }
     janela.exec();
     if (tamanhoFinal)
         *tamanhoFinal = janela.size();
@@ -66,7 +103,8 @@ void frmMain::getNotasOk(uint16_t ticket, QStringList lstnotas, QStringList lstd
     VELTO_LOG(SDebug::Metodos, ">\n");
     if (!pedidoDaGrade(ticket, Comando::GetNotas))
         return;
-    exibirRelatorio(QString(), relatoriosGrade::notas(lstnotas, lstdatas, lstlogins), false, {});
+    exibirRelatorio(tr("Últimas notas"), relatoriosGrade::notas(lstnotas, lstdatas, lstlogins),
+                    false, {});
 }
 
 void frmMain::relatorioMensagensOk(uint16_t ticket, QStringList lstdatasenvio,
@@ -75,8 +113,8 @@ void frmMain::relatorioMensagensOk(uint16_t ticket, QStringList lstdatasenvio,
     VELTO_LOG(SDebug::Metodos, ">\n");
     if (!pedidoDaGrade(ticket, Comando::RelatorioMensagens))
         return;
-    exibirRelatorio(QString(), relatoriosGrade::mensagens(lstdatasenvio, lstmensagens, lstorigens),
-                    false, {});
+    exibirRelatorio(tr("Relatório de mensagens"),
+                    relatoriosGrade::mensagens(lstdatasenvio, lstmensagens, lstorigens), false, {});
 }
 
 void frmMain::relatorioOperacaoOk(uint16_t ticket, QList<uint32_t> lstveioid,
@@ -87,7 +125,7 @@ void frmMain::relatorioOperacaoOk(uint16_t ticket, QList<uint32_t> lstveioid,
     VELTO_LOG(SDebug::Metodos, ">\n");
     if (!pedidoDaGrade(ticket, Comando::RelatorioOperacao))
         return;
-    exibirRelatorio(QString(),
+    exibirRelatorio(tr("Relatório de operação"),
                     relatoriosGrade::operacao(*m_conf, lstveioid, lstloginini, lstdataini,
                                             lstloginfim, lstdatafim, lstrotaoid, lstrotanome),
                     false, {});

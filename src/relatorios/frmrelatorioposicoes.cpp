@@ -63,6 +63,8 @@ frmRelatorioPosicoes::frmRelatorioPosicoes(QWidget *parent, cliConf *conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    // Named for the operator, among the other windows, rather than after the program.
+    setWindowTitle(tr("Relatório de posições"));
     m_tabela->setObjectName(QStringLiteral("tabelaRelatorioPosicoes"));
 
     auto *botoes = new QHBoxLayout;

@@ -4,6 +4,7 @@
 #include "comum/sdebug.h"
 #include "dados/dadosveiculo.h"
 #include "sessao/cliconf.h"
+#include "widgets/linhalista.h"
 #include "widgets/perguntasimnao.h"
 
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <utility>
 
 // The register's window: the layout list, save, delete, lock and embark.
 // The keypad that edits a layout's tree lives in frmcadlayoutmacrokb70_teclado.cpp.
@@ -140,6 +142,7 @@ void frmCadLayoutMacroKb70::getLayoutKb70Ok(uint16_t ticket)
     VELTO_LOG(SDebug::Metodos, ">\n");
     if (!meu(ticket))
         return;
+    const uint32_t atual = std::exchange(m_idGravado, 0);
     limpar();
     lstwLayoutMacroKb70->clear();
     for (const QStringList &linha : m_conf->getLayoutKb70()) {
@@ -149,8 +152,7 @@ void frmCadLayoutMacroKb70::getLayoutKb70Ok(uint16_t ticket)
         item->setData(Qt::UserRole, linha.at(0));
     }
     preencherLstwRaizes(m_conf->getLayoutKb70(lttdoidAtual).getMenus());
-    if (lstwLayoutMacroKb70->count() > 0)
-        lstwLayoutMacroKb70->setCurrentRow(0);
+    linhaLista::tornarAtual(lstwLayoutMacroKb70, atual);
 }
 
 // A stored layout keeps its item's text whole, so that a save before its detail arrives does
@@ -221,11 +223,13 @@ void frmCadLayoutMacroKb70::on_btnSalvar_clicked()
     emit insLayoutKb70(this, lttdoidAtual);
 }
 
-void frmCadLayoutMacroKb70::insLayoutKb70Ok(uint16_t ticket, uint32_t)
+void frmCadLayoutMacroKb70::insLayoutKb70Ok(uint16_t ticket, uint32_t id)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
     if (!meu(ticket))
         return;
+    // A new layout is known by the id the server gave it; an edited one keeps its own.
+    m_idGravado = id != 0 ? id : linhaLista::idAtual(lstwLayoutMacroKb70);
     limpar();
     emit getLayoutKb70(this);
 }

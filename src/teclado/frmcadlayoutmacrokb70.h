@@ -132,4 +132,6 @@ private:
     int veiculoEmbarcado = NENHUM;
     int layoutEmbarcado = NENHUM;
     Travamento m_travamento;
+    // The layout a save named, current again once the list comes back.
+    uint32_t m_idGravado = 0;
 };

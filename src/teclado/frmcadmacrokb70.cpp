@@ -5,12 +5,15 @@
 #include "dados/dadosmacrokb70.h"
 #include "sessao/cliconf.h"
 #include "teclado/frmmacrokb70.h"
+#include "widgets/linhalista.h"
 #include "widgets/perguntasimnao.h"
 
 #include <QIcon>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <utility>
 
 namespace {
 
@@ -56,6 +59,8 @@ void frmCadMacroKb70::getMacroKb70Ok(uint16_t ticket)
     VELTO_LOG(SDebug::Metodos, ">\n");
     if (!meu(ticket))
         return;
+    const uint32_t gravado = std::exchange(m_idGravado, 0);
+    const uint32_t atual = gravado != 0 ? gravado : linhaLista::idAtual(lstwLista);
     lstwLista->clear();
     for (const QStringList &linha : m_conf->getMacroKb70()) {
         if (linha.size() < 6)
@@ -66,7 +71,7 @@ void frmCadMacroKb70::getMacroKb70Ok(uint16_t ticket)
         auto *item = new QListWidgetItem(linha.at(1), lstwLista);
         item->setData(Qt::UserRole, linha.at(0));
     }
-    lstwLista->setCurrentRow(0);
+    linhaLista::tornarAtual(lstwLista, atual);
 }
 
 void frmCadMacroKb70::on_btnAdicionar_clicked()
@@ -114,11 +119,14 @@ bool frmCadMacroKb70::criarMacro(uint32_t id)
     return true;
 }
 
-void frmCadMacroKb70::insMacroKb70Ok(uint16_t ticket, uint32_t)
+void frmCadMacroKb70::insMacroKb70Ok(uint16_t ticket, uint32_t id)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    if (meu(ticket))
-        emit getMacroKb70(this);
+    if (!meu(ticket))
+        return;
+    // A new macro is known by the id the server gave it; an edited one keeps its own.
+    m_idGravado = id;
+    emit getMacroKb70(this);
 }
 
 void frmCadMacroKb70::on_btnExcluir_clicked()

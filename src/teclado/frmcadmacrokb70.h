@@ -43,4 +43,6 @@ private:
     uint32_t idAtual() const;
 
     cliConf *m_conf;
+    // The macro a save's answer named, current again once the list comes back.
+    uint32_t m_idGravado = 0;
 };

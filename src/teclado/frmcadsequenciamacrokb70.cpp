@@ -5,6 +5,7 @@
 #include "sessao/cliconf.h"
 #include "teclado/frmselecionarveiculos.h"
 #include "teclado/frmuploadsequenciamacrokb70.h"
+#include "widgets/linhalista.h"
 #include "widgets/perguntasimnao.h"
 
 #include <QLineEdit>
@@ -74,6 +75,7 @@ void frmCadSequenciaMacroKb70::limpar()
 
 void frmCadSequenciaMacroKb70::recarregar()
 {
+    m_idAtual = linhaLista::idAtual(lstwSequenciaMacroKb70);
     limpar();
     emit getSequenciaMacroKb70(this);
 }
@@ -87,8 +89,7 @@ void frmCadSequenciaMacroKb70::getSequenciaMacroKb70Ok(uint16_t ticket)
         auto *item = new QListWidgetItem(s.getNome(), lstwSequenciaMacroKb70);
         item->setData(Qt::UserRole, s.getSqmoid());
     }
-    if (lstwSequenciaMacroKb70->count() > 0)
-        lstwSequenciaMacroKb70->setCurrentRow(0);
+    linhaLista::tornarAtual(lstwSequenciaMacroKb70, m_idAtual);
     QDialog::show();
 }
 

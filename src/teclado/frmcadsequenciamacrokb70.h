@@ -64,4 +64,6 @@ private:
     cliConf *m_conf;
     frmSelecionarVeiculos *m_seletor = nullptr;
     QList<dadosVeiculo> m_veiculos;
+    // The sequence current before the list was reloaded, current again once it comes back.
+    uint32_t m_idAtual = 0;
 };

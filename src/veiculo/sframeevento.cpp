@@ -91,9 +91,6 @@ sFrameEvento::sFrameEvento(QWidget *parent, int tipo, cliConf *conf)
         btnCriarPontoRef
             = novoBotao(QStringLiteral("btnCriarPontoRef"), tr("Criar ponto ref."),
                         QStringLiteral(":/main/imagens/cadastro_ponto_referencia.png"));
-    for (QPushButton *botao : {btnConcluirTodas, btnConcluir, btnCriarPontoRef})
-        if (botao)
-            botao->setFixedWidth(LARGURA_BOTAO);
     layoutBotoes->addStretch();
     layoutPrincipal->addLayout(layoutBotoes);
 
@@ -115,6 +112,15 @@ sFrameEvento::sFrameEvento(QWidget *parent, int tipo, cliConf *conf)
         btnConcluir->setText(tr("&Abrir"));
         btnConcluir->setIcon(QIcon(QStringLiteral(":/main/imagens/abrir.png")));
     }
+    // One width for the column of buttons, wide enough for the longest text of the language
+    // with the style's margins around it.
+    int largura = LARGURA_BOTAO;
+    for (const QPushButton *botao : {btnConcluirTodas, btnConcluir, btnCriarPontoRef})
+        if (botao)
+            largura = qMax(largura, botao->sizeHint().width());
+    for (QPushButton *botao : {btnConcluirTodas, btnConcluir, btnCriarPontoRef})
+        if (botao)
+            botao->setFixedWidth(largura);
 
     QStringList cabecalho{titulo, tr("Horário")};
     if (tipo == Alerta)

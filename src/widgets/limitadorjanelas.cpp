@@ -3,14 +3,15 @@
 #include "widgets/larguratexto.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QBoxLayout>
-#include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -234,15 +235,47 @@ void LimitadorJanelas::ajustar(QWidget *janela, const QRect &disponivel, bool co
     janela->setGeometry(cabe.marginsRemoved(bordas));
 }
 
+const QWidget *LimitadorJanelas::referencia(const QWidget *janela)
+{
+    const auto serve = [janela](const QWidget *w) {
+        return w && w != janela && w->isVisible() && !w->isMinimized();
+    };
+    const QWidget *pai = janela->parentWidget() ? janela->parentWidget()->window() : nullptr;
+    if (serve(pai))
+        return pai;
+    // A window of its own (another map) or one whose parent is still hidden (the login before
+    // the main window shows) opens over the window the operator works in.
+    const QWidget *ativa = QApplication::activeWindow();
+    if (serve(ativa) && !ativa->isAncestorOf(janela) && !janela->isAncestorOf(ativa))
+        return ativa;
+    for (const QWidget *w : QApplication::topLevelWidgets()) {
+        if (serve(w) && !w->parentWidget() && qobject_cast<const QMainWindow *>(w))
+            return w;
+    }
+    return nullptr;
+}
+
 void LimitadorJanelas::centrar(QWidget *janela, const QRect &disponivel)
 {
-    const QWidget *pai = janela->parentWidget() ? janela->parentWidget()->window() : nullptr;
-    if (!pai || !pai->isVisible())
+    if (janela->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    const QWidget *sobre = referencia(janela);
+    const QMargins bordas = moldura(janela);
+    QRect externa = janela->geometry().marginsAdded(bordas);
+    externa.moveCenter(sobre ? sobre->frameGeometry().center() : disponivel.center());
+    janela->setGeometry(caber(externa, disponivel).marginsRemoved(bordas));
+}
+
+void LimitadorJanelas::crescerPeloCentro(QWidget *janela, const QSize &antes,
+                                         const QRect &disponivel)
+{
+    const QSize agora = janela->size();
+    if (agora == antes)
         return;
     const QMargins bordas = moldura(janela);
     QRect externa = janela->geometry().marginsAdded(bordas);
-    externa.moveCenter(pai->frameGeometry().center());
-    janela->setGeometry(caber(externa, disponivel).marginsRemoved(bordas));
+    externa.translate((antes.width() - agora.width()) / 2, (antes.height() - agora.height()) / 2);
+    janela->move(caber(externa, disponivel).marginsRemoved(bordas).topLeft());
 }
 
 void LimitadorJanelas::rolarConteudo(QWidget *janela)
@@ -315,17 +348,27 @@ bool LimitadorJanelas::eventFilter(QObject *objeto, QEvent *evento)
                 larguraTexto::acompanharListas(janela);
             // A window on its way to the screen (its show, and the resizes of its own show
             // handling) is only sized here unless something placed it: a placed widget counts as
-            // moved, and a dialog so marked no longer opens centred over its parent (its
-            // centring keeps it within the area).
+            // moved, and keeps the place it had when it opens again.
             const QWindow *nativa = janela->windowHandle();
+            const bool naTela = nativa && nativa->isVisible();
             const bool colocada = janela->testAttribute(Qt::WA_Moved)
-                                  || (tipo != QEvent::Show && nativa && nativa->isVisible());
+                                  || (tipo != QEvent::Show && naTela);
             // Fitting resizes the window: that resize is not looked at again.
             m_ajustando = true;
             const QRect disponivel = areaDisponivel(janela);
             if (disponivel.isValid()) {
+                // A window that the program (not the operator's hand, whose resizes come from
+                // the window system) makes larger or smaller keeps its centre: on the screen,
+                // and on its way there once its layout gives it its final size.
+                if (tipo == QEvent::Resize && !evento->spontaneous()
+                    && !(janela->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+                    crescerPeloCentro(janela, static_cast<QResizeEvent *>(evento)->oldSize(),
+                                      disponivel);
                 ajustar(janela, disponivel, colocada);
-                if (!colocada && !qobject_cast<QDialog *>(janela))
+                // Placed here, every window opens where its place is decided by the program and
+                // not by the window manager, which may put it at the screen's corner; a dialog
+                // so placed no longer centres itself again on each show.
+                if (!colocada)
                     centrar(janela, disponivel);
             }
             m_ajustando = false;

@@ -3,6 +3,7 @@
 #include <QMargins>
 #include <QObject>
 #include <QRect>
+#include <QSize>
 
 class QWidget;
 
@@ -38,8 +39,14 @@ private:
     static bool maiorQueATela(const QWidget *janela);
     // Sizes the window to the area and, when 'colocar', moves it inside.
     static void ajustar(QWidget *janela, const QRect &disponivel, bool colocar);
-    // Centres a window over its parent's, as dialogs open by themselves.
+    // The window another one opens over: its parent's when shown, else the window the
+    // operator works in; null for the screen.
+    static const QWidget *referencia(const QWidget *janela);
+    // Centres a window over its reference, or over the area when there is none.
     static void centrar(QWidget *janela, const QRect &disponivel);
+    // Moves a window that went from 'antes' to its size so that its centre stays, inside the
+    // area.
+    static void crescerPeloCentro(QWidget *janela, const QSize &antes, const QRect &disponivel);
 
     bool m_ajustando = false;
 };

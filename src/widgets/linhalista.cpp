@@ -23,4 +23,20 @@ int reencontrar(const QListWidget *lista, uint32_t id, int linhaAntes)
     return -1;
 }
 
+uint32_t idAtual(const QListWidget *lista)
+{
+    const QListWidgetItem *item = lista->currentItem();
+    return item ? idDe(item) : 0;
+}
+
+int tornarAtual(QListWidget *lista, uint32_t id)
+{
+    int linha = id != 0 ? reencontrar(lista, id, -1) : -1;
+    if (linha < 0 && lista->count() > 0)
+        linha = 0;
+    if (linha >= 0)
+        lista->setCurrentRow(linha);
+    return linha;
+}
+
 } // namespace linhaLista

@@ -13,4 +13,12 @@ namespace linhaLista {
 // if that row is still unsaved. -1 when the record is no longer listed.
 int reencontrar(const QListWidget *lista, uint32_t id, int linhaAntes);
 
+// The id of the current row; 0 when no row is current or the current one is not saved.
+uint32_t idAtual(const QListWidget *lista);
+
+// After the list was filled again (a save's reload), the record the operator was on stays
+// current, so that the next action acts on it: the row of 'id', else the first row; an empty
+// list keeps none. The row made current, -1 when none.
+int tornarAtual(QListWidget *lista, uint32_t id);
+
 } // namespace linhaLista

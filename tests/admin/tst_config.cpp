@@ -107,6 +107,22 @@ private slots:
         QCOMPARE(m_conf->getPorta(), uint16_t(9100));
     }
 
+    // Opened and opened again, the server field is neither focused nor selected: one stray key
+    // cannot replace the server's address.
+    void servidorSemFocoAoAbrir()
+    {
+        m_conf->setServidor(QStringLiteral("rastreio.exemplo.com"));
+        for (int vez = 0; vez < 2; ++vez) {
+            abrirLogado(QStringLiteral("ana"));
+            QVERIFY(QTest::qWaitForWindowActive(m_dialogo.get()));
+            QVERIFY(m_dialogo->focusWidget());
+            QVERIFY2(m_dialogo->focusWidget() != m_dialogo->ledtServidor,
+                     qPrintable(m_dialogo->focusWidget()->objectName()));
+            QVERIFY(!m_dialogo->ledtServidor->hasSelectedText());
+            m_dialogo->close();
+        }
+    }
+
     void ligadoPedeEMostraSoComARespostaPropria()
     {
         QSignalSpy perfis(m_dialogo.get(), &frmConfig::getPerfilRestricao);

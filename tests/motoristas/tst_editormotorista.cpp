@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QValidator>
 
 namespace {
@@ -128,6 +129,41 @@ private slots:
         QCOMPARE(e.ledtConfSenha->styleSheet(), CONTORNO);
         e.ledtConfSenha->setText(QStringLiteral("12"));
         QCOMPARE(e.ledtConfSenha->styleSheet(), QString());
+    }
+
+    // The login and the password take digits only, as the terminal does; each says so while
+    // empty and in its tip, and a refused key shows that rule beside the field.
+    void loginESenhaDizemOQueAceitam_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("regra");
+        QTest::newRow("login") << "ledtLogin"
+                               << QString::fromUtf8("O login aceita somente números, até 6 dígitos.");
+        QTest::newRow("password") << "ledtSenha"
+                                  << QString::fromUtf8(
+                                         "A senha aceita somente números, até 5 dígitos.");
+        QTest::newRow("confirmation")
+            << "ledtConfSenha" << QString::fromUtf8("A senha aceita somente números, até 5 dígitos.");
+    }
+
+    void loginESenhaDizemOQueAceitam()
+    {
+        QFETCH(QString, campo);
+        QFETCH(QString, regra);
+        SessaoComLoja s;
+        stMotorista m;
+        frmMotorista e(nullptr, &s.conf, &m, false);
+        e.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&e));
+        auto *linha = e.findChild<QLineEdit *>(campo);
+        QVERIFY(linha);
+        QCOMPARE(linha->placeholderText(), QString::fromUtf8("Somente números"));
+        QCOMPARE(linha->toolTip(), dicaTextoSimples(regra));
+        QToolTip::hideText();
+        QCOMPARE(digitar(linha, QStringLiteral("helena")), QString());
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), dicaTextoSimples(regra));
+        QToolTip::hideText();
     }
 
     // A new driver: today's dates, no country yet, no inactivation and no password display.

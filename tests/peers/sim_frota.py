@@ -265,6 +265,8 @@ class Frota:
         self.posicoes = {v["veioid"]: self._posicao(v) for v in self.veiculos}
         self.proxima_ocorrencia = 9_000_000_000
         self.ocorrencias = [self.nova_ocorrencia() for _ in range(n_ocorrencias)]
+        # Conclusions so far: the encoded list is built again after each.
+        self.conclusoes = 0
         self.proxima_notificacao = 1
         self.notificacoes = [self.nova_notificacao() for _ in range(n_notificacoes)]
         self.rotas = [self._rota(i + 1) for i in range(max(3, min(veiculos // 4, MAX_ROTAS)))]
@@ -585,10 +587,22 @@ class Frota:
         return self._lista("posicoes", [self.posicoes[v["veioid"]] for v in self.veiculos],
                            self.elemento_posicao, self.movimentos)
 
+    def concluir_ocorrencias(self, ocorrencia, anteriores):
+        """Takes a concluded occurrence off the pending list; with 'anteriores', the
+        vehicle's earlier ones of the same event too."""
+        def concluida(o):
+            if o is ocorrencia:
+                return True
+            return (anteriores and o["veioid"] == ocorrencia["veioid"]
+                    and o["eveoid"] == ocorrencia["eveoid"]
+                    and o["ocooid"] <= ocorrencia["ocooid"])
+        self.ocorrencias = [o for o in self.ocorrencias if not concluida(o)]
+        self.conclusoes += 1
+
     def lista_ocorrencias(self, veioid=None):
         if veioid is None:
             return self._lista("ocorrencias", self.ocorrencias, self.elemento_ocorrencia,
-                               len(self.ocorrencias))
+                               (len(self.ocorrencias), self.conclusoes))
         escolhidas = [o for o in self.ocorrencias if o["veioid"] == veioid]
         return self._em_chunks(escolhidas, self.elemento_ocorrencia, "ocorrencias do veiculo")
 

@@ -37,7 +37,9 @@ TEXTO_EVENTO_RECUSADO = "Erro na quantidade de parametros"
 MASCARA_TOTAL = (1 << 64) - 1
 
 # Requests answered with the generic acceptance (an empty block).
-ACEITOS = {7, 37, 50, 51, 258, 271, 384}
+ACEITOS = {7, 50, 51, 258, 271, 384}
+# An operator viewed or concluded an occurrence.
+ATUALIZAR_OCORRENCIAS = 37
 
 # What the monitoring centre tells its operators, one message a pop-up, in turn.
 POPUPS_DEMO = ["Manutenção programada do servidor hoje às 23h; as posições seguem chegando.",
@@ -230,6 +232,8 @@ class SimSessao:
             return listas[codigo]()
         if codigo in ACEITOS:
             return bloco([])
+        if codigo == ATUALIZAR_OCORRENCIAS:
+            return self.atualizar_ocorrencia(parametros)
         if codigo == 423:
             return self.guardar_preferencias(parametros)
         if codigo == 405:
@@ -251,6 +255,26 @@ class SimSessao:
         if codigo in simples:
             return bloco(simples[codigo])
         return None
+
+    def atualizar_ocorrencia(self, parametros):
+        """An operator's update of an occurrence, accepted as the real server does: a
+        conclusion takes it off the pending lists ('C' with the vehicle's earlier ones of the
+        same event, 'O' alone), and the occurrence-update event tells the operators, whose
+        panels drop it then."""
+        f = self.frota
+        ocooid = numero_de(parametros, 0, "<Q")
+        modo = chr(numero_de(parametros, 3, "<B") or ord("V"))
+        o = next((x for x in f.ocorrencias if x["ocooid"] == ocooid), None)
+        if o is None:
+            return bloco([])
+        if modo in "CO":
+            f.concluir_ocorrencias(o, modo == "C")
+        else:
+            o["visualizado"] = texto_servidor(agora_servidor())
+            o["login"] = self.login
+        self.enviar_evento({"tipo": "atu_ocorrencia", "ocooid": ocooid, "modo": modo,
+                            "configuracao": o["configuracao"], "eveoid": o["eveoid"]})
+        return bloco([])
 
     def guardar_preferencias(self, parametros):
         fuso = next((bytes.fromhex(p["hex"]).decode("latin-1") for p in parametros
@@ -302,14 +326,18 @@ class SimSessao:
             f.ocorrencias.append(o)
             return 6, Frota.evento_ocorrencia(o)
         if tipo == "atu_ocorrencia":
-            ocooid = int(comando.get("ocooid", f.ocorrencias[-1]["ocooid"]))
-            o = next((x for x in f.ocorrencias if x["ocooid"] == ocooid), f.ocorrencias[-1])
+            # A concluded occurrence is no longer listed: the command names what it was.
+            ocooid = int(comando["ocooid"]) if "ocooid" in comando \
+                else f.ocorrencias[-1]["ocooid"]
+            o = next((x for x in f.ocorrencias if x["ocooid"] == ocooid), None) \
+                or (f.ocorrencias[-1] if f.ocorrencias else {})
             modo = comando.get("modo", "V")
             return 7, [("L", ocooid), ("u", ord(modo)),
-                       ("s", comando.get("configuracao", o["configuracao"])),
+                       ("s", comando["configuracao"] if "configuracao" in comando
+                        else o["configuracao"]),
                        ("s", comando.get("login", self.login)),
                        ("s", texto_servidor(agora_servidor())),
-                       ("U", int(comando.get("eveoid", o["eveoid"]))),
+                       ("U", int(comando["eveoid"] if "eveoid" in comando else o["eveoid"])),
                        ("s", comando.get("videoid", "")),
                        ("U", int(comando.get("videostatus", 0)))]
         if tipo == "popup":

@@ -1,5 +1,6 @@
 #include "comum/comando.h"
 #include "comum/nomesacoes.h"
+#include "dados/dadosocorrencia.h"
 #include "principal/frmmain.h"
 #include "principal/operadorlogin.h"
 #include "principal/servidordemo.h"
@@ -11,7 +12,9 @@
 #include "suporte/respondedordialogos.h"
 #include "suporte/textoscortados.h"
 #include "veiculo/frmveiculo.h"
+#include "veiculo/sframeevento.h"
 #include "widgets/larguratexto.h"
+#include "widgets/limitadorjanelas.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -25,12 +28,14 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeWidget>
 
 #include <functional>
 #include <memory>
@@ -141,6 +146,25 @@ QStringList listasQueRolamDeLado(const QWidget *janela)
     };
     (void)QTest::qWaitFor([&rolam] { return rolam().isEmpty(); }, ESPERA_AJUSTE_MS);
     return rolam();
+}
+
+// Where a window opened when it is not over the middle of 'sobre' as far as the screen lets
+// it; empty when it is.
+QString foraDoCentro(const QWidget *janela, const QWidget *sobre)
+{
+    const QRect moldura = janela->frameGeometry();
+    QRect esperada = moldura;
+    esperada.moveCenter(sobre->frameGeometry().center());
+    esperada = LimitadorJanelas::caber(esperada, areaDisponivel());
+    const QPoint distancia = moldura.center() - esperada.center();
+    // The title bar counted above a window before its frame is drawn.
+    if (qAbs(distancia.x()) <= 20 && qAbs(distancia.y()) <= 50)
+        return QString();
+    return QStringLiteral("%1x%2 at %3,%4")
+        .arg(moldura.width())
+        .arg(moldura.height())
+        .arg(moldura.x())
+        .arg(moldura.y());
 }
 
 QSet<QWidget *> janelasVisiveis()
@@ -262,6 +286,52 @@ private slots:
         QCOMPARE(caixas, QStringList());
     }
 
+    // "Complete" on an alert in the vehicle window: the server takes it off its pending list
+    // and tells the client, whose panel drops it; opened again, the window no longer lists it.
+    void alertaConcluidoSai()
+    {
+        auto *janela = m_janela->findChild<frmVeiculo *>();
+        QVERIFY(janela);
+        const auto alertas = [this](uint32_t veioid) {
+            QList<uint64_t> ids;
+            for (const dadosOcorrencia &o : m_conf.getOcorrencias(veioid)) {
+                const uint32_t codigo = o.getEveoid();
+                if (codigo != sFrameEvento::EventoTextoLivre && codigo != sFrameEvento::EventoMacroKb60
+                    && !sFrameEvento::eventoDeMacro(codigo))
+                    ids << o.getOcooid();
+            }
+            return ids;
+        };
+        uint32_t veioid = 0;
+        for (uint32_t v = 1; v <= VEICULOS && veioid == 0; ++v)
+            if (!alertas(v).isEmpty())
+                veioid = v;
+        QVERIFY2(veioid != 0, "no vehicle with an alert");
+        m_janela->mostrarVeiculo(veioid);
+        QTRY_VERIFY(janela->isVisible()
+                    && janela->windowTitle() == m_conf.getVeiculo(veioid).getPlaca());
+        auto *painel = janela->findChild<sFrameEvento *>(QStringLiteral("frameAlertas"));
+        auto *arvore = painel->findChild<QTreeWidget *>();
+        // The panel's rows hang from the root row of its kind.
+        const auto linhas = [arvore] {
+            const QTreeWidgetItem *raiz = arvore->topLevelItem(0);
+            return raiz ? raiz->childCount() : 0;
+        };
+        QTRY_VERIFY(linhas() > 0);
+        const int antes = alertas(veioid).size();
+        QCOMPARE(linhas(), antes);
+        arvore->setCurrentItem(arvore->topLevelItem(0)->child(0));
+        painel->findChild<QPushButton *>(QStringLiteral("btnConcluir"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(alertas(veioid).size(), antes - 1, ESPERA_LISTA_MS);
+        QTRY_COMPARE(linhas(), antes - 1);
+        janela->close();
+        m_janela->mostrarVeiculo(veioid);
+        QTRY_VERIFY(janela->isVisible());
+        QTRY_COMPARE(linhas(), antes - 1);
+        QCOMPARE(alertas(veioid).size(), antes - 1);
+        janela->close();
+    }
+
     // Inside the register menu and each of its sub-menus, as the demo fleet fills them, no two
     // entries share an accelerator letter in a translation unless their Portuguese texts share
     // it too. The entries' Portuguese texts are their sources, translated here by the files the
@@ -338,6 +408,7 @@ private slots:
         QStringList cortados;
         QStringList apertadas;
         QStringList deLado;
+        QString lugar;
         const QString classe
             = examinarCadastro(m_janela.get(), acao, [&](QWidget *janela, bool listou) {
                   contadas = listou ? linhas(janela) : 0;
@@ -346,11 +417,15 @@ private slots:
                   apertadas = listasApertadas(janela);
                   deLado = listasQueRolamDeLado(janela);
                   cabe = areaDisponivel().contains(janela->frameGeometry());
+                  lugar = foraDoCentro(janela, m_janela.get());
               });
         QVERIFY2(!classe.isEmpty(), "no window opened");
         QVERIFY2(contadas > 0, qPrintable(classe + QStringLiteral(" lists nothing")));
         // The test's screen is smaller than 1280x800.
         QVERIFY2(cabe, qPrintable(classe + QStringLiteral(" exceeds the screen")));
+        // Over the main window, once its lists came and its size settled.
+        QVERIFY2(lugar.isEmpty(),
+                 qPrintable(classe + QStringLiteral(" opens off the centre: ") + lugar));
         QVERIFY2(semAlerta != 0,
                  qPrintable(classe + QStringLiteral(": no vehicle without the rule")));
         // Entries that differ towards their end (one operator's points) would read alike.

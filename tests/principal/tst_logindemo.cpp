@@ -14,6 +14,7 @@
 #include "suporte/respondedordialogos.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -395,6 +396,20 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(grade, "cmdVerMapa"));
         QTest::qWait(3000);
         QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(arquivo("mapa")));
+        // Where windows of their own open over the main window: a further map window and a
+        // register, as the screen shows them.
+        for (const char *acao : {NomeAcao::JanelaMapa, NomeAcao::AlertasQzt}) {
+            const QList<QWidget *> antes = QApplication::topLevelWidgets();
+            QAction *entrada = janela.findChild<QAction *>(QLatin1String(acao));
+            QVERIFY(entrada);
+            entrada->trigger();
+            QTest::qWait(3000);
+            QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(
+                arquivo(qPrintable(QStringLiteral("aberta_%1").arg(QLatin1String(acao))))));
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (!antes.contains(w) || (w != &janela && w->isVisible()))
+                    w->close();
+        }
         janela.hide();
         if (!idioma.isEmpty()) {
             cliConf portugues;

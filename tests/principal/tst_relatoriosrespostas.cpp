@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -33,6 +34,8 @@ struct Visto
     int linhas = -1;
     int feitas = -1;
     QStringList ultima;
+    // Whether the view scrolled sideways to show its table.
+    bool deLado = false;
 };
 
 // Closes the next report window with its only button once it is shown.
@@ -69,6 +72,7 @@ private:
                 visto.linhas = modelo->rowCount();
                 visto.feitas = modelo->linhasFeitas();
                 visto.ultima = modelo->celulas(visto.linhas - 1);
+                visto.deLado = tabela->horizontalScrollBar()->maximum() > 0;
                 // What the operator copies, for a report short enough to copy here.
                 if (visto.linhas <= 1000) {
                     tabela->selectAll();
@@ -231,10 +235,29 @@ private slots:
                                      {QStringLiteral("ana")});
         QCOMPARE(leitor.vistos.size(), 1);
         const Visto &visto = leitor.vistos.first();
-        QCOMPARE(visto.titulo, QString());
+        QCOMPARE(visto.titulo, QString::fromUtf8("Últimas notas"));
         QCOMPARE(visto.botao, QStringLiteral("&Sair"));
         QVERIFY(!visto.temPai);
         QVERIFY(visto.texto.contains(QStringLiteral("<nota>")));
+    }
+
+    // A plain report opens titled with its name and as wide as its table, which it shows
+    // without scrolling sideways.
+    void operacaoNomeadaEInteira()
+    {
+        const uint16_t ticket = m_conf->novoComando(Comando::RelatorioOperacao, QVariant(),
+                                                    m_objetos->obj<tabelaMonitor>());
+        const QString login = QStringLiteral("op.noite");
+        const QString data = QStringLiteral("14/12/2026 10:00:00");
+        LeitorRelatorio leitor;
+        emit m_objetos->obj<comandos>()->relatorioOperacaoOk(
+            ticket, {1, 2}, {login, login}, {data, data}, {login, login}, {data, data}, {7, 8},
+            {QStringLiteral("Rota Pinheiros"), QStringLiteral("Rua Augusta")});
+        QCOMPARE(leitor.vistos.size(), 1);
+        const Visto &visto = leitor.vistos.first();
+        QCOMPARE(visto.titulo, QString::fromUtf8("Relatório de operação"));
+        QVERIFY2(!visto.deLado, qPrintable(QStringLiteral("%1x%2").arg(visto.tamanho.width())
+                                               .arg(visto.tamanho.height())));
     }
 
     void panicoTesteJanela()

@@ -1,6 +1,8 @@
+#include "comum/nomesacoes.h"
 #include "mapa/graphicsviewmapa.h"
 #include "mapa/smapa.h"
 #include "monitor/tabelamonitor.h"
+#include "principal/frmlogin.h"
 #include "principal/frmmain.h"
 #include "principal/frmprogresso.h"
 #include "principal/semlogin.h"
@@ -13,6 +15,7 @@
 #include "widgets/limitadorjanelas.h"
 #include "widgets/scheckcoluna.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -22,6 +25,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
@@ -48,6 +52,28 @@ QString textoRetangulo(const QRect &retangulo)
         .arg(retangulo.height())
         .arg(retangulo.x())
         .arg(retangulo.y());
+}
+
+// The application's font as it was, back when the test that changes it ends.
+struct FonteRestaurada
+{
+    const QFont antes = QApplication::font();
+    ~FonteRestaurada() { QApplication::setFont(antes); }
+};
+
+// Within the screen and over the middle of 'sobre', as far as the screen lets it.
+void verificarCentrada(const QWidget *janela, const QWidget &sobre)
+{
+    const QRect moldura = janela->frameGeometry();
+    QVERIFY2(areaDisponivel().contains(moldura), qPrintable(textoRetangulo(moldura)));
+    QRect esperada = moldura;
+    esperada.moveCenter(sobre.frameGeometry().center());
+    esperada = LimitadorJanelas::caber(esperada, areaDisponivel());
+    const QPoint distancia = moldura.center() - esperada.center();
+    // The title bar a dialog's placement counts above it, before the frame is drawn.
+    QVERIFY2(qAbs(distancia.x()) <= 20 && qAbs(distancia.y()) <= 50,
+             qPrintable(textoRetangulo(moldura) + QStringLiteral(" over ")
+                        + textoRetangulo(sobre.frameGeometry())));
 }
 
 } // namespace
@@ -199,7 +225,9 @@ private slots:
     void abremCentradasNaJanela_data()
     {
         QTest::addColumn<QString>("tipo");
-        for (const char *tipo : {"dialog", "message box", "window", "tall dialog"})
+        for (const char *tipo : {"dialog", "message box", "window", "tall dialog",
+                                 "window without parent", "map window", "grown dialog",
+                                 "grown window"})
             QTest::newRow(tipo) << QString::fromLatin1(tipo);
     }
 
@@ -218,9 +246,25 @@ private slots:
             outra = std::make_unique<QMessageBox>(QMessageBox::Information, QStringLiteral("Aviso"),
                                                   QStringLiteral("Bem-vindo"), QMessageBox::Ok,
                                                   &janela);
-        } else if (tipo == QLatin1String("window")) {
+        } else if (tipo == QLatin1String("window") || tipo == QLatin1String("grown window")) {
             outra = std::make_unique<QWidget>(&janela, Qt::Window);
             outra->resize(320, 200);
+        } else if (tipo == QLatin1String("window without parent")) {
+            // A further map window is one.
+            outra = std::make_unique<QMainWindow>();
+            outra->resize(320, 200);
+        } else if (tipo == QLatin1String("map window")) {
+            QAction *mapa = janela.findChild<QAction *>(QLatin1String(NomeAcao::JanelaMapa));
+            QVERIFY(mapa);
+            mapa->trigger();
+            QMainWindow *nova = nullptr;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("janelaMapa") && w->isVisible())
+                    nova = qobject_cast<QMainWindow *>(w);
+            QVERIFY(nova);
+            QVERIFY(QTest::qWaitForWindowExposed(nova));
+            verificarCentrada(nova, janela);
+            return;
         } else {
             outra = std::make_unique<QDialog>(&janela);
             outra->resize(320, 200);
@@ -229,13 +273,35 @@ private slots:
         }
         outra->show();
         QVERIFY(QTest::qWaitForWindowExposed(outra.get()));
-        const QRect moldura = outra->frameGeometry();
-        QVERIFY2(areaDisponivel().contains(moldura), qPrintable(textoRetangulo(moldura)));
-        const QPoint distancia = moldura.center() - janela.frameGeometry().center();
-        // The title bar a dialog's placement counts above it, before the frame is drawn.
+        // A window whose content grows once it is on the screen (a list filled, a row of
+        // fields shown) grows about its centre.
+        if (tipo.startsWith(QLatin1String("grown")))
+            outra->resize(outra->size() + QSize(160, 120));
+        verificarCentrada(outra.get(), janela);
+    }
+
+    // The login opens before the main window shows: over the middle of the screen, whatever
+    // size its form gives it.
+    void loginCentradoNaTela()
+    {
+        // A desktop's font, smaller than the offscreen screen's: the dialog is narrower than
+        // the screen, as on a desktop, and its place shows.
+        const FonteRestaurada fonte;
+        QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 9));
+        cliConf conf;
+        // As the main window installs it before it builds the dialog.
+        LimitadorJanelas limitador;
+        qApp->installEventFilter(&limitador);
+        QWidget principal;
+        frmLogin login(&principal, &conf);
+        login.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&login));
+        const QRect moldura = login.frameGeometry();
+        QVERIFY2(moldura.width() < areaDisponivel().width() * 9 / 10,
+                 qPrintable(textoRetangulo(moldura)));
+        const QPoint distancia = moldura.center() - areaDisponivel().center();
         QVERIFY2(qAbs(distancia.x()) <= 20 && qAbs(distancia.y()) <= 50,
-                 qPrintable(textoRetangulo(moldura) + QStringLiteral(" over ")
-                            + textoRetangulo(janela.frameGeometry())));
+                 qPrintable(textoRetangulo(moldura)));
     }
 
     // The login's progress stays in view under the boxes that open over the main window.
@@ -407,11 +473,7 @@ private slots:
         QFETCH(int, pontos);
         QFETCH(QSize, figura);
         // The other tests keep the application's font, whatever this row's end.
-        struct Fonte
-        {
-            const QFont antes = QApplication::font();
-            ~Fonte() { QApplication::setFont(antes); }
-        } fonte;
+        const FonteRestaurada fonte;
         if (pontos > 0)
             QApplication::setFont(QFont(QStringLiteral("Sans Serif"), pontos));
         SemLogin semLogin;

@@ -116,6 +116,43 @@ private slots:
         QCOMPARE(w.lista_.count(), 1);
     }
 
+    // After a save the list comes again with the saved macro still current, so that the next
+    // Delete acts on it: an edited macro by its own id, a new one by the id the server gave.
+    void gravacaoMantemAMacroAtual_data()
+    {
+        QTest::addColumn<bool>("nova");
+        QTest::newRow("edited") << false;
+        QTest::newRow("new") << true;
+    }
+
+    void gravacaoMantemAMacroAtual()
+    {
+        QFETCH(bool, nova);
+        Janela w;
+        // Id 0 holds what the editor of a new macro opens with.
+        for (uint32_t id : {0u, 4u, 5u, 6u})
+            w.s.conf.insMacroKb70(id, QStringLiteral("M%1").arg(id), QString(), MACRO_LOGOUT, 0, 0,
+                                  0);
+        w.carregar();
+        RespondedorDialogos r;
+        r.responder(EDITOR, QStringLiteral("Ok"));
+        uint32_t esperado = 5;
+        if (nova) {
+            w.clicar("btnAdicionar");
+            // The server stores it under a new id, which the list then holds.
+            w.s.conf.insMacroKb70(8, QStringLiteral("M8"), QString(), MACRO_LOGOUT, 0, 0, 0);
+            esperado = 8;
+        } else {
+            w.lista->setCurrentRow(1);
+            w.j.getDetalheMacroKb70Ok(w.s.conf.novoComando(Comando::GetDetalheMacroKb70, 5u, &w.j));
+        }
+        QCOMPARE(r.pendentes(), 0);
+        w.j.insMacroKb70Ok(w.s.conf.novoComando(Comando::InsMacroKb70, 0u, &w.j), esperado);
+        w.carregar();
+        QVERIFY(w.lista->currentItem());
+        QCOMPARE(w.lista->currentItem()->data(Qt::UserRole).toUInt(), esperado);
+    }
+
     // Editing a stored macro asks for its detail; the answer opens the editor on that macro.
     // A second acceptance replaces the fields instead of adding to them; a cancel keeps them.
     void edicaoSubstituiOuMantemCampos()

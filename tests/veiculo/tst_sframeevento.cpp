@@ -6,9 +6,11 @@
 #include "suporte/respondedordialogos.h"
 #include "veiculo/sframeevento.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 #include <QTreeWidget>
 
 namespace {
@@ -213,6 +215,38 @@ private slots:
         QCOMPARE(botao("btnConcluirTodasAutenticado") != nullptr, autenticado);
         QCOMPARE(botao("btnCriarPontoRef") != nullptr, pontoRef);
         QCOMPARE(arvore(painel)->columnCount(), tipo == 2 ? 5 : 4);
+    }
+
+    void botoesComOTextoInteiro_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<int>("tipo");
+        for (const char *idioma : {"pt_BR", "es_AR", "en_GB"})
+            for (int tipo : {2, 3})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(idioma)).arg(tipo)))
+                    << QString::fromLatin1(idioma) << tipo;
+    }
+
+    // Every button of the column ("Create ref. point" the longest in English) holds its icon
+    // and text with the style's margins, in each language.
+    void botoesComOTextoInteiro()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(int, tipo);
+        QTranslator traducao;
+        QVERIFY(traducao.load(QStringLiteral(":/translations/velto_%1.qm").arg(idioma)));
+        QCoreApplication::installTranslator(&traducao);
+        Sessao sessao;
+        sFrameEvento painel(nullptr, tipo, &sessao.conf);
+        QCoreApplication::removeTranslator(&traducao);
+        painel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&painel));
+        for (const QPushButton *botao : painel.findChildren<QPushButton *>())
+            QVERIFY2(botao->width() >= botao->sizeHint().width(),
+                     qPrintable(QStringLiteral("%1 \"%2\": %3 < %4")
+                                    .arg(botao->objectName(), botao->text())
+                                    .arg(botao->width())
+                                    .arg(botao->sizeHint().width())));
     }
 
     // The administrator's conclude-all answers only to one login, in any case; anyone else
