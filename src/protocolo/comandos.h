@@ -961,6 +961,23 @@ private:
     // --- login chain, session services, events, occurrences
     // Advances the login chain's step and reports it with the list's text.
     void avancarLogin(const char *texto);
+    // A list of the login chain: its profile's name, whether the profile counts the store's
+    // time apart, the step's text, the announcement that moves the chain on, and whether a list
+    // that cannot be read whole loses the stream (what is left of it cannot be skipped).
+    struct listaLogin
+    {
+        const char *nome;
+        bool comGravacao;
+        const char *texto;
+        void (comandos::*lida)(QObject *);
+        bool falhaPerdeFluxo;
+    };
+    // Every list of the chain is read whole by 'ler' (the reader, the profile, whether the
+    // chain asked for it; false when the list could not be read), but only the one the chain
+    // asked for moves the chain on and is announced.
+    template <typename Ler>
+    int32_t listaDoLogin(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                         const char *metodo, const listaLogin &passo, Ler &&ler);
     // Reads an event's block; replies 'A' when every parameter came, else 'N' with the
     // server's agreed text. True when the event is to be handled.
     bool lerEvento(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,

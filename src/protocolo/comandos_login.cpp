@@ -227,149 +227,132 @@ int32_t comandos::nack_processaLogin(tcpClient *origem, uint16_t nrComando, uint
     return 0;
 }
 
-int32_t comandos::ack_getClientes(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
+template <typename Ler>
+int32_t comandos::listaDoLogin(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
+                               const char *metodo, const listaLogin &passo, Ler &&ler)
 {
-    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getClientes()");
-    etapaLogin etapa("ack_getClientes");
-    // Every answer of the chain is read whole, but only the one the chain asked for is
-    // stored and moves the chain on.
-    const bool pedida = respondePedido(Q_FUNC_INFO, nrComando, nrTicket);
+    VELTO_LOG_EM(metodo, SDebug::Rede, " > %s()\n", passo.nome);
+    etapaLogin etapa(passo.nome,
+                     passo.comGravacao ? etapaLogin::ComGravacao : etapaLogin::SoDuracao);
+    const bool pedida = respondePedido(metodo, nrComando, nrTicket);
     if (pedida)
-        avancarLogin(QT_TR_NOOP("Obtendo dados: Clientes"));
-
-    leitorLista lista(origem, Q_FUNC_INFO);
-    const bool lida = lista.lerTudoNaLoja<elementoCliente>(m_conf, [&](const elementoCliente &e) {
-        if (!pedida)
-            return;
-        m_conf->insCliente(e.clioid, QString::fromLatin1(e.clinome),
-                           QString::fromLatin1(e.clitelefone), QString::fromLatin1(e.cliendereco));
-        etapa.contar();
-    });
-    if (!lida)
-        return 1;
+        avancarLogin(passo.texto);
+    leitorLista lista(origem, metodo);
+    if (!ler(lista, etapa, pedida))
+        return passo.falhaPerdeFluxo ? falhaLista(origem, nrComando) : 1;
     if (!pedida)
         return 0;
     etapa.concluir(lista.quantidade());
-    emit loginClientesOk(this);
+    emit(this->*passo.lida)(this);
     return 0;
+}
+
+int32_t comandos::ack_getClientes(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
+{
+    const listaLogin passo{"ack_getClientes", false, QT_TR_NOOP("Obtendo dados: Clientes"),
+                           &comandos::loginClientesOk, false};
+    return listaDoLogin(origem, nrComando, nrTicket, Q_FUNC_INFO, passo,
+                        [this](leitorLista &lista, etapaLogin &etapa, bool pedida) {
+                            return lista.lerTudoNaLoja<elementoCliente>(
+                                m_conf, [&](const elementoCliente &e) {
+                                    if (!pedida)
+                                        return;
+                                    m_conf->insCliente(e.clioid, QString::fromLatin1(e.clinome),
+                                                       QString::fromLatin1(e.clitelefone),
+                                                       QString::fromLatin1(e.cliendereco));
+                                    etapa.contar();
+                                });
+                        });
 }
 
 int32_t comandos::ack_getAtuadores(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getAtuadores()");
-    etapaLogin etapa("ack_getAtuadores", etapaLogin::ComGravacao);
-    const bool pedida = respondePedido(Q_FUNC_INFO, nrComando, nrTicket);
-    if (pedida)
-        avancarLogin(QT_TR_NOOP("Obtendo dados: Atuadores"));
-
-    leitorLista lista(origem, Q_FUNC_INFO);
-    QList<dadosAtuador> atuadores;
-    const bool lida = lista.lerTudo<elementoAtuador>(
-        [&](const elementoAtuador &e) { atuadores.append(e.registro()); },
-        [&] {
-            etapa.gravarChunk(m_conf, pedida, atuadores, [this](const QList<dadosAtuador> &l) {
-                for (const dadosAtuador &atuador : l)
-                    m_conf->insAtuador(atuador);
-            });
-        });
-    if (!lida)
-        return 1;
-    if (!pedida)
-        return 0;
-    etapa.concluir(lista.quantidade());
-    emit loginAtuadoresOk(this);
-    return 0;
+    const listaLogin passo{"ack_getAtuadores", true, QT_TR_NOOP("Obtendo dados: Atuadores"),
+                           &comandos::loginAtuadoresOk, false};
+    return listaDoLogin(origem, nrComando, nrTicket, Q_FUNC_INFO, passo,
+                        [this](leitorLista &lista, etapaLogin &etapa, bool pedida) {
+                            QList<dadosAtuador> atuadores;
+                            return lista.lerTudo<elementoAtuador>(
+                                [&](const elementoAtuador &e) { atuadores.append(e.registro()); },
+                                [&] {
+                                    etapa.gravarChunk(m_conf, pedida, atuadores,
+                                                      [this](const QList<dadosAtuador> &l) {
+                                                          for (const dadosAtuador &atuador : l)
+                                                              m_conf->insAtuador(atuador);
+                                                      });
+                                });
+                        });
 }
 
 int32_t comandos::ack_getVeiculos(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getVeiculos()");
-    etapaLogin etapa("ack_getVeiculos", etapaLogin::ComGravacao);
-    const bool pedida = respondePedido(Q_FUNC_INFO, nrComando, nrTicket);
-    if (pedida)
-        avancarLogin(QT_TR_NOOP("Obtendo dados: Veículos"));
-
-    // The list replaces the table: it is read whole before the table is touched, so that a
-    // list cut short leaves the vehicles that were there.
-    leitorLista lista(origem, Q_FUNC_INFO);
-    QList<dadosVeiculo> veiculos;
-    if (!lista.lerTudo<elementoVeiculo>(
-            [&](const elementoVeiculo &e) {
-                if (pedida)
-                    veiculos.append(e.registro());
-            }))
-        return 1;
-    // A list nobody asked for replaces nothing and restarts nothing.
-    if (!pedida)
-        return 0;
-
-    etapa.gravar(m_conf, [&] {
-        m_conf->apagarTabela(QStringLiteral("veiculo"));
-        for (const dadosVeiculo &veiculo : qAsConst(veiculos))
-            m_conf->insVeiculo(veiculo);
-    });
-    etapa.contar(veiculos.size());
-    m_conf->setQuantidadeVeiculos(static_cast<uint32_t>(veiculos.size()));
-    etapa.concluir(lista.quantidade());
-    emit loginVeiculosOk(this);
-    return 0;
+    const listaLogin passo{"ack_getVeiculos", true, QT_TR_NOOP("Obtendo dados: Veículos"),
+                           &comandos::loginVeiculosOk, false};
+    return listaDoLogin(origem, nrComando, nrTicket, Q_FUNC_INFO, passo,
+                        [this](leitorLista &lista, etapaLogin &etapa, bool pedida) {
+                            // The list replaces the table: it is read whole before the table is
+                            // touched, so that a list cut short leaves the vehicles that were
+                            // there, and a list nobody asked for replaces nothing.
+                            QList<dadosVeiculo> veiculos;
+                            if (!lista.lerTudo<elementoVeiculo>([&](const elementoVeiculo &e) {
+                                    if (pedida)
+                                        veiculos.append(e.registro());
+                                }))
+                                return false;
+                            if (pedida) {
+                                etapa.gravar(m_conf, [&] {
+                                    m_conf->apagarTabela(QStringLiteral("veiculo"));
+                                    for (const dadosVeiculo &veiculo : qAsConst(veiculos))
+                                        m_conf->insVeiculo(veiculo);
+                                });
+                                etapa.contar(veiculos.size());
+                                m_conf->setQuantidadeVeiculos(
+                                    static_cast<uint32_t>(veiculos.size()));
+                            }
+                            return true;
+                        });
 }
 
 int32_t comandos::ack_getLastVeiculos(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getLastVeiculos()");
-    etapaLogin etapa("ack_getLastVeiculos", etapaLogin::ComGravacao);
-    const bool pedida = respondePedido(Q_FUNC_INFO, nrComando, nrTicket);
-    if (pedida)
-        avancarLogin(QT_TR_NOOP("Obtendo dados: últimas posições dos veículos"));
-
-    leitorLista lista(origem, Q_FUNC_INFO);
-    QList<dadosVeiculo_posicao> posicoes;
-    const bool lida = lista.lerTudo<elementoPosicao>(
-        [&](const elementoPosicao &e) { posicoes.append(e.registro()); },
-        [&] {
-            etapa.gravarChunk(m_conf, pedida, posicoes,
-                              [this](const QList<dadosVeiculo_posicao> &l) {
-                                  m_conf->insVeiculo_posicoesCargaInicial(l);
-                              });
-        });
-    if (!lida)
-        return 1;
-    if (!pedida)
-        return 0;
-    etapa.concluir(lista.quantidade());
-    emit loginLastVeiculosOk(this);
-    return 0;
+    const listaLogin passo{"ack_getLastVeiculos", true,
+                           QT_TR_NOOP("Obtendo dados: últimas posições dos veículos"),
+                           &comandos::loginLastVeiculosOk, false};
+    return listaDoLogin(origem, nrComando, nrTicket, Q_FUNC_INFO, passo,
+                        [this](leitorLista &lista, etapaLogin &etapa, bool pedida) {
+                            QList<dadosVeiculo_posicao> posicoes;
+                            return lista.lerTudo<elementoPosicao>(
+                                [&](const elementoPosicao &e) { posicoes.append(e.registro()); },
+                                [&] {
+                                    etapa.gravarChunk(m_conf, pedida, posicoes,
+                                                      [this](const QList<dadosVeiculo_posicao> &l) {
+                                                          m_conf->insVeiculo_posicoesCargaInicial(
+                                                              l);
+                                                      });
+                                });
+                        });
 }
 
+// The store is fresh at every login: the catalogue is added, never replaced. Rows of the chunks
+// read stay stored; what is left of the list cannot be skipped.
 int32_t comandos::ack_getRelatorios2(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
-    VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getRelatorios2()");
-    etapaLogin etapa("ack_getRelatorios2");
-    const bool pedida = respondePedido(Q_FUNC_INFO, nrComando, nrTicket);
-    if (pedida)
-        avancarLogin(QT_TR_NOOP("Obtendo dados: Cadastro de relatórios"));
-
-    // The store is fresh at every login: the catalogue is added, never replaced.
-    leitorLista lista(origem, Q_FUNC_INFO);
-    const bool lida
-        = lista.lerTudoNaLoja<elementoRelatorio>(m_conf, [&](const elementoRelatorio &e) {
-              if (!pedida)
-                  return;
-              m_conf->insRelatorio(
-                  e.reloid, QString::fromLatin1(e.relnome), QString::fromLatin1(e.relparametros),
-                  QString::fromLatin1(e.relicone), e.reltipo, e.relmenu, e.relcomando,
-                  QString::fromLatin1(e.reldispositivos), e.equipamento);
-              etapa.contar();
-          });
-    // Rows of the chunks read stay stored; what is left of the list cannot be skipped.
-    if (!lida)
-        return falhaLista(origem, nrComando);
-    if (!pedida)
-        return 0;
-    etapa.concluir(lista.quantidade());
-    emit loginAutorizacaoChat(this);
-    return 0;
+    const listaLogin passo{"ack_getRelatorios2", false,
+                           QT_TR_NOOP("Obtendo dados: Cadastro de relatórios"),
+                           &comandos::loginAutorizacaoChat, true};
+    return listaDoLogin(
+        origem, nrComando, nrTicket, Q_FUNC_INFO, passo,
+        [this](leitorLista &lista, etapaLogin &etapa, bool pedida) {
+            return lista.lerTudoNaLoja<elementoRelatorio>(m_conf, [&](const elementoRelatorio &e) {
+                if (!pedida)
+                    return;
+                m_conf->insRelatorio(
+                    e.reloid, QString::fromLatin1(e.relnome), QString::fromLatin1(e.relparametros),
+                    QString::fromLatin1(e.relicone), e.reltipo, e.relmenu, e.relcomando,
+                    QString::fromLatin1(e.reldispositivos), e.equipamento);
+                etapa.contar();
+            });
+        });
 }
 
 int32_t comandos::ack_getAutorizacaoChat(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
