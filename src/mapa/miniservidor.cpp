@@ -56,8 +56,21 @@ miniServidor::miniServidor(QWidget *parent, cliConf *conf)
     , m_donoDaConexao(&DonoConexao::uid)
 {
     VELTO_LOG(SDebug::Testes, " %s\n", "Criando objeto miniServer()");
+    // The listener accepts until its queue of pending connections is full, for as long as
+    // connections keep coming: one that reconnects without pause would otherwise keep the
+    // event loop inside that accept, and the owner's accepted connection would never be read.
+    // With a short queue taken in a later turn, every socket gets its turn in between.
+    m_servidor->setMaxPendingConnections(ACEITAS_POR_VEZ);
     escutar();
-    connect(m_servidor, &QTcpServer::newConnection, this, &miniServidor::tratarConexao);
+    connect(m_servidor, &QTcpServer::newConnection, this, &miniServidor::agendarConexoes);
+}
+
+void miniServidor::agendarConexoes()
+{
+    if (m_conexoesAgendadas)
+        return;
+    m_conexoesAgendadas = true;
+    QMetaObject::invokeMethod(this, &miniServidor::tratarConexao, Qt::QueuedConnection);
 }
 
 bool miniServidor::escutar()
@@ -95,6 +108,7 @@ QString miniServidor::pastaArquivos()
 void miniServidor::tratarConexao()
 {
     VELTO_LOG(SDebug::Testes, " ** Nova conexao como MiniSercidor foi feita, tratará a conexão\n");
+    m_conexoesAgendadas = false;
     if (!m_servidor->hasPendingConnections()) {
         Notificador::informacao(tr("Erro"), tr("Cliente não conectado"));
         return;

@@ -49,6 +49,8 @@ public:
     // How long an answer may take to leave once the request came.
     static constexpr int ESPERA_RESPOSTA_MS = 30000;
     static constexpr int CONEXOES_MAXIMAS = 16;
+    // Connections accepted in one turn of the event loop, at most.
+    static constexpr int ACEITAS_POR_VEZ = 32;
 
     // The account owning the socket at the first address and port, connected to the second;
     // negative when unknown.
@@ -88,6 +90,8 @@ public slots:
     void tratarConexao();
 
 private:
+    // Takes the new connections in a later turn of the event loop, once for all that came.
+    void agendarConexoes();
     void aceitar(QTcpSocket *conexao);
     // Whether the other end of a connection belongs to the user's own account.
     bool doProprioUsuario(const QTcpSocket &conexao) const;
@@ -115,4 +119,5 @@ private:
     QElapsedTimer m_idadeDocumento;
     qint64 m_duracaoMontagemMs = 0;
     bool m_falhaAvisada = false;
+    bool m_conexoesAgendadas = false;
 };

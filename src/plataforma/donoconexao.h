@@ -4,9 +4,10 @@
 #include <QHostAddress>
 #include <QtGlobal>
 
-// The account that owns the other end of a local TCP connection, from the kernel's tables of
-// TCP sockets (/proc/net/tcp and /proc/net/tcp6 give each socket's uid). A listener on
-// loopback tells by it the user's own programs from another account's.
+// The account that owns the other end of a local TCP connection. A listener on loopback tells
+// by it the user's own programs from another account's. The kernel's socket diagnostics look
+// the one socket up; where they cannot answer, its tables of TCP sockets (/proc/net/tcp and
+// /proc/net/tcp6, each socket's uid on a row) are read instead.
 class DonoConexao
 {
 public:
@@ -16,6 +17,10 @@ public:
     // 'destino':'portaDestino'; DESCONHECIDO when no table has it (it closed meanwhile).
     static qint64 uid(const QHostAddress &origem, quint16 portaOrigem, const QHostAddress &destino,
                       quint16 portaDestino);
+    // The diagnostics' answer alone: false when they cannot be asked here; else '*uid' is the
+    // owner, or DESCONHECIDO when no such socket is open.
+    static bool uidPeloNucleo(const QHostAddress &origem, quint16 portaOrigem,
+                              const QHostAddress &destino, quint16 portaDestino, qint64 *uid);
     // The same from the text of one table, kept apart from the files so that damaged input
     // can be tested.
     static qint64 uidNaTabela(const QByteArray &tabela, const QHostAddress &origem,

@@ -54,13 +54,25 @@ private slots:
                  uid);
     }
 
-    // A connection of this process belongs to its account; a port no socket holds, to none.
+    // A connection of this process belongs to its account; a port no socket holds, to none;
+    // a listener is no connection's other end. Asked of the kernel's diagnostics, and through
+    // the lookup that falls back on the tables.
+    void conexaoReal_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("IPv4") << QStringLiteral("127.0.0.1");
+        QTest::newRow("IPv6") << QStringLiteral("::1");
+    }
+
     void conexaoReal()
     {
+        QFETCH(QString, texto);
+        const QHostAddress endereco(texto);
         QTcpServer servidor;
-        QVERIFY(servidor.listen(QHostAddress::LocalHost));
+        if (!servidor.listen(endereco))
+            QSKIP("no such loopback address here");
         QTcpSocket cliente;
-        cliente.connectToHost(QHostAddress::LocalHost, servidor.serverPort());
+        cliente.connectToHost(endereco, servidor.serverPort());
         QVERIFY(cliente.waitForConnected(5000));
         QVERIFY(servidor.waitForNewConnection(5000));
         QTcpSocket *aceita = servidor.nextPendingConnection();
@@ -71,6 +83,17 @@ private slots:
         QCOMPARE(DonoConexao::uid(aceita->peerAddress(), aceita->peerPort(), aceita->localAddress(),
                                   quint16(aceita->localPort() + 1)),
                  DonoConexao::DESCONHECIDO);
+
+        qint64 uid = DonoConexao::DESCONHECIDO;
+        if (!DonoConexao::uidPeloNucleo(aceita->peerAddress(), aceita->peerPort(),
+                                        aceita->localAddress(), aceita->localPort(), &uid))
+            QSKIP("the kernel's socket diagnostics cannot be asked here");
+        QCOMPARE(uid, DonoConexao::uidAtual());
+        QVERIFY(DonoConexao::uidPeloNucleo(aceita->peerAddress(), quint16(aceita->peerPort() + 1),
+                                           aceita->localAddress(), aceita->localPort(), &uid));
+        QCOMPARE(uid, DonoConexao::DESCONHECIDO);
+        QVERIFY(DonoConexao::uidPeloNucleo(endereco, servidor.serverPort(), endereco, 1, &uid));
+        QCOMPARE(uid, DonoConexao::DESCONHECIDO);
     }
 };
 
