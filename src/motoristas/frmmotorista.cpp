@@ -56,6 +56,7 @@ frmMotorista::frmMotorista(QWidget *parent, cliConf *conf, stMotorista *motorist
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
+    manterAlturas();
     for (QWidget *campo :
          {static_cast<QWidget *>(ledNome), static_cast<QWidget *>(cmbTpFunc),
           static_cast<QWidget *>(cmbFilial), static_cast<QWidget *>(ledNumDocBr),
@@ -357,6 +358,25 @@ void frmMotorista::on_checkInativacao_clicked()
 }
 
 // --- required fields
+
+void frmMotorista::manterAlturas()
+{
+    // An outlined field is drawn at another height than a plain one: each keeps the taller of
+    // the two, so that filling a field never moves the ones below it.
+    for (QWidget *campo :
+         {static_cast<QWidget *>(ledNome), static_cast<QWidget *>(cmbTpFunc),
+          static_cast<QWidget *>(cmbPais), static_cast<QWidget *>(cmbFilial),
+          static_cast<QWidget *>(cmbTpDocBr), static_cast<QWidget *>(ledNumDocBr),
+          static_cast<QWidget *>(cmbCatCnhBr), static_cast<QWidget *>(ledNumDocAr),
+          static_cast<QWidget *>(ledCategoriaAr), static_cast<QWidget *>(ledtLogin),
+          static_cast<QWidget *>(ledtSenha), static_cast<QWidget *>(ledtConfSenha)}) {
+        const int simples = campo->sizeHint().height();
+        campo->setStyleSheet(CONTORNO);
+        const int contornado = campo->sizeHint().height();
+        campo->setStyleSheet(QString());
+        campo->setFixedHeight(qMax(simples, contornado));
+    }
+}
 
 void frmMotorista::marcar(QWidget *campo, bool obrigatorio)
 {

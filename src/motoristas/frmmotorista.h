@@ -69,6 +69,7 @@ private:
     void adicionarItensFixos();
     void mostrarLicencaBr(bool mostrar);
     static void marcar(QWidget *campo, bool obrigatorio);
+    void manterAlturas();
     static uint32_t idDoItem(const QComboBox *combo);
     bool recusar(const QString &titulo, const QString &texto, QWidget *foco);
 

@@ -8,6 +8,7 @@
 #include "suporte/respondedordialogos.h"
 #include "widgets/dicatextosimples.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -129,6 +130,36 @@ private slots:
         QCOMPARE(e.ledtConfSenha->styleSheet(), CONTORNO);
         e.ledtConfSenha->setText(QStringLiteral("12"));
         QCOMPARE(e.ledtConfSenha->styleSheet(), QString());
+    }
+
+    // Filling a required field takes its outline away; nothing on the form moves for it, so
+    // a click aimed from the earlier look lands where it was aimed.
+    void preencherNaoMoveOFormulario()
+    {
+        SessaoComLoja s;
+        semearLoja(s.conf);
+        stMotorista m;
+        frmMotorista e(nullptr, &s.conf, &m, false);
+        e.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&e));
+        const auto posicoes = [&e] {
+            QMap<QString, QRect> saida;
+            for (const QWidget *w : e.findChildren<QWidget *>())
+                if (w->isVisible() && !w->objectName().isEmpty())
+                    saida.insert(w->objectName(), QRect(w->mapTo(&e, QPoint()), w->size()));
+            return saida;
+        };
+        const QMap<QString, QRect> antes = posicoes();
+        e.ledNome->setText(QStringLiteral("Ana"));
+        e.ledtLogin->setText(QStringLiteral("12"));
+        e.ledtSenha->setText(QStringLiteral("34"));
+        e.ledtConfSenha->setText(QStringLiteral("34"));
+        e.cmbTpFunc->setCurrentIndex(1);
+        QApplication::processEvents();
+        const QMap<QString, QRect> depois = posicoes();
+        for (auto it = antes.cbegin(); it != antes.cend(); ++it)
+            QVERIFY2(depois.value(it.key()) == it.value(),
+                     qPrintable(it.key() + QStringLiteral(" moved")));
     }
 
     // The login and the password take digits only, as the terminal does; each says so while
