@@ -160,6 +160,26 @@ private slots:
         QCOMPARE(renomeio.first().at(2).value<uint64_t>(), uint64_t(12));
     }
 
+    // After a rename the list comes again with the renamed group still current, so that the
+    // next Delete acts on it, not on the first group.
+    void renomearMantemOGrupoAtual()
+    {
+        abrirComGrupos();
+        // The buttons wait for the chosen group's two lists.
+        m_janela->tabListaGrupos->setCurrentRow(1);
+        m_janela->carregarVeiculosGruposVeiculosOk(ticketMeu(), {});
+        m_janela->carregarVeiculosGruposVeiculosSelecionadosOk(ticketMeu(), {});
+        digitar(QStringLiteral("ZETA"));
+        m_janela->btnEditarGrupo->click();
+        m_janela->carregarGrupoVeiculosOk(ticketMeu(), {{"12", "FROTA SUL"}, {"7", "ZETA"}});
+        QVERIFY(m_janela->tabListaGrupos->currentItem());
+        QCOMPARE(m_janela->tabListaGrupos->currentItem()->text(), QStringLiteral("ZETA"));
+        QSignalSpy exclusao(m_janela.get(), &frmCadGrupoVeiculos::checkLoginsAntesDeExcluir);
+        m_janela->btnExcluirGrupo->click();
+        QCOMPARE(exclusao.count(), 1);
+        QCOMPARE(exclusao.first().at(1).toUInt(), 7u);
+    }
+
     // The answer to the delete check carries no ticket: the group deleted is the one asked
     // about, even when another is current by then.
     void excluirOGrupoPerguntado_data()
