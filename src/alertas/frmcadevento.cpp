@@ -6,7 +6,6 @@
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
-#include "widgets/linhalista.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -197,11 +196,7 @@ void frmCadEvento::show()
 void frmCadEvento::getAssociacaoEventoVeiculoOk(uint16_t)
 {
     VELTO_LOG(SDebug::Metodos, "getAssociacaoEventoVeiculoOk( )\n");
-    const uint32_t atual = linhaLista::idAtual(lstwEventos);
-    carregaEventos();
-    lstwVeiculosDentro->clear();
-    lstwVeiculosFora->clear();
-    linhaLista::tornarAtual(lstwEventos, atual);
+    recarregarLista();
     limpar();
     QDialog::show();
 }
@@ -403,6 +398,7 @@ void frmCadEvento::salvar()
     } else {
         pedirInsercao(condicoes, acoes);
     }
+    guardarRegraGravada(atualizacao ? eveoid : 0);
     limpar();
     pedirRecarga();
 }

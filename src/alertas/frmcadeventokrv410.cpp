@@ -6,7 +6,6 @@
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
-#include "widgets/linhalista.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -188,11 +187,7 @@ void frmCadEventoKRV410::recarregar(Recarga motivo)
 void frmCadEventoKRV410::getAssociacaoEventoVeiculoKRV410Ok(uint16_t)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    const uint32_t atual = linhaLista::idAtual(lstwEventos);
-    carregaEventos();
-    lstwVeiculosDentro->clear();
-    lstwVeiculosFora->clear();
-    linhaLista::tornarAtual(lstwEventos, atual);
+    recarregarLista();
     limpar();
     QDialog::show();
     fecharJanelaAguardeQZT();
@@ -445,6 +440,7 @@ void frmCadEventoKRV410::salvar()
     } else {
         emit inserirEventoKRV410(this, condicoes, acoes.second);
     }
+    guardarRegraGravada(atualizacao ? eveoid : 0);
     limpar();
     recarregar(Recarga::Gravacao);
 }

@@ -3,6 +3,7 @@
 #include "alertas/listasregra.h"
 #include "alertas/sframeeventoitemabstract.h"
 #include "sessao/cliconf.h"
+#include "widgets/linhalista.h"
 
 #include <QListWidget>
 #include <QMessageBox>
@@ -156,6 +157,16 @@ void RegistroRegra::veiFora2dentro()
 void RegistroRegra::veiDentro2fora()
 {
     listasRegra::moverSelecionados(lstwVeiculosDentro, lstwVeiculosFora);
+}
+
+void RegistroRegra::recarregarLista()
+{
+    const uint32_t atual = m_regraGravada != 0 ? m_regraGravada : linhaLista::idAtual(lstwEventos);
+    m_regraGravada = 0;
+    carregaEventos();
+    lstwVeiculosDentro->clear();
+    lstwVeiculosFora->clear();
+    linhaLista::tornarAtual(lstwEventos, atual);
 }
 
 void RegistroRegra::associarEvento_veiculos()

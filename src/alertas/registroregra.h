@@ -52,6 +52,12 @@ protected:
     // Whether every action value (code, value) reaches its least value: a sending time of two
     // minutes, a satellite interval of five; a box tells the operator of each that does not.
     bool minimosAceitos(const QList<QPair<int, int>> &valores);
+    // A save clears the rows and reloads the list, whose rules come before the vehicles'
+    // answer that ends the reload: the rule saved is kept for that answer.
+    void guardarRegraGravada(uint32_t eveoid) { m_regraGravada = eveoid; }
+    // The list read again at the end of a reload, with the rule saved, else the one that was
+    // current, current again, so that the next Delete acts on the rule the operator was on.
+    void recarregarLista();
 
     cliConf *conf = nullptr;
     bool editando = false;
@@ -61,5 +67,7 @@ protected:
     uint32_t m_eveoidEditado = 0;
 
 private:
+    uint32_t m_regraGravada = 0;
+
     void adicionarTriplas(const QString &texto, bool condicoes);
 };

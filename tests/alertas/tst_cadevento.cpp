@@ -212,6 +212,22 @@ private slots:
         QCOMPARE(m_conf->getEvento(9).getEvento(), QStringLiteral("502 > 90"));
     }
 
+    // After a save the list comes again with the saved rule still current, not the first
+    // one, so that the next Delete acts on the rule just edited.
+    void gravacaoMantemARegraAtual()
+    {
+        abrir();
+        regras()->setCurrentRow(1);
+        const uint32_t editada = regras()->currentItem()->data(Qt::UserRole).toUInt();
+        QVERIFY(editada != regras()->item(0)->data(Qt::UserRole).toUInt());
+        botao("btnEditar")->click();
+        QSignalSpy vinculos(m_comandos.get(), &comandos::getAssociacaoEventoVeiculoOk);
+        botao("btnSalvar")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(vinculos.count(), 1, 5000);
+        QVERIFY(regras()->currentItem());
+        QCOMPARE(regras()->currentItem()->data(Qt::UserRole).toUInt(), editada);
+    }
+
     void linhaSaiPeloProprioBotao()
     {
         abrir();
