@@ -29,6 +29,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTcpServer>
 #include <QSettings>
 #include <QTest>
 
@@ -254,6 +255,12 @@ private slots:
             outra = std::make_unique<QMainWindow>();
             outra->resize(320, 200);
         } else if (tipo == QLatin1String("map window")) {
+            // The new map asks the server for its picture: a server on loopback that takes the
+            // connection and says nothing, so that no refusal's box can come over the window.
+            QTcpServer mudo;
+            QVERIFY(mudo.listen(QHostAddress::LocalHost));
+            conf.setServidor(QStringLiteral("127.0.0.1"));
+            conf.setPorta(mudo.serverPort());
             QAction *mapa = janela.findChild<QAction *>(QLatin1String(NomeAcao::JanelaMapa));
             QVERIFY(mapa);
             mapa->trigger();
