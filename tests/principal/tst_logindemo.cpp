@@ -37,6 +37,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -426,6 +427,12 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(m_grade, "cmdVerMapa"));
         QTest::qWait(3000);
         QVERIFY(salvarTela("mapa"));
+        // The map's vehicle filtered the grid to its plate: the whole fleet again, as the
+        // operator would have it before the pictures that follow.
+        auto *mostrarTudo = m_janela->findChild<QToolButton *>(QStringLiteral("botaoMostrarTudo"));
+        QVERIFY(mostrarTudo);
+        QTest::mouseClick(mostrarTudo, Qt::LeftButton);
+        QTRY_VERIFY(m_grade->model()->rowCount() > 1);
     }
 
     // View → Column filter, and a plate that no vehicle has typed into the plate's filter.
