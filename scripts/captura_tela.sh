@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Saves docs/principal.png: the main window logged in to the simulated server's demo fleet at
 # 1280x800, drawn by the main window's test program (TesteCapturaDemo) on a virtual X screen of
-# that size with a window manager, as an operator's desktop shows it.
+# that size with a window manager, as an operator's desktop shows it; beside it the rest of the
+# set as the whole screen shows it (tela, mapa, filtro_colunas, grade_retida, aberta_<action>,
+# relatorio, configuracoes_reaberta).
 #   scripts/captura_tela.sh [FOLDER [WIDTHxHEIGHT]]   another folder than docs/, another screen
-#   VELTO_CAPTURA_IDIOMA=es_AR|en_GB                  another language than Portuguese
+#   VELTO_CAPTURA_IDIOMA=pt_BR|es_AR|en_GB            the client's and the demo server's language
+#                                                     (the files' names end in it)
 # The virtual screen and the window manager are this script's alone, not the build's or the
 # tests': it installs them (xvfb, xauth, openbox) when they are missing.
 set -euo pipefail

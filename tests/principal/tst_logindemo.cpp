@@ -1,4 +1,5 @@
 #include "admin/frmcadgrupoveiculos.h"
+#include "admin/frmconfig.h"
 #include "comum/nomesacoes.h"
 #include "monitor/tabelamonitor.h"
 #include "principal/frmmain.h"
@@ -12,20 +13,31 @@
 #include "sessao/userconfigs.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
+#include "widgets/retencaoponteiro.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QHash>
+#include <QHeaderView>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
 #include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -339,88 +351,254 @@ private:
 
 VELTO_REGISTRAR_TESTE(TesteDadosDemo)
 
-// With VELTO_CAPTURAS naming a folder: the main window logged in to the demo fleet of
-// scripts/executar.sh, maximized, saved as principal.png there (scripts/captura_tela.sh), and
-// the whole screen, window manager's frames included, as tela.png; then the map docked on the
-// first vehicle ("Ver posição no mapa"), as mapa.png. VELTO_CAPTURA_IDIOMA names another
-// language than Portuguese (es_AR, en_GB), which the files' names then end in.
+// With VELTO_CAPTURAS naming a folder, pictures of the demo of scripts/executar.sh as an
+// operator's screen shows them (scripts/captura_tela.sh): the main window logged in, maximized,
+// as principal.png, and the whole screen, window manager's frames included, as tela.png; the
+// map docked on the first vehicle ("Ver posição no mapa") as mapa.png; then, each window closed
+// before the next, a column filter that matches nothing, the grid sorted by position date under
+// a resting pointer while positions arrive, a map window and three registers as they open, the
+// on-line logins report, and the settings window opened a second time. VELTO_CAPTURA_IDIOMA
+// names the language (pt_BR, es_AR, en_GB; Portuguese of the system's choice when unset), which
+// the files' names then end in, and which the demo server answers in too.
 class TesteCapturaDemo : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void principalLogado()
+    void initTestCase()
     {
-        const QString pasta = qEnvironmentVariable("VELTO_CAPTURAS");
-        if (pasta.isEmpty())
+        m_pasta = qEnvironmentVariable("VELTO_CAPTURAS");
+        if (m_pasta.isEmpty())
             QSKIP("VELTO_CAPTURAS names no folder");
-        QVERIFY(QDir().mkpath(pasta));
-        const QString idioma = qEnvironmentVariable("VELTO_CAPTURA_IDIOMA");
-        const auto arquivo = [&](const char *nome) {
-            return QDir(pasta).absoluteFilePath(
-                QLatin1String(nome) + (idioma.isEmpty() ? QString() : QLatin1Char('_') + idioma)
-                + QStringLiteral(".png"));
-        };
-        QTemporaryDir trabalho;
-        QVERIFY(trabalho.isValid());
-        QDir::setCurrent(trabalho.path());
+        QVERIFY(QDir().mkpath(m_pasta));
+        m_idioma = qEnvironmentVariable("VELTO_CAPTURA_IDIOMA");
+        QVERIFY2(m_idioma.isEmpty() || IDIOMAS_DEMO.contains(m_idioma), qPrintable(m_idioma));
+        QVERIFY(m_trabalho.isValid());
+        QDir::setCurrent(m_trabalho.path());
 
-        servidorDemo servidor;
-        QVERIFY(servidor.iniciar(FROTA_DEMO));
+        QVERIFY(m_servidor.iniciar(FROTA_DEMO, opcoesServidor()));
         UserConfigs::instancia().setIdioma(stIdioma(1, QString(), QString()));
         UserConfigs::instancia().setTimeZone(QString());
-        cliConf conf;
-        if (!idioma.isEmpty()) {
-            conf.setIdioma(idioma);
-            Inicializacao::escolherLocale(conf, QLocale(QStringLiteral("pt_BR")));
+        m_servidor.apontar(m_conf);
+        QVERIFY(servidorDemo::prepararPerfil(m_servidor.porta()));
+        // The language the client keeps in its settings, read at start-up as the program does.
+        {
+            QSettings loja(QStringLiteral("Vondreli"), QStringLiteral("rutaplena"));
+            loja.setValue(QStringLiteral("regiaoIdioma/idioma"), m_idioma);
         }
-        servidor.apontar(conf);
-        QVERIFY(servidorDemo::prepararPerfil(servidor.porta()));
-        operadorLogin operador;
-        RespondedorDialogos respondedor;
-        operador.entrarSenha(QStringLiteral("demo"));
-        servidorDemo::responderSaudacao(respondedor);
+        if (!m_idioma.isEmpty()) {
+            m_conf.setIdioma(m_idioma);
+            Inicializacao::escolherLocale(m_conf, QLocale(QStringLiteral("pt_BR")));
+        }
+        m_operador.entrarSenha(QStringLiteral("demo"));
+        servidorDemo::responderSaudacao(m_respondedor);
 
-        frmMain janela(&conf, qApp);
-        QTRY_COMPARE_WITH_TIMEOUT(janela.estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
-        // Maximized on the screen it is shown on (scripts/captura_tela.sh gives it 1280x800).
-        janela.showMaximized();
-        QVERIFY(QTest::qWaitForWindowExposed(&janela));
-        // A picture, not a check: a few seconds of live positions and the map's picture.
-        QTest::qWait(3000);
-        QVERIFY(janela.grab().save(arquivo("principal")));
-        QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(arquivo("tela")));
-        auto *grade = janela.findChild<tabelaMonitor *>();
-        QVERIFY(grade && grade->rowCount() > 0);
-        grade->setCurrentCell(0, 0);
-        QVERIFY(QMetaObject::invokeMethod(grade, "cmdVerMapa"));
-        QTest::qWait(3000);
-        QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(arquivo("mapa")));
-        // Where windows of their own open over the main window: a further map window and a
-        // register, as the screen shows them.
-        for (const char *acao : {NomeAcao::JanelaMapa, NomeAcao::AlertasQzt}) {
-            const QList<QWidget *> antes = QApplication::topLevelWidgets();
-            QAction *entrada = janela.findChild<QAction *>(QLatin1String(acao));
-            QVERIFY(entrada);
-            entrada->trigger();
-            QTest::qWait(3000);
-            QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(
-                arquivo(qPrintable(QStringLiteral("aberta_%1").arg(QLatin1String(acao))))));
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (!antes.contains(w) || (w != &janela && w->isVisible()))
-                    w->close();
-        }
-        janela.hide();
-        if (!idioma.isEmpty()) {
+        m_janela = std::make_unique<frmMain>(&m_conf, qApp);
+        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
+        // Maximized on the screen it is shown on (scripts/captura_tela.sh gives it its size).
+        m_janela->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(m_janela.get()));
+        m_grade = m_janela->findChild<tabelaMonitor *>();
+        QVERIFY(m_grade);
+    }
+
+    void cleanupTestCase()
+    {
+        m_janela.reset();
+        if (m_pasta.isEmpty())
+            return;
+        QSettings(QStringLiteral("Vondreli"), QStringLiteral("rutaplena"))
+            .remove(QStringLiteral("regiaoIdioma"));
+        if (!m_idioma.isEmpty()) {
             cliConf portugues;
             portugues.setIdioma(QStringLiteral("pt_BR"));
             Inicializacao::escolherLocale(portugues, QLocale(QStringLiteral("pt_BR")));
         }
     }
 
+    void principalLogado()
+    {
+        // A picture, not a check: a few seconds of live positions and the map's picture.
+        QTest::qWait(3000);
+        QVERIFY(m_janela->grab().save(arquivo("principal")));
+        QVERIFY(salvarTela("tela"));
+        QVERIFY(m_grade->rowCount() > 0);
+        m_grade->setCurrentCell(0, 0);
+        QVERIFY(QMetaObject::invokeMethod(m_grade, "cmdVerMapa"));
+        QTest::qWait(3000);
+        QVERIFY(salvarTela("mapa"));
+        // The map's vehicle filtered the grid to its plate: the whole fleet again, as the
+        // operator would have it before the pictures that follow.
+        auto *mostrarTudo = m_janela->findChild<QToolButton *>(QStringLiteral("botaoMostrarTudo"));
+        QVERIFY(mostrarTudo);
+        QTest::mouseClick(mostrarTudo, Qt::LeftButton);
+        QTRY_VERIFY(m_grade->model()->rowCount() > 1);
+    }
+
+    // View → Column filter, and a plate that no vehicle has typed into the plate's filter.
+    void filtroDeColunasSemResultado()
+    {
+        QAction *acao = acaoJanela(NomeAcao::FiltroColunas);
+        QVERIFY(acao);
+        if (!acao->isChecked())
+            acao->trigger();
+        QLineEdit *filtro = nullptr;
+        for (QLineEdit *campo : m_janela->findChild<QWidget *>(QStringLiteral("areaFiltrosColunas"))
+                                    ->findChildren<QLineEdit *>())
+            if (campo->property("INDICE").toInt() == tabelaMonitor::ColPlaca)
+                filtro = campo;
+        QVERIFY(filtro);
+        QTRY_VERIFY(filtro->isVisible());
+        QTest::mouseClick(filtro, Qt::LeftButton);
+        QTest::keyClicks(filtro, QStringLiteral("ZZZ9Z99"));
+        QTest::keyClick(filtro, Qt::Key_Return);
+        QTRY_COMPARE(m_grade->model()->rowCount(), 0);
+        QTest::qWait(1500);
+        QVERIFY(salvarTela("filtro_colunas"));
+        acao->trigger();
+        QTRY_VERIFY(m_grade->model()->rowCount() > 0);
+    }
+
+    // Sorted by position date, newest first, with the pointer resting on the third row while
+    // positions arrive: the rows stay where they are and the grid says that it holds them.
+    void gradeOrdenadaSobOPonteiro()
+    {
+        QHeaderView *cabecalho = m_grade->horizontalHeader();
+        m_grade->scrollTo(m_grade->model()->index(0, tabelaMonitor::ColDataPosicao));
+        const auto clicarCabecalho = [&] {
+            const int x = cabecalho->sectionViewportPosition(tabelaMonitor::ColDataPosicao)
+                          + cabecalho->sectionSize(tabelaMonitor::ColDataPosicao) / 2;
+            QTest::mouseClick(cabecalho->viewport(), Qt::LeftButton, {},
+                              QPoint(x, cabecalho->height() / 2));
+        };
+        clicarCabecalho();
+        if (cabecalho->sortIndicatorOrder() != Qt::DescendingOrder)
+            clicarCabecalho();
+        QCOMPARE(cabecalho->sortIndicatorSection(), int(tabelaMonitor::ColDataPosicao));
+        QTest::qWait(500);
+        const int linha = qMin(2, m_grade->model()->rowCount() - 1);
+        QVERIFY(linha >= 0);
+        const QRect celula = m_grade->visualRect(m_grade->model()->index(linha, 0));
+        QTest::mouseMove(m_grade->viewport(), celula.center());
+        const QLabel *aviso = m_grade->retencaoPonteiro()->aviso();
+        if (!QTest::qWaitFor([aviso] { return aviso && aviso->isVisible(); }, 8000))
+            qWarning("no update was held back under the pointer");
+        QTest::qWait(2000);
+        QVERIFY(salvarTela("grade_retida"));
+        // The pointer leaves the grid: the rows take their places.
+        QTest::mouseMove(m_janela->statusBar());
+        QTest::qWait(500);
+    }
+
+    // Where windows of their own open over the main window: a further map window and three
+    // registers, as the screen shows them.
+    void janelasAoAbrir()
+    {
+        for (const char *nome : {NomeAcao::JanelaMapa, NomeAcao::AlertasQzt, NomeAcao::MacrosKb70,
+                                 NomeAcao::Motorista}) {
+            const QList<QWidget *> antes = QApplication::topLevelWidgets();
+            QAction *entrada = acaoJanela(nome);
+            QVERIFY2(entrada, nome);
+            entrada->trigger();
+            QTest::qWait(3000);
+            QVERIFY(salvarTela(QStringLiteral("aberta_%1").arg(QLatin1String(nome))));
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (!antes.contains(w) || (w != m_janela.get() && w->isVisible()))
+                    w->close();
+            QTest::qWait(300);
+        }
+    }
+
+    // The grid's report of the operators on line, modal, closed by its own button.
+    void relatorioAoAbrir()
+    {
+        m_grade->setCurrentCell(0, 0);
+        bool salva = false;
+        m_respondedor.responder(QCoreApplication::translate("frmMain", "Relatório de login online"),
+                                QCoreApplication::translate("frmMain", "&Fechar"), [&] {
+                                    QTest::qWait(1500);
+                                    salva = salvarTela("relatorio");
+                                });
+        QVERIFY(QMetaObject::invokeMethod(m_grade, "cmdRelatorioLoginOnline"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_respondedor.pendentes(), 0, 10000);
+        QVERIFY(salva);
+    }
+
+    // The settings window opened, closed by "Cancelar" and opened again.
+    void configuracoesReabertas()
+    {
+        auto *configuracoes = m_janela->findChild<frmConfig *>();
+        QVERIFY(configuracoes);
+        QAction *acao = acaoJanela(NomeAcao::ConfigurarSistema);
+        QVERIFY(acao);
+        auto *cancelar = configuracoes->findChild<QPushButton *>(QStringLiteral("btnCancelar"));
+        QVERIFY(cancelar);
+        acao->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(configuracoes->isVisible(), 10000);
+        QTest::qWait(1000);
+        cancelar->click();
+        QTRY_VERIFY(!configuracoes->isVisible());
+        QTest::qWait(500);
+        acao->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(configuracoes->isVisible(), 10000);
+        QTest::qWait(1500);
+        QVERIFY(salvarTela("configuracoes_reaberta"));
+        cancelar->click();
+        QTRY_VERIFY(!configuracoes->isVisible());
+    }
+
 private:
-    // The fleet scripts/executar.sh starts.
+    // The fleet and the traffic scripts/executar.sh starts.
     static constexpr int FROTA_DEMO = 50;
+    // The demo's languages by the ids of its language list, which its stored preferences name.
+    inline static const QHash<QString, int> IDIOMAS_DEMO{
+        {QStringLiteral("pt_BR"), 2}, {QStringLiteral("es_AR"), 3}, {QStringLiteral("en_GB"), 4}};
+
+    // The demo server keeps the operator's language in its preferences, as the real server
+    // keeps what the client stored: the login's user settings then name the capture's
+    // language, and the server's own texts come in it.
+    QStringList opcoesServidor() const
+    {
+        QStringList opcoes{QStringLiteral("--taxa"), QStringLiteral("5")};
+        if (m_idioma.isEmpty())
+            return opcoes;
+        const QString arquivo = m_trabalho.filePath(QStringLiteral("preferencias.json"));
+        QFile preferencias(arquivo);
+        if (!preferencias.open(QIODevice::WriteOnly))
+            return opcoes;
+        preferencias.write(QJsonDocument(QJsonObject{{QStringLiteral("idioma"),
+                                                      IDIOMAS_DEMO.value(m_idioma)},
+                                                     {QStringLiteral("fuso"), QString()}})
+                               .toJson());
+        return opcoes << QStringLiteral("--preferencias") << arquivo;
+    }
+
+    QString arquivo(const QString &nome) const
+    {
+        return QDir(m_pasta).absoluteFilePath(
+            nome + (m_idioma.isEmpty() ? QString() : QLatin1Char('_') + m_idioma)
+            + QStringLiteral(".png"));
+    }
+
+    bool salvarTela(const QString &nome) const
+    {
+        return QGuiApplication::primaryScreen()->grabWindow(0).save(arquivo(nome));
+    }
+
+    QAction *acaoJanela(const char *nome) const
+    {
+        return m_janela->findChild<QAction *>(QLatin1String(nome));
+    }
+
+    QString m_pasta;
+    QString m_idioma;
+    QTemporaryDir m_trabalho;
+    servidorDemo m_servidor;
+    cliConf m_conf;
+    operadorLogin m_operador;
+    RespondedorDialogos m_respondedor;
+    std::unique_ptr<frmMain> m_janela;
+    tabelaMonitor *m_grade = nullptr;
 };
 
 VELTO_REGISTRAR_TESTE(TesteCapturaDemo)
