@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -24,6 +25,14 @@ namespace {
 
 // Marks a window whose content already scrolls.
 const char *const PROPRIEDADE_ROLAGEM = "conteudoRolavel";
+// Where a window was placed, by its inside, and when.
+const char *const PROPRIEDADE_LUGAR = "lugarColocado";
+const char *const PROPRIEDADE_QUANDO = "colocadaEm";
+// A window manager that frames a new window may report for a moment the place the window had
+// before it was placed, and the window then stays there (the screen's corner). A report that
+// far from the place within this time is that, not the operator's hand.
+constexpr qint64 PRAZO_LUGAR_MS = 1500;
+constexpr int TOLERANCIA_LUGAR = 64;
 
 // Borders a window manager draws at each side and below, on top of the title bar.
 constexpr int BORDA_ESTIMADA = 4;
@@ -128,6 +137,22 @@ std::unique_ptr<QLayout> transplantar(QLayout *origem, QList<QLayoutItem *> &bot
         return nova;
     }
     return nullptr;
+}
+
+const QElapsedTimer &relogio()
+{
+    static const QElapsedTimer inicio = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return inicio;
+}
+
+void marcarLugar(QWidget *janela)
+{
+    janela->setProperty(PROPRIEDADE_LUGAR, janela->geometry().topLeft());
+    janela->setProperty(PROPRIEDADE_QUANDO, relogio().elapsed());
 }
 
 QRect areaDisponivel(const QWidget *janela)
@@ -264,6 +289,7 @@ void LimitadorJanelas::centrar(QWidget *janela, const QRect &disponivel)
     QRect externa = janela->geometry().marginsAdded(bordas);
     externa.moveCenter(sobre ? sobre->frameGeometry().center() : disponivel.center());
     janela->setGeometry(caber(externa, disponivel).marginsRemoved(bordas));
+    marcarLugar(janela);
 }
 
 void LimitadorJanelas::crescerPeloCentro(QWidget *janela, const QSize &antes,
@@ -276,6 +302,23 @@ void LimitadorJanelas::crescerPeloCentro(QWidget *janela, const QSize &antes,
     QRect externa = janela->geometry().marginsAdded(bordas);
     externa.translate((antes.width() - agora.width()) / 2, (antes.height() - agora.height()) / 2);
     janela->move(caber(externa, disponivel).marginsRemoved(bordas).topLeft());
+    marcarLugar(janela);
+}
+
+bool LimitadorJanelas::devolverAoLugar(QWidget *janela)
+{
+    const QVariant lugar = janela->property(PROPRIEDADE_LUGAR);
+    const QVariant quando = janela->property(PROPRIEDADE_QUANDO);
+    if (!lugar.isValid() || !quando.isValid()
+        || relogio().elapsed() - quando.toLongLong() > PRAZO_LUGAR_MS)
+        return false;
+    const QPoint pretendido = lugar.toPoint();
+    if ((janela->geometry().topLeft() - pretendido).manhattanLength() <= TOLERANCIA_LUGAR)
+        return false;
+    janela->setGeometry(QRect(pretendido, janela->size()));
+    // Once: a window manager that insists on its own place is not fought.
+    janela->setProperty(PROPRIEDADE_QUANDO, QVariant());
+    return true;
 }
 
 void LimitadorJanelas::rolarConteudo(QWidget *janela)
@@ -331,6 +374,14 @@ void LimitadorJanelas::rolarConteudo(QWidget *janela)
 bool LimitadorJanelas::eventFilter(QObject *objeto, QEvent *evento)
 {
     const QEvent::Type tipo = evento->type();
+    if (tipo == QEvent::Move && evento->spontaneous() && objeto->isWidgetType() && !m_ajustando
+        && static_cast<QWidget *>(objeto)->isWindow()) {
+        m_ajustando = true;
+        const bool devolvida = devolverAoLugar(static_cast<QWidget *>(objeto));
+        m_ajustando = false;
+        if (devolvida)
+            return QObject::eventFilter(objeto, evento);
+    }
     if ((tipo == QEvent::Show || tipo == QEvent::Resize || tipo == QEvent::Move)
         && objeto->isWidgetType() && !m_ajustando) {
         auto *janela = static_cast<QWidget *>(objeto);

@@ -47,6 +47,9 @@ private:
     // Moves a window that went from 'antes' to its size so that its centre stays, inside the
     // area.
     static void crescerPeloCentro(QWidget *janela, const QSize &antes, const QRect &disponivel);
+    // Puts back a window the window system reports elsewhere just after it was placed; true
+    // when it did.
+    static bool devolverAoLugar(QWidget *janela);
 
     bool m_ajustando = false;
 };

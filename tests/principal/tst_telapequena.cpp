@@ -29,8 +29,9 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
-#include <QTcpServer>
 #include <QSettings>
+#include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 
 #include <memory>
@@ -228,7 +229,7 @@ private slots:
         QTest::addColumn<QString>("tipo");
         for (const char *tipo : {"dialog", "message box", "window", "tall dialog",
                                  "window without parent", "map window", "grown dialog",
-                                 "grown window"})
+                                 "grown window", "reported at the corner"})
             QTest::newRow(tipo) << QString::fromLatin1(tipo);
     }
 
@@ -284,6 +285,13 @@ private slots:
         // fields shown) grows about its centre.
         if (tipo.startsWith(QLatin1String("grown")))
             outra->resize(outra->size() + QSize(160, 120));
+        // A window manager framing the new window may report for a moment the corner it was
+        // created at: the window goes back to its place.
+        if (tipo == QLatin1String("reported at the corner")) {
+            QSignalSpy movida(outra->windowHandle(), &QWindow::xChanged);
+            outra->windowHandle()->setPosition(QPoint(0, 0));
+            QTRY_VERIFY(!movida.isEmpty());
+        }
         verificarCentrada(outra.get(), janela);
     }
 
