@@ -8,6 +8,21 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+// The width a line edit gives its text: its contents less frame and margins.
+inline int espacoTexto(const QLineEdit *campo)
+{
+    QStyleOptionFrame opcao;
+    opcao.initFrom(campo);
+    opcao.rect = campo->contentsRect();
+    opcao.lineWidth = campo->hasFrame() ? campo->style()->pixelMetric(
+                                              QStyle::PM_DefaultFrameWidth, &opcao, campo)
+                                        : 0;
+    const QMargins margens = campo->textMargins();
+    // QLineEdit keeps two pixels either side of its text.
+    return campo->style()->subElementRect(QStyle::SE_LineEditContents, &opcao, campo).width()
+           - margens.left() - margens.right() - 4;
+}
+
 // The texts of a window that its widgets show cut: list entries wider than the list's
 // viewport, and field texts wider than their field. Each described as "name: text".
 inline QStringList textosCortados(const QWidget *janela)
@@ -38,17 +53,7 @@ inline QStringList textosCortados(const QWidget *janela)
             || campo->echoMode() != QLineEdit::Normal
             || qobject_cast<const QComboBox *>(campo->parentWidget()))
             continue;
-        QStyleOptionFrame opcao;
-        opcao.initFrom(campo);
-        opcao.rect = campo->contentsRect();
-        opcao.lineWidth = campo->hasFrame() ? campo->style()->pixelMetric(
-                                                  QStyle::PM_DefaultFrameWidth, &opcao, campo)
-                                            : 0;
-        const QMargins margens = campo->textMargins();
-        // QLineEdit keeps two pixels either side of its text.
-        const int espaco
-            = campo->style()->subElementRect(QStyle::SE_LineEditContents, &opcao, campo).width()
-              - margens.left() - margens.right() - 4;
+        const int espaco = espacoTexto(campo);
         const int largura = campo->fontMetrics().horizontalAdvance(campo->text());
         if (largura > espaco)
             cortados << QStringLiteral("%1 (%2 px of %3): %4")
