@@ -209,6 +209,19 @@ class TesteMiniServidor : public QObject
 {
     Q_OBJECT
 
+    // A position 1.23 km north-east of the reference point "Base Norte", its hour meter at
+    // 2 h 5 m.
+    void gravarPosicaoPertoDaBase()
+    {
+        m_conf->setNomePontoReferencia(7, QStringLiteral("Base Norte"));
+        Posicao p;
+        p.pontoReferenciaCod = -7;
+        p.pontoReferenciaDist = 1234;
+        p.pontoReferenciaGraus = 45;
+        p.horimetro = 125;
+        m_conf->insVeiculo_posicao(p.registro());
+    }
+
 private slots:
     void init()
     {
@@ -530,13 +543,7 @@ private slots:
 
     void descricao()
     {
-        m_conf->setNomePontoReferencia(7, QStringLiteral("Base Norte"));
-        Posicao p;
-        p.pontoReferenciaCod = -7;
-        p.pontoReferenciaDist = 1234;
-        p.pontoReferenciaGraus = 45;
-        p.horimetro = 125;
-        m_conf->insVeiculo_posicao(p.registro());
+        gravarPosicaoPertoDaBase();
         miniServidor feed(m_janela.get(), m_conf.get());
         const QString kml = feed.montarKml();
         QVERIFY(kml.contains(QStringLiteral("<br/>Horí\u00ADmetro: 2 h 5 m")));
@@ -568,13 +575,7 @@ private slots:
     {
         QFETCH(QString, idioma);
         QFETCH(QStringList, linhas);
-        m_conf->setNomePontoReferencia(7, QStringLiteral("Base Norte"));
-        Posicao p;
-        p.pontoReferenciaCod = -7;
-        p.pontoReferenciaDist = 1234;
-        p.pontoReferenciaGraus = 45;
-        p.horimetro = 125;
-        m_conf->insVeiculo_posicao(p.registro());
+        gravarPosicaoPertoDaBase();
         QTranslator traducao;
         QVERIFY(traducao.load(QStringLiteral(":/translations/velto_%1.qm").arg(idioma)));
         QCoreApplication::installTranslator(&traducao);
