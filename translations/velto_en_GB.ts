@@ -15261,16 +15261,164 @@ Nearby vehicles:
         <translation>Yes - FREETEXT</translation>
     </message>
     <message>
-        <source> de </source>
-        <translation> from </translation>
-    </message>
-    <message>
         <source>Google Earth</source>
         <translation>Google Earth</translation>
     </message>
     <message>
         <source>O arquivo %1 não pôde ser gravado: %2. O Google Earth continua recebendo as posições pelo servidor interno.</source>
         <translation>The file %1 could not be written: %2. Google Earth still receives the positions through the internal server.</translation>
+    </message>
+    <message>
+        <source>Equipamento</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Cor</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Data Posição</source>
+        <translation>Position date</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Ignition</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Immobilisation</translation>
+    </message>
+    <message>
+        <source>Bateria</source>
+        <translation>Battery</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Municí­pio</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>District</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Satélite</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>Memória</source>
+        <translation>Memory</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Rota</source>
+        <translation>Route</translation>
+    </message>
+    <message>
+        <source>Nota1</source>
+        <translation>Note1</translation>
+    </message>
+    <message>
+        <source>Ponto Referência</source>
+        <translation>Reference point</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Alertas</source>
+        <translation>Alerts</translation>
+    </message>
+    <message>
+        <source>Odômetro</source>
+        <translation>Odometer</translation>
+    </message>
+    <message>
+        <source>Horí­metro</source>
+        <translation>Hour meter</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Temperatura1</source>
+        <translation>Temperature1</translation>
+    </message>
+    <message>
+        <source>Temperatura2</source>
+        <translation>Temperature2</translation>
+    </message>
+    <message>
+        <source>Temperatura3</source>
+        <translation>Temperature3</translation>
+    </message>
+    <message>
+        <source>Ponto Referência próximo</source>
+        <translation>Nearby reference point</translation>
+    </message>
+    <message>
+        <source>%1 km ao %2 de %3</source>
+        <translation>%1 km %2 of %3</translation>
+    </message>
+    <message>
+        <source>Nota2</source>
+        <translation>Note2</translation>
+    </message>
+    <message>
+        <source>Descrição1</source>
+        <translation>Description1</translation>
+    </message>
+    <message>
+        <source>Descrição2</source>
+        <translation>Description2</translation>
+    </message>
+    <message>
+        <source>Frota</source>
+        <translation>Fleet</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
     </message>
 </context>
 <context>

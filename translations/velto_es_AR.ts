@@ -15261,16 +15261,164 @@ Vehículos cercanos:
         <translation>Sí - TEXTOLIBRE</translation>
     </message>
     <message>
-        <source> de </source>
-        <translation> de </translation>
-    </message>
-    <message>
         <source>Google Earth</source>
         <translation>Google Earth</translation>
     </message>
     <message>
         <source>O arquivo %1 não pôde ser gravado: %2. O Google Earth continua recebendo as posições pelo servidor interno.</source>
         <translation>No se pudo guardar el archivo %1: %2. Google Earth sigue recibiendo las posiciones por el servidor interno.</translation>
+    </message>
+    <message>
+        <source>Equipamento</source>
+        <translation>Equipo</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Cor</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Data Posição</source>
+        <translation>Fecha posición</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Bloqueo</translation>
+    </message>
+    <message>
+        <source>Bateria</source>
+        <translation>Batería</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitud</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Provincia</translation>
+    </message>
+    <message>
+        <source>Municí­pio</source>
+        <translation>Municipio</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>Barrio</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Satélite</source>
+        <translation>Satélite</translation>
+    </message>
+    <message>
+        <source>Memória</source>
+        <translation>Memoria</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Rota</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Nota1</source>
+        <translation>Nota1</translation>
+    </message>
+    <message>
+        <source>Ponto Referência</source>
+        <translation>Punto de referencia</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Alertas</source>
+        <translation>Alertas</translation>
+    </message>
+    <message>
+        <source>Odômetro</source>
+        <translation>Odómetro</translation>
+    </message>
+    <message>
+        <source>Horí­metro</source>
+        <translation>Horómetro</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Temperatura1</source>
+        <translation>Temperatura1</translation>
+    </message>
+    <message>
+        <source>Temperatura2</source>
+        <translation>Temperatura2</translation>
+    </message>
+    <message>
+        <source>Temperatura3</source>
+        <translation>Temperatura3</translation>
+    </message>
+    <message>
+        <source>Ponto Referência próximo</source>
+        <translation>Punto de referencia cercano</translation>
+    </message>
+    <message>
+        <source>%1 km ao %2 de %3</source>
+        <translation>%1 km al %2 de %3</translation>
+    </message>
+    <message>
+        <source>Nota2</source>
+        <translation>Nota2</translation>
+    </message>
+    <message>
+        <source>Descrição1</source>
+        <translation>Descripción1</translation>
+    </message>
+    <message>
+        <source>Descrição2</source>
+        <translation>Descripción2</translation>
+    </message>
+    <message>
+        <source>Frota</source>
+        <translation>Flota</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
     </message>
 </context>
 <context>

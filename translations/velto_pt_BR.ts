@@ -15261,16 +15261,164 @@ Veí­culos Próximos:
         <translation>Sim - TEXTOLIVRE</translation>
     </message>
     <message>
-        <source> de </source>
-        <translation> de </translation>
-    </message>
-    <message>
         <source>Google Earth</source>
         <translation>Google Earth</translation>
     </message>
     <message>
         <source>O arquivo %1 não pôde ser gravado: %2. O Google Earth continua recebendo as posições pelo servidor interno.</source>
         <translation>O arquivo %1 não pôde ser gravado: %2. O Google Earth continua recebendo as posições pelo servidor interno.</translation>
+    </message>
+    <message>
+        <source>Equipamento</source>
+        <translation>Equipamento</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Modelo</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Cor</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Data Posição</source>
+        <translation>Data Posição</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Ignição</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Bloqueio</translation>
+    </message>
+    <message>
+        <source>Bateria</source>
+        <translation>Bateria</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Municí­pio</source>
+        <translation>Municí­pio</translation>
+    </message>
+    <message>
+        <source>Rua</source>
+        <translation>Rua</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>Bairro</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Satélite</source>
+        <translation>Satélite</translation>
+    </message>
+    <message>
+        <source>Memória</source>
+        <translation>Memória</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operação</translation>
+    </message>
+    <message>
+        <source>Rota</source>
+        <translation>Rota</translation>
+    </message>
+    <message>
+        <source>Nota1</source>
+        <translation>Nota1</translation>
+    </message>
+    <message>
+        <source>Ponto Referência</source>
+        <translation>Ponto Referência</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Alertas</source>
+        <translation>Alertas</translation>
+    </message>
+    <message>
+        <source>Odômetro</source>
+        <translation>Odômetro</translation>
+    </message>
+    <message>
+        <source>Horí­metro</source>
+        <translation>Horí­metro</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Temperatura1</source>
+        <translation>Temperatura1</translation>
+    </message>
+    <message>
+        <source>Temperatura2</source>
+        <translation>Temperatura2</translation>
+    </message>
+    <message>
+        <source>Temperatura3</source>
+        <translation>Temperatura3</translation>
+    </message>
+    <message>
+        <source>Ponto Referência próximo</source>
+        <translation>Ponto Referência próximo</translation>
+    </message>
+    <message>
+        <source>%1 km ao %2 de %3</source>
+        <translation>%1 km ao %2 de %3</translation>
+    </message>
+    <message>
+        <source>Nota2</source>
+        <translation>Nota2</translation>
+    </message>
+    <message>
+        <source>Descrição1</source>
+        <translation>Descrição1</translation>
+    </message>
+    <message>
+        <source>Descrição2</source>
+        <translation>Descrição2</translation>
+    </message>
+    <message>
+        <source>Frota</source>
+        <translation>Frota</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "jornada/frmupdatesponto.h"
 #include "jornada/tabelaponto.h"
 #include "sessao/cliconf.h"
+#include "widgets/tamanhotabela.h"
 
 #include <QLocale>
 #include <QMessageBox>
@@ -71,7 +72,17 @@ frmManutencaoPonto::frmManutencaoPonto(QWidget *parent, uint32_t motorista, cons
     connect(conf, &cliConf::getAusenciaOk, this, &frmManutencaoPonto::getAusenciaOk);
     connect(this, &frmManutencaoPonto::getAusencias, conf, &cliConf::getAusencias);
     connect(conf, &cliConf::closeLoadScreen, this, &frmManutencaoPonto::closeLoadScreen);
+    acomodarTabelas();
     carregarDados();
+}
+
+// The columns as wide as their titles and the marks and absences they show, the window as
+// wide as its columns where the screen has the room.
+void frmManutencaoPonto::acomodarTabelas()
+{
+    tamanhoTabela::alargarColunas(lstMascros);
+    tamanhoTabela::alargarColunas(lstAusencia);
+    tamanhoTabela::ajustarJanela(this, {lstMascros, lstAusencia});
 }
 
 frmManutencaoPonto::~frmManutencaoPonto() = default;
@@ -187,6 +198,7 @@ void frmManutencaoPonto::getMacrosAjusteOk(uint16_t ticket, const QList<stMacroA
             inserirLinhaSeparadora(linha++);
     }
     btnAdicionar->setEnabled(true);
+    acomodarTabelas();
     fecharCarregando();
 }
 
@@ -196,6 +208,7 @@ void frmManutencaoPonto::getAusenciaOk(uint16_t ticket, const QList<stAusencia> 
     if (conf->getComando(ticket).solicitante != this)
         return;
     preencherAusencias(lstAusencia, lista, &mapaAusencias, false);
+    acomodarTabelas();
 }
 
 // --- marks

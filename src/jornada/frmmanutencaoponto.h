@@ -77,6 +77,7 @@ private:
     void abrirMarca(int modo, QPushButton *botao, const QString &titulo);
     void abrirAusencia(int modo, const QString &titulo);
     QString periodoTexto() const;
+    void acomodarTabelas();
     void mostrarCarregando();
     void fecharCarregando();
 

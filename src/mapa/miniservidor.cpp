@@ -293,72 +293,74 @@ QString miniServidor::descricao(const dadosVeiculo &veiculo, const dadosCliente 
     const auto simNao = [](bool valor) { return valor ? tr("Sim") : tr("Não"); };
     const QString tracoFixo = QStringLiteral("- -");
 
+    // One line of the balloon: its label in the operator's language, then the value.
+    const auto linha = [](const QString &rotulo, const QString &valor) {
+        return QStringLiteral("<br/>") + rotulo + QStringLiteral(": ") + valor;
+    };
+
     QString d;
-    d += QStringLiteral("<body><b>Equipamento: ") + h(veiculo.getPlaca());
-    d += QStringLiteral("</b><br/><br/>Cliente: ") + h(cliente.getNome());
-    d += QStringLiteral("<br/>Descrição: ") + h(veiculo.getDescricao());
-    d += QStringLiteral("<br/>Modelo: ") + h(veiculo.getModeloMarca());
-    d += QStringLiteral("<br/>Cor: ") + h(veiculo.getCor());
-    d += QStringLiteral("<br/>Data Posição: ") + h(posicao.getData());
-    d += QStringLiteral("<br/>Velocidade: ")
-         + (textoLivre ? traco
-                       : QString::number(posicao.getVelocidade()) + QStringLiteral(" Km/h"));
-    d += QStringLiteral("<br/>Ignição: ") + (textoLivre ? traco : simNao(posicao.getIgnicao()));
-    d += QStringLiteral("<br/>Bloqueio: ") + (textoLivre ? traco : simNao(posicao.getBloqueio()));
-    d += QStringLiteral("<br/>Bateria: ");
+    d += QStringLiteral("<body><b>") + tr("Equipamento") + QStringLiteral(": ")
+         + h(veiculo.getPlaca()) + QStringLiteral("</b><br/>");
+    d += linha(tr("Cliente"), h(cliente.getNome()));
+    d += linha(tr("Descrição"), h(veiculo.getDescricao()));
+    d += linha(tr("Modelo"), h(veiculo.getModeloMarca()));
+    d += linha(tr("Cor"), h(veiculo.getCor()));
+    d += linha(tr("Data Posição"), h(posicao.getData()));
+    d += linha(tr("Velocidade"),
+               textoLivre ? traco
+                          : QString::number(posicao.getVelocidade()) + QStringLiteral(" Km/h"));
+    d += linha(tr("Ignição"), textoLivre ? traco : simNao(posicao.getIgnicao()));
+    d += linha(tr("Bloqueio"), textoLivre ? traco : simNao(posicao.getBloqueio()));
+    QString bateria;
     if (posicao.getBateria2() != QLatin1String("n/d"))
-        d += textoLivre ? traco : QString::number(posicao.getBateria()) + QStringLiteral(" V");
-    d += QStringLiteral("<br/>Latitude: ") + formatarLatitude(posicao.getLatitude());
-    d += QStringLiteral("<br/>Longitude: ") + formatarLongitude(posicao.getLongitude());
-    d += QStringLiteral("<br/>Estado: ") + h(posicao.getEstado());
-    d += QStringLiteral("<br/>Municí\u00ADpio: ") + h(posicao.getMunicipio());
-    d += QStringLiteral("<br/>Rua: ") + h(posicao.getRua());
-    d += QStringLiteral("<br/>Bairro: ") + h(posicao.getBairro());
-    d += QStringLiteral("<br/>Número: ") + QString::number(posicao.getNumero());
-    d += QStringLiteral("<br/>Satélite: ")
-         + (satelite == SATELITE_TERRESTRE ? tr("Não")
-                                           : (textoLivre ? tr("Sim - TEXTOLIVRE") : tr("Sim")));
-    d += QStringLiteral("<br/>Memória: ") + (textoLivre ? traco : simNao(posicao.getMemoria()));
-    d += QStringLiteral("<br/>Operação: ") + (textoLivre ? traco : simNao(veiculo.getOperacao()));
-    d += QStringLiteral("<br/>Rota: ") + h(veiculo.getRota());
-    d += QStringLiteral("<br/>Nota1: ") + h(veiculo.getNota1());
-    d += QStringLiteral("<br/>Ponto Referência: ") + h(posicao.getPoreNome());
+        bateria = textoLivre ? traco : QString::number(posicao.getBateria()) + QStringLiteral(" V");
+    d += linha(tr("Bateria"), bateria);
+    d += linha(tr("Latitude"), formatarLatitude(posicao.getLatitude()));
+    d += linha(tr("Longitude"), formatarLongitude(posicao.getLongitude()));
+    d += linha(tr("Estado"), h(posicao.getEstado()));
+    d += linha(tr("Municí\u00ADpio"), h(posicao.getMunicipio()));
+    d += linha(tr("Rua"), h(posicao.getRua()));
+    d += linha(tr("Bairro"), h(posicao.getBairro()));
+    d += linha(tr("Número"), QString::number(posicao.getNumero()));
+    d += linha(tr("Satélite"), satelite == SATELITE_TERRESTRE
+                                   ? tr("Não")
+                                   : (textoLivre ? tr("Sim - TEXTOLIVRE") : tr("Sim")));
+    d += linha(tr("Memória"), textoLivre ? traco : simNao(posicao.getMemoria()));
+    d += linha(tr("Operação"), textoLivre ? traco : simNao(veiculo.getOperacao()));
+    d += linha(tr("Rota"), h(veiculo.getRota()));
+    d += linha(tr("Nota1"), h(veiculo.getNota1()));
+    d += linha(tr("Ponto Referência"), h(posicao.getPoreNome()));
     const QString gps = posicao.getGps2();
-    d += QStringLiteral("<br/>GPS: ")
-         + (gps == QLatin1String("n/d")
-                ? QString()
-                : (gps == QLatin1String("0") ? QStringLiteral("Não") : QStringLiteral("Sim")));
-    d += QStringLiteral("<br/>Alertas: ") + QString::number(alertas);
-    d += QStringLiteral("<br/>Odômetro: ")
-         + (textoLivre ? tracoFixo : h(posicao.getHodometro()) + QStringLiteral(" Km"));
+    d += linha(tr("GPS"), gps == QLatin1String("n/d") ? QString() : simNao(gps != QLatin1String("0")));
+    d += linha(tr("Alertas"), QString::number(alertas));
+    d += linha(tr("Odômetro"),
+               textoLivre ? tracoFixo : h(posicao.getHodometro()) + QStringLiteral(" Km"));
     const uint32_t minutos = posicao.getHorimetro();
     const uint32_t m = minutos % 60;
-    d += QStringLiteral("<br/>Horí\u00ADmetro: ")
-         + (textoLivre ? tracoFixo
-                       : QString::number((minutos - m) / 60) + QStringLiteral(" h ")
-                             + QString::number(m) + QStringLiteral(" m"));
-    d += QStringLiteral("<br/>RPM: ") + h(posicao.getRpm());
-    d += QStringLiteral("<br/>Temperatura1: ")
-         + (textoLivre ? tracoFixo : h(posicao.getTemperatura1()));
-    d += QStringLiteral("<br/>Temperatura2: ")
-         + (textoLivre ? tracoFixo : h(posicao.getTemperatura2()));
-    d += QStringLiteral("<br/>Temperatura3: ")
-         + (textoLivre ? tracoFixo : h(posicao.getTemperatura3()));
+    d += linha(tr("Horí\u00ADmetro"),
+               textoLivre ? tracoFixo
+                          : QString::number((minutos - m) / 60) + QStringLiteral(" h ")
+                                + QString::number(m) + QStringLiteral(" m"));
+    d += linha(tr("RPM"), h(posicao.getRpm()));
+    d += linha(tr("Temperatura1"), textoLivre ? tracoFixo : h(posicao.getTemperatura1()));
+    d += linha(tr("Temperatura2"), textoLivre ? tracoFixo : h(posicao.getTemperatura2()));
+    d += linha(tr("Temperatura3"), textoLivre ? tracoFixo : h(posicao.getTemperatura3()));
     const int32_t codigo = posicao.getPontoReferenciaCod();
     const int32_t chave = codigo < 0 ? -codigo : codigo;
     if (codigo == 0) {
-        d += QStringLiteral("<br/>Ponto Referência próximo: ");
+        d += linha(tr("Ponto Referência próximo"), QString());
     } else if (m_conf->temNomePontoReferencia(chave)) {
-        d += QStringLiteral("<br/>Ponto Referência próximo: ")
-             + QString::number(posicao.getPontoReferenciaDist() / 1000.0, 'f', 2)
-             + QStringLiteral(" km ao ") + grausParaDirecao(posicao.getPontoReferenciaGraus())
-             + tr(" de ") + h(m_conf->getNomePontoReferencia(chave));
+        d += linha(tr("Ponto Referência próximo"),
+                   tr("%1 km ao %2 de %3")
+                       .arg(QString::number(posicao.getPontoReferenciaDist() / 1000.0, 'f', 2),
+                            grausParaDirecao(posicao.getPontoReferenciaGraus()),
+                            h(m_conf->getNomePontoReferencia(chave))));
     }
-    d += QStringLiteral("<br/>Nota2: ") + h(veiculo.getNota2());
-    d += QStringLiteral("<br/>Descrição1: ") + h(veiculo.getDescr1());
-    d += QStringLiteral("<br/>Descrição2: ") + h(veiculo.getDescr2());
-    d += QStringLiteral("<br/>Frota: ") + h(veiculo.getFrota());
-    d += QStringLiteral("<br/>Grupo: ") + h(veiculo.getGrupo());
+    d += linha(tr("Nota2"), h(veiculo.getNota2()));
+    d += linha(tr("Descrição1"), h(veiculo.getDescr1()));
+    d += linha(tr("Descrição2"), h(veiculo.getDescr2()));
+    d += linha(tr("Frota"), h(veiculo.getFrota()));
+    d += linha(tr("Grupo"), h(veiculo.getGrupo()));
     return d;
 }
 

@@ -7,6 +7,7 @@
 #include "motoristas/frmembarquemultiplosmotoristas.h"
 #include "sessao/cliconf.h"
 #include "widgets/perguntasimnao.h"
+#include "widgets/tamanhotabela.h"
 
 #include <QMessageBox>
 
@@ -112,6 +113,8 @@ void frmEmbarqueMotorista::preencherTabelaMotoristas(const QList<QStringList> &l
     tbwMotoristas->setHorizontalHeaderLabels({tr("Id"), tr("Nome"), tr("Tipo de carteira"),
                                               tr("Data de admissão"), tr("Tipo de motorista"),
                                               tr("Filial")});
+    tamanhoTabela::alargarColunas(tbwMotoristas);
+    tamanhoTabela::ajustarJanela(this, {tbwMotoristas});
 }
 
 QList<uint32_t> frmEmbarqueMotorista::idsParaEmbarcar() const

@@ -8,6 +8,7 @@
 #include "widgets/documentohtmlseguro.h"
 #include "widgets/larguratexto.h"
 #include "widgets/perguntasimnao.h"
+#include "widgets/tamanhotabela.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -155,6 +156,8 @@ void frmEmbarqueMultiplosMotoristas::getMotoristasOk(uint16_t ticket, QList<QStr
         if (m.value(MotodtInvalidacao).isEmpty())
             lstMotoristas.append(m);
     preencherTabelaMotoristas(lstMotoristas);
+    tamanhoTabela::alargarColunas(tbwPlaca);
+    tamanhoTabela::ajustarJanela(this, {tbwMotoristas, tbwPlaca});
     loadScreen->close();
     QDialog::show();
 }
@@ -188,10 +191,9 @@ void frmEmbarqueMultiplosMotoristas::preencherTabelaMotoristas(const QList<QStri
         for (int c = 0; c < 9; ++c)
             tbwMotoristas->setItem(l, c, new QTableWidgetItem(textos[c]));
     }
-    // Names differ towards their end: the column is as wide as the longest it shows.
-    const int largura = tbwMotoristas->columnWidth(ColNome);
-    tbwMotoristas->resizeColumnToContents(ColNome);
-    tbwMotoristas->setColumnWidth(ColNome, qMax(largura, tbwMotoristas->columnWidth(ColNome)));
+    // Names differ towards their end: each column is as wide as the longest it shows, the
+    // form's width the least.
+    tamanhoTabela::alargarColunas(tbwMotoristas);
 }
 
 void frmEmbarqueMultiplosMotoristas::preencherTabelaVeiculos(const QList<dadosVeiculo> &veiculos)
@@ -207,6 +209,7 @@ void frmEmbarqueMultiplosMotoristas::preencherTabelaVeiculos(const QList<dadosVe
         relatorio->setData(Qt::UserRole, v.getVeioid());
         tbwPlaca->setItem(l, ColRelatorio, relatorio);
     }
+    tamanhoTabela::alargarColunas(tbwPlaca);
 }
 
 void frmEmbarqueMultiplosMotoristas::preencherComboPlaca(const QList<dadosVeiculo> &veiculos)

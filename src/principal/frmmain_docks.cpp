@@ -62,19 +62,20 @@ sDockWidget *novaDock(const QString &titulo, const char *nome, QWidget *janela)
 }
 
 // A summary's entries are rule descriptions of the server's, often longer than the dock is
-// wide: they wrap at the dock's width, and are read whole without a sideways scroll.
+// wide: each keeps one line, so that a short dock lists twice the entries it listed wrapped,
+// and the rest of a long one, its count at its end, is read by scrolling sideways.
 QListWidget *novoResumo(sDockWidget *dock)
 {
     auto *lista = new QListWidget(dock);
-    lista->setWordWrap(true);
+    lista->setWordWrap(false);
     lista->setTextElideMode(Qt::ElideNone);
     lista->setResizeMode(QListView::Adjust);
-    lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The view may lay its wrapped entries out for its width less a vertical scroll bar's while
-    // it paints them at its whole width (seen on X11): with the bar always there the two agree,
-    // and an entry that just fits one line gets no blank line under it.
-    lista->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    lista->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     lista->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // An icon no taller than the text: a row a line high.
+    const int linha = lista->fontMetrics().height();
+    lista->setIconSize(QSize(linha, linha));
     dock->setWidget(lista);
     return lista;
 }
@@ -209,8 +210,17 @@ void frmMain::alturaInicialDocas()
     if (!mapa)
         return;
     // The map spans the row's whole height: its height is the row's.
-    resizeDocks({mapa}, {alturaInicialFila(this, area.height(), mapa, m_mapa, m_tabelaMonitor)},
-                Qt::Vertical);
+    const int alturaFila = alturaInicialFila(this, area.height(), mapa, m_mapa, m_tabelaMonitor);
+    resizeDocks({mapa}, {alturaFila}, Qt::Vertical);
+    // The alert summary lists the rules to act on; the message panel under it, its last lines:
+    // two thirds of their column go to the alerts.
+    auto *alertas = findChild<QDockWidget *>(QStringLiteral("dockAlertas"));
+    auto *painel = findChild<QDockWidget *>(QStringLiteral("dockMensagensSistema"));
+    if (alertas && painel) {
+        const int coluna
+            = alturaFila - style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+        resizeDocks({alertas, painel}, {coluna * 2 / 3, coluna - coluna * 2 / 3}, Qt::Vertical);
+    }
     // Across the row, the map takes the largest share: a docked map narrower than its tool bar
     // shows a strip of streets. The summaries and the message panel share the rest, each column
     // no narrower than the wider title of its two docks. The column chooser holds short names,

@@ -6,18 +6,13 @@
 #include "principal/frmmain.h"
 #include "principal/relatoriosgrade.h"
 #include "sessao/cliconf.h"
-#include "widgets/limitadorjanelas.h"
 #include "widgets/modelorelatorio.h"
 #include "widgets/tabelarelatorio.h"
+#include "widgets/tamanhotabela.h"
 
 #include <QDialog>
-#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QPushButton>
-#include <QScreen>
-#include <QScrollBar>
-#include <QStyle>
 #include <QVBoxLayout>
 
 bool frmMain::pedidoDaGrade(uint16_t ticket, uint16_t comando) const
@@ -29,26 +24,6 @@ bool frmMain::pedidoDaGrade(uint16_t ticket, uint16_t comando) const
     VELTO_LOG(SDebug::Metodos, "continuando\n");
     return true;
 }
-
-namespace {
-
-// The room the report's table takes with its columns and rows whole, within 'limite': the
-// window opens showing them where the screen has room for them.
-QSize tamanhoDoConteudo(const tabelaRelatorio *tabela, const QSize &limite)
-{
-    const int bordas = 2 * tabela->frameWidth();
-    const int barra = tabela->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tabela);
-    const int largura = tabela->verticalHeader()->sizeHint().width()
-                        + tabela->horizontalHeader()->length() + bordas + barra;
-    const qint64 linhas = tabela->model() ? tabela->model()->rowCount() : 0;
-    const qint64 altura = tabela->horizontalHeader()->sizeHint().height()
-                          + linhas * tabela->verticalHeader()->defaultSectionSize() + bordas
-                          + barra;
-    return QSize(qMin(largura, limite.width()), int(qMin<qint64>(altura, limite.height())))
-        .expandedTo(tabela->minimumSizeHint());
-}
-
-} // namespace
 
 // Shows one report modally and destroys it when the operator closes it. A framed window has
 // the main window as parent and the "&Fechar" button; a plain one only "&Sair". Each is titled
@@ -80,18 +55,10 @@ void frmMain::exibirRelatorio(const QString &titulo, std::unique_ptr<modeloRelat
         layout->addWidget(botao);
     }
     connect(botao, &QPushButton::clicked, &janela, &QDialog::accept);
-    if (tamanho.isValid()) {
+    if (tamanho.isValid())
         janela.resize(tamanho);
-    } else {
-        const QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen();
-        const QSize area = tela ? tela->availableGeometry()
-                                      .marginsRemoved(LimitadorJanelas::moldura(&janela))
-                                      .size()
-                                : QSize(1024, 768);
-        // The window around the view: its margins and its button.
-        const QSize volta = janela.sizeHint() - tabela->sizeHint();
-        janela.resize(tamanhoDoConteudo(tabela, area - volta) + volta);
-    }
+    else
+        tamanhoTabela::ajustarJanela(&janela, {tabela});
     janela.exec();
     if (tamanhoFinal)
         *tamanhoFinal = janela.size();

@@ -6,6 +6,7 @@
 #include "widgets/janelaguardada.h"
 #include "widgets/modelorelatorio.h"
 #include "widgets/tabelarelatorio.h"
+#include "widgets/tamanhotabela.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -199,9 +200,13 @@ void frmRelatorioPosicoes::lerParte()
         }
     }
     m_relatorio->acrescentarLinhas(m_linhasLidas->size() - antes);
-    // The columns are sized by the first rows, not by the titles alone.
-    if (antes == 0 && !m_linhasLidas->isEmpty())
+    // The columns are sized by the first rows, not by the titles alone, and the window by its
+    // columns, so that it opens without scrolling sideways where the screen has the room.
+    if (antes == 0 && !m_linhasLidas->isEmpty()) {
         m_tabela->ajustarColunas();
+        if (!isMaximized() && !isFullScreen())
+            tamanhoTabela::ajustarJanela(this, {m_tabela});
+    }
     if (!fim) {
         m_leitura.start();
         return;

@@ -6,8 +6,17 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableView>
 #include <QVBoxLayout>
+
+namespace {
+
+// QLineEdit keeps this many pixels either side of its text.
+constexpr int MARGEM_TEXTO = 2;
+
+} // namespace
 
 FilteredTableWidget::FilteredTableWidget(QWidget *parent, QTableView *tabela, QWidget *areaFiltro,
                                          QList<QLineEdit *> *filtros)
@@ -44,6 +53,41 @@ FilteredTableWidget::FilteredTableWidget(QWidget *parent, QTableView *tabela, QW
             &FilteredTableWidget::invalidateAlignedLayout);
     // The header also shifts without any section changing, e.g. when the row header widens.
     cabecalho->installEventFilter(this);
+    // Shown, the row widens the columns its placeholders would read cut in.
+    m_areaFiltro->installEventFilter(this);
+    if (m_areaFiltro->isVisibleTo(this))
+        alargarColunas();
+}
+
+int FilteredTableWidget::larguraPlaceholder(const QLineEdit *filtro)
+{
+    QStyleOptionFrame opcao;
+    opcao.initFrom(filtro);
+    opcao.lineWidth
+        = filtro->hasFrame()
+              ? filtro->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, filtro)
+              : 0;
+    const QMargins margens = filtro->textMargins();
+    const int texto = filtro->fontMetrics().horizontalAdvance(filtro->placeholderText())
+                      + margens.left() + margens.right() + 2 * MARGEM_TEXTO;
+    return filtro->style()
+        ->sizeFromContents(QStyle::CT_LineEdit, &opcao, QSize(texto, filtro->height()), filtro)
+        .width();
+}
+
+void FilteredTableWidget::alargarColunas()
+{
+    if (!m_tabela || !m_filtros)
+        return;
+    QHeaderView *cabecalho = m_tabela->horizontalHeader();
+    for (const QLineEdit *filtro : qAsConst(*m_filtros)) {
+        const int coluna = filtro->property("INDICE").toInt();
+        if (coluna >= cabecalho->count() || cabecalho->isSectionHidden(coluna))
+            continue;
+        const int largura = larguraPlaceholder(filtro);
+        if (cabecalho->sectionSize(coluna) < largura)
+            cabecalho->resizeSection(coluna, largura);
+    }
 }
 
 void FilteredTableWidget::criarFiltros()
@@ -67,6 +111,7 @@ QLineEdit *FilteredTableWidget::criarFiltro(int coluna)
         = m_tabela->model()->headerData(coluna, Qt::Horizontal, Qt::DisplayRole).toString();
     filtro->setPlaceholderText(QStringLiteral("(") + tr("Filtro") + QLatin1Char(' ') + titulo
                                + QLatin1Char(')'));
+    filtro->setToolTip(filtro->placeholderText());
     filtro->setProperty("INDICE", coluna);
     connect(filtro, &QLineEdit::editingFinished, this, &FilteredTableWidget::realizarPesquisa);
     connect(filtro, &QLineEdit::textChanged, this, &FilteredTableWidget::limparCampo);
@@ -98,6 +143,11 @@ void FilteredTableWidget::limparCampo(const QString &)
 
 bool FilteredTableWidget::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (objeto == m_areaFiltro) {
+        if (evento->type() == QEvent::Show)
+            alargarColunas();
+        return QWidget::eventFilter(objeto, evento);
+    }
     if (evento->type() == QEvent::Move || evento->type() == QEvent::Resize)
         invalidateAlignedLayout();
     return QWidget::eventFilter(objeto, evento);

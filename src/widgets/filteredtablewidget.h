@@ -33,6 +33,11 @@ protected:
 private:
     void criarFiltros();
     QLineEdit *criarFiltro(int coluna);
+    // The width a filter needs to show its placeholder whole, frame and margins included.
+    static int larguraPlaceholder(const QLineEdit *filtro);
+    // Widens each column narrower than its filter's placeholder, so that the row reads whole
+    // in every language.
+    void alargarColunas();
 
     ColumnAlignedLayout *m_layoutAlinhado = nullptr;
     QWidget *m_areaFiltro = nullptr;

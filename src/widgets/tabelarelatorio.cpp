@@ -1,6 +1,7 @@
 #include "widgets/tabelarelatorio.h"
 
 #include "widgets/modelorelatorio.h"
+#include "widgets/tamanhotabela.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -36,13 +37,7 @@ void tabelaRelatorio::setRelatorio(modeloRelatorio *modelo)
 
 void tabelaRelatorio::ajustarColunas()
 {
-    if (!model())
-        return;
-    resizeColumnsToContents();
-    for (int coluna = 0; coluna < model()->columnCount(); ++coluna) {
-        if (columnWidth(coluna) > LARGURA_MAXIMA_COLUNA)
-            setColumnWidth(coluna, LARGURA_MAXIMA_COLUNA);
-    }
+    tamanhoTabela::ajustarColunas(this);
 }
 
 modeloRelatorio *tabelaRelatorio::relatorio() const

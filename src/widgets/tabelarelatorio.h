@@ -15,9 +15,6 @@ class tabelaRelatorio : public QTableView
 public:
     // Rows whose cells size the columns when a report is given.
     static constexpr int LINHAS_AMOSTRA = 100;
-    // A column given by its content is never wider than this (the operator may widen it).
-    static constexpr int LARGURA_MAXIMA_COLUNA = 400;
-
     explicit tabelaRelatorio(QWidget *parent = nullptr);
 
     void setRelatorio(modeloRelatorio *modelo);

@@ -6,13 +6,16 @@
 #include "jornada/frmmanutencaoponto.h"
 #include "jornada/frmupdatesponto.h"
 #include "suporte/respondedordialogos.h"
+#include "suporte/textoscortados.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QTranslator>
 #include <QTest>
 
 // The time-clock maintenance of one driver: its marks as the server lists them, with the start
@@ -170,6 +173,39 @@ private slots:
         }
         QCOMPARE(t->item(0, 0)->text(), QStringLiteral("04/03/2025 08:00:00"));
         QCOMPARE(janela->marcasListadas().size(), 3);
+    }
+
+    void colunasInteiras_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        for (const char *idioma : {"pt_BR", "es_AR", "en_GB"})
+            QTest::newRow(idioma) << QString::fromLatin1(idioma);
+    }
+
+    // Both tables show their titles and cells whole, the justification's too, in each
+    // language: the window opens as wide as its columns where the screen has the room.
+    void colunasInteiras()
+    {
+        QFETCH(QString, idioma);
+        QTranslator traducao;
+        QVERIFY(traducao.load(QStringLiteral(":/translations/velto_%1.qm").arg(idioma)));
+        QCoreApplication::installTranslator(&traducao);
+        auto janela = abrir();
+        QCoreApplication::removeTranslator(&traducao);
+        const QList<Pacote> p = pacotes(2);
+        QCOMPARE(p.size(), 2);
+        janela->getAusenciaOk(p.at(0).ticket,
+                              {{1, QStringLiteral("Consulta médica com atestado"),
+                                QDate(2025, 3, 5), QDate(2025, 3, 6)}});
+        janela->getMacrosAjusteOk(p.at(1).ticket,
+                                  {marca(4, em(4, 8), 3), marca(9, em(4, 12)),
+                                   marca(7, em(4, 18), 3)});
+        janela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+        QTRY_COMPARE(tabelasCortadas(janela.get()).join(QStringLiteral("; ")), QString());
+        campo<QTabWidget>(janela.get(), "tabWidget")->setCurrentIndex(1);
+        QVERIFY(campo<QTableWidget>(janela.get(), "lstAusencia")->isVisible());
+        QTRY_COMPARE(tabelasCortadas(janela.get()).join(QStringLiteral("; ")), QString());
     }
 
     void fimDeViagemSempreSeparado()

@@ -16,6 +16,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QUrl>
 #include <QWidget>
 
@@ -207,6 +208,19 @@ private:
 class TesteMiniServidor : public QObject
 {
     Q_OBJECT
+
+    // A position 1.23 km north-east of the reference point "Base Norte", its hour meter at
+    // 2 h 5 m.
+    void gravarPosicaoPertoDaBase()
+    {
+        m_conf->setNomePontoReferencia(7, QStringLiteral("Base Norte"));
+        Posicao p;
+        p.pontoReferenciaCod = -7;
+        p.pontoReferenciaDist = 1234;
+        p.pontoReferenciaGraus = 45;
+        p.horimetro = 125;
+        m_conf->insVeiculo_posicao(p.registro());
+    }
 
 private slots:
     void init()
@@ -529,13 +543,7 @@ private slots:
 
     void descricao()
     {
-        m_conf->setNomePontoReferencia(7, QStringLiteral("Base Norte"));
-        Posicao p;
-        p.pontoReferenciaCod = -7;
-        p.pontoReferenciaDist = 1234;
-        p.pontoReferenciaGraus = 45;
-        p.horimetro = 125;
-        m_conf->insVeiculo_posicao(p.registro());
+        gravarPosicaoPertoDaBase();
         miniServidor feed(m_janela.get(), m_conf.get());
         const QString kml = feed.montarKml();
         QVERIFY(kml.contains(QStringLiteral("<br/>Horí\u00ADmetro: 2 h 5 m")));
@@ -544,6 +552,40 @@ private slots:
         QVERIFY(kml.contains(QStringLiteral("<br/>Satélite: Sim - TEXTOLIVRE<br/>Memória: - -")));
         QVERIFY(kml.contains(QStringLiteral("<br/>Velocidade: - -<br/>Ignição: - -")));
         QVERIFY(kml.contains(QStringLiteral("<br/>Satélite: Não")));
+    }
+
+    void descricaoNoIdioma_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QStringList>("linhas");
+        QTest::newRow("en_GB") << QStringLiteral("en_GB")
+                               << QStringList{QStringLiteral("<br/>Speed: - -<br/>Ignition: - -"),
+                                              QStringLiteral("<br/>Client: "),
+                                              QStringLiteral("<br/>Hour meter: 2 h 5 m"),
+                                              QStringLiteral("1.23 km NE of Base Norte")};
+        QTest::newRow("es_AR") << QStringLiteral("es_AR")
+                               << QStringList{QStringLiteral("<br/>Velocidad: - -<br/>Encendido: - -"),
+                                              QStringLiteral("<br/>Cliente: "),
+                                              QStringLiteral("<br/>Horómetro: 2 h 5 m"),
+                                              QStringLiteral("1.23 km al NE de Base Norte")};
+    }
+
+    // The balloon's labels in the operator's language.
+    void descricaoNoIdioma()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(QStringList, linhas);
+        gravarPosicaoPertoDaBase();
+        QTranslator traducao;
+        QVERIFY(traducao.load(QStringLiteral(":/translations/velto_%1.qm").arg(idioma)));
+        QCoreApplication::installTranslator(&traducao);
+        miniServidor feed(m_janela.get(), m_conf.get());
+        const QString kml = feed.montarKml();
+        QCoreApplication::removeTranslator(&traducao);
+        for (const QString &linha : qAsConst(linhas))
+            QVERIFY2(kml.contains(linha), qPrintable(linha));
+        for (const char *portugues : {"Velocidade:", "Ignição:", "Equipamento:", "Odômetro:"})
+            QVERIFY2(!kml.contains(QString::fromUtf8(portugues)), portugues);
     }
 
     void cdataDividido()

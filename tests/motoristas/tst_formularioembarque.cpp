@@ -4,6 +4,7 @@
 #include "sessao/sessaocomloja.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
+#include "suporte/textoscortados.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -205,6 +206,40 @@ private slots:
                  qPrintable(legenda->text()));
         QCOMPARE(campo<QTableWidget>("tbwPlaca")->horizontalHeaderItem(3)->text(),
                  QString::fromUtf8("Relatório"));
+    }
+
+    void tabelasInteiras_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        for (const char *idioma : {"pt_BR", "es_AR", "en_GB"})
+            QTest::newRow(idioma) << QString::fromLatin1(idioma);
+    }
+
+    // A client's drivers and vehicles, in each language: every title and cell of both tables
+    // reads whole, the window as wide as its tables where the screen has the room.
+    void tabelasInteiras()
+    {
+        QFETCH(QString, idioma);
+        QTranslator traducao;
+        QVERIFY(traducao.load(QStringLiteral(":/translations/velto_%1.qm").arg(idioma)));
+        QCoreApplication::installTranslator(&traducao);
+        m_janela = std::make_unique<frmEmbarqueMultiplosMotoristas>(nullptr, &m_sessao->conf);
+        connect(m_janela.get(), &frmEmbarqueMultiplosMotoristas::getMotoristas, this,
+                [this](QObject *s) {
+                    m_pedidos.append(
+                        m_sessao->conf.novoComando(Comando::GetMotoristas, QVariant(), s));
+                });
+        m_janela->show();
+        m_janela->getMotoristasOk(
+            m_pedidos.last(),
+            {motorista(1, QString::fromUtf8("Valéria Vasconcelos Magalhães"), 4),
+             motorista(2, QStringLiteral("Bruno"), 4, QStringLiteral("2019-05-02"),
+                       QStringLiteral("AE"), QStringLiteral("Agregado"))});
+        ativar("cbCliente", 4u);
+        QCoreApplication::removeTranslator(&traducao);
+        QVERIFY(QTest::qWaitForWindowExposed(m_janela.get()));
+        QCOMPARE(campo<QTableWidget>("tbwPlaca")->rowCount(), 5);
+        QTRY_COMPARE(tabelasCortadas(m_janela.get()).join(QStringLiteral("; ")), QString());
     }
 
     void clienteTrazOsMotoristasDoClienteUm()

@@ -8,6 +8,7 @@
 #include "sessao/cliconf.h"
 #include "sessao/sessaocomloja.h"
 #include "suporte/executor.h"
+#include "widgets/limitadorjanelas.h"
 #include "widgets/retencaoponteiro.h"
 #include "widgets/scheckcoluna.h"
 
@@ -32,6 +33,10 @@ namespace {
 // The grouped read of the summary, and every read of the occurrence table.
 const QString LEITURA_AGRUPADA = QStringLiteral("GROUP BY ocoeventoconf, ocoeveoid");
 const QString TABELA = QStringLiteral("ocorrencia");
+// A rule's description longer than a summary's dock is wide.
+const QString DESCRICAO_LONGA = QStringLiteral(
+    "Velocidade^acima^de^noventa^km/h^na^rodovia^com^carga^perigosa^e^motorista^"
+    "sem^jornada^registrada^desde^o^inicio^do^turno");
 
 QString u(const char *texto)
 {
@@ -388,9 +393,9 @@ private slots:
         QCOMPARE(visiveis(), 2);
     }
 
-    // A rule's description longer than its dock wraps at the dock's width: every entry is
-    // read whole without scrolling sideways, in the three summaries.
-    void entradasLongasCabemNaDoca_data()
+    // A rule's description longer than its dock keeps one line, in the three summaries: the
+    // entry is one line high and its rest, count included, is reached by scrolling sideways.
+    void entradasLongasNumaLinha_data()
     {
         QTest::addColumn<int>("tipo");
         QTest::addColumn<int>("lista"); // 0 alerts, 1 messages, 2 macros
@@ -399,14 +404,11 @@ private slots:
         QTest::newRow("macro") << 1 << 2;
     }
 
-    void entradasLongasCabemNaDoca()
+    void entradasLongasNumaLinha()
     {
         QFETCH(int, tipo);
         QFETCH(int, lista);
-        const QString longa = QStringLiteral(
-            "Velocidade^acima^de^noventa^km/h^na^rodovia^com^carga^perigosa^e^motorista^"
-            "sem^jornada^registrada^desde^o^inicio^do^turno");
-        m_conf->insOcorrencia(ocorrencia(1, longa, uint32_t(tipo)));
+        m_conf->insOcorrencia(ocorrencia(1, DESCRICAO_LONGA, uint32_t(tipo)));
         m_conf->insOcorrencia(ocorrencia(2, QStringLiteral("Curta^curta^curta"), uint32_t(tipo)));
         m_janela->reconstruirResumoOcorrencias();
         m_janela->show();
@@ -422,20 +424,60 @@ private slots:
         const QList<QListWidgetItem *> longas
             = resumo->findItems(QStringLiteral("noventa"), Qt::MatchContains);
         QCOMPARE(longas.size(), 1);
-        QTRY_VERIFY(resumo->viewport()->width()
-                    < metricas.horizontalAdvance(longas.first()->text()));
-        const int largura = resumo->viewport()->width();
-        QTRY_VERIFY(resumo->visualItemRect(longas.first()).height() > 2 * metricas.height());
-        for (int i = 0; i < resumo->count(); ++i) {
-            const QRect area = resumo->visualItemRect(resumo->item(i));
-            QVERIFY2(area.left() >= 0 && area.right() < largura,
-                     qPrintable(QStringLiteral("entry %1 spans %2..%3 of %4")
-                                    .arg(i)
-                                    .arg(area.left())
-                                    .arg(area.right())
-                                    .arg(largura)));
+        const int texto = metricas.horizontalAdvance(longas.first()->text());
+        QTRY_VERIFY(resumo->viewport()->width() < texto);
+        QTRY_VERIFY2(resumo->visualItemRect(longas.first()).height() < 2 * metricas.height(),
+                     qPrintable(QString::number(resumo->visualItemRect(longas.first()).height())));
+        QTRY_VERIFY(resumo->viewport()->width() + resumo->horizontalScrollBar()->maximum()
+                    >= texto);
+    }
+
+    void entradasEm1024_data()
+    {
+        QTest::addColumn<int>("pontos"); // the font's size; 0 for the offscreen screen's own
+        QTest::addColumn<int>("entradas"); // the least the alert summary shows whole
+        // Qt's font on an X desktop without a desktop environment's theme, the screenshots'.
+        QTest::newRow("desktop font") << 9 << 9;
+        QTest::newRow("large font") << 0 << 7;
+    }
+
+    // Without a saved layout on a 1024x768 desktop, the alert summary shows whole about twice
+    // the four and a half entries that wrapped rule descriptions left it (five once one line
+    // each, under icons taller than the text and beside a message panel as high).
+    void entradasEm1024()
+    {
+        QFETCH(int, pontos);
+        QFETCH(int, entradas);
+        const QFont antes = QApplication::font();
+        if (pontos > 0)
+            QApplication::setFont(QFont(QStringLiteral("Sans Serif"), pontos));
+        // Without the program's window fitting, which keeps a window within the offscreen
+        // screen (800 pixels): the main window as large as the desktop.
+        m_objetos.reset();
+        m_janela.reset();
+        SemLogin semLogin;
+        m_janela = std::make_unique<frmMain>(m_conf.get(), nullptr);
+        m_alertas = ObjetosJanela(m_janela.get(), m_conf.get()).lista("dockAlertas");
+        QVERIFY(m_alertas);
+        for (uint64_t i = 1; i <= 20; ++i)
+            m_conf->insOcorrencia(
+                ocorrencia(i, DESCRICAO_LONGA + QStringLiteral("^%1").arg(i), 6));
+        m_janela->reconstruirResumoOcorrencias();
+        m_janela->showNormal();
+        const QMargins moldura = LimitadorJanelas::moldura(m_janela.get());
+        m_janela->resize(1024 - moldura.left() - moldura.right(),
+                         768 - moldura.top() - moldura.bottom());
+        QVERIFY(QTest::qWaitForWindowExposed(m_janela.get()));
+        QVERIFY(QMetaObject::invokeMethod(m_janela.get(), "alturaInicialDocas"));
+        QCoreApplication::processEvents();
+        int inteiras = 0;
+        for (int i = 0; i < m_alertas->count(); ++i) {
+            const QRect area = m_alertas->visualItemRect(m_alertas->item(i));
+            if (area.top() >= 0 && area.bottom() < m_alertas->viewport()->height())
+                ++inteiras;
         }
-        QCOMPARE(resumo->horizontalScrollBar()->maximum(), 0);
+        QApplication::setFont(antes);
+        QVERIFY2(inteiras >= entradas, qPrintable(QString::number(inteiras)));
     }
 
 private:

@@ -11,6 +11,7 @@
 #include "sessao/inicializacao.h"
 #include "suporte/areasdesktop.h"
 #include "suporte/executor.h"
+#include "suporte/textoscortados.h"
 #include "veiculo/frmveiculo.h"
 #include "widgets/limitadorjanelas.h"
 #include "widgets/scheckcoluna.h"
@@ -207,6 +208,56 @@ private slots:
         portugues.setIdioma(QStringLiteral("pt_BR"));
         Inicializacao::escolherLocale(portugues, QLocale(QStringLiteral("pt_BR")));
         QVERIFY2(fora.isEmpty(), qPrintable(fora.join(QLatin1Char('\n'))));
+    }
+
+    void filtrosDeColunaLegiveis_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        for (const char *idioma : {"pt_BR", "es_AR", "en_GB"})
+            QTest::newRow(idioma) << QString::fromLatin1(idioma);
+    }
+
+    // The grid's column filters, turned on, each read their whole placeholder ("(Filter
+    // Registered on)" read "(Filter Registra…"), in the three languages.
+    void filtrosDeColunaLegiveis()
+    {
+        QFETCH(QString, idioma);
+        QStringList cortados;
+        int filtros = 0;
+        {
+            cliConf conf;
+            conf.setIdioma(idioma);
+            Inicializacao::escolherLocale(conf, QLocale(QStringLiteral("pt_BR")));
+            SemLogin semLogin;
+            frmMain janela(&conf, qApp);
+            janela.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&janela));
+            QAction *acao = janela.findChild<QAction *>(QLatin1String(NomeAcao::FiltroColunas));
+            QVERIFY(acao);
+            acao->setChecked(false);
+            acao->trigger();
+            QVERIFY(acao->isChecked());
+            auto *area = janela.findChild<QWidget *>(QStringLiteral("areaFiltrosColunas"));
+            QVERIFY(area && area->isVisible());
+            QCoreApplication::processEvents();
+            for (const QLineEdit *filtro : area->findChildren<QLineEdit *>()) {
+                if (!filtro->isVisibleTo(&janela))
+                    continue;
+                ++filtros;
+                const int largura
+                    = filtro->fontMetrics().horizontalAdvance(filtro->placeholderText());
+                if (largura > espacoTexto(filtro))
+                    cortados << QStringLiteral("%1 (%2 px of %3)")
+                                    .arg(filtro->placeholderText())
+                                    .arg(largura)
+                                    .arg(espacoTexto(filtro));
+            }
+        }
+        cliConf portugues;
+        portugues.setIdioma(QStringLiteral("pt_BR"));
+        Inicializacao::escolherLocale(portugues, QLocale(QStringLiteral("pt_BR")));
+        QVERIFY(filtros > 5);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
     }
 
     // A dialog whose form asks for more than the screen opens within it.

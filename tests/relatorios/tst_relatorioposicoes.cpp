@@ -4,15 +4,18 @@
 #include "sessao/cliconf.h"
 #include "suporte/executor.h"
 #include "suporte/textoimpresso.h"
+#include "suporte/textoscortados.h"
 #include "widgets/impressaorelatorio.h"
 #include "widgets/modelorelatorio.h"
 #include "widgets/tabelarelatorio.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -185,6 +188,24 @@ private slots:
         const int largura = cabecalho->length();
         QVERIFY(largura - tabela->viewport()->width()
                 <= tabela->horizontalScrollBar()->maximum() + 1);
+    }
+
+    // Opened at a smaller size than its columns need (the one saved last), the report grows
+    // to them within the screen: no title or cell reads cut, and it scrolls sideways only where
+    // the screen is narrower than its columns.
+    void abreDoTamanhoDoConteudo()
+    {
+        posicao(1, QStringLiteral("São Paulo"), QStringLiteral("1"), QStringLiteral("1"));
+        frmRelatorioPosicoes janela(nullptr, m_conf.get());
+        janela.resize(640, 480);
+        janela.iniciaRelatorioPosicoes(nullptr, 7, QString(), QString(), 10);
+        janela.show();
+        janela.gerarRelatorioPosicoes();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        QTRY_COMPARE(tabelasCortadas(&janela).join(QStringLiteral("; ")), QString());
+        // Placing it inside the screen is the program's window fitting's, absent here.
+        QVERIFY(janela.frameGeometry().width()
+                <= QGuiApplication::primaryScreen()->availableGeometry().width());
     }
 
     // At an answer's cap the report opens with the rows on screen made, no more, and the

@@ -1,4 +1,5 @@
 #include "suporte/executor.h"
+#include "suporte/textoscortados.h"
 
 #include "widgets/filteredtablewidget.h"
 
@@ -76,6 +77,8 @@ private slots:
     void contagemDiferenteNaoAlinha();
     void sinalFiltrarColunas();
     void limparFiltros();
+    void placeholdersInteiros_data();
+    void placeholdersInteiros();
 };
 
 void TstFilteredTableWidget::filtrosCriados()
@@ -174,6 +177,41 @@ void TstFilteredTableWidget::limparFiltros()
         QVERIFY(filtro->text().isEmpty());
     // One change per edit that held a text.
     QCOMPARE(spy.count(), 2);
+}
+
+void TstFilteredTableWidget::placeholdersInteiros_data()
+{
+    QTest::addColumn<bool>("mostradaDepois");
+    QTest::newRow("row shown with the table") << false;
+    QTest::newRow("row shown later") << true;
+}
+
+// Each filter reads its whole placeholder, whose text its tool tip repeats, whether the row
+// shows with the table or is turned on later.
+void TstFilteredTableWidget::placeholdersInteiros()
+{
+    QFETCH(bool, mostradaDepois);
+    Fixture f;
+    if (mostradaDepois)
+        f.area->hide();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.widget));
+    if (mostradaDepois)
+        f.area->show();
+    const auto cortados = [&f] {
+        QStringList nomes;
+        for (const QLineEdit *filtro : qAsConst(f.filtros)) {
+            const int largura = filtro->fontMetrics().horizontalAdvance(filtro->placeholderText());
+            if (largura > espacoTexto(filtro))
+                nomes << QStringLiteral("%1 (%2 px of %3)")
+                             .arg(filtro->placeholderText())
+                             .arg(largura)
+                             .arg(espacoTexto(filtro));
+        }
+        return nomes.join(QStringLiteral("; "));
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(cortados(), QString(), 500);
+    for (const QLineEdit *filtro : qAsConst(f.filtros))
+        QCOMPARE(filtro->toolTip(), filtro->placeholderText());
 }
 
 VELTO_REGISTRAR_TESTE(TstFilteredTableWidget)
