@@ -3,10 +3,8 @@
 #include "alertas/codigoscatalogo.h"
 #include "alertas/listasregra.h"
 #include "alertas/sframeeventoitem.h"
-#include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
-#include "widgets/linhalista.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -182,28 +180,14 @@ void frmCadEvento::pedirAssociacao(uint32_t eveoid, const QList<uint32_t> &veicu
 
 void frmCadEvento::show()
 {
-    if ((conf->getPermVisualizacao() & PermVisualizacao::JanCadEvento) == 0) {
-        QMessageBox::critical(nullptr, tr("Restrição"), tr("Permissão negada!"));
-        return;
-    }
-    const bool comVeiculos = !linha.ocultarVeiculosEmConfiguracao || !conf->getLoginAdministrador();
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             btnIncluirVeiculos, btnRetirarVeiculos, lstwVeiculosFora, lstwVeiculosDentro,
-             lblVeiculosFora, lblVeiculosDentro, btnAtualizar})
-        w->setVisible(comVeiculos);
-    pedirCarga();
+    if (abrirRegistro(!linha.ocultarVeiculosEmConfiguracao || !conf->getLoginAdministrador()))
+        pedirCarga();
 }
 
 void frmCadEvento::getAssociacaoEventoVeiculoOk(uint16_t)
 {
     VELTO_LOG(SDebug::Metodos, "getAssociacaoEventoVeiculoOk( )\n");
-    const uint32_t atual = linhaLista::idAtual(lstwEventos);
-    carregaEventos();
-    lstwVeiculosDentro->clear();
-    lstwVeiculosFora->clear();
-    linhaLista::tornarAtual(lstwEventos, atual);
-    limpar();
-    QDialog::show();
+    associacaoRecarregada();
 }
 
 void frmCadEvento::carregaEventos()

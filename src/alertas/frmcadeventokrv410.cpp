@@ -3,10 +3,8 @@
 #include "alertas/codigoscatalogo.h"
 #include "alertas/listasregra.h"
 #include "alertas/sframeeventoitemqzt.h"
-#include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
-#include "widgets/linhalista.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -146,16 +144,8 @@ QList<frmCadEventoKRV410::ItemCatalogo> frmCadEventoKRV410::catalogoAcao()
 void frmCadEventoKRV410::show()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    if ((conf->getPermVisualizacao() & PermVisualizacao::JanCadEvento) == 0) {
-        QMessageBox::critical(nullptr, tr("Restrição"), tr("Permissão negada!"));
-        return;
-    }
-    const bool comVeiculos = !conf->getLoginAdministrador();
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             btnIncluirVeiculos, btnRetirarVeiculos, lstwVeiculosFora, lstwVeiculosDentro,
-             lblVeiculosFora, lblVeiculosDentro, btnAtualizar})
-        w->setVisible(comVeiculos);
-    recarregar(Recarga::Abertura);
+    if (abrirRegistro(!conf->getLoginAdministrador()))
+        recarregar(Recarga::Abertura);
 }
 
 void frmCadEventoKRV410::recarregar(Recarga motivo)
@@ -188,13 +178,7 @@ void frmCadEventoKRV410::recarregar(Recarga motivo)
 void frmCadEventoKRV410::getAssociacaoEventoVeiculoKRV410Ok(uint16_t)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    const uint32_t atual = linhaLista::idAtual(lstwEventos);
-    carregaEventos();
-    lstwVeiculosDentro->clear();
-    lstwVeiculosFora->clear();
-    linhaLista::tornarAtual(lstwEventos, atual);
-    limpar();
-    QDialog::show();
+    associacaoRecarregada();
     fecharJanelaAguardeQZT();
 }
 

@@ -2,8 +2,11 @@
 
 #include "alertas/listasregra.h"
 #include "alertas/sframeeventoitemabstract.h"
+#include "comum/permissoes.h"
 #include "sessao/cliconf.h"
+#include "widgets/linhalista.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -32,6 +35,30 @@ RegistroRegra::RegistroRegra(QWidget *parent, cliConf *conf, const QString &titu
     connect(btnIncluirVeiculos, &QPushButton::clicked, this, &RegistroRegra::veiFora2dentro);
     connect(btnRetirarVeiculos, &QPushButton::clicked, this, &RegistroRegra::veiDentro2fora);
     connect(btnAtualizar, &QPushButton::clicked, this, &RegistroRegra::associarEvento_veiculos);
+}
+
+bool RegistroRegra::abrirRegistro(bool comVeiculos)
+{
+    if ((conf->getPermVisualizacao() & PermVisualizacao::JanCadEvento) == 0) {
+        QMessageBox::critical(nullptr, tr("Restrição"), tr("Permissão negada!"));
+        return false;
+    }
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             btnIncluirVeiculos, btnRetirarVeiculos, lstwVeiculosFora, lstwVeiculosDentro,
+             lblVeiculosFora, lblVeiculosDentro, btnAtualizar})
+        w->setVisible(comVeiculos);
+    return true;
+}
+
+void RegistroRegra::associacaoRecarregada()
+{
+    const uint32_t atual = linhaLista::idAtual(lstwEventos);
+    carregaEventos();
+    lstwVeiculosDentro->clear();
+    lstwVeiculosFora->clear();
+    linhaLista::tornarAtual(lstwEventos, atual);
+    limpar();
+    QDialog::show();
 }
 
 bool RegistroRegra::minimosAceitos(const QList<QPair<int, int>> &valores)

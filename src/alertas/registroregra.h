@@ -49,6 +49,13 @@ protected:
     // The vehicles of the list "with the rule", for the rule chosen.
     virtual void associar(uint32_t eveoid, const QList<uint32_t> &veiculos) = 0;
 
+    // Opening: refused without the alert registers' view bit (false then); the vehicle lists
+    // and their buttons shown or hidden.
+    bool abrirRegistro(bool comVeiculos);
+    // The links read again: the rule list refilled keeping the rule chosen, the vehicle lists
+    // emptied until a rule is chosen again, the rows cleared and the window shown.
+    void associacaoRecarregada();
+
     // Whether every action value (code, value) reaches its least value: a sending time of two
     // minutes, a satellite interval of five; a box tells the operator of each that does not.
     bool minimosAceitos(const QList<QPair<int, int>> &valores);
