@@ -198,15 +198,7 @@ void frmCadEvento::carregaEventos()
 
 void frmCadEvento::eventoSelecionado(QListWidgetItem *current, QListWidgetItem *)
 {
-    if (!current)
-        return;
-    const uint32_t eveoid = current->data(Qt::UserRole).toUInt();
-    lstwVeiculosFora->clear();
-    lstwVeiculosDentro->clear();
-    listasRegra::preencherVeiculos(lstwVeiculosFora,
-                                   conf->getEventoVeiculosFora(eveoid, linha.tpEquipamento));
-    listasRegra::preencherVeiculos(lstwVeiculosDentro,
-                                   conf->getEventoVeiculosDentro(eveoid, linha.tpEquipamento));
+    mostrarVeiculosDaRegra(current, linha.tpEquipamento);
 }
 
 // --- rows

@@ -189,15 +189,7 @@ void frmCadEventoKRV410::carregaEventos()
 
 void frmCadEventoKRV410::eventoSelecionado(QListWidgetItem *current, QListWidgetItem *)
 {
-    if (!current)
-        return;
-    const uint32_t eveoid = current->data(Qt::UserRole).toUInt();
-    lstwVeiculosFora->clear();
-    lstwVeiculosDentro->clear();
-    listasRegra::preencherVeiculos(lstwVeiculosFora,
-                                   conf->getEventoVeiculosFora(eveoid, TIPO_KRV410));
-    listasRegra::preencherVeiculos(lstwVeiculosDentro,
-                                   conf->getEventoVeiculosDentro(eveoid, TIPO_KRV410));
+    mostrarVeiculosDaRegra(current, TIPO_KRV410);
 }
 
 // --- rows

@@ -50,6 +50,19 @@ bool RegistroRegra::abrirRegistro(bool comVeiculos)
     return true;
 }
 
+void RegistroRegra::mostrarVeiculosDaRegra(const QListWidgetItem *regra, uint8_t tpEquipamento)
+{
+    if (!regra)
+        return;
+    const uint32_t eveoid = regra->data(Qt::UserRole).toUInt();
+    lstwVeiculosFora->clear();
+    lstwVeiculosDentro->clear();
+    listasRegra::preencherVeiculos(lstwVeiculosFora,
+                                   conf->getEventoVeiculosFora(eveoid, tpEquipamento));
+    listasRegra::preencherVeiculos(lstwVeiculosDentro,
+                                   conf->getEventoVeiculosDentro(eveoid, tpEquipamento));
+}
+
 void RegistroRegra::associacaoRecarregada()
 {
     const uint32_t atual = linhaLista::idAtual(lstwEventos);

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class cliConf;
+class QListWidgetItem;
 
 // What the alert-rule registers of every device line share: the rule open in the rows and its
 // states (new, open for editing, cleared), the removal of a rule, and the vehicles moved
@@ -52,6 +53,9 @@ protected:
     // Opening: refused without the alert registers' view bit (false then); the vehicle lists
     // and their buttons shown or hidden.
     bool abrirRegistro(bool comVeiculos);
+    // The vehicles without and with the chosen rule, of the line's equipment type; nothing
+    // when no rule is chosen.
+    void mostrarVeiculosDaRegra(const QListWidgetItem *regra, uint8_t tpEquipamento);
     // The links read again: the rule list refilled keeping the rule chosen, the vehicle lists
     // emptied until a rule is chosen again, the rows cleared and the window shown.
     void associacaoRecarregada();
