@@ -3,13 +3,12 @@
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "sessao/fusohorario.h"
+#include "widgets/camposretangulo.h"
+#include "widgets/textolimitado.h"
 
-#include <QIntValidator>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegExpValidator>
-#include <QTextCursor>
 #include <QTextEdit>
 
 #include <cmath>
@@ -19,8 +18,6 @@ namespace {
 constexpr int LARGURA_NOVA = 241;
 constexpr int ALTURA_NOVA = 209;
 constexpr int MAX_DESCRICAO = 255;
-constexpr int LIMITE_LATITUDE = 90;
-constexpr int LIMITE_LONGITUDE = 180;
 
 // Minutes / 60 + seconds / 3600 + the degrees without their sign: the sign is put back after
 // the datum shift, from the degree text.
@@ -47,35 +44,9 @@ frmAreaQzt::frmAreaQzt(QWidget *parent, cliConf *)
 
 void frmAreaQzt::instalarRegras()
 {
-    ledtNome->setValidator(new QRegExpValidator(
-        QRegExp(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)")), ledtNome));
-    for (QLineEdit *minutos : {ledtLatCentralMinuto, ledtLongCentralMinuto})
-        minutos->setValidator(new QIntValidator(0, 59, minutos));
-    for (QLineEdit *segundos : {ledtLatCentralSegundo, ledtLongCentralSegundo})
-        segundos->setValidator(new QRegExpValidator(
-            QRegExp(QStringLiteral("([0-5]{,1}[0-9]{1}(\\.[0-9]{,2}){,1})")), segundos));
-    // Only what the operator types is guarded; what the map writes is taken as it is.
-    connect(ledtLatCentralGrau, &QLineEdit::textEdited, this,
-            [this] { limitarGraus(ledtLatCentralGrau, LIMITE_LATITUDE); });
-    connect(ledtLongCentralGrau, &QLineEdit::textEdited, this,
-            [this] { limitarGraus(ledtLongCentralGrau, LIMITE_LONGITUDE); });
-}
-
-void frmAreaQzt::limitarGraus(QLineEdit *campo, int limite)
-{
-    bool inteiro = false;
-    const int valor = campo->text().toInt(&inteiro, 10);
-    if (inteiro) {
-        if (valor < -limite)
-            campo->setText(QString::number(-limite));
-        else if (valor > limite)
-            campo->setText(QString::number(limite));
-        return;
-    }
-    const QString aparado = campo->text().trimmed();
-    // An empty field or a lone sign is where a southern or western value starts.
-    if (!campo->text().isEmpty() && aparado != QLatin1String("-"))
-        campo->clear();
+    camposRetangulo::instalarRegras({ledtNome, ledtLatCentralGrau, ledtLatCentralMinuto,
+                                     ledtLatCentralSegundo, ledtLongCentralGrau,
+                                     ledtLongCentralMinuto, ledtLongCentralSegundo});
 }
 
 void frmAreaQzt::limpar()
@@ -298,18 +269,7 @@ void frmAreaQzt::on_spbLargura_valueChanged(QString)
 
 void frmAreaQzt::leAreaQztDescricao_textChanged()
 {
-    const QString texto = tedtDescricao->toPlainText();
-    if (texto.size() < MAX_DESCRICAO)
-        return;
-    disconnect(tedtDescricao, &QTextEdit::textChanged, this,
-               &frmAreaQzt::leAreaQztDescricao_textChanged);
-    const int posicao = tedtDescricao->textCursor().position();
-    tedtDescricao->setPlainText(texto.left(MAX_DESCRICAO));
-    QTextCursor cursor = tedtDescricao->textCursor();
-    cursor.setPosition(qMin(posicao, MAX_DESCRICAO));
-    tedtDescricao->setTextCursor(cursor);
-    connect(tedtDescricao, &QTextEdit::textChanged, this,
-            &frmAreaQzt::leAreaQztDescricao_textChanged);
+    limitarTexto(tedtDescricao, MAX_DESCRICAO, this, &frmAreaQzt::leAreaQztDescricao_textChanged);
 }
 
 void frmAreaQzt::falha(const QString &texto)

@@ -74,7 +74,6 @@ private:
     void escreverCanto(QLineEdit *campo, double v);
     void falha(const QString &texto);
     static double lerCanto(const QLineEdit *campo);
-    static void limitarGraus(QLineEdit *campo, int limite);
 
     double m_areaMinima = 0.0;
     OrigemCantos m_origemCantos = OrigemCantos::Calculados;

@@ -78,7 +78,6 @@ private:
     void montarAcao();
     bool verificarDados();
     void falha(const QString &texto);
-    static void guardarGraus(QLineEdit *campo, int minimo, int maximo);
     static void escreverCanto(QLineEdit *campo, double v);
 
     cliConf *m_conf;
