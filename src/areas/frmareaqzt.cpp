@@ -3,7 +3,6 @@
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "sessao/fusohorario.h"
-#include "widgets/camposretangulo.h"
 #include "widgets/textolimitado.h"
 
 #include <QLineEdit>
@@ -39,14 +38,12 @@ frmAreaQzt::frmAreaQzt(QWidget *parent, cliConf *)
     connect(tedtDescricao, &QTextEdit::textChanged, this,
             &frmAreaQzt::leAreaQztDescricao_textChanged);
     limpar();
-    instalarRegras();
+    camposRetangulo::instalarRegras(campos());
 }
 
-void frmAreaQzt::instalarRegras()
+camposRetangulo::Campos frmAreaQzt::campos() const
 {
-    camposRetangulo::instalarRegras({ledtNome, ledtLatCentralGrau, ledtLatCentralMinuto,
-                                     ledtLatCentralSegundo, ledtLongCentralGrau,
-                                     ledtLongCentralMinuto, ledtLongCentralSegundo});
+    return camposRetangulo::doFormulario(this);
 }
 
 void frmAreaQzt::limpar()
@@ -56,12 +53,7 @@ void frmAreaQzt::limpar()
     tedtDescricao->clear();
     spbLargura->setValue(LARGURA_NOVA);
     spbAltura->setValue(ALTURA_NOVA);
-    ledtLatCentralGrau->setText(QStringLiteral("-00"));
-    ledtLongCentralGrau->setText(QStringLiteral("-00"));
-    ledtLatCentralMinuto->setText(QStringLiteral("00"));
-    ledtLongCentralMinuto->setText(QStringLiteral("00"));
-    ledtLatCentralSegundo->setText(QStringLiteral("0.00"));
-    ledtLongCentralSegundo->setText(QStringLiteral("0.00"));
+    camposRetangulo::limparCentro(campos());
 }
 
 QString frmAreaQzt::getNome() const
@@ -172,9 +164,7 @@ void frmAreaQzt::setLongCentralSegundo(const QString &v)
 
 QStringList frmAreaQzt::centro() const
 {
-    return {ledtLatCentralGrau->text(),    ledtLatCentralMinuto->text(),
-            ledtLatCentralSegundo->text(), ledtLongCentralGrau->text(),
-            ledtLongCentralMinuto->text(), ledtLongCentralSegundo->text()};
+    return camposRetangulo::centro(campos());
 }
 
 void frmAreaQzt::setAltura(int altura)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui_frmareaqzt.h"
+#include "widgets/camposretangulo.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -69,7 +70,7 @@ public slots:
     void on_spbLargura_valueChanged(QString);
 
 private:
-    void instalarRegras();
+    camposRetangulo::Campos campos() const;
     void recalcularCantos();
     void escreverCanto(QLineEdit *campo, double v);
     void falha(const QString &texto);

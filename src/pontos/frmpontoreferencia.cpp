@@ -4,7 +4,6 @@
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "sessao/fusohorario.h"
-#include "widgets/camposretangulo.h"
 #include "widgets/textolimitado.h"
 
 #include <QComboBox>
@@ -47,7 +46,7 @@ frmPontoReferencia::frmPontoReferencia(QWidget *parent, cliConf *conf)
     setupUi(this);
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     montarAreaAcoes();
-    instalarRegras();
+    camposRetangulo::instalarRegras(campos());
     connect(tedtDescricao, &QPlainTextEdit::textChanged, this,
             &frmPontoReferencia::tedtDescricao_textChanged);
     connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
@@ -74,11 +73,9 @@ void frmPontoReferencia::montarAreaAcoes()
     externo->addWidget(rolagem);
 }
 
-void frmPontoReferencia::instalarRegras()
+camposRetangulo::Campos frmPontoReferencia::campos() const
 {
-    camposRetangulo::instalarRegras({ledtNome, ledtLatCentralGrau, ledtLatCentralMinuto,
-                                     ledtLatCentralSegundo, ledtLongCentralGrau,
-                                     ledtLongCentralMinuto, ledtLongCentralSegundo});
+    return camposRetangulo::doFormulario(this);
 }
 
 void frmPontoReferencia::limpar()
@@ -94,12 +91,7 @@ void frmPontoReferencia::limpar()
     chkEmbarcavel->setChecked(false);
     spbAltura->setValue(LADO_INICIAL);
     spbLargura->setValue(LADO_INICIAL);
-    ledtLatCentralGrau->setText(QStringLiteral("-00"));
-    ledtLatCentralMinuto->setText(QStringLiteral("00"));
-    ledtLatCentralSegundo->setText(QStringLiteral("0.00"));
-    ledtLongCentralGrau->setText(QStringLiteral("-00"));
-    ledtLongCentralMinuto->setText(QStringLiteral("00"));
-    ledtLongCentralSegundo->setText(QStringLiteral("0.00"));
+    camposRetangulo::limparCentro(campos());
 }
 
 QString frmPontoReferencia::getNome() const
@@ -210,9 +202,7 @@ void frmPontoReferencia::setLongCentralSegundo(const QString &v)
 
 QStringList frmPontoReferencia::centro() const
 {
-    return {ledtLatCentralGrau->text(),    ledtLatCentralMinuto->text(),
-            ledtLatCentralSegundo->text(), ledtLongCentralGrau->text(),
-            ledtLongCentralMinuto->text(), ledtLongCentralSegundo->text()};
+    return camposRetangulo::centro(campos());
 }
 
 void frmPontoReferencia::setAltura(int altura)

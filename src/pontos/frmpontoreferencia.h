@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui_frmpontoreferencia.h"
+#include "widgets/camposretangulo.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -73,7 +74,7 @@ public slots:
 
 private:
     void montarAreaAcoes();
-    void instalarRegras();
+    camposRetangulo::Campos campos() const;
     void atualizarCantos();
     void montarAcao();
     bool verificarDados();

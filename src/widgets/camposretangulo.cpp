@@ -38,6 +38,24 @@ void guardarAoDigitar(QLineEdit *campo, int limite)
 
 namespace camposRetangulo {
 
+Campos doFormulario(const QWidget *editor)
+{
+    const auto campo = [editor](const char *nome) {
+        auto *c = editor->findChild<QLineEdit *>(QLatin1String(nome));
+        Q_ASSERT_X(c, "camposRetangulo::doFormulario", nome);
+        return c;
+    };
+    Campos c;
+    c.nome = campo("ledtNome");
+    c.latGraus = campo("ledtLatCentralGrau");
+    c.latMinutos = campo("ledtLatCentralMinuto");
+    c.latSegundos = campo("ledtLatCentralSegundo");
+    c.longGraus = campo("ledtLongCentralGrau");
+    c.longMinutos = campo("ledtLongCentralMinuto");
+    c.longSegundos = campo("ledtLongCentralSegundo");
+    return c;
+}
+
 void instalarRegras(const Campos &campos)
 {
     campos.nome->setValidator(new QRegularExpressionValidator(
@@ -52,6 +70,22 @@ void instalarRegras(const Campos &campos)
             segundos));
     guardarAoDigitar(campos.latGraus, LIMITE_LATITUDE);
     guardarAoDigitar(campos.longGraus, LIMITE_LONGITUDE);
+}
+
+void limparCentro(const Campos &campos)
+{
+    for (QLineEdit *graus : {campos.latGraus, campos.longGraus})
+        graus->setText(QStringLiteral("-00"));
+    for (QLineEdit *minutos : {campos.latMinutos, campos.longMinutos})
+        minutos->setText(QStringLiteral("00"));
+    for (QLineEdit *segundos : {campos.latSegundos, campos.longSegundos})
+        segundos->setText(QStringLiteral("0.00"));
+}
+
+QStringList centro(const Campos &campos)
+{
+    return {campos.latGraus->text(),  campos.latMinutos->text(),  campos.latSegundos->text(),
+            campos.longGraus->text(), campos.longMinutos->text(), campos.longSegundos->text()};
 }
 
 void guardarGraus(QLineEdit *campo, int minimo, int maximo)
