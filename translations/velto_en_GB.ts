@@ -438,6 +438,14 @@
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
     </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restriction</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permission denied!</translation>
+    </message>
 </context>
 <context>
     <name>RetencaoPonteiro</name>
@@ -7293,14 +7301,6 @@ Once it is added, search again with the period you want in order to see it!</tra
         <translation>All sensors</translation>
     </message>
     <message>
-        <source>Restrição</source>
-        <translation>Restriction</translation>
-    </message>
-    <message>
-        <source>Permissão negada!</source>
-        <translation>Permission denied!</translation>
-    </message>
-    <message>
         <source>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</source>
         <translation>Too many alerts. Remove one or more alerts before saving the changes.</translation>
     </message>
@@ -7392,14 +7392,6 @@ Once it is added, search again with the period you want in order to see it!</tra
     <message>
         <source>Todos os sensores</source>
         <translation>All sensors</translation>
-    </message>
-    <message>
-        <source>Restrição</source>
-        <translation>Restriction</translation>
-    </message>
-    <message>
-        <source>Permissão negada!</source>
-        <translation>Permission denied!</translation>
     </message>
     <message>
         <source>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</source>

@@ -438,6 +438,14 @@
         <source>&amp;Não</source>
         <translation>&amp;Não</translation>
     </message>
+    <message>
+        <source>Restrição</source>
+        <translation>Restrição</translation>
+    </message>
+    <message>
+        <source>Permissão negada!</source>
+        <translation>Permissão negada!</translation>
+    </message>
 </context>
 <context>
     <name>RetencaoPonteiro</name>
@@ -7293,14 +7301,6 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>Todos os sensores</translation>
     </message>
     <message>
-        <source>Restrição</source>
-        <translation>Restrição</translation>
-    </message>
-    <message>
-        <source>Permissão negada!</source>
-        <translation>Permissão negada!</translation>
-    </message>
-    <message>
         <source>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</source>
         <translation>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</translation>
     </message>
@@ -7392,14 +7392,6 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <message>
         <source>Todos os sensores</source>
         <translation>Todos os sensores</translation>
-    </message>
-    <message>
-        <source>Restrição</source>
-        <translation>Restrição</translation>
-    </message>
-    <message>
-        <source>Permissão negada!</source>
-        <translation>Permissão negada!</translation>
     </message>
     <message>
         <source>Identificamos um número elevado de alertas.Remova um ou mais alertas antes de salvar as alterações.</source>

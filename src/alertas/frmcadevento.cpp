@@ -3,7 +3,6 @@
 #include "alertas/codigoscatalogo.h"
 #include "alertas/listasregra.h"
 #include "alertas/sframeeventoitem.h"
-#include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 
@@ -181,24 +180,14 @@ void frmCadEvento::pedirAssociacao(uint32_t eveoid, const QList<uint32_t> &veicu
 
 void frmCadEvento::show()
 {
-    if ((conf->getPermVisualizacao() & PermVisualizacao::JanCadEvento) == 0) {
-        QMessageBox::critical(nullptr, tr("Restrição"), tr("Permissão negada!"));
-        return;
-    }
-    const bool comVeiculos = !linha.ocultarVeiculosEmConfiguracao || !conf->getLoginAdministrador();
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             btnIncluirVeiculos, btnRetirarVeiculos, lstwVeiculosFora, lstwVeiculosDentro,
-             lblVeiculosFora, lblVeiculosDentro, btnAtualizar})
-        w->setVisible(comVeiculos);
-    pedirCarga();
+    if (abrirRegistro(!linha.ocultarVeiculosEmConfiguracao || !conf->getLoginAdministrador()))
+        pedirCarga();
 }
 
 void frmCadEvento::getAssociacaoEventoVeiculoOk(uint16_t)
 {
     VELTO_LOG(SDebug::Metodos, "getAssociacaoEventoVeiculoOk( )\n");
-    recarregarLista();
-    limpar();
-    QDialog::show();
+    associacaoRecarregada();
 }
 
 void frmCadEvento::carregaEventos()
@@ -209,15 +198,7 @@ void frmCadEvento::carregaEventos()
 
 void frmCadEvento::eventoSelecionado(QListWidgetItem *current, QListWidgetItem *)
 {
-    if (!current)
-        return;
-    const uint32_t eveoid = current->data(Qt::UserRole).toUInt();
-    lstwVeiculosFora->clear();
-    lstwVeiculosDentro->clear();
-    listasRegra::preencherVeiculos(lstwVeiculosFora,
-                                   conf->getEventoVeiculosFora(eveoid, linha.tpEquipamento));
-    listasRegra::preencherVeiculos(lstwVeiculosDentro,
-                                   conf->getEventoVeiculosDentro(eveoid, linha.tpEquipamento));
+    mostrarVeiculosDaRegra(current, linha.tpEquipamento);
 }
 
 // --- rows

@@ -3,7 +3,6 @@
 #include "alertas/codigoscatalogo.h"
 #include "alertas/listasregra.h"
 #include "alertas/sframeeventoitemqzt.h"
-#include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 
@@ -145,16 +144,8 @@ QList<frmCadEventoKRV410::ItemCatalogo> frmCadEventoKRV410::catalogoAcao()
 void frmCadEventoKRV410::show()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    if ((conf->getPermVisualizacao() & PermVisualizacao::JanCadEvento) == 0) {
-        QMessageBox::critical(nullptr, tr("Restrição"), tr("Permissão negada!"));
-        return;
-    }
-    const bool comVeiculos = !conf->getLoginAdministrador();
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             btnIncluirVeiculos, btnRetirarVeiculos, lstwVeiculosFora, lstwVeiculosDentro,
-             lblVeiculosFora, lblVeiculosDentro, btnAtualizar})
-        w->setVisible(comVeiculos);
-    recarregar(Recarga::Abertura);
+    if (abrirRegistro(!conf->getLoginAdministrador()))
+        recarregar(Recarga::Abertura);
 }
 
 void frmCadEventoKRV410::recarregar(Recarga motivo)
@@ -187,9 +178,7 @@ void frmCadEventoKRV410::recarregar(Recarga motivo)
 void frmCadEventoKRV410::getAssociacaoEventoVeiculoKRV410Ok(uint16_t)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    recarregarLista();
-    limpar();
-    QDialog::show();
+    associacaoRecarregada();
     fecharJanelaAguardeQZT();
 }
 
@@ -200,15 +189,7 @@ void frmCadEventoKRV410::carregaEventos()
 
 void frmCadEventoKRV410::eventoSelecionado(QListWidgetItem *current, QListWidgetItem *)
 {
-    if (!current)
-        return;
-    const uint32_t eveoid = current->data(Qt::UserRole).toUInt();
-    lstwVeiculosFora->clear();
-    lstwVeiculosDentro->clear();
-    listasRegra::preencherVeiculos(lstwVeiculosFora,
-                                   conf->getEventoVeiculosFora(eveoid, TIPO_KRV410));
-    listasRegra::preencherVeiculos(lstwVeiculosDentro,
-                                   conf->getEventoVeiculosDentro(eveoid, TIPO_KRV410));
+    mostrarVeiculosDaRegra(current, TIPO_KRV410);
 }
 
 // --- rows

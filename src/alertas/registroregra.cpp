@@ -2,9 +2,11 @@
 
 #include "alertas/listasregra.h"
 #include "alertas/sframeeventoitemabstract.h"
+#include "comum/permissoes.h"
 #include "sessao/cliconf.h"
 #include "widgets/linhalista.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -33,6 +35,46 @@ RegistroRegra::RegistroRegra(QWidget *parent, cliConf *conf, const QString &titu
     connect(btnIncluirVeiculos, &QPushButton::clicked, this, &RegistroRegra::veiFora2dentro);
     connect(btnRetirarVeiculos, &QPushButton::clicked, this, &RegistroRegra::veiDentro2fora);
     connect(btnAtualizar, &QPushButton::clicked, this, &RegistroRegra::associarEvento_veiculos);
+}
+
+bool RegistroRegra::abrirRegistro(bool comVeiculos)
+{
+    if ((conf->getPermVisualizacao() & PermVisualizacao::JanCadEvento) == 0) {
+        QMessageBox::critical(nullptr, tr("Restrição"), tr("Permissão negada!"));
+        return false;
+    }
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             btnIncluirVeiculos, btnRetirarVeiculos, lstwVeiculosFora, lstwVeiculosDentro,
+             lblVeiculosFora, lblVeiculosDentro, btnAtualizar})
+        w->setVisible(comVeiculos);
+    return true;
+}
+
+void RegistroRegra::mostrarVeiculosDaRegra(const QListWidgetItem *regra, uint8_t tpEquipamento)
+{
+    if (!regra)
+        return;
+    const uint32_t eveoid = regra->data(Qt::UserRole).toUInt();
+    lstwVeiculosFora->clear();
+    lstwVeiculosDentro->clear();
+    listasRegra::preencherVeiculos(lstwVeiculosFora,
+                                   conf->getEventoVeiculosFora(eveoid, tpEquipamento));
+    listasRegra::preencherVeiculos(lstwVeiculosDentro,
+                                   conf->getEventoVeiculosDentro(eveoid, tpEquipamento));
+}
+
+void RegistroRegra::associacaoRecarregada()
+{
+    // The rules' list comes before this answer and leaves none current: the rule just saved,
+    // else the one that was current, is current again, so that the next Delete acts on it.
+    const uint32_t atual = m_regraGravada != 0 ? m_regraGravada : linhaLista::idAtual(lstwEventos);
+    m_regraGravada = 0;
+    carregaEventos();
+    lstwVeiculosDentro->clear();
+    lstwVeiculosFora->clear();
+    linhaLista::tornarAtual(lstwEventos, atual);
+    limpar();
+    QDialog::show();
 }
 
 bool RegistroRegra::minimosAceitos(const QList<QPair<int, int>> &valores)
@@ -157,16 +199,6 @@ void RegistroRegra::veiFora2dentro()
 void RegistroRegra::veiDentro2fora()
 {
     listasRegra::moverSelecionados(lstwVeiculosDentro, lstwVeiculosFora);
-}
-
-void RegistroRegra::recarregarLista()
-{
-    const uint32_t atual = m_regraGravada != 0 ? m_regraGravada : linhaLista::idAtual(lstwEventos);
-    m_regraGravada = 0;
-    carregaEventos();
-    lstwVeiculosDentro->clear();
-    lstwVeiculosFora->clear();
-    linhaLista::tornarAtual(lstwEventos, atual);
 }
 
 void RegistroRegra::associarEvento_veiculos()

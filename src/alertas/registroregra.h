@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class cliConf;
+class QListWidgetItem;
 
 // What the alert-rule registers of every device line share: the rule open in the rows and its
 // states (new, open for editing, cleared), the removal of a rule, and the vehicles moved
@@ -49,15 +50,22 @@ protected:
     // The vehicles of the list "with the rule", for the rule chosen.
     virtual void associar(uint32_t eveoid, const QList<uint32_t> &veiculos) = 0;
 
+    // Opening: refused without the alert registers' view bit (false then); the vehicle lists
+    // and their buttons shown or hidden.
+    bool abrirRegistro(bool comVeiculos);
+    // The vehicles without and with the chosen rule, of the line's equipment type; nothing
+    // when no rule is chosen.
+    void mostrarVeiculosDaRegra(const QListWidgetItem *regra, uint8_t tpEquipamento);
+    // The links read again: the rule list refilled keeping the rule chosen, the vehicle lists
+    // emptied until a rule is chosen again, the rows cleared and the window shown.
+    void associacaoRecarregada();
+
     // Whether every action value (code, value) reaches its least value: a sending time of two
     // minutes, a satellite interval of five; a box tells the operator of each that does not.
     bool minimosAceitos(const QList<QPair<int, int>> &valores);
     // A save clears the rows and reloads the list, whose rules come before the vehicles'
     // answer that ends the reload: the rule saved is kept for that answer.
     void guardarRegraGravada(uint32_t eveoid) { m_regraGravada = eveoid; }
-    // The list read again at the end of a reload, with the rule saved, else the one that was
-    // current, current again, so that the next Delete acts on the rule the operator was on.
-    void recarregarLista();
 
     cliConf *conf = nullptr;
     bool editando = false;

@@ -315,16 +315,7 @@ void sFrameEventoItem::montarPontos(const QString &p1, const QString &p2, bool r
 
 void sFrameEventoItem::montarMensagens(uint16_t codigo, const QString &p2, bool restaurar)
 {
-    int tipoMensagem = -1;
-    if (codigo == CODIGO_MENSAGEM_KB60)
-        tipoMensagem = 0;
-    else if (codigo == CODIGO_MENSAGEM_VLQR)
-        tipoMensagem = 1;
-    else if (codigo == CODIGO_MENSAGEM_KB70)
-        tipoMensagem = 2;
-    if (tipoMensagem >= 0)
-        for (const QString &mensagem : conf->getMensagensTeclado(tipoMensagem))
-            cboParametro1->addItem(mensagem, QStringLiteral("M"));
+    oferecerMensagensTeclado(codigo, QStringLiteral("M"));
     if (restaurar) {
         const int i
             = cboParametro1->findText(comBrancos(p2), Qt::MatchExactly | Qt::MatchCaseSensitive);

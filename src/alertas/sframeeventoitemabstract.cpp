@@ -1,5 +1,7 @@
 #include "alertas/sframeeventoitemabstract.h"
 
+#include "alertas/codigoscatalogo.h"
+
 #include "sessao/cliconf.h"
 
 #include <QComboBox>
@@ -82,6 +84,22 @@ void sFrameEventoItemAbstract::selecionarPorTexto(QComboBox *combo, const QStrin
     const int i = combo->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (i >= 0)
         combo->setCurrentIndex(i);
+}
+
+void sFrameEventoItemAbstract::oferecerMensagensTeclado(uint16_t codigo, const QVariant &dado)
+{
+    using namespace codigoCatalogo;
+    int tipoMensagem = -1;
+    if (codigo == CODIGO_MENSAGEM_KB60)
+        tipoMensagem = 0;
+    else if (codigo == CODIGO_MENSAGEM_VLQR)
+        tipoMensagem = 1;
+    else if (codigo == CODIGO_MENSAGEM_KB70)
+        tipoMensagem = 2;
+    if (tipoMensagem < 0)
+        return;
+    for (const QString &mensagem : conf->getMensagensTeclado(tipoMensagem))
+        cboParametro1->addItem(mensagem, dado);
 }
 
 void sFrameEventoItemAbstract::mostrarFuso(const QString &fuso)

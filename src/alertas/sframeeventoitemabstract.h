@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QValidator;
+class QVariant;
 
 // One condition or action of a rule, as a row of widgets that the owning editor reads and
 // fills itself. The widgets are public so that every editor composes its own rule text; each
@@ -84,6 +85,9 @@ protected:
     static void selecionarPorTexto(QComboBox *combo, const QString &texto);
     // The time-zone label of a time element: "(UTC offset) zone name".
     void mostrarFuso(const QString &fuso);
+    // The driver-keypad messages of the keypad a message code writes to (KB60, VLQR or KB70),
+    // offered in the first parameter with the given data; nothing for any other code.
+    void oferecerMensagensTeclado(uint16_t codigo, const QVariant &dado);
 
     // Codes whose rows every kind of condition row draws alike.
     static constexpr uint16_t CODIGO_TEXTO_1 = 513;

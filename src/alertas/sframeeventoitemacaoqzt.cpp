@@ -209,16 +209,7 @@ void sFrameEventoItemAcaoQzt::montarComparacao(char tipo, const QString &p1, con
 
 void sFrameEventoItemAcaoQzt::montarMensagens(uint16_t codigo, const QString &p2, bool restaurar)
 {
-    int tipoMensagem = -1;
-    if (codigo == CODIGO_MENSAGEM_KB60)
-        tipoMensagem = 0;
-    else if (codigo == CODIGO_MENSAGEM_VLQR)
-        tipoMensagem = 1;
-    else if (codigo == CODIGO_MENSAGEM_KB70)
-        tipoMensagem = 2;
-    if (tipoMensagem >= 0)
-        for (const QString &mensagem : conf->getMensagensTeclado(tipoMensagem))
-            cboParametro1->addItem(mensagem, MENSAGEM);
+    oferecerMensagensTeclado(codigo, MENSAGEM);
     if (restaurar)
         selecionarPorTexto(cboParametro1, comBrancos(p2));
 }

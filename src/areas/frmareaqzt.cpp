@@ -3,13 +3,11 @@
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "sessao/fusohorario.h"
+#include "widgets/textolimitado.h"
 
-#include <QIntValidator>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegExpValidator>
-#include <QTextCursor>
 #include <QTextEdit>
 
 #include <cmath>
@@ -19,8 +17,6 @@ namespace {
 constexpr int LARGURA_NOVA = 241;
 constexpr int ALTURA_NOVA = 209;
 constexpr int MAX_DESCRICAO = 255;
-constexpr int LIMITE_LATITUDE = 90;
-constexpr int LIMITE_LONGITUDE = 180;
 
 // Minutes / 60 + seconds / 3600 + the degrees without their sign: the sign is put back after
 // the datum shift, from the degree text.
@@ -42,40 +38,12 @@ frmAreaQzt::frmAreaQzt(QWidget *parent, cliConf *)
     connect(tedtDescricao, &QTextEdit::textChanged, this,
             &frmAreaQzt::leAreaQztDescricao_textChanged);
     limpar();
-    instalarRegras();
+    camposRetangulo::instalarRegras(campos());
 }
 
-void frmAreaQzt::instalarRegras()
+camposRetangulo::Campos frmAreaQzt::campos() const
 {
-    ledtNome->setValidator(new QRegExpValidator(
-        QRegExp(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)")), ledtNome));
-    for (QLineEdit *minutos : {ledtLatCentralMinuto, ledtLongCentralMinuto})
-        minutos->setValidator(new QIntValidator(0, 59, minutos));
-    for (QLineEdit *segundos : {ledtLatCentralSegundo, ledtLongCentralSegundo})
-        segundos->setValidator(new QRegExpValidator(
-            QRegExp(QStringLiteral("([0-5]{,1}[0-9]{1}(\\.[0-9]{,2}){,1})")), segundos));
-    // Only what the operator types is guarded; what the map writes is taken as it is.
-    connect(ledtLatCentralGrau, &QLineEdit::textEdited, this,
-            [this] { limitarGraus(ledtLatCentralGrau, LIMITE_LATITUDE); });
-    connect(ledtLongCentralGrau, &QLineEdit::textEdited, this,
-            [this] { limitarGraus(ledtLongCentralGrau, LIMITE_LONGITUDE); });
-}
-
-void frmAreaQzt::limitarGraus(QLineEdit *campo, int limite)
-{
-    bool inteiro = false;
-    const int valor = campo->text().toInt(&inteiro, 10);
-    if (inteiro) {
-        if (valor < -limite)
-            campo->setText(QString::number(-limite));
-        else if (valor > limite)
-            campo->setText(QString::number(limite));
-        return;
-    }
-    const QString aparado = campo->text().trimmed();
-    // An empty field or a lone sign is where a southern or western value starts.
-    if (!campo->text().isEmpty() && aparado != QLatin1String("-"))
-        campo->clear();
+    return camposRetangulo::doFormulario(this);
 }
 
 void frmAreaQzt::limpar()
@@ -85,12 +53,7 @@ void frmAreaQzt::limpar()
     tedtDescricao->clear();
     spbLargura->setValue(LARGURA_NOVA);
     spbAltura->setValue(ALTURA_NOVA);
-    ledtLatCentralGrau->setText(QStringLiteral("-00"));
-    ledtLongCentralGrau->setText(QStringLiteral("-00"));
-    ledtLatCentralMinuto->setText(QStringLiteral("00"));
-    ledtLongCentralMinuto->setText(QStringLiteral("00"));
-    ledtLatCentralSegundo->setText(QStringLiteral("0.00"));
-    ledtLongCentralSegundo->setText(QStringLiteral("0.00"));
+    camposRetangulo::limparCentro(campos());
 }
 
 QString frmAreaQzt::getNome() const
@@ -201,9 +164,7 @@ void frmAreaQzt::setLongCentralSegundo(const QString &v)
 
 QStringList frmAreaQzt::centro() const
 {
-    return {ledtLatCentralGrau->text(),    ledtLatCentralMinuto->text(),
-            ledtLatCentralSegundo->text(), ledtLongCentralGrau->text(),
-            ledtLongCentralMinuto->text(), ledtLongCentralSegundo->text()};
+    return camposRetangulo::centro(campos());
 }
 
 void frmAreaQzt::setAltura(int altura)
@@ -298,18 +259,7 @@ void frmAreaQzt::on_spbLargura_valueChanged(QString)
 
 void frmAreaQzt::leAreaQztDescricao_textChanged()
 {
-    const QString texto = tedtDescricao->toPlainText();
-    if (texto.size() < MAX_DESCRICAO)
-        return;
-    disconnect(tedtDescricao, &QTextEdit::textChanged, this,
-               &frmAreaQzt::leAreaQztDescricao_textChanged);
-    const int posicao = tedtDescricao->textCursor().position();
-    tedtDescricao->setPlainText(texto.left(MAX_DESCRICAO));
-    QTextCursor cursor = tedtDescricao->textCursor();
-    cursor.setPosition(qMin(posicao, MAX_DESCRICAO));
-    tedtDescricao->setTextCursor(cursor);
-    connect(tedtDescricao, &QTextEdit::textChanged, this,
-            &frmAreaQzt::leAreaQztDescricao_textChanged);
+    limitarTexto(tedtDescricao, MAX_DESCRICAO, this, &frmAreaQzt::leAreaQztDescricao_textChanged);
 }
 
 void frmAreaQzt::falha(const QString &texto)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui_frmareaqzt.h"
+#include "widgets/camposretangulo.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -69,12 +70,11 @@ public slots:
     void on_spbLargura_valueChanged(QString);
 
 private:
-    void instalarRegras();
+    camposRetangulo::Campos campos() const;
     void recalcularCantos();
     void escreverCanto(QLineEdit *campo, double v);
     void falha(const QString &texto);
     static double lerCanto(const QLineEdit *campo);
-    static void limitarGraus(QLineEdit *campo, int limite);
 
     double m_areaMinima = 0.0;
     OrigemCantos m_origemCantos = OrigemCantos::Calculados;

@@ -13,24 +13,11 @@ frmLayoutAreasQzt::frmLayoutAreasQzt(QWidget *parent, cliConf *conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
-    Widgets w;
+    Widgets w = widgetsDoFormulario(QStringLiteral("lstwAreasQzt"));
     w.layouts = lstwLayoutsAreasQzt;
-    w.abas = tabWidget;
     w.caixas = {tab1to5, tab6to10, tab11to15};
-    w.listas = {lstwAreasQzt1_01, lstwAreasQzt1_02, lstwAreasQzt1_03, lstwAreasQzt1_04,
-                lstwAreasQzt1_05, lstwAreasQzt2_01, lstwAreasQzt2_02, lstwAreasQzt2_03,
-                lstwAreasQzt2_04, lstwAreasQzt2_05, lstwAreasQzt3_01, lstwAreasQzt3_02,
-                lstwAreasQzt3_03, lstwAreasQzt3_04, lstwAreasQzt3_05};
-    w.nome = edtNome;
     w.veiculos = cmbVeiculos;
-    w.adicionar = btnAdicionar;
-    w.editar = btnEditar;
-    w.excluir = btnExcluir;
-    w.salvar = btnSalvar;
-    w.fechar = btnFechar;
     w.botoesItens = {btnAdicionarAreaQzt, btnCopiarAreaQzt, btnExcluirAreaQzt};
-    w.embarcar = btnEmbarcar;
-    w.desembarcar = btnDesembarcar;
     Pedidos p;
     p.inicio = [this] {
         emit getAreasQzt(this);
@@ -47,9 +34,7 @@ frmLayoutAreasQzt::frmLayoutAreasQzt(QWidget *parent, cliConf *conf)
     p.embarque = [this](uint32_t veioid, uint32_t layout) {
         emit embarcarLayoutGrupoAreasQzt(this, veioid, layout);
     };
-    p.desembarque = [this](uint32_t veioid) {
-        emit desembarcarLayoutGrupoAreasQzt(this, veioid);
-    };
+    p.desembarque = [this](uint32_t veioid) { emit desembarcarLayoutGrupoAreasQzt(this, veioid); };
     p.itensDoGrupo = [this](uint32_t grupo) { emit getAreasQztGrupo(this, grupo); };
     iniciar(w, p,
             {tr("Erro na recepção dos nomes dos grupos de áreas QZT!"),
@@ -90,7 +75,10 @@ QString frmLayoutAreasQzt::perguntaEmbarque(const QString &layout, const QString
                                             uint8_t modelo) const
 {
     QString texto = tr("Tem certeza que deseja embarcar o layout de grupos de áreas QZT \"")
-                    + layout + QStringLiteral("\"no veí\u00AD" "culo ") + placa + QLatin1Char('?');
+                    + layout
+                    + QStringLiteral("\"no veí\u00AD"
+                                     "culo ")
+                    + placa + QLatin1Char('?');
     if (modelo == 15 || modelo == 18)
         texto += tr("\n\nObs. Para este veí\u00AD"
                     "culo serão embarcados apenas os grupos \"ÁREA DE RISCO\" e \"CENTRO DE "

@@ -318,6 +318,28 @@ private:
     void reporFundo();
     void avancarCena();
     int ladoAreaQzt(int x, int y) const;
+    // A drawn rectangle's corners on the ground: 1 at its top left, 2 at its bottom right.
+    struct Cantos
+    {
+        double latitude1 = 0.0;
+        double longitude1 = 0.0;
+        double latitude2 = 0.0;
+        double longitude2 = 0.0;
+    };
+    Cantos cantosDosPixels(const QRect &retangulo) const;
+    dadosAreaQzt areaQztDosPixels(const dadosAreaQzt &base, const QString &nome,
+                                  const QRect &retangulo) const;
+    // The item being drawn takes its rectangle and shows on the scene.
+    template <typename Item>
+    void mostrarTemporario(Item *item, const QRect &retangulo);
+    // A stored item loaded into the drawing, placed on the current picture and saved.
+    template <typename Item, typename Registro>
+    void editarTemporario(Item *&temporario, void (sMapa::*iniciar)(), const Registro &registro,
+                          void (sMapa::*salvar)());
+    // Stored items taken off the map, the removal reported under its trace code.
+    template <typename Item, typename Chave>
+    void removerDoMapa(QList<Item *> &lista, const QList<uint32_t> &ids, Chave chave,
+                       uint32_t rastreio);
     dadosPontoReferencia pontoReferenciaDosPixels(const dadosPontoReferencia &base,
                                                   const QRect &retangulo) const;
 

@@ -40,6 +40,14 @@ QRect retanguloNormalizado(const QPoint &a, const QPoint &b)
         .adjusted(0, 0, -1, -1);
 }
 
+// A placed drawing follows the drag: from the anchor's corner of the spanned rectangle, as wide
+// and high as the drag.
+QRect retanguloArrastado(const QPoint &ancora, const QPoint &p)
+{
+    return QRect(retanguloNormalizado(ancora, p).topLeft(),
+                 QSize(std::abs(p.x() - ancora.x()), std::abs(p.y() - ancora.y())));
+}
+
 template <typename Item, typename Chave>
 Item *primeiroCom(const QList<Item *> &lista, uint32_t id, Chave chave)
 {
@@ -277,20 +285,63 @@ void sMapa::iniciaPontoReferencia()
     avancarCena();
 }
 
+sMapa::Cantos sMapa::cantosDosPixels(const QRect &retangulo) const
+{
+    Cantos c;
+    pixelParaCoordenada(retangulo.topLeft(), c.latitude1, c.longitude1);
+    pixelParaCoordenada(retangulo.topLeft() + QPoint(retangulo.width(), retangulo.height()),
+                        c.latitude2, c.longitude2);
+    return c;
+}
+
 dadosPontoReferencia sMapa::pontoReferenciaDosPixels(const dadosPontoReferencia &base,
                                                      const QRect &retangulo) const
 {
-    double latitude1 = 0.0;
-    double longitude1 = 0.0;
-    double latitude2 = 0.0;
-    double longitude2 = 0.0;
-    pixelParaCoordenada(retangulo.topLeft(), latitude1, longitude1);
-    pixelParaCoordenada(retangulo.topLeft() + QPoint(retangulo.width(), retangulo.height()),
-                        latitude2, longitude2);
+    const Cantos c = cantosDosPixels(retangulo);
     return dadosPontoReferencia(base.getPoreoid(), base.getIdEmbarcado(), base.getNome(),
-                                base.getDescricao(), latitude1, longitude1, latitude2, longitude2,
-                                base.getAcao(), base.getEmbarcado(), base.getLogin(),
+                                base.getDescricao(), c.latitude1, c.longitude1, c.latitude2,
+                                c.longitude2, base.getAcao(), base.getEmbarcado(), base.getLogin(),
                                 base.getJaFoiEmbarcado());
+}
+
+dadosAreaQzt sMapa::areaQztDosPixels(const dadosAreaQzt &base, const QString &nome,
+                                     const QRect &retangulo) const
+{
+    const Cantos c = cantosDosPixels(retangulo);
+    return dadosAreaQzt(base.getAreqztoid(), nome, base.getDescricao(), c.latitude1, c.longitude1,
+                        c.latitude2, c.longitude2, base.getLogin(), base.getDtAlteracao(),
+                        base.getRegra(), 0);
+}
+
+template <typename Item>
+void sMapa::mostrarTemporario(Item *item, const QRect &retangulo)
+{
+    item->setRect(retangulo);
+    if (!item->scene())
+        m_cena->addItem(item);
+    item->show();
+    avancarCena();
+}
+
+template <typename Item, typename Registro>
+void sMapa::editarTemporario(Item *&temporario, void (sMapa::*iniciar)(), const Registro &registro,
+                             void (sMapa::*salvar)())
+{
+    (this->*iniciar)();
+    temporario->m_registro = registro;
+    temporario->ajustarPosicao(m_servidorAtual->m_cx, m_servidorAtual->m_cy, m_servidorAtual->m_z);
+    if (!temporario->scene())
+        m_cena->addItem(temporario);
+    (this->*salvar)();
+}
+
+template <typename Item, typename Chave>
+void sMapa::removerDoMapa(QList<Item *> &lista, const QList<uint32_t> &ids, Chave chave,
+                          uint32_t rastreio)
+{
+    removerDaLista(lista, ids, chave);
+    emit enviarRastreabilidade(this, rastreio, QStringLiteral("REMOVER DO MAPA"));
+    avancarCena();
 }
 
 void sMapa::setPontoReferencia(QPoint p)
@@ -309,16 +360,10 @@ void sMapa::setPontoReferencia(QPoint p)
     } else {
         VELTO_LOG(SDebug::Metodos, "movendo ponto ref imagem\n");
         // Drawn and stored alike: corner 1 north-west, corner 2 south-east.
-        const QRect r = retanguloNormalizado(m_ancoraDesenho, p);
-        retangulo = QRect(r.topLeft(), QSize(std::abs(p.x() - m_ancoraDesenho.x()),
-                                             std::abs(p.y() - m_ancoraDesenho.y())));
+        retangulo = retanguloArrastado(m_ancoraDesenho, p);
     }
-    item->setRect(retangulo);
     item->m_registro = pontoReferenciaDosPixels(base, retangulo);
-    if (!item->scene())
-        m_cena->addItem(item);
-    item->show();
-    avancarCena();
+    mostrarTemporario(item, retangulo);
 }
 
 void sMapa::ocultarPontoReferencia()
@@ -361,19 +406,14 @@ void sMapa::exibirPontoReferencia(QList<uint32_t> poreoids)
 void sMapa::removerPontoReferencia(QList<uint32_t> poreoids)
 {
     VELTO_LOG(SDebug::Metodos, "removerPontoReferencia\n");
-    removerDaLista(m_pontosReferencia, poreoids, idDoPonto);
-    emit enviarRastreabilidade(this, RASTREIO_PONTO_REFERENCIA, QStringLiteral("REMOVER DO MAPA"));
-    avancarCena();
+    removerDoMapa(m_pontosReferencia, poreoids, idDoPonto, RASTREIO_PONTO_REFERENCIA);
 }
 
 void sMapa::editar_ponto_referencia(dadosPontoReferencia &registro)
 {
     VELTO_LOG(SDebug::Metodos, "editar_ponto_referencia()\n");
-    iniciaPontoReferencia();
-    m_pontoReferenciaTemp->m_registro = registro;
-    m_pontoReferenciaTemp->ajustarPosicao(m_servidorAtual->m_cx, m_servidorAtual->m_cy,
-                                          m_servidorAtual->m_z);
-    salvar_ponto_referencia();
+    editarTemporario(m_pontoReferenciaTemp, &sMapa::iniciaPontoReferencia, registro,
+                     &sMapa::salvar_ponto_referencia);
     emit getPontosReferencia(this);
 }
 
@@ -395,15 +435,7 @@ void sMapa::iniciaAreaQzt()
 int sMapa::ladoAreaQzt(int x, int y) const
 {
     const auto areaDoLado = [&](int lado) {
-        double latitude1 = 0.0;
-        double longitude1 = 0.0;
-        double latitude2 = 0.0;
-        double longitude2 = 0.0;
-        pixelParaCoordenada(QPoint(x, y), latitude1, longitude1);
-        pixelParaCoordenada(QPoint(x + lado, y + lado), latitude2, longitude2);
-        return calcularAreaRetangulo(dadosAreaQzt(0, QString(), QString(), latitude1, longitude1,
-                                                  latitude2, longitude2, QString(), QString(),
-                                                  false, 0));
+        return calcularAreaRetangulo(areaQztDosPixels({}, QString(), QRect(x, y, lado, lado)));
     };
     const double minimo = double(m_areaMinima);
     int lado = LADO_INICIAL_AREA_QZT;
@@ -439,25 +471,10 @@ void sMapa::setAreaQzt(QPoint p)
         nome = tr("novaArea");
     } else {
         VELTO_LOG(SDebug::Metodos, "movendo área QZT\n");
-        const QRect r = retanguloNormalizado(m_ancoraDesenho, p);
-        retangulo = QRect(r.topLeft(), QSize(std::abs(p.x() - m_ancoraDesenho.x()),
-                                             std::abs(p.y() - m_ancoraDesenho.y())));
+        retangulo = retanguloArrastado(m_ancoraDesenho, p);
     }
-    double latitude1 = 0.0;
-    double longitude1 = 0.0;
-    double latitude2 = 0.0;
-    double longitude2 = 0.0;
-    pixelParaCoordenada(retangulo.topLeft(), latitude1, longitude1);
-    pixelParaCoordenada(retangulo.topLeft() + QPoint(retangulo.width(), retangulo.height()),
-                        latitude2, longitude2);
-    item->m_registro = dadosAreaQzt(base.getAreqztoid(), nome, base.getDescricao(), latitude1,
-                                    longitude1, latitude2, longitude2, base.getLogin(),
-                                    base.getDtAlteracao(), base.getRegra(), 0);
-    item->setRect(retangulo);
-    if (!item->scene())
-        m_cena->addItem(item);
-    item->show();
-    avancarCena();
+    item->m_registro = areaQztDosPixels(base, nome, retangulo);
+    mostrarTemporario(item, retangulo);
 }
 
 void sMapa::ocultarAreaQzt()
@@ -483,19 +500,12 @@ void sMapa::exibirAreaQzt(QList<uint32_t> areqztoids)
 void sMapa::removerAreaQzt(QList<uint32_t> areqztoids)
 {
     VELTO_LOG(SDebug::Metodos, "removerAreaQzt\n");
-    removerDaLista(m_areasQzt, areqztoids, idDaAreaQzt);
-    emit enviarRastreabilidade(this, RASTREIO_AREA_QZT, QStringLiteral("REMOVER DO MAPA"));
-    avancarCena();
+    removerDoMapa(m_areasQzt, areqztoids, idDaAreaQzt, RASTREIO_AREA_QZT);
 }
 
 void sMapa::editarAreaQzt(dadosAreaQzt &registro)
 {
     VELTO_LOG(SDebug::Metodos, "editarAreaQzt()\n");
-    iniciaAreaQzt();
-    m_areaQztTemp->m_registro = registro;
-    m_areaQztTemp->ajustarPosicao(m_servidorAtual->m_cx, m_servidorAtual->m_cy,
-                                  m_servidorAtual->m_z);
-    m_cena->addItem(m_areaQztTemp);
-    salvar_area_qzt();
+    editarTemporario(m_areaQztTemp, &sMapa::iniciaAreaQzt, registro, &sMapa::salvar_area_qzt);
     emit getAreasQzt(this);
 }

@@ -36,32 +36,31 @@ bool iniciarSodium(int *erro)
     return pronto;
 }
 
-bool lerTudo(int fd, unsigned char *destino, size_t tamanho)
+// The whole buffer through read(2) or write(2), resumed after a signal or a short transfer;
+// false on an error or an end of file before the last byte.
+template <typename Byte, typename Operacao>
+bool transferirTudo(Operacao operacao, int fd, Byte *bytes, size_t tamanho)
 {
-    size_t lidos = 0;
-    while (lidos < tamanho) {
-        const ssize_t n = ::read(fd, destino + lidos, tamanho - lidos);
+    size_t feitos = 0;
+    while (feitos < tamanho) {
+        const ssize_t n = operacao(fd, bytes + feitos, tamanho - feitos);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             return false;
-        lidos += static_cast<size_t>(n);
+        feitos += static_cast<size_t>(n);
     }
     return true;
 }
 
+bool lerTudo(int fd, unsigned char *destino, size_t tamanho)
+{
+    return transferirTudo(::read, fd, destino, tamanho);
+}
+
 bool escreverTudo(int fd, const unsigned char *origem, size_t tamanho)
 {
-    size_t escritos = 0;
-    while (escritos < tamanho) {
-        const ssize_t n = ::write(fd, origem + escritos, tamanho - escritos);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        escritos += static_cast<size_t>(n);
-    }
-    return true;
+    return transferirTudo(::write, fd, origem, tamanho);
 }
 
 } // namespace

@@ -11,23 +11,11 @@ frmLayoutPonto::frmLayoutPonto(QWidget *parent, cliConf *conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
-    Widgets w;
+    Widgets w = widgetsDoFormulario(QStringLiteral("lstwPontos"));
     w.layouts = lstwLayouts;
-    w.abas = tabWidget;
     w.caixas = {tb15, tb610, tb1115};
-    w.listas = {lstwPontos1_01, lstwPontos1_02, lstwPontos1_03, lstwPontos1_04, lstwPontos1_05,
-                lstwPontos2_01, lstwPontos2_02, lstwPontos2_03, lstwPontos2_04, lstwPontos2_05,
-                lstwPontos3_01, lstwPontos3_02, lstwPontos3_03, lstwPontos3_04, lstwPontos3_05};
-    w.nome = edtNome;
     w.veiculos = cbVeiculos;
-    w.adicionar = btnAdicionar;
-    w.editar = btnEditar;
-    w.excluir = btnExcluir;
-    w.salvar = btnSalvar;
-    w.fechar = btnFechar;
     w.botoesItens = {btnAdicionarPonto, btnCopiarPonto, btnExcluirPonto};
-    w.embarcar = btnEmbarcar;
-    w.desembarcar = btnDesembarcar;
     Pedidos p;
     p.inicio = [this] {
         emit getPontosReferencia(this);
@@ -77,18 +65,6 @@ QString frmLayoutPonto::legenda(int grupo, const QString &nome) const
 {
     return grupo <= 2 ? cliConf::traduzirGrupoPonto(nome) : nome;
 }
-
-
-
-
-
-
-
-
-
-
-
-
 
 QString frmLayoutPonto::perguntaEmbarque(const QString &layout, const QString &placa,
                                          uint8_t modelo) const

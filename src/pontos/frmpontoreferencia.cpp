@@ -4,13 +4,11 @@
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "sessao/fusohorario.h"
+#include "widgets/textolimitado.h"
 
 #include <QComboBox>
-#include <QIntValidator>
 #include <QMessageBox>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
-#include <QTextCursor>
 
 namespace {
 
@@ -23,24 +21,6 @@ constexpr uint8_t EQUIPAMENTO_ACAO_PONTO = 1;
 constexpr int COLUNA_ID_ATUADOR = 0;
 constexpr int COLUNA_DESCRICAO_ATUADOR = 1;
 const QString SEM_ACAO = QStringLiteral("-1");
-
-// Whole minutes: a number past the range is refused outright, not left as unfinished input.
-class ValidadorMinutos : public QIntValidator
-{
-public:
-    explicit ValidadorMinutos(QObject *pai)
-        : QIntValidator(0, 59, pai)
-    {}
-
-    State validate(QString &texto, int &pos) const override
-    {
-        const State estado = QIntValidator::validate(texto, pos);
-        bool numero = false;
-        const int valor = texto.toInt(&numero);
-        return estado == Intermediate && numero && (valor < bottom() || valor > top()) ? Invalid
-                                                                                       : estado;
-    }
-};
 
 double numeroOuZero(const QLineEdit *campo)
 {
@@ -66,7 +46,7 @@ frmPontoReferencia::frmPontoReferencia(QWidget *parent, cliConf *conf)
     setupUi(this);
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     montarAreaAcoes();
-    instalarRegras();
+    camposRetangulo::instalarRegras(campos());
     connect(tedtDescricao, &QPlainTextEdit::textChanged, this,
             &frmPontoReferencia::tedtDescricao_textChanged);
     connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
@@ -93,40 +73,9 @@ void frmPontoReferencia::montarAreaAcoes()
     externo->addWidget(rolagem);
 }
 
-void frmPontoReferencia::instalarRegras()
+camposRetangulo::Campos frmPontoReferencia::campos() const
 {
-    ledtNome->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)")),
-        ledtNome));
-    for (QLineEdit *minutos : {ledtLatCentralMinuto, ledtLongCentralMinuto})
-        minutos->setValidator(new ValidadorMinutos(minutos));
-    for (QLineEdit *segundos : {ledtLatCentralSegundo, ledtLongCentralSegundo})
-        // "{0,1}" and "{0,2}": the regular-expression engine reads "{,n}" as plain text.
-        segundos->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(QStringLiteral("([0-5]{0,1}[0-9]{1}(\\.[0-9]{0,2}){0,1})")),
-            segundos));
-    // Only what the operator types is guarded; what a caller writes is taken as it is.
-    connect(ledtLatCentralGrau, &QLineEdit::textEdited, this,
-            [this] { guardarGraus(ledtLatCentralGrau, -90, 90); });
-    connect(ledtLongCentralGrau, &QLineEdit::textEdited, this,
-            [this] { guardarGraus(ledtLongCentralGrau, -180, 180); });
-}
-
-void frmPontoReferencia::guardarGraus(QLineEdit *campo, int minimo, int maximo)
-{
-    bool inteiro = false;
-    const int valor = campo->text().toInt(&inteiro);
-    if (inteiro) {
-        if (valor < minimo)
-            campo->setText(QString::number(minimo));
-        else if (valor > maximo)
-            campo->setText(QString::number(maximo));
-        return;
-    }
-    const QString aparado = campo->text().trimmed();
-    // An empty field or a lone sign is where a negative value starts.
-    if (!aparado.isEmpty() && aparado != QLatin1String("-"))
-        campo->clear();
+    return camposRetangulo::doFormulario(this);
 }
 
 void frmPontoReferencia::limpar()
@@ -142,12 +91,7 @@ void frmPontoReferencia::limpar()
     chkEmbarcavel->setChecked(false);
     spbAltura->setValue(LADO_INICIAL);
     spbLargura->setValue(LADO_INICIAL);
-    ledtLatCentralGrau->setText(QStringLiteral("-00"));
-    ledtLatCentralMinuto->setText(QStringLiteral("00"));
-    ledtLatCentralSegundo->setText(QStringLiteral("0.00"));
-    ledtLongCentralGrau->setText(QStringLiteral("-00"));
-    ledtLongCentralMinuto->setText(QStringLiteral("00"));
-    ledtLongCentralSegundo->setText(QStringLiteral("0.00"));
+    camposRetangulo::limparCentro(campos());
 }
 
 QString frmPontoReferencia::getNome() const
@@ -258,9 +202,7 @@ void frmPontoReferencia::setLongCentralSegundo(const QString &v)
 
 QStringList frmPontoReferencia::centro() const
 {
-    return {ledtLatCentralGrau->text(),    ledtLatCentralMinuto->text(),
-            ledtLatCentralSegundo->text(), ledtLongCentralGrau->text(),
-            ledtLongCentralMinuto->text(), ledtLongCentralSegundo->text()};
+    return camposRetangulo::centro(campos());
 }
 
 void frmPontoReferencia::setAltura(int altura)
@@ -339,18 +281,8 @@ void frmPontoReferencia::on_spbAltura_valueChanged(QString)
 
 void frmPontoReferencia::tedtDescricao_textChanged()
 {
-    const QString texto = tedtDescricao->toPlainText();
-    if (texto.size() < MAX_DESCRICAO)
-        return;
-    disconnect(tedtDescricao, &QPlainTextEdit::textChanged, this,
-               &frmPontoReferencia::tedtDescricao_textChanged);
-    const int posicao = tedtDescricao->textCursor().position();
-    tedtDescricao->setPlainText(texto.left(MAX_DESCRICAO));
-    QTextCursor cursor = tedtDescricao->textCursor();
-    cursor.setPosition(qMin(posicao, MAX_DESCRICAO));
-    tedtDescricao->setTextCursor(cursor);
-    connect(tedtDescricao, &QPlainTextEdit::textChanged, this,
-            &frmPontoReferencia::tedtDescricao_textChanged);
+    limitarTexto(tedtDescricao, MAX_DESCRICAO, this,
+                 &frmPontoReferencia::tedtDescricao_textChanged);
 }
 
 void frmPontoReferencia::adicionarItemAcao(QString texto)

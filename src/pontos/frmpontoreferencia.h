@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui_frmpontoreferencia.h"
+#include "widgets/camposretangulo.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -73,12 +74,11 @@ public slots:
 
 private:
     void montarAreaAcoes();
-    void instalarRegras();
+    camposRetangulo::Campos campos() const;
     void atualizarCantos();
     void montarAcao();
     bool verificarDados();
     void falha(const QString &texto);
-    static void guardarGraus(QLineEdit *campo, int minimo, int maximo);
     static void escreverCanto(QLineEdit *campo, double v);
 
     cliConf *m_conf;

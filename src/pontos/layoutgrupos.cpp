@@ -13,8 +13,11 @@
 #include <QTabWidget>
 #include <QToolBox>
 
+#include <type_traits>
+
 namespace {
 
+constexpr int ABAS = 3;
 constexpr int PAGINAS = 5;
 
 uint32_t idDe(const QListWidgetItem *item)
@@ -29,6 +32,34 @@ layoutGrupos::layoutGrupos(QWidget *parent, cliConf *conf)
     , m_conf(conf)
 {
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+}
+
+layoutGrupos::Widgets layoutGrupos::widgetsDoFormulario(const QString &prefixoListas) const
+{
+    const auto porNome = [this](auto *&widget, const QString &nome) {
+        widget = findChild<std::remove_reference_t<decltype(*widget)> *>(nome);
+        Q_ASSERT_X(widget, "layoutGrupos::widgetsDoFormulario", qPrintable(nome));
+    };
+    Widgets w;
+    porNome(w.abas, QStringLiteral("tabWidget"));
+    porNome(w.nome, QStringLiteral("edtNome"));
+    porNome(w.adicionar, QStringLiteral("btnAdicionar"));
+    porNome(w.editar, QStringLiteral("btnEditar"));
+    porNome(w.excluir, QStringLiteral("btnExcluir"));
+    porNome(w.salvar, QStringLiteral("btnSalvar"));
+    porNome(w.fechar, QStringLiteral("btnFechar"));
+    porNome(w.embarcar, QStringLiteral("btnEmbarcar"));
+    porNome(w.desembarcar, QStringLiteral("btnDesembarcar"));
+    for (int aba = 1; aba <= ABAS; ++aba) {
+        for (int pagina = 1; pagina <= PAGINAS; ++pagina) {
+            QListWidget *lista = nullptr;
+            porNome(lista,
+                    prefixoListas
+                        + QStringLiteral("%1_%2").arg(aba).arg(pagina, 2, 10, QLatin1Char('0')));
+            w.listas.append(lista);
+        }
+    }
+    return w;
 }
 
 void layoutGrupos::iniciar(const Widgets &widgets, const Pedidos &pedidos, const Textos &textos)
@@ -343,8 +374,7 @@ void layoutGrupos::itensDoGrupoRecebidos(const QList<uint32_t> &ids, const QStri
         const uint32_t id = ids.at(i);
         const int grupo = grupoDoItem(id);
         if (grupo != 0) {
-            if (perguntar(perguntaJaEncontrado(nomes.at(i), grupo), tr("Manter"),
-                          tr("Mover")))
+            if (perguntar(perguntaJaEncontrado(nomes.at(i), grupo), tr("Manter"), tr("Mover")))
                 continue;
             removerItemDosGrupos(id);
         }
@@ -366,7 +396,7 @@ void layoutGrupos::on_btnEmbarcar_clicked()
     if (m_w.veiculos->currentIndex() < 1) {
         QMessageBox::information(this, windowTitle(),
                                  tr("Você deve selecionar um veí\u00AD"
-                                          "culo para embarcar!"));
+                                    "culo para embarcar!"));
         return;
     }
     const QListWidgetItem *atual = m_w.layouts->currentItem();
@@ -387,12 +417,11 @@ void layoutGrupos::on_btnDesembarcar_clicked()
     if (m_w.veiculos->currentIndex() < 1) {
         QMessageBox::information(this, windowTitle(),
                                  tr("Você deve selecionar um veí\u00AD"
-                                          "culo para desembarcar!"));
+                                    "culo para desembarcar!"));
         return;
     }
     const uint32_t veioid = m_w.veiculos->currentData().toUInt();
-    if (perguntar(perguntaDesembarque(m_w.veiculos->currentText()), tr("&Sim"),
-                  tr("&Não")))
+    if (perguntar(perguntaDesembarque(m_w.veiculos->currentText()), tr("&Sim"), tr("&Não")))
         m_pedidos.desembarque(veioid);
 }
 

@@ -88,6 +88,10 @@ protected:
         QString tituloLista;
     };
 
+    // From the built form: the widgets both forms name alike (the name, the tabs and the layout
+    // buttons) and the fifteen group lists, named the prefix, the tab and the page ("1_01" to
+    // "3_05"). The register adds the ones it names its own way.
+    Widgets widgetsDoFormulario(const QString &prefixoListas) const;
     // Called by the register once its form is built.
     void iniciar(const Widgets &widgets, const Pedidos &pedidos, const Textos &textos);
 

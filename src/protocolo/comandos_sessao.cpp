@@ -4,10 +4,7 @@
 #include "protocolo/destinoparametro.h"
 #include "protocolo/leitorlista.h"
 #include "protocolo/tcpclient.h"
-#include "protocolo/transacaoloja.h"
 #include "sessao/cliconf.h"
-
-#include <QVector>
 
 #include <array>
 
@@ -89,19 +86,15 @@ int32_t comandos::ack_getPermObriFinanceira(tcpClient *origem, uint16_t nrComand
     Q_UNUSED(nrComando)
     Q_UNUSED(nrTicket)
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getPermObriFinanceira()");
-    leitorLista lista(origem, Q_FUNC_INFO);
-    QVector<elementoPermObriFinanceira> itens;
-    const bool lida = lista.lerTudo<elementoPermObriFinanceira>(
-        [&](const elementoPermObriFinanceira &e) { itens.append(e); });
-    if (!lida)
-        return 1;
     // A fleet's items come by the tens of thousands: stored in one transaction, read whole
     // first, so that no other connection's handler writes into it while this one waits.
-    transacaoLoja transacao(m_conf);
-    for (const elementoPermObriFinanceira &e : qAsConst(itens))
-        m_conf->insObrigacaoFinanceira(e.veioid, e.obroid, e.atgoid, e.obagpermitido);
-    transacao.confirmar();
-    return 0;
+    leitorLista lista(origem, Q_FUNC_INFO);
+    const bool lida = lista.lerTudoEGravar<elementoPermObriFinanceira>(
+        m_conf, [] {},
+        [&](const elementoPermObriFinanceira &e) {
+            m_conf->insObrigacaoFinanceira(e.veioid, e.obroid, e.atgoid, e.obagpermitido);
+        });
+    return lida ? 0 : 1;
 }
 
 int32_t comandos::ack_getVeiculoObriFinanceira(tcpClient *origem, uint16_t nrComando,
@@ -111,15 +104,13 @@ int32_t comandos::ack_getVeiculoObriFinanceira(tcpClient *origem, uint16_t nrCom
     Q_UNUSED(nrTicket)
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getVeiculoObriFinanceira()");
     leitorLista lista(origem, Q_FUNC_INFO);
-    QVector<elementoVeiculoObriFinanceira> itens;
-    const bool lida = lista.lerTudo<elementoVeiculoObriFinanceira>(
-        [&](const elementoVeiculoObriFinanceira &e) { itens.append(e); });
+    const bool lida = lista.lerTudoEGravar<elementoVeiculoObriFinanceira>(
+        m_conf, [] {},
+        [&](const elementoVeiculoObriFinanceira &e) {
+            m_conf->insObrigacaoFinanceira(e.veioid, e.obroid, 0, 0);
+        });
     if (!lida)
         return 1;
-    transacaoLoja transacao(m_conf);
-    for (const elementoVeiculoObriFinanceira &e : qAsConst(itens))
-        m_conf->insObrigacaoFinanceira(e.veioid, e.obroid, 0, 0);
-    transacao.confirmar();
     emit getVeiculoObriFinanceiraOk();
     return 0;
 }
@@ -132,19 +123,13 @@ int32_t comandos::ack_getListaIdiomas(tcpClient *origem, uint16_t nrComando, uin
     // The list replaces the table: read whole first, then swapped in one transaction, so a
     // list cut short keeps the languages there were and leaves no transaction open.
     leitorLista lista(origem, Q_FUNC_INFO);
-    QList<stIdioma> idiomas;
-    const bool lida = lista.lerTudo<elementoIdioma>([&](const elementoIdioma &e) {
-        idiomas.append(
-            stIdioma(e.idioid, QString::fromLatin1(e.idilocale), QString::fromLatin1(e.idinome)));
-    });
-    if (!lida)
-        return 1;
-    transacaoLoja transacao(m_conf);
-    m_conf->apagarTabela(QStringLiteral("idioma"));
-    for (const stIdioma &idioma : qAsConst(idiomas))
-        m_conf->insIdioma(idioma.getId(), idioma.getLocale(), idioma.getNome());
-    transacao.confirmar();
-    return 0;
+    const bool lida = lista.lerTudoEGravar<elementoIdioma>(
+        m_conf, [this] { m_conf->apagarTabela(QStringLiteral("idioma")); },
+        [&](const elementoIdioma &e) {
+            m_conf->insIdioma(e.idioid, QString::fromLatin1(e.idilocale),
+                              QString::fromLatin1(e.idinome));
+        });
+    return lida ? 0 : 1;
 }
 
 int32_t comandos::ack_getUserConfigs(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)

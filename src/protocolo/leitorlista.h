@@ -3,6 +3,8 @@
 #include "protocolo/tcpclient.h"
 #include "protocolo/transacaoloja.h"
 
+#include <QVector>
+
 #include <cstdint>
 
 // Reads a chunked list answer from the connection that received it: the chunk count (one
@@ -64,6 +66,23 @@ public:
             paraCadaElemento<Elemento>(funcao);
             transacao.confirmar();
         });
+    }
+
+    // The whole list read first and only then stored: 'limpar' and then 'gravar' for each
+    // element, inside one store transaction. A list cut short stores nothing and leaves the
+    // table as it was; no wait for the network falls inside the transaction.
+    template <typename Elemento, typename Limpar, typename Gravar>
+    bool lerTudoEGravar(cliConf *conf, Limpar &&limpar, Gravar &&gravar)
+    {
+        QVector<Elemento> elementos;
+        if (!lerTudo<Elemento>([&](const Elemento &e) { elementos.append(e); }))
+            return false;
+        transacaoLoja transacao(conf);
+        limpar();
+        for (const Elemento &e : qAsConst(elementos))
+            gravar(e);
+        transacao.confirmar();
+        return true;
     }
 
     template <typename Elemento, typename Funcao>

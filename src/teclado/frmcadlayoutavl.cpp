@@ -48,6 +48,12 @@ frmCadLayoutAvl::frmCadLayoutAvl(QWidget *parent, cliConf *conf)
     rolagem->setWidget(quadro);
     corpo->addWidget(rolagem);
 
+    Passos passos;
+    passos.limpar = [this] { limpar(); };
+    passos.pedirLista = [this] { emit getLayoutAvl(this); };
+    passos.pedirDetalhe = [this](uint32_t id) { emit getDetalheLayoutAvl(this, id); };
+    definirPassos(passos);
+
     connect(btnAdicionar, &QPushButton::clicked, this, &frmCadLayoutAvl::adicionar);
     connect(btnSalvar, &QPushButton::clicked, this, &frmCadLayoutAvl::salvar);
     connect(btnExcluir, &QPushButton::clicked, this, &frmCadLayoutAvl::excluir);
@@ -67,47 +73,27 @@ void frmCadLayoutAvl::limpar()
 void frmCadLayoutAvl::show()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    if (!permitido(PermVisualizacao::JanCadLayoutAvl))
-        return;
-    aplicarModoConfiguracao();
-    limpar();
-    emit getLayoutAvl(this);
-    preencherVeiculos(m_conf->getVeiculosLayoutAvl());
-    QDialog::show();
+    abrirCadastro(PermVisualizacao::JanCadLayoutAvl,
+                  [this] { return m_conf->getVeiculosLayoutAvl(); });
 }
 
 void frmCadLayoutAvl::getLayoutAvlOk(uint16_t ticket, QList<uint32_t> ids, QStringList nomes,
                                      QStringList rotulos)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    if (!meu(ticket))
-        return;
-    VELTO_LOG(SDebug::Metodos, "continuando\n");
-    QDialog::show();
-    preencherLista(ids, nomes, rotulos);
+    listaRecebida(ticket, ids, nomes, rotulos);
 }
 
 void frmCadLayoutAvl::itemSelecionado(QListWidgetItem *atual, QListWidgetItem *)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    limpar();
-    if (!atual)
-        return;
-    const uint32_t id = atual->data(Qt::UserRole).toUInt();
-    if (id != 0)
-        emit getDetalheLayoutAvl(this, id);
-    else
-        ledtNome->setText(atual->text());
+    entradaEscolhida(atual);
 }
 
 void frmCadLayoutAvl::getDetalheLayoutAvlOk(uint16_t ticket, QString nome, QStringList textos)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    if (!meu(ticket))
-        return;
-    VELTO_LOG(SDebug::Metodos, "continuando\n");
-    ledtNome->setText(nome);
-    if (textos.size() != NUM_MENSAGENS)
+    if (!detalheRecebido(ticket, nome) || textos.size() != NUM_MENSAGENS)
         return;
     for (int i = 0; i < NUM_MENSAGENS; ++i)
         m_mensagens.at(size_t(i))->setText(textos.at(i).trimmed());
@@ -116,8 +102,7 @@ void frmCadLayoutAvl::getDetalheLayoutAvlOk(uint16_t ticket, QString nome, QStri
 void frmCadLayoutAvl::adicionar()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    limpar();
-    adicionarNovo(tr("*novo"));
+    novaEntrada(tr("*novo"));
 }
 
 void frmCadLayoutAvl::editar()
@@ -142,11 +127,7 @@ void frmCadLayoutAvl::salvar()
 void frmCadLayoutAvl::insLayoutAvlOk(uint16_t ticket, uint32_t)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    if (!meu(ticket))
-        return;
-    VELTO_LOG(SDebug::Metodos, "continuando\n");
-    limpar();
-    emit getLayoutAvl(this);
+    gravacaoConfirmada(ticket);
 }
 
 void frmCadLayoutAvl::excluir()

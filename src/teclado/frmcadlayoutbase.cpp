@@ -1,5 +1,6 @@
 #include "teclado/frmcadlayoutbase.h"
 
+#include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "widgets/perguntasimnao.h"
 
@@ -206,6 +207,72 @@ bool frmCadLayoutBase::confirmarDesembarque(const QString &semVeiculo, const QSt
         return false;
     }
     return perguntarSimNao(this, titulo, pergunta + cmbVeiculos->currentText() + fim);
+}
+
+void frmCadLayoutBase::definirPassos(const Passos &passos)
+{
+    m_passos = passos;
+}
+
+bool frmCadLayoutBase::iniciarAbertura(uint64_t bitVisualizacao)
+{
+    if (!permitido(bitVisualizacao))
+        return false;
+    aplicarModoConfiguracao();
+    m_passos.limpar();
+    m_passos.pedirLista();
+    return true;
+}
+
+bool frmCadLayoutBase::respondeAMim(uint16_t ticket) const
+{
+    if (!meu(ticket))
+        return false;
+    VELTO_LOG(SDebug::Metodos, "continuando\n");
+    return true;
+}
+
+void frmCadLayoutBase::listaRecebida(uint16_t ticket, const QList<uint32_t> &ids,
+                                     const QStringList &nomes, const QStringList &rotulos)
+{
+    if (!respondeAMim(ticket))
+        return;
+    QDialog::show();
+    preencherLista(ids, nomes, rotulos);
+}
+
+void frmCadLayoutBase::entradaEscolhida(const QListWidgetItem *atual)
+{
+    m_passos.limpar();
+    if (!atual)
+        return;
+    const uint32_t id = atual->data(Qt::UserRole).toUInt();
+    if (id != 0)
+        m_passos.pedirDetalhe(id);
+    else
+        ledtNome->setText(atual->text());
+}
+
+bool frmCadLayoutBase::detalheRecebido(uint16_t ticket, const QString &nome)
+{
+    if (!respondeAMim(ticket))
+        return false;
+    ledtNome->setText(nome);
+    return true;
+}
+
+void frmCadLayoutBase::gravacaoConfirmada(uint16_t ticket)
+{
+    if (!respondeAMim(ticket))
+        return;
+    m_passos.limpar();
+    m_passos.pedirLista();
+}
+
+void frmCadLayoutBase::novaEntrada(const QString &texto)
+{
+    m_passos.limpar();
+    adicionarNovo(texto);
 }
 
 #include "moc_frmcadlayoutbase.cpp"

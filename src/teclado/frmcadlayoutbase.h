@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 
 class QComboBox;
 class QLineEdit;
@@ -82,6 +83,40 @@ protected:
     bool confirmarDesembarque(const QString &semVeiculo, const QString &titulo,
                               const QString &pergunta, const QString &fim);
 
+    // The flow of the registers that clear their fields before each layout is shown (the AVL
+    // and the keypad layouts). Each register names how it clears and its own requests, which
+    // emit its own signals with itself as requester.
+    struct Passos
+    {
+        std::function<void()> limpar;
+        std::function<void()> pedirLista;
+        std::function<void(uint32_t id)> pedirDetalhe;
+    };
+    void definirPassos(const Passos &passos);
+    // Refused without the view bit; else cleared, the list asked for and the vehicles listed
+    // (asked for only once the window may open).
+    template <typename Veiculos>
+    void abrirCadastro(uint64_t bitVisualizacao, const Veiculos &veiculos)
+    {
+        if (!iniciarAbertura(bitVisualizacao))
+            return;
+        preencherVeiculos(veiculos());
+        QDialog::show();
+    }
+    // The steps run from the register's answer slots; each acts only on the register's own
+    // request.
+    void listaRecebida(uint16_t ticket, const QList<uint32_t> &ids, const QStringList &nomes,
+                       const QStringList &rotulos = QStringList());
+    // A stored entry asks for its detail; the unsaved one shows its text as the name.
+    void entradaEscolhida(const QListWidgetItem *atual);
+    // True when the detail answers this register: the name is shown, the fields are the
+    // register's.
+    bool detalheRecebido(uint16_t ticket, const QString &nome);
+    // After a save the fields are cleared and the list asked for again.
+    void gravacaoConfirmada(uint16_t ticket);
+    // Cleared fields and the unsaved entry chosen.
+    void novaEntrada(const QString &texto);
+
     cliConf *m_conf;
     QListWidget *lstwLayouts = nullptr;
     QPushButton *btnAdicionar = nullptr;
@@ -96,5 +131,9 @@ protected:
     QVBoxLayout *corpo = nullptr;
 
 private:
+    bool iniciarAbertura(uint64_t bitVisualizacao);
+    bool respondeAMim(uint16_t ticket) const;
+
     bool m_comDesembarque;
+    Passos m_passos;
 };

@@ -103,6 +103,12 @@ frmCadLayoutTeclado::frmCadLayoutTeclado(QWidget *parent, cliConf *conf)
     colunas->addWidget(quadro);
     corpo->addLayout(colunas);
 
+    Passos passos;
+    passos.limpar = [this] { limpar(); };
+    passos.pedirLista = [this] { emit getLayoutTeclado(this); };
+    passos.pedirDetalhe = [this](uint32_t id) { emit getDetalhesLayoutTeclado(this, id); };
+    definirPassos(passos);
+
     connect(btnAdicionar, &QPushButton::clicked, this, &frmCadLayoutTeclado::adicionar);
     connect(btnSalvar, &QPushButton::clicked, this, &frmCadLayoutTeclado::salvar);
     connect(btnExcluir, &QPushButton::clicked, this, &frmCadLayoutTeclado::excluir);
@@ -138,37 +144,20 @@ void frmCadLayoutTeclado::mostrarTextosInteiros()
 void frmCadLayoutTeclado::show()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    if (!permitido(PermVisualizacao::JanCadLayoutKb60))
-        return;
-    aplicarModoConfiguracao();
-    limpar();
-    emit getLayoutTeclado(this);
-    preencherVeiculos(m_conf->getVeiculosKB60());
-    QDialog::show();
+    abrirCadastro(PermVisualizacao::JanCadLayoutKb60, [this] { return m_conf->getVeiculosKB60(); });
 }
 
 void frmCadLayoutTeclado::getLayoutTecladoOk(uint16_t ticket, QList<uint32_t> ids,
                                              QStringList nomes)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    if (!meu(ticket))
-        return;
-    VELTO_LOG(SDebug::Metodos, "continuando\n");
-    QDialog::show();
-    preencherLista(ids, nomes);
+    listaRecebida(ticket, ids, nomes);
 }
 
 void frmCadLayoutTeclado::layoutSelecionado(QListWidgetItem *atual, QListWidgetItem *)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    limpar();
-    if (!atual)
-        return;
-    const uint32_t id = atual->data(Qt::UserRole).toUInt();
-    if (id != 0)
-        emit getDetalhesLayoutTeclado(this, id);
-    else
-        ledtNome->setText(atual->text());
+    entradaEscolhida(atual);
 }
 
 void frmCadLayoutTeclado::getDetalhesLayoutTecladoOk(uint16_t ticket, QString nome,
@@ -176,11 +165,7 @@ void frmCadLayoutTeclado::getDetalhesLayoutTecladoOk(uint16_t ticket, QString no
                                                      QStringList preconfiguradas)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    if (!meu(ticket))
-        return;
-    VELTO_LOG(SDebug::Metodos, "continuando\n");
-    ledtNome->setText(nome);
-    if (mensagens.size() != NUM_MENSAGENS)
+    if (!detalheRecebido(ticket, nome) || mensagens.size() != NUM_MENSAGENS)
         return;
     for (int i = 0; i < NUM_MENSAGENS; ++i) {
         m_mensagens.at(size_t(i))->setText(mensagens.at(i));
@@ -194,8 +179,7 @@ void frmCadLayoutTeclado::getDetalhesLayoutTecladoOk(uint16_t ticket, QString no
 void frmCadLayoutTeclado::adicionar()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    limpar();
-    adicionarNovo(tr("*novo"));
+    novaEntrada(tr("*novo"));
 }
 
 void frmCadLayoutTeclado::editar()
@@ -227,11 +211,7 @@ void frmCadLayoutTeclado::salvar()
 void frmCadLayoutTeclado::atualizarLayoutTecladoOk(uint16_t ticket, uint32_t)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    if (!meu(ticket))
-        return;
-    VELTO_LOG(SDebug::Metodos, "continuando\n");
-    limpar();
-    emit getLayoutTeclado(this);
+    gravacaoConfirmada(ticket);
 }
 
 void frmCadLayoutTeclado::excluir()

@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTextEdit>
+#include <QValidator>
 
 #include <memory>
 
@@ -126,9 +127,29 @@ private slots:
         QCOMPARE(campo("ledtLatCentralGrau")->text(), QStringLiteral("-"));
         QTest::keyClicks(campo("ledtLatCentralGrau"), QStringLiteral("x"));
         QCOMPARE(campo("ledtLatCentralGrau")->text(), QString());
+        campo("ledtLatCentralGrau")->clear();
+        QTest::keyClicks(campo("ledtLatCentralGrau"), QStringLiteral("  "));
+        QCOMPARE(campo("ledtLatCentralGrau")->text(), QString());
         // What the map writes is taken as it is.
         m_dialogo->setLongCentralGrau(QStringLiteral("-300"));
         QCOMPARE(campo("ledtLongCentralGrau")->text(), QStringLiteral("-300"));
+    }
+
+    // A number of minutes past 59 is refused while typing, as the reference-point editor
+    // refuses it, not kept as unfinished input.
+    void minutosAcimaDoLimite()
+    {
+        int pos = 0;
+        QString sessenta = QStringLiteral("60");
+        QCOMPARE(campo("ledtLatCentralMinuto")->validator()->validate(sessenta, pos),
+                 QValidator::Invalid);
+        QLineEdit *minutos = campo("ledtLongCentralMinuto");
+        minutos->clear();
+        QTest::keyClicks(minutos, QStringLiteral("75"));
+        QCOMPARE(minutos->text(), QStringLiteral("7"));
+        QString limite = QStringLiteral("59.99");
+        QCOMPARE(campo("ledtLongCentralSegundo")->validator()->validate(limite, pos),
+                 QValidator::Acceptable);
     }
 
     void camposVazios()

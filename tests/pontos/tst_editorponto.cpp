@@ -128,6 +128,10 @@ private slots:
         QTest::newRow("ponto") << "ledtLongCentralGrau"
                                << "12."
                                << "";
+        // Blanks are no start of a number: the area editor clears them too.
+        QTest::newRow("brancos") << "ledtLatCentralGrau"
+                                 << "  "
+                                 << "";
     }
 
     void grausDigitados()
