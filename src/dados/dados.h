@@ -237,6 +237,8 @@ public:
     QList<uint32_t> getTodosVeiculos();
     bool isVeiculoVideovigilancia(uint32_t veioid);
     QString getPlacaVeiculo(uint32_t veioid);
+    // The stored plates of the vehicles named, by id, in one reading.
+    QHash<uint32_t, QString> getPlacasVeiculos(const QList<uint32_t> &veioids);
     QList<QStringList> getVeiculosProximos();
     // The ids come joined by commas, as the server sends them; any other text lists nothing.
     QList<QStringList> getVeiculosPanicoTeste(const QString &veioids);
