@@ -214,6 +214,7 @@ public:
     // The report's rows from row `inicio` (counted from 0 in the order they were stored), at
     // most `quantidade`, without the titles: a long report read a part at a time.
     QList<QStringList> getRelatorioPosicoes(int inicio, int quantidade);
+    int contarRelatorioPosicoes();
     // The 19 column titles, translated: the first row of getRelatorioPosicoes().
     static QStringList cabecalhoRelatorioPosicoes();
 

@@ -360,6 +360,7 @@ public:
     QList<QStringList> getRelatorioPosicoes();
     // Rows from `inicio`, at most `quantidade`, without the titles (a long report in parts).
     QList<QStringList> getRelatorioPosicoes(int inicio, int quantidade);
+    int contarRelatorioPosicoes();
     static QStringList getCabecalhoRelatorioPosicoes();
 
     // actuator catalogue and alert rules

@@ -249,6 +249,11 @@ QList<QStringList> cliConf::getRelatorioPosicoes()
     return naLoja(TITULO_ERRO, [](dados &bd) { return bd.getRelatorioPosicoes(); });
 }
 
+int cliConf::contarRelatorioPosicoes()
+{
+    return naLoja(TITULO_ERRO, [](dados &bd) { return bd.contarRelatorioPosicoes(); });
+}
+
 QList<QStringList> cliConf::getRelatorioPosicoes(int inicio, int quantidade)
 {
     return naLoja(TITULO_ERRO,
