@@ -1,5 +1,6 @@
 // Text from outside laid out as rich text, through each place that shows it: a pop-up's box, a
-// report page's browser, the message panel and a tool tip. The attacks cost Qt far more than
+// report page's browser, the message panel and a tool tip; and as plain text, in a message box
+// and in a name's label. The attacks cost Qt far more than
 // their size: nested tables, spanned columns, a run no line can break, entities, combining
 // marks. The figures: milliseconds from the text's arrival until it has been laid out and
 // shown (the median of five, or the first when it takes a second), with the bound the client
@@ -7,15 +8,18 @@
 // Each case runs in a child process of its own, killed past the deadline: without the bound some
 // never finish. The exit status is 2 when a bounded case misses the goal (bench/metas.h).
 //
-//   bench_html_servidor [--bruto] [DEADLINE_SECONDS]
-//   bench_html_servidor caso rotulo|documento|painel|dica limitado|bruto ATTACK
+//   bench_html_servidor [--bruto] [--lugar=PLACE...] [DEADLINE_SECONDS]
+//   bench_html_servidor caso rotulo|documento|painel|dica|caixa|nome limitado|bruto ATTACK
 
 #include "metas.h"
+#include "widgets/caixastextosimples.h"
 #include "widgets/dicatextosimples.h"
 #include "widgets/documentohtmlseguro.h"
+#include "widgets/textosimples.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTextBrowser>
@@ -25,6 +29,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -128,6 +133,29 @@ void dica(const QString &texto, bool limitado)
     QToolTip::hideText();
 }
 
+// A server's text in a message box, as every box shows one: plain text, through the
+// application's filter that the program installs (without it, plain text as it came).
+void caixa(const QString &texto, bool limitado)
+{
+    std::unique_ptr<caixasTextoSimples> filtro;
+    if (limitado)
+        filtro = std::make_unique<caixasTextoSimples>();
+    QMessageBox caixa(QMessageBox::Warning, QStringLiteral("Aviso"), texto, QMessageBox::Ok);
+    caixa.setTextFormat(Qt::PlainText);
+    caixa.show();
+    QCoreApplication::processEvents();
+}
+
+// A name in a label of plain text, as the registers and the vehicle window show one.
+void nome(const QString &texto, bool limitado)
+{
+    QLabel rotulo;
+    rotulo.setTextFormat(Qt::PlainText);
+    rotulo.setText(limitado ? textoSimples(texto) : texto);
+    rotulo.show();
+    QCoreApplication::processEvents();
+}
+
 void mostrar(const QString &lugar, const QString &html, bool limitado)
 {
     if (lugar == QLatin1String("rotulo"))
@@ -136,6 +164,10 @@ void mostrar(const QString &lugar, const QString &html, bool limitado)
         documento(html, limitado);
     else if (lugar == QLatin1String("painel"))
         painel(html, limitado);
+    else if (lugar == QLatin1String("caixa"))
+        caixa(html, limitado);
+    else if (lugar == QLatin1String("nome"))
+        nome(html, limitado);
     else
         dica(html, limitado);
 }
@@ -182,7 +214,11 @@ int main(int argc, char **argv)
     }
     std::printf("%-10s %-9s %-18s %9s %10s\n", "place", "bound", "attack", "bytes", "ms");
     Metas metas;
-    for (const char *lugar : {"rotulo", "documento", "painel", "dica"}) {
+    const QStringList escolhidos = argumentos.filter(QStringLiteral("--lugar="));
+    for (const char *lugar : {"rotulo", "documento", "painel", "dica", "caixa", "nome"}) {
+        if (!escolhidos.isEmpty()
+            && !escolhidos.contains(QStringLiteral("--lugar=") + QLatin1String(lugar)))
+            continue;
         for (const Ataque &ataque : ATAQUES) {
             for (const char *limite : {"limitado", "bruto"}) {
                 const bool limitado = qstrcmp(limite, "limitado") == 0;

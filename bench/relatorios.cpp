@@ -5,7 +5,10 @@
 // there, and the longest stall of the event loop (a 1 ms timer's largest gap) from the answer
 // until the window is closed, against the goal (first paint within GOAL_SHOW ms, no stall over
 // GOAL_STALL ms). The window is closed once every row is there and it has been scrolled to the
-// last.
+// last. The operation report is opened a second time and copied whole (every row selected, as
+// the operator's "Selecionar tudo" and "Copiar" do), against the same stall goal; and the
+// positions report is drawn on a shown map as a trail (every row there: the map asks for the
+// trail's picture).
 // Exits with 2 when a report misses the goal (bench/metas.h).
 //
 //   bench_relatorios [ROWS=50000]
@@ -13,6 +16,10 @@
 #include "ambientejanela.h"
 #include "comum/comando.h"
 #include "esperar.h"
+#include "mapa/graphicslinhapontos.h"
+#include "mapa/graphicspontolinhas.h"
+#include "mapa/servmapa.h"
+#include "mapa/smapa.h"
 #include "metas.h"
 #include "monitor/tabelamonitor.h"
 #include "principal/frmmain.h"
@@ -23,14 +30,17 @@
 #include "relatorios/frmrelatorioposicoes.h"
 #include "sessao/cliconf.h"
 #include "widgets/modelorelatorio.h"
+#include "widgets/tabelarelatorio.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include <algorithm>
@@ -223,6 +233,20 @@ int main(int argc, char **argv)
     const auto ticket
         = [&](uint16_t codigo) { return conf.novoComando(codigo, QVariant(), grade); };
 
+    // The vehicles the reports name, in the store only (the grid has no rows for them).
+    QSignalBlocker calado(&conf);
+    conf.openSqliteTransaction();
+    for (int i = 1; i <= n; ++i) {
+        conf.insVeiculo(dadosVeiculo(
+            uint32_t(i), 1, QStringLiteral("ABC-%1").arg(i, 5, 10, QLatin1Char('0')),
+            QStringLiteral("Scania R450"), QStringLiteral("Branco"),
+            QStringLiteral("Veiculo %1").arg(i), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+            0, 0, 0, 0, 0, 0, 0, 0, 1, QString(), QString(), QString(), QString(), QString(),
+            QString(), QString(), 0, 0, 0, 0, 0, QStringLiteral("2025-01-01 00:00:00"), 0, false));
+    }
+    conf.commitSqliteTransaction();
+    calado.unblock();
+
     Metas metas;
     const QStringList textos = lista(n, "texto");
     const QStringList logins = lista(n, "login");
@@ -238,6 +262,23 @@ int main(int argc, char **argv)
         emit cmd->relatorioOperacaoOk(ticket(Comando::RelatorioOperacao), ids(n), logins, quando,
                                       logins, quando, ids(n), textos);
     }, fecharDialogo));
+    qint64 copia = -1;
+    int copiados = 0;
+    relatar(metas, "operation, copied", n, medir(dialogoRelatorio, [&] {
+        emit cmd->relatorioOperacaoOk(ticket(Comando::RelatorioOperacao), ids(n), logins, quando,
+                                      logins, quando, ids(n), textos);
+    }, [&](QWidget *janela) {
+        auto *tabela = janela->findChild<tabelaRelatorio *>();
+        QElapsedTimer relogio;
+        relogio.start();
+        tabela->selectAll();
+        tabela->copiar();
+        copia = relogio.elapsed();
+        copiados = QApplication::clipboard()->text().count(QLatin1Char('\n'));
+        fecharDialogo(janela);
+    }));
+    std::printf("%-18s %6d rows copied in %lld ms\n", "operation, copied", copiados,
+                static_cast<long long>(copia));
     relatar(metas, "online logins", n, medir(dialogoRelatorio, [&] {
         emit cmd->relatorioLoginOnlineOk(ticket(Comando::RelatorioLoginOnline), ids(n), logins,
                                          textos, textos, quando);
@@ -267,5 +308,25 @@ int main(int argc, char **argv)
     }, [](QWidget *janela) { janela->hide(); }, [&] {
         return posicoes.relatorio() && posicoes.relatorio()->completo();
     }));
+
+    // The same positions drawn on a shown map as the trail of the report.
+    sMapa mapa(nullptr, &conf);
+    mapa.resize(900, 700);
+    mapa.show();
+    QCoreApplication::processEvents();
+    const auto pontosTrilha = [&mapa] {
+        int pontos = 0;
+        for (graphicsPontoLinhas *p = mapa.ultimoPontoTrilha(); p;
+             p = p->m_linhaAnterior ? p->m_linhaAnterior->m_ponto1 : nullptr)
+            ++pontos;
+        return pontos;
+    };
+    // The trail is whole when the map takes the report's zoom and asks for its picture.
+    constexpr uint64_t ZOOM_RELATORIO = 625000;
+    mapa.servidorAtual()->m_z = 1;
+    relatar(metas, "positions on map", n, medir([&]() -> QWidget * { return &mapa; }, [&] {
+        mapa.carregarRelatorioPosicoes();
+    }, [](QWidget *) {}, [&] { return mapa.servidorAtual()->m_z == ZOOM_RELATORIO; }));
+    std::printf("%-18s %6d points drawn\n", "positions on map", pontosTrilha());
     return metas.concluir();
 }

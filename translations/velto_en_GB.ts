@@ -14013,6 +14013,10 @@ The macro now has %2 lines</translation>
         <source>Não foi possível gerar o PDF no local selecionado.</source>
         <translation>The PDF could not be created in the chosen location.</translation>
     </message>
+    <message>
+        <source>Esta página do relatório é longa demais para ser exibida inteira: o texto após as reticências (…) foi omitido.</source>
+        <translation>This report page is too long to be shown whole: the text after the ellipsis (…) has been left out.</translation>
+    </message>
 </context>
 <context>
     <name>frmRelatorioAcaoEmbarcadaQzt</name>

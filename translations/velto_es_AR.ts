@@ -14013,6 +14013,10 @@ Ahora la macro tiene %2 líneas</translation>
         <source>Não foi possível gerar o PDF no local selecionado.</source>
         <translation>No fue posible generar el PDF en la ubicación seleccionada.</translation>
     </message>
+    <message>
+        <source>Esta página do relatório é longa demais para ser exibida inteira: o texto após as reticências (…) foi omitido.</source>
+        <translation>Esta página del informe es demasiado larga para mostrarse entera: se omitió el texto posterior a los puntos suspensivos (…).</translation>
+    </message>
 </context>
 <context>
     <name>frmRelatorioAcaoEmbarcadaQzt</name>

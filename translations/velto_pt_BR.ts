@@ -14013,6 +14013,10 @@ Agora a macro está com %2 linhas</translation>
         <source>Não foi possível gerar o PDF no local selecionado.</source>
         <translation>Não foi possível gerar o PDF no local selecionado.</translation>
     </message>
+    <message>
+        <source>Esta página do relatório é longa demais para ser exibida inteira: o texto após as reticências (…) foi omitido.</source>
+        <translation>Esta página do relatório é longa demais para ser exibida inteira: o texto após as reticências (…) foi omitido.</translation>
+    </message>
 </context>
 <context>
     <name>frmRelatorioAcaoEmbarcadaQzt</name>

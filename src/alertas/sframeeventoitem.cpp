@@ -3,6 +3,7 @@
 #include "alertas/codigoscatalogo.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "widgets/textosimples.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -166,7 +167,7 @@ void sFrameEventoItem::cboEventoAtivado(int index, QString p1, QString p2)
 {
     VELTO_LOG(SDebug::Metodos, "cboEventoAtivado()\n");
     lblEvento->setTextFormat(Qt::PlainText);
-    lblEvento->setText(cboEvento->currentText());
+    lblEvento->setText(textoSimples(cboEvento->currentText()));
 
     cboParametro1->clear();
     cboParametro2->clear();

@@ -4,6 +4,7 @@
 #include "alertas/sframeeventoitem.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "widgets/textosimples.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -74,7 +75,7 @@ void sFrameEventoItemAcaoQzt::cboEventoAtivado(int index, QString p1, QString p2
 {
     VELTO_LOG(SDebug::Metodos, "cboEventoAtivado( %d )\n", index);
     lblEvento->setTextFormat(Qt::PlainText);
-    lblEvento->setText(cboEvento->currentText());
+    lblEvento->setText(textoSimples(cboEvento->currentText()));
     cboParametro1->clear();
     cboParametro2->clear();
     txtValor->clear();

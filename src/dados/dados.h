@@ -214,6 +214,7 @@ public:
     // The report's rows from row `inicio` (counted from 0 in the order they were stored), at
     // most `quantidade`, without the titles: a long report read a part at a time.
     QList<QStringList> getRelatorioPosicoes(int inicio, int quantidade);
+    int contarRelatorioPosicoes();
     // The 19 column titles, translated: the first row of getRelatorioPosicoes().
     static QStringList cabecalhoRelatorioPosicoes();
 
@@ -237,6 +238,8 @@ public:
     QList<uint32_t> getTodosVeiculos();
     bool isVeiculoVideovigilancia(uint32_t veioid);
     QString getPlacaVeiculo(uint32_t veioid);
+    // The stored plates of the vehicles named, by id, in one reading.
+    QHash<uint32_t, QString> getPlacasVeiculos(const QList<uint32_t> &veioids);
     QList<QStringList> getVeiculosProximos();
     // The ids come joined by commas, as the server sends them; any other text lists nothing.
     QList<QStringList> getVeiculosPanicoTeste(const QString &veioids);

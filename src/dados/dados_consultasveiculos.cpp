@@ -2,7 +2,9 @@
 
 #include "comum/sdebug.h"
 
+#include <QSet>
 #include <QSqlQuery>
+#include <QStringList>
 
 namespace {
 const char *const ERRO_CLIENTE
@@ -183,6 +185,35 @@ QString dados::getPlacaVeiculo(uint32_t veioid)
         || !query.next())
         return QString();
     return query.value(0).toString();
+}
+
+// A list of a few ids is read by them; a longer one with the whole table, which SQLite reads
+// far sooner than it parses and looks up tens of thousands of ids.
+QHash<uint32_t, QString> dados::getPlacasVeiculos(const QList<uint32_t> &veioids)
+{
+    constexpr int IDS_NA_CONSULTA = 500;
+    QHash<uint32_t, QString> placas;
+    const QSet<uint32_t> distintos(veioids.cbegin(), veioids.cend());
+    if (distintos.isEmpty())
+        return placas;
+    QString sql = QStringLiteral("select veioid, veiplaca from veiculo");
+    if (distintos.size() <= IDS_NA_CONSULTA) {
+        QStringList lista;
+        lista.reserve(distintos.size());
+        for (const uint32_t id : distintos)
+            lista.append(QString::number(id));
+        sql += QStringLiteral(" where veioid in (") + lista.join(QLatin1Char(',')) + QLatin1Char(')');
+    }
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!executarSql(query, sql, {}, ERRO_VEICULO, "dados::getPlacasVeiculos"))
+        return placas;
+    while (query.next()) {
+        const uint32_t id = query.value(0).toUInt();
+        if (distintos.contains(id))
+            placas.insert(id, query.value(1).toString());
+    }
+    return placas;
 }
 
 // Every vehicle with a last position; the map measures the distances and sorts.

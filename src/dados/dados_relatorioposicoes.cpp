@@ -153,3 +153,15 @@ QList<QStringList> dados::getRelatorioPosicoes(int inicio, int quantidade)
                                 {{":quantidade", std::max(0, quantidade)},
                                  {":inicio", std::max(0, inicio)}});
 }
+
+int dados::contarRelatorioPosicoes()
+{
+    QSqlQuery query(m_db);
+    if (!executarSql(query, QStringLiteral("select count(*) from relatorio_posicoes"), {},
+                     QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela "
+                                                "relatorio_posicoes.\nDetalhes: "),
+                     "dados::contarRelatorioPosicoes")
+        || !query.next())
+        return 0;
+    return query.value(0).toInt();
+}

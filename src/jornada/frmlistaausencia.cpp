@@ -4,6 +4,7 @@
 #include "jornada/frmcadausencia.h"
 #include "jornada/tabelaponto.h"
 #include "sessao/cliconf.h"
+#include "widgets/textosimples.h"
 
 #include <QLocale>
 #include <QMessageBox>
@@ -27,7 +28,7 @@ frmListaAusencia::frmListaAusencia(QWidget *parent, int32_t idMotorista, const Q
 
     const QString formato = QLocale::system().dateFormat(QLocale::ShortFormat);
     lbTitulo->setTextFormat(Qt::PlainText);
-    lbTitulo->setText(nomeMotorista + tr(" de ") + inicio.toString(formato) + tr(" até ")
+    lbTitulo->setText(textoSimples(nomeMotorista) + tr(" de ") + inicio.toString(formato) + tr(" até ")
                       + fim.toString(formato));
     connect(conf, &cliConf::getAusenciaOk, this, &frmListaAusencia::getAusenciaOk);
     connect(this, &frmListaAusencia::getAusencias, conf, &cliConf::getAusencias);

@@ -7,6 +7,7 @@
 #include "jornada/tabelaponto.h"
 #include "sessao/cliconf.h"
 #include "widgets/tamanhotabela.h"
+#include "widgets/textosimples.h"
 
 #include <QLocale>
 #include <QMessageBox>
@@ -63,7 +64,7 @@ frmManutencaoPonto::frmManutencaoPonto(QWidget *parent, uint32_t motorista, cons
     const QString titulo = periodoTexto();
     for (QLabel *rotulo : {lbTitulo, lbTituloAusencia}) {
         rotulo->setTextFormat(Qt::PlainText);
-        rotulo->setText(m_nomeMotorista + tr(" de ") + titulo);
+        rotulo->setText(textoSimples(m_nomeMotorista) + tr(" de ") + titulo);
     }
 
     connect(conf, &cliConf::getMacrosAjusteOk, this, &frmManutencaoPonto::getMacrosAjusteOk);

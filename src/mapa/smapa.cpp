@@ -60,6 +60,9 @@ sMapa::sMapa(QWidget *parent, cliConf *conf)
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setWindowTitle(tr("Mapa"));
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/mapa.png")));
+    m_leituraTrilha.setSingleShot(true);
+    m_leituraTrilha.setInterval(0);
+    connect(&m_leituraTrilha, &QTimer::timeout, this, &sMapa::lerParteTrilha);
 
     m_frmCadRota = new frmCadRota(this, conf);
     m_frmCadArea = new frmCadArea(this, conf);

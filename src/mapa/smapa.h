@@ -12,8 +12,10 @@
 #include <QMap>
 #include <QPixmap>
 #include <QPointer>
+#include <QRectF>
 #include <QSet>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -148,6 +150,8 @@ public:
     const QList<graphicsImagemAreaQzt *> &areasQzt() const { return m_areasQzt; }
     graphicsPontoLinhas *ultimoPonto() const { return m_ultimoPonto; }
     graphicsPontoLinhas *ultimoPontoTrilha() const { return m_ultimoPontoTrilha; }
+    // Whether the positions report's trail is still being read from the store.
+    bool lendoTrilha() const { return m_leituraTrilha.isActive(); }
     graphicsImagemPontoReferencia *pontoReferenciaEditado() const { return m_pontoReferenciaTemp; }
     graphicsImagemAreaQzt *areaQztEditada() const { return m_areaQztTemp; }
     graphicsImagemArea *areaEditada() const { return m_areaTemp; }
@@ -297,6 +301,11 @@ private:
     bool vistaAtual(const QVariant &vistaPedida) const;
     void imagemBaixada(QNetworkReply *resposta);
     void deslocar(double fracaoX, double fracaoY);
+    // The positions report's trail, read from the store a part at a time for a turn's time,
+    // then on the next turn, at most PONTOS_TRILHA of its positions drawn; the last part
+    // centres the map on the whole trail.
+    void lerParteTrilha();
+    void concluirTrilha();
     // A new drawing: the route fields emptied, the window shown, drawing and editing set.
     void comecarEdicao();
     void iniciarDesenho(Acao desenho);
@@ -412,6 +421,13 @@ private:
 
     graphicsPontoLinhas *m_ultimoPonto = nullptr;
     graphicsPontoLinhas *m_ultimoPontoTrilha = nullptr;
+    // The trail being read: the rows the store has, the rows between two points drawn, the
+    // rows read so far and the rectangle they cover.
+    QTimer m_leituraTrilha;
+    int m_trilhaTotal = 0;
+    int m_trilhaPasso = 1;
+    int m_trilhaLidas = 0;
+    QRectF m_trilhaLimites;
     uint32_t m_rotoid = 0;
     QString m_rotnome;
     uint32_t m_rotraio = 0;

@@ -287,6 +287,8 @@ void sMapa::avancarCena()
 void sMapa::limpar()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
+    // The session's store is emptied: the trail read so far stays as it is.
+    m_leituraTrilha.stop();
     m_indiceVeiculos.clear();
     m_movidos.clear();
     qDeleteAll(m_veiculos);

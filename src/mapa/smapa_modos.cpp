@@ -162,6 +162,8 @@ void sMapa::encerrarDesenho()
 void sMapa::criarRotaComPontos()
 {
     VELTO_LOG(SDebug::Metodos, "criarRotaComPontos()\n");
+    // The route is the trail as read so far.
+    m_leituraTrilha.stop();
     m_view->m_desenhando = true;
     m_editando = true;
     marcar({{DesenharRota, true}, {Editar, true}, {Centralizar, false}, {Distancia, false}});

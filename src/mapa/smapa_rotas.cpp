@@ -13,12 +13,22 @@
 #include "sessao/cliconf.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QPen>
 #include <QRectF>
+
+#include <algorithm>
 
 namespace {
 
 constexpr uint64_t ZOOM_RELATORIO = 625000;
+// The trail is read in parts of this many rows, as many parts a turn as fit in its time.
+constexpr int LINHAS_POR_LEITURA = 500;
+constexpr int MS_POR_LEITURA = 20;
+// A trail shows at most this many positions, taken evenly from the report with its first and
+// last: a point is a few pixels wide, and the map lays out and paints every item it holds, so
+// a trail of tens of thousands held the event loop for most of a second at each paint.
+constexpr int PONTOS_TRILHA = 2000;
 constexpr uint32_t RAIO_ROTA_IMPORTADA = 100;
 
 enum ColunaRelatorio {
@@ -191,36 +201,74 @@ void sMapa::criarRotaPontos(QList<ponto> lstPoints)
 void sMapa::carregarRelatorioPosicoes()
 {
     VELTO_LOG(SDebug::Metodos, "carregaRelatorioPosicoes()\n");
+    m_leituraTrilha.stop();
     // The trail is a chain of its own; a route being drawn stays as it is.
     graphicsPontoLinhas *rota = m_ultimoPonto;
     m_ultimoPonto = m_ultimoPontoTrilha;
     removerPontosRota();
-    const QList<QStringList> linhas = m_conf->getRelatorioPosicoes();
+    m_ultimoPontoTrilha = nullptr;
+    m_ultimoPonto = rota;
+    m_trilhaLidas = 0;
+    m_trilhaLimites = QRectF();
+    m_trilhaTotal = m_conf->contarRelatorioPosicoes();
+    m_trilhaPasso = std::max(1, (m_trilhaTotal + PONTOS_TRILHA - 1) / PONTOS_TRILHA);
+    lerParteTrilha();
+}
+
+void sMapa::lerParteTrilha()
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    graphicsPontoLinhas *rota = m_ultimoPonto;
+    m_ultimoPonto = m_ultimoPontoTrilha;
+    // Each point inserted moves the centre; the picture shown keeps it until the trail is whole.
+    const double centroX = m_servidorAtual->m_cx;
+    const double centroY = m_servidorAtual->m_cy;
     const QPen caneta(QBrush(Qt::blue, Qt::Dense4Pattern), 4, Qt::SolidLine, Qt::SquareCap,
                       Qt::BevelJoin);
-    QRectF trilha;
-    for (int i = 1; i < linhas.size(); ++i) {
-        const QStringList &linha = linhas.at(i);
-        const double latitude = linha.value(ColLatitude).toDouble();
-        const double longitude = linha.value(ColLongitude).toDouble();
-        inserirPontoRota(linha.value(ColData), 0, latitude, longitude, true, false);
-        m_ultimoPonto->setBrush(corDaPosicao(linha));
-        if (m_ultimoPonto->m_linhaAnterior)
-            m_ultimoPonto->m_linhaAnterior->setPen(caneta);
-        // A rectangle of no size is null, and uniting ignores it: the bounds grow by hand.
-        if (i == 1)
-            trilha = QRectF(QPointF(longitude, latitude), QPointF(longitude, latitude));
-        trilha.setLeft(qMin(trilha.left(), longitude));
-        trilha.setRight(qMax(trilha.right(), longitude));
-        trilha.setTop(qMin(trilha.top(), latitude));
-        trilha.setBottom(qMax(trilha.bottom(), latitude));
+    bool fim = false;
+    while (!fim && relogio.elapsed() < MS_POR_LEITURA) {
+        const QList<QStringList> parte
+            = m_conf->getRelatorioPosicoes(m_trilhaLidas, LINHAS_POR_LEITURA);
+        fim = parte.size() < LINHAS_POR_LEITURA;
+        for (const QStringList &linha : parte) {
+            const int indice = m_trilhaLidas++;
+            const double latitude = linha.value(ColLatitude).toDouble();
+            const double longitude = linha.value(ColLongitude).toDouble();
+            // A rectangle of no size is null, and uniting ignores it: the bounds grow by hand
+            // from the first row.
+            if (indice == 0)
+                m_trilhaLimites = QRectF(QPointF(longitude, latitude), QPointF(longitude, latitude));
+            if (indice % m_trilhaPasso == 0 || indice == m_trilhaTotal - 1) {
+                inserirPontoRota(linha.value(ColData), 0, latitude, longitude, true, false);
+                m_ultimoPonto->setBrush(corDaPosicao(linha));
+                if (m_ultimoPonto->m_linhaAnterior)
+                    m_ultimoPonto->m_linhaAnterior->setPen(caneta);
+            }
+            m_trilhaLimites.setLeft(qMin(m_trilhaLimites.left(), longitude));
+            m_trilhaLimites.setRight(qMax(m_trilhaLimites.right(), longitude));
+            m_trilhaLimites.setTop(qMin(m_trilhaLimites.top(), latitude));
+            m_trilhaLimites.setBottom(qMax(m_trilhaLimites.bottom(), latitude));
+        }
     }
     m_ultimoPontoTrilha = m_ultimoPonto;
     m_ultimoPonto = rota;
+    m_servidorAtual->m_cx = centroX;
+    m_servidorAtual->m_cy = centroY;
+    if (fim) {
+        concluirTrilha();
+        return;
+    }
+    avancarCena();
+    m_leituraTrilha.start();
+}
+
+void sMapa::concluirTrilha()
+{
     // The picture is asked around the whole trail, not around its last position alone.
-    if (linhas.size() > 1) {
-        m_servidorAtual->m_cx = trilha.center().x();
-        m_servidorAtual->m_cy = trilha.center().y();
+    if (m_trilhaLidas > 0) {
+        m_servidorAtual->m_cx = m_trilhaLimites.center().x();
+        m_servidorAtual->m_cy = m_trilhaLimites.center().y();
     }
     avancarCena();
     m_servidorAtual->m_z = ZOOM_RELATORIO;

@@ -2,6 +2,7 @@
 
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "widgets/textosimples.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void frmRelatorioMotoristasEmbarcados::mostrarMotoristas(
     lblMotoristas->setTextFormat(Qt::PlainText);
     lblMotoristas->setText(tr("Motoristas embarcados no veí\u00AD"
                               "culo")
-                           + QLatin1Char(' ') + placa + QLatin1Char(':'));
+                           + QLatin1Char(' ') + textoSimples(placa) + QLatin1Char(':'));
 
     // The date comes from the server; it is shown as text, never as markup.
     switch (status) {

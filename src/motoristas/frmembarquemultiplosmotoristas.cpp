@@ -5,10 +5,10 @@
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "sessao/ticketpedido.h"
-#include "widgets/documentohtmlseguro.h"
 #include "widgets/larguratexto.h"
 #include "widgets/perguntasimnao.h"
 #include "widgets/tamanhotabela.h"
+#include "widgets/textosimples.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -634,8 +634,7 @@ void frmEmbarqueMultiplosMotoristas::limpar()
 void frmEmbarqueMultiplosMotoristas::adicionarMensagem(QString mensagem)
 {
     // The server's message, bounded as any text from outside laid out as rich text.
-    const QString limitada = limitadorHtml::texto(
-        mensagem, documentoHtmlSeguro::LIMITES_ROTULO.caracteres);
+    const QString limitada = textoSimples(mensagem);
     label_alert->setText(
         EmbarqueMotoristas::textoComMensagem(label_alert->text(), limitada.toHtmlEscaped()));
 }

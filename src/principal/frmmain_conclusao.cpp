@@ -12,6 +12,7 @@
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
 #include "sessao/loginprofiler.h"
+#include "widgets/textosimples.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -211,8 +212,9 @@ void frmMain::loginFinalizado(bool erro)
                                      + QStringLiteral(" (") + m_conf->getTextoFusoHorario()
                                      + QLatin1Char(')'));
     if (m_rotuloLogin)
-        m_rotuloLogin->setText(tr("Login") + QStringLiteral(": ") + m_conf->getUsuario()
-                               + QStringLiteral(" / ") + m_conf->getLoginSessao());
+        m_rotuloLogin->setText(textoSimples(tr("Login") + QStringLiteral(": ")
+                                            + m_conf->getUsuario() + QStringLiteral(" / ")
+                                            + m_conf->getLoginSessao()));
 
     habilitarAcoes({NomeAcao::JanelaMapa}, true);
     if (!modoConfiguracao)

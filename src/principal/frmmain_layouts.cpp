@@ -10,6 +10,7 @@
 #include "teclado/frmenviarformulariovlqr.h"
 #include "teclado/frmlayoutatualpwx7.h"
 #include "teclado/frmlayoutembarcado.h"
+#include "widgets/textosimples.h"
 
 #include <QDialog>
 #include <QGridLayout>
@@ -89,7 +90,8 @@ public:
         connect(fechar, &QPushButton::clicked, this, &QDialog::reject);
         auto *grade = new QGridLayout(this);
         auto *rotulo
-            = new QLabel(frmMain::tr("Layout embarcado") + QStringLiteral(": ") + nome, this);
+            = new QLabel(frmMain::tr("Layout embarcado") + QStringLiteral(": ") + textoSimples(nome),
+                         this);
         // The layout's name is the server's.
         rotulo->setTextFormat(Qt::PlainText);
         grade->addWidget(rotulo, 0, 0, 1, 2);

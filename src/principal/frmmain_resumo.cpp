@@ -8,8 +8,10 @@
 #include "comum/sdebug.h"
 #include "monitor/tabelamonitor.h"
 #include "sessao/cliconf.h"
+#include "widgets/dicatextosimples.h"
 #include "widgets/retencaoponteiro.h"
 #include "widgets/scheckcoluna.h"
+#include "widgets/textosimples.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -220,12 +222,12 @@ void frmMain::mostrarFiltroResumo()
         m_acaoAvisoFiltroResumo->setVisible(ativo);
     if (!ativo || !m_rotuloFiltroResumo)
         return;
-    const QString texto = tr("Filtro do resumo: %1").arg(m_textoFiltroResumo);
+    const QString texto = tr("Filtro do resumo: %1").arg(textoSimples(m_textoFiltroResumo));
     // A long event name keeps the button in sight; the whole name is in the tip.
     const int largura = m_rotuloFiltroResumo->fontMetrics().averageCharWidth() * 40;
     m_rotuloFiltroResumo->setText(
         m_rotuloFiltroResumo->fontMetrics().elidedText(texto, Qt::ElideRight, largura));
-    m_rotuloFiltroResumo->setToolTip(Qt::convertFromPlainText(texto));
+    m_rotuloFiltroResumo->setToolTip(dicaTextoSimples(texto));
 }
 
 // The entry the grid is cut to stays highlighted, in its list alone, though a rebuild made

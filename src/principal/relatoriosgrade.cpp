@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 
 namespace {
 
@@ -29,6 +30,46 @@ std::unique_ptr<modeloRelatorio> tabela(const QStringList &titulos, int linhas,
 {
     return std::make_unique<modeloRelatorio>(titulos, linhas, std::move(fonte));
 }
+
+// The plates a report's rows name. The rows are made as they are shown, printed or copied:
+// the few a view shows look their vehicles up one by one, through the session's cache; once
+// more are asked for (a print, a copy of the whole report), every plate is read at once
+// rather than a query a vehicle.
+class PlacasRelatorio
+{
+public:
+    PlacasRelatorio(cliConf *sessao, const QList<uint32_t> &veioids)
+        : m_sessao(sessao)
+        , m_veioids(veioids)
+    {}
+
+    QString placa(uint32_t veioid)
+    {
+        const auto achada = m_placas.constFind(veioid);
+        if (achada != m_placas.cend())
+            return achada.value();
+        if (m_todas)
+            return QString();
+        if (m_placas.size() >= UMA_A_UMA) {
+            m_placas = m_sessao->getPlacasVeiculos(m_veioids);
+            m_todas = true;
+            m_veioids.clear();
+            return m_placas.value(veioid);
+        }
+        const QString placa = m_sessao->getVeiculo(veioid).getPlaca();
+        m_placas.insert(veioid, placa);
+        return placa;
+    }
+
+private:
+    // More than the rows a maximised window shows and the sample that sizes the columns.
+    static constexpr int UMA_A_UMA = 200;
+
+    cliConf *m_sessao;
+    QList<uint32_t> m_veioids;
+    QHash<uint32_t, QString> m_placas;
+    bool m_todas = false;
+};
 
 } // namespace
 
@@ -67,7 +108,7 @@ relatoriosGrade::operacao(cliConf &conf, const QList<uint32_t> &veioids,
     const int linhas = menor({veioids.size(), loginsInicio.size(), datasInicio.size(),
                               loginsFim.size(), datasFim.size(), rotaoids.size(),
                               rotasNomes.size()});
-    cliConf *sessao = &conf;
+    const auto placas = std::make_shared<PlacasRelatorio>(&conf, veioids.mid(0, linhas));
     return tabela({titulo(QT_TRANSLATE_NOOP("frmMain", "Placa")),
                    titulo(QT_TRANSLATE_NOOP("frmMain", "Login iní\u00AD"
                                                        "cio")),
@@ -77,9 +118,9 @@ relatoriosGrade::operacao(cliConf &conf, const QList<uint32_t> &veioids,
                    titulo(QT_TRANSLATE_NOOP("frmMain", "Data fim")),
                    titulo(QT_TRANSLATE_NOOP("frmMain", "Rota"))},
                   linhas,
-                  [sessao, veioids, loginsInicio, datasInicio, loginsFim, datasFim,
+                  [placas, veioids, loginsInicio, datasInicio, loginsFim, datasFim,
                    rotasNomes](int i) -> QStringList {
-                      return {sessao->getVeiculo(veioids.at(i)).getPlaca(), loginsInicio.at(i),
+                      return {placas->placa(veioids.at(i)), loginsInicio.at(i),
                               datasInicio.at(i), loginsFim.at(i), datasFim.at(i),
                               rotasNomes.at(i)};
                   });

@@ -205,8 +205,21 @@ QString frmRelatorio::htmlPagina(int pagina) const
     html.remove(QLatin1Char('\r'));
     html.replace(QLatin1Char('"'), QLatin1Char('\''));
     html.replace(celulaVazia, celulaLarga);
-    // The page is the server's: bounded before a browser or the printer lays it out.
-    return documentoHtmlSeguro::limitado(html);
+    // The page is the server's: bounded before a browser or the printer lays it out. A page
+    // cut there says so at its top, where the operator reads first.
+    bool cortada = false;
+    QString limitada
+        = documentoHtmlSeguro::limitado(html, documentoHtmlSeguro::LIMITES_DOCUMENTO, &cortada);
+    if (cortada)
+        limitada.prepend(QStringLiteral("<p style=\"color:#a00000\"><b>%1</b></p>")
+                             .arg(avisoPaginaCortada().toHtmlEscaped()));
+    return limitada;
+}
+
+QString frmRelatorio::avisoPaginaCortada()
+{
+    return tr("Esta página do relatório é longa demais para ser exibida inteira: o texto após "
+              "as reticências (…) foi omitido.");
 }
 
 void frmRelatorio::exibirPagina()

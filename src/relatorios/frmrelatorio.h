@@ -51,6 +51,8 @@ public:
     static QString sanitizarNomeArquivo(const QString &texto);
     QString nomeArquivoPdfPadrao() const;
     QString htmlPagina(int pagina) const;
+    // What a page too long to show whole says at its top.
+    static QString avisoPaginaCortada();
     // Pages measured to find the common shrink factor of a PDF.
     static QList<int> paginasAmostradas(int total);
     // Renders every page on the printer; false when nothing could be printed.

@@ -7,6 +7,7 @@
 #include "widgets/modelorelatorio.h"
 #include "widgets/tabelarelatorio.h"
 #include "widgets/tamanhotabela.h"
+#include "widgets/textosimples.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -110,7 +111,7 @@ void frmRelatorioPosicoes::iniciaRelatorioPosicoes(QObject *, uint32_t veiculo, 
 void frmRelatorioPosicoes::criarCabecalho(const QStringList &cabecalho)
 {
     m_titulo->setText(tr("Relatório de Posições"));
-    m_placa->setText(tr("Placa:") + QLatin1Char(' ') + m_veiculo.getPlaca());
+    m_placa->setText(tr("Placa:") + QLatin1Char(' ') + textoSimples(m_veiculo.getPlaca()));
     QStringList titulos;
     for (int i = 0; i < colunas; ++i)
         titulos.append(cabecalho.value(i));

@@ -335,6 +335,9 @@ public:
     QList<dadosVeiculo> getVeiculosKb70();
     QList<dadosVeiculo> getVeiculosTrakon();
     QString getPlacaVeiculo(uint32_t veioid);
+    // The stored plates of the vehicles named, by id, in one reading: for a report that names
+    // thousands of vehicles, where a look-up a row would cost a query each.
+    QHash<uint32_t, QString> getPlacasVeiculos(const QList<uint32_t> &veioids);
     bool isVeiculoVideovigilancia(uint32_t veioid);
     void remVeiculo(uint32_t veioid);
     void remTodosVeiculos();
@@ -357,6 +360,7 @@ public:
     QList<QStringList> getRelatorioPosicoes();
     // Rows from `inicio`, at most `quantidade`, without the titles (a long report in parts).
     QList<QStringList> getRelatorioPosicoes(int inicio, int quantidade);
+    int contarRelatorioPosicoes();
     static QStringList getCabecalhoRelatorioPosicoes();
 
     // actuator catalogue and alert rules

@@ -139,6 +139,11 @@ QString cliConf::getPlacaVeiculo(uint32_t veioid)
     return naLoja(TITULO_ERRO, [&](dados &bd) { return bd.getPlacaVeiculo(veioid); });
 }
 
+QHash<uint32_t, QString> cliConf::getPlacasVeiculos(const QList<uint32_t> &veioids)
+{
+    return naLoja(TITULO_ERRO, [&](dados &bd) { return bd.getPlacasVeiculos(veioids); });
+}
+
 bool cliConf::isVeiculoVideovigilancia(uint32_t veioid)
 {
     return semCaixa("cliConf::isVeiculoVideovigilancia",
@@ -242,6 +247,11 @@ void cliConf::limparRelatorioPosicoes()
 QList<QStringList> cliConf::getRelatorioPosicoes()
 {
     return naLoja(TITULO_ERRO, [](dados &bd) { return bd.getRelatorioPosicoes(); });
+}
+
+int cliConf::contarRelatorioPosicoes()
+{
+    return naLoja(TITULO_ERRO, [](dados &bd) { return bd.contarRelatorioPosicoes(); });
 }
 
 QList<QStringList> cliConf::getRelatorioPosicoes(int inicio, int quantidade)

@@ -3,6 +3,7 @@
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "widgets/perguntasimnao.h"
+#include "widgets/textosimples.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -88,7 +89,7 @@ void frmCadLayoutMacroKb70::carregarMacro(dadosMacroKb70 macro)
     txtMacroFinal->setFont(QFont(QStringLiteral("Courier"), 10));
     txtMacroFinal->setPlainText(macro.getMacro());
     lblNomeMacroAtual->setTextFormat(Qt::PlainText);
-    lblNomeMacroAtual->setText(macro.getNome());
+    lblNomeMacroAtual->setText(textoSimples(macro.getNome()));
 
     const dadosLayoutKb70Menu no
         = m_conf->getLayoutKb70Menu(lttdoidAtual, mttdoidatual, POSICAO_NO);

@@ -1,6 +1,7 @@
 #include "teclado/frmlayoutatualpwx7.h"
 
 #include "ui_frmlayoutatualpwx7.h"
+#include "widgets/textosimples.h"
 
 #include <QTableWidget>
 #include <algorithm>
@@ -18,7 +19,7 @@ void frmLayoutAtualPWX7::carregarDados(const QString &nome, const QList<uint32_t
                                        const QList<uint32_t> &macros, const QStringList &textos)
 {
     m_ui->lblNomeLayout->setTextFormat(Qt::PlainText);
-    m_ui->lblNomeLayout->setText(nome);
+    m_ui->lblNomeLayout->setText(textoSimples(nome));
     QTableWidget *tabela = m_ui->tblMacros;
     const int linhas = std::min({teclas.size(), macros.size(), textos.size()});
     for (int i = 0; i < linhas; ++i) {

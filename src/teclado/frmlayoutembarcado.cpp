@@ -1,6 +1,7 @@
 #include "teclado/frmlayoutembarcado.h"
 
 #include "comum/sdebug.h"
+#include "widgets/textosimples.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -18,7 +19,7 @@ frmLayoutEmbarcado::frmLayoutEmbarcado(QWidget *parent, cliConf *conf)
 void frmLayoutEmbarcado::setTitulo(const QString &texto)
 {
     lblNome->setTextFormat(Qt::PlainText);
-    lblNome->setText(texto);
+    lblNome->setText(textoSimples(texto));
 }
 
 void frmLayoutEmbarcado::setDados(const QList<QStringList> &macros, const dadosVeiculo &veiculo,

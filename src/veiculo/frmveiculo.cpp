@@ -8,6 +8,7 @@
 #include "sessao/fusohorario.h"
 #include "sessao/loginprofiler.h"
 #include "widgets/larguratexto.h"
+#include "widgets/textosimples.h"
 
 #include <QApplication>
 #include <QDir>
@@ -117,11 +118,11 @@ void frmVeiculo::mostrarVeiculo(uint32_t veioid, QList<uint32_t> dispositivosIni
         return;
     this->veioid = veioid;
     const dadosVeiculo veiculo = conf->getVeiculo(veioid);
-    setWindowTitle(veiculo.getPlaca());
+    setWindowTitle(textoSimples(veiculo.getPlaca()));
 
     lblImagem->setPixmap(conf->getVeiImagem(veioid));
     lblImagemData->setTextFormat(Qt::PlainText);
-    lblImagemData->setText(conf->getVeiImagemData(veioid));
+    lblImagemData->setText(textoSimples(conf->getVeiImagemData(veioid)));
     btnSalvarImagem->setVisible(!lblImagem->pixmap(Qt::ReturnByValue).isNull());
 
     QWidget *aba = abaInicial(veiculo);

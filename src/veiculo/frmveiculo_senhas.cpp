@@ -6,6 +6,7 @@
 #include "comum/notificador.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "widgets/textosimples.h"
 
 #include <QValidator>
 
@@ -135,7 +136,7 @@ void frmVeiculo::mostrarDispositivoSenha(uint16_t codigo, QLabel *lblIcone, QLab
         return;
     lblIcone->setPixmap(QPixmap(iconeCatalogo(codigo)));
     lblTexto->setTextFormat(Qt::PlainText);
-    lblTexto->setText(descricao);
+    lblTexto->setText(textoSimples(descricao));
     lblIcone->show();
     lblTexto->show();
 }
@@ -259,7 +260,7 @@ void frmVeiculo::decodificaSenhaPWX7Ok(uint32_t ticket, QString contraSenha, uin
         lblImagemSaida->hide();
     }
     lbNomeSaida->setTextFormat(Qt::PlainText);
-    lbNomeSaida->setText(descricao);
+    lbNomeSaida->setText(textoSimples(descricao));
     lbNomeSaida->show();
     emit report(this);
 }

@@ -1,5 +1,7 @@
 #include "widgets/caixastextosimples.h"
 
+#include "widgets/textosimples.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
@@ -24,5 +26,17 @@ bool caixasTextoSimples::eventFilter(QObject *objeto, QEvent *evento)
     auto *informativo = caixa->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
     if (informativo && informativo->textFormat() == Qt::AutoText)
         informativo->setTextFormat(caixa->textFormat());
+    // Rich text was bounded where it was made (documentoHtmlSeguro::textoParaRotulo); plain
+    // text is bounded here, before the box lays it out to find its size.
+    const auto limitar = [](const QString &texto, const auto &definir) {
+        const QString limitado = textoSimples(texto);
+        if (limitado != texto)
+            definir(limitado);
+    };
+    limitar(caixa->windowTitle(), [caixa](const QString &t) { caixa->setWindowTitle(t); });
+    if (caixa->textFormat() == Qt::PlainText)
+        limitar(caixa->text(), [caixa](const QString &t) { caixa->setText(t); });
+    if (informativo && informativo->textFormat() == Qt::PlainText)
+        limitar(caixa->informativeText(), [caixa](const QString &t) { caixa->setInformativeText(t); });
     return false;
 }

@@ -212,9 +212,9 @@ QString documentoHtmlSeguro::textoParaRotulo(const QString &texto)
     return documento.recusados() == 0 ? html : semMarcacao(documento, LIMITES_ROTULO.caracteres);
 }
 
-QString documentoHtmlSeguro::limitado(const QString &html, const Limites &limites)
+QString documentoHtmlSeguro::limitado(const QString &html, const Limites &limites, bool *cortado)
 {
-    return limitadorHtml::html(html, limites);
+    return limitadorHtml::html(html, limites, cortado);
 }
 
 bool documentoHtmlSeguro::dentroDosLimites(const QTextDocument &documento, const Limites &limites)

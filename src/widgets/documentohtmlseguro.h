@@ -42,8 +42,10 @@ public:
     // text stays plain; HTML keeps what this document allows within LIMITES_ROTULO, and loses
     // its markup when it asks for a resource this document refuses.
     static QString textoParaRotulo(const QString &texto);
-    // The server's HTML for a text browser or editor, bounded.
-    static QString limitado(const QString &html, const Limites &limites = LIMITES_DOCUMENTO);
+    // The server's HTML for a text browser or editor, bounded; 'cortado' tells whether its text
+    // was cut.
+    static QString limitado(const QString &html, const Limites &limites = LIMITES_DOCUMENTO,
+                            bool *cortado = nullptr);
     // Whether a parsed document is within the limits: its text, blocks and nesting, each
     // table's columns no more than its cells in a row, no run longer than limitadorHtml lets
     // through.

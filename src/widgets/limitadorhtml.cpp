@@ -574,6 +574,9 @@ public:
         return montar();
     }
 
+    // Whether text was left out past the characters.
+    bool cortado() const { return m_escritor.esgotado(); }
+
 private:
     struct Aberto
     {
@@ -1050,9 +1053,13 @@ bool limitadorHtml::quebraLinha(char32_t codigo)
            || (QChar::isSpace(codigo) && codigo != 0xA0 && codigo != 0x2007 && codigo != 0x202F);
 }
 
-QString limitadorHtml::html(const QString &html, const Limites &limites)
+QString limitadorHtml::html(const QString &html, const Limites &limites, bool *cortado)
 {
-    return Reconstrucao(html, limites).resultado();
+    Reconstrucao reconstrucao(html, limites);
+    QString resultado = reconstrucao.resultado();
+    if (cortado)
+        *cortado = reconstrucao.cortado();
+    return resultado;
 }
 
 QString limitadorHtml::texto(const QString &texto, int caracteres)

@@ -37,8 +37,9 @@ public:
     static bool quebraLinha(char32_t codigo);
 
     // The HTML's allowed subset within the limits. Text past the characters is cut (an
-    // ellipsis marks the cut); markup past the other limits loses its tags, not its text.
-    static QString html(const QString &html, const Limites &limites);
+    // ellipsis marks the cut, and 'cortado' tells it); markup past the other limits loses its
+    // tags, not its text.
+    static QString html(const QString &html, const Limites &limites, bool *cortado = nullptr);
     // Plain text within the same characters, runs and combining marks, still plain text.
     static QString texto(const QString &texto, int caracteres);
 };

@@ -2,7 +2,7 @@
 
 #include "comum/sdebug.h"
 #include "widgets/dicatextosimples.h"
-#include "widgets/documentohtmlseguro.h"
+#include "widgets/textosimples.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -46,8 +46,7 @@ void SFrameIcones::addItem(const QString &texto, QPixmap icone)
     rotuloIcone->setPixmap(icone);
     rotuloIcone->setToolTip(dicaTextoSimples(texto));
     // A name from outside: shown as it is, bounded.
-    auto *legenda = new QLabel(
-        limitadorHtml::texto(texto, documentoHtmlSeguro::LIMITES_ROTULO.caracteres), this);
+    auto *legenda = new QLabel(textoSimples(texto), this);
     legenda->setTextFormat(Qt::PlainText);
 
     if (m_orientacao == 0)

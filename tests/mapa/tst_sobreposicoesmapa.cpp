@@ -100,6 +100,62 @@ private slots:
         QCOMPARE(m_pedidos->count(), 1);
     }
 
+    // A report at a list's cap is drawn a part a turn, so that the event loop runs between
+    // parts: the call returns with the trail begun, the loop ends it with at most 2,000 of
+    // its positions evenly taken and its last, and the picture is asked once, around the whole
+    // trail. A route taken from the trail meanwhile, or a logoff, ends the reading where it
+    // is, without a picture.
+    void trilhaLongaEmPartes_data()
+    {
+        QTest::addColumn<QString>("interrupcao");
+        QTest::newRow("lida inteira") << QString();
+        QTest::newRow("rota tomada") << QStringLiteral("rota");
+        QTest::newRow("logoff") << QStringLiteral("logoff");
+    }
+
+    void trilhaLongaEmPartes()
+    {
+        QFETCH(QString, interrupcao);
+        constexpr int LINHAS = 20000;
+        constexpr int PONTOS = 2000 + 1;
+        m_conf->openSqliteTransaction();
+        for (int i = 0; i < LINHAS; ++i)
+            m_conf->insRelatorioPosicoes(QStringLiteral("02-01-2026 03:04:05"), 10, 1, 0, 12,
+                                         -25.0 - i * 1e-5, -49.0, QStringLiteral("PR"),
+                                         QStringLiteral("Curitiba"), QStringLiteral("Rua"),
+                                         QStringLiteral("Centro"), 1, 0, 0, 1, 0, QString(), 0,
+                                         QString(), QString(), QString(), QString(), QString());
+        m_conf->commitSqliteTransaction();
+        m_mapa->carregarRelatorioPosicoes();
+        const int naChamada = pontos(m_mapa->ultimoPontoTrilha());
+        QVERIFY2(naChamada > 0 && naChamada < PONTOS, qPrintable(QString::number(naChamada)));
+        QCOMPARE(m_pedidos->count(), 0);
+        if (interrupcao.isEmpty()) {
+            QTRY_COMPARE_WITH_TIMEOUT(m_pedidos->count(), 1, 60000);
+            QCOMPARE(pontos(m_mapa->ultimoPontoTrilha()), PONTOS);
+            // The last position is the trail's last point.
+            QCOMPARE(m_mapa->ultimoPontoTrilha()->getLatitude(), -25.0 - (LINHAS - 1) * 1e-5);
+            QVERIFY(qAbs(m_mapa->servidorAtual()->m_cy + 25.0 + (LINHAS - 1) * 0.5e-5) < 1e-9);
+            QCOMPARE(m_mapa->servidorAtual()->m_cx, -49.0);
+            return;
+        }
+        if (interrupcao == QLatin1String("rota")) {
+            m_mapa->criarRotaComPontos();
+        } else {
+            m_mapa->limpar();
+        }
+        graphicsPontoLinhas *ultimo = interrupcao == QLatin1String("rota")
+                                          ? m_mapa->ultimoPonto()
+                                          : m_mapa->ultimoPontoTrilha();
+        const int interrompida = pontos(ultimo);
+        QCOMPARE(interrompida, naChamada);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        QCOMPARE(pontos(ultimo), interrompida);
+        QCOMPARE(m_mapa->ultimoPontoTrilha(), interrupcao == QLatin1String("rota") ? nullptr : ultimo);
+        QCOMPARE(m_pedidos->count(), 0);
+    }
+
     // A stored route's points arrive in descending index order: the map ends centred on the
     // lowest index; in edit mode the route's header is taken, in show mode the id goes back
     // to 0. Answers for other requesters, or with too few parameters, are dropped.
@@ -447,6 +503,16 @@ private slots:
     }
 
 private:
+    // The points of a chain, counted back from its last.
+    static int pontos(graphicsPontoLinhas *ultimo)
+    {
+        int n = 0;
+        for (graphicsPontoLinhas *p = ultimo; p;
+             p = p->m_linhaAnterior ? p->m_linhaAnterior->m_ponto1 : nullptr)
+            ++n;
+        return n;
+    }
+
     std::unique_ptr<cliConf> m_conf;
     std::unique_ptr<sMapa> m_mapa;
     std::unique_ptr<QSignalSpy> m_pedidos;

@@ -2,6 +2,7 @@
 #include "monitor/tabelamonitor.h"
 #include "principal/frmmain.h"
 #include "principal/objetosjanela.h"
+#include "principal/rastreadorsql.h"
 #include "principal/relatoriosgrade.h"
 #include "principal/semlogin.h"
 #include "protocolo/comandos.h"
@@ -176,6 +177,40 @@ private slots:
         QCOMPARE(operacao->celulas(1).first(), QString());
         for (int linha = 0; linha < operacao->rowCount(); ++linha)
             QVERIFY(!operacao->celulas(linha).join(QString()).contains(QStringLiteral("90")));
+    }
+
+    // Every row of the operation report made, as a copy of the whole report makes them, costs
+    // no query a vehicle: the rows in view look their vehicles up one by one, a copy reads
+    // every plate at once; known vehicles, unknown ones and vehicles named on many rows alike.
+    void operacaoLeVeiculosDeUmaVez()
+    {
+        SessaoComLoja sessao;
+        for (uint32_t veioid = 1; veioid <= 3; ++veioid) {
+            Equipamento equipamento;
+            equipamento.placa = QStringLiteral("PLC-%1").arg(veioid);
+            sessao.conf.insVeiculo(fabricarVeiculo(veioid, equipamento));
+        }
+        constexpr int LINHAS = 3000;
+        QList<uint32_t> ids;
+        QStringList textos;
+        for (int i = 0; i < LINHAS; ++i) {
+            ids.append(uint32_t(i % 1000 + 1));
+            textos.append(QStringLiteral("t%1").arg(i));
+        }
+        RastreadorSql rastreador(sessao.conexao);
+        QVERIFY(rastreador.ativo());
+        const std::unique_ptr<modeloRelatorio> operacao = relatoriosGrade::operacao(
+            sessao.conf, ids, textos, textos, textos, textos, ids, textos);
+        QStringList placas;
+        for (int linha = 0; linha < operacao->rowCount(); ++linha)
+            placas.append(operacao->celulas(linha).first());
+        QCOMPARE(placas.size(), LINHAS);
+        for (const int linha : {0, 1000, 2000})
+            QCOMPARE(placas.mid(linha, 4), (QStringList{QStringLiteral("PLC-1"),
+                                                       QStringLiteral("PLC-2"),
+                                                       QStringLiteral("PLC-3"), QString()}));
+        QVERIFY2(rastreador.contar(QStringLiteral("from veiculo")) <= 201,
+                 qPrintable(QString::number(rastreador.contar(QStringLiteral("from veiculo")))));
     }
 
     // The date is cut to 19 characters, converted and followed by its UTC offset.

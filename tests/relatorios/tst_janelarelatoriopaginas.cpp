@@ -294,6 +294,33 @@ private slots:
         QVERIFY(janela.pagina()->toPlainText().remove(QChar(0x200B)).contains(QStringLiteral("miolo")));
     }
 
+    // A page longer than the browser shows whole says so at its top, above what is shown of
+    // it; a page within the bound says nothing.
+    void paginaLongaAvisada_data()
+    {
+        QTest::addColumn<QByteArray>("pagina");
+        QTest::addColumn<bool>("avisada");
+        QTest::newRow("longa") << QByteArray("<p>miolo ") + QByteArray("palavra ").repeated(8000)
+                                      + "</p>"
+                               << true;
+        QTest::newRow("na medida") << QByteArray("<p>miolo ") + QByteArray("palavra ").repeated(2000)
+                                           + "</p>"
+                                   << false;
+    }
+
+    void paginaLongaAvisada()
+    {
+        QFETCH(QByteArray, pagina);
+        QFETCH(bool, avisada);
+        frmRelatorio janela(pagina + '\0', nullptr, m_conf.get(), 1);
+        const QString texto = janela.pagina()->toPlainText();
+        QCOMPARE(texto.startsWith(frmRelatorio::avisoPaginaCortada()), avisada);
+        QCOMPARE(texto.contains(frmRelatorio::avisoPaginaCortada()), avisada);
+        QVERIFY(texto.contains(QStringLiteral("miolo")));
+        QVERIFY(documentoHtmlSeguro::dentroDosLimites(*janela.pagina()->document(),
+                                                      documentoHtmlSeguro::LIMITES_DOCUMENTO));
+    }
+
     void linkDaWebNaoSaiDaPagina()
     {
         frmRelatorio janela(QByteArray("<a href='http://x/y'>w</a>\0", 27), nullptr, m_conf.get(),

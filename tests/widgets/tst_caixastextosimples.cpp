@@ -1,6 +1,8 @@
 #include "suporte/executor.h"
 #include "suporte/observadoraberturas.h"
 #include "widgets/caixastextosimples.h"
+#include "widgets/documentohtmlseguro.h"
+#include "widgets/limitadorhtml.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,6 +23,8 @@ struct Vista
     Qt::TextFormat formato = Qt::AutoText;
     Qt::TextFormat formatoInformativo = Qt::AutoText;
     QString texto;
+    QString informativo;
+    QString titulo;
 };
 
 // Draws the box that opens next, as the screen would, reads it and presses its first button.
@@ -35,6 +39,8 @@ Vista abrirEDesenhar(const std::function<void()> &abrir)
         vista.aberta = true;
         vista.formato = caixa->textFormat();
         vista.texto = caixa->text();
+        vista.informativo = caixa->informativeText();
+        vista.titulo = caixa->windowTitle();
         if (auto *info = caixa->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
             vista.formatoInformativo = info->textFormat();
         caixa->buttons().value(0)->click();
@@ -144,6 +150,52 @@ private slots:
         QCOMPARE(int(vista.formatoInformativo),
                  formato == Qt::RichText ? int(Qt::RichText) : int(Qt::PlainText));
         QVERIFY(!m_observador.houveAbertura());
+    }
+
+    // A server's text too long to lay out in time, in any of the box's texts: the box shows its
+    // beginning, within a notice's characters, with breaks in its runs and a few marks a
+    // letter; the program's own rich text is its builder's to bound.
+    void textosLongos_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("formato");
+        const QString palavra = QStringLiteral("miolo") + QString(1000 * 1000, QLatin1Char('a'));
+        const QString marcas = QStringLiteral("miolo") + QString(100 * 1000, QChar(0x0301));
+        QTest::newRow("palavra de um megabyte") << palavra << int(Qt::AutoText);
+        QTest::newRow("marcas") << marcas << int(Qt::AutoText);
+        QTest::newRow("palavra, texto simples pedido") << palavra << int(Qt::PlainText);
+    }
+
+    void textosLongos()
+    {
+        QFETCH(QString, texto);
+        QFETCH(int, formato);
+        const Vista vista = abrirEDesenhar([texto, formato] {
+            QMessageBox caixa(QMessageBox::Warning, texto, texto, QMessageBox::Ok);
+            caixa.setTextFormat(Qt::TextFormat(formato));
+            caixa.setInformativeText(texto);
+            caixa.exec();
+        });
+        QVERIFY(vista.aberta);
+        const int caracteres = documentoHtmlSeguro::LIMITES_ROTULO.caracteres;
+        for (const QString &visto : {vista.texto, vista.informativo, vista.titulo}) {
+            QVERIFY2(visto.size() <= caracteres + caracteres / limitadorHtml::CORRIDA_MAXIMA + 1,
+                     qPrintable(QString::number(visto.size())));
+            QVERIFY(visto.startsWith(QLatin1String("miolo")));
+            QVERIFY(visto.count(QChar(0x0301)) <= limitadorHtml::MARCAS_POR_CARACTERE);
+        }
+    }
+
+    // A notice's length is shown as it came: no break inserted, so that a copy of it is the
+    // text itself.
+    void textoCurtoIntacto()
+    {
+        const QString texto = QStringLiteral("https://exemplo.invalid/") + QString(900, 'a');
+        const Vista vista = abrirEDesenhar([texto] {
+            QMessageBox::critical(nullptr, texto, texto);
+        });
+        QCOMPARE(vista.texto, texto);
+        QCOMPARE(vista.titulo, texto);
     }
 
 private:
