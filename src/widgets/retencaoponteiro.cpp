@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTableView>
 #include <QWidget>
 
 #include <algorithm>
@@ -170,8 +172,19 @@ void RetencaoPonteiro::encerrar()
 void RetencaoPonteiro::posicionarAviso()
 {
     m_aviso->adjustSize();
-    const QRect area = m_aviso->parentWidget() == m_alvo ? m_alvo->rect() : m_alvo->geometry();
-    m_aviso->move(area.right() - m_aviso->width() - MARGEM_AVISO,
-                  area.bottom() - m_aviso->height() - MARGEM_AVISO);
+    // On a table's header the sign hides none of the rows held; a list without one has it in
+    // its corner, where its short entries leave room.
+    const auto *tabela = qobject_cast<const QTableView *>(m_aviso->parentWidget());
+    const QHeaderView *cabecalho = tabela ? tabela->horizontalHeader() : nullptr;
+    if (cabecalho && cabecalho->isVisible()) {
+        const QRect faixa = cabecalho->geometry();
+        m_aviso->setMaximumHeight(faixa.height());
+        m_aviso->move(faixa.right() - m_aviso->width() - MARGEM_AVISO,
+                      faixa.top() + (faixa.height() - m_aviso->height()) / 2);
+    } else {
+        const QRect area = m_aviso->parentWidget() == m_alvo ? m_alvo->rect() : m_alvo->geometry();
+        m_aviso->move(area.right() - m_aviso->width() - MARGEM_AVISO,
+                      area.bottom() - m_aviso->height() - MARGEM_AVISO);
+    }
     m_aviso->raise();
 }

@@ -513,10 +513,10 @@ private slots:
         t.aplicarQuadro();
         QVERIFY(retencao.aviso()->isVisible());
         QCOMPARE(retencao.aviso()->text(), QString::fromUtf8("Atualização em pausa"));
-        // Inside the grid, clear of the rows under the pointer.
+        // On the grid's header, over no row: the rows held are the ones being read.
         const QRect sinal = retencao.aviso()->geometry();
-        QVERIFY(t.viewport()->geometry().contains(sinal));
-        QVERIFY(!sinal.contains(t.viewport()->mapTo(&t, ponto)));
+        QVERIFY(t.horizontalHeader()->geometry().contains(sinal));
+        QVERIFY(!sinal.intersects(t.viewport()->geometry()));
 
         agora = RetencaoPonteiro::LIMITE_MS - 1;
         retencao.verificar();
