@@ -5,6 +5,7 @@
 #include "suporte/capturalog.h"
 #include "suporte/areasdesktop.h"
 #include "suporte/executor.h"
+#include "suporte/idiomasteste.h"
 #include "suporte/respondedordialogos.h"
 #include "widgets/limitadorjanelas.h"
 
@@ -526,12 +527,11 @@ private slots:
     {
         QFETCH(QString, idioma);
         QFETCH(QRect, area);
-        QTranslator traducao;
-        QVERIFY(traducao.load(QStringLiteral(":/translations/velto_%1.qm").arg(idioma)));
-        QCoreApplication::installTranslator(&traducao);
+        auto traducao = std::make_unique<TraducaoInstalada>(idioma);
+        QVERIFY(traducao->carregada());
         m_dialogo = std::make_unique<frmConfig>(nullptr, m_conf.get(), qApp, m_janela.get(),
                                                 QStringLiteral("4.32.0"));
-        QCoreApplication::removeTranslator(&traducao);
+        traducao.reset();
         m_conf->setCorOcorrencia(16777152);
         m_conf->setCorSemSinal(11184895);
         abrirLogado(QStringLiteral("ana"));

@@ -5,6 +5,7 @@
 #include "jornada/bancadajornada.h"
 #include "jornada/frmmanutencaoponto.h"
 #include "jornada/frmupdatesponto.h"
+#include "suporte/idiomasteste.h"
 #include "suporte/respondedordialogos.h"
 #include "suporte/textoscortados.h"
 
@@ -15,8 +16,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTranslator>
 #include <QTest>
+
+#include <memory>
 
 // The time-clock maintenance of one driver: its marks as the server lists them, with the start
 // of each working day named and the days set apart, and the mark editor's checks.
@@ -175,23 +177,17 @@ private slots:
         QCOMPARE(janela->marcasListadas().size(), 3);
     }
 
-    void colunasInteiras_data()
-    {
-        QTest::addColumn<QString>("idioma");
-        for (const char *idioma : {"pt_BR", "es_AR", "en_GB"})
-            QTest::newRow(idioma) << QString::fromLatin1(idioma);
-    }
+    void colunasInteiras_data() { linhasDeIdioma(); }
 
     // Both tables show their titles and cells whole, the justification's too, in each
     // language: the window opens as wide as its columns where the screen has the room.
     void colunasInteiras()
     {
         QFETCH(QString, idioma);
-        QTranslator traducao;
-        QVERIFY(traducao.load(QStringLiteral(":/translations/velto_%1.qm").arg(idioma)));
-        QCoreApplication::installTranslator(&traducao);
+        auto traducao = std::make_unique<TraducaoInstalada>(idioma);
+        QVERIFY(traducao->carregada());
         auto janela = abrir();
-        QCoreApplication::removeTranslator(&traducao);
+        traducao.reset();
         const QList<Pacote> p = pacotes(2);
         QCOMPARE(p.size(), 2);
         janela->getAusenciaOk(p.at(0).ticket,

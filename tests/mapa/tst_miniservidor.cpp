@@ -5,6 +5,7 @@
 #include "suporte/capturalog.h"
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"
+#include "suporte/idiomasteste.h"
 #include "suporte/privado.h"
 
 #include <QDir>
@@ -16,7 +17,6 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 #include <QUrl>
 #include <QWidget>
 
@@ -576,12 +576,11 @@ private slots:
         QFETCH(QString, idioma);
         QFETCH(QStringList, linhas);
         gravarPosicaoPertoDaBase();
-        QTranslator traducao;
-        QVERIFY(traducao.load(QStringLiteral(":/translations/velto_%1.qm").arg(idioma)));
-        QCoreApplication::installTranslator(&traducao);
+        auto traducao = std::make_unique<TraducaoInstalada>(idioma);
+        QVERIFY(traducao->carregada());
         miniServidor feed(m_janela.get(), m_conf.get());
         const QString kml = feed.montarKml();
-        QCoreApplication::removeTranslator(&traducao);
+        traducao.reset();
         for (const QString &linha : qAsConst(linhas))
             QVERIFY2(kml.contains(linha), qPrintable(linha));
         for (const char *portugues : {"Velocidade:", "Ignição:", "Equipamento:", "Odômetro:"})

@@ -3,6 +3,7 @@
 #include "motoristas/frmembarquemultiplosmotoristas.h"
 #include "sessao/sessaocomloja.h"
 #include "suporte/executor.h"
+#include "suporte/idiomasteste.h"
 #include "suporte/respondedordialogos.h"
 #include "suporte/textoscortados.h"
 
@@ -14,7 +15,6 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
-#include <QTranslator>
 
 #include <memory>
 
@@ -177,11 +177,10 @@ private slots:
     // whole, and the hire-time caption is in the window's font, as its neighbours are.
     void tabelasComEspaco()
     {
-        QTranslator traducao;
-        QVERIFY(traducao.load(QStringLiteral(":/translations/velto_pt_BR.qm")));
-        QCoreApplication::installTranslator(&traducao);
+        auto traducao = std::make_unique<TraducaoInstalada>(QStringLiteral("pt_BR"));
+        QVERIFY(traducao->carregada());
         m_janela = std::make_unique<frmEmbarqueMultiplosMotoristas>(nullptr, &m_sessao->conf);
-        QCoreApplication::removeTranslator(&traducao);
+        traducao.reset();
         connect(m_janela.get(), &frmEmbarqueMultiplosMotoristas::getMotoristas, this,
                 [this](QObject *s) {
                     m_pedidos.append(
@@ -208,21 +207,15 @@ private slots:
                  QString::fromUtf8("Relatório"));
     }
 
-    void tabelasInteiras_data()
-    {
-        QTest::addColumn<QString>("idioma");
-        for (const char *idioma : {"pt_BR", "es_AR", "en_GB"})
-            QTest::newRow(idioma) << QString::fromLatin1(idioma);
-    }
+    void tabelasInteiras_data() { linhasDeIdioma(); }
 
     // A client's drivers and vehicles, in each language: every title and cell of both tables
     // reads whole, the window as wide as its tables where the screen has the room.
     void tabelasInteiras()
     {
         QFETCH(QString, idioma);
-        QTranslator traducao;
-        QVERIFY(traducao.load(QStringLiteral(":/translations/velto_%1.qm").arg(idioma)));
-        QCoreApplication::installTranslator(&traducao);
+        auto traducao = std::make_unique<TraducaoInstalada>(idioma);
+        QVERIFY(traducao->carregada());
         m_janela = std::make_unique<frmEmbarqueMultiplosMotoristas>(nullptr, &m_sessao->conf);
         connect(m_janela.get(), &frmEmbarqueMultiplosMotoristas::getMotoristas, this,
                 [this](QObject *s) {
@@ -236,7 +229,7 @@ private slots:
              motorista(2, QStringLiteral("Bruno"), 4, QStringLiteral("2019-05-02"),
                        QStringLiteral("AE"), QStringLiteral("Agregado"))});
         ativar("cbCliente", 4u);
-        QCoreApplication::removeTranslator(&traducao);
+        traducao.reset();
         QVERIFY(QTest::qWaitForWindowExposed(m_janela.get()));
         QCOMPARE(campo<QTableWidget>("tbwPlaca")->rowCount(), 5);
         QTRY_COMPARE(tabelasCortadas(m_janela.get()).join(QStringLiteral("; ")), QString());

@@ -9,6 +9,7 @@
 #include "sessao/userconfigs.h"
 #include "suporte/atalhos.h"
 #include "suporte/executor.h"
+#include "suporte/idiomasteste.h"
 #include "suporte/respondedordialogos.h"
 #include "suporte/textoscortados.h"
 #include "veiculo/frmveiculo.h"
@@ -508,15 +509,8 @@ class TesteJanelasDemoIdiomas : public QObject
 {
     Q_OBJECT
 
-    static void linhasIdiomas()
-    {
-        QTest::addColumn<QString>("idioma");
-        for (const char *idioma : {"pt_BR", "es_AR", "en_GB"})
-            QTest::newRow(idioma) << QString::fromLatin1(idioma);
-    }
-
 private slots:
-    void listasSemRolagemLateral_data() { linhasIdiomas(); }
+    void listasSemRolagemLateral_data() { linhasDeIdioma(); }
 
     // Each vehicle list sized to its entries shows them whole without a sideways scroll bar:
     // the QZT alert register's (its first rule chosen), the logins register's (its first
@@ -545,7 +539,7 @@ private slots:
         QVERIFY2(deLado.isEmpty(), qPrintable(deLado.join(QStringLiteral("; "))));
     }
 
-    void veiculoMostraOsTextosInteiros_data() { linhasIdiomas(); }
+    void veiculoMostraOsTextosInteiros_data() { linhasDeIdioma(); }
 
     // Every vehicle of the fleet that scripts/executar.sh starts, of its two clients, in the
     // vehicle window at its least width (the tests' screen is narrower than the window, as a

@@ -19,6 +19,7 @@
 #include "sessao/inicializacao.h"
 #include "sessao/userconfigs.h"
 #include "suporte/executor.h"
+#include "suporte/idiomasteste.h"
 #include "suporte/privado.h"
 #include "suporte/respondedordialogos.h"
 #include "veiculo/frmveiculo.h"
@@ -377,12 +378,7 @@ private slots:
             QVERIFY2(!acao(texto)->isEnabled(), texto);
     }
 
-    void menusEmOrdemAlfabetica_data()
-    {
-        QTest::addColumn<QString>("idioma");
-        for (const char *idioma : {"pt_BR", "es_AR", "en_GB"})
-            QTest::newRow(idioma) << QString::fromLatin1(idioma);
-    }
+    void menusEmOrdemAlfabetica_data() { linhasDeIdioma(); }
 
     // In every language each sorted menu of a session, sub-menus too, reads alphabetically by
     // what the operator sees, wherever a translation puts its mnemonic; in Portuguese the

@@ -11,6 +11,7 @@
 #include "sessao/inicializacao.h"
 #include "suporte/areasdesktop.h"
 #include "suporte/executor.h"
+#include "suporte/idiomasteste.h"
 #include "suporte/textoscortados.h"
 #include "veiculo/frmveiculo.h"
 #include "widgets/limitadorjanelas.h"
@@ -210,12 +211,7 @@ private slots:
         QVERIFY2(fora.isEmpty(), qPrintable(fora.join(QLatin1Char('\n'))));
     }
 
-    void filtrosDeColunaLegiveis_data()
-    {
-        QTest::addColumn<QString>("idioma");
-        for (const char *idioma : {"pt_BR", "es_AR", "en_GB"})
-            QTest::newRow(idioma) << QString::fromLatin1(idioma);
-    }
+    void filtrosDeColunaLegiveis_data() { linhasDeIdioma(); }
 
     // The grid's column filters, turned on, each read their whole placeholder ("(Filter
     // Registered on)" read "(Filter Registra…"), in the three languages.

@@ -3,6 +3,7 @@
 #include "sessao/sessaocomloja.h"
 #include "suporte/capturalog.h"
 #include "suporte/gravadornotificacoes.h"
+#include "suporte/idiomasteste.h"
 #include "suporte/respondedordialogos.h"
 #include "veiculo/sframeevento.h"
 
@@ -10,7 +11,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTranslator>
+
+#include <memory>
 #include <QTreeWidget>
 
 namespace {
@@ -233,12 +235,11 @@ private slots:
     {
         QFETCH(QString, idioma);
         QFETCH(int, tipo);
-        QTranslator traducao;
-        QVERIFY(traducao.load(QStringLiteral(":/translations/velto_%1.qm").arg(idioma)));
-        QCoreApplication::installTranslator(&traducao);
+        auto traducao = std::make_unique<TraducaoInstalada>(idioma);
+        QVERIFY(traducao->carregada());
         Sessao sessao;
         sFrameEvento painel(nullptr, tipo, &sessao.conf);
-        QCoreApplication::removeTranslator(&traducao);
+        traducao.reset();
         painel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&painel));
         for (const QPushButton *botao : painel.findChildren<QPushButton *>())
