@@ -27,7 +27,7 @@ bool frmMain::pedidoDaGrade(uint16_t ticket, uint16_t comando) const
 
 // Shows one report modally and destroys it when the operator closes it. A framed window has
 // the main window as parent and the "&Fechar" button; a plain one only "&Sair". Each is titled
-// with its report's name and opens at the size of its table unless a size is given.
+// with its report's name and opens at the size of its table, or at a size given if larger.
 void frmMain::exibirRelatorio(const QString &titulo, std::unique_ptr<modeloRelatorio> relatorio,
                               bool moldura, const QSize &tamanho, QSize *tamanhoFinal)
 {
@@ -55,10 +55,11 @@ void frmMain::exibirRelatorio(const QString &titulo, std::unique_ptr<modeloRelat
         layout->addWidget(botao);
     }
     connect(botao, &QPushButton::clicked, &janela, &QDialog::accept);
+    // A size kept for the window is the least it opens at: it still grows, within the screen,
+    // until its table's titles and cells read whole.
     if (tamanho.isValid())
         janela.resize(tamanho);
-    else
-        tamanhoTabela::ajustarJanela(&janela, {tabela});
+    tamanhoTabela::ajustarJanela(&janela, {tabela});
     janela.exec();
     if (tamanhoFinal)
         *tamanhoFinal = janela.size();

@@ -332,6 +332,24 @@ private slots:
         QCOMPARE(leitor.vistos.first().tamanho, QSize(640, 480));
     }
 
+    // The size kept at first is the settings' small default: the window still opens as wide
+    // as its table, so that no column needs the sideways scroll bar.
+    void loginOnlineCresceAteATabela()
+    {
+        m_conf->setTamJanRelLoginOnline(QSize(300, 200));
+        const uint16_t ticket = m_conf->novoComando(Comando::RelatorioLoginOnline, QVariant(),
+                                                    m_objetos->obj<tabelaMonitor>());
+        LeitorRelatorio leitor;
+        emit m_objetos->obj<comandos>()->relatorioLoginOnlineOk(
+            ticket, {1, 2}, {QStringLiteral("operador"), QStringLiteral("supervisao")},
+            {QStringLiteral("192.168.0.12"), QStringLiteral("172.16.5.8")},
+            {QStringLiteral("200.150.10.5"), QStringLiteral("200.150.10.9")},
+            {QStringLiteral("2026-12-14 15:11:39"), QStringLiteral("2026-12-14 15:12:01")});
+        QCOMPARE(leitor.vistos.size(), 1);
+        QVERIFY(leitor.vistos.first().tamanho.width() > 300);
+        QVERIFY(!leitor.vistos.first().deLado);
+    }
+
     void relatorioNoLimite_data()
     {
         QTest::addColumn<int>("relatorio");
