@@ -245,28 +245,26 @@ private slots:
         QCOMPARE(usuario->text(), QStringLiteral("usuario"));
     }
 
-    void idaEVolta_data()
-    {
-        QTest::addColumn<int>("indice");
-        for (int i = 0; i < chaves().size(); ++i)
-            QTest::newRow(chaves().at(i).nome) << i;
-    }
-
+    // Every key set away from its default, written by one main window and read back by the
+    // next: each comes back, and none is lost to another written beside it.
     void idaEVolta()
     {
-        QFETCH(int, indice);
-        const Chave &chave = chaves().at(indice);
         {
             cliConf conf;
             SemLogin semLogin;
             frmMain janela(&conf, qApp);
-            chave.definir(conf);
+            for (const Chave &chave : chaves())
+                chave.definir(conf);
             emit janela.signalWriteSettings();
         }
         cliConf lido;
         SemLogin semLogin;
         frmMain janela(&lido, qApp);
-        QVERIFY(chave.confere(lido));
+        QStringList perdidas;
+        for (const Chave &chave : chaves())
+            if (!chave.confere(lido))
+                perdidas << QString::fromLatin1(chave.nome);
+        QVERIFY2(perdidas.isEmpty(), qPrintable(perdidas.join(QStringLiteral(", "))));
     }
 
     void portaQueNaoENumeroDaZero_data()
