@@ -14,6 +14,7 @@
 import datetime
 import zlib
 
+import sim_acoes
 import sim_blocos
 import sim_frota
 import sim_idiomas
@@ -23,10 +24,12 @@ _texto = sim_blocos.texto
 
 HTML, PDF, CSV, KML, POS = 1, 2, 4, 8, 16
 MAX_OPERACOES = 50
-LOGINS = [(1, "operador", "192.168.0.12", "200.150.10.5", "2024-03-05 07:58:12"),
-          (4, "joana.silva", "10.0.0.31", "189.40.2.17", "2024-03-05 08:14:55"),
-          (7, "carlos.souza", "192.168.1.40", "177.22.91.3", "2024-03-05 09:02:40"),
-          (9, "supervisao", "172.16.5.8", "200.150.10.9", "2024-03-05 06:30:01")]
+# The operators on line, each with the minutes since it connected: the server dates a
+# connection as "dd/MM/yyyy hh:mm:ss", in its own time.
+LOGINS = [(1, "operador", "192.168.0.12", "200.150.10.5", 192),
+          (4, "joana.silva", "10.0.0.31", "189.40.2.17", 175),
+          (7, "carlos.souza", "192.168.1.40", "177.22.91.3", 128),
+          (9, "supervisao", "172.16.5.8", "200.150.10.9", 340)]
 ROTAS = [(0, ""), (3, "Entrega Centro"), (5, "Coleta Zona Sul"), (8, "Transferência CD")]
 INICIO_POSICOES = datetime.datetime(2024, 3, 5, 8, 0, 0)
 
@@ -170,9 +173,12 @@ class Relatorios:
 
     @staticmethod
     def logins_online(_valores, _cauda):
+        agora = sim_acoes.agora_servidor().replace(microsecond=0)
         return sim_blocos.lista([[["U", 0, ident], ["s", 1, login], ["s", 2, local],
-                                  ["s", 3, conexao], ["s", 4, data]]
-                                 for ident, login, local, conexao, data in LOGINS],
+                                  ["s", 3, conexao],
+                                  ["s", 4, (agora - datetime.timedelta(minutes=minutos))
+                                   .strftime("%d/%m/%Y %H:%M:%S")]]
+                                 for ident, login, local, conexao, minutos in LOGINS],
                                 por_chunk=2)
 
     @staticmethod
