@@ -254,7 +254,8 @@ void tabelaMonitor::colocarLinhas()
 }
 
 // Columns of names, with the characters a usual name of theirs takes ("Distribuidora Ibañez
-// Queiroz Ltda.", "Mercedes-Benz Actros"): narrower, the rows of one client or model read alike.
+// Queiroz Ltda.", "Mercedes-Benz Actros", a driver's first name and two surnames, "Conceição
+// Andrade Vasconcelos"): narrower, the rows of one client or model read alike.
 namespace {
 struct LarguraNome
 {
@@ -262,7 +263,7 @@ struct LarguraNome
     int caracteres;
 };
 constexpr LarguraNome LARGURAS_NOMES[] = {
-    {tabelaMonitor::ColCliente, 36},     {tabelaMonitor::ColMotorista, 24},
+    {tabelaMonitor::ColCliente, 36},     {tabelaMonitor::ColMotorista, 30},
     {tabelaMonitor::ColModelo, 20},      {tabelaMonitor::ColMunicipio, 20},
     {tabelaMonitor::ColRua, 28},         {tabelaMonitor::ColBairro, 20},
     {tabelaMonitor::ColRota, 20},        {tabelaMonitor::ColPontoEmbarcado, 20},

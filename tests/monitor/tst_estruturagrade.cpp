@@ -39,6 +39,9 @@ private slots:
             const char *nome;
         } nomes[] = {{tabelaMonitor::ColCliente, "Distribuidora Ibañez Queiroz Ltda."},
                      {tabelaMonitor::ColMotorista, "Raimundo Esteves Uchôa"},
+                     // A first name and two surnames, as most drivers sign theirs.
+                     {tabelaMonitor::ColMotorista, "Raimundo Esteves Magalhães"},
+                     {tabelaMonitor::ColMotorista, "Conceição Andrade Vasconcelos"},
                      {tabelaMonitor::ColModelo, "Mercedes-Benz Actros"}};
         const QString coordenadas[] = {formatarLatitude(-23.567890), formatarLongitude(-146.999)};
         QVERIFY(cabecalho->sectionSize(tabelaMonitor::ColLatitude)
