@@ -37,7 +37,7 @@ constexpr int ALTURA_MAPA_INICIAL = 300;
 // The width of a dock's title bar that shows its title whole: the text, the float and close
 // buttons beside it, and the style's margins around the text and between the buttons. Measured
 // rather than guessed: on a 1024-pixel screen the bottom row holds four docks side by side,
-// and a few pixels too many on each leave none for the column chooser's names.
+// two of them at about their titles' widths, and a few pixels too many on each come off the map.
 int larguraTitulo(const QDockWidget *dock)
 {
     int botoes = 0;
