@@ -37,7 +37,7 @@ constexpr int ALTURA_MAPA_INICIAL = 300;
 // The width of a dock's title bar that shows its title whole: the text, the float and close
 // buttons beside it, and the style's margins around the text and between the buttons. Measured
 // rather than guessed: on a 1024-pixel screen the bottom row holds four docks side by side,
-// and a few pixels too many on each leave none for the column chooser's names.
+// two of them at about their titles' widths, and a few pixels too many on each come off the map.
 int larguraTitulo(const QDockWidget *dock)
 {
     int botoes = 0;
@@ -81,14 +81,27 @@ QListWidget *novoResumo(sDockWidget *dock)
 }
 
 // The width that shows a dock's scrolled content whole beside its vertical scroll bar: the
-// column chooser's longest column name in the language chosen.
-int larguraDoConteudo(const QDockWidget *dock)
+// column chooser's longest column name in the language chosen; for a summary, which the
+// session fills after the first layout, an entry of 'letras' characters with its icon.
+int larguraDoConteudo(const QDockWidget *dock, int letras)
 {
-    const auto *rolagem = qobject_cast<const QScrollArea *>(dock->widget());
-    if (!rolagem || !rolagem->widget())
+    const auto *rolagem = qobject_cast<const QAbstractScrollArea *>(dock->widget());
+    if (!rolagem)
         return 0;
-    const int barra = rolagem->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, rolagem);
-    return rolagem->widget()->sizeHint().width() + rolagem->frameWidth() * 2 + barra;
+    const QStyle *estilo = rolagem->style();
+    int conteudo = 0;
+    if (const auto *area = qobject_cast<const QScrollArea *>(rolagem)) {
+        conteudo = area->widget() ? area->widget()->sizeHint().width() : 0;
+    } else if (const auto *lista = qobject_cast<const QListWidget *>(rolagem);
+               lista && letras > 0) {
+        const int margem = estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lista) + 1;
+        conteudo = lista->iconSize().width() + lista->fontMetrics().averageCharWidth() * letras
+                   + margem * 2;
+    }
+    if (conteudo <= 0)
+        return 0;
+    return conteudo + rolagem->frameWidth() * 2
+           + estilo->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, rolagem);
 }
 
 // The height that shows 'linhas' rows of the grid under its header, a sideways scroll bar
@@ -223,23 +236,31 @@ void frmMain::alturaInicialDocas()
     }
     // Across the row, the map takes the largest share: a docked map narrower than its tool bar
     // shows a strip of streets. The summaries and the message panel share the rest, each column
-    // no narrower than the wider title of its two docks. The column chooser holds short names,
-    // but is never narrower than its longest one in the language chosen where the row has room.
-    // Room a dock needs beyond its share comes off the summaries first, whose entries wrap, then
-    // off the map down to a third of the row, and only then off the map and the chooser alike:
-    // taken from all in proportion, the map lost a sixth of its width to a long language's
-    // column names.
+    // no narrower than the wider title of its two docks, and the alert summary, where the row
+    // has room, no narrower than a rule of 32 characters with its count on its one line
+    // (novoResumo(): "Alarma: Caja EN ESTADO ACTIVO (3)"). The column chooser is no narrower
+    // than its longest name in the language chosen where the row has room. What the operator
+    // watches keeps its room longest: room a dock needs beyond its share comes off the alert
+    // summary's beyond its rule, then off the message summary down to its title, then off the
+    // column chooser, a setting, down to its title (its names elide, each whole in its tool
+    // tip), then off the map down to a third of the row, and only then off all alike. With the
+    // chooser's names whole, a 1024-pixel screen cut the alerts' rules in Spanish to "Alarma:
+    // Puertas EN EST"; taken from all in proportion, the map lost a sixth of its width to a
+    // long language's column names.
     constexpr int NUNCA = -1;
+    constexpr int CONTEUDO = -2; // its content's width (larguraDoConteudo())
     const struct
     {
         const char *nome;
         const char *abaixo; // the dock split under it, in the same column
         int parte; // in hundredths of the width
-        int pisos[3]; // in each round, hundredths of the width it gives room down to, or NUNCA
-    } partes[] = {{"dockColunas", nullptr, 12, {NUNCA, NUNCA, 0}},
-                  {"dockMapa", nullptr, 42, {NUNCA, 33, 0}},
-                  {"dockAlertas", "dockMensagensSistema", 25, {0, NUNCA, NUNCA}},
-                  {"dockMensagens", "dockMacros", 21, {0, NUNCA, NUNCA}}};
+        int letras;   // for a summary, the characters of an entry its content shows whole
+        int pisos[5]; // in each round, hundredths of the width it gives room down to, or as named
+    } partes[]
+        = {{"dockColunas", nullptr, 12, 0, {NUNCA, NUNCA, 0, NUNCA, NUNCA}},
+           {"dockMapa", nullptr, 42, 0, {NUNCA, NUNCA, NUNCA, 33, 0}},
+           {"dockAlertas", "dockMensagensSistema", 25, 32, {CONTEUDO, NUNCA, NUNCA, NUNCA, 0}},
+           {"dockMensagens", "dockMacros", 21, 0, {NUNCA, 0, NUNCA, NUNCA, NUNCA}}};
     constexpr int RODADAS = int(std::size(partes[0].pisos));
     // The least width the main window's layout grants a dock: its title's (novaDock()).
     const auto minimoDe = [this](const char *nome) {
@@ -263,12 +284,14 @@ void frmMain::alturaInicialDocas()
             continue;
         const int parte = largura * p.parte / 100;
         const int minimo = qMax(minimoDe(p.nome), minimoDe(p.abaixo));
+        const int conteudo = larguraDoConteudo(doca, p.letras);
         fila.append(doca);
-        larguras.append(std::max({parte, larguraDoConteudo(doca), minimo}));
+        larguras.append(std::max({parte, conteudo, minimo}));
         std::array<int, RODADAS> emPixels{};
         for (int r = 0; r < RODADAS; ++r)
-            emPixels[r] = p.pisos[r] == NUNCA ? larguras.last()
-                                              : qMax(minimo, largura * p.pisos[r] / 100);
+            emPixels[r] = p.pisos[r] == NUNCA      ? larguras.last()
+                          : p.pisos[r] == CONTEUDO ? qMax(minimo, conteudo)
+                                                   : qMax(minimo, largura * p.pisos[r] / 100);
         pisos.append(emPixels);
         excesso += larguras.last() - parte;
     }

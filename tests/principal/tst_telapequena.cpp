@@ -1,4 +1,6 @@
 #include "comum/nomesacoes.h"
+#include "dados/dadosatuador.h"
+#include "dados/dadosocorrencia.h"
 #include "mapa/graphicsviewmapa.h"
 #include "mapa/smapa.h"
 #include "monitor/tabelamonitor.h"
@@ -23,10 +25,11 @@
 #include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QScreen>
@@ -78,6 +81,118 @@ void verificarCentrada(const QWidget *janela, const QWidget &sobre)
     QVERIFY2(qAbs(distancia.x()) <= 20 && qAbs(distancia.y()) <= 50,
              qPrintable(textoRetangulo(moldura) + QStringLiteral(" over ")
                         + textoRetangulo(sobre.frameGeometry())));
+}
+
+// A session model in one language, as start-up chooses it, for a test's main window; the
+// tests after it find the client in Portuguese again.
+class SessaoNoIdioma
+{
+public:
+    explicit SessaoNoIdioma(const QString &idioma) { escolher(idioma); }
+    ~SessaoNoIdioma() { escolher(QStringLiteral("pt_BR")); }
+    Q_DISABLE_COPY(SessaoNoIdioma)
+
+    cliConf conf;
+
+private:
+    void escolher(const QString &idioma)
+    {
+        conf.setIdioma(idioma);
+        Inicializacao::escolherLocale(conf, QLocale(QStringLiteral("pt_BR")));
+    }
+};
+
+// Shows 'janela' as large as a desktop of 'tela', its frame included, and lays its docks out as
+// its first show there does. Without the program's window fitting, which keeps a window within
+// the offscreen screen (800 pixels): the main window is built without it.
+bool primeiroLeiaute(QMainWindow &janela, const QSize &tela)
+{
+    janela.showNormal();
+    const QMargins moldura = LimitadorJanelas::moldura(&janela);
+    janela.resize(tela.width() - moldura.left() - moldura.right(),
+                  tela.height() - moldura.top() - moldura.bottom());
+    if (!QTest::qWaitForWindowExposed(&janela)
+        || !QMetaObject::invokeMethod(&janela, "alturaInicialDocas"))
+        return false;
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// The demo's occurrences as its server sends them in 'idioma': the equipment names and the
+// texts the drivers typed in that language, a few occurrences of each rule, so that each entry
+// ends in its count.
+void ocorrenciasDaDemo(cliConf &conf, const QString &idioma)
+{
+    const int coluna = idioma == QLatin1String("es_AR")   ? 1
+                       : idioma == QLatin1String("en_GB") ? 2
+                                                          : 0;
+    const struct
+    {
+        uint16_t codigo;
+        char tipo;
+        const char *nomes[3];
+    } atuadores[] = {{13, 'S', {"Botão de pânico", "Botón de pánico", "Panic button"}},
+                     {14, 'S', {"Teste de pânico", "Prueba de pánico", "Panic test"}},
+                     {20, 'V', {"Velocidade", "Velocidad", "Speed"}},
+                     {246, 'E', {"Portas", "Puertas", "Doors"}},
+                     {249, 'E', {"Baú", "Caja", "Cargo box"}},
+                     {224, 'X', {"Terminal KB70", "Terminal KB70", "KB70 terminal"}}};
+    for (const auto &a : atuadores)
+        conf.insAtuador(
+            dadosAtuador(a.codigo, QString::fromUtf8(a.nomes[coluna]), uint8_t(a.tipo), 7));
+    const struct
+    {
+        const char *configuracoes[3];
+        uint32_t tipo;
+        int vezes;
+    } regras[] = {
+        {{"13 S 1", "13 S 1", "13 S 1"}, 0, 4},
+        {{"20 > 90", "20 > 90", "20 > 90"}, 6, 6},
+        {{"249 E 1", "249 E 1", "249 E 1"}, 6, 3},
+        {{"246 E 1", "246 E 1", "246 E 1"}, 6, 5},
+        {{"14 S 1", "14 S 1", "14 S 1"}, 9, 2},
+        {{"224 M Pneu^furado^no^km^42", "224 M Goma^pinchada^en^el^km^42",
+          "224 M Flat^tyre^at^km^42"},
+         2,
+         3},
+        {{"224 M Entrega^concluída", "224 M Entrega^concluida", "224 M Delivery^completed"}, 1, 4},
+        {{"224 M Parada^para^almoço", "224 M Parada^para^almorzar", "224 M Lunch^stop"}, 3, 2},
+        {{"224 M Chegada^ao^cliente", "224 M Llegada^al^cliente", "224 M Arrived^at^the^customer"},
+         8,
+         3}};
+    uint64_t id = 0;
+    for (const auto &r : regras)
+        for (int i = 0; i < r.vezes; ++i)
+            conf.insOcorrencia(dadosOcorrencia(++id, 7, QString::fromUtf8(r.configuracoes[coluna]),
+                                               QStringLiteral("240 S 1"), QString(),
+                                               QStringLiteral("2026-12-01 10:00:00"), QString(),
+                                               QString(), r.tipo, QString(), QString(), 0));
+}
+
+// The column chooser's names that the operator cannot read where the chooser shows them: cut
+// at the edge of its view, or, where 'inteiros', shown elided at all. An elided name keeps the
+// whole one in its tool tip.
+QStringList nomesIlegiveis(const QMainWindow &janela, bool inteiros)
+{
+    QStringList ilegiveis;
+    const auto *doca = janela.findChild<QDockWidget *>(QStringLiteral("dockColunas"));
+    const auto *rolagem = doca ? qobject_cast<const QScrollArea *>(doca->widget()) : nullptr;
+    if (!rolagem)
+        return {QStringLiteral("no column chooser")};
+    const QWidget *vista = rolagem->viewport();
+    for (const sCheckColuna *caixa : doca->findChildren<sCheckColuna *>()) {
+        if (!caixa->isVisibleTo(&janela))
+            continue;
+        const bool dentro = caixa->mapTo(vista, QPoint()).x() + caixa->width() <= vista->width();
+        const bool inteiro = caixa->width() >= caixa->sizeHint().width();
+        if (!dentro || (!inteiro && (inteiros || caixa->toolTip() != caixa->text())))
+            ilegiveis << QStringLiteral("%1 (%2 of %3 px, view %4)")
+                             .arg(caixa->text())
+                             .arg(caixa->width())
+                             .arg(caixa->sizeHint().width())
+                             .arg(vista->width());
+    }
+    return ilegiveis;
 }
 
 } // namespace
@@ -167,9 +282,8 @@ private slots:
         QFETCH(QRect, area);
         QStringList fora;
         {
-            cliConf conf;
-            conf.setIdioma(idioma);
-            Inicializacao::escolherLocale(conf, QLocale(QStringLiteral("pt_BR")));
+            SessaoNoIdioma sessao(idioma);
+            cliConf &conf = sessao.conf;
             SemLogin semLogin;
             frmMain janela(&conf, qApp);
             // The main window with the windows it holds: what its docks and tool bars need
@@ -205,9 +319,6 @@ private slots:
                                 .arg(minimo.height());
             }
         }
-        cliConf portugues;
-        portugues.setIdioma(QStringLiteral("pt_BR"));
-        Inicializacao::escolherLocale(portugues, QLocale(QStringLiteral("pt_BR")));
         QVERIFY2(fora.isEmpty(), qPrintable(fora.join(QLatin1Char('\n'))));
     }
 
@@ -221,9 +332,8 @@ private slots:
         QStringList cortados;
         int filtros = 0;
         {
-            cliConf conf;
-            conf.setIdioma(idioma);
-            Inicializacao::escolherLocale(conf, QLocale(QStringLiteral("pt_BR")));
+            SessaoNoIdioma sessao(idioma);
+            cliConf &conf = sessao.conf;
             SemLogin semLogin;
             frmMain janela(&conf, qApp);
             janela.show();
@@ -249,9 +359,6 @@ private slots:
                                     .arg(espacoTexto(filtro));
             }
         }
-        cliConf portugues;
-        portugues.setIdioma(QStringLiteral("pt_BR"));
-        Inicializacao::escolherLocale(portugues, QLocale(QStringLiteral("pt_BR")));
         QVERIFY(filtros > 5);
         QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
     }
@@ -440,27 +547,20 @@ private slots:
         }
     }
 
-    // Without a saved layout the column chooser opens wide enough for its longest column name
-    // in each language on a 1280-pixel desktop; on a 1024-pixel one, where the other docks
-    // keep their titles whole, at least for the names of the columns the grid shows first
-    // ("Conductor conectado" in Spanish).
+    // In the offscreen screen's font, a third larger than a desktop's, the bottom row has no
+    // room for the column chooser's longest names beside the summaries and the map even on a
+    // 1280-pixel desktop (filaDeBaixoParaOQueSeVigia() for a desktop's font): each name the
+    // chooser cannot show whole is elided, the whole name in its tool tip, and none is cut at
+    // the edge of its view.
     void colunasMostramOsNomes_data()
     {
         QTest::addColumn<QString>("idioma");
         QTest::addColumn<int>("largura");
-        QTest::addColumn<QString>("nome"); // a name the chooser shows whole; all at 1280
-        const struct
-        {
-            const char *idioma;
-            const char *nome;
-        } idiomas[] = {{"pt_BR", "Motorista Logado"},
-                       {"es_AR", "Conductor conectado"},
-                       {"en_GB", "Driver logged in"}};
-        for (const auto &i : idiomas) {
+        for (const char *idioma : {"pt_BR", "es_AR", "en_GB"}) {
             for (const int largura : {1280, 1024})
                 QTest::newRow(
-                    qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(i.idioma)).arg(largura)))
-                    << QString::fromLatin1(i.idioma) << largura << QString::fromLatin1(i.nome);
+                    qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(idioma)).arg(largura)))
+                    << QString::fromLatin1(idioma) << largura;
         }
     }
 
@@ -468,13 +568,10 @@ private slots:
     {
         QFETCH(QString, idioma);
         QFETCH(int, largura);
-        QFETCH(QString, nome);
-        QStringList cortadas;
-        bool achado = false;
+        QStringList ilegiveis;
         {
-            cliConf conf;
-            conf.setIdioma(idioma);
-            Inicializacao::escolherLocale(conf, QLocale(QStringLiteral("pt_BR")));
+            SessaoNoIdioma sessao(idioma);
+            cliConf &conf = sessao.conf;
             SemLogin semLogin;
             // Without the program's window fitting, which keeps a window within the offscreen
             // screen (800 pixels): the main window as wide as the desktop of the row.
@@ -484,32 +581,84 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&janela));
             // The first layout, as the window's first show on such a desktop makes it.
             QVERIFY(QMetaObject::invokeMethod(&janela, "alturaInicialDocas"));
-            auto *doca = janela.findChild<QDockWidget *>(QStringLiteral("dockColunas"));
-            QVERIFY(doca);
-            auto *rolagem = qobject_cast<QScrollArea *>(doca->widget());
-            QVERIFY(rolagem);
-            const QList<sCheckColuna *> caixas = janela.findChildren<sCheckColuna *>();
-            QVERIFY(!caixas.isEmpty());
+            QVERIFY(!janela.findChildren<sCheckColuna *>().isEmpty());
             QCoreApplication::processEvents();
-            const QWidget *vista = rolagem->viewport();
-            for (const sCheckColuna *caixa : caixas) {
-                achado = achado || caixa->text() == nome;
-                if (largura < 1280 && caixa->text() != nome)
-                    continue;
-                // The box's text, indicator included, within the view.
-                const int direita = caixa->mapTo(vista, QPoint()).x() + caixa->sizeHint().width();
-                if (direita > vista->width())
-                    cortadas << QStringLiteral("%1 (%2 > %3)")
-                                    .arg(caixa->text())
-                                    .arg(direita)
-                                    .arg(vista->width());
-            }
+            ilegiveis = nomesIlegiveis(janela, false);
         }
-        cliConf portugues;
-        portugues.setIdioma(QStringLiteral("pt_BR"));
-        Inicializacao::escolherLocale(portugues, QLocale(QStringLiteral("pt_BR")));
-        QVERIFY(achado);
-        QVERIFY2(cortadas.isEmpty(), qPrintable(cortadas.join(QStringLiteral(", "))));
+        QVERIFY2(ilegiveis.isEmpty(), qPrintable(ilegiveis.join(QStringLiteral(", "))));
+    }
+
+    void filaDeBaixoParaOQueSeVigia_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QSize>("tela");
+        for (const char *idioma : {"pt_BR", "es_AR", "en_GB"})
+            for (const QSize &tela : {QSize(1024, 768), QSize(1280, 800)})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2x%3")
+                                             .arg(QLatin1String(idioma))
+                                             .arg(tela.width())
+                                             .arg(tela.height())))
+                    << QString::fromLatin1(idioma) << tela;
+    }
+
+    // Without a saved layout the bottom row gives its room first to what the operator watches:
+    // the alert summary reads the demo's entries whole, or all but their last letters, and the
+    // map keeps the largest share; the column chooser, a setting, gives way, each name it no
+    // longer shows whole elided with the whole name in its tool tip, and keeps its names whole
+    // where the row has room. On a 1024x768 desktop in Spanish the chooser kept its longest
+    // name whole and the alerts their title's width ("Alarma: Puertas EN EST"); in Portuguese
+    // the map had a third of the row.
+    void filaDeBaixoParaOQueSeVigia()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(QSize, tela);
+        const FonteRestaurada fonte;
+        QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 9));
+        QStringList falhas;
+        QString medidas;
+        {
+            SessaoNoIdioma sessao(idioma);
+            cliConf &conf = sessao.conf;
+            SemLogin semLogin;
+            frmMain janela(&conf, nullptr);
+            ocorrenciasDaDemo(conf, idioma);
+            janela.reconstruirResumoOcorrencias();
+            QVERIFY(primeiroLeiaute(janela, tela));
+            const auto *mapa = janela.findChild<QDockWidget *>(QStringLiteral("dockMapa"));
+            QVERIFY(mapa);
+            int fila = 0;
+            for (const char *nome : {"dockColunas", "dockMapa", "dockAlertas", "dockMensagens"}) {
+                const auto *doca = janela.findChild<QDockWidget *>(QLatin1String(nome));
+                QVERIFY(doca);
+                medidas += QStringLiteral("%1 %2, ").arg(QLatin1String(nome)).arg(doca->width());
+                fila += doca->width();
+                if (doca->width() > mapa->width())
+                    falhas << QStringLiteral("%1 wider than the map").arg(QLatin1String(nome));
+            }
+            // As much as it kept in Spanish, the longest language, with the chooser's names
+            // whole.
+            if (mapa->width() * 100 < fila * 38)
+                falhas << QStringLiteral("map %1 of a row of %2").arg(mapa->width()).arg(fila);
+            const auto *alertas = janela.findChild<QDockWidget *>(QStringLiteral("dockAlertas"));
+            const auto *lista = alertas->findChild<QListWidget *>();
+            QVERIFY(lista);
+            QCOMPARE(lista->count(), 5);
+            int inteiras = 0;
+            for (int i = 0; i < lista->count(); ++i) {
+                const int largura = larguraEntrada(lista, lista->item(i));
+                const int vista = lista->viewport()->width();
+                inteiras += largura <= vista ? 1 : 0;
+                if (vista * 10 < largura * 9)
+                    falhas << QStringLiteral("%1 (%2 px of %3)")
+                                  .arg(lista->item(i)->text())
+                                  .arg(vista)
+                                  .arg(largura);
+            }
+            medidas += QStringLiteral("%1 of %2 alerts whole").arg(inteiras).arg(lista->count());
+            falhas << nomesIlegiveis(janela, tela.width() >= 1280);
+        }
+        QVERIFY2(falhas.isEmpty(),
+                 qPrintable(medidas + QLatin1Char('\n') + falhas.join(QLatin1Char('\n'))));
     }
 
     void mapaLegivelComOitoLinhasNaGrade_data()
@@ -541,13 +690,7 @@ private slots:
         SemLogin semLogin;
         cliConf conf;
         frmMain janela(&conf, nullptr);
-        janela.showNormal();
-        const QMargins moldura = LimitadorJanelas::moldura(&janela);
-        janela.resize(tela.width() - moldura.left() - moldura.right(),
-                      tela.height() - moldura.top() - moldura.bottom());
-        QVERIFY(QTest::qWaitForWindowExposed(&janela));
-        QVERIFY(QMetaObject::invokeMethod(&janela, "alturaInicialDocas"));
-        QCoreApplication::processEvents();
+        QVERIFY(primeiroLeiaute(janela, tela));
         const sMapa *mapa = janela.findChild<sMapa *>();
         const tabelaMonitor *grade = janela.findChild<tabelaMonitor *>();
         QVERIFY(mapa && grade);

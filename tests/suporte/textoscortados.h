@@ -28,6 +28,17 @@ inline int espacoTexto(const QLineEdit *campo)
            - margens.left() - margens.right() - 4;
 }
 
+// The width a list's entry needs to show whole: its text, its icon and the item's margins.
+inline int larguraEntrada(const QListWidget *lista, const QListWidgetItem *item)
+{
+    const QStyle *estilo = lista->style();
+    const int margem = (estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lista) + 1) * 2;
+    int largura = lista->fontMetrics().horizontalAdvance(item->text()) + margem;
+    if (!item->icon().isNull())
+        largura += lista->iconSize().width();
+    return largura;
+}
+
 // The texts of a window that its widgets show cut: list entries wider than the list's
 // viewport, and field texts wider than their field. Each described as "name: text".
 inline QStringList textosCortados(const QWidget *janela)
@@ -36,15 +47,11 @@ inline QStringList textosCortados(const QWidget *janela)
     for (const QListWidget *lista : janela->findChildren<QListWidget *>()) {
         if (!lista->isVisibleTo(janela))
             continue;
-        const QStyle *estilo = lista->style();
-        const int margem = (estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lista) + 1) * 2;
         for (int i = 0; i < lista->count(); ++i) {
             const QListWidgetItem *item = lista->item(i);
             if (item->isHidden())
                 continue;
-            int largura = lista->fontMetrics().horizontalAdvance(item->text()) + margem;
-            if (!item->icon().isNull())
-                largura += lista->iconSize().width();
+            const int largura = larguraEntrada(lista, item);
             if (largura > lista->viewport()->width())
                 cortados << QStringLiteral("%1 (%2 px of %3): %4")
                                 .arg(lista->objectName())

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QDockWidget>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,6 +20,8 @@
 #include <QMainWindow>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 namespace {
@@ -63,6 +66,8 @@ private slots:
     void listaMostraAsEntradasSemRolarDeLado_data();
     void listaMostraAsEntradasSemRolarDeLado();
     void checkColunaIdentificaSe();
+    void checkColunaEstreitaAbrevia_data();
+    void checkColunaEstreitaAbrevia();
     void comboEventoDicaDaEscolha();
     void checkBoxSomenteLeitura_data();
     void checkBoxSomenteLeitura();
@@ -173,6 +178,45 @@ void TstWidgetsCompartilhados::checkColunaIdentificaSe()
     QTRY_COMPARE(enfileirados.size(), 2);
     QCOMPARE(enfileirados.at(0).first, &caixa);
     QCOMPARE(enfileirados.at(1).second, 2);
+}
+
+void TstWidgetsCompartilhados::checkColunaEstreitaAbrevia_data()
+{
+    QTest::addColumn<int>("falta"); // pixels short of the whole name
+    QTest::newRow("inteira") << 0;
+    QTest::newRow("quase") << 10;
+    QTest::newRow("estreita") << 120;
+}
+
+// A column's box narrower than its name, as a narrow column chooser lays it out, shows the name
+// elided, the whole name in its tool tip; its text, and the name its state change reports, stay
+// whole. Whole, it shows the name as any check box does, without a tip.
+void TstWidgetsCompartilhados::checkColunaEstreitaAbrevia()
+{
+    QFETCH(int, falta);
+    QWidget janela;
+    auto *caixa = new sCheckColuna(QStringLiteral("Ponto de referência embarcado"), &janela);
+    const int largura = caixa->sizeHint().width() - falta;
+    QVERIFY(caixa->minimumSizeHint().width() < largura);
+    caixa->setGeometry(0, 0, largura, caixa->sizeHint().height());
+    janela.resize(caixa->size());
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    QCOMPARE(caixa->text(), QStringLiteral("Ponto de referência embarcado"));
+    QCOMPARE(caixa->toolTip(), falta > 0 ? caixa->text() : QString());
+    // Painted as a check box of the elided name.
+    QCheckBox igual(&janela);
+    igual.setChecked(true);
+    const QRect rotulo = [&] {
+        QStyleOptionButton opcao;
+        opcao.initFrom(caixa);
+        opcao.rect = caixa->rect();
+        return caixa->style()->subElementRect(QStyle::SE_CheckBoxContents, &opcao, caixa);
+    }();
+    igual.setText(caixa->fontMetrics().elidedText(caixa->text(), Qt::ElideRight, rotulo.width()));
+    QCOMPARE(igual.text().endsWith(QChar(0x2026)), falta > 0);
+    igual.setGeometry(caixa->geometry());
+    QCOMPARE(caixa->grab().toImage(), igual.grab().toImage());
 }
 
 void TstWidgetsCompartilhados::comboEventoDicaDaEscolha()
