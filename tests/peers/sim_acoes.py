@@ -72,6 +72,11 @@ def agora_servidor():
     return datetime.datetime.now(datetime.timezone.utc) - datetime.timedelta(hours=3)
 
 
+def texto_agora(antes=datetime.timedelta()):
+    """The server's wall-clock time, or that long before it, as it writes its dates."""
+    return (agora_servidor() - antes).strftime(FORMATO_DATA)
+
+
 def _linha_imagem(ident, data, camera, imagem_ok):
     """One position of the image list, its values in attributes as the server writes them."""
     def val(nome, valor):
@@ -217,7 +222,7 @@ class Acoes:
         if ident not in self.layouts:
             return _recusar("Layout inexistente")
         self.layout_no_veiculo[_numero(v.get(0))] = (ident, "P",
-                                                     agora_servidor().strftime(FORMATO_DATA))
+                                                     texto_agora())
         return _aceitar()
 
     def salvar_layout(self, v):
@@ -259,7 +264,7 @@ class Acoes:
         self.proxima_imagem += 1
         cor = ((37 * ident) % 256, (91 * ident) % 256, (53 * veioid) % 256)
         self.imagens.setdefault(veioid, {})[ident] = {
-            "data": agora_servidor().strftime(FORMATO_DATA), "camera": camera,
+            "data": texto_agora(), "camera": camera,
             "bytes": png(8 + ident % 5, 6, cor)}
         return ident
 
