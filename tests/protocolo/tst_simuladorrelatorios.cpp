@@ -53,6 +53,7 @@ private slots:
     void cleanup();
 
     void relatorioOperacaoEmVariosChunks();
+    void relatorioOperacaoDoPeriodo();
     void loginsOnline();
     void pdfAbertoPeloPdfinfo();
     void csvLidoPeloLeitorDeCsv();
@@ -122,6 +123,27 @@ void TesteSimuladorRelatorios::relatorioOperacaoEmVariosChunks()
     QCOMPARE(ok.at(0).at(2).toStringList().value(1), QStringLiteral("joana.silva"));
     QCOMPARE(ok.at(0).at(7).toStringList().value(1), QStringLiteral("Entrega Centro"));
     QCOMPARE(ok.at(0).at(6).value<QList<uint32_t>>().value(2), 5u);
+}
+
+// The operations come from the period asked, as the grid asks it (the last day, up to now),
+// dated as the server dates them.
+void TesteSimuladorRelatorios::relatorioOperacaoDoPeriodo()
+{
+    const QString formatoPedido = QStringLiteral("yyyy-MM-dd hh:mm");
+    const QDateTime fim = agoraDoServidor();
+    const QDateTime inicio = fim.addDays(-1);
+    QSignalSpy ok(m_comandos.get(), &comandos::relatorioOperacaoOk);
+    m_cliente->relatorioOperacao(this, 1234, inicio.toString(formatoPedido),
+                                 fim.toString(formatoPedido), 5);
+    QVERIFY(ok.wait(5000));
+    const QStringList datas
+        = ok.at(0).at(3).toStringList() + ok.at(0).at(5).toStringList();
+    QCOMPARE(datas.size(), 10);
+    for (const QString &texto : datas) {
+        QDateTime data = QDateTime::fromString(texto, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        data.setOffsetFromUtc(0);
+        QVERIFY2(data >= inicio.addSecs(-60) && data <= fim.addSecs(60), qPrintable(texto));
+    }
 }
 
 void TesteSimuladorRelatorios::loginsOnline()
