@@ -122,8 +122,6 @@ TEXTOS = {
     "Viagem longa": ("Viaje largo", "Long trip"),
     "Com paradas e abastecimento": ("Con paradas y carga de combustible",
                                     "With stops and refuelling"),
-    "Nenhum layout embarcado": ("Ningún diseño en el equipo", "No layout on the unit"),
-    "Embarcado": ("En el equipo", "On the unit"),
     "Confirmado": ("Confirmado", "Confirmed"),
     "Sequência": ("Secuencia", "Sequence"),
     "Saindo do cliente": ("Saliendo del cliente", "Leaving the customer"),
