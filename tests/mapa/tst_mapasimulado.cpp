@@ -46,8 +46,8 @@ private slots:
         // at the pixel the client's own geometry gives it.
         QCOMPARE(figura.pixelColor(300, 300), corCidade());
         const sMapaServidor *vista = m_mapa->servidorAtual();
-        const QPoint saoPaulo
-            = geometriaMapa::pixelDaCoordenada(-23.55, -46.63, vista->m_cx, vista->m_cy, vista->m_z);
+        const QPoint saoPaulo = geometriaMapa::pixelDaCoordenada(-23.55, -46.63, vista->m_cx,
+                                                                 vista->m_cy, vista->m_z);
         QVERIFY(QRect(0, 0, 600, 600).contains(saoPaulo));
         QCOMPARE(figura.pixelColor(saoPaulo), corCidade());
     }
@@ -72,10 +72,12 @@ private:
         m_mapa->verMapa(latitude, longitude, false, zoom);
         const uint16_t ticket = m_conf->novoComando(Comando::Report, QVariant(), m_mapa.get());
         m_mapa->reportOk(ticket, m_cliente);
-        if (!QTest::qWaitFor([this] {
-                return m_mapa->barraStatus()->currentMessage()
-                       == QStringLiteral("Imagem recebida.");
-            }, 5000)) {
+        if (!QTest::qWaitFor(
+                [this] {
+                    return m_mapa->barraStatus()->currentMessage()
+                           == QStringLiteral("Imagem recebida.");
+                },
+                5000)) {
             return QImage();
         }
         return m_mapa->cena()->backgroundBrush().texture().toImage();

@@ -5,7 +5,6 @@
 #include "sessao/cliconf.h"
 #include "suporte/simuladorservidor.h"
 
-#include <QDateTime>
 #include <QJsonObject>
 #include <QPointer>
 #include <QTcpSocket>
@@ -66,13 +65,6 @@ protected:
             },
             5000);
         return recebido;
-    }
-
-    // The simulated server's wall clock, three hours behind UTC as the real server's, by
-    // which it dates what it answers.
-    static QDateTime agoraDoServidor()
-    {
-        return QDateTime::currentDateTimeUtc().addSecs(-3 * 3600).toOffsetFromUtc(0);
     }
 
     // The packets of a code that arrived after the first 'desde' ones.

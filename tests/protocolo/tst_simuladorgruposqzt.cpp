@@ -150,8 +150,8 @@ void TesteSimuladorGruposQzt::areaQztGravadaVoltaNaLista()
     // Dated when it was saved, as the server writes its own time.
     QDateTime alterada
         = QDateTime::fromString(nova.getDtAlteracao(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    alterada.setOffsetFromUtc(0);
-    QVERIFY2(alterada.isValid() && qAbs(alterada.secsTo(agoraDoServidor())) < 120,
+    alterada.setTimeSpec(Qt::UTC);
+    QVERIFY2(alterada.isValid() && qAbs(alterada.secsTo(simuladorServidor::agora())) < 120,
              qPrintable(nova.getDtAlteracao()));
 
     m_cliente->excluirAreaQzt(this, id);

@@ -155,8 +155,8 @@ void TesteSimuladorKb70::layoutEnviadoEmbarcadoNoVeiculo()
     // The status text is the date the layout went on board, shown as "Executado em ...".
     QDateTime embarque = QDateTime::fromString(atual.at(0).at(5).toString(),
                                                QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    embarque.setOffsetFromUtc(0);
-    QVERIFY2(embarque.isValid() && qAbs(embarque.secsTo(agoraDoServidor())) < 120,
+    embarque.setTimeSpec(Qt::UTC);
+    QVERIFY2(embarque.isValid() && qAbs(embarque.secsTo(simuladorServidor::agora())) < 120,
              qPrintable(atual.at(0).at(5).toString()));
 
     // Vehicle 1 carries the first layout, whose entries of type 0 name its macros.

@@ -130,18 +130,17 @@ void TesteSimuladorRelatorios::relatorioOperacaoEmVariosChunks()
 void TesteSimuladorRelatorios::relatorioOperacaoDoPeriodo()
 {
     const QString formatoPedido = QStringLiteral("yyyy-MM-dd hh:mm");
-    const QDateTime fim = agoraDoServidor();
+    const QDateTime fim = simuladorServidor::agora();
     const QDateTime inicio = fim.addDays(-1);
     QSignalSpy ok(m_comandos.get(), &comandos::relatorioOperacaoOk);
     m_cliente->relatorioOperacao(this, 1234, inicio.toString(formatoPedido),
                                  fim.toString(formatoPedido), 5);
     QVERIFY(ok.wait(5000));
-    const QStringList datas
-        = ok.at(0).at(3).toStringList() + ok.at(0).at(5).toStringList();
+    const QStringList datas = ok.at(0).at(3).toStringList() + ok.at(0).at(5).toStringList();
     QCOMPARE(datas.size(), 10);
     for (const QString &texto : datas) {
         QDateTime data = QDateTime::fromString(texto, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        data.setOffsetFromUtc(0);
+        data.setTimeSpec(Qt::UTC);
         QVERIFY2(data >= inicio.addSecs(-60) && data <= fim.addSecs(60), qPrintable(texto));
     }
 }

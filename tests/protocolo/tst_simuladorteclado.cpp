@@ -208,7 +208,7 @@ void TesteSimuladorTeclado::relatorioDeMensagensEmChunks()
 void TesteSimuladorTeclado::relatorioDeMensagensDoPeriodo()
 {
     const QString formatoPedido = QStringLiteral("yyyy-MM-dd hh:mm");
-    const QDateTime fim = agoraDoServidor();
+    const QDateTime fim = simuladorServidor::agora();
     const QDateTime inicio = fim.addSecs(-3 * 3600);
     const auto relatorio = esperar(&comandos::relatorioMensagensOk, [&] {
         m_cliente->relatorioMensagens(this, 1234, inicio.toString(formatoPedido),
@@ -219,7 +219,7 @@ void TesteSimuladorTeclado::relatorioDeMensagensDoPeriodo()
     QDateTime anterior = fim.addSecs(60);
     for (const QString &texto : datas) {
         QDateTime data = QDateTime::fromString(texto, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        data.setOffsetFromUtc(0);
+        data.setTimeSpec(Qt::UTC);
         QVERIFY2(data >= inicio.addSecs(-60) && data < anterior, qPrintable(texto));
         anterior = data;
     }

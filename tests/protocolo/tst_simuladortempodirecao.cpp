@@ -222,7 +222,7 @@ void TesteSimuladorTempoDirecao::tabelaDeFeriadosGravadaEExcluida()
     const QList<stFeriado> nacionais = m_conf->getFeriadosByGrupo(1);
     QCOMPARE(nacionais.size(), 5);
     for (const stFeriado &feriado : nacionais)
-        QCOMPARE(feriado.data.year(), agoraDoServidor().date().year());
+        QCOMPARE(feriado.data.year(), simuladorServidor::agora().date().year());
 
     lidos.removeFirst();
     QVERIFY(!esperar(&comandos::insereAtualizaGrupoFeriadoOK, [&] {
@@ -301,7 +301,7 @@ void TesteSimuladorTempoDirecao::rotinaVoltaComoFoiEnviada()
     QCOMPARE(relatorios.at(0).status, 'G');
     // The demo's reports are last month's, processed this month; the routine's scheduled
     // one covers this month's days it names and runs next month.
-    const QDate hoje = agoraDoServidor().date();
+    const QDate hoje = simuladorServidor::agora().date();
     const QDate esteMes(hoje.year(), hoje.month(), 1);
     QCOMPARE(relatorios.at(0).dataInicial, esteMes.addMonths(-1));
     QCOMPARE(relatorios.at(0).dataFinal, esteMes.addDays(-1));
