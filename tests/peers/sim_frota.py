@@ -14,10 +14,13 @@ import random
 import struct
 import zoneinfo
 
+import sim_blocos
 from sim_blocos import ListaGrandeDemais
 from sim_idiomas import localizar
 
 ZONA_SERVIDOR = zoneinfo.ZoneInfo("America/Sao_Paulo")
+# Seconds between the positions of the position report.
+PASSO_RELATORIO = 10
 
 # Largest chunk body: a chunk's length travels in 16 bits.
 TAM_MAX_CHUNK = 65535
@@ -174,6 +177,12 @@ def agora_servidor():
 
 def texto_servidor(momento, formato="%Y-%m-%d %H:%M:%S"):
     return momento.astimezone(ZONA_SERVIDOR).strftime(formato)
+
+
+def _momento_servidor(texto):
+    """A date of a request, written in the server's time; None when it is none."""
+    momento = sim_blocos.data_pedida(texto)
+    return momento.replace(tzinfo=ZONA_SERVIDOR) if momento is not None else None
 
 
 # A number parameter whole (id byte, 16-bit length, value) in one packing, by letter: a big
@@ -671,16 +680,21 @@ class Frota:
                                 for m in self.macros],
                                por_chunk=4, contagem="<I", nome="macros")
 
-    def lista_relatorio_posicoes(self, veioid, quantidade):
+    def lista_relatorio_posicoes(self, veioid, quantidade, inicio="", fim=""):
+        """The vehicle's positions of the period asked (texts as the client writes them, in
+        the server's time), one for each ten seconds of the drive back from the period's end
+        or from now, at most the quantity asked."""
         p = dict(self.posicoes.get(veioid) or next(iter(self.posicoes.values())))
+        agora = agora_servidor().replace(microsecond=0)
+        ultima = min(_momento_servidor(fim) or agora, agora)
+        primeira = _momento_servidor(inicio) or ultima - datetime.timedelta(days=1)
+        total = max(0, min(quantidade, 500,
+                           int((ultima - primeira).total_seconds()) // PASSO_RELATORIO + 1))
         elementos = []
-        total = max(0, min(quantidade, 500))
-        agora = agora_servidor()
         for i in range(total):
             p = self._andar(p)
-            # The vehicle's last positions, one for each ten seconds of the drive, the last
-            # one now.
-            p["data"] = texto_servidor(agora - datetime.timedelta(seconds=10 * (total - 1 - i)))
+            p["data"] = texto_servidor(
+                ultima - datetime.timedelta(seconds=PASSO_RELATORIO * (total - 1 - i)))
             elementos.append(bloco(self.elemento_relatorio_posicao(p)))
         return lista_em_chunks(elementos, nome="relatorio de posicoes")
 

@@ -110,6 +110,35 @@ private slots:
             QVERIFY(!nome.at(1).toString().isEmpty());
     }
 
+    // The position report of a period gone by holds positions of that period, up to its
+    // end, as the server keeps its vehicles' history.
+    void relatorioDePosicoesDoPeriodo()
+    {
+        simuladorServidor servidor;
+        QVERIFY(servidor.iniciar({QStringLiteral("--frota"), QStringLiteral("3")}));
+        chicoteLogin chicote(servidor.porta());
+        QVERIFY(chicote.iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo")));
+        QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado, 10000);
+        // The period as the grid sends it, in the server's time: yesterday's morning.
+        const QDateTime agora = simuladorServidor::agora();
+        const QDateTime inicio(agora.date().addDays(-1), QTime(8, 0), Qt::UTC);
+        const QDateTime fim(agora.date().addDays(-1), QTime(9, 0), Qt::UTC);
+        const QString formato = QStringLiteral("yyyy-MM-dd hh:mm");
+        chicote.conf.limparRelatorioPosicoes();
+        QSignalSpy aceito(chicote.cmd.get(), &comandos::comandoAceito);
+        chicote.principal->relatorioPosicoes(this, 1, inicio.toString(formato),
+                                             fim.toString(formato), 20);
+        QTRY_COMPARE_WITH_TIMEOUT(aceito.count(), 1, 5000);
+        const QList<QStringList> linhas = chicote.conf.getRelatorioPosicoes();
+        QCOMPARE(linhas.size(), 1 + 20);
+        for (int i = 1; i < linhas.size(); ++i) {
+            QDateTime data = QDateTime::fromString(linhas.at(i).value(0),
+                                                   QStringLiteral("dd-MM-yyyy hh:mm:ss"));
+            data.setTimeSpec(Qt::UTC);
+            QVERIFY2(data >= inicio && data <= fim, qPrintable(linhas.at(i).value(0)));
+        }
+    }
+
     // The language and time zone the operator sets are what the next login's user settings
     // say, also from a server started afresh on the same preferences file.
     void preferenciasDoOperadorSobrevivemAoServidor()
