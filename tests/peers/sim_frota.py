@@ -258,6 +258,25 @@ def placa(rng):
     return "%s-%04d" % (letras, rng.randrange(10000))
 
 
+def _tensao(sorteio):
+    """The battery's voltage, 12.0 to 14.4 V, from a number drawn from 60 to 99."""
+    return 12.0 + (sorteio % 25) / 10.0
+
+
+def _estado_satelite(veiculo, _sorteio):
+    """The satellite state of a position: 1 (a satellite report) from a vehicle with satellite
+    equipment, 0 (terrestrial) from any other. The draw stays, so that the fleet a seed makes
+    is otherwise the same."""
+    return 1 if veiculo["veisatelital"] else 0
+
+
+def _estados(tipos, veioid, periodo):
+    """The values of a vehicle's inputs or outputs: each slot's device code, negative while the
+    device is off (one slot in 'periodo' is on), 0 for an empty slot."""
+    return [0 if tipo == 0 else tipo if (veioid + indice) % periodo == 0 else -tipo
+            for indice, tipo in enumerate(tipos)]
+
+
 class Frota:
     """A fleet made from its options. Lists are encoded once, on first use."""
 
@@ -347,18 +366,21 @@ class Frota:
         return {
             "veioid": veiculo["veioid"], "data": texto_servidor(quando),
             "velocidade": rng.randrange(0, 90), "ignicao": rng.choice([0, 1, 1]),
-            "bloqueio": 0, "bateria": rng.randrange(60, 100),
+            "bloqueio": 0, "tensao": _tensao(rng.randrange(60, 100)),
             "latitude": self.centro[0] + distancia * math.sin(angulo),
             "longitude": self.centro[1] + distancia * math.cos(angulo),
             "rumo": rng.random() * 360.0,
             "estado": "SP", "municipio": "São Paulo", "rua": rng.choice(RUAS),
             "bairro": rng.choice(BAIRROS), "pais": "Brasil", "numero": rng.randrange(1, 3000),
-            "satelite": rng.randrange(4, 13), "memoria": 0,
+            "satelite": _estado_satelite(veiculo, rng.randrange(4, 13)), "memoria": 0,
             "porenome": rng.choice(PONTOS), "hodometro": rng.randrange(10_000, 900_000),
             "rpm": rng.randrange(600, 2500), "horimetro": rng.randrange(1000, 90_000),
             # Half the terminals have a driver logged in: the vehicle's own driver (the one of
             # the same number, of the same client), filled in once the drivers are made.
             "motorista": rng.choice([0, 0, 1, 1]),
+            # Each input and output reports its device's code, negative while it is off.
+            "sensores": _estados(veiculo["sensores"], veiculo["veioid"], 3),
+            "saidas": _estados(veiculo["atuadores"], veiculo["veioid"], 5),
         }
 
     def _data_cadastro(self):
@@ -513,19 +535,21 @@ class Frota:
 
     @staticmethod
     def elemento_posicao(p):
+        sensores = p.get("sensores", [0] * 12)
+        saidas = p.get("saidas", [0] * 8)
         return ([("U", p["veioid"]), ("s", p["data"]), ("u", p["velocidade"]),
-                 ("u", p["ignicao"]), ("u", p["bloqueio"]), ("u", p["bateria"]),
+                 ("u", p["ignicao"]), ("u", p["bloqueio"]), ("u", int(p["tensao"])),
                  ("d", p["latitude"]), ("d", p["longitude"]), ("s", p["estado"]),
                  ("s", p["municipio"]), ("s", p["rua"]), ("s", p["bairro"]), ("s", p["pais"]),
                  ("H", p["numero"]), ("u", p["satelite"]), ("u", p["memoria"]),
                  ("s", p["porenome"])]
-                + [("h", p["ignicao"]), ("h", 0), ("h", 0), ("h", 0)]
-                + [("h", p["bloqueio"]), ("h", 0), ("h", 0), ("h", 0)]
-                + [("u", 1), ("s", str(p["hodometro"])), ("s", str(p["rpm"])), ("s", "-125"),
+                + [("h", x) for x in sensores[:4]] + [("h", x) for x in saidas[:4]]
+                + [("u", 1), ("s", str(p["hodometro"])),
+                   ("s", str(p["rpm"] if p["ignicao"] else 0)), ("s", "-125"),
                    ("s", "-125"), ("i", 7), ("U", 1500), ("H", int(p["rumo"]) % 360)]
-                + [("h", 0)] * 8 + [("h", 0)] * 4
+                + [("h", x) for x in sensores[4:12]] + [("h", x) for x in saidas[4:8]]
                 + [("U", p["horimetro"]), ("s", "-125"), ("U", p["motorista"]),
-                   ("s", "12.6"), ("s", "1")]
+                   ("s", "%.1f" % p["tensao"]), ("s", "1")]
                 + [("d", -125.0)] * 6)
 
     @staticmethod
@@ -556,12 +580,13 @@ class Frota:
     @staticmethod
     def elemento_relatorio_posicao(p):
         return ([("s", p["data"]), ("u", p["velocidade"]), ("u", p["ignicao"]),
-                 ("u", p["bloqueio"]), ("u", p["bateria"]), ("d", p["latitude"]),
+                 ("u", p["bloqueio"]), ("u", int(p["tensao"])), ("d", p["latitude"]),
                  ("d", p["longitude"]), ("s", p["estado"]), ("s", p["municipio"]),
                  ("s", p["rua"]), ("s", p["bairro"]), ("H", p["numero"]),
-                 ("u", p["satelite"]), ("u", p["memoria"]), ("u", 1), ("H", p["rpm"]),
+                 ("u", p["satelite"]), ("u", p["memoria"]), ("u", 1),
+                 ("H", p["rpm"] if p["ignicao"] else 0),
                  ("s", p["porenome"]), ("U", p["hodometro"]), ("U", 0), ("U", 0),
-                 ("s", "12.6"), ("s", "1"), ("U", 0), ("s", "-125"), ("s", "-125"),
+                 ("s", "%.1f" % p["tensao"]), ("s", "1"), ("U", 0), ("s", "-125"), ("s", "-125"),
                  ("s", "-125")])
 
     # ---- list bodies ----------------------------------------------------------------------

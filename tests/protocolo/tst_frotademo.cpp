@@ -110,6 +110,37 @@ private slots:
             QVERIFY(!nome.at(1).toString().isEmpty());
     }
 
+    // The last positions read as each vehicle's equipment reports them: a satellite state
+    // only from satellite equipment, each input and output as its device's code (negative
+    // while off), the battery in volts in both its fields, no engine turns with the ignition
+    // off.
+    void posicoesConformeOEquipamento()
+    {
+        simuladorServidor servidor;
+        QVERIFY(servidor.iniciar({QStringLiteral("--frota"), QStringLiteral("24")}));
+        chicoteLogin chicote(servidor.porta());
+        QVERIFY(chicote.iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo")));
+        QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado, 10000);
+        int satelitais = 0;
+        for (uint32_t veioid = 1; veioid <= 24; ++veioid) {
+            const dadosVeiculo veiculo = chicote.conf.getVeiculo(veioid);
+            const dadosVeiculo_posicao posicao = chicote.conf.getVeiculo_posicao(veioid);
+            const QByteArray nome = QByteArray::number(veioid);
+            QVERIFY2((posicao.getSatelite() != 0) == (veiculo.getSatelital() != 0), nome);
+            satelitais += posicao.getSatelite() != 0;
+            for (int k = 1; k <= 12; ++k)
+                QVERIFY2(qAbs(posicao.getSensor(k)) == veiculo.getSensor(k), nome);
+            for (int k = 1; k <= 8; ++k)
+                QVERIFY2(qAbs(posicao.getAtuador(k)) == veiculo.getAtuador(k), nome);
+            QVERIFY2(posicao.getBateria() >= 9 && posicao.getBateria() <= 30, nome);
+            QVERIFY2(int(posicao.getBateria2().toDouble()) == posicao.getBateria(), nome);
+            if (posicao.getIgnicao() == 0)
+                QVERIFY2(posicao.getRpm() == QLatin1String("0"), nome);
+        }
+        // The satellite AVL line's vehicles at least.
+        QVERIFY(satelitais >= 2);
+    }
+
     // The position report of a period gone by holds positions of that period, up to its
     // end, as the server keeps its vehicles' history.
     void relatorioDePosicoesDoPeriodo()
