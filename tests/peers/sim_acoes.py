@@ -34,6 +34,7 @@ Lists come in chunks of a few elements, as the server cuts them.
 import datetime
 
 import sim_blocos
+import sim_idiomas
 
 
 def quoteattr(texto):
@@ -211,10 +212,12 @@ class Acoes:
         veioid, ident = _numero(v.get(0)), _numero(v.get(1))
         acao = self.krv410.get(ident)
         if acao is None:
-            return _aceitar([["s", 0, "<p>Ação %d inexistente.</p>" % ident]])
-        return _aceitar([["s", 0, "<h3>%s</h3><p>Veículo %d</p><p>Condição: %s<br>Ação: %s<br>"
-                                  "Tempo: %d s</p>" % (acao[0], veioid, acao[2], acao[3],
-                                                       acao[1])]])
+            return _aceitar([["s", 0, sim_idiomas.formatar("<p>Ação %d inexistente.</p>",
+                                                            ident)]])
+        nome = sim_idiomas.traduzir(acao[0], sim_idiomas.atual())
+        return _aceitar([["s", 0, sim_idiomas.formatar(
+            "<h3>%s</h3><p>Veículo %d</p><p>Condição: %s<br>Ação: %s<br>Tempo: %d s</p>",
+            nome, veioid, acao[2], acao[3], acao[1])]])
 
     def desembarcar_layout(self, v):
         self.layout_no_veiculo.pop(_numero(v.get(0)), None)

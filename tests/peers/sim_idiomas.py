@@ -223,6 +223,61 @@ TEXTOS = {
     "Senha inválida": ("Contraseña inválida", "Invalid password"),
     "Nenhum layout VLQR embarcado": ("Ningún diseño VLQR en el equipo",
                                      "No VLQR layout on the unit"),
+    # the vehicle commands, as the pending-command list names them
+    "Desbloqueio": ("Desbloqueo", "Release immobiliser"),
+    "Atuador": ("Actuador", "Output"),
+    "Pausar GPRS": ("Pausar GPRS", "Pause GPRS"),
+    "Texto livre": ("Texto libre", "Free text"),
+    "Tempo de envio de posições": ("Intervalo de envío de posiciones",
+                                   "Position reporting interval"),
+    "Desativar tempo parado": ("Desactivar tiempo detenido", "Turn off time stopped"),
+    "Velocidade máxima": ("Velocidad máxima", "Maximum speed"),
+    "Desativar velocidade máxima": ("Desactivar velocidad máxima", "Turn off maximum speed"),
+    "Ativar análise de referência": ("Activar análisis de referencia",
+                                     "Turn on reference analysis"),
+    "Desativar análise de referência": ("Desactivar análisis de referencia",
+                                        "Turn off reference analysis"),
+    "Inibição de sensor": ("Inhibición de sensor", "Sensor inhibition"),
+    "Intervalo de posições satelital": ("Intervalo de posiciones satelital",
+                                        "Satellite position interval"),
+    "Inserir informação": ("Insertar información", "Insert information"),
+    "Tempo de envio de posições ignição desligada": (
+        "Intervalo de envío de posiciones con el encendido apagado",
+        "Position reporting interval, ignition off"),
+    "Tempo de envio de posições em pânico": ("Intervalo de envío de posiciones en pánico",
+                                             "Position reporting interval in panic"),
+    "Horímetro": ("Horómetro", "Hour meter"),
+    "Odômetro": ("Odómetro", "Odometer"),
+    "Bloqueio progressivo": ("Bloqueo progresivo", "Progressive immobiliser"),
+    "Velocidade máxima QZT": ("Velocidad máxima QZT", "QZT maximum speed"),
+    "Tempo de velocidade máxima QZT": ("Tiempo de velocidad máxima QZT",
+                                       "QZT maximum speed time"),
+    "Velocidade mínima QZT": ("Velocidad mínima QZT", "QZT minimum speed"),
+    "Tempo de velocidade mínima QZT": ("Tiempo de velocidad mínima QZT",
+                                       "QZT minimum speed time"),
+    "Modo seguro de entradas": ("Modo seguro de entradas", "Input safe mode"),
+    "Modo seguro de saídas": ("Modo seguro de salidas", "Output safe mode"),
+    "Resetar alarme": ("Restablecer alarma", "Reset alarm"),
+    "Desfazer alarme": ("Deshacer alarma", "Undo alarm"),
+    "Senha de coação": ("Contraseña de coacción", "Duress password"),
+    "Pausa automática": ("Pausa automática", "Automatic pause"),
+    # messages the server writes around a name or a number (formatar)
+    "<p>Ação %d inexistente.</p>": ("<p>Acción %d inexistente.</p>",
+                                    "<p>No such action %d.</p>"),
+    "<h3>%s</h3><p>Veículo %d</p><p>Condição: %s<br>Ação: %s<br>Tempo: %d s</p>": (
+        "<h3>%s</h3><p>Vehículo %d</p><p>Condición: %s<br>Acción: %s<br>Tiempo: %d s</p>",
+        "<h3>%s</h3><p>Vehicle %d</p><p>Condition: %s<br>Action: %s<br>Time: %d s</p>"),
+    "Grupo %s enviado para %d veículo(s).": ("Grupo %s enviado a %d vehículo(s).",
+                                             "Group %s sent to %d vehicle(s)."),
+    "Grupo removido de %d de %d veículo(s).": ("Grupo quitado de %d de %d vehículo(s).",
+                                               "Group removed from %d of %d vehicle(s)."),
+    # driver and login types of the driver registers
+    "Funcionário": ("Empleado", "Employee"),
+    "Agregado": ("Agregado", "Owner-driver"),
+    "Terceiro": ("Tercerizado", "Contractor"),
+    "Login": ("Login", "Login"),
+    "Chaveiro": ("Llavero", "Key fob"),
+    "Login e chaveiro": ("Login y llavero", "Login and key fob"),
     # refusals of the registers and of the session
     "Sessão inválida": ("Sesión inválida", "Invalid session"),
     "Área não encontrada": ("Área no encontrada", "Area not found"),
@@ -314,7 +369,7 @@ def traduzir(texto, idioma):
     inteiro = TEXTOS.get(texto)
     if inteiro is not None:
         return inteiro[coluna]
-    for separador in ("|", ";"):
+    for separador in ("$|$", "|", ";"):
         if separador in texto:
             return separador.join(traduzir(parte, idioma) for parte in texto.split(separador))
     if "^" in texto:
@@ -330,6 +385,12 @@ def traduzir(texto, idioma):
         if inicio is not None:
             return " ".join([inicio[coluna]] + palavras[fim:])
     return texto
+
+
+def formatar(modelo, *valores):
+    """A message of the server's own around names or numbers, in the language of the answer
+    being written: its text is looked up before the values go in."""
+    return traduzir(modelo, atual()) % valores
 
 
 def localizar_elemento(elemento, idioma):

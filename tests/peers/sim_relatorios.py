@@ -50,11 +50,10 @@ def _inicio(valores):
 
 def _titulo(relatorio, veioid):
     """The report's name in the operator's language, and the vehicle's when it has one."""
-    idioma = sim_idiomas.atual()
-    nome = sim_idiomas.traduzir(NOMES.get(relatorio, ""), idioma)
+    nome = sim_idiomas.traduzir(NOMES.get(relatorio, ""), sim_idiomas.atual())
     if not veioid:
-        return nome or sim_idiomas.traduzir("Relatório %d", idioma) % relatorio
-    veiculo = sim_idiomas.traduzir("Relatório %d do veículo %d", idioma) % (relatorio, veioid)
+        return nome or sim_idiomas.formatar("Relatório %d", relatorio)
+    veiculo = sim_idiomas.formatar("Relatório %d do veículo %d", relatorio, veioid)
     return "%s - %s" % (nome, veiculo) if nome else veiculo
 
 

@@ -3,6 +3,7 @@
 #include "suporte/executor.h"
 #include "suporte/simuladorservidor.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -139,6 +140,54 @@ private slots:
         }
         // The satellite AVL line's vehicles at least.
         QVERIFY(satelitais >= 2);
+    }
+
+    // An English-speaking operator reads the server's own texts in English: the commands the
+    // pending list names, the messages written around a name or a number, the driver
+    // register's types.
+    void textosDoServidorNoIdiomaDoOperador()
+    {
+        QTemporaryDir pasta;
+        QFile preferencias(pasta.filePath(QStringLiteral("preferencias.json")));
+        QVERIFY(preferencias.open(QIODevice::WriteOnly));
+        preferencias.write("{\"idioma\": 4, \"fuso\": \"\"}");
+        preferencias.close();
+        simuladorServidor servidor;
+        QVERIFY(servidor.iniciar({QStringLiteral("--frota"), QStringLiteral("3"),
+                                  QStringLiteral("--preferencias"), preferencias.fileName()}));
+        chicoteLogin chicote(servidor.porta());
+        QVERIFY(chicote.iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo")));
+        QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado, 10000);
+        tcpClient *principal = chicote.principal.get();
+        comandos *cmd = chicote.cmd.get();
+
+        QSignalSpy pendentes(cmd, &comandos::getComandosPendentesOk);
+        principal->tempoEnvioPosicoes(this, 1, 60);
+        principal->getComandosPendentes(this, 1);
+        QVERIFY(pendentes.wait(5000));
+        QCOMPARE(pendentes.at(0).at(4).toStringList(),
+                 QStringList{QStringLiteral("Position reporting interval")});
+
+        QSignalSpy pagina(cmd,
+                          qOverload<uint16_t, QString>(&comandos::getAcaoEmbarcadaAtualKRV410Ok));
+        principal->getAcaoEmbarcadaAtualKRV410(this, 1, 99);
+        QVERIFY(pagina.wait(5000));
+        QCOMPARE(pagina.at(0).at(1).toString(), QStringLiteral("<p>No such action 99.</p>"));
+
+        QSignalSpy removido(cmd, &comandos::desembarcarGrupoPontosMultiOk);
+        principal->desembarcarGrupoPontosMulti(this, {1, 2});
+        QVERIFY(removido.wait(5000));
+        const QString removidos = removido.at(0).at(1).toString();
+        QVERIFY2(removidos.startsWith(QStringLiteral("Group removed from "))
+                     && removidos.endsWith(QStringLiteral(" of 2 vehicle(s).")),
+                 qPrintable(removidos));
+
+        QSignalSpy filtros(cmd, &comandos::getFiltrosMotoristaOk);
+        principal->getFiltrosMotorista(this);
+        QVERIFY(filtros.wait(5000));
+        QCOMPARE(filtros.at(0).at(1).toStringList(),
+                 (QStringList{QStringLiteral("Employee"), QStringLiteral("Owner-driver"),
+                              QStringLiteral("Contractor")}));
     }
 
     // The position report of a period gone by holds positions of that period, up to its
