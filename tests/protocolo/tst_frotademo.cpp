@@ -1,3 +1,4 @@
+#include "comum/comando.h"
 #include "protocolo/chicotelogin.h"
 #include "sessao/userconfigs.h"
 #include "suporte/executor.h"
@@ -143,8 +144,8 @@ private slots:
     }
 
     // An English-speaking operator reads the server's own texts in English: the commands the
-    // pending list names, the messages written around a name or a number, the driver
-    // register's types.
+    // pending list names, the messages written around a name or a number, the route guide's
+    // audio messages, the driver register's types.
     void textosDoServidorNoIdiomaDoOperador()
     {
         QTemporaryDir pasta;
@@ -181,6 +182,16 @@ private slots:
         QVERIFY2(removidos.startsWith(QStringLiteral("Group removed from "))
                      && removidos.endsWith(QStringLiteral(" of 2 vehicle(s).")),
                  qPrintable(removidos));
+
+        MapIntStr entrada;
+        int mensagens = 0;
+        connect(cmd, &comandos::getMensagensRotogramasOk, this, [&](MapIntStr &lidas, MapIntStr &) {
+            entrada = lidas;
+            ++mensagens;
+        });
+        principal->getInfoSemParametro(this, Comando::GetMensagensRotogramas);
+        QTRY_COMPARE_WITH_TIMEOUT(mensagens, 1, 5000);
+        QCOMPARE(entrada.value(1), QStringLiteral("Caution: dangerous bend"));
 
         QSignalSpy filtros(cmd, &comandos::getFiltrosMotoristaOk);
         principal->getFiltrosMotorista(this);
