@@ -363,7 +363,7 @@ class Frota:
         angulo = rng.random() * 2 * math.pi
         distancia = RAIO_GRAUS * math.sqrt(rng.random())
         quando = self.agora - datetime.timedelta(seconds=rng.randrange(0, 3600))
-        return {
+        posicao = {
             "veioid": veiculo["veioid"], "data": texto_servidor(quando),
             "velocidade": rng.randrange(0, 90), "ignicao": rng.choice([0, 1, 1]),
             "bloqueio": 0, "tensao": _tensao(rng.randrange(60, 100)),
@@ -382,6 +382,10 @@ class Frota:
             "sensores": _estados(veiculo["sensores"], veiculo["veioid"], 3),
             "saidas": _estados(veiculo["atuadores"], veiculo["veioid"], 5),
         }
+        # A vehicle with its ignition off stands still.
+        if not posicao["ignicao"]:
+            posicao["velocidade"] = 0
+        return posicao
 
     def _data_cadastro(self):
         quando = self.agora - datetime.timedelta(days=self.rng.randrange(1, 900))

@@ -114,8 +114,8 @@ private slots:
 
     // The last positions read as each vehicle's equipment reports them: a satellite state
     // only from satellite equipment, each input and output as its device's code (negative
-    // while off), the battery in volts in both its fields, no engine turns with the ignition
-    // off.
+    // while off), the battery in volts in both its fields, neither engine turns nor speed
+    // with the ignition off.
     void posicoesConformeOEquipamento()
     {
         simuladorServidor servidor;
@@ -136,8 +136,10 @@ private slots:
                 QVERIFY2(qAbs(posicao.getAtuador(k)) == veiculo.getAtuador(k), nome);
             QVERIFY2(posicao.getBateria() >= 9 && posicao.getBateria() <= 30, nome);
             QVERIFY2(int(posicao.getBateria2().toDouble()) == posicao.getBateria(), nome);
-            if (posicao.getIgnicao() == 0)
+            if (posicao.getIgnicao() == 0) {
                 QVERIFY2(posicao.getRpm() == QLatin1String("0"), nome);
+                QVERIFY2(posicao.getVelocidade() == 0, nome);
+            }
         }
         // The satellite AVL line's vehicles at least.
         QVERIFY(satelitais >= 2);
