@@ -151,17 +151,23 @@ CONDICOES_DEMO = [("246 E 1", "240 S 1"), ("249 E 1", "234 S 1")]
 GRUPOS_COMANDO_DEMO = [(1, "Bloqueio noturno", "234 S 1 240 S 1"),
                        (2, "Liberação pela manhã", "234 S 0 240 S 0")]
 
-RELATORIOS = [(1, "Posições", "veiculo;data_inicio;data_fim", "posicoes", 1, 0, 15, "", -1),
+# A report's parameters as the client's report dialog reads them: one descriptor each, split
+# at ",": the kind in two digits (1 a label, 2 a number box with its least, greatest and
+# first value, 6 a date and time, 7 a choice box of the kind that follows, 4 the drivers),
+# two digits the client does not read, the row and the column in two digits each, then the
+# fields separated by "|". The labels are the client's own words, which it translates.
+PERIODO = "01000000Início,06000001,01000100Fim,06000101"
+RELATORIOS = [(1, "Posições", PERIODO, "posicoes", 1, 0, 15, "", -1),
               (2, "Operadores on-line", "", "logins", 1, 0, 81, "", -1),
-              (3, "Grupo de pontos atual", "veiculo", "grupo", 1, 1, 82, "", -1),
-              (4, "Ação embarcada atual", "veiculo", "acao", 1, 1, 90, "", -1),
-              (5, "Velocidade excedida", "veiculo;data_inicio;data_fim;velocidade", "vel",
-               2, 2, 0, "", -1),
-              (6, "Paradas", "veiculo;data_inicio;data_fim;minutos", "paradas", 2, 2, 0, "", -1),
-              (7, "Jornada do motorista", "motorista;data_inicio;data_fim", "jornada", 4, 3,
-               0, "12,13", 2),
-              (8, "Ocorrências tratadas", "data_inicio;data_fim", "ocorrencias", 1, 4, 0, "",
-               -1)]
+              (3, "Grupo de pontos atual", "", "grupo", 1, 1, 82, "", -1),
+              (4, "Ação embarcada atual", "", "acao", 1, 1, 90, "", -1),
+              (5, "Velocidade excedida",
+               PERIODO + ",01000200Velocidade (km/h),020002011|255|80", "vel", 2, 2, 0, "", -1),
+              (6, "Paradas", PERIODO + ",01000200Minutos,020002011|600|10", "paradas", 2, 2,
+               0, "", -1),
+              (7, "Jornada do motorista", PERIODO + ",01000200Motorista,070002014", "jornada", 4,
+               3, 0, "12,13", 2),
+              (8, "Ocorrências tratadas", PERIODO, "ocorrencias", 1, 4, 0, "", -1)]
 
 IDIOMAS = [(1, "", "Sistema operacional"), (2, "pt_BR", "Português (Brasil)"),
            (3, "es_AR", "Español (Argentina)"), (4, "en_GB", "English (United Kingdom)")]
