@@ -32,7 +32,6 @@ LOGINS = [(1, "operador", "192.168.0.12", "200.150.10.5", 192),
           (7, "carlos.souza", "192.168.1.40", "177.22.91.3", 128),
           (9, "supervisao", "172.16.5.8", "200.150.10.9", 340)]
 ROTAS = [(0, ""), (3, "Entrega Centro"), (5, "Coleta Zona Sul"), (8, "Transferência CD")]
-INICIO_POSICOES = datetime.datetime(2024, 3, 5, 8, 0, 0)
 
 
 NOMES = {r[0]: r[1] for r in sim_frota.RELATORIOS}
@@ -43,9 +42,10 @@ DURACAO_OPERACAO = datetime.timedelta(minutes=95)
 
 def _inicio(valores):
     """Where the report's period starts: the first of the caller's values that is a date,
-    else a fixed morning."""
+    else a day before now."""
+    agora = sim_acoes.agora_servidor().replace(tzinfo=None, microsecond=0)
     return next((m for m in map(sim_blocos.data_pedida, valores) if m is not None),
-                INICIO_POSICOES)
+                agora - datetime.timedelta(days=1))
 
 
 def _titulo(relatorio, veioid):
@@ -57,7 +57,7 @@ def _titulo(relatorio, veioid):
     return "%s - %s" % (nome, veiculo) if nome else veiculo
 
 
-def _posicoes(veioid, quantidade=12, inicio=INICIO_POSICOES):
+def _posicoes(veioid, quantidade, inicio):
     """A vehicle's positions along a street of Curitiba, one a minute."""
     return [(-25.4284 - 0.0011 * i - 0.0001 * (veioid % 7), -49.2733 + 0.0013 * i,
              inicio + datetime.timedelta(minutes=i))
@@ -125,7 +125,7 @@ def _pdf(relatorio, veioid):
 def _pos(veioid, valores):
     linhas = ["latitude;longitude;data"]
     linhas += ["%.6f;%.6f;%s" % (lat, lon, m.strftime("%Y/%m/%d %H:%M:%S"))
-               for lat, lon, m in _posicoes(veioid, inicio=_inicio(valores))]
+               for lat, lon, m in _posicoes(veioid, 12, _inicio(valores))]
     return ("\n".join(linhas) + "\n").encode("latin-1")
 
 
