@@ -208,6 +208,14 @@ def data_pedida(texto):
     return None
 
 
+def periodo_pedido(inicio, fim, agora):
+    """The period a request names (dates as the client writes them), as the server reads it:
+    its end never later than 'agora', the server's wall-clock time; without a start, the day
+    before the end."""
+    ultimo = min(data_pedida(fim) or agora, agora)
+    return data_pedida(inicio) or ultimo - datetime.timedelta(days=1), ultimo
+
+
 def real(bytes_valor):
     """A double in 8 bytes; 0.0 for a value of any other length."""
     return struct.unpack("<d", bytes_valor)[0] if len(bytes_valor or b"") == 8 else 0.0

@@ -185,12 +185,6 @@ def texto_servidor(momento, formato="%Y-%m-%d %H:%M:%S"):
     return momento.astimezone(ZONA_SERVIDOR).strftime(formato)
 
 
-def _momento_servidor(texto):
-    """A date of a request, written in the server's time; None when it is none."""
-    momento = sim_blocos.data_pedida(texto)
-    return momento.replace(tzinfo=ZONA_SERVIDOR) if momento is not None else None
-
-
 # A number parameter whole (id byte, 16-bit length, value) in one packing, by letter: a big
 # fleet's lists hold millions of them.
 _NUMEROS = {letra: (struct.Struct("<BH" + formato[1:]), struct.calcsize(formato))
@@ -720,9 +714,9 @@ class Frota:
         the server's time), one for each ten seconds of the drive back from the period's end
         or from now, at most the quantity asked."""
         p = dict(self.posicoes.get(veioid) or next(iter(self.posicoes.values())))
-        agora = agora_servidor().replace(microsecond=0)
-        ultima = min(_momento_servidor(fim) or agora, agora)
-        primeira = _momento_servidor(inicio) or ultima - datetime.timedelta(days=1)
+        agora = agora_servidor().replace(tzinfo=None, microsecond=0)
+        primeira, ultima = (momento.replace(tzinfo=ZONA_SERVIDOR)
+                            for momento in sim_blocos.periodo_pedido(inicio, fim, agora))
         total = max(0, min(quantidade, 500,
                            int((ultima - primeira).total_seconds()) // PASSO_RELATORIO + 1))
         elementos = []

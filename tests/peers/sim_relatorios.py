@@ -156,10 +156,9 @@ class Relatorios:
         asked), one every two hours back from its end or from now, oldest first."""
         veioid = _numero(valores.get(0))
         quantidade = min(_numero(valores.get(1)), MAX_OPERACOES)
-        agora = sim_acoes.agora_servidor().replace(tzinfo=None, microsecond=0)
-        inicio_periodo = (sim_blocos.data_pedida(_texto(valores.get(2)))
-                          or agora - datetime.timedelta(days=1))
-        fim = min(sim_blocos.data_pedida(_texto(valores.get(3))) or agora, agora)
+        inicio_periodo, fim = sim_blocos.periodo_pedido(
+            _texto(valores.get(2)), _texto(valores.get(3)),
+            sim_acoes.agora_servidor().replace(tzinfo=None, microsecond=0))
         inicios = []
         while len(inicios) < quantidade:
             inicio = fim - DURACAO_OPERACAO - datetime.timedelta(hours=2 * len(inicios))

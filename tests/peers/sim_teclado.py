@@ -135,9 +135,9 @@ class Teclado:
         veioid, quantidade = _numero(v.get(0)), _numero(v.get(1))
         if veioid == 0:
             return _recusar("Veículo inválido")
-        agora = sim_acoes.agora_servidor().replace(tzinfo=None, second=0, microsecond=0)
-        inicio = sim_blocos.data_pedida(_texto(v.get(2))) or agora - datetime.timedelta(days=1)
-        fim = min(sim_blocos.data_pedida(_texto(v.get(3))) or agora, agora)
+        inicio, fim = sim_blocos.periodo_pedido(
+            _texto(v.get(2)), _texto(v.get(3)),
+            sim_acoes.agora_servidor().replace(tzinfo=None, second=0, microsecond=0))
         elementos = []
         for i in range(min(quantidade, 3 * len(self.mensagens))):
             enviada = fim - INTERVALO_MENSAGENS * (i + 1)
