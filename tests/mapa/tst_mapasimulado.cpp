@@ -39,26 +39,65 @@ private slots:
 
     void imagemDoCentro()
     {
-        m_mapa->verMapa(-25.43, -49.27, false, 625000);
-        const uint16_t ticket = m_conf->novoComando(Comando::Report, QVariant(), m_mapa.get());
-        m_mapa->reportOk(ticket, m_cliente);
-        QTRY_COMPARE_WITH_TIMEOUT(m_mapa->barraStatus()->currentMessage(),
-                                  QStringLiteral("Imagem recebida."), 5000);
+        const QImage figura = imagemEm(-25.43, -49.27, 625000);
         QCOMPARE(m_mapa->rotuloLocal()->text(), QStringLiteral("Curitiba-PR"));
-        const QImage figura = m_mapa->cena()->backgroundBrush().texture().toImage();
         QCOMPARE(figura.size(), QSize(600, 600));
         // The demo picture marks its cities where they lie: Curitiba in the middle, São Paulo
         // at the pixel the client's own geometry gives it.
-        const QColor cidade(150, 40, 40);
-        QCOMPARE(figura.pixelColor(300, 300), cidade);
+        QCOMPARE(figura.pixelColor(300, 300), corCidade());
         const sMapaServidor *vista = m_mapa->servidorAtual();
-        const QPoint saoPaulo
-            = geometriaMapa::pixelDaCoordenada(-23.55, -46.63, vista->m_cx, vista->m_cy, vista->m_z);
+        const QPoint saoPaulo = geometriaMapa::pixelDaCoordenada(-23.55, -46.63, vista->m_cx,
+                                                                 vista->m_cy, vista->m_z);
         QVERIFY(QRect(0, 0, 600, 600).contains(saoPaulo));
-        QCOMPARE(figura.pixelColor(saoPaulo), cidade);
+        QCOMPARE(figura.pixelColor(saoPaulo), corCidade());
+    }
+
+    // A city's mark carries its name, so that it does not read as an unknown vehicle: ink
+    // beside Curitiba's mark, none where no city lies (the picture's south, Curitiba being
+    // the southernmost city).
+    void nomesDasCidades()
+    {
+        const QImage figura = imagemEm(-25.43, -49.27, 625000);
+        QVERIFY2(pixelsDeNome(figura, QRect(306, 288, 120, 24)) >= 40,
+                 "no name beside the city in the middle");
+        QCOMPARE(pixelsDeNome(figura, QRect(0, 340, 600, 260)), 0);
     }
 
 private:
+    static QColor corCidade() { return QColor(150, 40, 40); }
+
+    // The picture the simulated server draws for the window's request around a place.
+    QImage imagemEm(double latitude, double longitude, int zoom)
+    {
+        m_mapa->verMapa(latitude, longitude, false, zoom);
+        const uint16_t ticket = m_conf->novoComando(Comando::Report, QVariant(), m_mapa.get());
+        m_mapa->reportOk(ticket, m_cliente);
+        if (!QTest::qWaitFor(
+                [this] {
+                    return m_mapa->barraStatus()->currentMessage()
+                           == QStringLiteral("Imagem recebida.");
+                },
+                5000)) {
+            return QImage();
+        }
+        return m_mapa->cena()->backgroundBrush().texture().toImage();
+    }
+
+    // The pixels in 'area' inked dark, as a name is written (the background, the grid and
+    // the marks are all lighter).
+    static int pixelsDeNome(const QImage &figura, const QRect &area)
+    {
+        int contagem = 0;
+        const QRect dentro = area.intersected(figura.rect());
+        for (int y = dentro.top(); y <= dentro.bottom(); ++y) {
+            for (int x = dentro.left(); x <= dentro.right(); ++x) {
+                if (qGray(figura.pixel(x, y)) < 60)
+                    ++contagem;
+            }
+        }
+        return contagem;
+    }
+
     std::unique_ptr<sMapa> m_mapa;
 };
 

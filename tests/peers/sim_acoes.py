@@ -18,21 +18,23 @@ the next free one), what each vehicle carries, and the pictures each vehicle has
   176                 the layout a vehicle carries: the status element (status, date), then
                       one row per action (a text, the action's id, its name)
   177                 a layout's actions, each whole and preceded by the layout's id
-  144                 a picture: its date and byte count, then a PNG made here; the last one
-                      of the vehicle for picture id 0, none (count 0) when there is none
+  144                 a picture: its date (dd/MM/yyyy hh:mm:ss) and byte count, then a PNG
+                      made here; the last one of the vehicle for picture id 0, none (count 0)
+                      when there is none
   145                 takes a new picture (status 1 and its id) when asked to send it now,
                       records one in the module otherwise (status 2); picture id other than
                       0: status 1 when the picture is stored, 0 when not yet
   163                 the vehicle's positions of the period as one Latin-1 XML text: the count,
-                      then a "linha" per stored picture (speed, ignition, state, city, the
-                      nearest reference point, sensors, outputs, camera, picture id) and one
-                      more position whose picture the server does not hold
+                      then a "linha" per picture taken in the period (speed, ignition, state,
+                      city, the nearest reference point, sensors, outputs, camera, picture id)
+                      and one more position whose picture the server does not hold
 Lists come in chunks of a few elements, as the server cuts them.
 """
 
 import datetime
 
 import sim_blocos
+import sim_idiomas
 
 
 def quoteattr(texto):
@@ -62,6 +64,8 @@ ACOES_KRV410 = [("Sirene na violação do baú", 30, "575 Z 1 0", "644 Z 2 0"),
                 ("Trava na parada fora de área", 120, "553 r 3 12", "646 Z 2 0 621 K 1 0")]
 LAYOUTS_KRV410 = [("Frota refrigerada", [1, 2]), ("Carga seca", [2, 3, 4])]
 FORMATO_DATA = "%Y-%m-%d %H:%M:%S"
+# A picture's date as its answer carries it, the form the client's lists name pictures by.
+FORMATO_DATA_IMAGEM = "%d/%m/%Y %H:%M:%S"
 
 
 png = sim_blocos.png
@@ -70,6 +74,11 @@ png = sim_blocos.png
 def agora_servidor():
     # The server writes its own wall-clock time, three hours behind UTC.
     return datetime.datetime.now(datetime.timezone.utc) - datetime.timedelta(hours=3)
+
+
+def texto_agora(antes=datetime.timedelta()):
+    """The server's wall-clock time, or that long before it, as it writes its dates."""
+    return (agora_servidor() - antes).strftime(FORMATO_DATA)
 
 
 def _linha_imagem(ident, data, camera, imagem_ok):
@@ -203,10 +212,12 @@ class Acoes:
         veioid, ident = _numero(v.get(0)), _numero(v.get(1))
         acao = self.krv410.get(ident)
         if acao is None:
-            return _aceitar([["s", 0, "<p>Ação %d inexistente.</p>" % ident]])
-        return _aceitar([["s", 0, "<h3>%s</h3><p>Veículo %d</p><p>Condição: %s<br>Ação: %s<br>"
-                                  "Tempo: %d s</p>" % (acao[0], veioid, acao[2], acao[3],
-                                                       acao[1])]])
+            return _aceitar([["s", 0, sim_idiomas.formatar("<p>Ação %d inexistente.</p>",
+                                                            ident)]])
+        nome = sim_idiomas.traduzir(acao[0], sim_idiomas.atual())
+        return _aceitar([["s", 0, sim_idiomas.formatar(
+            "<h3>%s</h3><p>Veículo %d</p><p>Condição: %s<br>Ação: %s<br>Tempo: %d s</p>",
+            nome, veioid, acao[2], acao[3], acao[1])]])
 
     def desembarcar_layout(self, v):
         self.layout_no_veiculo.pop(_numero(v.get(0)), None)
@@ -217,7 +228,7 @@ class Acoes:
         if ident not in self.layouts:
             return _recusar("Layout inexistente")
         self.layout_no_veiculo[_numero(v.get(0))] = (ident, "P",
-                                                     agora_servidor().strftime(FORMATO_DATA))
+                                                     texto_agora())
         return _aceitar()
 
     def salvar_layout(self, v):
@@ -259,7 +270,7 @@ class Acoes:
         self.proxima_imagem += 1
         cor = ((37 * ident) % 256, (91 * ident) % 256, (53 * veioid) % 256)
         self.imagens.setdefault(veioid, {})[ident] = {
-            "data": agora_servidor().strftime(FORMATO_DATA), "camera": camera,
+            "data": agora_servidor().replace(tzinfo=None, microsecond=0), "camera": camera,
             "bytes": png(8 + ident % 5, 6, cor)}
         return ident
 
@@ -271,7 +282,8 @@ class Acoes:
         guardada = imagens.get(ident)
         if guardada is None:
             return _aceitar([["s", 0, ""], ["U", 1, 0]])
-        return _aceitar([["s", 0, guardada["data"]], ["U", 1, len(guardada["bytes"])]],
+        return _aceitar([["s", 0, guardada["data"].strftime(FORMATO_DATA_IMAGEM)],
+                         ["U", 1, len(guardada["bytes"])]],
                         guardada["bytes"])
 
     def requisitar_imagem(self, v):
@@ -286,10 +298,14 @@ class Acoes:
 
     def lista_imagens(self, v):
         veioid, quantidade = _numero(v.get(0)), _numero(v.get(3))
-        imagens = sorted(self.imagens.get(veioid, {}).items())[:quantidade or None]
-        linhas = [_linha_imagem(i, img["data"], img["camera"], 1) for i, img in imagens]
+        inicio = sim_blocos.data_pedida(_texto(v.get(1))) or datetime.datetime.min
+        fim = sim_blocos.data_pedida(_texto(v.get(2))) or datetime.datetime.max
+        imagens = [(i, img) for i, img in sorted(self.imagens.get(veioid, {}).items())
+                   if inicio <= img["data"] <= fim][:quantidade or None]
+        linhas = [_linha_imagem(i, img["data"].strftime(FORMATO_DATA), img["camera"], 1)
+                  for i, img in imagens]
         if imagens and len(imagens) < (quantidade or len(imagens) + 1):
-            linhas.append(_linha_imagem(0, imagens[-1][1]["data"], 5, 0))
+            linhas.append(_linha_imagem(0, imagens[-1][1]["data"].strftime(FORMATO_DATA), 5, 0))
         texto = ('<?xml version="1.0" encoding="ISO-8859-1"?>\n<lista><total val="%d"/>%s'
                  "</lista>" % (len(linhas), "".join(linhas)))
         bruto = texto.encode("latin-1", errors="replace")

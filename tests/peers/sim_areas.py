@@ -26,6 +26,7 @@ import datetime
 import math
 import struct
 
+import sim_acoes
 import sim_blocos
 
 TAM_VERTICE = 16
@@ -73,12 +74,6 @@ def vertices_do_array(bytes_valor):
             for e in sim_blocos.array(bytes_valor)]
 
 
-def _agora():
-    # The server writes its own wall-clock time, three hours behind UTC.
-    agora = datetime.datetime.now(datetime.timezone.utc) - datetime.timedelta(hours=3)
-    return agora.strftime("%Y-%m-%d %H:%M:%S")
-
-
 def _numero_texto(valor):
     return ("%.6f" % valor).rstrip("0").rstrip(".")
 
@@ -93,7 +88,8 @@ class Areas:
                            417: self.salvar_circular, 457: self.area_minima}
 
     def limpar(self):
-        data = "2026-01-15 09:30:00"
+        # The demo's areas were drawn some weeks ago.
+        data = sim_acoes.texto_agora(datetime.timedelta(days=60, hours=5))
         self.poligonos = {}
         for ident, (nome, latitude, longitude, raio, lados) in enumerate(DEMO_POLIGONOS, 1):
             vertices = [(latitude + raio * math.sin(2 * math.pi * i / lados),
@@ -116,8 +112,8 @@ class Areas:
 
     def _guardar(self, ident, nome, descricao, regra, classe, vertices):
         self.poligonos[ident] = {"nome": nome, "descricao": descricao, "regra": regra,
-                                 "classe": classe, "login": "operador", "data": _agora(),
-                                 "vertices": vertices}
+                                 "classe": classe, "login": "operador",
+                                 "data": sim_acoes.texto_agora(), "vertices": vertices}
 
     def inserir(self, valores, cauda):
         ident = self.proxima
@@ -194,7 +190,7 @@ class Areas:
         self.circulares[ident] = {"nome": _texto(valores.get(1)),
                                   "descricao": _texto(valores.get(2)), "latitude": real(3),
                                   "longitude": real(4), "raio": float(_numero(valores.get(5))),
-                                  "login": "operador", "data": _agora(),
+                                  "login": "operador", "data": sim_acoes.texto_agora(),
                                   "regra": _numero(valores.get(6)),
                                   "classe": _numero(valores.get(7))}
         return _aceitar()

@@ -2,6 +2,7 @@
 and arrays, and writing the answers (a list cut into chunks that each fit one parameter, an
 acceptance, a refusal)."""
 
+import datetime
 import struct
 import zlib
 
@@ -188,6 +189,31 @@ class Numerador:
         ident = self.proximo
         self.proximo += 1
         return ident
+
+
+# The forms the client writes the dates of a request in.
+FORMATOS_PEDIDO = ("%d/%m/%Y %H:%M:%S", "%d/%m/%Y %H:%M", "%Y-%m-%d %H:%M:%S", "%Y-%m-%d %H:%M",
+                   "%d/%m/%Y", "%Y-%m-%d")
+
+
+def data_pedida(texto):
+    """A date of a request, in any of the forms the client writes (a day alone at 8 in the
+    morning); None when it is none."""
+    for formato in FORMATOS_PEDIDO:
+        try:
+            momento = datetime.datetime.strptime(texto.strip(), formato)
+        except ValueError:
+            continue
+        return momento if "%H" in formato else momento.replace(hour=8)
+    return None
+
+
+def periodo_pedido(inicio, fim, agora):
+    """The period a request names (dates as the client writes them), as the server reads it:
+    its end never later than 'agora', the server's wall-clock time; without a start, the day
+    before the end."""
+    ultimo = min(data_pedida(fim) or agora, agora)
+    return data_pedida(inicio) or ultimo - datetime.timedelta(days=1), ultimo
 
 
 def real(bytes_valor):

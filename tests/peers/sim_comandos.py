@@ -40,7 +40,6 @@ Lines are named "geral", "KRV410", "Dlx", "Motos", "Quirandela", "BramolixLight"
 "KorvanCaminhoneiro".
 """
 
-import datetime
 import struct
 
 import sim_acoes
@@ -233,10 +232,8 @@ class Comandos:
     # --- vehicle commands and pending commands
 
     def _pendente(self, veioid, descricao, parametros):
-        # The server writes its own wall-clock time, three hours behind UTC.
-        agora = datetime.datetime.now(datetime.timezone.utc) - datetime.timedelta(hours=3)
         comando = {"id": self.proximo_comando, "logoid": 1, "login": self.login,
-                   "descricao": descricao, "data": agora.strftime("%Y-%m-%d %H:%M:%S"),
+                   "descricao": descricao, "data": sim_acoes.texto_agora(),
                    "parametros": parametros}
         self.proximo_comando += 1
         self.comandos_pendentes.setdefault(veioid, []).append(comando)

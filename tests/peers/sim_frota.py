@@ -14,10 +14,13 @@ import random
 import struct
 import zoneinfo
 
+import sim_blocos
 from sim_blocos import ListaGrandeDemais
 from sim_idiomas import localizar
 
 ZONA_SERVIDOR = zoneinfo.ZoneInfo("America/Sao_Paulo")
+# Seconds between the positions of the position report.
+PASSO_RELATORIO = 10
 
 # Largest chunk body: a chunk's length travels in 16 bits.
 TAM_MAX_CHUNK = 65535
@@ -148,17 +151,23 @@ CONDICOES_DEMO = [("246 E 1", "240 S 1"), ("249 E 1", "234 S 1")]
 GRUPOS_COMANDO_DEMO = [(1, "Bloqueio noturno", "234 S 1 240 S 1"),
                        (2, "Liberação pela manhã", "234 S 0 240 S 0")]
 
-RELATORIOS = [(1, "Posições", "veiculo;data_inicio;data_fim", "posicoes", 1, 0, 15, "", -1),
+# A report's parameters as the client's report dialog reads them: one descriptor each, split
+# at ",": the kind in two digits (1 a label, 2 a number box with its least, greatest and
+# first value, 6 a date and time, 7 a choice box of the kind that follows, 4 the drivers),
+# two digits the client does not read, the row and the column in two digits each, then the
+# fields separated by "|". The labels are the client's own words, which it translates.
+PERIODO = "01000000Início,06000001,01000100Fim,06000101"
+RELATORIOS = [(1, "Posições", PERIODO, "posicoes", 1, 0, 15, "", -1),
               (2, "Operadores on-line", "", "logins", 1, 0, 81, "", -1),
-              (3, "Grupo de pontos atual", "veiculo", "grupo", 1, 1, 82, "", -1),
-              (4, "Ação embarcada atual", "veiculo", "acao", 1, 1, 90, "", -1),
-              (5, "Velocidade excedida", "veiculo;data_inicio;data_fim;velocidade", "vel",
-               2, 2, 0, "", -1),
-              (6, "Paradas", "veiculo;data_inicio;data_fim;minutos", "paradas", 2, 2, 0, "", -1),
-              (7, "Jornada do motorista", "motorista;data_inicio;data_fim", "jornada", 4, 3,
-               0, "12,13", 2),
-              (8, "Ocorrências tratadas", "data_inicio;data_fim", "ocorrencias", 1, 4, 0, "",
-               -1)]
+              (3, "Grupo de pontos atual", "", "grupo", 1, 1, 82, "", -1),
+              (4, "Ação embarcada atual", "", "acao", 1, 1, 90, "", -1),
+              (5, "Velocidade excedida",
+               PERIODO + ",01000200Velocidade (km/h),020002011|255|80", "vel", 2, 2, 0, "", -1),
+              (6, "Paradas", PERIODO + ",01000200Minutos,020002011|600|10", "paradas", 2, 2,
+               0, "", -1),
+              (7, "Jornada do motorista", PERIODO + ",01000200Motorista,070002014", "jornada", 4,
+               3, 0, "12,13", 2),
+              (8, "Ocorrências tratadas", PERIODO, "ocorrencias", 1, 4, 0, "", -1)]
 
 IDIOMAS = [(1, "", "Sistema operacional"), (2, "pt_BR", "Português (Brasil)"),
            (3, "es_AR", "Español (Argentina)"), (4, "en_GB", "English (United Kingdom)")]
@@ -249,6 +258,25 @@ def placa(rng):
     return "%s-%04d" % (letras, rng.randrange(10000))
 
 
+def _tensao(sorteio):
+    """The battery's voltage, 12.0 to 14.4 V, from a number drawn from 60 to 99."""
+    return 12.0 + (sorteio % 25) / 10.0
+
+
+def _estado_satelite(veiculo, _sorteio):
+    """The satellite state of a position: 1 (a satellite report) from a vehicle with satellite
+    equipment, 0 (terrestrial) from any other. The draw stays, so that the fleet a seed makes
+    is otherwise the same."""
+    return 1 if veiculo["veisatelital"] else 0
+
+
+def _estados(tipos, veioid, periodo):
+    """The values of a vehicle's inputs or outputs: each slot's device code, negative while the
+    device is off (one slot in 'periodo' is on), 0 for an empty slot."""
+    return [0 if tipo == 0 else tipo if (veioid + indice) % periodo == 0 else -tipo
+            for indice, tipo in enumerate(tipos)]
+
+
 class Frota:
     """A fleet made from its options. Lists are encoded once, on first use."""
 
@@ -335,22 +363,29 @@ class Frota:
         angulo = rng.random() * 2 * math.pi
         distancia = RAIO_GRAUS * math.sqrt(rng.random())
         quando = self.agora - datetime.timedelta(seconds=rng.randrange(0, 3600))
-        return {
+        posicao = {
             "veioid": veiculo["veioid"], "data": texto_servidor(quando),
             "velocidade": rng.randrange(0, 90), "ignicao": rng.choice([0, 1, 1]),
-            "bloqueio": 0, "bateria": rng.randrange(60, 100),
+            "bloqueio": 0, "tensao": _tensao(rng.randrange(60, 100)),
             "latitude": self.centro[0] + distancia * math.sin(angulo),
             "longitude": self.centro[1] + distancia * math.cos(angulo),
             "rumo": rng.random() * 360.0,
             "estado": "SP", "municipio": "São Paulo", "rua": rng.choice(RUAS),
             "bairro": rng.choice(BAIRROS), "pais": "Brasil", "numero": rng.randrange(1, 3000),
-            "satelite": rng.randrange(4, 13), "memoria": 0,
+            "satelite": _estado_satelite(veiculo, rng.randrange(4, 13)), "memoria": 0,
             "porenome": rng.choice(PONTOS), "hodometro": rng.randrange(10_000, 900_000),
             "rpm": rng.randrange(600, 2500), "horimetro": rng.randrange(1000, 90_000),
             # Half the terminals have a driver logged in: the vehicle's own driver (the one of
             # the same number, of the same client), filled in once the drivers are made.
             "motorista": rng.choice([0, 0, 1, 1]),
+            # Each input and output reports its device's code, negative while it is off.
+            "sensores": _estados(veiculo["sensores"], veiculo["veioid"], 3),
+            "saidas": _estados(veiculo["atuadores"], veiculo["veioid"], 5),
         }
+        # A vehicle with its ignition off stands still.
+        if not posicao["ignicao"]:
+            posicao["velocidade"] = 0
+        return posicao
 
     def _data_cadastro(self):
         quando = self.agora - datetime.timedelta(days=self.rng.randrange(1, 900))
@@ -504,19 +539,21 @@ class Frota:
 
     @staticmethod
     def elemento_posicao(p):
+        sensores = p.get("sensores", [0] * 12)
+        saidas = p.get("saidas", [0] * 8)
         return ([("U", p["veioid"]), ("s", p["data"]), ("u", p["velocidade"]),
-                 ("u", p["ignicao"]), ("u", p["bloqueio"]), ("u", p["bateria"]),
+                 ("u", p["ignicao"]), ("u", p["bloqueio"]), ("u", int(p["tensao"])),
                  ("d", p["latitude"]), ("d", p["longitude"]), ("s", p["estado"]),
                  ("s", p["municipio"]), ("s", p["rua"]), ("s", p["bairro"]), ("s", p["pais"]),
                  ("H", p["numero"]), ("u", p["satelite"]), ("u", p["memoria"]),
                  ("s", p["porenome"])]
-                + [("h", p["ignicao"]), ("h", 0), ("h", 0), ("h", 0)]
-                + [("h", p["bloqueio"]), ("h", 0), ("h", 0), ("h", 0)]
-                + [("u", 1), ("s", str(p["hodometro"])), ("s", str(p["rpm"])), ("s", "-125"),
+                + [("h", x) for x in sensores[:4]] + [("h", x) for x in saidas[:4]]
+                + [("u", 1), ("s", str(p["hodometro"])),
+                   ("s", str(p["rpm"] if p["ignicao"] else 0)), ("s", "-125"),
                    ("s", "-125"), ("i", 7), ("U", 1500), ("H", int(p["rumo"]) % 360)]
-                + [("h", 0)] * 8 + [("h", 0)] * 4
+                + [("h", x) for x in sensores[4:12]] + [("h", x) for x in saidas[4:8]]
                 + [("U", p["horimetro"]), ("s", "-125"), ("U", p["motorista"]),
-                   ("s", "12.6"), ("s", "1")]
+                   ("s", "%.1f" % p["tensao"]), ("s", "1")]
                 + [("d", -125.0)] * 6)
 
     @staticmethod
@@ -547,12 +584,13 @@ class Frota:
     @staticmethod
     def elemento_relatorio_posicao(p):
         return ([("s", p["data"]), ("u", p["velocidade"]), ("u", p["ignicao"]),
-                 ("u", p["bloqueio"]), ("u", p["bateria"]), ("d", p["latitude"]),
+                 ("u", p["bloqueio"]), ("u", int(p["tensao"])), ("d", p["latitude"]),
                  ("d", p["longitude"]), ("s", p["estado"]), ("s", p["municipio"]),
                  ("s", p["rua"]), ("s", p["bairro"]), ("H", p["numero"]),
-                 ("u", p["satelite"]), ("u", p["memoria"]), ("u", 1), ("H", p["rpm"]),
+                 ("u", p["satelite"]), ("u", p["memoria"]), ("u", 1),
+                 ("H", p["rpm"] if p["ignicao"] else 0),
                  ("s", p["porenome"]), ("U", p["hodometro"]), ("U", 0), ("U", 0),
-                 ("s", "12.6"), ("s", "1"), ("U", 0), ("s", "-125"), ("s", "-125"),
+                 ("s", "%.1f" % p["tensao"]), ("s", "1"), ("U", 0), ("s", "-125"), ("s", "-125"),
                  ("s", "-125")])
 
     # ---- list bodies ----------------------------------------------------------------------
@@ -671,16 +709,21 @@ class Frota:
                                 for m in self.macros],
                                por_chunk=4, contagem="<I", nome="macros")
 
-    def lista_relatorio_posicoes(self, veioid, quantidade):
+    def lista_relatorio_posicoes(self, veioid, quantidade, inicio="", fim=""):
+        """The vehicle's positions of the period asked (texts as the client writes them, in
+        the server's time), one for each ten seconds of the drive back from the period's end
+        or from now, at most the quantity asked."""
         p = dict(self.posicoes.get(veioid) or next(iter(self.posicoes.values())))
+        agora = agora_servidor().replace(tzinfo=None, microsecond=0)
+        primeira, ultima = (momento.replace(tzinfo=ZONA_SERVIDOR)
+                            for momento in sim_blocos.periodo_pedido(inicio, fim, agora))
+        total = max(0, min(quantidade, 500,
+                           int((ultima - primeira).total_seconds()) // PASSO_RELATORIO + 1))
         elementos = []
-        total = max(0, min(quantidade, 500))
-        agora = agora_servidor()
         for i in range(total):
             p = self._andar(p)
-            # The vehicle's last positions, one for each ten seconds of the drive, the last
-            # one now.
-            p["data"] = texto_servidor(agora - datetime.timedelta(seconds=10 * (total - 1 - i)))
+            p["data"] = texto_servidor(
+                ultima - datetime.timedelta(seconds=PASSO_RELATORIO * (total - 1 - i)))
             elementos.append(bloco(self.elemento_relatorio_posicao(p)))
         return lista_em_chunks(elementos, nome="relatorio de posicoes")
 

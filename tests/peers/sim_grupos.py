@@ -34,6 +34,9 @@ point groups and their QZT area twins share one implementation, told apart by th
               points
 """
 
+import datetime
+
+import sim_acoes
 import sim_blocos
 
 _numero = sim_blocos.numero
@@ -149,13 +152,16 @@ class GruposQzt:
         self.limpar()
 
     def limpar(self):
+        # Saved some days ago, by the operators of the demo.
+        dias = [sim_acoes.texto_agora(datetime.timedelta(days=d, hours=h))
+                for d, h in ((42, 3), (24, 7), (13, 2))]
         self.areas = {
             100: ["Garagem Central", "Pátio da matriz", -23.5480, -46.6390, -23.5500, -46.6360,
-                  "operador", "2026-11-02 08:15:00", 1, 3],
+                  "operador", dias[0], 1, 3],
             101: ["Doca 4", "Carga e descarga", -23.4020, -46.8710, -23.4035, -46.8690,
-                  "operador", "2026-11-20 17:40:12", 0, 1],
+                  "operador", dias[1], 0, 1],
             102: ["Posto Anhanguera km 26", "", -23.4300, -46.7900, -23.4312, -46.7884,
-                  "supervisor", "2026-12-01 06:02:55", 1, 2],
+                  "supervisor", dias[2], 1, 2],
         }
         self.proxima_area = PRIMEIRA_AREA + len(self.areas)
         self.grupos_areas = {50: ("Região metropolitana", [100, 101], "operador")}
@@ -217,7 +223,7 @@ class GruposQzt:
         self.areas[ident] = [_texto(valores.get(1)), _texto(valores.get(2)),
                              _real(valores.get(3)), _real(valores.get(4)),
                              _real(valores.get(5)), _real(valores.get(6)),
-                             "operador", "2026-12-12 09:00:00", _numero(valores.get(7)),
+                             "operador", sim_acoes.texto_agora(), _numero(valores.get(7)),
                              _numero(valores.get(8))]
         return _aceitar([["U", 0, ident], ["u", 1, 1]])
 

@@ -122,8 +122,6 @@ TEXTOS = {
     "Viagem longa": ("Viaje largo", "Long trip"),
     "Com paradas e abastecimento": ("Con paradas y carga de combustible",
                                     "With stops and refuelling"),
-    "Nenhum layout embarcado": ("Ningún diseño en el equipo", "No layout on the unit"),
-    "Embarcado": ("En el equipo", "On the unit"),
     "Confirmado": ("Confirmado", "Confirmed"),
     "Sequência": ("Secuencia", "Sequence"),
     "Saindo do cliente": ("Saliendo del cliente", "Leaving the customer"),
@@ -225,6 +223,126 @@ TEXTOS = {
     "Senha inválida": ("Contraseña inválida", "Invalid password"),
     "Nenhum layout VLQR embarcado": ("Ningún diseño VLQR en el equipo",
                                      "No VLQR layout on the unit"),
+    # the vehicle commands, as the pending-command list names them
+    "Desbloqueio": ("Desbloqueo", "Release immobiliser"),
+    "Atuador": ("Actuador", "Output"),
+    "Pausar GPRS": ("Pausar GPRS", "Pause GPRS"),
+    "Texto livre": ("Texto libre", "Free text"),
+    "Tempo de envio de posições": ("Intervalo de envío de posiciones",
+                                   "Position reporting interval"),
+    "Desativar tempo parado": ("Desactivar tiempo detenido", "Turn off time stopped"),
+    "Velocidade máxima": ("Velocidad máxima", "Maximum speed"),
+    "Desativar velocidade máxima": ("Desactivar velocidad máxima", "Turn off maximum speed"),
+    "Ativar análise de referência": ("Activar análisis de referencia",
+                                     "Turn on reference analysis"),
+    "Desativar análise de referência": ("Desactivar análisis de referencia",
+                                        "Turn off reference analysis"),
+    "Inibição de sensor": ("Inhibición de sensor", "Sensor inhibition"),
+    "Intervalo de posições satelital": ("Intervalo de posiciones satelital",
+                                        "Satellite position interval"),
+    "Inserir informação": ("Insertar información", "Insert information"),
+    "Tempo de envio de posições ignição desligada": (
+        "Intervalo de envío de posiciones con el encendido apagado",
+        "Position reporting interval, ignition off"),
+    "Tempo de envio de posições em pânico": ("Intervalo de envío de posiciones en pánico",
+                                             "Position reporting interval in panic"),
+    "Horímetro": ("Horómetro", "Hour meter"),
+    "Odômetro": ("Odómetro", "Odometer"),
+    "Bloqueio progressivo": ("Bloqueo progresivo", "Progressive immobiliser"),
+    "Velocidade máxima QZT": ("Velocidad máxima QZT", "QZT maximum speed"),
+    "Tempo de velocidade máxima QZT": ("Tiempo de velocidad máxima QZT",
+                                       "QZT maximum speed time"),
+    "Velocidade mínima QZT": ("Velocidad mínima QZT", "QZT minimum speed"),
+    "Tempo de velocidade mínima QZT": ("Tiempo de velocidad mínima QZT",
+                                       "QZT minimum speed time"),
+    "Modo seguro de entradas": ("Modo seguro de entradas", "Input safe mode"),
+    "Modo seguro de saídas": ("Modo seguro de salidas", "Output safe mode"),
+    "Resetar alarme": ("Restablecer alarma", "Reset alarm"),
+    "Desfazer alarme": ("Deshacer alarma", "Undo alarm"),
+    "Senha de coação": ("Contraseña de coacción", "Duress password"),
+    "Pausa automática": ("Pausa automática", "Automatic pause"),
+    # messages the server writes around a name or a number (formatar)
+    "<p>Ação %d inexistente.</p>": ("<p>Acción %d inexistente.</p>",
+                                    "<p>No such action %d.</p>"),
+    "<h3>%s</h3><p>Veículo %d</p><p>Condição: %s<br>Ação: %s<br>Tempo: %d s</p>": (
+        "<h3>%s</h3><p>Vehículo %d</p><p>Condición: %s<br>Acción: %s<br>Tiempo: %d s</p>",
+        "<h3>%s</h3><p>Vehicle %d</p><p>Condition: %s<br>Action: %s<br>Time: %d s</p>"),
+    "Grupo %s enviado para %d veículo(s).": ("Grupo %s enviado a %d vehículo(s).",
+                                             "Group %s sent to %d vehicle(s)."),
+    "Grupo removido de %d de %d veículo(s).": ("Grupo quitado de %d de %d vehículo(s).",
+                                               "Group removed from %d of %d vehicle(s)."),
+    # driver and login types of the driver registers
+    "Funcionário": ("Empleado", "Employee"),
+    "Agregado": ("Agregado", "Owner-driver"),
+    "Terceiro": ("Tercerizado", "Contractor"),
+    "Login": ("Login", "Login"),
+    "Chaveiro": ("Llavero", "Key fob"),
+    "Login e chaveiro": ("Login y llavero", "Login and key fob"),
+    # refusals of the registers and of the session
+    "Sessão inválida": ("Sesión inválida", "Invalid session"),
+    "Área não encontrada": ("Área no encontrada", "Area not found"),
+    "Alerta inexistente": ("Alerta inexistente", "No such alert"),
+    "Comando inexistente": ("Comando inexistente", "No such command"),
+    "Grupo inexistente": ("Grupo inexistente", "No such group"),
+    "Mensagem inexistente": ("Mensaje inexistente", "No such message"),
+    "Frase inexistente": ("Frase inexistente", "No such phrase"),
+    "Informe o título da frase": ("Indique el título de la frase", "Enter the phrase's title"),
+    "Status de frase inválido": ("Estado de frase inválido", "Invalid phrase status"),
+    "Já existe um grupo com esse nome": ("Ya existe un grupo con ese nombre",
+                                         "A group with that name already exists"),
+    "Nome do grupo inválido": ("Nombre de grupo inválido", "Invalid group name"),
+    "Ausência inexistente": ("Ausencia inexistente", "No such absence"),
+    "Data inválida": ("Fecha inválida", "Invalid date"),
+    "Justificativa inexistente": ("Justificación inexistente", "No such justification"),
+    "Período inválido": ("Período inválido", "Invalid period"),
+    "Justificativa obrigatória": ("Justificación obligatoria", "A justification is required"),
+    "Marcação inexistente": ("Marcación inexistente", "No such mark"),
+    "Motorista inválido": ("Conductor inválido", "Invalid driver"),
+    "Nome da justificativa inválido": ("Nombre de justificación inválido",
+                                       "Invalid justification name"),
+    "Operação inválida": ("Operación inválida", "Invalid operation"),
+    "Somente marcações manuais podem ser removidas": (
+        "Solo se pueden quitar las marcaciones manuales",
+        "Only marks entered by hand can be removed"),
+    "Tipo de evento inválido": ("Tipo de evento inválido", "Invalid event type"),
+    "Fuso inválido": ("Huso inválido", "Invalid time zone"),
+    "Fuso horário inválido": ("Huso horario inválido", "Invalid time zone"),
+    "A nova senha deve ter no mínimo 5 caracteres.": (
+        "La nueva contraseña debe tener al menos 5 caracteres.",
+        "The new password must have at least 5 characters."),
+    "Informe o nome do perfil.": ("Indique el nombre del perfil.", "Enter the profile's name."),
+    "Login inexistente.": ("Login inexistente.", "No such login."),
+    "Login já cadastrado.": ("Login ya registrado.", "Login already registered."),
+    "Perfil inexistente.": ("Perfil inexistente.", "No such profile."),
+    "Senha atual não confere.": ("La contraseña actual no coincide.",
+                                 "The current password does not match."),
+    # followed by the driver's name
+    "Login já cadastrado para o motorista": ("Login ya registrado para el conductor",
+                                             "Login already registered for the driver"),
+    "Motorista inexistente": ("Conductor inexistente", "No such driver"),
+    "Motorista não encontrado": ("Conductor no encontrado", "Driver not found"),
+    "O motorista já não está nesse grupo": ("El conductor ya no está en ese grupo",
+                                            "The driver is no longer in that group"),
+    "Ponto de referência inexistente": ("Punto de referencia inexistente",
+                                        "No such reference point"),
+    "Quantidade de itens inválida": ("Cantidad de ítems inválida", "Invalid number of items"),
+    "Quantidade de setas inválida": ("Cantidad de flechas inválida", "Invalid number of arrows"),
+    "Tabela de teclas inválida": ("Tabla de teclas inválida", "Invalid key table"),
+    "A regra ativa não pode ser excluída": ("La regla activa no se puede eliminar",
+                                            "The active rule cannot be deleted"),
+    "Data de feriado inválida": ("Fecha de feriado inválida", "Invalid holiday date"),
+    "Dia inválido na rotina": ("Día inválido en la rutina", "Invalid day in the routine"),
+    "Grupo de motoristas inexistente": ("Grupo de conductores inexistente",
+                                        "No such driver group"),
+    "Já existe uma regra com este nome": ("Ya existe una regla con este nombre",
+                                          "A rule with this name already exists"),
+    "Regra inexistente": ("Regla inexistente", "No such rule"),
+    "Rotina inexistente": ("Rutina inexistente", "No such routine"),
+    "Tabela de feriados inexistente": ("Tabla de feriados inexistente",
+                                       "No such holiday table"),
+    "Formulário inexistente": ("Formulario inexistente", "No such form"),
+    "Nenhum layout AVL embarcado": ("Ningún diseño AVL en el equipo",
+                                    "No AVL layout on the unit"),
 }
 
 # The language of the answer being written. The server sets it from the session before a
@@ -251,7 +369,7 @@ def traduzir(texto, idioma):
     inteiro = TEXTOS.get(texto)
     if inteiro is not None:
         return inteiro[coluna]
-    for separador in ("|", ";"):
+    for separador in ("$|$", "|", ";"):
         if separador in texto:
             return separador.join(traduzir(parte, idioma) for parte in texto.split(separador))
     if "^" in texto:
@@ -267,6 +385,12 @@ def traduzir(texto, idioma):
         if inicio is not None:
             return " ".join([inicio[coluna]] + palavras[fim:])
     return texto
+
+
+def formatar(modelo, *valores):
+    """A message of the server's own around names or numbers, in the language of the answer
+    being written: its text is looked up before the values go in."""
+    return traduzir(modelo, atual()) % valores
 
 
 def localizar_elemento(elemento, idioma):

@@ -26,6 +26,7 @@ id and the day, always the same ones: a working day of four marks.
 
 import datetime
 
+import sim_acoes
 import sim_blocos
 
 _numero = sim_blocos.numero
@@ -127,12 +128,16 @@ class Justificativas:
         return self.placas.get(veiculo) or _placa_propria(veiculo)
 
     def _terminais(self, motorista, inicio, fim):
+        """The marks the driver's terminal sent in the period: none yet after now."""
         marcas = []
+        fim = min(fim, sim_acoes.agora_servidor().replace(tzinfo=None))
         dia = inicio.date()
         for _ in range(MAX_DIAS_MARCAS):
             if dia > fim.date():
                 break
             for indice, (hora, minuto, tipo) in enumerate(DIA_DE_TRABALHO):
+                if datetime.datetime.combine(dia, datetime.time(hora, minuto)) > fim:
+                    break
                 chave = (ORIGEM_TERMINAL, _id_terminal(motorista, dia, indice))
                 marca = self.ajustadas.get(chave) or {
                     "motorista": motorista,

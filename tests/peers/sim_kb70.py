@@ -11,7 +11,8 @@ vehicle carries, and the macro sequences (new ids from 20) with their vehicles:
   136 / 137 / 138     saves a layout with its entries and answers its id / deletes / lists
   139                 the entries of a layout
   140 / 141 / 142     embarks a layout in a vehicle / disembarks it / what the vehicle carries:
-                      a status element ('E' embarked, 'N' none), then one row per entry
+                      a status element ('E' embarked, with its date; 'N' none), then one row
+                      per entry
   143                 a filled-in form: accepted; vehicle 0 refused
   153                 the canned messages, as a raw run of NUL-ended texts
   159                 a vehicle's time zone: accepted from -12 to +12 hours
@@ -27,9 +28,11 @@ vehicle carries, and the macro sequences (new ids from 20) with their vehicles:
 Lists leave in several chunks, as the server splits them.
 """
 
+import datetime
 import json
 import struct
 
+import sim_acoes
 import sim_blocos
 import sim_frota
 
@@ -112,6 +115,8 @@ class Kb70:
         }
         self.proximo_layout = PRIMEIRO_LAYOUT
         self.embarcados = {1: 1}
+        # When each vehicle's layout was embarked: the status element's date.
+        self.datas_embarque = {1: sim_acoes.texto_agora(datetime.timedelta(days=2, hours=4))}
         self.sequencias_por_id = {
             1: {"nome": "Entrega urbana", "descricao": "Início, entrega e fim", "veiculos": [1]},
             2: {"nome": "Viagem longa", "descricao": "Com paradas e abastecimento",
@@ -209,20 +214,27 @@ class Kb70:
         return _aceitar()
 
     def embarcar_layout(self, valores, _cauda):
-        return sim_blocos.embarcar(valores, self.layouts_por_id, self.embarcados,
-                                   "Layout inexistente")
+        resposta = sim_blocos.embarcar(valores, self.layouts_por_id, self.embarcados,
+                                       "Layout inexistente")
+        if resposta["tipo"] == "aceitar":
+            self.datas_embarque[_numero(valores.get(0))] = sim_acoes.texto_agora()
+        return resposta
 
     def desembarcar_layout(self, valores, _cauda):
         self.embarcados.pop(_numero(valores.get(0)), None)
+        self.datas_embarque.pop(_numero(valores.get(0)), None)
         return _aceitar()
 
     def layout_atual(self, valores, _cauda):
-        layout = self.layouts_por_id.get(self.embarcados.get(_numero(valores.get(0))))
+        veioid = _numero(valores.get(0))
+        layout = self.layouts_por_id.get(self.embarcados.get(veioid))
         if layout is None:
-            return _lista([[["u", 0, ord("N")], ["s", 1, "Nenhum layout embarcado"]]])
+            return _lista([[["u", 0, ord("N")], ["s", 1, ""]]])
         linhas = [[["s", 0, layout["nome"]]] + _parametros_entrada(e, 1)
                   + [["s", 9, "Confirmado"]] for e in layout["entradas"]]
-        return _lista([[["u", 0, ord("E")], ["s", 1, "Embarcado"]]] + linhas, por_chunk=2)
+        # The status text is the date the embarking was executed on, which the client shows.
+        situacao = [["u", 0, ord("E")], ["s", 1, self.datas_embarque.get(veioid, "")]]
+        return _lista([situacao] + linhas, por_chunk=2)
 
     def formulario(self, valores, _cauda):
         if _numero(valores.get(0)) == 0:

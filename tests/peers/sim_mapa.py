@@ -13,6 +13,7 @@ import math
 import unicodedata
 
 import sim_blocos
+import sim_fonte
 
 POR_CHUNK = 2
 
@@ -60,6 +61,14 @@ DIVISOR_LATITUDE = 114500
 FUNDO = (214, 226, 200)
 GRADE = (170, 185, 160)
 CIDADE = (150, 40, 40)
+# The ring around a city's dot, and its name in dark ink over a halo of the background.
+CONTORNO = (255, 255, 255)
+NOME = (45, 30, 30)
+RAIO_CIDADE = 3
+RAIO_CONTORNO = 5
+# The gap between a city's ring and its name, and around a name that others keep clear of.
+AFASTAMENTO_NOME = 4
+FOLGA_NOME = 2
 
 
 def _passo_grade(extensao):
@@ -81,9 +90,101 @@ def _linhas_da_grade(centro, extensao, pixel, lado):
         valor += passo
 
 
+class _Tela:
+    """The picture's rows of RGB bytes, painted pixel by pixel inside its bounds."""
+
+    def __init__(self, largura, altura):
+        self.largura, self.altura = largura, altura
+        self.linhas = [bytearray(bytes(FUNDO) * largura) for _ in range(altura)]
+
+    def pintar(self, x, y, cor):
+        if 0 <= x < self.largura and 0 <= y < self.altura:
+            self.linhas[y][3 * x:3 * x + 3] = bytes(cor)
+
+    def coluna(self, x, cor):
+        for fila in self.linhas:
+            fila[3 * x:3 * x + 3] = bytes(cor)
+
+    def linha(self, y, cor):
+        self.linhas[y][:] = bytes(cor) * self.largura
+
+
+def _escala_nomes(largura, altura):
+    """Names twice the font's size on a window-sized picture, at its size on a small one."""
+    return 2 if min(largura, altura) >= 300 else 1
+
+
+def _marca(tela, x, y):
+    """A city as maps draw one: a dot inside a light ring."""
+    for dy in range(-RAIO_CONTORNO, RAIO_CONTORNO + 1):
+        for dx in range(-RAIO_CONTORNO, RAIO_CONTORNO + 1):
+            distancia = dx * dx + dy * dy
+            if distancia <= RAIO_CIDADE * RAIO_CIDADE + 1:
+                tela.pintar(x + dx, y + dy, CIDADE)
+            elif distancia <= RAIO_CONTORNO * RAIO_CONTORNO + 1:
+                tela.pintar(x + dx, y + dy, CONTORNO)
+
+
+def _sobrepoe(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+def _lugar_do_nome(tela, x, y, largura, altura, ocupados, outras_marcas):
+    """Where a city's name goes: beside its mark on the right, else on the left, else on
+    either side above or below it, inside the picture and clear of every mark and name
+    already placed, with no other city's mark between the name and its own; None when no
+    place is free (the name would read as another city's)."""
+    afastamento = RAIO_CONTORNO + AFASTAMENTO_NOME
+    direita, esquerda = x + afastamento, x - afastamento - largura
+    meio, acima, abaixo = y - altura // 2, y - RAIO_CONTORNO - altura, y + RAIO_CONTORNO
+    for inicio, topo in ((direita, meio), (esquerda, meio), (direita, acima),
+                         (direita, abaixo), (esquerda, acima), (esquerda, abaixo)):
+        retangulo = (inicio - FOLGA_NOME, topo - FOLGA_NOME,
+                     inicio + largura + FOLGA_NOME, topo + altura + FOLGA_NOME)
+        alcance = (min(x, retangulo[0]), min(y, retangulo[1]),
+                   max(x + 1, retangulo[2]), max(y + 1, retangulo[3]))
+        dentro = (inicio >= 0 and topo >= 0 and inicio + largura <= tela.largura
+                  and topo + altura <= tela.altura)
+        if (dentro and not any(_sobrepoe(retangulo, o) for o in ocupados)
+                and not any(_sobrepoe(alcance, m) for m in outras_marcas)):
+            return inicio, topo, retangulo
+    return None
+
+
+def _grupos(marcas):
+    """The marks that fall on one another, each group led by its first city (the list's
+    order): (leader's index, indices of the group). Only the leader is named, beside the
+    group's one blot."""
+    lideres = {}
+    for indice, (_, x, y) in enumerate(marcas):
+        lider = next((i for i in lideres
+                      if (marcas[i][1] - x) ** 2 + (marcas[i][2] - y) ** 2
+                      <= (2 * RAIO_CONTORNO) ** 2), None)
+        if lider is None:
+            lideres[indice] = {indice}
+        else:
+            lideres[lider].add(indice)
+    return lideres.items()
+
+
+def _nome(tela, texto, inicio, topo, escala):
+    """A name in dark ink with a one-pixel halo of the background, so that it reads across the
+    grid's lines."""
+    tinta = set(sim_fonte.pixels(texto, escala))
+    for px, py in tinta:
+        for dx in (-1, 0, 1):
+            for dy in (-1, 0, 1):
+                if (px + dx, py + dy) not in tinta:
+                    tela.pintar(inicio + px + dx, topo + py + dy, FUNDO)
+    for px, py in tinta:
+        tela.pintar(inicio + px, topo + py, NOME)
+
+
 def _desenho(latitude, longitude, zoom, largura, altura):
-    """The demo picture: meridians and parallels and a square on every known city, each
-    where its coordinate falls, so that the map's readout can be checked by eye."""
+    """The demo picture: meridians and parallels, and every known city where its coordinate
+    falls, as a ringed dot with its name beside it, so that the map reads as one and its
+    readout can be checked by eye. A name that would fall on another city's mark or name is
+    left out (cities close together at a small scale)."""
     extensao_x = max(zoom, 1) / DIVISOR_LONGITUDE
     extensao_y = max(zoom, 1) / DIVISOR_LATITUDE
 
@@ -93,19 +194,32 @@ def _desenho(latitude, longitude, zoom, largura, altura):
     def linha_de(lat):
         return altura // 2 + int((latitude - lat) * altura / extensao_y)
 
-    linhas = [bytearray(bytes(FUNDO) * largura) for _ in range(altura)]
+    tela = _Tela(largura, altura)
     for x in _linhas_da_grade(longitude, extensao_x, coluna, largura):
-        for fila in linhas:
-            fila[3 * x:3 * x + 3] = bytes(GRADE)
+        tela.coluna(x, GRADE)
     for y in _linhas_da_grade(latitude, extensao_y, linha_de, altura):
-        linhas[y][:] = bytes(GRADE) * largura
-    for _, _, lat, lon in CIDADES:
-        x, y = coluna(lon), linha_de(lat)
-        for yy in range(max(0, y - 3), min(altura, y + 4)):
-            inicio, fim = max(0, x - 3), min(largura, x + 4)
-            if inicio < fim:
-                linhas[yy][3 * inicio:3 * fim] = bytes(CIDADE) * (fim - inicio)
-    return sim_blocos.png_de_linhas(largura, altura, linhas)
+        tela.linha(y, GRADE)
+    marcas = [(nome, coluna(lon), linha_de(lat)) for nome, _, lat, lon in CIDADES]
+    retangulos = [(x - RAIO_CONTORNO, y - RAIO_CONTORNO, x + RAIO_CONTORNO + 1,
+                   y + RAIO_CONTORNO + 1) for _, x, y in marcas]
+    ocupados = list(retangulos)
+    escala = _escala_nomes(largura, altura)
+    for indice, grupo in _grupos(marcas):
+        nome, x, y = marcas[indice]
+        if not (0 <= x < largura and 0 <= y < altura):
+            # A city off the picture: its name alone would stand for nothing there.
+            continue
+        medida_x, medida_y = sim_fonte.medida(nome, escala)
+        outras = [r for i, r in enumerate(retangulos) if i not in grupo]
+        lugar = _lugar_do_nome(tela, x, y, medida_x, medida_y, ocupados, outras)
+        if lugar is not None:
+            inicio, topo, retangulo = lugar
+            _nome(tela, nome, inicio, topo, escala)
+            ocupados.append(retangulo)
+    # The marks last, whole over any grid line: they are where the cities are.
+    for _, x, y in marcas:
+        _marca(tela, x, y)
+    return sim_blocos.png_de_linhas(largura, altura, tela.linhas)
 
 
 def _utf8_hex(texto):

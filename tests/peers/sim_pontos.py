@@ -24,6 +24,7 @@ each vehicle holds:
 import struct
 
 import sim_blocos
+import sim_idiomas
 
 _numero = sim_blocos.numero
 _texto = sim_blocos.texto
@@ -224,11 +225,12 @@ class Pontos:
         veiculos = self._veiculos(_array(valores.get(1, b"")))
         for veioid in veiculos:
             self.veiculos[veioid] = grpooid
-        return _aceitar([["s", 0, "Grupo %s enviado para %d veículo(s)."
-                          % (self.grupos[grpooid]["nome"], len(veiculos))]])
+        return _aceitar([["s", 0, sim_idiomas.formatar("Grupo %s enviado para %d veículo(s).",
+                                                        self.grupos[grpooid]["nome"],
+                                                        len(veiculos))]])
 
     def desembarcar_varios(self, _codigo, valores, _cauda):
         veiculos = self._veiculos(_array(valores.get(0, b"")))
         removidos = [v for v in veiculos if self.veiculos.pop(v, None) is not None]
-        return _aceitar([["s", 0, "Grupo removido de %d de %d veículo(s)."
-                          % (len(removidos), len(veiculos))]])
+        return _aceitar([["s", 0, sim_idiomas.formatar("Grupo removido de %d de %d veículo(s).",
+                                                        len(removidos), len(veiculos))]])

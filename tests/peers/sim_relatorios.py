@@ -1,7 +1,8 @@
 """The simulated server's family of reports and the report download.
 
-  80   the operation report of one vehicle: as many operations as asked (up to 50), each
-       with the logins and dates of its start and end and the route it ran
+  80   the operation report of one vehicle: its operations of the period asked, up to the
+       quantity asked (at most 50), each with the logins and dates of its start and end and
+       the route it ran
   81   the operators logged in on line
   124  one generated report, zlib-compressed after a block with its unpacked and compressed
        sizes; its content follows the format asked: HTML (1), a real PDF (2), CSV (4) with
@@ -31,38 +32,32 @@ LOGINS = [(1, "operador", "192.168.0.12", "200.150.10.5", 192),
           (7, "carlos.souza", "192.168.1.40", "177.22.91.3", 128),
           (9, "supervisao", "172.16.5.8", "200.150.10.9", 340)]
 ROTAS = [(0, ""), (3, "Entrega Centro"), (5, "Coleta Zona Sul"), (8, "Transferência CD")]
-INICIO_POSICOES = datetime.datetime(2024, 3, 5, 8, 0, 0)
 
 
 NOMES = {r[0]: r[1] for r in sim_frota.RELATORIOS}
-FORMATOS_DATA = ("%d/%m/%Y %H:%M:%S", "%d/%m/%Y %H:%M", "%Y-%m-%d %H:%M:%S", "%d/%m/%Y",
-                 "%Y-%m-%d")
+# The dates of the operation report, as the server writes its dates.
+FORMATO_SERVIDOR = "%Y-%m-%d %H:%M:%S"
+DURACAO_OPERACAO = datetime.timedelta(minutes=95)
 
 
 def _inicio(valores):
-    """Where the report's period starts: the first of the caller's values that is a date (a
-    day alone starts at 8 in the morning), else a fixed morning."""
-    for valor in valores:
-        for formato in FORMATOS_DATA:
-            try:
-                momento = datetime.datetime.strptime(valor.strip(), formato)
-            except ValueError:
-                continue
-            return momento if "%H" in formato else momento.replace(hour=8)
-    return INICIO_POSICOES
+    """Where the report's period starts: the first of the caller's values that is a date,
+    else a day before now."""
+    agora = sim_acoes.agora_servidor().replace(tzinfo=None, microsecond=0)
+    return next((m for m in map(sim_blocos.data_pedida, valores) if m is not None),
+                agora - datetime.timedelta(days=1))
 
 
 def _titulo(relatorio, veioid):
     """The report's name in the operator's language, and the vehicle's when it has one."""
-    idioma = sim_idiomas.atual()
-    nome = sim_idiomas.traduzir(NOMES.get(relatorio, ""), idioma)
+    nome = sim_idiomas.traduzir(NOMES.get(relatorio, ""), sim_idiomas.atual())
     if not veioid:
-        return nome or sim_idiomas.traduzir("Relatório %d", idioma) % relatorio
-    veiculo = sim_idiomas.traduzir("Relatório %d do veículo %d", idioma) % (relatorio, veioid)
+        return nome or sim_idiomas.formatar("Relatório %d", relatorio)
+    veiculo = sim_idiomas.formatar("Relatório %d do veículo %d", relatorio, veioid)
     return "%s - %s" % (nome, veiculo) if nome else veiculo
 
 
-def _posicoes(veioid, quantidade=12, inicio=INICIO_POSICOES):
+def _posicoes(veioid, quantidade, inicio):
     """A vehicle's positions along a street of Curitiba, one a minute."""
     return [(-25.4284 - 0.0011 * i - 0.0001 * (veioid % 7), -49.2733 + 0.0013 * i,
              inicio + datetime.timedelta(minutes=i))
@@ -130,7 +125,7 @@ def _pdf(relatorio, veioid):
 def _pos(veioid, valores):
     linhas = ["latitude;longitude;data"]
     linhas += ["%.6f;%.6f;%s" % (lat, lon, m.strftime("%Y/%m/%d %H:%M:%S"))
-               for lat, lon, m in _posicoes(veioid, inicio=_inicio(valores))]
+               for lat, lon, m in _posicoes(veioid, 12, _inicio(valores))]
     return ("\n".join(linhas) + "\n").encode("latin-1")
 
 
@@ -157,17 +152,27 @@ class Relatorios:
 
     @staticmethod
     def operacao(valores, _cauda):
+        """The vehicle's operations of the period asked (the latest ones, up to the quantity
+        asked), one every two hours back from its end or from now, oldest first."""
         veioid = _numero(valores.get(0))
         quantidade = min(_numero(valores.get(1)), MAX_OPERACOES)
+        inicio_periodo, fim = sim_blocos.periodo_pedido(
+            _texto(valores.get(2)), _texto(valores.get(3)),
+            sim_acoes.agora_servidor().replace(tzinfo=None, microsecond=0))
+        inicios = []
+        while len(inicios) < quantidade:
+            inicio = fim - DURACAO_OPERACAO - datetime.timedelta(hours=2 * len(inicios))
+            if inicio < inicio_periodo:
+                break
+            inicios.append(inicio)
         elementos = []
-        for i in range(quantidade):
-            inicio = INICIO_POSICOES + datetime.timedelta(hours=2 * i)
+        for i, inicio in enumerate(reversed(inicios)):
             rotoid, rotnome = ROTAS[i % len(ROTAS)]
             elementos.append([
                 ["U", 0, veioid], ["s", 1, LOGINS[i % len(LOGINS)][1]],
-                ["s", 2, inicio.strftime("%Y-%m-%d %H:%M:%S")],
+                ["s", 2, inicio.strftime(FORMATO_SERVIDOR)],
                 ["s", 3, LOGINS[(i + 1) % len(LOGINS)][1]],
-                ["s", 4, (inicio + datetime.timedelta(minutes=95)).strftime("%Y-%m-%d %H:%M:%S")],
+                ["s", 4, (inicio + DURACAO_OPERACAO).strftime(FORMATO_SERVIDOR)],
                 ["U", 5, rotoid], ["s", 6, rotnome]])
         return sim_blocos.lista(elementos, por_chunk=3)
 

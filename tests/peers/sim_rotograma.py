@@ -12,7 +12,8 @@ messages and the arrow editor's authentication, which go out in Latin-1.
               rule value; a rename keeps the flag) / deletes one: a list whose one element is
               the group, as 395 gives it; an unknown group or layout is refused
   396         sets a group's actions: accepted; an unknown group is refused
-  399         the audio messages: id, kind ('R' entering, 'r' leaving, 'C' both), text
+  399         the audio messages: id, kind ('R' entering, 'r' leaving, 'C' both), text in the
+              operator's language
   414 / 415   the links of points and areas to groups / replaces a group's links: the four
               counts tell where the points, QZT areas, polygon areas and circular areas end
   452 / 453   an area's arrows / replaces them (the direction goes out as 0 or 1 and comes
@@ -26,6 +27,7 @@ messages and the arrow editor's authentication, which go out in Latin-1.
 import struct
 
 import sim_blocos
+import sim_idiomas
 
 POR_CHUNK = 2
 
@@ -62,7 +64,7 @@ ACOES = ("vel_entrada_seco", "vel_entrada_chuva", "tempo_ativacao", "audio_entra
 
 
 # The audio messages: id, kind, and the text in each language of the client (the server
-# answers with the Brazilian one; the demo speaks each into its preview files).
+# answers in the operator's language; the demo speaks each into its preview files).
 MENSAGENS_AUDIO = (
     (1, "R", {"pt_BR": "Atenção: curva perigosa", "es_AR": "Atención: curva peligrosa",
               "en_GB": "Caution: dangerous bend"}),
@@ -73,6 +75,10 @@ MENSAGENS_AUDIO = (
     (5, "X", {"pt_BR": "Mensagem de teste", "es_AR": "Mensaje de prueba",
               "en_GB": "Test message"}),
 )
+
+
+# The client's languages other than the system's, by the language code of the session.
+LOCAIS = {sim_idiomas.IDIOMA_ES_AR: "es_AR", sim_idiomas.IDIOMA_EN_GB: "en_GB"}
 
 
 def textos_mensagens(locale):
@@ -111,8 +117,6 @@ class Rotograma:
         # vehicle id -> layout id
         self.embarcados = {}
         self._novo_id = sim_blocos.Numerador(PRIMEIRO_ID)
-        self.mensagens_audio = [(ident, tipo, textos["pt_BR"])
-                                for ident, tipo, textos in MENSAGENS_AUDIO]
 
     @staticmethod
     def _seta(ident, sentido, numero, angulo):
@@ -200,8 +204,9 @@ class Rotograma:
     # --- messages, links and arrows
 
     def mensagens(self, _codigo, _valores):
-        return _lista([[["U", 0, ident], ["u", 1, ord(tipo)], ["s", 2, texto]]
-                                 for ident, tipo, texto in self.mensagens_audio])
+        local = LOCAIS.get(sim_idiomas.atual(), "pt_BR")
+        return _lista([[["U", 0, ident], ["u", 1, ord(tipo)], ["s", 2, textos[local]]]
+                       for ident, tipo, textos in MENSAGENS_AUDIO])
 
     def relacoes(self, _codigo, _valores):
         return _lista([[["U", 0, grupo], ["U", 1, item], ["u", 2, ord(letra)],
@@ -275,7 +280,7 @@ class Rotograma:
              ["x", 2, _utf8_hex(self.lista_layouts.get(layout, ""))], ["U", 3, layout],
              ["U", 4, 1],
              ["U", 5, sum(1 for g in self.lista_grupos.values() if g["layout"] == layout)],
-             ["U", 6, len(self.mensagens_audio)]]
+             ["U", 6, len(MENSAGENS_AUDIO)]]
             for veiculo, layout in sorted(self.embarcados.items()) if pedido in (0, layout)])
 
     @staticmethod

@@ -240,7 +240,8 @@ class SimSessao:
             return f.lista_ocorrencias(numero_de(parametros, 2))
         if codigo == 15:
             return f.lista_relatorio_posicoes(numero_de(parametros, 0),
-                                              numero_de(parametros, 3, "<H"))
+                                              numero_de(parametros, 3, "<H"),
+                                              texto_de(parametros, 1), texto_de(parametros, 2))
         simples = {
             345: [("U", 1)],
             338: [("U", 1 if self.gerenciadora else 0)],

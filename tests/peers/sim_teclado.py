@@ -8,7 +8,8 @@ vehicle carries, the time zones set, and the KB60 canned messages:
                       lists (id, name) / details: the name and a raw run of its 35 texts
   56 / 64             sends a layout to a vehicle / the vehicle's layout (id, name), only the
                       id 0 when it has none
-  78                  the vehicle's terminal messages, newest first, at most the quantity asked
+  78                  the vehicle's terminal messages of the period asked, newest first, at
+                      most the quantity asked
   79                  the KB60 canned messages as a raw run of texts
   352 .. 356          saves a PWX7 layout and answers its id / lists (id, name, login) / its
                       key table ("layout key macro text" lines ended by CR LF) / deletes /
@@ -23,8 +24,10 @@ A request for vehicle 0, for a layout the server does not know or with a passwor
 wrong form is refused.
 """
 
+import datetime
 import hashlib
 
+import sim_acoes
 import sim_blocos
 
 PRIMEIRO_LAYOUT = 100
@@ -32,6 +35,7 @@ MENSAGENS_KB60 = ["Iniciando viagem", "Parada para refeição", "Chegada ao clie
                   "Descarga concluída", "Pneu furado", "Trânsito intenso", "Retornando à base",
                   "Aguardando liberação", "Problema mecânico", "Abastecendo"]
 ORIGENS = ["Teclado", "Central"]
+INTERVALO_MENSAGENS = datetime.timedelta(minutes=7)
 # The position the decoded passwords report, near the fleet's.
 LATITUDE, LONGITUDE = -23.5505, -46.6333
 
@@ -126,14 +130,20 @@ class Teclado:
         return _aceitar([["U", 0, ident], ["s", 1, self.kb60[ident][0]]])
 
     def relatorio_mensagens(self, _codigo, v):
+        """The messages of the period asked, newest first, a few minutes apart back from its
+        end or from now, at most the quantity asked."""
         veioid, quantidade = _numero(v.get(0)), _numero(v.get(1))
         if veioid == 0:
             return _recusar("Veículo inválido")
-        inicio = _texto(v.get(2))[:10] or "2026-01-01"
+        inicio, fim = sim_blocos.periodo_pedido(
+            _texto(v.get(2)), _texto(v.get(3)),
+            sim_acoes.agora_servidor().replace(tzinfo=None, second=0, microsecond=0))
         elementos = []
         for i in range(min(quantidade, 3 * len(self.mensagens))):
-            hora = 23 - (i // 60) % 24
-            elementos.append([["s", 0, "%s %02d:%02d:00" % (inicio, hora, 59 - i % 60)],
+            enviada = fim - INTERVALO_MENSAGENS * (i + 1)
+            if enviada < inicio:
+                break
+            elementos.append([["s", 0, enviada.strftime(sim_acoes.FORMATO_DATA)],
                               ["s", 1, self.mensagens[(veioid + i) % len(self.mensagens)]],
                               ["s", 2, ORIGENS[i % len(ORIGENS)]]])
         return sim_blocos.lista(elementos)

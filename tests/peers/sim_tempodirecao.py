@@ -26,6 +26,7 @@ routine, a routine's day outside 1 to 31, a holiday without a valid date.
 
 import datetime
 
+import sim_acoes
 import sim_blocos
 
 _numero = sim_blocos.numero
@@ -124,6 +125,31 @@ def _data_lista(texto):
         return None
 
 
+def _dia(data):
+    """A date as the report list writes it."""
+    return data.strftime("%d/%m/%Y")
+
+
+def _no_mes(ano, mes, dia):
+    """The day of the month, or its last day for a month shorter than that."""
+    proximo = datetime.date(ano + mes // 12, mes % 12 + 1, 1)
+    return datetime.date(ano, mes, min(dia, (proximo - datetime.timedelta(days=1)).day))
+
+
+def _periodo_passado(hoje, dia_processamento):
+    """Last month whole, and the day this month it was processed on (today at the latest)."""
+    fim = hoje.replace(day=1) - datetime.timedelta(days=1)
+    return (fim.replace(day=1), fim,
+            min(hoje, _no_mes(hoje.year, hoje.month, dia_processamento)))
+
+
+def _periodo_agendado(hoje, dia_inicio, dia_fim, dia_processamento):
+    """The days of this month a routine covers, and the day of next month it runs on."""
+    proximo = hoje.replace(day=1) + datetime.timedelta(days=31)
+    return (_no_mes(hoje.year, hoje.month, dia_inicio), _no_mes(hoje.year, hoje.month, dia_fim),
+            _no_mes(proximo.year, proximo.month, dia_processamento))
+
+
 class TempoDirecao:
     # kb70: the KB70 family's state, whose macro list (363) carries the type set here.
     def __init__(self, kb70=None):
@@ -136,25 +162,31 @@ class TempoDirecao:
         self.nova_regra = sim_blocos.Numerador(10)
         self.vinculos = {1: 1, 2: 2, 4: 2}
         self.tabelas = {1: "Feriados Nacionais", 2: "Feriados São Paulo"}
-        self.feriados = {1: (1, "Confraternização Universal", "01/01/2025"),
-                         2: (1, "Tiradentes", "21/04/2025"),
-                         3: (1, "Dia do Trabalho", "01/05/2025"),
-                         4: (1, "Independência do Brasil", "07/09/2025"),
-                         5: (1, "Natal", "25/12/2025"),
-                         6: (2, "Aniversário de São Paulo", "25/01/2025"),
-                         7: (2, "Revolução Constitucionalista", "09/07/2025"),
-                         8: (2, "Consciência Negra", "20/11/2025")}
+        # This year's holidays, and last month's reports, processed early this month: the
+        # demo's tables and reports are as current as a real server's.
+        hoje = sim_acoes.agora_servidor().date()
+        ano = "/%d" % hoje.year
+        self.feriados = {1: (1, "Confraternização Universal", "01/01" + ano),
+                         2: (1, "Tiradentes", "21/04" + ano),
+                         3: (1, "Dia do Trabalho", "01/05" + ano),
+                         4: (1, "Independência do Brasil", "07/09" + ano),
+                         5: (1, "Natal", "25/12" + ano),
+                         6: (2, "Aniversário de São Paulo", "25/01" + ano),
+                         7: (2, "Revolução Constitucionalista", "09/07" + ano),
+                         8: (2, "Consciência Negra", "20/11" + ano)}
         self.nova_tabela = sim_blocos.Numerador(10)
         self.novo_feriado = sim_blocos.Numerador(100)
         self.rotinas = {1: _rotina_demo()}
         self.nova_rotina = sim_blocos.Numerador(2)
+        inicio, fim, processamento = _periodo_passado(hoje, 5)
+        mes = inicio.strftime("%m/%Y")
         self.relatorios = [
-            (501, "Jornada Frota Pesada - Outubro", 2, "G", "01/10/2025", "31/10/2025",
-             "05/11/2025", "https://relatorios.rutaplena.com.br/td/501.zip", 77),
-            (502, "Jornada Todos - Outubro", 0, "S", "01/10/2025", "31/10/2025", "05/11/2025",
-             "", 77),
-            (503, "Jornada Frota Leve - Outubro", 1, "E", "01/10/2025", "31/10/2025",
-             "05/11/2025", "", 77)]
+            (501, "Jornada Frota Pesada - " + mes, 2, "G", _dia(inicio), _dia(fim),
+             _dia(processamento), "https://relatorios.rutaplena.com.br/td/501.zip", 77),
+            (502, "Jornada Todos - " + mes, 0, "S", _dia(inicio), _dia(fim),
+             _dia(processamento), "", 77),
+            (503, "Jornada Frota Leve - " + mes, 1, "E", _dia(inicio), _dia(fim),
+             _dia(processamento), "", 77)]
         self.novo_relatorio = sim_blocos.Numerador(600)
         self.tratadores = {362: self.listar_tipos, 364: self.tipo_macro,
                            366: self.gravar_rotina, 367: self.listar_rotinas,
@@ -333,9 +365,12 @@ class TempoDirecao:
         if operacao == INSERIR:
             ident = rotina["id"] = self.nova_rotina()
             rotina["idRelatorioJornada"] = 900 + ident
+            inicio, fim, processamento = _periodo_agendado(
+                sim_acoes.agora_servidor().date(), rotina["diaInicio"], rotina["diaFim"],
+                rotina["diaProcessamento"])
             self.relatorios.append(
                 (self.novo_relatorio(), "Jornada %s" % rotina["nome"], rotina["grupoMotorista"],
-                 "A", "01/11/2025", "30/11/2025", "05/12/2025", "", rotina["cliente"]))
+                 "A", _dia(inicio), _dia(fim), _dia(processamento), "", rotina["cliente"]))
         self.rotinas[ident] = rotina
         return _sem_corpo()
 

@@ -1,8 +1,10 @@
+#include "comum/comando.h"
 #include "protocolo/chicotelogin.h"
 #include "sessao/userconfigs.h"
 #include "suporte/executor.h"
 #include "suporte/simuladorservidor.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -108,6 +110,126 @@ private slots:
         QCOMPARE(recusas.count(), 0);
         for (const QList<QVariant> &nome : nomes)
             QVERIFY(!nome.at(1).toString().isEmpty());
+    }
+
+    // The last positions read as each vehicle's equipment reports them: a satellite state
+    // only from satellite equipment, each input and output as its device's code (negative
+    // while off), the battery in volts in both its fields, neither engine turns nor speed
+    // with the ignition off.
+    void posicoesConformeOEquipamento()
+    {
+        simuladorServidor servidor;
+        QVERIFY(servidor.iniciar({QStringLiteral("--frota"), QStringLiteral("24")}));
+        chicoteLogin chicote(servidor.porta());
+        QVERIFY(chicote.iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo")));
+        QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado, 10000);
+        int satelitais = 0;
+        for (uint32_t veioid = 1; veioid <= 24; ++veioid) {
+            const dadosVeiculo veiculo = chicote.conf.getVeiculo(veioid);
+            const dadosVeiculo_posicao posicao = chicote.conf.getVeiculo_posicao(veioid);
+            const QByteArray nome = QByteArray::number(veioid);
+            QVERIFY2((posicao.getSatelite() != 0) == (veiculo.getSatelital() != 0), nome);
+            satelitais += posicao.getSatelite() != 0;
+            for (int k = 1; k <= 12; ++k)
+                QVERIFY2(qAbs(posicao.getSensor(k)) == veiculo.getSensor(k), nome);
+            for (int k = 1; k <= 8; ++k)
+                QVERIFY2(qAbs(posicao.getAtuador(k)) == veiculo.getAtuador(k), nome);
+            QVERIFY2(posicao.getBateria() >= 9 && posicao.getBateria() <= 30, nome);
+            QVERIFY2(int(posicao.getBateria2().toDouble()) == posicao.getBateria(), nome);
+            if (posicao.getIgnicao() == 0) {
+                QVERIFY2(posicao.getRpm() == QLatin1String("0"), nome);
+                QVERIFY2(posicao.getVelocidade() == 0, nome);
+            }
+        }
+        // The satellite AVL line's vehicles at least.
+        QVERIFY(satelitais >= 2);
+    }
+
+    // An English-speaking operator reads the server's own texts in English: the commands the
+    // pending list names, the messages written around a name or a number, the route guide's
+    // audio messages, the driver register's types.
+    void textosDoServidorNoIdiomaDoOperador()
+    {
+        QTemporaryDir pasta;
+        QFile preferencias(pasta.filePath(QStringLiteral("preferencias.json")));
+        QVERIFY(preferencias.open(QIODevice::WriteOnly));
+        preferencias.write("{\"idioma\": 4, \"fuso\": \"\"}");
+        preferencias.close();
+        simuladorServidor servidor;
+        QVERIFY(servidor.iniciar({QStringLiteral("--frota"), QStringLiteral("3"),
+                                  QStringLiteral("--preferencias"), preferencias.fileName()}));
+        chicoteLogin chicote(servidor.porta());
+        QVERIFY(chicote.iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo")));
+        QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado, 10000);
+        tcpClient *principal = chicote.principal.get();
+        comandos *cmd = chicote.cmd.get();
+
+        QSignalSpy pendentes(cmd, &comandos::getComandosPendentesOk);
+        principal->tempoEnvioPosicoes(this, 1, 60);
+        principal->getComandosPendentes(this, 1);
+        QVERIFY(pendentes.wait(5000));
+        QCOMPARE(pendentes.at(0).at(4).toStringList(),
+                 QStringList{QStringLiteral("Position reporting interval")});
+
+        QSignalSpy pagina(cmd,
+                          qOverload<uint16_t, QString>(&comandos::getAcaoEmbarcadaAtualKRV410Ok));
+        principal->getAcaoEmbarcadaAtualKRV410(this, 1, 99);
+        QVERIFY(pagina.wait(5000));
+        QCOMPARE(pagina.at(0).at(1).toString(), QStringLiteral("<p>No such action 99.</p>"));
+
+        QSignalSpy removido(cmd, &comandos::desembarcarGrupoPontosMultiOk);
+        principal->desembarcarGrupoPontosMulti(this, {1, 2});
+        QVERIFY(removido.wait(5000));
+        const QString removidos = removido.at(0).at(1).toString();
+        QVERIFY2(removidos.startsWith(QStringLiteral("Group removed from "))
+                     && removidos.endsWith(QStringLiteral(" of 2 vehicle(s).")),
+                 qPrintable(removidos));
+
+        MapIntStr entrada;
+        int mensagens = 0;
+        connect(cmd, &comandos::getMensagensRotogramasOk, this, [&](MapIntStr &lidas, MapIntStr &) {
+            entrada = lidas;
+            ++mensagens;
+        });
+        principal->getInfoSemParametro(this, Comando::GetMensagensRotogramas);
+        QTRY_COMPARE_WITH_TIMEOUT(mensagens, 1, 5000);
+        QCOMPARE(entrada.value(1), QStringLiteral("Caution: dangerous bend"));
+
+        QSignalSpy filtros(cmd, &comandos::getFiltrosMotoristaOk);
+        principal->getFiltrosMotorista(this);
+        QVERIFY(filtros.wait(5000));
+        QCOMPARE(filtros.at(0).at(1).toStringList(),
+                 (QStringList{QStringLiteral("Employee"), QStringLiteral("Owner-driver"),
+                              QStringLiteral("Contractor")}));
+    }
+
+    // The position report of a period gone by holds positions of that period, up to its
+    // end, as the server keeps its vehicles' history.
+    void relatorioDePosicoesDoPeriodo()
+    {
+        simuladorServidor servidor;
+        QVERIFY(servidor.iniciar({QStringLiteral("--frota"), QStringLiteral("3")}));
+        chicoteLogin chicote(servidor.porta());
+        QVERIFY(chicote.iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo")));
+        QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado, 10000);
+        // The period as the grid sends it, in the server's time: yesterday's morning.
+        const QDateTime agora = simuladorServidor::agora();
+        const QDateTime inicio(agora.date().addDays(-1), QTime(8, 0), Qt::UTC);
+        const QDateTime fim(agora.date().addDays(-1), QTime(9, 0), Qt::UTC);
+        const QString formato = QStringLiteral("yyyy-MM-dd hh:mm");
+        chicote.conf.limparRelatorioPosicoes();
+        QSignalSpy aceito(chicote.cmd.get(), &comandos::comandoAceito);
+        chicote.principal->relatorioPosicoes(this, 1, inicio.toString(formato),
+                                             fim.toString(formato), 20);
+        QTRY_COMPARE_WITH_TIMEOUT(aceito.count(), 1, 5000);
+        const QList<QStringList> linhas = chicote.conf.getRelatorioPosicoes();
+        QCOMPARE(linhas.size(), 1 + 20);
+        for (int i = 1; i < linhas.size(); ++i) {
+            QDateTime data = QDateTime::fromString(linhas.at(i).value(0),
+                                                   QStringLiteral("dd-MM-yyyy hh:mm:ss"));
+            data.setTimeSpec(Qt::UTC);
+            QVERIFY2(data >= inicio && data <= fim, qPrintable(linhas.at(i).value(0)));
+        }
     }
 
     // The language and time zone the operator sets are what the next login's user settings

@@ -163,15 +163,28 @@ void TesteSimuladorAcoes::imagemRequisitadaVoltaInteira()
     m_cliente->getUltimaImagem(this, 5, 0);
     QVERIFY(recebida.wait(5000));
     QVERIFY(!recebida.at(0).at(2).value<QPixmap>().isNull());
-    QCOMPARE(recebida.at(0).at(1).toString().size(), 19);
+    // Dated in the form the picture lists name their pictures by, in the server's time.
+    QDateTime tirada = QDateTime::fromString(recebida.at(0).at(1).toString(),
+                                             QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    tirada.setTimeSpec(Qt::UTC);
+    QVERIFY2(tirada.isValid() && qAbs(tirada.secsTo(simuladorServidor::agora())) < 120,
+             qPrintable(recebida.at(0).at(1).toString()));
 
+    // The list of a period holds the picture taken in it; that of a period gone by, none.
+    const QString formato = QStringLiteral("dd/MM/yyyy hh:mm:ss");
+    const QDateTime agora = simuladorServidor::agora();
     QSignalSpy lista(m_comandos.get(), &comandos::getListaPosImagemOk);
-    m_cliente->getListaPosImagem(this, 5, QStringLiteral("01/01/2026 00:00:00"),
-                                 QStringLiteral("31/12/2026 23:59:59"), 10);
+    m_cliente->getListaPosImagem(this, 5, agora.addDays(-1).toString(formato),
+                                 agora.addDays(1).toString(formato), 10);
     QVERIFY(lista.wait(5000));
     const QString xml = lista.at(0).at(1).toString();
     QVERIFY(xml.contains(QStringLiteral("<imagemref val=\"%1\"/>").arg(imagem)));
     QVERIFY(xml.contains(QStringLiteral("<imagemok val=\"1\"/>")));
+    m_cliente->getListaPosImagem(this, 5, agora.addDays(-3).toString(formato),
+                                 agora.addDays(-2).toString(formato), 10);
+    QVERIFY(lista.wait(5000));
+    QVERIFY2(lista.at(1).at(1).toString().contains(QStringLiteral("<total val=\"0\"/>")),
+             qPrintable(lista.at(1).at(1).toString()));
     QCOMPARE(m_cliente->state(), QAbstractSocket::ConnectedState);
 }
 

@@ -147,6 +147,12 @@ void TesteSimuladorGruposQzt::areaQztGravadaVoltaNaLista()
     QCOMPARE(nova.getLongitude2(), -46.5);
     QCOMPARE(nova.getRegra(), true);
     QCOMPARE(nova.getClasse(), 2u);
+    // Dated when it was saved, as the server writes its own time.
+    QDateTime alterada
+        = QDateTime::fromString(nova.getDtAlteracao(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    alterada.setTimeSpec(Qt::UTC);
+    QVERIFY2(alterada.isValid() && qAbs(alterada.secsTo(simuladorServidor::agora())) < 120,
+             qPrintable(nova.getDtAlteracao()));
 
     m_cliente->excluirAreaQzt(this, id);
     esperarAceito(aceito, Comando::ExcluirAreaQzt);

@@ -54,6 +54,7 @@ private slots:
     void simuladorRespondeByteAByte();
     void justificativaGravadaRenomeadaEApagada();
     void marcaManualInseridaAjustadaERemovida();
+    void marcasDoTerminalAteAgora();
     void ausenciaGravadaAlteradaEExcluida();
 
 private:
@@ -217,6 +218,16 @@ void TesteSimuladorJustificativas::marcaManualInseridaAjustadaERemovida()
     QVERIFY(aceita([&] { m_cliente->excluirMacroAjuste(this, 2, manual.idMacro, 3); }));
     QCOMPARE(marcasDoDia(300, dia).size(), 4);
     QCOMPARE(marcasDoDia(301, dia).size(), 4);
+}
+
+// The terminal has sent today's marks up to now and none of tomorrow's.
+void TesteSimuladorJustificativas::marcasDoTerminalAteAgora()
+{
+    const QDateTime agora = simuladorServidor::agora();
+    const QDateTime agoraLocal(agora.date(), agora.time());
+    for (const stMacroAjustes &marca : marcasDoDia(300, agora.date()))
+        QVERIFY2(marca.dataHora <= agoraLocal, qPrintable(marca.dataHora.toString()));
+    QCOMPARE(marcasDoDia(300, agora.date().addDays(1)).size(), 0);
 }
 
 void TesteSimuladorJustificativas::ausenciaGravadaAlteradaEExcluida()

@@ -152,6 +152,12 @@ void TesteSimuladorKb70::layoutEnviadoEmbarcadoNoVeiculo()
     QCOMPARE(atual.at(0).at(2).toString(), QStringLiteral("Noturno"));
     QCOMPARE(atual.at(0).at(3).value<QList<QStringList>>().size(), 1);
     QCOMPARE(atual.at(0).at(4).value<char>(), 'E');
+    // The status text is the date the layout went on board, shown as "Executado em ...".
+    QDateTime embarque = QDateTime::fromString(atual.at(0).at(5).toString(),
+                                               QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    embarque.setTimeSpec(Qt::UTC);
+    QVERIFY2(embarque.isValid() && qAbs(embarque.secsTo(simuladorServidor::agora())) < 120,
+             qPrintable(atual.at(0).at(5).toString()));
 
     // Vehicle 1 carries the first layout, whose entries of type 0 name its macros.
     m_cliente->getLayoutAtualKb70(this, 1);

@@ -53,17 +53,23 @@ private slots:
     void cleanup();
 
     void relatorioOperacaoEmVariosChunks();
+    void relatorioOperacaoDoPeriodo();
     void loginsOnline();
     void pdfAbertoPeloPdfinfo();
     void csvLidoPeloLeitorDeCsv();
+    void csvSemPeriodoDoUltimoDia();
     void kmlAbertoPeloOgrinfo();
     void posicoesGuardadas();
     void htmlNaJanela();
 
 private:
-    // Downloads report 5 of vehicle 1234 in the format, saving it to the name; waits for the
-    // notice of the saved file.
-    void baixar(uint8_t formato, const QString &nome);
+    // Downloads report 5 of vehicle 1234 in the format, with the values (a period of March
+    // 2024 unless told), saving it to the name; waits for the notice of the saved file.
+    void baixar(uint8_t formato, const QString &nome,
+                const QStringList &valores
+                = {QStringLiteral("05/03/2024"), QStringLiteral("06/03/2024")});
+    // The rows of a saved ";"-separated file, as Python's own CSV reader reads them.
+    static QStringList linhasCsv(const QString &caminho);
 
     std::unique_ptr<GravadorNotificacoes> m_caixas;
     std::unique_ptr<QTemporaryDir> m_pasta;
@@ -98,13 +104,14 @@ void TesteSimuladorRelatorios::cleanup()
     m_caixas.reset();
 }
 
-void TesteSimuladorRelatorios::baixar(uint8_t formato, const QString &nome)
+void TesteSimuladorRelatorios::baixar(uint8_t formato, const QString &nome,
+                                      const QStringList &valores)
 {
     m_comandos->setEscolhaArquivo(
         [nome](const QString &, const QString &, const QString &) { return nome; });
     QSignalSpy evento(m_comandos.get(), &comandos::novoEvento);
-    m_cliente->getRelatorio2(this, 5, 1234, QStringLiteral("ss"),
-                             {QStringLiteral("05/03/2024"), QStringLiteral("06/03/2024")}, formato);
+    m_cliente->getRelatorio2(this, 5, 1234, QString(valores.size(), QLatin1Char('s')), valores,
+                             formato);
     QVERIFY(evento.wait(5000));
     QCOMPARE(evento.at(0).at(0).value<uint16_t>(), uint16_t(8));
     QCOMPARE(m_cliente->state(), QAbstractSocket::ConnectedState);
@@ -122,6 +129,26 @@ void TesteSimuladorRelatorios::relatorioOperacaoEmVariosChunks()
     QCOMPARE(ok.at(0).at(2).toStringList().value(1), QStringLiteral("joana.silva"));
     QCOMPARE(ok.at(0).at(7).toStringList().value(1), QStringLiteral("Entrega Centro"));
     QCOMPARE(ok.at(0).at(6).value<QList<uint32_t>>().value(2), 5u);
+}
+
+// The operations come from the period asked, as the grid asks it (the last day, up to now),
+// dated as the server dates them.
+void TesteSimuladorRelatorios::relatorioOperacaoDoPeriodo()
+{
+    const QString formatoPedido = QStringLiteral("yyyy-MM-dd hh:mm");
+    const QDateTime fim = simuladorServidor::agora();
+    const QDateTime inicio = fim.addDays(-1);
+    QSignalSpy ok(m_comandos.get(), &comandos::relatorioOperacaoOk);
+    m_cliente->relatorioOperacao(this, 1234, inicio.toString(formatoPedido),
+                                 fim.toString(formatoPedido), 5);
+    QVERIFY(ok.wait(5000));
+    const QStringList datas = ok.at(0).at(3).toStringList() + ok.at(0).at(5).toStringList();
+    QCOMPARE(datas.size(), 10);
+    for (const QString &texto : datas) {
+        QDateTime data = QDateTime::fromString(texto, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        data.setTimeSpec(Qt::UTC);
+        QVERIFY2(data >= inicio.addSecs(-60) && data <= fim.addSecs(60), qPrintable(texto));
+    }
 }
 
 void TesteSimuladorRelatorios::loginsOnline()
@@ -143,19 +170,37 @@ void TesteSimuladorRelatorios::pdfAbertoPeloPdfinfo()
     QVERIFY(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Relatorio 5\\n"))));
 }
 
+QStringList TesteSimuladorRelatorios::linhasCsv(const QString &caminho)
+{
+    return saidaDe(QStringLiteral(VELTO_PYTHON),
+                   {QStringLiteral("-c"), QString::fromLatin1(LEITOR_CSV), caminho})
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 void TesteSimuladorRelatorios::csvLidoPeloLeitorDeCsv()
 {
     const QString caminho = m_pasta->filePath(QStringLiteral("relatorio.csv"));
     baixar(comandos::Csv, caminho);
-    const QStringList linhas
-        = saidaDe(QStringLiteral(VELTO_PYTHON),
-                  {QStringLiteral("-c"), QString::fromLatin1(LEITOR_CSV), caminho})
-              .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList linhas = linhasCsv(caminho);
     QCOMPARE(linhas.size(), 8);
     QCOMPARE(linhas.at(0), QStringLiteral("placa|data|velocidade|endereço"));
     QCOMPARE(linhas.at(1), QStringLiteral("ABC1234|05/03/2024 08:00:00|40|Rua XV de Novembro, "
                                           "100; Centro \"Curitiba\""));
     QCOMPARE(linhas.at(7), QStringLiteral("relatório 5|05/03/2024|06/03/2024||"));
+}
+
+// A report asked without a date covers the last day, as the server's reports of "now" do.
+void TesteSimuladorRelatorios::csvSemPeriodoDoUltimoDia()
+{
+    const QString caminho = m_pasta->filePath(QStringLiteral("recente.csv"));
+    baixar(comandos::Csv, caminho, {});
+    const QStringList linhas = linhasCsv(caminho);
+    QVERIFY(linhas.size() > 1);
+    QDateTime primeira = QDateTime::fromString(linhas.at(1).section(QLatin1Char('|'), 1, 1),
+                                               QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    primeira.setTimeSpec(Qt::UTC);
+    const QDateTime agora = simuladorServidor::agora();
+    QVERIFY2(primeira >= agora.addDays(-2) && primeira <= agora, qPrintable(linhas.at(1)));
 }
 
 void TesteSimuladorRelatorios::kmlAbertoPeloOgrinfo()

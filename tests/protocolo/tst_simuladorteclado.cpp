@@ -32,6 +32,7 @@ private slots:
     void layoutKb60IdaEVolta();
     void layoutPWX7IdaEVolta();
     void relatorioDeMensagensEmChunks();
+    void relatorioDeMensagensDoPeriodo();
     void senhasCalculadasPeloServidor();
     void recusasChegamAoCliente();
 
@@ -200,6 +201,28 @@ void TesteSimuladorTeclado::relatorioDeMensagensEmChunks()
     QCOMPARE(relatorio.at(2).toStringList().size(), 25);
     QVERIFY(relatorio.at(1).toStringList().first().startsWith(QStringLiteral("2026-03-01 ")));
     QCOMPARE(relatorio.at(3).toStringList().first(), QStringLiteral("Teclado"));
+}
+
+// The messages of the last hours as the grid asks for them: sent within the period, never
+// later than now, newest first.
+void TesteSimuladorTeclado::relatorioDeMensagensDoPeriodo()
+{
+    const QString formatoPedido = QStringLiteral("yyyy-MM-dd hh:mm");
+    const QDateTime fim = simuladorServidor::agora();
+    const QDateTime inicio = fim.addSecs(-3 * 3600);
+    const auto relatorio = esperar(&comandos::relatorioMensagensOk, [&] {
+        m_cliente->relatorioMensagens(this, 1234, inicio.toString(formatoPedido),
+                                      fim.toString(formatoPedido), 10);
+    });
+    const QStringList datas = relatorio.at(1).toStringList();
+    QCOMPARE(datas.size(), 10);
+    QDateTime anterior = fim.addSecs(60);
+    for (const QString &texto : datas) {
+        QDateTime data = QDateTime::fromString(texto, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        data.setTimeSpec(Qt::UTC);
+        QVERIFY2(data >= inicio.addSecs(-60) && data < anterior, qPrintable(texto));
+        anterior = data;
+    }
 }
 
 void TesteSimuladorTeclado::senhasCalculadasPeloServidor()

@@ -218,7 +218,11 @@ void TesteSimuladorTempoDirecao::tabelaDeFeriadosGravadaEExcluida()
     QCOMPARE(lidos.size(), 2);
     QCOMPARE(lidos.at(0).nome, QStringLiteral("Aniversário da cidade"));
     QCOMPARE(lidos.at(0).data, QDate(2025, 3, 19));
-    QCOMPARE(m_conf->getFeriadosByGrupo(1).size(), 5);
+    // The demo's own tables hold this year's holidays.
+    const QList<stFeriado> nacionais = m_conf->getFeriadosByGrupo(1);
+    QCOMPARE(nacionais.size(), 5);
+    for (const stFeriado &feriado : nacionais)
+        QCOMPARE(feriado.data.year(), simuladorServidor::agora().date().year());
 
     lidos.removeFirst();
     QVERIFY(!esperar(&comandos::insereAtualizaGrupoFeriadoOK, [&] {
@@ -295,11 +299,21 @@ void TesteSimuladorTempoDirecao::rotinaVoltaComoFoiEnviada()
     const auto relatorios = gerados.value(1).value<QList<stRelatoriosGerados>>();
     QCOMPARE(relatorios.size(), 4);
     QCOMPARE(relatorios.at(0).status, 'G');
-    QCOMPARE(relatorios.at(0).dataFinal, QDate(2025, 10, 31));
+    // The demo's reports are last month's, processed this month; the routine's scheduled
+    // one covers this month's days it names and runs next month.
+    const QDate hoje = simuladorServidor::agora().date();
+    const QDate esteMes(hoje.year(), hoje.month(), 1);
+    QCOMPARE(relatorios.at(0).dataInicial, esteMes.addMonths(-1));
+    QCOMPARE(relatorios.at(0).dataFinal, esteMes.addDays(-1));
+    QVERIFY(relatorios.at(0).dataProcessamento >= esteMes);
+    QVERIFY(relatorios.at(0).dataProcessamento <= hoje);
     QVERIFY(!relatorios.at(0).url.isEmpty());
     QCOMPARE(relatorios.at(3).nome, QStringLiteral("Jornada Quinzenal Entregas"));
     QCOMPARE(relatorios.at(3).status, 'A');
     QCOMPARE(relatorios.at(3).grupoMotorista, 4);
+    QCOMPARE(relatorios.at(3).dataInicial, esteMes);
+    QCOMPARE(relatorios.at(3).dataFinal, esteMes.addDays(14));
+    QCOMPARE(relatorios.at(3).dataProcessamento, esteMes.addMonths(1).addDays(15));
 
     // Deleting names the whole routine; a day outside the month is refused.
     stRotinaAgendada gravada = r;

@@ -1,5 +1,6 @@
 #include "comum/comando.h"
 #include "monitor/tabelamonitor.h"
+#include "protocolo/chicotelogin.h"
 #include "protocolo/clientesimulado.h"
 #include "relatorios/frmrelatorio.h"
 #include "relatorios/roteirodialogos.h"
@@ -9,6 +10,7 @@
 #include <QDateTimeEdit>
 #include <QDialog>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimeZone>
@@ -62,6 +64,46 @@ private slots:
         QVERIFY2(html.contains(QStringLiteral("Relatório 11 do veículo 1234")), qPrintable(html));
         QVERIFY2(html.contains(QStringLiteral("05/03/2024 08:00:00 06/03/2024 18:30:00 obs")),
                  qPrintable(html));
+    }
+
+    // The demo's own catalogue reports ask for their period, and for their speed or minutes,
+    // in the grid's dialog: their parameters are descriptors the dialog reads.
+    void catalogoDemoPedeOPeriodo_data()
+    {
+        QTest::addColumn<uint32_t>("relatorio");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<int>("numeros");
+        QTest::newRow("velocidade") << 5u << QStringLiteral("Velocidade excedida") << 1;
+        QTest::newRow("paradas") << 6u << QStringLiteral("Paradas") << 1;
+        QTest::newRow("ocorrencias") << 8u << QStringLiteral("Ocorrências tratadas") << 0;
+    }
+
+    void catalogoDemoPedeOPeriodo()
+    {
+        QFETCH(uint32_t, relatorio);
+        QFETCH(QString, titulo);
+        QFETCH(int, numeros);
+        simuladorServidor demo;
+        QVERIFY(demo.iniciar({QStringLiteral("--frota"), QStringLiteral("3")}));
+        chicoteLogin chicote(demo.porta());
+        QVERIFY(chicote.iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo")));
+        QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado, 10000);
+        QList<QLineEdit *> filtros;
+        tabelaMonitor grade(nullptr, &chicote.conf, &filtros);
+        int datas = -1;
+        int caixas = -1;
+        RoteiroDialogos roteiro;
+        roteiro.depois(titulo, [&](QWidget *janela) {
+            datas = janela->findChildren<QDateTimeEdit *>().size();
+            caixas = janela->findChildren<QSpinBox *>().size();
+            static_cast<QDialog *>(janela)->reject();
+        });
+        QAction acao;
+        acao.setData(relatorio);
+        grade.montarJanRelatorio(&acao, 1);
+        QVERIFY(roteiro.concluido());
+        QCOMPARE(datas, 2);
+        QCOMPARE(caixas, numeros);
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -27,6 +28,10 @@ public:
     // arguments (a demo fleet, for instance) keep the control commands on.
     bool iniciar(const QStringList &argumentos = {});
     quint16 porta() const { return m_porta; }
+
+    // The peer's wall clock, three hours behind UTC as the real server's, by which it dates
+    // what it answers (a date-time whose UTC fields are the server's).
+    static QDateTime agora() { return QDateTime::currentDateTimeUtc().addSecs(-3 * 3600); }
 
     // Sends one command and waits until the peer has applied it.
     bool comando(QJsonObject comando);
