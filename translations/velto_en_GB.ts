@@ -18189,6 +18189,10 @@ The layout limit is 15.</translation>
         <source>Tem certeza que deseja atribuir pânico teste para este veí­culo(Placa: %1) ?</source>
         <translation>Are you sure you want to assign a panic test to this vehicle (registration: %1)?</translation>
     </message>
+    <message>
+        <source>Motorista</source>
+        <translation>Driver</translation>
+    </message>
 </context>
 <context>
     <name>tabelaRelatorio</name>

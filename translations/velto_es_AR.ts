@@ -18189,6 +18189,10 @@ El límite de diseños es 15.</translation>
         <source>Tem certeza que deseja atribuir pânico teste para este veí­culo(Placa: %1) ?</source>
         <translation>¿Está seguro de que desea asignar pánico de prueba a este vehículo (Patente: %1)?</translation>
     </message>
+    <message>
+        <source>Motorista</source>
+        <translation>Conductor</translation>
+    </message>
 </context>
 <context>
     <name>tabelaRelatorio</name>

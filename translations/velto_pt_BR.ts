@@ -18189,6 +18189,10 @@ Limite de layouts é 15.</translation>
         <source>Tem certeza que deseja atribuir pânico teste para este veí­culo(Placa: %1) ?</source>
         <translation>Tem certeza que deseja atribuir pânico teste para este veí­culo(Placa: %1) ?</translation>
     </message>
+    <message>
+        <source>Motorista</source>
+        <translation>Motorista</translation>
+    </message>
 </context>
 <context>
     <name>tabelaRelatorio</name>

@@ -44,6 +44,13 @@ enum ColunaRelatorio {
     ColRelComando = 6
 };
 
+// Labels the server's report catalogue writes in Portuguese for a report's inputs; a label is
+// shown in the operator's language when it is one of these.
+[[maybe_unused]] constexpr const char *ROTULOS_CATALOGO[] = {
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Início"), QT_TRANSLATE_NOOP("tabelaMonitor", "Fim"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Motorista"), QT_TRANSLATE_NOOP("tabelaMonitor", "Minutos"),
+    QT_TRANSLATE_NOOP("tabelaMonitor", "Velocidade (km/h)")};
+
 // Kinds of a parameter descriptor.
 enum TipoParametro {
     TipoEspaco = 0,

@@ -5,10 +5,12 @@
 #include "relatorios/frmrelatorio.h"
 #include "relatorios/roteirodialogos.h"
 #include "suporte/executor.h"
+#include "suporte/idiomasteste.h"
 
 #include <QAction>
 #include <QDateTimeEdit>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
@@ -104,6 +106,52 @@ private slots:
         QVERIFY(roteiro.concluido());
         QCOMPARE(datas, 2);
         QCOMPARE(caixas, numeros);
+    }
+
+    // The catalogue's labels come in Portuguese; the dialog shows them in the operator's
+    // language.
+    void rotulosDoCatalogoNoIdioma_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QStringList>("esperados");
+        QTest::newRow("pt_BR") << QStringLiteral(
+            "pt_BR") << QStringList{"Início", "Fim", "Motorista", "Minutos", "Velocidade (km/h)"};
+        QTest::newRow("es_AR") << QStringLiteral(
+            "es_AR") << QStringList{"Inicio", "Fin", "Conductor", "Minutos", "Velocidad (km/h)"};
+        QTest::newRow("en_GB") << QStringLiteral("en_GB")
+                               << QStringList{"Start", "End", "Driver", "Minutes", "Speed (km/h)"};
+    }
+
+    void rotulosDoCatalogoNoIdioma()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(QStringList, esperados);
+        const TraducaoInstalada traducao(idioma);
+        QVERIFY(traducao.carregada());
+        const QStringList portugues{QStringLiteral("Início"), QStringLiteral("Fim"),
+                                    QStringLiteral("Motorista"), QStringLiteral("Minutos"),
+                                    QStringLiteral("Velocidade (km/h)")};
+        QStringList descritores;
+        for (int i = 0; i < portugues.size(); ++i)
+            descritores << QStringLiteral("010000%1%2")
+                               .arg(i, 2, 10, QLatin1Char('0'))
+                               .arg(portugues.at(i));
+        m_conf->insRelatorio(12, QStringLiteral("Rótulos"), descritores.join(QLatin1Char(',')),
+                             QStringLiteral("rel.png"), 7, 0, 0, QString(), 0);
+        QList<QLineEdit *> filtros;
+        tabelaMonitor grade(nullptr, m_conf.get(), &filtros);
+        QStringList rotulos;
+        RoteiroDialogos roteiro;
+        roteiro.depois(QStringLiteral("Rótulos"), [&](QWidget *janela) {
+            for (const QLabel *rotulo : janela->findChildren<QLabel *>())
+                rotulos << rotulo->text();
+            static_cast<QDialog *>(janela)->reject();
+        });
+        QAction acao;
+        acao.setData(12);
+        grade.montarJanRelatorio(&acao, 1234);
+        QVERIFY(roteiro.concluido());
+        QCOMPARE(rotulos.mid(0, esperados.size()), esperados);
     }
 };
 
