@@ -453,14 +453,17 @@ class Frota:
                     rng.randrange(100))}
 
     def _nome_motorista(self, prenome, sobrenome1, sobrenome2):
-        """The name drawn, or, when another driver already has it, the next free one in the
-        lists' order: a dispatcher tells the drivers apart by their names."""
+        """The name drawn, or, when another driver already has it or its two surnames are one
+        ("Carlos Peixoto Peixoto"), the next free one in the lists' order: a dispatcher tells the
+        drivers apart by their names."""
         n = len(NOMES)
         combinacoes = len(PRENOMES) * n * n
         inicio = (PRENOMES.index(prenome) * n + NOMES.index(sobrenome1)) * n \
             + NOMES.index(sobrenome2)
         for passo in range(combinacoes):
             indice = (inicio + passo) % combinacoes
+            if NOMES[indice // n % n] == NOMES[indice % n]:
+                continue
             nome = "%s %s %s" % (PRENOMES[indice // (n * n)], NOMES[indice // n % n],
                                  NOMES[indice % n])
             if nome not in self.nomes_motoristas:

@@ -5,6 +5,7 @@
 #include "suporte/simuladorservidor.h"
 
 #include <QFile>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -283,7 +284,18 @@ private slots:
         chicote.principal->getMotoristas(this);
         QTRY_COMPARE_WITH_TIMEOUT(motoristas.count(), 1, 10000);
         QCOMPARE(inesperada.count(), 0);
-        QCOMPARE(motoristas.at(0).at(1).value<QList<QStringList>>().size(), 1100);
+        const auto lista = motoristas.at(0).at(1).value<QList<QStringList>>();
+        QCOMPARE(lista.size(), 1100);
+        // A dispatcher tells the drivers apart by their names, each a first name and two
+        // different surnames.
+        QSet<QString> nomes;
+        for (const QStringList &motorista : lista) {
+            const QString nome = motorista.value(1);
+            const QStringList partes = nome.split(QLatin1Char(' '));
+            QVERIFY2(partes.size() == 3 && partes.at(1) != partes.at(2), qPrintable(nome));
+            QVERIFY2(!nomes.contains(nome), qPrintable(nome));
+            nomes.insert(nome);
+        }
     }
 
     // The largest fleet one login carries: its last positions nearly fill the 255 chunks of
