@@ -421,6 +421,10 @@ bool LimitadorJanelas::eventFilter(QObject *objeto, QEvent *evento)
                 // so placed no longer centres itself again on each show.
                 if (!colocada)
                     centrar(janela, disponivel);
+                // Shown again, it is framed again: the corner the window manager may report
+                // for a moment is not where it opens.
+                else if (tipo == QEvent::Show)
+                    marcarLugar(janela);
             }
             m_ajustando = false;
         }

@@ -383,7 +383,8 @@ private slots:
         QTest::addColumn<QString>("tipo");
         for (const char *tipo : {"dialog", "message box", "window", "tall dialog",
                                  "window without parent", "map window", "grown dialog",
-                                 "grown window", "reported at the corner"})
+                                 "grown window", "reported at the corner",
+                                 "reopened, reported at the corner"})
             QTest::newRow(tipo) << QString::fromLatin1(tipo);
     }
 
@@ -441,10 +442,21 @@ private slots:
             outra->resize(outra->size() + QSize(160, 120));
         // A window manager framing the new window may report for a moment the corner it was
         // created at: the window goes back to its place.
-        if (tipo == QLatin1String("reported at the corner")) {
+        // A dialog shown again (the settings reopened) is framed again, and may be reported at
+        // the corner again.
+        const auto informarNoCanto = [&outra] {
             QSignalSpy movida(outra->windowHandle(), &QWindow::xChanged);
             outra->windowHandle()->setPosition(QPoint(0, 0));
             QTRY_VERIFY(!movida.isEmpty());
+        };
+        if (tipo.endsWith(QLatin1String("reported at the corner")))
+            informarNoCanto();
+        if (tipo.startsWith(QLatin1String("reopened"))) {
+            verificarCentrada(outra.get(), janela);
+            outra->hide();
+            outra->show();
+            QVERIFY(QTest::qWaitForWindowExposed(outra.get()));
+            informarNoCanto();
         }
         verificarCentrada(outra.get(), janela);
     }
