@@ -147,7 +147,7 @@ class Comandos:
         self.logins = sim_logins.Logins()
         self.grupos_veiculos = sim_gruposveiculos.GruposVeiculos(self.veiculos_base)
         self.frases = sim_frases.Frases()
-        self.relatorios = sim_relatorios.Relatorios()
+        self.relatorios = sim_relatorios.Relatorios(self.veiculos_base)
         self.motoristas.limpar()
         self.tempo_direcao = sim_tempodirecao.TempoDirecao(self.kb70)
         self.justificativas = sim_justificativas.Justificativas(self.veiculos_base)
@@ -172,6 +172,7 @@ class Comandos:
         name, kept across a clearing."""
         self.veiculos_base = list(veiculos)
         self.grupos_veiculos = sim_gruposveiculos.GruposVeiculos(self.veiculos_base)
+        self.relatorios = sim_relatorios.Relatorios(self.veiculos_base)
         self.justificativas = sim_justificativas.Justificativas(self.veiculos_base)
 
     def adotar_regras(self, regras, vinculos, grupos):

@@ -9,7 +9,9 @@
        ";" between fields, KML (8) with one placemark per position, positions (16) as
        "latitude;longitude;yyyy/MM/dd hh:mm:ss" lines after a header. Any other format gets
        the CSV content. The report and vehicle ids and the caller's values show in the
-       content, so a test can tell one download from another.
+       content, so a test can tell one download from another; the vehicle is named by its
+       plate, the demo fleet's own when it is one of its vehicles, and its positions lie in
+       the fleet's city.
 """
 
 import datetime
@@ -58,18 +60,19 @@ def _titulo(relatorio, veioid):
 
 
 def _posicoes(veioid, quantidade, inicio):
-    """A vehicle's positions along a street of Curitiba, one a minute."""
-    return [(-25.4284 - 0.0011 * i - 0.0001 * (veioid % 7), -49.2733 + 0.0013 * i,
+    """A vehicle's positions along Avenida Paulista, in the demo fleet's city, one a
+    minute."""
+    return [(-23.5614 + 0.0009 * i - 0.0001 * (veioid % 7), -46.6554 + 0.0011 * i,
              inicio + datetime.timedelta(minutes=i))
             for i in range(quantidade)]
 
 
-def _linhas_csv(relatorio, veioid, valores):
+def _linhas_csv(relatorio, placa, veioid, valores):
     linhas = ["placa;data;velocidade;endereço"]
     for i, (_lat, _lon, momento) in enumerate(_posicoes(veioid, 6, _inicio(valores))):
-        linhas.append('ABC%04d;%s;%d;"Rua XV de Novembro, %d; Centro ""Curitiba"""'
-                      % (veioid % 10000, momento.strftime("%d/%m/%Y %H:%M:%S"), 40 + 7 * i,
-                         100 + i))
+        linhas.append('%s;%s;%d;"Avenida Paulista, %d; Bela Vista ""São Paulo"""'
+                      % (placa, momento.strftime("%d/%m/%Y %H:%M:%S"), 40 + 7 * i,
+                         1000 + 10 * i))
     linhas.append("relatório %d;%s;;" % (relatorio, "|".join(valores)))
     return ("\r\n".join(linhas) + "\r\n").encode("latin-1")
 
@@ -129,7 +132,7 @@ def _pos(veioid, valores):
     return ("\n".join(linhas) + "\n").encode("latin-1")
 
 
-def conteudo(relatorio, veioid, formato, valores):
+def conteudo(relatorio, veioid, formato, valores, placa=None):
     """The report's content, unpacked, in the format asked."""
     if formato == HTML:
         return _html(relatorio, veioid, valores)
@@ -139,11 +142,13 @@ def conteudo(relatorio, veioid, formato, valores):
         return _kml(relatorio, veioid, valores)
     if formato == POS:
         return _pos(veioid, valores)
-    return _linhas_csv(relatorio, veioid, valores)
+    return _linhas_csv(relatorio, placa or "ABC%04d" % (veioid % 10000), veioid, valores)
 
 
 class Relatorios:
-    def __init__(self):
+    def __init__(self, veiculos=()):
+        """With a demo fleet's vehicles a report names the vehicle by its plate."""
+        self.placas = {v["veioid"]: v["veiplaca"] for v in veiculos}
         self.tratadores = {80: self.operacao, 81: self.logins_online, 124: self.download}
 
     def responder(self, pacote):
@@ -186,14 +191,13 @@ class Relatorios:
                                  for ident, login, local, conexao, minutos in LOGINS],
                                 por_chunk=2)
 
-    @staticmethod
-    def download(valores, _cauda):
+    def download(self, valores, _cauda):
         relatorio, veioid = _numero(valores.get(0)), _numero(valores.get(1))
         formato = _numero(valores.get(2))
         # The caller's values stand between the format and the four values of the tail.
         ids = sorted(i for i in valores if i >= 3)
         dados = [_texto(valores[i]) for i in ids[:-4]]
-        bruto = conteudo(relatorio, veioid, formato, dados)
+        bruto = conteudo(relatorio, veioid, formato, dados, self.placas.get(veioid))
         comprimido = zlib.compress(bruto)
         return sim_blocos.aceitar([["U", 0, len(bruto)], ["U", 1, len(comprimido)]],
                                   comprimido)

@@ -61,13 +61,15 @@ private slots:
     void kmlAbertoPeloOgrinfo();
     void posicoesGuardadas();
     void htmlNaJanela();
+    void csvDaFrotaDemo();
 
 private:
     // Downloads report 5 of vehicle 1234 in the format, with the values (a period of March
     // 2024 unless told), saving it to the name; waits for the notice of the saved file.
     void baixar(uint8_t formato, const QString &nome,
                 const QStringList &valores
-                = {QStringLiteral("05/03/2024"), QStringLiteral("06/03/2024")});
+                = {QStringLiteral("05/03/2024"), QStringLiteral("06/03/2024")},
+                uint32_t veioid = 1234);
     // The rows of a saved ";"-separated file, as Python's own CSV reader reads them.
     static QStringList linhasCsv(const QString &caminho);
 
@@ -105,12 +107,12 @@ void TesteSimuladorRelatorios::cleanup()
 }
 
 void TesteSimuladorRelatorios::baixar(uint8_t formato, const QString &nome,
-                                      const QStringList &valores)
+                                      const QStringList &valores, uint32_t veioid)
 {
     m_comandos->setEscolhaArquivo(
         [nome](const QString &, const QString &, const QString &) { return nome; });
     QSignalSpy evento(m_comandos.get(), &comandos::novoEvento);
-    m_cliente->getRelatorio2(this, 5, 1234, QString(valores.size(), QLatin1Char('s')), valores,
+    m_cliente->getRelatorio2(this, 5, veioid, QString(valores.size(), QLatin1Char('s')), valores,
                              formato);
     QVERIFY(evento.wait(5000));
     QCOMPARE(evento.at(0).at(0).value<uint16_t>(), uint16_t(8));
@@ -184,8 +186,8 @@ void TesteSimuladorRelatorios::csvLidoPeloLeitorDeCsv()
     const QStringList linhas = linhasCsv(caminho);
     QCOMPARE(linhas.size(), 8);
     QCOMPARE(linhas.at(0), QStringLiteral("placa|data|velocidade|endereço"));
-    QCOMPARE(linhas.at(1), QStringLiteral("ABC1234|05/03/2024 08:00:00|40|Rua XV de Novembro, "
-                                          "100; Centro \"Curitiba\""));
+    QCOMPARE(linhas.at(1), QStringLiteral("ABC1234|05/03/2024 08:00:00|40|Avenida Paulista, "
+                                          "1000; Bela Vista \"São Paulo\""));
     QCOMPARE(linhas.at(7), QStringLiteral("relatório 5|05/03/2024|06/03/2024||"));
 }
 
@@ -222,8 +224,9 @@ void TesteSimuladorRelatorios::posicoesGuardadas()
     const QList<QStringList> linhas = m_conf->getRelatorioPosicoes();
     // The header row of the columns, then one row per position.
     QCOMPARE(linhas.size(), 1 + 12);
-    QCOMPARE(linhas.at(1).value(5).toDouble(), -25.4286);
-    QCOMPARE(linhas.at(1).value(6).toDouble(), -49.2733);
+    // Where the demo fleet runs, in São Paulo.
+    QCOMPARE(linhas.at(1).value(5).toDouble(), -23.5616);
+    QCOMPARE(linhas.at(1).value(6).toDouble(), -46.6554);
 }
 
 void TesteSimuladorRelatorios::htmlNaJanela()
@@ -238,6 +241,22 @@ void TesteSimuladorRelatorios::htmlNaJanela()
     QVERIFY(html.startsWith(QStringLiteral("<html>")));
     QVERIFY(html.contains(QStringLiteral("Relatório 5 do veículo 1234")));
     QVERIFY(html.endsWith(QStringLiteral("</html>")));
+}
+
+// With the demo fleet, a report names the fleet's own vehicle by its plate, as the grid does.
+void TesteSimuladorRelatorios::csvDaFrotaDemo()
+{
+    QVERIFY(m_servidor->comando({{"cmd", "frota"}, {"veiculos", 3}}));
+    const QString caminho = m_pasta->filePath(QStringLiteral("frota.csv"));
+    baixar(comandos::Csv, caminho, {QStringLiteral("05/03/2024")}, 1);
+    const QStringList linhas = linhasCsv(caminho);
+    QVERIFY(linhas.size() > 1);
+    const QString placa = linhas.at(1).section(QLatin1Char('|'), 0, 0);
+    QVERIFY2(QRegularExpression(QStringLiteral("^[A-Z]{3}-?[0-9][A-Z0-9][0-9]{2}$"))
+                     .match(placa)
+                     .hasMatch()
+                 && placa != QLatin1String("ABC0001"),
+             qPrintable(linhas.at(1)));
 }
 
 VELTO_REGISTRAR_TESTE(TesteSimuladorRelatorios)
