@@ -10,6 +10,7 @@
 #include "rotograma/frmrelembarquerotograma.h"
 #include "sessao/cliconf.h"
 #include "widgets/scomboevento.h"
+#include "widgets/textosimples.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -245,7 +246,7 @@ void tabelaMonitor::abrirJanRelatorio(uint32_t reloid, uint32_t veioid)
     QDialog dialogo(this);
     janela.dialogo = &dialogo;
     janela.grade = new QGridLayout(&dialogo);
-    dialogo.setWindowTitle(definicao.at(ColRelNome));
+    dialogo.setWindowTitle(textoSimples(definicao.at(ColRelNome)));
     dialogo.setWindowIcon(QIcon(QStringLiteral(":/main/imagens/") + definicao.at(ColRelIcone)));
 
     const QStringList descritores = definicao.at(ColRelParametros).split(QLatin1Char(','));
@@ -372,10 +373,15 @@ bool tabelaMonitor::criarEntradaRelatorio(JanelaRelatorio &janela, int tipo, int
     case TipoEspaco:
         w = new QWidget(dialogo);
         break;
-    case TipoRotulo:
-        w = new QLabel(tr(primeiro.toUtf8().constData()), dialogo);
-        w->setVisible(!oculto);
+    case TipoRotulo: {
+        // The server's text: shown as it reads, and bounded before it is laid out.
+        auto *rotulo = new QLabel(dialogo);
+        rotulo->setTextFormat(Qt::PlainText);
+        rotulo->setText(textoSimples(tr(primeiro.toUtf8().constData())));
+        rotulo->setVisible(!oculto);
+        w = rotulo;
         break;
+    }
     case TipoNumero: {
         auto *numero = new QSpinBox(dialogo);
         const int minimo = primeiro.toInt();

@@ -153,6 +153,36 @@ private slots:
         QVERIFY(roteiro.concluido());
         QCOMPARE(rotulos.mid(0, esperados.size()), esperados);
     }
+
+    // A label is the server's text: shown as it reads, never as markup, and a megabyte of it
+    // with no break is cut before the dialog lays it out.
+    void rotuloDoCatalogoEmTextoSimples()
+    {
+        const QString marcado = QStringLiteral("<table><tr><td>Início</td></tr></table>");
+        const QString longo(1 << 20, QLatin1Char('x'));
+        m_conf->insRelatorio(13, QStringLiteral("Hostil"),
+                             QStringLiteral("01000000") + marcado + QStringLiteral(",01000100")
+                                 + longo,
+                             QStringLiteral("rel.png"), 7, 0, 0, QString(), 0);
+        QList<QLineEdit *> filtros;
+        tabelaMonitor grade(nullptr, m_conf.get(), &filtros);
+        QList<QPair<Qt::TextFormat, QString>> rotulos;
+        RoteiroDialogos roteiro;
+        roteiro.depois(QStringLiteral("Hostil"), [&](QWidget *janela) {
+            for (const QLabel *rotulo : janela->findChildren<QLabel *>())
+                rotulos.append({rotulo->textFormat(), rotulo->text()});
+            static_cast<QDialog *>(janela)->reject();
+        });
+        QAction acao;
+        acao.setData(13);
+        grade.montarJanRelatorio(&acao, 1234);
+        QVERIFY(roteiro.concluido());
+        QVERIFY(rotulos.size() >= 2);
+        QCOMPARE(rotulos.at(0).first, Qt::PlainText);
+        QCOMPARE(rotulos.at(0).second, marcado);
+        QCOMPARE(rotulos.at(1).first, Qt::PlainText);
+        QVERIFY(rotulos.at(1).second.size() < 4096);
+    }
 };
 
 VELTO_REGISTRAR_TESTE(TesteSimuladorJanelaRelatorio)
