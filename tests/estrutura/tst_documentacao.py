@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """The figures and lists of the docs that drift as the code grows hold: the benchmark table of
 docs/performance.md names every benchmark of bench/CMakeLists.txt and no other; docs/testing.md
-names every structure check of tests/CMakeLists.txt and no other; and, on a build that
-scripts/compilar.sh configured (clang, Ninja, sources in batches), the build's step counts that
-docs/building.md and the README give are this build's.
+names every structure check of tests/CMakeLists.txt and no other, and every outside program the
+dependency check traces; docs/performance.md names the benchmarks without a floor as its table
+leaves them; docs/simulated-server.md names every option of the simulated server; and, on a
+build that scripts/compilar.sh configured (clang, Ninja, sources in batches), the build's step
+and link counts that docs/building.md and the README give are this build's.
 
     tst_documentacao.py BUILD
 """
@@ -40,6 +42,41 @@ def benchmarks_documentados():
     texto = ler("docs", "performance.md")
     tabela = texto.split("## The benchmarks", 1)[1].split("\n## ", 1)[0]
     return set(re.findall(r"^\| `(bench_\w+)", tabela, re.M))
+
+
+def benchmarks_sem_piso():
+    """The benchmarks whose row in the table leaves the floor empty, and those the text names."""
+    texto = ler("docs", "performance.md")
+    tabela = texto.split("## The benchmarks", 1)[1].split("\n## ", 1)[0]
+    sem_piso = {m.group(1) for m in re.finditer(r"^\| `(bench_\w+)[^`]*` \|.*\|\s*\|\s*$",
+                                                 tabela, re.M)}
+    m = re.search(r"(\w+) ha(?:ve|s) none: ([^.;]*)", texto)
+    nomeados = set(re.findall(r"`(bench_\w+)`", m.group(2))) if m else set()
+    return nomeados, sem_piso
+
+
+def programas():
+    texto = ler("scripts", "verificar_pacotes.py")
+    bloco = texto.split("PROGRAMAS = {", 1)[1].split("}", 1)[0]
+    return set(re.findall(r'^\s*"([^"]+)":', bloco, re.M))
+
+
+def programas_documentados():
+    texto = ler("docs", "testing.md")
+    m = re.search(r"the outside programs the scripts\s+and\s+tests\s+start \(([^)]*)\)", texto)
+    if not m:
+        return set()
+    return {p.strip() for p in re.split(r",\s*|\s+and\s+", m.group(1).replace("\n", " "))
+            if p.strip()}
+
+
+def opcoes_simulador():
+    texto = ler("tests", "peers", "servidor_simulado.py")
+    return set(re.findall(r'add_argument\("(--[\w-]+)"', texto))
+
+
+def opcoes_documentadas():
+    return set(re.findall(r"(?<![\w-])(--[a-z][\w-]*)", ler("docs", "simulated-server.md")))
 
 
 def verificacoes():
@@ -104,6 +141,18 @@ def main():
     comparar(falhas, "benchmarks (docs/performance.md)", benchmarks_documentados(), benchmarks())
     comparar(falhas, "structure checks (docs/testing.md)", verificacoes_documentadas(),
              verificacoes())
+    comparar(falhas, "outside programs (docs/testing.md)", programas_documentados(), programas())
+    nomeados, sem_piso = benchmarks_sem_piso()
+    comparar(falhas, "benchmarks without a floor (docs/performance.md)", nomeados, sem_piso)
+    quantos = re.search(r"(\w+) ha(?:ve|s) none:", ler("docs", "performance.md"))
+    numeros = {"one": 1, "two": 2, "three": 3, "four": 4, "five": 5}
+    if not quantos or numeros.get(quantos.group(1).lower()) != len(sem_piso):
+        falhas.append("docs/performance.md: the count of benchmarks without a floor is not %d"
+                      % len(sem_piso))
+    documentadas = opcoes_documentadas()
+    faltam = opcoes_simulador() - documentadas
+    if faltam:
+        falhas.append("docs/simulated-server.md leaves out the options %s" % sorted(faltam))
 
     if do_script(build):
         total, compilacoes, ligacoes, cliente, fontes, lotes = contagens(build)
@@ -113,6 +162,9 @@ def main():
             ("docs/building.md", construcao,
              r"the whole normal build is ([\d,]+) steps, ([\d,]+) of them compiles and "
              r"([\d,]+) links", (total, compilacoes, ligacoes)),
+            ("docs/building.md", construcao,
+             r"Both builds link with LLVM's linker \(`lld`\), .*? \(([\d,]+) in the normal "
+             r"build\)", (ligacoes,)),
             ("docs/building.md", construcao,
              r"the client alone \(`scripts/compilar\.sh --alvos velto`\) is ([\d,]+) steps",
              (cliente,)),
