@@ -71,6 +71,7 @@ PROGRAMAS = {
     "ccache": "ccache",
     "clang": "clang",
     "clang++": "clang",
+    "clang-format": "clang-format",
     "python3": "python3",
     "llvm-readelf": "llvm",
     "lupdate": "qttools5-dev-tools",
