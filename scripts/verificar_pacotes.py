@@ -658,13 +658,18 @@ def arquivos_sox(v):
         v.conferir("ARQUIVOS_SOX", arquivo, pacote, achados[0])
 
 
-def arquivos_tema(build, v):
-    for arquivo, pacote in sorted(ARQUIVOS_TEMA.items()):
+def arquivos_da_tabela(v, nome, tabela, uso):
+    """The files of a table of fixed paths: installed, and from the package it names."""
+    for arquivo, pacote in sorted(tabela.items()):
         if not os.path.isfile(arquivo):
-            v.faltas.pacote(pacote, "tema de ícones %s, que não está instalado" % arquivo)
+            v.faltas.pacote(pacote, "%s %s, que não está instalado" % (uso, arquivo))
             continue
-        v.usar(arquivo, "tema de ícones")
-        v.conferir("ARQUIVOS_TEMA", arquivo, pacote, arquivo)
+        v.usar(arquivo, uso)
+        v.conferir(nome, arquivo, pacote, arquivo)
+
+
+def arquivos_tema(build, v):
+    arquivos_da_tabela(v, "ARQUIVOS_TEMA", ARQUIVOS_TEMA, "tema de ícones")
     lista = os.path.join(build, FIGURAS_TEMA)
     if os.path.isfile(lista):
         with open(lista, encoding="utf-8") as arquivo:
@@ -674,12 +679,7 @@ def arquivos_tema(build, v):
 
 
 def arquivos_palavras(v):
-    for arquivo, pacote in sorted(ARQUIVOS_PALAVRAS.items()):
-        if not os.path.isfile(arquivo):
-            v.faltas.pacote(pacote, "dicionário %s, que não está instalado" % arquivo)
-            continue
-        v.usar(arquivo, "dicionário")
-        v.conferir("ARQUIVOS_PALAVRAS", arquivo, pacote, arquivo)
+    arquivos_da_tabela(v, "ARQUIVOS_PALAVRAS", ARQUIVOS_PALAVRAS, "dicionário")
 
 
 # ---------------------------------------------------------------------------------------------

@@ -657,6 +657,28 @@ void conferirArquivo(QList<Falha> (*checagem)(const QList<Mensagem> &))
     QVERIFY2(confere(checagem(mensagens), esperadas, &relato), qPrintable(relato));
 }
 
+// The rows of a coverage check: each translation with the least share it must flag.
+void linhasDeCobertura(double minimoEs, double minimoEn)
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<double>("minimo");
+    QTest::newRow("es_AR") << QStringLiteral("es_AR") << minimoEs;
+    QTest::newRow("en_GB") << QStringLiteral("en_GB") << minimoEn;
+}
+
+// Says the share of the faults put in that a check flagged, and fails below the least one.
+void conferirCobertura(const QString &idioma, int apontadas, int postas, double minimo,
+                       const QString &oQue)
+{
+    QVERIFY(postas > 0);
+    const double cobertura = double(apontadas) / postas;
+    qInfo("%s: %d of %d %s flagged (%.1f %%)", qPrintable(idioma), apontadas, postas,
+          qPrintable(oQue), 100 * cobertura);
+    QVERIFY2(cobertura >= minimo, qPrintable(QStringLiteral("%1 %%, expected at least %2 %%")
+                                                 .arg(100 * cobertura, 0, 'f', 1)
+                                                 .arg(100 * minimo)));
+}
+
 } // namespace
 
 // Every text of the program is in the three translation sources, translated.
@@ -869,10 +891,7 @@ private slots:
     // word for word (only words allowed to stay: "Altura (m):", "Marcar Todos").
     void semPortuguesCobertura_data()
     {
-        QTest::addColumn<QString>("idioma");
-        QTest::addColumn<double>("minimo");
-        QTest::newRow("es_AR") << QStringLiteral("es_AR") << 0.97;
-        QTest::newRow("en_GB") << QStringLiteral("en_GB") << 0.99;
+        linhasDeCobertura(0.97, 0.99);
     }
     void semPortuguesCobertura()
     {
@@ -891,13 +910,8 @@ private slots:
             if (!detector.achado(m).isEmpty())
                 ++apontadas;
         }
-        QVERIFY(traduzidas > 0);
-        const double cobertura = double(apontadas) / traduzidas;
-        qInfo("%s: %d of %d sources left as translations flagged (%.1f %%)", qPrintable(idioma),
-              apontadas, traduzidas, 100 * cobertura);
-        QVERIFY2(cobertura >= minimo, qPrintable(QStringLiteral("%1 %%, expected at least %2 %%")
-                                                     .arg(100 * cobertura, 0, 'f', 1)
-                                                     .arg(100 * minimo)));
+        conferirCobertura(idioma, apontadas, traduzidas, minimo,
+                          QStringLiteral("sources left as translations"));
     }
 
     // Portuguese words put into translations that are otherwise right: in each message, a word
@@ -907,10 +921,7 @@ private slots:
     // The check flags at least the share given.
     void semPortuguesPalavrasPostas_data()
     {
-        QTest::addColumn<QString>("idioma");
-        QTest::addColumn<double>("minimo");
-        QTest::newRow("es_AR") << QStringLiteral("es_AR") << 0.74;
-        QTest::newRow("en_GB") << QStringLiteral("en_GB") << 0.90;
+        linhasDeCobertura(0.74, 0.90);
     }
     void semPortuguesPalavrasPostas()
     {
@@ -961,15 +972,10 @@ private slots:
                     perdidas << m.traducao;
             }
         }
-        QVERIFY(postas > 0);
-        const double cobertura = double(apontadas) / postas;
-        qInfo("%s: %d of %d translations with a Portuguese word put in flagged (%.1f %%); missed, "
-              "for example: %s",
-              qPrintable(idioma), apontadas, postas, 100 * cobertura,
+        qInfo("%s missed, for example: %s", qPrintable(idioma),
               qPrintable(perdidas.mid(0, 12).join(QStringLiteral(" | "))));
-        QVERIFY2(cobertura >= minimo, qPrintable(QStringLiteral("%1 %%, expected at least %2 %%")
-                                                     .arg(100 * cobertura, 0, 'f', 1)
-                                                     .arg(100 * minimo)));
+        conferirCobertura(idioma, apontadas, postas, minimo,
+                          QStringLiteral("translations with a Portuguese word put in"));
     }
 
     // Two texts of one window share an accelerator letter only where the Portuguese ones do.
