@@ -11,7 +11,8 @@ the compiler does. Window folders share a floor but stay apart: one includes ano
 such pair is named in JANELAS_ABERTAS; what several window folders share belongs to widgets or
 comum.
 
-    scripts/andares.py [SRC [TESTS]]   exits 1 and lists each offending line
+    scripts/andares.py [SRC [TESTS]]   exits 1 and lists each offending line; TESTS "-"
+                                       leaves the tests out (the build's own step)
 """
 import os
 import re
@@ -165,7 +166,7 @@ def main():
     aqui = os.path.dirname(os.path.abspath(__file__))
     raiz = sys.argv[1] if len(sys.argv) > 1 else os.path.join(aqui, "..", "src")
     testes = sys.argv[2] if len(sys.argv) > 2 else os.path.join(aqui, "..", "tests")
-    erros = verificar(raiz) + verificar_testes(testes)
+    erros = verificar(raiz) + (verificar_testes(testes) if testes != "-" else [])
     for erro in erros:
         print(erro)
     return 1 if erros else 0

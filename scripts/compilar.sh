@@ -20,8 +20,9 @@ source "$raiz/scripts/ajuda.sh"
 export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/velto-ccache}"
 export CCACHE_BASEDIR="$raiz"
 export CCACHE_NOHASHDIR=true
-# Precompiled headers are cached only when ccache trusts their defines and header times.
-export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+# Precompiled headers are cached only when ccache trusts their defines; its guard against a
+# header saved while a unit compiles stays (CMakeLists.txt, docs/building.md).
+export CCACHE_SLOPPINESS=pch_defines,time_macros
 
 # Builds folder $1 with the targets that follow (all when none).
 construir() {

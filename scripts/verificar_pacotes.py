@@ -16,7 +16,8 @@ else installed. A machine that got a package by other means would otherwise hide
       generator the dependency files and the targets' recipes), the programs the scripts
       and tests start (PROGRAMAS), the files Qt loads at run time (ARQUIVOS_QT), sox's format
       plugins (ARQUIVOS_SOX), clang's sanitizer libraries (ARQUIVOS_CLANG) and the icon theme
-      the pictures come from (ARQUIVOS_TEMA, and the SVG files the build read)
+      the pictures come from (ARQUIVOS_TEMA, and the SVG files the build read) and the spelling
+      dictionaries of the translation test (ARQUIVOS_PALAVRAS)
   verificar_pacotes.py [--lista ARQ] [--raiz DIR] tudo BUILD
       the three in turn
 
@@ -58,6 +59,7 @@ PACOTES_CMAKE = {
     "PkgConfig": "pkgconf",
     "Python3": "python3",
     "libsodium": "libsodium-dev",
+    "hunspell": "libhunspell-dev",
     "ZLIB": "zlib1g-dev",
     "CURL": "libcurl4-openssl-dev",
 }
@@ -104,6 +106,17 @@ ARQUIVOS_TEMA = {
     "/usr/share/icons/breeze/index.theme": "breeze-icon-theme",
 }
 FIGURAS_TEMA = "figuras_tema.txt"
+
+# The spelling dictionaries the translation test reads to tell a Portuguese word left in a
+# Spanish or English translation (tests/traducoes/tst_traducoes.cpp).
+ARQUIVOS_PALAVRAS = {
+    "/usr/share/hunspell/pt_BR.dic": "hunspell-pt-br",
+    "/usr/share/hunspell/pt_BR.aff": "hunspell-pt-br",
+    "/usr/share/hunspell/es_AR.dic": "hunspell-es",
+    "/usr/share/hunspell/es_AR.aff": "hunspell-es",
+    "/usr/share/hunspell/en_GB.dic": "hunspell-en-gb",
+    "/usr/share/hunspell/en_GB.aff": "hunspell-en-gb",
+}
 
 # The sanitizer run-time libraries that clang links into the instrumented build; clang only
 # recommends their package, so apt-get install --no-install-recommends leaves them out.
@@ -260,6 +273,9 @@ def verificar_tabelas(raiz, listados, faltas):
     for arquivo, pacote in sorted(ARQUIVOS_TEMA.items()):
         if pacote not in listados:
             faltas.pacote(pacote, "tema de ícones %s" % arquivo)
+    for arquivo, pacote in sorted(ARQUIVOS_PALAVRAS.items()):
+        if pacote not in listados:
+            faltas.pacote(pacote, "dicionário %s" % arquivo)
 
 
 # ---- the installed packages ----------------------------------------------------------------
@@ -643,19 +659,28 @@ def arquivos_sox(v):
         v.conferir("ARQUIVOS_SOX", arquivo, pacote, achados[0])
 
 
-def arquivos_tema(build, v):
-    for arquivo, pacote in sorted(ARQUIVOS_TEMA.items()):
+def arquivos_da_tabela(v, nome, tabela, uso):
+    """The files of a table of fixed paths: installed, and from the package it names."""
+    for arquivo, pacote in sorted(tabela.items()):
         if not os.path.isfile(arquivo):
-            v.faltas.pacote(pacote, "tema de ícones %s, que não está instalado" % arquivo)
+            v.faltas.pacote(pacote, "%s %s, que não está instalado" % (uso, arquivo))
             continue
-        v.usar(arquivo, "tema de ícones")
-        v.conferir("ARQUIVOS_TEMA", arquivo, pacote, arquivo)
+        v.usar(arquivo, uso)
+        v.conferir(nome, arquivo, pacote, arquivo)
+
+
+def arquivos_tema(build, v):
+    arquivos_da_tabela(v, "ARQUIVOS_TEMA", ARQUIVOS_TEMA, "tema de ícones")
     lista = os.path.join(build, FIGURAS_TEMA)
     if os.path.isfile(lista):
         with open(lista, encoding="utf-8") as arquivo:
             for linha in arquivo:
                 if linha.strip():
                     v.usar(linha.strip(), "figura do tema")
+
+
+def arquivos_palavras(v):
+    arquivos_da_tabela(v, "ARQUIVOS_PALAVRAS", ARQUIVOS_PALAVRAS, "dicionário")
 
 
 # ---------------------------------------------------------------------------------------------
@@ -688,6 +713,7 @@ def principal():
             arquivos_sox(verificacao)
             arquivos_clang(verificacao)
             arquivos_tema(build, verificacao)
+            arquivos_palavras(verificacao)
         verificacao.concluir()
 
     if not faltas.vazia():

@@ -749,7 +749,7 @@ Details: </translation>
     </message>
     <message>
         <source>DESINIBIDO</source>
-        <translation>UNINHIBITED</translation>
+        <translation>RE-ENABLEED</translation>
     </message>
     <message>
         <source>ATIVADO</source>
@@ -773,7 +773,7 @@ Details: </translation>
     </message>
     <message>
         <source>DESINIBIR</source>
-        <translation>UNINHIBIT</translation>
+        <translation>RE-ENABLE</translation>
     </message>
     <message>
         <source>VALIDO</source>
@@ -1092,7 +1092,7 @@ Details: </translation>
     </message>
     <message>
         <source>Comando de cancelar comando</source>
-        <translation>Cancel command command</translation>
+        <translation>Command-cancellation command</translation>
     </message>
     <message>
         <source>Comando de solicitação de comandos pendentes</source>
@@ -4474,7 +4474,7 @@ Details: </translation>
     </message>
     <message>
         <source>Inibir/Desinibir sensores</source>
-        <translation>Inhibit/Uninhibit sensors</translation>
+        <translation>Inhibit/Re-enable sensors</translation>
     </message>
     <message>
         <source>Ajustar horímetro</source>
@@ -9695,7 +9695,7 @@ ATTENTION: For the vehicle </translation>
     </message>
     <message>
         <source>Tempo de parada para &amp;almoço</source>
-        <translation>&amp;Lunch stop</translation>
+        <translation>&amp;Lunch stop time</translation>
     </message>
     <message>
         <source>Horas Trabalhadas na Semana</source>
@@ -11854,14 +11854,6 @@ Do you want to keep the point in its group or move it to the new group?</transla
         <translation>Close</translation>
     </message>
     <message>
-        <source> de </source>
-        <translation> from </translation>
-    </message>
-    <message>
-        <source> até </source>
-        <translation> to </translation>
-    </message>
-    <message>
         <source>Favor selecione uma ausência</source>
         <translation>Please select an absence</translation>
     </message>
@@ -11872,6 +11864,11 @@ Do you want to keep the point in its group or move it to the new group?</transla
     <message>
         <source>Excluir Ausencia</source>
         <translation>Delete absence</translation>
+    </message>
+    <message>
+        <source>%1 de %2 até %3</source>
+        <comment>driver, start, end</comment>
+        <translation>%1, %2 to %3</translation>
     </message>
 </context>
 <context>
@@ -13437,18 +13434,6 @@ The macro now has %2 lines</translation>
         <translation>Absence justification</translation>
     </message>
     <message>
-        <source> de </source>
-        <translation> from </translation>
-    </message>
-    <message>
-        <source> até </source>
-        <translation> to </translation>
-    </message>
-    <message>
-        <source>Período: </source>
-        <translation>Period: </translation>
-    </message>
-    <message>
         <source>O motorista &quot;%1&quot; não possui macros no período informado</source>
         <translation>Driver &quot;%1&quot; has no macros in the given period</translation>
     </message>
@@ -13487,6 +13472,15 @@ The macro now has %2 lines</translation>
     <message>
         <source>Excluir Ausencia</source>
         <translation>Delete absence</translation>
+    </message>
+    <message>
+        <source>%1 de %2 até %3</source>
+        <comment>driver, start, end</comment>
+        <translation>%1, %2 to %3</translation>
+    </message>
+    <message>
+        <source>Período: %1 até %2</source>
+        <translation>Period: %1 to %2</translation>
     </message>
 </context>
 <context>
@@ -15590,7 +15584,7 @@ Nearby vehicles:
     </message>
     <message>
         <source>DESINIBIR</source>
-        <translation>UNINHIBIT</translation>
+        <translation>RE-ENABLE</translation>
     </message>
     <message>
         <source>INIBIR</source>
@@ -15661,7 +15655,7 @@ Nearby vehicles:
     </message>
     <message>
         <source>Desinibir</source>
-        <translation>Uninhibit</translation>
+        <translation>Re-enable</translation>
     </message>
     <message>
         <source>Ligado</source>
@@ -16246,7 +16240,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Desinibir todos os sensores</source>
-        <translation>Uninhibit all sensors</translation>
+        <translation>Re-enable all sensors</translation>
     </message>
     <message>
         <source>Intervalo de Posições Satelital</source>
@@ -16474,7 +16468,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Desinibir desengate bitrem</source>
-        <translation>Uninhibit B-train uncoupling</translation>
+        <translation>Re-enable B-train uncoupling</translation>
     </message>
     <message>
         <source>Inibir sensor tampa combustí­vel</source>
@@ -16482,7 +16476,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Desinibir sensor tampa combustí­vel</source>
-        <translation>Uninhibit fuel cap sensor</translation>
+        <translation>Re-enable fuel cap sensor</translation>
     </message>
     <message>
         <source>Inibir sensor janelas</source>
@@ -16490,7 +16484,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Desinibir sensor janelas</source>
-        <translation>Uninhibit windows sensor</translation>
+        <translation>Re-enable windows sensor</translation>
     </message>
     <message>
         <source>Inibir desengate de carreta</source>
@@ -16498,7 +16492,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Desinibir desengate de carreta</source>
-        <translation>Uninhibit trailer uncoupling</translation>
+        <translation>Re-enable trailer uncoupling</translation>
     </message>
     <message>
         <source>Inibir sensor violação</source>
@@ -16506,7 +16500,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Desinibir sensor violação</source>
-        <translation>Uninhibit tamper sensor</translation>
+        <translation>Re-enable tamper sensor</translation>
     </message>
     <message>
         <source>Inibir violação de painel</source>
@@ -16514,7 +16508,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Desinibir violação de painel</source>
-        <translation>Uninhibit panel tamper alarm</translation>
+        <translation>Re-enable panel tamper alarm</translation>
     </message>
     <message>
         <source>Inibir desengate</source>
@@ -16522,7 +16516,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Desinibir desengate</source>
-        <translation>Uninhibit uncoupling</translation>
+        <translation>Re-enable uncoupling</translation>
     </message>
     <message>
         <source>Inibir sensor de braço articulado descarga</source>
@@ -16530,7 +16524,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Desinibir sensor de braço articulado descarga</source>
-        <translation>Uninhibit articulated unloading arm sensor</translation>
+        <translation>Re-enable articulated unloading arm sensor</translation>
     </message>
     <message>
         <source>Inibir sensor de capô</source>
@@ -16538,7 +16532,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Desinibir sensor de capô</source>
-        <translation>Uninhibit bonnet sensor</translation>
+        <translation>Re-enable bonnet sensor</translation>
     </message>
     <message>
         <source>Inibir sensor portas</source>
@@ -16546,7 +16540,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Desinibir sensor portas</source>
-        <translation>Uninhibit doors sensor</translation>
+        <translation>Re-enable doors sensor</translation>
     </message>
     <message>
         <source>Inibir sensor porta motorista</source>
@@ -16554,7 +16548,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Desinibir sensor porta motorista</source>
-        <translation>Uninhibit driver door sensor</translation>
+        <translation>Re-enable driver door sensor</translation>
     </message>
     <message>
         <source>Inibir sensor porta carona</source>
@@ -16562,7 +16556,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Desinibir sensor porta carona</source>
-        <translation>Uninhibit passenger door sensor</translation>
+        <translation>Re-enable passenger door sensor</translation>
     </message>
     <message>
         <source>Inibir sensor baú</source>
@@ -16570,7 +16564,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Desinibir sensor baú</source>
-        <translation>Uninhibit box body sensor</translation>
+        <translation>Re-enable box body sensor</translation>
     </message>
     <message>
         <source>Inibir sensor baú lateral</source>
@@ -16578,7 +16572,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Desinibir sensor baú lateral</source>
-        <translation>Uninhibit box body side door sensor</translation>
+        <translation>Re-enable box body side door sensor</translation>
     </message>
     <message>
         <source>Inibir sensor baú traseiro</source>
@@ -16586,7 +16580,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Desinibir sensor baú traseiro</source>
-        <translation>Uninhibit box body rear door sensor</translation>
+        <translation>Re-enable box body rear door sensor</translation>
     </message>
     <message>
         <source>Ativar trava de quinta roda</source>
@@ -17353,7 +17347,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desinibir todos os sensores?</source>
-        <translation>Are you sure you want to uninhibit all sensors?</translation>
+        <translation>Are you sure you want to re-enable all sensors?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir violação de painel?</source>
@@ -17361,7 +17355,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desinibir violação de painel?</source>
-        <translation>Are you sure you want to uninhibit the panel tamper alarm?</translation>
+        <translation>Are you sure you want to re-enable the panel tamper alarm?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir sensor de capô?</source>
@@ -17369,7 +17363,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desinibir sensor de capô?</source>
-        <translation>Are you sure you want to uninhibit the bonnet sensor?</translation>
+        <translation>Are you sure you want to re-enable the bonnet sensor?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir sensor de braço articulado descarga?</source>
@@ -17377,7 +17371,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desinibir sensor de braço articulado descarga?</source>
-        <translation>Are you sure you want to uninhibit the articulated unloading arm sensor?</translation>
+        <translation>Are you sure you want to re-enable the articulated unloading arm sensor?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir desengate?</source>
@@ -17385,7 +17379,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desinibir desengate?</source>
-        <translation>Are you sure you want to uninhibit uncoupling?</translation>
+        <translation>Are you sure you want to re-enable uncoupling?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir desengate bitrem?</source>
@@ -17393,7 +17387,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desinibir desengate bitrem?</source>
-        <translation>Are you sure you want to uninhibit B-train uncoupling?</translation>
+        <translation>Are you sure you want to re-enable B-train uncoupling?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir desengate de carreta?</source>
@@ -17401,7 +17395,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desinibir desengate de carreta?</source>
-        <translation>Are you sure you want to uninhibit trailer uncoupling?</translation>
+        <translation>Are you sure you want to re-enable trailer uncoupling?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir sensor violação?</source>
@@ -17409,7 +17403,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desinibir sensor violação?</source>
-        <translation>Are you sure you want to uninhibit the tamper sensor?</translation>
+        <translation>Are you sure you want to re-enable the tamper sensor?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir sensor portas?</source>
@@ -17417,7 +17411,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desinibir sensor portas?</source>
-        <translation>Are you sure you want to uninhibit the doors sensor?</translation>
+        <translation>Are you sure you want to re-enable the doors sensor?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir sensor porta motorista?</source>
@@ -17425,7 +17419,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desinibir sensor porta motorista?</source>
-        <translation>Are you sure you want to uninhibit the driver&apos;s door sensor?</translation>
+        <translation>Are you sure you want to re-enable the driver&apos;s door sensor?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir sensor porta carona?</source>
@@ -17433,7 +17427,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desinibir sensor porta carona?</source>
-        <translation>Are you sure you want to uninhibit the passenger&apos;s door sensor?</translation>
+        <translation>Are you sure you want to re-enable the passenger&apos;s door sensor?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir sensor baú?</source>
@@ -17441,7 +17435,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desinibir sensor baú?</source>
-        <translation>Are you sure you want to uninhibit the box body sensor?</translation>
+        <translation>Are you sure you want to re-enable the box body sensor?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir sensor baú lateral?</source>
@@ -17449,7 +17443,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desinibir sensor baú lateral?</source>
-        <translation>Are you sure you want to uninhibit the box body side door sensor?</translation>
+        <translation>Are you sure you want to re-enable the box body side door sensor?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir sensor bau traseiro?</source>
@@ -17457,7 +17451,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desinibir sensor baú traseiro?</source>
-        <translation>Are you sure you want to uninhibit the box body rear door sensor?</translation>
+        <translation>Are you sure you want to re-enable the box body rear door sensor?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir sensor janelas?</source>
@@ -17465,7 +17459,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desinibir sensor janelas?</source>
-        <translation>Are you sure you want to uninhibit the windows sensor?</translation>
+        <translation>Are you sure you want to re-enable the windows sensor?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir sensor tampa combustí­vel?</source>
@@ -17473,7 +17467,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desinibir tampa combustí­vel?</source>
-        <translation>Are you sure you want to uninhibit the fuel cap?</translation>
+        <translation>Are you sure you want to re-enable the fuel cap?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar sirene em modo seguro?</source>
@@ -17881,11 +17875,11 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Inibção e Desinibição de Sensores</source>
-        <translation>Sensor inhibit and uninhibit</translation>
+        <translation>Sensor inhibit and re-enable</translation>
     </message>
     <message>
         <source>Inibção e Desinibição de Atuadores</source>
-        <translation>Output inhibit and uninhibit</translation>
+        <translation>Output inhibit and re-enable</translation>
     </message>
     <message>
         <source>Notas e Descrições</source>

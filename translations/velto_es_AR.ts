@@ -3542,7 +3542,7 @@ Detalles: </translation>
     </message>
     <message>
         <source>Pisca:</source>
-        <translation>Intermitente:</translation>
+        <translation>Balizas:</translation>
     </message>
     <message>
         <source>Trava 5 roda:</source>
@@ -8774,7 +8774,7 @@ clases Bramolix.</translation>
     </message>
     <message>
         <source>ACIDENTE NA VIA</source>
-        <translation>ACCIDENTE EN LA VIA</translation>
+        <translation>ACCIDENTE EN LA VÍA</translation>
     </message>
     <message>
         <source>Acidente com veí­culos</source>
@@ -10765,7 +10765,7 @@ Todos los logins vinculados serán quitados de este perfil.</translation>
     </message>
     <message>
         <source>Analítico PDF</source>
-        <translation>Analítico PDF</translation>
+        <translation>PDF analítico</translation>
     </message>
     <message>
         <source>Consolidado CSV</source>
@@ -10773,7 +10773,7 @@ Todos los logins vinculados serán quitados de este perfil.</translation>
     </message>
     <message>
         <source>Consolidado PDF</source>
-        <translation>Consolidado PDF</translation>
+        <translation>PDF consolidado</translation>
     </message>
     <message>
         <source>Relatório por evento CSV</source>
@@ -10781,7 +10781,7 @@ Todos los logins vinculados serán quitados de este perfil.</translation>
     </message>
     <message>
         <source>Relatório por evento PDF</source>
-        <translation>Informe por evento PDF</translation>
+        <translation>Informe por evento en PDF</translation>
     </message>
     <message>
         <source>Detalhado CSV</source>
@@ -10789,7 +10789,7 @@ Todos los logins vinculados serán quitados de este perfil.</translation>
     </message>
     <message>
         <source>Detalhado PDF</source>
-        <translation>Detallado PDF</translation>
+        <translation>PDF detallado</translation>
     </message>
     <message>
         <source>Analítico de jornada CSV</source>
@@ -11854,14 +11854,6 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <source> de </source>
-        <translation> del </translation>
-    </message>
-    <message>
-        <source> até </source>
-        <translation> a </translation>
-    </message>
-    <message>
         <source>Favor selecione uma ausência</source>
         <translation>Seleccione una ausencia</translation>
     </message>
@@ -11872,6 +11864,11 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
     <message>
         <source>Excluir Ausencia</source>
         <translation>Eliminar ausencia</translation>
+    </message>
+    <message>
+        <source>%1 de %2 até %3</source>
+        <comment>driver, start, end</comment>
+        <translation>%1, del %2 al %3</translation>
     </message>
 </context>
 <context>
@@ -13437,18 +13434,6 @@ Ahora la macro tiene %2 líneas</translation>
         <translation>Justificación de ausencia</translation>
     </message>
     <message>
-        <source> de </source>
-        <translation> del </translation>
-    </message>
-    <message>
-        <source> até </source>
-        <translation> a </translation>
-    </message>
-    <message>
-        <source>Período: </source>
-        <translation>Período: </translation>
-    </message>
-    <message>
         <source>O motorista &quot;%1&quot; não possui macros no período informado</source>
         <translation>El conductor &quot;%1&quot; no tiene macros en el período indicado</translation>
     </message>
@@ -13487,6 +13472,15 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>Excluir Ausencia</source>
         <translation>Eliminar ausencia</translation>
+    </message>
+    <message>
+        <source>%1 de %2 até %3</source>
+        <comment>driver, start, end</comment>
+        <translation>%1, del %2 al %3</translation>
+    </message>
+    <message>
+        <source>Período: %1 até %2</source>
+        <translation>Período: del %1 al %2</translation>
     </message>
 </context>
 <context>
@@ -16446,27 +16440,27 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Ativar buzzer</source>
-        <translation>Activar zumbador</translation>
+        <translation>Activar buzzer</translation>
     </message>
     <message>
         <source>Desativar buzzer</source>
-        <translation>Desactivar zumbador</translation>
+        <translation>Desactivar buzzer</translation>
     </message>
     <message>
         <source>Ativar buzzer 2</source>
-        <translation>Activar zumbador 2</translation>
+        <translation>Activar buzzer 2</translation>
     </message>
     <message>
         <source>Desativar buzzer 2</source>
-        <translation>Desactivar zumbador 2</translation>
+        <translation>Desactivar buzzer 2</translation>
     </message>
     <message>
         <source>Ativar pisca</source>
-        <translation>Activar intermitente</translation>
+        <translation>Activar balizas</translation>
     </message>
     <message>
         <source>Desativar pisca</source>
-        <translation>Desactivar intermitente</translation>
+        <translation>Desactivar balizas</translation>
     </message>
     <message>
         <source>Inibir desengate bitrem</source>
@@ -17325,27 +17319,27 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar buzzer?</source>
-        <translation>¿Está seguro de que desea activar el zumbador?</translation>
+        <translation>¿Está seguro de que desea activar el buzzer?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desativar buzzer?</source>
-        <translation>¿Está seguro de que desea desactivar el zumbador?</translation>
+        <translation>¿Está seguro de que desea desactivar el buzzer?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar buzzer 2?</source>
-        <translation>¿Está seguro de que desea activar el zumbador 2?</translation>
+        <translation>¿Está seguro de que desea activar el buzzer 2?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desativar buzzer 2?</source>
-        <translation>¿Está seguro de que desea desactivar el zumbador 2?</translation>
+        <translation>¿Está seguro de que desea desactivar el buzzer 2?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar Pisca?</source>
-        <translation>¿Está seguro de que desea activar el intermitente?</translation>
+        <translation>¿Está seguro de que desea activar las balizas?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desativar Pisca?</source>
-        <translation>¿Está seguro de que desea desactivar el intermitente?</translation>
+        <translation>¿Está seguro de que desea desactivar las balizas?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja inibir todos os sensores?</source>
@@ -17533,19 +17527,19 @@ El área dibujada tiene %2 m²</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar buzzer em modo seguro?</source>
-        <translation>¿Está seguro de que desea activar el zumbador en modo seguro?</translation>
+        <translation>¿Está seguro de que desea activar el buzzer en modo seguro?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desativar buzzer em modo seguro?</source>
-        <translation>¿Está seguro de que desea desactivar el zumbador en modo seguro?</translation>
+        <translation>¿Está seguro de que desea desactivar el buzzer en modo seguro?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar pisca em modo seguro?</source>
-        <translation>¿Está seguro de que desea activar el intermitente en modo seguro?</translation>
+        <translation>¿Está seguro de que desea activar las balizas en modo seguro?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desativar pisca em modo seguro?</source>
-        <translation>¿Está seguro de que desea desactivar el intermitente en modo seguro?</translation>
+        <translation>¿Está seguro de que desea desactivar las balizas en modo seguro?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja ativar todas as saí­das em modo seguro?</source>

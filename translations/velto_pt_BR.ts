@@ -11854,14 +11854,6 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
         <translation>Fechar</translation>
     </message>
     <message>
-        <source> de </source>
-        <translation> de </translation>
-    </message>
-    <message>
-        <source> até </source>
-        <translation> até </translation>
-    </message>
-    <message>
         <source>Favor selecione uma ausência</source>
         <translation>Favor selecione uma ausência</translation>
     </message>
@@ -11872,6 +11864,11 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
     <message>
         <source>Excluir Ausencia</source>
         <translation>Excluir Ausencia</translation>
+    </message>
+    <message>
+        <source>%1 de %2 até %3</source>
+        <comment>driver, start, end</comment>
+        <translation>%1 de %2 até %3</translation>
     </message>
 </context>
 <context>
@@ -13437,18 +13434,6 @@ Agora a macro está com %2 linhas</translation>
         <translation>Justificativa de ausência</translation>
     </message>
     <message>
-        <source> de </source>
-        <translation> de </translation>
-    </message>
-    <message>
-        <source> até </source>
-        <translation> até </translation>
-    </message>
-    <message>
-        <source>Período: </source>
-        <translation>Período: </translation>
-    </message>
-    <message>
         <source>O motorista &quot;%1&quot; não possui macros no período informado</source>
         <translation>O motorista &quot;%1&quot; não possui macros no período informado</translation>
     </message>
@@ -13487,6 +13472,15 @@ Agora a macro está com %2 linhas</translation>
     <message>
         <source>Excluir Ausencia</source>
         <translation>Excluir Ausencia</translation>
+    </message>
+    <message>
+        <source>%1 de %2 até %3</source>
+        <comment>driver, start, end</comment>
+        <translation>%1 de %2 até %3</translation>
+    </message>
+    <message>
+        <source>Período: %1 até %2</source>
+        <translation>Período: %1 até %2</translation>
     </message>
 </context>
 <context>

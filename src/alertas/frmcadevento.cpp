@@ -89,12 +89,12 @@ QList<frmCadEvento::ItemCatalogo> frmCadEvento::entradasComCodigos(
 }
 
 QList<frmCadEvento::ItemCatalogo> frmCadEvento::entradasComPontosEAreas(
-    std::initializer_list<uint8_t> grupos, const QSet<uint16_t> &excluidos, bool comPontos)
+    std::initializer_list<uint8_t> grupos, const QSet<uint16_t> &excluidos)
 {
     QList<ItemCatalogo> itens;
     for (const uint8_t grupo : grupos)
         itens += entradasCatalogo(grupo, excluidos);
-    if (comPontos)
+    if (conf->existePontosReferenciaEmb())
         itens += entradasCatalogo(GRUPO_PONTO, excluidos);
     // The first list row is its header: more than one row means one area at least.
     if (conf->getAreas().size() > 1)

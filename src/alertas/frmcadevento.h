@@ -134,10 +134,10 @@ protected:
     // The entries of the groups, group after group, whose codes are among those given.
     QList<ItemCatalogo> entradasComCodigos(std::initializer_list<uint8_t> grupos,
                                            const QSet<uint16_t> &codigos);
-    // The entries of the groups, then those of the on-board points when asked and those of the
-    // areas when one is stored, none of the codes left out.
+    // The entries of the groups, then those of the on-board points and those of the areas, each
+    // when one is stored, none of the codes left out.
     QList<ItemCatalogo> entradasComPontosEAreas(std::initializer_list<uint8_t> grupos,
-                                                const QSet<uint16_t> &excluidos, bool comPontos);
+                                                const QSet<uint16_t> &excluidos);
     // The first two items of a product line's action combo: their words are the devices' own
     // and stay Portuguese in every language.
     static QList<ItemCatalogo> acoesFixasProduto();

@@ -35,8 +35,7 @@ frmCadEventoDlx::frmCadEventoDlx(QWidget *parent, cliConf *conf)
 
 QList<frmCadEvento::ItemCatalogo> frmCadEventoDlx::catalogoCondicao()
 {
-    return entradasComPontosEAreas({'E', 'S', 'O', '<', 'I', 'c'}, {CODIGO_RESERVADO},
-                                   conf->existePontosReferenciaEmb());
+    return entradasComPontosEAreas({'E', 'S', 'O', '<', 'I', 'c'}, {CODIGO_RESERVADO});
 }
 
 QList<frmCadEvento::ItemCatalogo> frmCadEventoDlx::catalogoAcao()

@@ -116,7 +116,8 @@ QList<frmCadEventoKRV410::ItemCatalogo> frmCadEventoKRV410::catalogoCondicao()
     };
     for (const auto &grupo : GRUPOS_CONDICAO_INICIO)
         ler(grupo.first, grupo.second);
-    // The first row of each list is its header.
+    // The areas' list begins with its header row; the line's own on-board points have none,
+    // and their conditions wait for two of them.
     if (conf->getAreas().size() > 1)
         ler(GRUPO_AREA, MASCARA_LINHA);
     if (conf->getPontosReferenciaEmbarcadosQzt().size() >= 2)

@@ -36,8 +36,7 @@ frmCadEventoMotos::frmCadEventoMotos(QWidget *parent, cliConf *conf)
 
 QList<frmCadEvento::ItemCatalogo> frmCadEventoMotos::catalogoCondicao()
 {
-    return entradasComPontosEAreas({'O', '<', 'I', 'c'}, {CODIGO_RESERVADO},
-                                   conf->existePontosReferenciaEmb());
+    return entradasComPontosEAreas({'O', '<', 'I', 'c'}, {CODIGO_RESERVADO});
 }
 
 QList<frmCadEvento::ItemCatalogo> frmCadEventoMotos::catalogoAcao()

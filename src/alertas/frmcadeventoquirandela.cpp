@@ -38,9 +38,7 @@ frmCadEventoQuirandela::frmCadEventoQuirandela(QWidget *parent, cliConf *conf)
 
 QList<frmCadEvento::ItemCatalogo> frmCadEventoQuirandela::catalogoCondicao()
 {
-    // The points' list begins with its header row.
-    return entradasComPontosEAreas({'O', '<', 'I', 'c'}, {CODIGO_RESERVADO, CODIGO_500},
-                                   conf->getPontosReferenciaEmb().size() > 1);
+    return entradasComPontosEAreas({'O', '<', 'I', 'c'}, {CODIGO_RESERVADO, CODIGO_500});
 }
 
 QList<frmCadEvento::ItemCatalogo> frmCadEventoQuirandela::catalogoAcao()

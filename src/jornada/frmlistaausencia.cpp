@@ -28,8 +28,9 @@ frmListaAusencia::frmListaAusencia(QWidget *parent, int32_t idMotorista, const Q
 
     const QString formato = QLocale::system().dateFormat(QLocale::ShortFormat);
     lbTitulo->setTextFormat(Qt::PlainText);
-    lbTitulo->setText(textoSimples(nomeMotorista) + tr(" de ") + inicio.toString(formato) + tr(" até ")
-                      + fim.toString(formato));
+    lbTitulo->setText(tr("%1 de %2 até %3", "driver, start, end")
+                          .arg(textoSimples(nomeMotorista), inicio.toString(formato),
+                               fim.toString(formato)));
     connect(conf, &cliConf::getAusenciaOk, this, &frmListaAusencia::getAusenciaOk);
     connect(this, &frmListaAusencia::getAusencias, conf, &cliConf::getAusencias);
     buscarAusencias();

@@ -61,10 +61,13 @@ frmManutencaoPonto::frmManutencaoPonto(QWidget *parent, uint32_t motorista, cons
 
     telaCarregando = std::make_unique<QSplashScreen>(
         QPixmap(QStringLiteral(":main/imagens/loading.png")), Qt::WindowStaysOnTopHint);
-    const QString titulo = periodoTexto();
+    const QStringList periodo = extremosPeriodo();
+    // One message with the name and the ends in it, so that a language orders them its own way.
+    const QString titulo = tr("%1 de %2 até %3", "driver, start, end")
+                               .arg(textoSimples(m_nomeMotorista), periodo.at(0), periodo.at(1));
     for (QLabel *rotulo : {lbTitulo, lbTituloAusencia}) {
         rotulo->setTextFormat(Qt::PlainText);
-        rotulo->setText(textoSimples(m_nomeMotorista) + tr(" de ") + titulo);
+        rotulo->setText(titulo);
     }
 
     connect(conf, &cliConf::getMacrosAjusteOk, this, &frmManutencaoPonto::getMacrosAjusteOk);
@@ -88,12 +91,12 @@ void frmManutencaoPonto::acomodarTabelas()
 
 frmManutencaoPonto::~frmManutencaoPonto() = default;
 
-// "<start> até <end>" in the system's short date-time format.
-QString frmManutencaoPonto::periodoTexto() const
+// The period's start and end in the system's short date-time format.
+QStringList frmManutencaoPonto::extremosPeriodo() const
 {
     const QString formato = QLocale::system().dateTimeFormat(QLocale::ShortFormat);
-    return QLocale::system().toString(dataIni, formato) + tr(" até ")
-           + QLocale::system().toString(dataFim, formato);
+    return {QLocale::system().toString(dataIni, formato),
+            QLocale::system().toString(dataFim, formato)};
 }
 
 void frmManutencaoPonto::carregarDados()
@@ -162,8 +165,9 @@ void frmManutencaoPonto::getMacrosAjusteOk(uint16_t ticket, const QList<stMacroA
     if (listaMacros.isEmpty()) {
         fecharCarregando();
         const QString nome = conf->getNomeMotorista(int32_t(m_motorista));
+        const QStringList periodo = extremosPeriodo();
         QMessageBox::critical(
-            nullptr, tr("Período: ") + periodoTexto(),
+            nullptr, tr("Período: %1 até %2").arg(periodo.at(0), periodo.at(1)),
             tr("O motorista \"%1\" não possui macros no período informado").arg(nome),
             QMessageBox::Ok);
         btnAdicionar->setEnabled(true);

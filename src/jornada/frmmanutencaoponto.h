@@ -76,7 +76,7 @@ private:
     void acompanharSelecao();
     void abrirMarca(int modo, QPushButton *botao, const QString &titulo);
     void abrirAusencia(int modo, const QString &titulo);
-    QString periodoTexto() const;
+    QStringList extremosPeriodo() const;
     void acomodarTabelas();
     void mostrarCarregando();
     void fecharCarregando();

@@ -206,10 +206,9 @@ class TstCadEventoLinhas : public QObject,
         QVERIFY(indice(condicao, VELOCIDADE) < indice(condicao, TEXTO));
         QVERIFY(indice(condicao, TEXTO) < indice(condicao, CERCA));
         QVERIFY(indice(condicao, CERCA) < indice(condicao, AREA));
-        const bool comPontos = m_conf->getPontosReferenciaEmb().size() > 1;
-        QCOMPARE(indice(condicao, PONTO) >= 0, comPontos);
-        if (comPontos)
-            QVERIFY(indice(condicao, PONTO) < indice(condicao, AREA));
+        // The store holds two on-board points.
+        QVERIFY(indice(condicao, PONTO) >= 0);
+        QVERIFY(indice(condicao, PONTO) < indice(condicao, AREA));
 
         QCOMPARE(acao->itemText(0), QStringLiteral("Nenhuma"));
         QCOMPARE(acao->itemData(0).toString(), QStringLiteral("-1"));
@@ -226,6 +225,16 @@ class TstCadEventoLinhas : public QObject,
         botao("btnAdicionar")->click();
         QCOMPARE(indice(condicoes().at(0)->cboEvento, AREA), -1);
         QCOMPARE(indice(condicoes().at(0)->cboEvento, PONTO), -1);
+
+        // A point that is not on board offers nothing; one that is, its conditions.
+        for (const bool embarcado : {false, true}) {
+            botao("btnExcluir")->click();
+            m_conf->insPontoReferencia(dadosPontoReferencia(
+                embarcado ? 6 : 5, 30, QStringLiteral("Doca"), QString(), 1, 1, 2, 2, QString(),
+                embarcado ? 1 : 0, QStringLiteral("op"), 1));
+            botao("btnAdicionar")->click();
+            QCOMPARE(indice(condicoes().at(0)->cboEvento, PONTO) >= 0, embarcado);
+        }
     }
 
     void insercao(const LinhaTeste &linha)

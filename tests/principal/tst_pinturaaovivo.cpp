@@ -22,9 +22,9 @@
 
 #include <memory>
 
+// A named namespace of this file's own rather than an anonymous one: the test's lambdas capture
+// Pinturas, and a closure of the test class may not hold a type of an anonymous namespace.
 namespace tst_pinturaaovivo {
-
-namespace {
 
 constexpr int VEICULOS = 150;
 constexpr int POSICOES = 2000;
@@ -60,8 +60,6 @@ public:
     QElapsedTimer clique;
     qint64 esperaClique = -1;
 };
-
-} // namespace
 
 // The main window under a burst of live positions, the grid sorted by speed and the map docked
 // and showing: the grid and the map paint at their frame rate, not once per position, and what

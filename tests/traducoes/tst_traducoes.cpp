@@ -11,6 +11,11 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <hunspell/hunspell.hxx>
+
+#include <map>
+#include <memory>
+
 namespace {
 
 struct Mensagem
@@ -333,6 +338,49 @@ QSet<QString> palavrasDaLista(const QString &caminho, const QString &idioma, boo
     return palavras;
 }
 
+// A language's spelling dictionary, as Debian ships it (hunspell-pt-br, hunspell-es,
+// hunspell-en-gb): it knows the words' inflected forms and how each may be capitalised.
+class Ortografia
+{
+public:
+    explicit Ortografia(const QString &idioma)
+    {
+        const QByteArray base = QByteArrayLiteral("/usr/share/hunspell/") + idioma.toLatin1();
+        if (QFile::exists(QString::fromLatin1(base + ".aff"))
+            && QFile::exists(QString::fromLatin1(base + ".dic")))
+            m_hunspell = std::make_unique<Hunspell>((base + ".aff").constData(),
+                                                    (base + ".dic").constData());
+        m_ingles = idioma == QLatin1String("en_GB");
+    }
+
+    // The three dictionaries are written in UTF-8.
+    bool lida() const { return m_hunspell && m_hunspell->get_dict_encoding() == "UTF-8"; }
+
+    // English's dictionary takes each letter alone for a word; as words English writes "a" and
+    // "I" only.
+    bool conhece(const QString &palavra) const
+    {
+        if (m_ingles && palavra.size() == 1)
+            return palavra.compare(QLatin1String("a"), Qt::CaseInsensitive) == 0
+                   || palavra == QLatin1String("I");
+        return m_hunspell->spell(palavra.toStdString());
+    }
+
+private:
+    std::unique_ptr<Hunspell> m_hunspell;
+    bool m_ingles = false;
+};
+
+// Each language's dictionary, read once.
+const Ortografia &ortografia(const QString &idioma)
+{
+    static std::map<QString, std::unique_ptr<Ortografia>> lidas;
+    std::unique_ptr<Ortografia> &lida = lidas[idioma];
+    if (!lida)
+        lida = std::make_unique<Ortografia>(idioma);
+    return *lida;
+}
+
 // The lists a check for Portuguese left in a translation reads.
 struct ListasDoPortugues
 {
@@ -348,9 +396,12 @@ ListasDoPortugues listasDoPortugues(const QString &dir)
             dir + QStringLiteral("grafia_portuguesa_excecoes.tsv")};
 }
 
-// Finds Portuguese left in a Spanish or English translation, three ways: a word only Portuguese
+// Finds Portuguese left in a Spanish or English translation, four ways: a word only Portuguese
 // has; a translation equal to its source with a word the language does not share with
-// Portuguese (a whole text left untranslated); in Spanish, a spelling only Portuguese uses.
+// Portuguese (a whole text left untranslated); in Spanish, a spelling only Portuguese uses; and
+// a word that Portuguese's word list has and the language's has not, save the product's names
+// and codes (the words every language may keep, palavras_iguais.tsv), as the languages'
+// spelling dictionaries tell.
 class DetectorDePortugues
 {
 public:
@@ -359,6 +410,8 @@ public:
         , m_aceitos(chavesDaTabela(listas.aceitos, 3))
         , m_iguais(palavrasDaLista(listas.iguais, idioma, true))
         , m_excecoes(palavrasDaLista(listas.excecoes, idioma, false))
+        , m_portugues(ortografia(QStringLiteral("pt_BR")))
+        , m_doIdioma(ortografia(idioma))
     {
         QStringList palavras = PORTUGUES_COMUM;
         if (idioma == QLatin1String("en_GB"))
@@ -389,11 +442,59 @@ public:
                 if (!grafia.isEmpty())
                     return QStringLiteral("Portuguese spelling \"%1\"").arg(grafia);
             }
+            const QString portuguesa = palavraSoPortuguesa(noIdioma);
+            if (!portuguesa.isEmpty())
+                return QStringLiteral("the Portuguese word \"%1\"").arg(portuguesa);
         }
         return QString();
     }
 
+    // Whether the dictionaries could be read: without them the fourth way finds nothing.
+    bool dicionariosLidos() const { return m_portugues.lida() && m_doIdioma.lida(); }
+
 private:
+    // A word of the text that Portuguese has and the language has not. A hyphenated word the
+    // language knows whole ("e-mail") is its word; otherwise each part counts. Markers,
+    // identifiers in camel case and the words every language keeps are no text, nor is a
+    // capital letter alone (a key, a compass point), a letter in brackets ("driver(s)", "[d]"),
+    // after a number or a slash (a unit: "12 h", "km/h") or joined to a word ("guide's").
+    QString palavraSoPortuguesa(QString texto) const
+    {
+        static const QRegularExpression marcador(QStringLiteral("%L?(?:[0-9]{1,2}|n)"));
+        static const QRegularExpression identificador(
+            QStringLiteral("\\p{L}*\\p{Ll}\\p{Lu}\\w*"),
+            QRegularExpression::UseUnicodePropertiesOption);
+        static const QRegularExpression palavra(
+            QStringLiteral("(?<![\\p{L}\\p{N}])\\p{L}+(?:[-'\\x{2019}]\\p{L}+)*(?![\\p{L}\\p{N}])"),
+            QRegularExpression::UseUnicodePropertiesOption);
+        static const QRegularExpression letraAparte(
+            QStringLiteral("^.?(?:[(\\[/]|\\p{N}\\s?)\\p{L}|\\p{L}[)\\]/]$"),
+            QRegularExpression::UseUnicodePropertiesOption);
+        static const QRegularExpression partes(QStringLiteral("[-'\\x{2019}]"));
+        // A marker stands for a number: "%1 m" is a length.
+        texto.replace(marcador, QStringLiteral("0")).remove(identificador);
+        for (auto i = palavra.globalMatch(texto); i.hasNext();) {
+            const auto achada = i.next();
+            const QString inteira = achada.captured();
+            if (m_doIdioma.conhece(inteira))
+                continue;
+            const QStringList daPalavra = inteira.split(partes, Qt::SkipEmptyParts);
+            const bool letraSolta
+                = daPalavra.size() == 1 && inteira.size() == 1 && inteira.at(0).isLower()
+                  && !letraAparte
+                          .match(texto.mid(qMax(0, achada.capturedStart() - 2),
+                                           qMin(achada.capturedStart(), 2) + 2))
+                          .hasMatch();
+            for (const QString &parte : daPalavra)
+                if ((parte.size() > 1 || letraSolta)
+                    && !m_iguais.contains(parte.toLower()) && m_portugues.conhece(parte)
+                    && !m_doIdioma.conhece(parte))
+                    return parte;
+        }
+        return QString();
+    }
+
+
     // A word of a text left as its source that the language does not share with Portuguese.
     QString palavraPropria(QString texto) const
     {
@@ -432,6 +533,8 @@ private:
     QSet<QString> m_aceitos;
     QSet<QString> m_iguais;
     QSet<QString> m_excecoes;
+    const Ortografia &m_portugues;
+    const Ortografia &m_doIdioma;
     QRegularExpression m_palavras{QString(), QRegularExpression::CaseInsensitiveOption
                                                  | QRegularExpression::UseUnicodePropertiesOption};
 };
@@ -552,6 +655,28 @@ void conferirArquivo(QList<Falha> (*checagem)(const QList<Mensagem> &))
     QVERIFY(!mensagens.isEmpty());
     QString relato;
     QVERIFY2(confere(checagem(mensagens), esperadas, &relato), qPrintable(relato));
+}
+
+// The rows of a coverage check: each translation with the least share it must flag.
+void linhasDeCobertura(double minimoEs, double minimoEn)
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<double>("minimo");
+    QTest::newRow("es_AR") << QStringLiteral("es_AR") << minimoEs;
+    QTest::newRow("en_GB") << QStringLiteral("en_GB") << minimoEn;
+}
+
+// Says the share of the faults put in that a check flagged, and fails below the least one.
+void conferirCobertura(const QString &idioma, int apontadas, int postas, double minimo,
+                       const QString &oQue)
+{
+    QVERIFY(postas > 0);
+    const double cobertura = double(apontadas) / postas;
+    qInfo("%s: %d of %d %s flagged (%.1f %%)", qPrintable(idioma), apontadas, postas,
+          qPrintable(oQue), 100 * cobertura);
+    QVERIFY2(cobertura >= minimo, qPrintable(QStringLiteral("%1 %%, expected at least %2 %%")
+                                                 .arg(100 * cobertura, 0, 'f', 1)
+                                                 .arg(100 * minimo)));
 }
 
 } // namespace
@@ -725,7 +850,11 @@ private slots:
             << listasDoFixture
             << deixadosInteiros
                    + QStringList{QStringLiteral("Não logado"), QStringLiteral("Grupo01"),
-                                 QStringLiteral("Excluir rota")};
+                                 QStringLiteral("Excluir rota"),
+                                 // Found by the languages' dictionaries alone.
+                                 QStringLiteral("Tempo mínimo de análise de velocidade"),
+                                 QStringLiteral("Verifique o servidor e a porta"),
+                                 QStringLiteral("Início da operação")};
         QTest::newRow("fixture es_AR")
             << QStringLiteral("es_AR") << FIXTURES_DIR + QStringLiteral("defeitos_es_AR.ts")
             << listasDoFixture
@@ -737,7 +866,10 @@ private slots:
                                  QStringLiteral("Não disponível"),
                                  QStringLiteral("Trabalho do motorista"),
                                  QStringLiteral("Linha de ônibus"),
-                                 QStringLiteral("Nenhuma mensagem")};
+                                 QStringLiteral("Nenhuma mensagem"),
+                                 // Found by the languages' dictionaries alone.
+                                 QStringLiteral("Ativar alarme de sabotagem do painel"),
+                                 QStringLiteral("Nome do ponto"), QStringLiteral("Dia da semana")};
     }
     void semPortugues()
     {
@@ -759,10 +891,7 @@ private slots:
     // word for word (only words allowed to stay: "Altura (m):", "Marcar Todos").
     void semPortuguesCobertura_data()
     {
-        QTest::addColumn<QString>("idioma");
-        QTest::addColumn<double>("minimo");
-        QTest::newRow("es_AR") << QStringLiteral("es_AR") << 0.97;
-        QTest::newRow("en_GB") << QStringLiteral("en_GB") << 0.99;
+        linhasDeCobertura(0.97, 0.99);
     }
     void semPortuguesCobertura()
     {
@@ -781,13 +910,72 @@ private slots:
             if (!detector.achado(m).isEmpty())
                 ++apontadas;
         }
-        QVERIFY(traduzidas > 0);
-        const double cobertura = double(apontadas) / traduzidas;
-        qInfo("%s: %d of %d sources left as translations flagged (%.1f %%)", qPrintable(idioma),
-              apontadas, traduzidas, 100 * cobertura);
-        QVERIFY2(cobertura >= minimo, qPrintable(QStringLiteral("%1 %%, expected at least %2 %%")
-                                                     .arg(100 * cobertura, 0, 'f', 1)
-                                                     .arg(100 * minimo)));
+        conferirCobertura(idioma, apontadas, traduzidas, minimo,
+                          QStringLiteral("sources left as translations"));
+    }
+
+    // Portuguese words put into translations that are otherwise right: in each message, a word
+    // of its source that its translation lacks takes the place of the translation's word at the
+    // same place ("Nombre del punto" becomes "Nome del punto", "Nombre do punto" and "Nombre del
+    // ponto"), each word in ten messages at most; the words every language keeps are not put.
+    // The check flags at least the share given.
+    void semPortuguesPalavrasPostas_data()
+    {
+        linhasDeCobertura(0.74, 0.90);
+    }
+    void semPortuguesPalavrasPostas()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(double, minimo);
+        const ListasDoPortugues listas = listasDoPortugues(TRADUCOES_DIR);
+        const DetectorDePortugues detector(idioma, listas);
+        QVERIFY2(detector.dicionariosLidos(),
+                 "the dictionaries of hunspell-pt-br, hunspell-es and hunspell-en-gb");
+        const QSet<QString> iguais = palavrasDaLista(listas.iguais, idioma, true);
+        static const QRegularExpression marcador(QStringLiteral("%L?(?:[0-9]{1,2}|n)"));
+        static const QRegularExpression palavra(QStringLiteral("\\p{L}+"),
+                                                QRegularExpression::UseUnicodePropertiesOption);
+        QHash<QString, int> usos;
+        int postas = 0;
+        int apontadas = 0;
+        QStringList perdidas;
+        for (Mensagem m : lerIdioma(idioma)) {
+            if (m.plural || m.textos().contains(m.fonte, Qt::CaseInsensitive)
+                || !detector.achado(m).isEmpty())
+                continue;
+            const QString fonte = textoNoIdioma(m.fonte).remove(marcador);
+            const QString traducao = textoNoIdioma(m.traducao).remove(marcador);
+            QStringList daFonte;
+            for (auto i = palavra.globalMatch(fonte); i.hasNext();)
+                daFonte << i.next().captured();
+            QList<QRegularExpressionMatch> lugares;
+            QSet<QString> daTraducao;
+            for (auto i = palavra.globalMatch(traducao); i.hasNext();) {
+                lugares << i.next();
+                daTraducao << lugares.last().captured().toLower();
+            }
+            if (lugares.isEmpty())
+                continue;
+            for (int k = 0; k < daFonte.size(); ++k) {
+                const QString &posta = daFonte.at(k);
+                const QString chave = posta.toLower();
+                if (daTraducao.contains(chave) || iguais.contains(chave) || usos.value(chave) >= 10)
+                    continue;
+                ++usos[chave];
+                const auto &lugar = lugares.at(k * lugares.size() / daFonte.size());
+                m.traducao = traducao.left(lugar.capturedStart()) + posta
+                             + traducao.mid(lugar.capturedEnd());
+                ++postas;
+                if (!detector.achado(m).isEmpty())
+                    ++apontadas;
+                else
+                    perdidas << m.traducao;
+            }
+        }
+        qInfo("%s missed, for example: %s", qPrintable(idioma),
+              qPrintable(perdidas.mid(0, 12).join(QStringLiteral(" | "))));
+        conferirCobertura(idioma, apontadas, postas, minimo,
+                          QStringLiteral("translations with a Portuguese word put in"));
     }
 
     // Two texts of one window share an accelerator letter only where the Portuguese ones do.
