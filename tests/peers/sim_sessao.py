@@ -28,6 +28,7 @@ import os
 
 from sim_frota import Frota, bloco, agora_servidor, texto_servidor
 from sim_idiomas import localizar, traduzir
+import sim_operador
 
 # The refusal the server gives a client older than it accepts; the version follows it.
 FRASE_VERSAO = "A versão corrente do software não é mais aceita. Por favor atualize para a versão "
@@ -212,6 +213,11 @@ class SimSessao:
         if self.taxa > 0 and self.demo is None:
             self.demo = asyncio.ensure_future(self.trafego_demo(sessao))
         return self.aceite_login(sessao)
+
+    def login_da_sessao(self):
+        """The login that what is saved from now on is credited to: the operator's, once a
+        session has logged in; None before."""
+        return self.login if self.sessoes else None
 
     def traduzir(self, texto):
         """A text of this server's own in the operator's language."""
