@@ -92,6 +92,7 @@ TEXTOS = {
     "Período": ("Período", "Period"),
     # the lines above a report's table and its headings
     "Veículos": ("Vehículos", "Vehicles"),
+    "Observação": ("Observación", "Note"),
     "Datas em %s": ("Fechas en %s", "Dates in %s"),
     "Placa": ("Patente", "Registration"),
     "Data": ("Fecha", "Date"),

@@ -180,6 +180,11 @@ def tabela(relatorio, veiculos, valores):
         "%s: %s - %s" % (_traduzir("Período"), _data(inicio), _data(fim)),
         sim_idiomas.formatar("Datas em %s", sim_operador.nome_zona(sim_operador.no_fuso(inicio))),
     ]
+    # What the operator typed besides the period and the limits (a note) heads the report.
+    notas = [v for v in valores if v.strip() and sim_blocos.data_pedida(v) is None
+             and not v.strip().isdigit()]
+    if notas:
+        cabecalho.append("%s: %s" % (_traduzir("Observação"), " ".join(notas)))
     return {"titulo": titulo, "cabecalho": cabecalho,
             "colunas": [_traduzir(c) for c in colunas],
             "linhas": [linha for veioid, placa in veiculos

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 namespace tst_frotademo {
 
 // The simulated server as the demo runs it: a fleet, the lists a session loads, and live
@@ -250,11 +252,11 @@ private slots:
     void bloqueioAceitoChegaAoVeiculo()
     {
         simuladorServidor servidor;
-        QVERIFY(servidor.iniciar({QStringLiteral("--frota"), QStringLiteral("3")}));
-        chicoteLogin chicote(servidor.porta());
-        QVERIFY(chicote.iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo")));
-        QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado, 10000);
-        esperarConexaoDeEventos(servidor);
+        std::unique_ptr<chicoteLogin> sessao;
+        entrarComEventos(servidor, sessao);
+        if (QTest::currentTestFailed())
+            return;
+        chicoteLogin &chicote = *sessao;
         QCOMPARE(int(chicote.conf.getVeiculo_posicao(1).getBloqueio()), 0);
         QSignalSpy aceito(chicote.cmd.get(), &comandos::comandoAceito);
         QSignalSpy recusa(chicote.cmd.get(), &comandos::comandoRecusado);
@@ -276,11 +278,11 @@ private slots:
     void popupsAnunciamHorasPorVir()
     {
         simuladorServidor servidor;
-        QVERIFY(servidor.iniciar({QStringLiteral("--frota"), QStringLiteral("3")}));
-        chicoteLogin chicote(servidor.porta());
-        QVERIFY(chicote.iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo")));
-        QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado, 10000);
-        esperarConexaoDeEventos(servidor);
+        std::unique_ptr<chicoteLogin> sessao;
+        entrarComEventos(servidor, sessao);
+        if (QTest::currentTestFailed())
+            return;
+        chicoteLogin &chicote = *sessao;
         QSignalSpy eventos(chicote.cmd.get(), &comandos::novoEvento);
         constexpr int popups = 4;
         for (int i = 0; i < popups; ++i)
@@ -442,9 +444,15 @@ private slots:
         QVERIFY(!motoristas.at(0).at(1).value<QList<QStringList>>().isEmpty());
     }
 private:
-    // The events connection has logged in: the server knows where to tell the operators.
-    static void esperarConexaoDeEventos(simuladorServidor &servidor)
+    // A session of "demo" on a demo fleet of three vehicles, once its events connection has
+    // logged in too: the server then knows where to tell the operators.
+    static void entrarComEventos(simuladorServidor &servidor,
+                                 std::unique_ptr<chicoteLogin> &sessao)
     {
+        QVERIFY(servidor.iniciar({QStringLiteral("--frota"), QStringLiteral("3")}));
+        sessao = std::make_unique<chicoteLogin>(servidor.porta());
+        QVERIFY(sessao->iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo")));
+        QTRY_VERIFY_WITH_TIMEOUT(sessao->finalizado, 10000);
         const auto logins = [&servidor] {
             int n = 0;
             for (const QJsonObject &p : servidor.pacotes())
