@@ -1,11 +1,15 @@
 #include "monitor/menuteste.h"
+#include "protocolo/chicotelogin.h"
 #include "suporte/capturalog.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
+#include "suporte/simuladorservidor.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -576,4 +580,60 @@ private slots:
 };
 
 VELTO_REGISTRAR_TESTE(TesteMenuFuncoes)
+
+namespace tst_menufrotademo {
+
+// The grid's function menu of each vehicle of the demo fleet, built from the report catalogue
+// the demo server sends at login: whatever a vehicle's equipment line, its "Relatórios" offers
+// the operation report of the catalogue, so the report can be reached from every vehicle.
+class TesteMenuFrotaDemo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void relatorioDeOperacaoEmCadaLinha()
+    {
+        // The first 22 vehicles carry, two each, the equipment lines the registers serve.
+        constexpr uint32_t veiculos = 22;
+        simuladorServidor servidor;
+        QVERIFY(servidor.iniciar({QStringLiteral("--frota"), QString::number(veiculos)}));
+        chicoteLogin chicote(servidor.porta());
+        QVERIFY(chicote.iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo")));
+        QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado, 10000);
+
+        QString operacao;
+        for (const QStringList &linha : chicote.conf.getRelatorios()) {
+            if (linha.value(1) == QStringLiteral("De operação"))
+                operacao = linha.value(0);
+        }
+        QVERIFY(!operacao.isEmpty());
+
+        std::vector<std::unique_ptr<QLineEdit>> caixas;
+        QList<QLineEdit *> filtros;
+        for (int i = 0; i < tabelaMonitor::QuantidadeColunas; ++i) {
+            caixas.push_back(std::make_unique<QLineEdit>());
+            filtros.append(caixas.back().get());
+        }
+        tabelaMonitor grade(nullptr, &chicote.conf, &filtros);
+        for (uint32_t veioid = 1; veioid <= veiculos; ++veioid) {
+            const dadosVeiculo v = chicote.conf.getVeiculo(veioid);
+            sMenuDeFuncoes menu(v.getPlaca(), &grade, &chicote.conf, v.getEquipModelo(),
+                                v.getEquipClasse(), veioid);
+            QStringList oferecidos;
+            for (const QAction *acao : menu.getAcoesRelatorios())
+                oferecidos << acao->data().toString();
+            QVERIFY2(oferecidos.contains(operacao),
+                     qPrintable(QStringLiteral("veículo %1, modelo %2, classe %3: %4")
+                                    .arg(veioid)
+                                    .arg(v.getEquipModelo())
+                                    .arg(v.getEquipClasse())
+                                    .arg(oferecidos.join(QLatin1Char(',')))));
+        }
+    }
+};
+
+VELTO_REGISTRAR_TESTE(TesteMenuFrotaDemo)
+
+} // namespace tst_menufrotademo
+
 #include "tst_menufuncoes.moc"

@@ -86,6 +86,7 @@ import sim_comandos
 import sim_grupos
 import sim_idiomas
 import sim_kb70
+import sim_operador
 import sim_pontos
 import sim_rotas
 import sim_sessao
@@ -366,6 +367,7 @@ class Servidor:
         codigo = pacote["codigo"]
         ticket = pacote.get("ticket", 0)
         sim_idiomas.definir_atual(self.sim.preferencias["idioma"])
+        sim_operador.definir(self.sim.login_da_sessao(), self.sim.preferencias["fuso"])
         resposta = self.regra_para(codigo)
         if resposta is None and tipo == "R":
             resposta = self.resposta_anexar(conexao, pacote)

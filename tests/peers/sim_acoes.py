@@ -35,6 +35,7 @@ import datetime
 
 import sim_blocos
 import sim_idiomas
+import sim_operador
 
 
 def quoteattr(texto):
@@ -95,7 +96,7 @@ def _linha_imagem(ident, data, camera, imagem_ok):
 
 
 class Acoes:
-    def __init__(self, login="operador"):
+    def __init__(self, login=sim_operador.LOGIN_SEM_SESSAO):
         self.login = login
         self.acoes = {}
         for ident, nome in enumerate(ACOES_EMBARCADAS, start=1):
@@ -136,7 +137,8 @@ class Acoes:
             self.proxima_acao += 1
         slots = [(_numero(v.get(2 + 3 * i)), _texto(v.get(3 + 3 * i)), _texto(v.get(4 + 3 * i)))
                  for i in range(4)]
-        self.acoes[ident] = {"nome": _texto(v.get(1)), "login": self.login, "slots": slots}
+        self.acoes[ident] = {"nome": _texto(v.get(1)), "login": sim_operador.login(),
+                             "slots": slots}
         return _aceitar([["U", 0, ident]])
 
     def excluir(self, v):

@@ -28,6 +28,7 @@ import struct
 
 import sim_acoes
 import sim_blocos
+import sim_operador
 
 TAM_VERTICE = 16
 PRIMEIRA_AREA = 5000
@@ -112,7 +113,7 @@ class Areas:
 
     def _guardar(self, ident, nome, descricao, regra, classe, vertices):
         self.poligonos[ident] = {"nome": nome, "descricao": descricao, "regra": regra,
-                                 "classe": classe, "login": "operador",
+                                 "classe": classe, "login": sim_operador.login(),
                                  "data": sim_acoes.texto_agora(), "vertices": vertices}
 
     def inserir(self, valores, cauda):
@@ -190,7 +191,8 @@ class Areas:
         self.circulares[ident] = {"nome": _texto(valores.get(1)),
                                   "descricao": _texto(valores.get(2)), "latitude": real(3),
                                   "longitude": real(4), "raio": float(_numero(valores.get(5))),
-                                  "login": "operador", "data": sim_acoes.texto_agora(),
+                                  "login": sim_operador.login(),
+                                  "data": sim_acoes.texto_agora(),
                                   "regra": _numero(valores.get(6)),
                                   "classe": _numero(valores.get(7))}
         return _aceitar()

@@ -53,6 +53,7 @@ import sim_kb70
 import sim_logins
 import sim_mapa
 import sim_motoristas
+import sim_operador
 import sim_pontos
 import sim_relatorios
 import sim_rotas
@@ -95,6 +96,10 @@ COMANDOS_VEICULO = {
     225: "Senha de coação", 424: "Pausa automática",
 }
 
+# The commands that switch the vehicle's immobiliser, with the state it reports once the
+# tracker has carried one out.
+BLOQUEIOS = {2: 1, 158: 1, 3: 0}
+
 # Accepted without a vehicle and without state.
 ACEITOS = {449, 451, 260}
 
@@ -116,6 +121,9 @@ class Comandos:
     def __init__(self):
         self.pontos = sim_pontos.Pontos()
         self.motoristas = sim_motoristas.Motoristas()
+        # With a fleet, what carries out an immobiliser command on the vehicle
+        # (veioid, state, done): its positions report the new state from then on.
+        self.ao_bloquear = None
         self.regras_base = ([], [], [])
         self.veiculos_base = []
         self.limpar()
@@ -158,7 +166,8 @@ class Comandos:
         self.inibidos = {}
         self.panico = set()
         self.cores = {}
-        self.login = "operador"
+        # Set by the tests' control command; else the login of the session that asks.
+        self.login = None
         self._limpar_regras()
 
     def _limpar_regras(self):
@@ -230,14 +239,18 @@ class Comandos:
             return None
         return tratador(pacote["codigo"], _valores(pacote.get("parametros", [])))
 
+    def _autor(self):
+        return self.login or sim_operador.login()
+
     # --- vehicle commands and pending commands
 
     def _pendente(self, veioid, descricao, parametros):
-        comando = {"id": self.proximo_comando, "logoid": 1, "login": self.login,
+        comando = {"id": self.proximo_comando, "logoid": 1, "login": self._autor(),
                    "descricao": descricao, "data": sim_acoes.texto_agora(),
                    "parametros": parametros}
         self.proximo_comando += 1
         self.comandos_pendentes.setdefault(veioid, []).append(comando)
+        return comando
 
     def comando_veiculo(self, codigo, valores):
         veioid = _numero(valores.get(0))
@@ -246,8 +259,16 @@ class Comandos:
         if codigo == 107:
             self._inibir(veioid, _numero(valores.get(3)), _numero(valores.get(2)))
         extras = " ".join(valores[i].hex() for i in sorted(valores) if i > 0)
-        self._pendente(veioid, COMANDOS_VEICULO[codigo], extras)
+        comando = self._pendente(veioid, COMANDOS_VEICULO[codigo], extras)
+        if codigo in BLOQUEIOS and self.ao_bloquear is not None:
+            self.ao_bloquear(veioid, BLOQUEIOS[codigo], lambda: self._executado(veioid, comando))
         return aceitar()
+
+    def _executado(self, veioid, comando):
+        """A command the tracker carried out leaves the vehicle's pending list."""
+        fila = self.comandos_pendentes.get(veioid, [])
+        if comando in fila:
+            fila.remove(comando)
 
     def _inibir(self, veioid, sensor, estado):
         lista_atual = self.inibidos.setdefault(veioid, [])
@@ -358,7 +379,8 @@ class Comandos:
         ident = self.proxima_regra
         self.proxima_regra += 1
         self.regras[ident] = {"linha": linha, "condicao": _texto(valores.get(0)),
-                              "acao": _texto(valores.get(1)), "login": self.login, "zona": ZONA}
+                              "acao": _texto(valores.get(1)), "login": self._autor(),
+                              "zona": ZONA}
         return aceitar([["U", 0, ident]])
 
     def regra_excluir(self, _linha, valores):

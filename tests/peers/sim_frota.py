@@ -167,7 +167,10 @@ RELATORIOS = [(1, "Posições", PERIODO, "posicoes", 1, 0, 15, "", -1),
                0, "", -1),
               (7, "Jornada do motorista", PERIODO + ",01000200Motorista,070002014", "jornada", 4,
                3, 0, "12,13", 2),
-              (8, "Ocorrências tratadas", PERIODO, "ocorrencias", 1, 4, 0, "", -1)]
+              (8, "Ocorrências tratadas", PERIODO, "ocorrencias", 1, 4, 0, "", -1),
+              # Offered in the grid's menu (menu 1) of every vehicle, whatever its equipment:
+              # 13 is among the ids the menu offers to each model and class.
+              (13, "De operação", PERIODO, "relatorio_operacao.png", 1, 1, 0, "", -1)]
 
 IDIOMAS = [(1, "", "Sistema operacional"), (2, "pt_BR", "Português (Brasil)"),
            (3, "es_AR", "Español (Argentina)"), (4, "en_GB", "English (United Kingdom)")]

@@ -38,6 +38,7 @@ import datetime
 
 import sim_acoes
 import sim_blocos
+import sim_operador
 
 _numero = sim_blocos.numero
 _texto = sim_blocos.texto
@@ -223,7 +224,8 @@ class GruposQzt:
         self.areas[ident] = [_texto(valores.get(1)), _texto(valores.get(2)),
                              _real(valores.get(3)), _real(valores.get(4)),
                              _real(valores.get(5)), _real(valores.get(6)),
-                             "operador", sim_acoes.texto_agora(), _numero(valores.get(7)),
+                             sim_operador.login(), sim_acoes.texto_agora(),
+                             _numero(valores.get(7)),
                              _numero(valores.get(8))]
         return _aceitar([["U", 0, ident], ["u", 1, 1]])
 
@@ -238,7 +240,7 @@ class GruposQzt:
     def salvar_grupo(self, valores):
         ident = self._novo_grupo(_numero(valores.get(0)))
         areas = [_numero(e.get(0)) for e in _array(valores.get(2, b""))]
-        self.grupos_areas[ident] = (_texto(valores.get(1)), areas, "operador")
+        self.grupos_areas[ident] = (_texto(valores.get(1)), areas, sim_operador.login())
         return _aceitar([["U", 0, ident]])
 
     def areas_do_grupo(self, valores):

@@ -18,6 +18,7 @@ every text it answers goes out in UTF-8.
 """
 
 import sim_blocos
+import sim_idiomas
 
 PRIMEIRO_GRUPO = 100
 VEICULOS = 40
@@ -69,8 +70,12 @@ class GruposVeiculos:
     # --- answers
 
     def _lista_grupos(self, idents):
-        return sim_blocos.lista([[["U", 0, g], _utf8(1, self.grupos[g])] for g in sorted(idents)],
-                                por_chunk=2)
+        # Raw UTF-8 is not translated on its way out: the names go in the operator's language
+        # here.
+        idioma = sim_idiomas.atual()
+        return sim_blocos.lista([[["U", 0, g],
+                                  _utf8(1, sim_idiomas.traduzir(self.grupos[g], idioma))]
+                                 for g in sorted(idents)], por_chunk=2)
 
     def _elementos_veiculos(self, idents, *extras):
         return [[["U", 0, v], _utf8(1, self.veiculos[v][0]), _utf8(2, self.veiculos[v][1])]

@@ -25,6 +25,7 @@ import struct
 
 import sim_blocos
 import sim_idiomas
+import sim_operador
 
 _numero = sim_blocos.numero
 _texto = sim_blocos.texto
@@ -128,7 +129,8 @@ class Pontos:
 
     def inserir(self, _codigo, valores, _cauda):
         poreoid = max(self.pontos, default=0) + 1
-        ponto = {"poreoid": poreoid, "poreid_embarcado": 0, "porelogin": "operador",
+        ponto = {"poreoid": poreoid, "poreid_embarcado": 0,
+                 "porelogin": sim_operador.login(),
                  "porejafoiembarcado": 0}
         ponto.update(self._ponto_da_requisicao(valores, 0))
         self.pontos[poreoid] = ponto

@@ -22,6 +22,7 @@ does not keep (the fleet's) has points made up from its id, always the same ones
 import struct
 
 import sim_blocos
+import sim_operador
 
 TAM_REGISTRO_PONTO = 532
 TAM_NOME_PONTO = 512
@@ -90,6 +91,8 @@ class Rotas:
     def limpar(self):
         self.excluidas = set()
         self.rotas = {}
+        # Who saved each route the client inserted.
+        self.autores = {}
         self.proxima = PRIMEIRA_ROTA
         # name, tolerance, reaction, map flag, risk manager, client
         self.embarcadas_por_id = {1: ["Entrega Centro", 250, 0x13, 1, 12, 1],
@@ -118,7 +121,9 @@ class Rotas:
                   for r in self.base}
         for rotoid, (nome, raio, pontos) in self.rotas.items():
             veiculos = linhas[rotoid][2] if rotoid in linhas else 0
-            linhas[rotoid] = (nome, raio, veiculos, len(pontos), "operador")
+            autor = linhas[rotoid][4] if rotoid in linhas else self.autores.get(rotoid)
+            linhas[rotoid] = (nome, raio, veiculos, len(pontos),
+                              autor or sim_operador.LOGIN_SEM_SESSAO)
         return _lista([[["U", 0, rotoid], ["s", 1, nome], ["U", 2, raio], ["H", 3, veiculos],
                         ["H", 4, pontos], ["s", 5, login]]
                        for rotoid, (nome, raio, veiculos, pontos, login) in sorted(linhas.items())
@@ -146,6 +151,7 @@ class Rotas:
         rotoid = self.proxima
         self.proxima += 1
         self.rotas[rotoid] = (nome, raio, pontos)
+        self.autores[rotoid] = sim_operador.login()
         return _aceitar([["U", 0, rotoid]])
 
     def inserir(self, valores, cauda):

@@ -28,6 +28,7 @@ import os
 
 from sim_frota import Frota, bloco, agora_servidor, texto_servidor
 from sim_idiomas import localizar, traduzir
+import sim_operador
 
 # The refusal the server gives a client older than it accepts; the version follows it.
 FRASE_VERSAO = "A versão corrente do software não é mais aceita. Por favor atualize para a versão "
@@ -38,14 +39,31 @@ MASCARA_TOTAL = (1 << 64) - 1
 
 # Requests answered with the generic acceptance (an empty block).
 ACEITOS = {7, 50, 51, 258, 271, 384}
+# Seconds a tracker takes to carry out a command the server sent it.
+ATRASO_RASTREADOR = 0.5
 # An operator viewed or concluded an occurrence.
 ATUALIZAR_OCORRENCIAS = 37
 
-# What the monitoring centre tells its operators, one message a pop-up, in turn.
-POPUPS_DEMO = ["Manutenção programada do servidor hoje às 23h; as posições seguem chegando.",
-               "Chuva forte na Marginal Pinheiros: atenção aos veículos da região.",
-               "Troca de turno às 18h: conclua as ocorrências em andamento.",
-               "Bloqueio na Rodovia dos Bandeirantes, km 32: oriente os motoristas."]
+# What the monitoring centre tells its operators, one message a pop-up, in turn: each with the
+# hour it announces, in whole hours after the operator's present time (None: it names none).
+# The shifts change at 6, 14 and 22 h, the maintenance window opens two hours ahead.
+POPUPS_DEMO = [("Manutenção programada do servidor às %s; as posições seguem chegando.",
+                lambda hora: hora + 2),
+               ("Chuva forte na Marginal Pinheiros: atenção aos veículos da região.", None),
+               ("Troca de turno às %s: conclua as ocorrências em andamento.",
+                lambda hora: min(h for h in (6, 14, 22, 30) if h > hora)),
+               ("Bloqueio na Rodovia dos Bandeirantes, km 32: oriente os motoristas.", None)]
+
+
+def texto_popup(indice, idioma, agora):
+    """The demo's pop-up of that turn in the operator's language, its hour one still to
+    come on the operator's clock 'agora' (a shift change announced at 21:10 is the one at
+    22:00, never one gone by)."""
+    modelo, proxima = POPUPS_DEMO[indice % len(POPUPS_DEMO)]
+    texto = traduzir(modelo, idioma)
+    if proxima is None:
+        return texto
+    return texto % ("%02d:00" % (proxima(agora.hour) % 24))
 
 
 def cabecalho(tipo, codigo, ticket):
@@ -126,6 +144,7 @@ class SimSessao:
         self.servidor.comandos.motoristas.adotar(self.frota.motoristas)
         self.servidor.comandos.adotar_veiculos(self.frota.veiculos)
         self.servidor.comandos.adotar_regras(*self.frota.regras_demo())
+        self.servidor.comandos.ao_bloquear = self.bloquear
         # Encoded now, so that the login chain does not wait for it.
         self.frota.lista_veiculos()
         self.frota.lista_clientes()
@@ -213,6 +232,11 @@ class SimSessao:
             self.demo = asyncio.ensure_future(self.trafego_demo(sessao))
         return self.aceite_login(sessao)
 
+    def login_da_sessao(self):
+        """The login that what is saved from now on is credited to: the operator's, once a
+        session has logged in; None before."""
+        return self.login if self.sessoes else None
+
     def traduzir(self, texto):
         """A text of this server's own in the operator's language."""
         return traduzir(texto, self.preferencias["idioma"])
@@ -256,6 +280,24 @@ class SimSessao:
         if codigo in simples:
             return bloco(simples[codigo])
         return None
+
+    def bloquear(self, veioid, estado, executado):
+        """An immobiliser command the server accepted reaches the tracker, which carries it out
+        a moment later: the command leaves the pending list, and the vehicle's position, sent
+        at once to the operators, reports the new state, as do all its positions after it."""
+        if veioid not in self.frota.posicoes:
+            return
+
+        def executar():
+            executado()
+            self.frota.posicoes[veioid]["bloqueio"] = estado
+            if any(s["eventos"] is not None and not s["eventos"].escritor.is_closing()
+                   for s in self.sessoes.values()):
+                self.enviar_evento({"tipo": "posicao", "veioid": veioid})
+            else:
+                self.frota.mover(veioid)
+
+        asyncio.get_event_loop().call_later(ATRASO_RASTREADOR, executar)
 
     def atualizar_ocorrencia(self, parametros):
         """An operator's update of an occurrence, accepted as the real server does: a
@@ -342,9 +384,11 @@ class SimSessao:
                        ("s", comando.get("videoid", "")),
                        ("U", int(comando.get("videostatus", 0)))]
         if tipo == "popup":
-            if "texto" not in comando:
-                self.popups += 1
-            return 8, [("s", comando.get("texto", POPUPS_DEMO[self.popups % len(POPUPS_DEMO)]))]
+            if "texto" in comando:
+                return 8, [("s", comando["texto"])]
+            self.popups += 1
+            agora = agora_servidor().astimezone(sim_operador.zona(self.preferencias["fuso"]))
+            return 8, [("s", texto_popup(self.popups, self.preferencias["idioma"], agora))]
         if tipo == "notificacao":
             if "texto" in comando:
                 return 9, [("s", comando["texto"])]

@@ -23,6 +23,7 @@ Control command {"cmd": "vlqr", "limpar": true} forgets everything but the demo 
 """
 
 import sim_blocos
+import sim_operador
 
 PRIMEIRO_LAYOUT = 100
 TEXTOS_AVL = 64
@@ -100,7 +101,8 @@ class Vlqr:
 
     def salvar_vlqr(self, valores):
         ident = self._novo_id(_numero(valores.get(0)))
-        self.vlqr[ident] = (_texto(valores.get(1)), LOGIN_DEMO, _texto(valores.get(2)))
+        self.vlqr[ident] = (_texto(valores.get(1)), sim_operador.login(),
+                            _texto(valores.get(2)))
         return _aceitar([["U", 0, ident]])
 
     def excluir_vlqr(self, valores):
@@ -149,7 +151,7 @@ class Vlqr:
     def salvar_avl(self, valores):
         ident = self._novo_id(_numero(valores.get(0)))
         textos = [_texto(e.get(0)) for e in _array(valores.get(2, b""))]
-        self.avl[ident] = (_texto(valores.get(1)), LOGIN_DEMO, _textos_avl(textos))
+        self.avl[ident] = (_texto(valores.get(1)), sim_operador.login(), _textos_avl(textos))
         return _aceitar([["U", 0, ident]])
 
     def excluir_avl(self, valores):

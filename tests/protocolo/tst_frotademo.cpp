@@ -5,10 +5,13 @@
 #include "suporte/simuladorservidor.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 namespace tst_frotademo {
 
@@ -204,6 +207,119 @@ private slots:
                               QStringLiteral("Contractor")}));
     }
 
+    // What the operator saves is credited to the login of the session that saved it, as the
+    // server credits it: a reference point, an area and an alert rule saved by "demo".
+    void cadastrosCreditadosAoLoginDaSessao()
+    {
+        simuladorServidor servidor;
+        QVERIFY(servidor.iniciar({QStringLiteral("--frota"), QStringLiteral("3")}));
+        chicoteLogin chicote(servidor.porta());
+        QVERIFY(chicote.iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo")));
+        QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado, 10000);
+        tcpClient *principal = chicote.principal.get();
+        QSignalSpy pontoNovo(chicote.cmd.get(), &comandos::inserirPontoReferenciaOk);
+        QSignalSpy area(chicote.cmd.get(), &comandos::inserirAreaOk);
+        QSignalSpy regra(chicote.cmd.get(), &comandos::inserirEventoOk);
+        QSignalSpy pontos(chicote.cmd.get(), &comandos::getPontosReferenciaOk);
+        principal->inserirPontoReferencia(this, QStringLiteral("Doca nova"), QString(), -23.55,
+                                          -46.63, -23.56, -46.62, QString(), 0);
+        principal->inserirArea(this, QStringLiteral("Pátio novo"),
+                               {ponto(-46.63, -23.55), ponto(-46.62, -23.55),
+                                ponto(-46.62, -23.56)},
+                               false, 0);
+        principal->inserirEvento(this, QStringLiteral("246 E 1"), QStringLiteral("240 S 1"));
+        // Answers leave in the order of the requests: the last list read, all are.
+        principal->getEventosEntidade(this);
+        principal->getAreas(this);
+        principal->getPontosReferencia(this);
+        QTRY_COMPARE_WITH_TIMEOUT(pontos.count(), 1, 5000);
+        QCOMPARE(pontoNovo.count() + area.count() + regra.count(), 3);
+        const QList<std::pair<QString, QString>> autores{
+            {QStringLiteral("select porelogin from ponto_referencia where poreoid = %1"),
+             pontoNovo.at(0).at(0).toString()},
+            {QStringLiteral("select arelogin from area where areoid = %1"),
+             area.at(0).at(0).toString()},
+            {QStringLiteral("select evelogin from evento where eveoid = %1"),
+             regra.at(0).at(0).toString()}};
+        for (const auto &[consulta, ident] : autores)
+            QCOMPARE(chicote.valor(consulta.arg(ident.toUInt())).toString(),
+                     QStringLiteral("demo"));
+    }
+
+    // An immobiliser command the server accepted is carried out by the vehicle: its position,
+    // sent to the operators at once, reports it immobilised (and released after a release),
+    // and the command leaves the pending list.
+    void bloqueioAceitoChegaAoVeiculo()
+    {
+        simuladorServidor servidor;
+        std::unique_ptr<chicoteLogin> sessao;
+        entrarComEventos(servidor, sessao);
+        if (QTest::currentTestFailed())
+            return;
+        chicoteLogin &chicote = *sessao;
+        QCOMPARE(int(chicote.conf.getVeiculo_posicao(1).getBloqueio()), 0);
+        QSignalSpy aceito(chicote.cmd.get(), &comandos::comandoAceito);
+        QSignalSpy recusa(chicote.cmd.get(), &comandos::comandoRecusado);
+        chicote.principal->bloquear(this, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(chicote.conf.getVeiculo_posicao(1).getBloqueio() == 1, 5000);
+        QSignalSpy pendentes(chicote.cmd.get(), &comandos::getComandosPendentesOk);
+        chicote.principal->getComandosPendentes(this, 1);
+        QVERIFY(pendentes.wait(5000));
+        QCOMPARE(pendentes.at(0).at(4).toStringList(), QStringList());
+        chicote.principal->desbloquear(this, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(chicote.conf.getVeiculo_posicao(1).getBloqueio() == 0, 5000);
+        QCOMPARE(aceito.count(), 2);
+        QCOMPARE(recusa.count(), 0);
+    }
+
+    // The monitoring centre's pop-ups that name an hour name one still to come on the
+    // operator's clock, within the next shift (a shift change announced at 21:10 is not the
+    // one of 18h).
+    void popupsAnunciamHorasPorVir()
+    {
+        simuladorServidor servidor;
+        std::unique_ptr<chicoteLogin> sessao;
+        entrarComEventos(servidor, sessao);
+        if (QTest::currentTestFailed())
+            return;
+        chicoteLogin &chicote = *sessao;
+        QSignalSpy eventos(chicote.cmd.get(), &comandos::novoEvento);
+        constexpr int popups = 4;
+        for (int i = 0; i < popups; ++i)
+            QVERIFY(servidor.comando({{"cmd", "evento"}, {"tipo", "popup"}}));
+        QTRY_COMPARE_WITH_TIMEOUT(eventos.count(), popups, 5000);
+        const QTime agora
+            = QDateTime::currentDateTimeUtc().toTimeZone(chicote.conf.getTimeZone()).time();
+        const QRegularExpression hora(QStringLiteral("\\b(\\d{1,2})(?::(\\d{2})|h)"));
+        int comHora = 0;
+        for (const QList<QVariant> &evento : qAsConst(eventos)) {
+            const QString texto = evento.at(1).toList().value(1).toString();
+            const QRegularExpressionMatch achada = hora.match(texto);
+            if (!achada.hasMatch())
+                continue;
+            ++comHora;
+            const int anunciada = achada.captured(1).toInt() * 60 + achada.captured(2).toInt();
+            const int faltam = (anunciada - (agora.hour() * 60 + agora.minute()) + 24 * 60)
+                               % (24 * 60);
+            QVERIFY2(faltam > 0 && faltam <= 8 * 60, qPrintable(texto));
+        }
+        QCOMPARE(comHora, 2);
+    }
+
+    // The demo's own names of areas, area groups and vehicle groups come in the operator's
+    // language, all of them: none stays in Portuguese for an operator in English.
+    void nomesDaDemoNoIdiomaDoOperador()
+    {
+        QStringList portugues;
+        QStringList ingles;
+        lerNomesDaDemo(1, portugues);
+        lerNomesDaDemo(4, ingles);
+        QCOMPARE(ingles.size(), portugues.size());
+        QVERIFY(portugues.size() >= 10);
+        for (int i = 0; i < portugues.size(); ++i)
+            QVERIFY2(ingles.at(i) != portugues.at(i), qPrintable(portugues.at(i)));
+    }
+
     // The position report of a period gone by holds positions of that period, up to its
     // end, as the server keeps its vehicles' history.
     void relatorioDePosicoesDoPeriodo()
@@ -326,6 +442,60 @@ private slots:
         QCOMPARE(recusas.count(), 0);
         QVERIFY(chicote.contar(QStringLiteral("ponto_referencia")) > 0);
         QVERIFY(!motoristas.at(0).at(1).value<QList<QStringList>>().isEmpty());
+    }
+private:
+    // A session of "demo" on a demo fleet of three vehicles, once its events connection has
+    // logged in too: the server then knows where to tell the operators.
+    static void entrarComEventos(simuladorServidor &servidor,
+                                 std::unique_ptr<chicoteLogin> &sessao)
+    {
+        QVERIFY(servidor.iniciar({QStringLiteral("--frota"), QStringLiteral("3")}));
+        sessao = std::make_unique<chicoteLogin>(servidor.porta());
+        QVERIFY(sessao->iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo")));
+        QTRY_VERIFY_WITH_TIMEOUT(sessao->finalizado, 10000);
+        const auto logins = [&servidor] {
+            int n = 0;
+            for (const QJsonObject &p : servidor.pacotes())
+                n += p.value("tipo").toString() == QLatin1String("L");
+            return n;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(logins(), 2, 5000);
+    }
+
+    // The names of the demo's areas (polygons, circles and QZT areas), of its QZT area groups
+    // and of its vehicle groups, as a session in the language 'idioma' reads them.
+    void lerNomesDaDemo(int idioma, QStringList &nomes)
+    {
+        QTemporaryDir pasta;
+        QFile preferencias(pasta.filePath(QStringLiteral("preferencias.json")));
+        QVERIFY(preferencias.open(QIODevice::WriteOnly));
+        preferencias.write(QStringLiteral("{\"idioma\": %1, \"fuso\": \"\"}").arg(idioma).toUtf8());
+        preferencias.close();
+        simuladorServidor servidor;
+        QVERIFY(servidor.iniciar({QStringLiteral("--frota"), QStringLiteral("3"),
+                                  QStringLiteral("--preferencias"), preferencias.fileName()}));
+        chicoteLogin chicote(servidor.porta());
+        QVERIFY(chicote.iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo")));
+        QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado, 10000);
+        QSignalSpy grupos(chicote.cmd.get(), &comandos::carregarGrupoVeiculosOk);
+        QSignalSpy gruposAreas(chicote.cmd.get(), &comandos::getGrupoAreasQztOk);
+        QSignalSpy areasQzt(chicote.cmd.get(), &comandos::getAreasQztOk);
+        tcpClient *principal = chicote.principal.get();
+        principal->getAreas(this);
+        principal->getAreasQzt(this);
+        principal->getGrupoAreasQzt(this);
+        principal->carregarGrupoVeiculos(this, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(grupos.count(), 1, 5000);
+        QCOMPARE(gruposAreas.count() + areasQzt.count(), 2);
+        for (const QString &consulta :
+             {QStringLiteral("select group_concat(arenome, '|') from (select arenome from area "
+                             "order by areoid)"),
+              QStringLiteral("select group_concat(areqztnome, '|') from (select areqztnome "
+                             "from area_qzt order by areqztoid)")})
+            nomes << chicote.valor(consulta).toString().split(QLatin1Char('|'));
+        nomes << gruposAreas.at(0).at(2).toStringList();
+        for (const QStringList &grupo : grupos.at(0).at(1).value<QList<QStringList>>())
+            nomes << grupo.value(1);
     }
 };
 

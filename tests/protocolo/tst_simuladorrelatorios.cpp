@@ -3,6 +3,7 @@
 #include "protocolo/exibicaogravada.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
+#include "sessao/userconfigs.h"
 #include "suporte/caminhos.h"
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"
@@ -56,20 +57,23 @@ private slots:
     void relatorioOperacaoDoPeriodo();
     void loginsOnline();
     void pdfAbertoPeloPdfinfo();
+    void pdfDaFrotaComTabela();
     void csvLidoPeloLeitorDeCsv();
     void csvSemPeriodoDoUltimoDia();
     void kmlAbertoPeloOgrinfo();
     void posicoesGuardadas();
     void htmlNaJanela();
     void csvDaFrotaDemo();
+    void relatorioNoIdiomaENoFusoDoOperador();
 
 private:
-    // Downloads report 5 of vehicle 1234 in the format, with the values (a period of March
-    // 2024 unless told), saving it to the name; waits for the notice of the saved file.
+    // Downloads the report (5 unless told) of vehicle 1234 in the format, with the values (a
+    // period of March 2024 unless told), saving it to the name; waits for the notice of the
+    // saved file.
     void baixar(uint8_t formato, const QString &nome,
                 const QStringList &valores
                 = {QStringLiteral("05/03/2024"), QStringLiteral("06/03/2024")},
-                uint32_t veioid = 1234);
+                uint32_t veioid = 1234, uint32_t reloid = 5);
     // The rows of a saved ";"-separated file, as Python's own CSV reader reads them.
     static QStringList linhasCsv(const QString &caminho);
 
@@ -107,13 +111,14 @@ void TesteSimuladorRelatorios::cleanup()
 }
 
 void TesteSimuladorRelatorios::baixar(uint8_t formato, const QString &nome,
-                                      const QStringList &valores, uint32_t veioid)
+                                      const QStringList &valores, uint32_t veioid,
+                                      uint32_t reloid)
 {
     m_comandos->setEscolhaArquivo(
         [nome](const QString &, const QString &, const QString &) { return nome; });
     QSignalSpy evento(m_comandos.get(), &comandos::novoEvento);
-    m_cliente->getRelatorio2(this, 5, veioid, QString(valores.size(), QLatin1Char('s')), valores,
-                             formato);
+    m_cliente->getRelatorio2(this, reloid, veioid, QString(valores.size(), QLatin1Char('s')),
+                             valores, formato);
     QVERIFY(evento.wait(5000));
     QCOMPARE(evento.at(0).at(0).value<uint16_t>(), uint16_t(8));
     QCOMPARE(m_cliente->state(), QAbstractSocket::ConnectedState);
@@ -169,7 +174,85 @@ void TesteSimuladorRelatorios::pdfAbertoPeloPdfinfo()
     baixar(comandos::Pdf, caminho);
     const QString info = saidaDe(QStringLiteral("pdfinfo"), {caminho});
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
-    QVERIFY(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Relatorio 5\\n"))));
+    QVERIFY(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Velocidade excedida\\n"))));
+}
+
+// A report of the fleet (vehicle 0) saved as PDF holds the report as the server lays it out:
+// its name, vehicles, period and the zone of its dates above a table with its headings, one
+// row per stop of each vehicle, as a PDF reader reads its text.
+void TesteSimuladorRelatorios::pdfDaFrotaComTabela()
+{
+    const QString caminho = m_pasta->filePath(QStringLiteral("paradas.pdf"));
+    baixar(comandos::Pdf, caminho,
+           {QStringLiteral("05/03/2024"), QStringLiteral("06/03/2024"), QStringLiteral("15")}, 0,
+           6);
+    const QString texto = saidaDe(QStringLiteral("pdftotext"),
+                                  {QStringLiteral("-layout"), caminho, QStringLiteral("-")});
+    const QStringList linhas = texto.split(QLatin1Char('\n'));
+    const QStringList esperadas{
+        QStringLiteral("Paradas"),
+        QStringLiteral("Veículos: ABC0001, ABC0002, ABC0003"),
+        QStringLiteral("Período: 05/03/2024 08:00:00 - 06/03/2024 08:00:00"),
+        QStringLiteral("Datas em America/Sao_Paulo (UTC-03:00)")};
+    for (const QString &esperada : esperadas)
+        QVERIFY2(linhas.contains(esperada), qPrintable(esperada + QStringLiteral("\n") + texto));
+    const QRegularExpression cabecalho(
+        QStringLiteral("^Placa +Início +Fim +Minutos +Endereço$"), QRegularExpression::MultilineOption);
+    QVERIFY2(texto.contains(cabecalho), qPrintable(texto));
+    // The first stop of the first vehicle: the least duration asked, from the period's start.
+    const QRegularExpression parada(
+        QStringLiteral("^ABC0001 +05/03/2024 08:00:00 +05/03/2024 08:15:00 +15 +Avenida Paulista"),
+        QRegularExpression::MultilineOption);
+    QVERIFY2(texto.contains(parada), qPrintable(texto));
+    QCOMPARE(texto.count(QRegularExpression(QStringLiteral("^ABC000[1-3] "),
+                                            QRegularExpression::MultilineOption)),
+             3 * 4);
+}
+
+// An operator who chose English and the zone of Tokyo reads a report in English with its
+// dates in Tokyo's time, and the report says so; the language and zone are what the client
+// stored on the server (the demo fleet's server, which keeps them).
+void TesteSimuladorRelatorios::relatorioNoIdiomaENoFusoDoOperador()
+{
+    QVERIFY(m_servidor->comando({{"cmd", "frota"}, {"veiculos", 3}}));
+    UserConfigs &usuario = UserConfigs::instancia();
+    const stIdioma idiomaAntes = usuario.getIdioma();
+    const QString fusoAntes = usuario.getTimeZone();
+    const auto guardar = [this] {
+        QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
+        m_cliente->setUserConfigs(this);
+        return aceito.wait(5000);
+    };
+    usuario.setIdioma(stIdioma(4, QStringLiteral("en_GB"), QStringLiteral("English")));
+    usuario.setTimeZone(QStringLiteral("Asia/Tokyo"));
+    const bool guardado = guardar();
+
+    ExibicoesVistas vistas;
+    m_comandos->setExibicaoRelatorio(std::make_unique<ExibicaoGravada>(&vistas));
+    m_cliente->getRelatorio2(this, 8, 1234, QStringLiteral("ss"),
+                             {QStringLiteral("05/03/2024 08:00:00"),
+                              QStringLiteral("06/03/2024 08:00:00")},
+                             comandos::Html);
+    const bool exibido
+        = QTest::qWaitFor([this] { return m_comandos->janelaRelatorio() != nullptr; }, 5000);
+    usuario.setIdioma(idiomaAntes);
+    usuario.setTimeZone(fusoAntes);
+    QVERIFY(guardar());
+    QVERIFY(guardado);
+    QVERIFY(exibido);
+
+    const QString html = QString::fromLatin1(vistas.conteudos.value(0));
+    for (const QString &trecho :
+         {QStringLiteral("<h1>Incidents handled</h1>"),
+          QStringLiteral("<p>Vehicle: ABC1234</p>"),
+          QStringLiteral("<p>Period: 05/03/2024 20:00:00 - 06/03/2024 20:00:00</p>"),
+          QStringLiteral("<p>Dates in Asia/Tokyo (UTC+09:00)</p>"),
+          QStringLiteral("<tr><th>Registration</th><th>Date</th><th>Incident</th>"
+                         "<th>Handled by</th><th>Closed at</th><th>Latitude</th>"
+                         "<th>Longitude</th></tr>"),
+          // 08:00 in São Paulo is 20:00 in Tokyo.
+          QStringLiteral("<tr><td>ABC1234</td><td>05/03/2024 20:00:00</td>")})
+        QVERIFY2(html.contains(trecho), qPrintable(trecho + QStringLiteral("\n") + html));
 }
 
 QStringList TesteSimuladorRelatorios::linhasCsv(const QString &caminho)
@@ -184,11 +267,13 @@ void TesteSimuladorRelatorios::csvLidoPeloLeitorDeCsv()
     const QString caminho = m_pasta->filePath(QStringLiteral("relatorio.csv"));
     baixar(comandos::Csv, caminho);
     const QStringList linhas = linhasCsv(caminho);
-    QCOMPARE(linhas.size(), 8);
-    QCOMPARE(linhas.at(0), QStringLiteral("placa|data|velocidade|endereço"));
-    QCOMPARE(linhas.at(1), QStringLiteral("ABC1234|05/03/2024 08:00:00|40|Avenida Paulista, "
-                                          "1000; Bela Vista \"São Paulo\""));
-    QCOMPARE(linhas.at(7), QStringLiteral("relatório 5|05/03/2024|06/03/2024||"));
+    QCOMPARE(linhas.size(), 7);
+    QCOMPARE(linhas.at(0),
+             QStringLiteral("Placa|Data|Velocidade (km/h)|Endereço|Latitude|Longitude"));
+    // Above the speed the report asks for (80 km/h when the values name none).
+    QCOMPARE(linhas.at(1), QStringLiteral("ABC1234|05/03/2024 08:00:00|83|Avenida Paulista, "
+                                          "1000; Bela Vista \"São Paulo\"|-23.56160|-46.65540"));
+    QCOMPARE(linhas.at(6).section(QLatin1Char('|'), 1, 1), QStringLiteral("05/03/2024 08:05:00"));
 }
 
 // A report asked without a date covers the last day, as the server's reports of "now" do.
@@ -239,7 +324,8 @@ void TesteSimuladorRelatorios::htmlNaJanela()
     QCOMPARE(vistas.relatorios, QList<uint32_t>{5u});
     const QString html = QString::fromLatin1(vistas.conteudos.value(0));
     QVERIFY(html.startsWith(QStringLiteral("<html>")));
-    QVERIFY(html.contains(QStringLiteral("Relatório 5 do veículo 1234")));
+    QVERIFY(html.contains(QStringLiteral("<h1>Velocidade excedida</h1><p>Veículo: ABC1234</p>")));
+    QVERIFY(html.contains(QStringLiteral("<tr><th>Placa</th><th>Data</th>")));
     QVERIFY(html.endsWith(QStringLiteral("</html>")));
 }
 

@@ -63,9 +63,12 @@ private slots:
         const auto *janela = qobject_cast<frmRelatorio *>(m_comandos->janelaRelatorio());
         QVERIFY(janela);
         const QString html = QString::fromLatin1(janela->conteudo());
-        QVERIFY2(html.contains(QStringLiteral("Relatório 11 do veículo 1234")), qPrintable(html));
-        QVERIFY2(html.contains(QStringLiteral("05/03/2024 08:00:00 06/03/2024 18:30:00 obs")),
+        // The vehicle, the period and the note the dialog sent head the report.
+        QVERIFY2(html.contains(QStringLiteral("<h1>Relatório 11</h1><p>Veículo: ABC1234</p>"
+                                              "<p>Período: 05/03/2024 08:00:00 - 06/03/2024 "
+                                              "18:30:00</p>")),
                  qPrintable(html));
+        QVERIFY2(html.contains(QStringLiteral("<p>Observação: obs</p>")), qPrintable(html));
     }
 
     // The demo's own catalogue reports ask for their period, and for their speed or minutes,
