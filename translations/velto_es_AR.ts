@@ -572,6 +572,58 @@ Detalles: </translation>
         <source>a gravação falhou</source>
         <translation>falló la escritura</translation>
     </message>
+    <message>
+        <source>não existe</source>
+        <translation>no existe</translation>
+    </message>
+    <message>
+        <source>uma parte do caminho não é uma pasta</source>
+        <translation>una parte de la ruta no es una carpeta</translation>
+    </message>
+    <message>
+        <source>permissão negada</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>o sistema de arquivos é somente leitura</source>
+        <translation>el sistema de archivos es de solo lectura</translation>
+    </message>
+    <message>
+        <source>não há espaço no disco</source>
+        <translation>no queda espacio en el disco</translation>
+    </message>
+    <message>
+        <source>o nome é longo demais</source>
+        <translation>el nombre es demasiado largo</translation>
+    </message>
+    <message>
+        <source>há links simbólicos demais no caminho</source>
+        <translation>hay demasiados enlaces simbólicos en la ruta</translation>
+    </message>
+    <message>
+        <source>é uma pasta</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>o arquivo está em uso</source>
+        <translation>el archivo está en uso</translation>
+    </message>
+    <message>
+        <source>erro de entrada e saída no disco</source>
+        <translation>error de entrada/salida en el disco</translation>
+    </message>
+    <message>
+        <source>erro %1 do sistema</source>
+        <translation>error %1 del sistema</translation>
+    </message>
+    <message>
+        <source>o arquivo não pôde ser criado</source>
+        <translation>no se pudo crear el archivo</translation>
+    </message>
+    <message>
+        <source>a pasta não existe</source>
+        <translation>la carpeta no existe</translation>
+    </message>
 </context>
 <context>
     <name>cliConf</name>

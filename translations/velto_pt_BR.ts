@@ -572,6 +572,58 @@ Detalhes: </translation>
         <source>a gravação falhou</source>
         <translation>a gravação falhou</translation>
     </message>
+    <message>
+        <source>não existe</source>
+        <translation>não existe</translation>
+    </message>
+    <message>
+        <source>uma parte do caminho não é uma pasta</source>
+        <translation>uma parte do caminho não é uma pasta</translation>
+    </message>
+    <message>
+        <source>permissão negada</source>
+        <translation>permissão negada</translation>
+    </message>
+    <message>
+        <source>o sistema de arquivos é somente leitura</source>
+        <translation>o sistema de arquivos é somente leitura</translation>
+    </message>
+    <message>
+        <source>não há espaço no disco</source>
+        <translation>não há espaço no disco</translation>
+    </message>
+    <message>
+        <source>o nome é longo demais</source>
+        <translation>o nome é longo demais</translation>
+    </message>
+    <message>
+        <source>há links simbólicos demais no caminho</source>
+        <translation>há links simbólicos demais no caminho</translation>
+    </message>
+    <message>
+        <source>é uma pasta</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>o arquivo está em uso</source>
+        <translation>o arquivo está em uso</translation>
+    </message>
+    <message>
+        <source>erro de entrada e saída no disco</source>
+        <translation>erro de entrada e saída no disco</translation>
+    </message>
+    <message>
+        <source>erro %1 do sistema</source>
+        <translation>erro %1 do sistema</translation>
+    </message>
+    <message>
+        <source>o arquivo não pôde ser criado</source>
+        <translation>o arquivo não pôde ser criado</translation>
+    </message>
+    <message>
+        <source>a pasta não existe</source>
+        <translation>a pasta não existe</translation>
+    </message>
 </context>
 <context>
     <name>cliConf</name>

@@ -8,7 +8,6 @@
 #include <QStringList>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -104,6 +103,39 @@ bool arquivoPrivado::gravar(const QString &caminho, const QByteArray &conteudo)
     return escrito && saida.error() == QFileDevice::NoError;
 }
 
+// The C library words its reasons in its own locale, English here whatever language the
+// operator chose: the reasons a private file meets are said in the operator's words.
+QString arquivoPrivado::motivoSistema(int erro)
+{
+    switch (erro) {
+    case ENOENT:
+        return tr("não existe");
+    case ENOTDIR:
+        return tr("uma parte do caminho não é uma pasta");
+    case EACCES:
+    case EPERM:
+        return tr("permissão negada");
+    case EROFS:
+        return tr("o sistema de arquivos é somente leitura");
+    case ENOSPC:
+    case EDQUOT:
+        return tr("não há espaço no disco");
+    case ENAMETOOLONG:
+        return tr("o nome é longo demais");
+    case ELOOP:
+        return tr("há links simbólicos demais no caminho");
+    case EISDIR:
+        return tr("é uma pasta");
+    case ETXTBSY:
+    case EBUSY:
+        return tr("o arquivo está em uso");
+    case EIO:
+        return tr("erro de entrada e saída no disco");
+    default:
+        return tr("erro %1 do sistema").arg(erro);
+    }
+}
+
 QString arquivoPrivado::motivoFalha(const QString &caminho)
 {
     if (caminho.isEmpty() || QDir::isRelativePath(caminho))
@@ -113,10 +145,11 @@ QString arquivoPrivado::motivoFalha(const QString &caminho)
         // Nothing there: the file could not be made, so the folder is the reason.
         const int erro = errno;
         if (erro != ENOENT)
-            return QString::fromLocal8Bit(std::strerror(erro));
+            return motivoSistema(erro);
         const QByteArray pasta = QFile::encodeName(QFileInfo(caminho).absolutePath());
-        return QString::fromLocal8Bit(
-            std::strerror(::access(pasta.constData(), W_OK | X_OK) == 0 ? ENOENT : errno));
+        if (::access(pasta.constData(), W_OK | X_OK) == 0)
+            return tr("o arquivo não pôde ser criado");
+        return errno == ENOENT ? tr("a pasta não existe") : motivoSistema(errno);
     }
     if (S_ISLNK(info.st_mode))
         return tr("é um link simbólico");
@@ -127,6 +160,6 @@ QString arquivoPrivado::motivoFalha(const QString &caminho)
     if (info.st_nlink > 1)
         return tr("tem outros nomes (links físicos)");
     if (::access(QFile::encodeName(caminho).constData(), W_OK) != 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
+        return motivoSistema(errno);
     return tr("a gravação falhou");
 }

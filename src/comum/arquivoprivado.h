@@ -34,4 +34,6 @@ public:
     // Why abrir() or gravar() refused the path, in words the operator reads (a link, not a
     // regular file, another user's, or the system's own reason).
     static QString motivoFalha(const QString &caminho);
+    // A system error number (errno) in words the operator reads, in the operator's language.
+    static QString motivoSistema(int erro);
 };

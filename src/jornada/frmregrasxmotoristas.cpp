@@ -1,9 +1,16 @@
 #include "jornada/frmregrasxmotoristas.h"
 
+#include "comum/ordemlocal.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "widgets/delegadocombo.h"
 
-#include <QComboBox>
+#include <algorithm>
+#include <numeric>
+
+namespace {
+constexpr int COLUNA_REGRA = 1;
+}
 
 frmRegrasxMotoristas::frmRegrasxMotoristas(QWidget *parent, cliConf *conf)
     : QDialog(parent)
@@ -11,9 +18,23 @@ frmRegrasxMotoristas::frmRegrasxMotoristas(QWidget *parent, cliConf *conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
+    // Every group shows a selector, but only the current one is a widget: thousands of groups
+    // cost one combo box, not one each.
+    twRegras->setItemDelegateForColumn(COLUNA_REGRA, new DelegadoCombo(twRegras));
+    connect(twRegras, &QTableWidget::currentCellChanged, this,
+            &frmRegrasxMotoristas::abrirSeletor);
 }
 
-// The two requests are declared for the selectors to come; nobody forwards them yet.
+// The selector of the cell the operator moves onto is made then, and the view closes it when
+// the operator moves on: one combo box at a time.
+void frmRegrasxMotoristas::abrirSeletor(int linha, int coluna)
+{
+    if (coluna != COLUNA_REGRA)
+        return;
+    if (QTableWidgetItem *atual = twRegras->item(linha, coluna))
+        twRegras->editItem(atual);
+}
+
 void frmRegrasxMotoristas::show()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
@@ -31,12 +52,22 @@ void frmRegrasxMotoristas::montarTabela()
     twRegras->setColumnWidth(0, 300);
     twRegras->setColumnWidth(1, 200);
     const QList<QStringList> linhas = m_conf->getGrupoMotorista().mid(1);
-    twRegras->setRowCount(linhas.size());
-    for (int i = 0; i < linhas.size(); ++i) {
-        twRegras->setItem(i, 0, new QTableWidgetItem(linhas.at(i).value(1)));
-        twRegras->setCellWidget(i, 1, new QComboBox(twRegras));
+    // In the table's own order of the names, sorted before the table sees a row: its sort
+    // collates both names of every pair it compares.
+    QVector<QString> nomes;
+    nomes.reserve(linhas.size());
+    for (const QStringList &l : linhas)
+        nomes.append(l.value(1));
+    const QVector<int> posicoes = posicoesOrdemLocal(nomes);
+    QVector<int> ordem(nomes.size());
+    std::iota(ordem.begin(), ordem.end(), 0);
+    std::stable_sort(ordem.begin(), ordem.end(),
+                     [&posicoes](int a, int b) { return posicoes.at(a) < posicoes.at(b); });
+    twRegras->setRowCount(nomes.size());
+    for (int i = 0; i < ordem.size(); ++i) {
+        twRegras->setItem(i, 0, new QTableWidgetItem(nomes.at(ordem.at(i))));
+        twRegras->setItem(i, COLUNA_REGRA, new QTableWidgetItem);
     }
-    twRegras->sortItems(0, Qt::AscendingOrder);
 }
 
 void frmRegrasxMotoristas::getRegrasTempoDirecaoOk(uint16_t,

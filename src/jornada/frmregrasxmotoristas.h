@@ -12,6 +12,7 @@ class cliConf;
 
 // The customer's driver groups, each with a rule selector beside it. The selectors start
 // empty and saving sends nothing: the links themselves are kept in the rule-link window.
+// Only the current selector is a widget; the others are painted.
 class frmRegrasxMotoristas : public QDialog, public Ui::frmRegrasxMotoristas
 {
     Q_OBJECT
@@ -31,6 +32,7 @@ public slots:
 
 private slots:
     void on_btnCancelar_clicked();
+    void abrirSeletor(int linha, int coluna);
 
 private:
     cliConf *m_conf;

@@ -1,17 +1,24 @@
 #include "jornada/frmrelatoriostdgerados.h"
 
 #include "comum/enderecoweb.h"
+#include "comum/ordemlocal.h"
 #include "comum/sdebug.h"
 #include "dados/dadoscliente.h"
 #include "sessao/cliconf.h"
+#include "widgets/delegadolink.h"
 #include "widgets/dicatextosimples.h"
-#include "widgets/documentohtmlseguro.h"
 
 #include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QUrl>
+
+#include <algorithm>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -26,9 +33,17 @@ enum Coluna {
     QUANTIDADE_COLUNAS
 };
 
-// The report's id rides on the hidden sort-key item, never inside the link's HTML.
+// The report's id rides on the hidden sort-key item, and so do a generated report's name and
+// address, which the link column paints: never inside HTML.
 constexpr int PAPEL_ID = Qt::UserRole;
+constexpr int PAPEL_NOME = Qt::UserRole + 1;
+constexpr int PAPEL_ENDERECO = Qt::UserRole + 2;
 const QString FORMATO_DATA = QStringLiteral("dd/MM/yyyy");
+
+// Rows put in per turn of the event loop before the clock is read again, and how long one
+// turn may fill: the loop stays well within a tenth of a second per turn.
+constexpr int LINHAS_POR_LEITURA = 64;
+constexpr int ORCAMENTO_MS = 30;
 
 QTableWidgetItem *itemComDica(const QString &texto)
 {
@@ -39,6 +54,45 @@ QTableWidgetItem *itemComDica(const QString &texto)
 
 } // namespace
 
+// One row as the grid shows it, its texts made once and, beside them, the numbers of its texts
+// in the orders it is sorted by.
+struct frmRelatoriosTDgerados::Linha
+{
+    QString processamento;
+    QString ordem;
+    QString status;
+    QString cliente;
+    QString grupo;
+    QString periodo;
+    QString nome;
+    QString endereco;
+    uint32_t id = 0;
+    int grupoChave = 0;
+    int clienteChave = 0;
+    int periodoChave = 0;
+    int nomeChave = 0;
+};
+
+struct frmRelatoriosTDgerados::Carga
+{
+    QList<stRelatoriosGerados> lista;
+    bool gerenciadora = false;
+    // All rows read and sorted: what is left is laying them into the grid.
+    bool ordenada = false;
+    int proxima = 0;
+    QVector<Linha> linhas;
+    // The store is asked once per group and client, and a date written once, not per report.
+    QHash<int32_t, QString> grupos;
+    QHash<int32_t, QString> clientes;
+    QHash<qint64, QString> datas;
+    OrdemLocal ordemGrupo;
+    OrdemLocal ordemCliente;
+    OrdemLocal ordemPeriodo;
+    OrdemLocal ordemNome;
+};
+
+frmRelatoriosTDgerados::~frmRelatoriosTDgerados() = default;
+
 frmRelatoriosTDgerados::frmRelatoriosTDgerados(QWidget *parent, cliConf *conf)
     : QDialog(parent)
     , conf(conf)
@@ -48,6 +102,14 @@ frmRelatoriosTDgerados::frmRelatoriosTDgerados(QWidget *parent, cliConf *conf)
     twRelatorios->setColumnHidden(ColOrdem, true);
     for (int c = 0; c < QUANTIDADE_COLUNAS; ++c)
         cabecalhos.append(twRelatorios->horizontalHeaderItem(c)->text());
+    // A generated report's link is painted, not a label per row: thousands of reports cost
+    // no widget each.
+    m_delegadoLink = new DelegadoLink(ColOrdem, PAPEL_NOME, PAPEL_ENDERECO, twRelatorios);
+    twRelatorios->setItemDelegateForColumn(ColNome, m_delegadoLink);
+    connect(m_delegadoLink, &DelegadoLink::linkAtivado, this, &frmRelatoriosTDgerados::abrirLink);
+    m_continuar.setSingleShot(true);
+    m_continuar.setInterval(0);
+    connect(&m_continuar, &QTimer::timeout, this, &frmRelatoriosTDgerados::continuarCarga);
 }
 
 void frmRelatoriosTDgerados::show()
@@ -69,77 +131,179 @@ void frmRelatoriosTDgerados::getRelatoriosTDgeradosOK(uint16_t,
 void frmRelatoriosTDgerados::carregarRelatorios(const QList<stRelatoriosGerados> &lista)
 {
     const bool gerenciadora = conf->isLoginGerenciadora();
-    // Moving onto a cell while the grid is rebuilt is no download.
-    const QSignalBlocker bloqueio(twRelatorios);
-    twRelatorios->setRowCount(0);
-    twRelatorios->clear();
-    twRelatorios->setHorizontalHeaderLabels(cabecalhos);
-    twRelatorios->setRowCount(lista.size());
-    for (int i = 0; i < lista.size(); ++i) {
-        const stRelatoriosGerados &r = lista.at(i);
-        twRelatorios->setItem(i, ColProcessamento,
-                              itemComDica(r.dataProcessamento.toString(FORMATO_DATA)));
-        QTableWidgetItem *ordem
-            = itemComDica(r.dataProcessamento.toString(QStringLiteral("yyyyMMdd")));
-        ordem->setData(PAPEL_ID, r.id);
-        twRelatorios->setItem(i, ColOrdem, ordem);
-        QString status;
-        switch (r.status) {
-        case 'A':
-            status = tr("Agendado");
-            break;
-        case 'E':
-            status = tr("Erro");
-            break;
-        case 'G':
-            status = tr("Gerado");
-            break;
-        case 'S':
-            status = tr("Sem dados no período");
-            break;
-        default:
-            break;
-        }
-        twRelatorios->setItem(i, ColStatus, itemComDica(status));
-        const QString grupo = r.grupoMotorista != 0
-                                  ? conf->getNomeGrupoMotorista(r.grupoMotorista, 1)
-                                  : tr("Todos os Motoristas");
-        twRelatorios->setItem(i, ColGrupo, itemComDica(grupo));
-        twRelatorios->setItem(i, ColPeriodo,
-                              itemComDica(r.dataInicial.toString(FORMATO_DATA) + QLatin1Char(' ')
-                                          + tr("até") + QLatin1Char(' ')
-                                          + r.dataFinal.toString(FORMATO_DATA)));
-        if (r.status == 'G')
-            colocarLink(i, r);
-        else
-            twRelatorios->setItem(i, ColNome, itemComDica(r.nome));
-        if (gerenciadora)
-            twRelatorios->setItem(
-                i, ColCliente,
-                new QTableWidgetItem(conf->getCliente(uint32_t(r.cliente)).getNome()));
+    {
+        // Moving onto a cell while the grid is emptied is no download.
+        const QSignalBlocker bloqueio(twRelatorios);
+        twRelatorios->setRowCount(0);
+        twRelatorios->clear();
+        twRelatorios->setHorizontalHeaderLabels(cabecalhos);
     }
     twRelatorios->setColumnHidden(ColCliente, !gerenciadora);
-    twRelatorios->sortItems(ColNome, Qt::AscendingOrder);
-    twRelatorios->sortItems(ColPeriodo, Qt::AscendingOrder);
-    if (gerenciadora)
-        twRelatorios->sortItems(ColCliente, Qt::AscendingOrder);
-    twRelatorios->sortItems(ColGrupo, Qt::AscendingOrder);
-    twRelatorios->sortItems(ColOrdem, Qt::DescendingOrder);
+    m_carga = std::make_unique<Carga>();
+    m_carga->lista = lista;
+    m_carga->gerenciadora = gerenciadora;
+    m_carga->linhas.reserve(lista.size());
+    continuarCarga();
 }
 
-// The address is encoded before it goes into the link, and the name escaped: neither can
-// break the HTML, and the link opens exactly the address the server sent.
-void frmRelatoriosTDgerados::colocarLink(int linha, const stRelatoriosGerados &relatorio)
+// As much of the load as the turn's budget allows: reading the answer's rows, then sorting
+// them (before the grid sees a row: the grid's own sorts moved every item, five times), then
+// laying them in; the rest waits for the next turn of the event loop.
+void frmRelatoriosTDgerados::continuarCarga()
 {
-    const QString endereco = QUrl(relatorio.url).toString(QUrl::FullyEncoded);
-    const QString html = documentoHtmlSeguro::textoParaRotulo(
-        QStringLiteral("<html><head/><body><p><a href=\"%1\"><span>%2</span></a></p></body></html>")
-            .arg(endereco.toHtmlEscaped(), relatorio.nome.toHtmlEscaped()));
-    auto *rotulo = new QLabel(html);
-    rotulo->setTextFormat(Qt::RichText);
-    rotulo->setToolTip(html);
-    connect(rotulo, &QLabel::linkActivated, this, &frmRelatoriosTDgerados::abrirLink);
-    twRelatorios->setCellWidget(linha, ColNome, rotulo);
+    if (!m_carga)
+        return;
+    Carga &c = *m_carga;
+    QElapsedTimer relogio;
+    relogio.start();
+    while (!c.ordenada && relogio.elapsed() < ORCAMENTO_MS) {
+        const int fim = qMin(c.lista.size(), c.proxima + LINHAS_POR_LEITURA);
+        for (; c.proxima < fim; ++c.proxima)
+            c.linhas.append(montarLinha(c.lista.at(c.proxima)));
+        if (c.proxima == c.lista.size()) {
+            ordenar();
+            c.ordenada = true;
+            c.proxima = 0;
+            c.lista.clear();
+            twRelatorios->setRowCount(c.linhas.size());
+        }
+    }
+    while (c.ordenada && c.proxima < c.linhas.size() && relogio.elapsed() < ORCAMENTO_MS) {
+        const int fim = qMin(int(c.linhas.size()), c.proxima + LINHAS_POR_LEITURA);
+        for (; c.proxima < fim; ++c.proxima)
+            preencherLinha(c.proxima, c.linhas.at(c.proxima));
+    }
+    if (c.ordenada && c.proxima == c.linhas.size()) {
+        m_carga.reset();
+        return;
+    }
+    m_continuar.start();
+}
+
+const QString &frmRelatoriosTDgerados::textoData(const QDate &data)
+{
+    QHash<qint64, QString> &datas = m_carga->datas;
+    const qint64 dia = data.isValid() ? data.toJulianDay() : std::numeric_limits<qint64>::min();
+    auto it = datas.find(dia);
+    if (it == datas.end())
+        it = datas.insert(dia, data.toString(FORMATO_DATA));
+    return it.value();
+}
+
+frmRelatoriosTDgerados::Linha frmRelatoriosTDgerados::montarLinha(const stRelatoriosGerados &r)
+{
+    Carga &c = *m_carga;
+    Linha l;
+    l.processamento = textoData(r.dataProcessamento);
+    // "yyyyMMdd", the hidden column's sort key, from the day already written.
+    if (!l.processamento.isEmpty())
+        l.ordem = l.processamento.mid(6, 4) + l.processamento.mid(3, 2)
+                  + l.processamento.left(2);
+    l.id = uint32_t(r.id);
+    switch (r.status) {
+    case 'A':
+        l.status = tr("Agendado");
+        break;
+    case 'E':
+        l.status = tr("Erro");
+        break;
+    case 'G':
+        l.status = tr("Gerado");
+        break;
+    case 'S':
+        l.status = tr("Sem dados no período");
+        break;
+    default:
+        break;
+    }
+    if (r.grupoMotorista == 0)
+        l.grupo = tr("Todos os Motoristas");
+    else if (c.grupos.contains(r.grupoMotorista))
+        l.grupo = c.grupos.value(r.grupoMotorista);
+    else
+        l.grupo = c.grupos[r.grupoMotorista] = conf->getNomeGrupoMotorista(r.grupoMotorista, 1);
+    l.periodo = textoData(r.dataInicial) + QLatin1Char(' ') + tr("até") + QLatin1Char(' ')
+                + textoData(r.dataFinal);
+    l.nome = r.nome;
+    // The address is encoded once here: the link opens exactly the address the server sent.
+    if (r.status == 'G')
+        l.endereco = QUrl(r.url).toString(QUrl::FullyEncoded);
+    if (c.gerenciadora) {
+        if (c.clientes.contains(r.cliente))
+            l.cliente = c.clientes.value(r.cliente);
+        else
+            l.cliente = c.clientes[r.cliente] = conf->getCliente(uint32_t(r.cliente)).getNome();
+        l.clienteChave = c.ordemCliente.adicionar(l.cliente);
+    }
+    l.grupoChave = c.ordemGrupo.adicionar(l.grupo);
+    l.periodoChave = c.ordemPeriodo.adicionar(l.periodo);
+    // A link had no item to sort by: it comes after every name.
+    l.nomeChave = l.endereco.isEmpty() ? c.ordemNome.adicionar(l.nome) : -1;
+    return l;
+}
+
+// The order the grid's five stable sorts gave (by name, period, client for a managing
+// company, group, then processing day newest first), in one stable sort: the day decides
+// first, then the group, the client, the period, and last the name, where a link comes after
+// every name.
+void frmRelatoriosTDgerados::ordenar()
+{
+    Carga &c = *m_carga;
+    const QVector<int> grupos = c.ordemGrupo.posicoes();
+    const QVector<int> clientes = c.ordemCliente.posicoes();
+    const QVector<int> periodos = c.ordemPeriodo.posicoes();
+    const QVector<int> nomes = c.ordemNome.posicoes();
+    // The keys alone are sorted, numbers all, and the rows moved once to their places.
+    struct Chave
+    {
+        int dia, grupo, cliente, periodo, nome, indice;
+    };
+    std::vector<Chave> chaves;
+    chaves.reserve(size_t(c.linhas.size()));
+    for (int i = 0; i < c.linhas.size(); ++i) {
+        const Linha &l = c.linhas.at(i);
+        chaves.push_back({l.ordem.isEmpty() ? -1 : l.ordem.toInt(), grupos.at(l.grupoChave),
+                          c.gerenciadora ? clientes.at(l.clienteChave) : 0,
+                          periodos.at(l.periodoChave),
+                          l.nomeChave < 0 ? std::numeric_limits<int>::max() : nomes.at(l.nomeChave),
+                          i});
+    }
+    std::stable_sort(chaves.begin(), chaves.end(), [](const Chave &x, const Chave &y) {
+        if (x.dia != y.dia)
+            return x.dia > y.dia;
+        if (x.grupo != y.grupo)
+            return x.grupo < y.grupo;
+        if (x.cliente != y.cliente)
+            return x.cliente < y.cliente;
+        if (x.periodo != y.periodo)
+            return x.periodo < y.periodo;
+        return x.nome < y.nome;
+    });
+    QVector<Linha> ordenadas;
+    ordenadas.reserve(c.linhas.size());
+    for (const Chave &k : chaves)
+        ordenadas.append(std::move(c.linhas[k.indice]));
+    c.linhas = std::move(ordenadas);
+}
+
+void frmRelatoriosTDgerados::preencherLinha(int linha, const Linha &dados)
+{
+    twRelatorios->setItem(linha, ColProcessamento, itemComDica(dados.processamento));
+    QTableWidgetItem *ordem = itemComDica(dados.ordem);
+    ordem->setData(PAPEL_ID, dados.id);
+    if (!dados.endereco.isEmpty()) {
+        ordem->setData(PAPEL_NOME, dados.nome);
+        ordem->setData(PAPEL_ENDERECO, dados.endereco);
+    }
+    twRelatorios->setItem(linha, ColOrdem, ordem);
+    twRelatorios->setItem(linha, ColStatus, itemComDica(dados.status));
+    twRelatorios->setItem(linha, ColGrupo, itemComDica(dados.grupo));
+    twRelatorios->setItem(linha, ColPeriodo, itemComDica(dados.periodo));
+    // A generated report's cell holds no item: the link column paints its link.
+    if (dados.endereco.isEmpty())
+        twRelatorios->setItem(linha, ColNome, itemComDica(dados.nome));
+    if (m_carga->gerenciadora)
+        twRelatorios->setItem(linha, ColCliente, new QTableWidgetItem(dados.cliente));
 }
 
 // The address comes from the server: the desktop would open whatever it names, a local
@@ -158,7 +322,8 @@ void frmRelatoriosTDgerados::abrirLink(const QString &endereco)
 void frmRelatoriosTDgerados::on_twRelatorios_currentCellChanged(int currentRow, int currentColumn,
                                                                 int, int)
 {
-    if (currentColumn != ColNome || !twRelatorios->cellWidget(currentRow, ColNome))
+    if (currentColumn != ColNome
+        || m_delegadoLink->endereco(twRelatorios->model()->index(currentRow, ColNome)).isEmpty())
         return;
     const QTableWidgetItem *ordem = twRelatorios->item(currentRow, ColOrdem);
     bool ok = false;

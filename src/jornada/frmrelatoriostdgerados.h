@@ -7,9 +7,13 @@
 #include <QDialog>
 #include <QList>
 #include <QStringList>
+#include <QTimer>
+#include <QVector>
 
 #include <cstdint>
+#include <memory>
 
+class DelegadoLink;
 class cliConf;
 
 // The driving-time reports that the server generated, or will generate, for the scheduled
@@ -20,6 +24,7 @@ class frmRelatoriosTDgerados : public QDialog, public Ui::frmRelatoriosTDgerados
 
 public:
     frmRelatoriosTDgerados(QWidget *parent, cliConf *conf);
+    ~frmRelatoriosTDgerados() override;
 
 signals:
     void getRelatoriosTDgerados(QObject *solicitante);
@@ -36,10 +41,23 @@ private slots:
                                             int previousColumn);
 
 private:
+    struct Linha;
+    struct Carga;
+
     void carregarRelatorios(const QList<stRelatoriosGerados> &lista);
-    void colocarLink(int linha, const stRelatoriosGerados &relatorio);
+    Linha montarLinha(const stRelatoriosGerados &relatorio);
+    const QString &textoData(const QDate &data);
+    void ordenar();
+    void continuarCarga();
+    void preencherLinha(int linha, const Linha &dados);
     void abrirLink(const QString &endereco);
 
     cliConf *conf = nullptr;
     QStringList cabecalhos;
+    DelegadoLink *m_delegadoLink = nullptr;
+    // The answer being put into the grid: a long list is read and then laid in by pages, a
+    // page per turn of the event loop, so that the window answers while thousands of rows
+    // arrive.
+    std::unique_ptr<Carga> m_carga;
+    QTimer m_continuar;
 };

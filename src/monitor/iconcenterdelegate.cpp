@@ -1,5 +1,7 @@
 #include "monitor/iconcenterdelegate.h"
 
+#include "widgets/delegadoiconecentrado.h"
+
 IconCenterDelegate::~IconCenterDelegate() = default;
 
 void IconCenterDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -7,7 +9,6 @@ void IconCenterDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
 {
     QStyleOptionViewItem centrada(option);
     initStyleOption(&centrada, index);
-    centrada.displayAlignment = Qt::AlignHCenter | Qt::AlignVCenter;
-    centrada.decorationAlignment = Qt::AlignHCenter | Qt::AlignVCenter;
+    centrarConteudo(centrada);
     QStyledItemDelegate::paint(painter, centrada, index);
 }

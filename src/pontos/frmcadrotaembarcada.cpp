@@ -7,6 +7,7 @@
 #include "pontos/frmembarquerota.h"
 #include "sessao/cliconf.h"
 #include "widgets/botaocadastro.h"
+#include "widgets/delegadoiconecentrado.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -64,6 +65,7 @@ frmCadRotaEmbarcada::frmCadRotaEmbarcada(QWidget *parent, cliConf *conf)
 
     m_edtNome->setObjectName(QStringLiteral("edtNome"));
     m_grade->setObjectName(QStringLiteral("lstwLayoutsCadRotaEmbarcada"));
+    m_grade->setItemDelegateForColumn(ColMapa, new DelegadoIconeCentrado(m_grade));
     m_btnAdicionar = novoBotaoCadastro(this, "btnAdicionar", tr("&Adicionar"), "adicionar.png");
     m_btnSalvar = novoBotaoCadastro(this, "btnSalvar", tr("&Salvar"), "salvar.png");
     m_btnExcluir = novoBotaoCadastro(this, "btnExcluir", tr("E&xcluir"), "excluir.png");
@@ -309,20 +311,20 @@ void frmCadRotaEmbarcada::getRotasEmbarcadasOk(QList<DadosRotas> *ltDados)
     VELTO_LOG(SDebug::Metodos, ">\n");
     if (ltDados) {
         m_grade->setSortingEnabled(false);
+        // The rows are made at once, and the availability mark is the cell's picture, painted
+        // by the column's delegate: a label per route made thousands of widgets.
+        const QPixmap disponivel(QStringLiteral(":/main/imagens/ativado.png"));
+        int linha = m_grade->rowCount();
+        m_grade->setRowCount(linha + ltDados->size());
         for (const DadosRotas &r : qAsConst(*ltDados)) {
-            const int linha = m_grade->rowCount();
-            m_grade->insertRow(linha);
             const auto celula = [&](Coluna c, const QString &valor) {
                 m_grade->setItem(linha, c, new QTableWidgetItem(valor));
             };
             celula(ColId, QString::number(r.idRota));
-            if (r.rtedisponivel != 0) {
-                auto *imagem = new QLabel;
-                imagem->setPixmap(QPixmap(QStringLiteral(":/main/imagens/ativado.png")));
-                imagem->setAlignment(Qt::AlignCenter);
-                m_grade->setCellWidget(linha, ColMapa, imagem);
-            }
-            celula(ColMapa, QString());
+            auto *mapa = new QTableWidgetItem;
+            if (r.rtedisponivel != 0)
+                mapa->setData(Qt::DecorationRole, disponivel);
+            m_grade->setItem(linha, ColMapa, mapa);
             const QByteArray nome(r.rtenome, int(qstrnlen(r.rtenome, sizeof r.rtenome)));
             auto *itemNome = new QTableWidgetItem(QString::fromLatin1(nome));
             itemNome->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -333,6 +335,7 @@ void frmCadRotaEmbarcada::getRotasEmbarcadasOk(QList<DadosRotas> *ltDados)
             celula(ColDisponivel, QString::number(r.rtedisponivel));
             celula(ColClioid, QString::number(r.clioid));
             celula(ColGeroid, QString::number(r.geroid));
+            ++linha;
         }
         m_grade->sortItems(ColRota, Qt::AscendingOrder);
     }

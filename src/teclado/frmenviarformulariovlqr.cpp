@@ -11,6 +11,9 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 // One element of the form before its widgets exist.
@@ -26,13 +29,11 @@ struct Elemento
     int chave() const { return linha * 100 + posicao; }
 };
 
-// Keeps the elements in screen order; among equal places the earlier one stays first.
-void inserirOrdenado(QList<Elemento> &elementos, const Elemento &novo)
+// Puts the elements in screen order; among equal places the earlier one stays first.
+void ordenar(QList<Elemento> &elementos)
 {
-    int i = 0;
-    while (i < elementos.size() && elementos.at(i).chave() <= novo.chave())
-        ++i;
-    elementos.insert(i, novo);
+    std::stable_sort(elementos.begin(), elementos.end(),
+                     [](const Elemento &a, const Elemento &b) { return a.chave() < b.chave(); });
 }
 
 } // namespace
@@ -84,25 +85,31 @@ void frmEnviarFormularioVLQR::processarMacro(const QString &macro)
         texto.replace(QLatin1Char('|'), QLatin1Char('\n'));
         elementos << Elemento{QStringLiteral("L"), 0, 0, 0, 0, texto};
     } else {
-        QStringList descritores;
-        for (int d = 0; d < (bloco.size() - 1) / 8; ++d)
-            descritores << bloco.mid(d * 8, 8);
+        // A descriptor names its line in two digits: only the first hundred lines hold
+        // fields, each with its descriptors in the block's order, sorted out in one pass.
+        std::array<QStringList, 100> descritores;
+        for (int d = 0; d < (bloco.size() - 1) / 8; ++d) {
+            const QString descritor = bloco.mid(d * 8, 8);
+            const int linha = descritor.left(2).toInt();
+            if (linha >= 0 && linha < int(descritores.size()))
+                descritores[linha] << descritor;
+        }
         const QStringList linhas = parteTexto.split(QLatin1Char('|'));
         for (int i = 0; i < linhas.size(); ++i) {
             const QString &linha = linhas.at(i);
             const QStringList pedacos = linha.split(QLatin1Char('*'));
             int p = 0;
             for (int j = 0; j < pedacos.size(); ++j) {
-                inserirOrdenado(elementos, {QStringLiteral("L"), 0, 0, i, p, pedacos.at(j)});
+                elementos << Elemento{QStringLiteral("L"), 0, 0, i, p, pedacos.at(j)};
                 p = qMax(0, linha.indexOf(QLatin1Char('*'), p + 1) + 1 + 2 * j);
             }
-            for (const QString &d : qAsConst(descritores)) {
-                if (d.size() != 8 || d.left(2).toInt() != i)
-                    continue;
-                inserirOrdenado(elementos, {d.mid(4, 1), d.mid(5, 2).toInt(), d.mid(7, 1).toInt(),
-                                            i, d.mid(2, 2).toInt(), QString()});
-            }
+            if (i >= int(descritores.size()))
+                continue;
+            for (const QString &d : qAsConst(descritores[i]))
+                elementos << Elemento{d.mid(4, 1), d.mid(5, 2).toInt(), d.mid(7, 1).toInt(),
+                                      i, d.mid(2, 2).toInt(), QString()};
         }
+        ordenar(elementos);
     }
     for (const Elemento &e : qAsConst(elementos))
         adicionarCampo(e.tipo, e.largura, e.obrigatorio, e.linha, e.posicao, e.texto);

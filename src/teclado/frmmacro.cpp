@@ -85,9 +85,10 @@ void frmMacro::trataTexto(const QString &)
 bool frmMacro::filtrarCaracteres()
 {
     QString texto = txtMacroEnt->toPlainText();
-    if (!textoTerminal::eliminarCaracteresEspeciais(texto))
+    int cursor = txtMacroEnt->textCursor().position();
+    if (!textoTerminal::eliminarCaracteresEspeciais(texto, cursor))
         return false;
-    textoTerminal::substituirTexto(txtMacroEnt, texto, txtMacroEnt->textCursor().position());
+    textoTerminal::substituirTexto(txtMacroEnt, texto, cursor);
     return true;
 }
 
@@ -97,9 +98,9 @@ void frmMacro::trataTexto()
     if (filtrarCaracteres())
         return;
     QString texto = txtMacroEnt->toPlainText();
-    if (textoTerminal::quebrarLinhas(texto)) {
-        textoTerminal::substituirTexto(txtMacroEnt, texto,
-                                       txtMacroEnt->textCursor().position() + 1);
+    int cursor = txtMacroEnt->textCursor().position();
+    if (textoTerminal::quebrarLinhas(texto, cursor)) {
+        textoTerminal::substituirTexto(txtMacroEnt, texto, cursor);
         return;
     }
     QString simulado = texto;
@@ -286,22 +287,31 @@ void frmMacro::carregarMacro(const QString &armazenada)
         texto = parteTexto;
         texto.replace(QLatin1Char('|'), QLatin1Char('\n'));
     } else {
-        QStringList descritores;
+        // A descriptor names its line in two digits: only the first hundred lines can hold
+        // a field, each with its own descriptors in the block's order, found in one pass.
+        std::array<QStringList, 100> descritoresDaLinha;
         const int quantos = (bloco.size() - 1) / 8;
-        for (int d = 0; d < quantos; ++d)
-            descritores << bloco.mid(d * 8, 8);
-        std::array<int, 256> contadores{};
+        for (int d = 0; d < quantos; ++d) {
+            const QString descritor = bloco.mid(d * 8, 8);
+            const int linha = descritor.left(2).toInt();
+            if (linha >= 0 && linha < int(descritoresDaLinha.size()))
+                descritoresDaLinha[linha] << descritor;
+        }
         const QStringList linhas = parteTexto.split(QLatin1Char('|'));
+        // Where line k starts: after the k-th line break of the text built so far. Fields go
+        // in at or after it, so the search goes on from the last start.
+        int inicio = 0;
         for (int k = 0; k < linhas.size(); ++k) {
             texto += linhas.at(k);
-            // Where line k starts in the text built so far.
-            int inicio = 0;
-            for (int quebra = 0; quebra < k; ++quebra)
+            if (k > 0)
                 inicio = texto.indexOf(QLatin1Char('\n'), inicio) + 1;
-            for (const QString &d : qAsConst(descritores)) {
-                if (d.size() != 8 || d.left(2).toInt() != k || k >= int(contadores.size()))
-                    continue;
-                const int indice = inicio + d.mid(2, 2).toInt() + 2 * contadores[k]++;
+            if (k >= int(descritoresDaLinha.size())) {
+                texto += QLatin1Char('\n');
+                continue;
+            }
+            int contador = 0;
+            for (const QString &d : qAsConst(descritoresDaLinha[k])) {
+                const int indice = inicio + d.mid(2, 2).toInt() + 2 * contador++;
                 const QString campo
                     = montarCampo(d.mid(4, 1), d.mid(5, 2).toInt(), d.mid(7, 1).toInt());
                 if (campo.isEmpty())

@@ -152,7 +152,8 @@ void frmMacroKb70::on_ledtNome_textChanged(const QString &)
 
 bool frmMacroKb70::eliminarCarcEspeciais(QString &texto)
 {
-    return textoTerminal::eliminarCaracteresEspeciais(texto);
+    int cursor = 0;
+    return textoTerminal::eliminarCaracteresEspeciais(texto, cursor);
 }
 
 void frmMacroKb70::tratarTexto()
@@ -168,13 +169,10 @@ void frmMacroKb70::tratarTexto()
                                   .arg(linhas));
         return;
     }
-    const int cursor = tedtMacroEntrada->textCursor().position();
-    if (eliminarCarcEspeciais(texto)) {
+    int cursor = tedtMacroEntrada->textCursor().position();
+    if (textoTerminal::eliminarCaracteresEspeciais(texto, cursor)
+        || textoTerminal::quebrarLinhas(texto, cursor)) {
         textoTerminal::substituirTexto(tedtMacroEntrada, texto, cursor);
-        return;
-    }
-    if (textoTerminal::quebrarLinhas(texto)) {
-        textoTerminal::substituirTexto(tedtMacroEntrada, texto, cursor + 1);
         return;
     }
     QString html = texto;

@@ -39,9 +39,9 @@ void frmTextoLivreKB70::on_tedtTextoLivre_textChanged()
         avisarLinhas(linhas);
         return;
     }
-    if (textoTerminal::quebrarLinhas(texto)) {
-        textoTerminal::substituirTexto(tedtTextoLivre, texto,
-                                       tedtTextoLivre->textCursor().position() + 1);
+    int cursor = tedtTextoLivre->textCursor().position();
+    if (textoTerminal::quebrarLinhas(texto, cursor)) {
+        textoTerminal::substituirTexto(tedtTextoLivre, texto, cursor);
         return;
     }
     atualizarContador();

@@ -1,5 +1,7 @@
 #include "teclado/textoterminal.h"
 
+#include "comum/linhascortadas.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QStringList>
@@ -13,30 +15,29 @@ const QString PERMITIDOS = QStringLiteral(
     "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ,.;:?![]\n\r _-/$%");
 }
 
-bool eliminarCaracteresEspeciais(QString &texto)
+bool eliminarCaracteresEspeciais(QString &texto, int &cursor)
 {
-    for (const QChar c : qAsConst(texto)) {
-        if (!PERMITIDOS.contains(c)) {
-            texto.remove(c);
-            return true;
-        }
+    // One pass over the text: a paste of many kinds is cleaned at once, not one kind per
+    // rewrite of the editor.
+    QString limpo;
+    limpo.reserve(texto.size());
+    int antesDoCursor = 0;
+    for (int i = 0; i < texto.size(); ++i) {
+        if (PERMITIDOS.contains(texto.at(i)))
+            limpo += texto.at(i);
+        else if (i < cursor)
+            ++antesDoCursor;
     }
-    return false;
+    if (limpo.size() == texto.size())
+        return false;
+    texto = limpo;
+    cursor -= antesDoCursor;
+    return true;
 }
 
-bool quebrarLinhas(QString &texto)
+bool quebrarLinhas(QString &texto, int &cursor)
 {
-    QStringList linhas = texto.split(QLatin1Char('\n'));
-    bool quebrou = false;
-    for (QString &linha : linhas) {
-        if (linha.size() > COLUNAS) {
-            linha.insert(COLUNAS, QLatin1Char('\n'));
-            quebrou = true;
-        }
-    }
-    if (quebrou)
-        texto = linhas.join(QLatin1Char('\n'));
-    return quebrou;
+    return cortarLinhas(texto, COLUNAS, cursor);
 }
 
 void substituirTexto(QTextEdit *editor, const QString &texto, int cursor)

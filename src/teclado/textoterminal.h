@@ -11,13 +11,13 @@ namespace textoTerminal {
 
 constexpr int COLUNAS = 40;
 
-// Removes every occurrence of the first character that a terminal cannot show; true when
-// something was removed (one kind of character per call, so a paste is cleaned in runs).
-bool eliminarCaracteresEspeciais(QString &texto);
+// Removes every character that a terminal cannot show, in one pass; true when something was
+// removed. `cursor`, a position in the text, keeps its place among the characters that stay.
+bool eliminarCaracteresEspeciais(QString &texto, int &cursor);
 
-// Breaks every line longer than COLUNAS before its 41st character, once per line; true when
-// some line was broken.
-bool quebrarLinhas(QString &texto);
+// Cuts every line longer than COLUNAS into lines of COLUNAS characters, in one pass; true
+// when some line was cut. `cursor`, a position in the text, moves past the breaks before it.
+bool quebrarLinhas(QString &texto, int &cursor);
 
 // Puts the text into the editor and its cursor at the given position (bounded by the text).
 void substituirTexto(QTextEdit *editor, const QString &texto, int cursor);

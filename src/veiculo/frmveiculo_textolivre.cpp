@@ -3,8 +3,10 @@
 
 #include "comum/notificador.h"
 #include "sessao/cliconf.h"
+#include "comum/linhascortadas.h"
 
 #include <QLabel>
+#include <QTextCursor>
 #include <QTextEdit>
 
 namespace {
@@ -48,25 +50,17 @@ void frmVeiculo::textoLivreChanged()
     mensagem(tr("Limite de ") + QString::number(limiteCaracteres) + tr(" caracteres excedido!"));
 }
 
-// Breaks every line after its 40th character. The editor's new text changes it once more, so
-// a longer pasted line is broken again until every line fits. The text is put back as plain
-// text: the operator's "<b>" is text for the driver, not formatting.
+// Cuts every line after its 40th character, the whole text at once. The text is put back as
+// plain text: the operator's "<b>" is text for the driver, not formatting.
 void frmVeiculo::quebrarLinhasTextoLivre()
 {
-    QStringList linhas = txtTextoLivre->toPlainText().split(QLatin1Char('\n'));
-    bool quebrou = false;
-    for (QString &linha : linhas) {
-        if (linha.size() > MAXIMO_COLUNAS) {
-            linha.insert(MAXIMO_COLUNAS, QLatin1Char('\n'));
-            quebrou = true;
-        }
-    }
-    if (!quebrou)
+    QString texto = txtTextoLivre->toPlainText();
+    int posicao = txtTextoLivre->textCursor().position();
+    if (!cortarLinhas(texto, MAXIMO_COLUNAS, posicao))
         return;
-    const int posicao = txtTextoLivre->textCursor().position();
-    txtTextoLivre->setPlainText(linhas.join(QLatin1Char('\n')));
+    txtTextoLivre->setPlainText(texto);
     QTextCursor cursor = txtTextoLivre->textCursor();
-    cursor.setPosition(qMin(posicao + 1, txtTextoLivre->document()->characterCount() - 1));
+    cursor.setPosition(qMin(posicao, txtTextoLivre->document()->characterCount() - 1));
     txtTextoLivre->setTextCursor(cursor);
 }
 

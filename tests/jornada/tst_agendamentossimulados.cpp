@@ -124,7 +124,7 @@ private slots:
         QTRY_VERIFY(tabela->rowCount() > 0);
         int link = -1;
         for (int l = 0; l < tabela->rowCount() && link < 0; ++l)
-            if (tabela->cellWidget(l, 6))
+            if (!tabela->item(l, 6))
                 link = l;
         QVERIFY(link >= 0);
         QSignalSpy aceitos(k, &comandos::comandoAceito);

@@ -5,13 +5,14 @@
 #include "jornada/frmrelatoriostdgerados.h"
 #include "widgets/dicatextosimples.h"
 
+#include "widgets/delegadolink.h"
+
+#include <QApplication>
 #include <QDesktopServices>
-#include <QLabel>
-#include <QRegularExpression>
+#include <QHelpEvent>
 #include <QTableWidget>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextDocument>
+#include <QToolTip>
 #include <QUrl>
 
 // The generated reports: status, group and period of each, newest processing day first, and a
@@ -59,23 +60,13 @@ class TstRelatoriosGerados : public QObject, private BancadaJornada
         return textos;
     }
 
+    // A generated report's cell holds no item: the column paints its link.
     int linhaDoLink()
     {
         for (int l = 0; l < tabela()->rowCount(); ++l)
-            if (tabela()->cellWidget(l, 6))
+            if (!tabela()->item(l, 6))
                 return l;
         return -1;
-    }
-
-    static QString ancora(const QString &html)
-    {
-        QTextDocument documento;
-        documento.setHtml(html);
-        for (QTextBlock b = documento.begin(); b.isValid(); b = b.next())
-            for (auto f = b.begin(); !f.atEnd(); ++f)
-                if (f.fragment().charFormat().isAnchor())
-                    return f.fragment().charFormat().anchorHref();
-        return QString();
     }
 
 public slots:
@@ -147,26 +138,37 @@ private slots:
         QVERIFY(!tabela()->item(1, 6));
     }
 
-    void linkEscapadoAbreAEnderecoExato()
+    void linkAbreAEnderecoExato()
     {
+        m_janela->QDialog::show();
         m_janela->getRelatoriosTDgeradosOK(0, lista());
-        auto *rotulo = qobject_cast<QLabel *>(tabela()->cellWidget(linhaDoLink(), 6));
-        QVERIFY(rotulo);
-        const QString html = rotulo->text();
-        QVERIFY(html.contains(QStringLiteral("<span>Frota &lt;Sul&gt; &amp; cia</span>")));
-        QVERIFY(!html.contains(QStringLiteral("id_relatorio")));
-        const QRegularExpressionMatch href
-            = QRegularExpression(QStringLiteral("href=\"([^\"]*)\"")).match(html);
-        QVERIFY(href.hasMatch());
-        QVERIFY(!href.captured(1).contains(QLatin1Char('<')));
-        QVERIFY(!href.captured(1).contains(QLatin1Char(' ')));
-        // The link as the label hands it over once its HTML is read.
-        emit rotulo->linkActivated(ancora(html));
-        QCOMPARE(m_abertos.size(), 1);
-        QCOMPARE(m_abertos.first(),
-                 QUrl(QStringLiteral("https://relatorios.exemplo/baixar?id=2&nome=a b\"<x>")));
-        // Opening the link is not what logs the download.
-        QVERIFY(nadaMais());
+        QVERIFY(QTest::qWaitForWindowExposed(m_janela.get()));
+        const QModelIndex celula = tabela()->model()->index(linhaDoLink(), 6);
+        // No widget per row: the link is painted in the cell, the name as plain text.
+        QVERIFY(!tabela()->indexWidget(celula));
+        auto *delegado = qobject_cast<DelegadoLink *>(tabela()->itemDelegate(celula));
+        QVERIFY(delegado);
+        const QString endereco = delegado->endereco(celula);
+        QVERIFY(!endereco.contains(QLatin1Char('<')));
+        QVERIFY(!endereco.contains(QLatin1Char(' ')));
+        QCOMPARE(delegado->texto(celula), QStringLiteral("Frota <Sul> & cia"));
+        // Its tip shows the name as it is, never as markup.
+        QHelpEvent dica(QEvent::ToolTip, tabela()->visualRect(celula).center(),
+                        tabela()->viewport()->mapToGlobal(tabela()->visualRect(celula).center()));
+        QApplication::sendEvent(tabela()->viewport(), &dica);
+        QTRY_COMPARE(QToolTip::text(), dicaTextoSimples(QStringLiteral("Frota <Sul> & cia")));
+        // A click on the cell opens the link; arriving on the cell is what logs the download,
+        // so a second click opens it again and logs nothing more.
+        for (int clique = 1; clique <= 2; ++clique) {
+            QTest::mouseClick(tabela()->viewport(), Qt::LeftButton, {},
+                              tabela()->visualRect(celula).center());
+            QCOMPARE(m_abertos.size(), clique);
+            QCOMPARE(m_abertos.last(),
+                     QUrl(QStringLiteral("https://relatorios.exemplo/baixar?id=2&nome=a b\"<x>")));
+            if (clique == 1)
+                QCOMPARE(pacote().codigo, uint16_t(Comando::LogDtDownload));
+            QVERIFY(nadaMais());
+        }
     }
 
     void chegarAoLinkRegistraODownloadACadaVez()

@@ -191,9 +191,16 @@ private slots:
         QCOMPARE(tabela->horizontalHeaderItem(1)->text(), QStringLiteral("Regra"));
         QCOMPARE(tabela->rowCount(), 2);
         QCOMPARE(tabela->item(0, 0)->text(), QStringLiteral("Alfa"));
-        auto *seletor = qobject_cast<QComboBox *>(tabela->cellWidget(0, 1));
-        QVERIFY(seletor);
-        QCOMPARE(seletor->count(), 0);
+        QCOMPARE(tabela->item(1, 0)->text(), QStringLiteral("beta"));
+        // The current selector is a combo box with no items; the others are painted.
+        for (int linha : {0, 1}) {
+            tabela->setCurrentCell(linha, 1);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            auto *seletor = qobject_cast<QComboBox *>(tabela->cellWidget(linha, 1));
+            QVERIFY(seletor);
+            QCOMPARE(seletor->count(), 0);
+            QVERIFY(!tabela->cellWidget(1 - linha, 1));
+        }
         QVERIFY(nadaMais());
     }
 

@@ -7,6 +7,8 @@
 #include "protocolo/bytes.h"
 #include "protocolo/clientesimulado.h"
 #include "suporte/executor.h"
+#include "suporte/pulsolaco.h"
+#include "suporte/widgetsnaarea.h"
 #include "suporte/respondedordialogos.h"
 
 #include <QCheckBox>
@@ -145,6 +147,42 @@ private slots:
         encerrarServidor();
     }
 
+    // A list at the answer's limit opens within a bound and lays no widget over its cells: a
+    // label per route with a path took seconds and hundreds of megabytes.
+    void listaNoLimiteSemWidgetPorLinha_data()
+    {
+        QTest::addColumn<int>("quantidade");
+        QTest::newRow("poucas") << 6;
+        QTest::newRow("no limite") << int(tcpClient::MAX_ELEMENTOS_RESPOSTA);
+    }
+
+    void listaNoLimiteSemWidgetPorLinha()
+    {
+        QFETCH(int, quantidade);
+        exibir();
+        const int antes = grade()->rowCount();
+        QList<DadosRotas> rotas;
+        rotas.reserve(quantidade);
+        for (int i = 0; i < quantidade; ++i) {
+            DadosRotas r;
+            r.idRota = uint32_t(i + 1);
+            qsnprintf(r.rtenome, sizeof r.rtenome, "A rota %06d", quantidade - i);
+            r.rtedisponivel = uint8_t(i % 2);
+            rotas.append(r);
+        }
+        const MedidaLaco m = medirLaco([&] { m_registro->getRotasEmbarcadasOk(&rotas); },
+                                       [&] { return grade()->rowCount() == antes + quantidade; },
+                                       60000);
+        qInfo("%d rotas em %lld ms, maior pausa do laço %lld ms", quantidade, m.total,
+              m.maiorPausa);
+        QCOMPARE(grade()->rowCount(), antes + quantidade);
+        QCOMPARE(grade()->item(0, frmCadRotaEmbarcada::ColRota)->text(),
+                 QStringLiteral("A rota 000001"));
+        // A generous bound, for a loaded machine and the sanitizers: the goal is a second.
+        QVERIFY2(m.total <= 30000, qPrintable(QString::number(m.total)));
+        QCOMPARE(widgetsNaArea(grade()), 0);
+    }
+
     // The list is asked with id 0 and shown sorted by name; only the map and name columns show.
     void listaOrdenada()
     {
@@ -162,8 +200,11 @@ private slots:
         for (int c = 0; c < frmCadRotaEmbarcada::NumColunas; ++c)
             QCOMPARE(grade()->isColumnHidden(c),
                      c != frmCadRotaEmbarcada::ColMapa && c != frmCadRotaEmbarcada::ColRota);
-        QVERIFY(!grade()->cellWidget(0, frmCadRotaEmbarcada::ColMapa));
-        QVERIFY(qobject_cast<QLabel *>(grade()->cellWidget(1, frmCadRotaEmbarcada::ColMapa)));
+        // The mark of a route with a path is the cell's picture, not a widget.
+        QVERIFY(grade()->item(0, frmCadRotaEmbarcada::ColMapa)->data(Qt::DecorationRole).isNull());
+        QCOMPARE(grade()->item(1, frmCadRotaEmbarcada::ColMapa)->data(Qt::DecorationRole).value<QPixmap>().toImage(),
+                 QPixmap(QStringLiteral(":/main/imagens/ativado.png")).toImage());
+        QVERIFY(!grade()->cellWidget(1, frmCadRotaEmbarcada::ColMapa));
         QCOMPARE(grade()->item(1, frmCadRotaEmbarcada::ColGeroid)->text(), QStringLiteral("12"));
         QCOMPARE(grade()->item(1, frmCadRotaEmbarcada::ColClioid)->text(), QStringLiteral("1"));
         QVERIFY(!filho("btnExcluir")->isEnabled());

@@ -2,7 +2,9 @@
 #include "sessao/inicializacao.h"
 #include "sessao/tradutor.h"
 #include "suporte/caminhos.h"
+#include "comum/arquivoprivado.h"
 #include "suporte/executor.h"
+#include "suporte/idiomasteste.h"
 #include "suporte/observadoraberturas.h"
 #include "suporte/privado.h"
 #include "suporte/programa.h"
@@ -277,8 +279,7 @@ private slots:
         QTest::newRow("link") << "link" << "é um link simbólico";
         QTest::newRow("fifo") << "fifo" << "não é um arquivo comum";
         QTest::newRow("pasta") << "pasta" << "não é um arquivo comum";
-        QTest::newRow("pasta inexistente")
-            << "pasta inexistente" << QString::fromLocal8Bit(std::strerror(ENOENT));
+        QTest::newRow("pasta inexistente") << "pasta inexistente" << "a pasta não existe";
     }
 
     void arquivoDeLogInvalidoDizPorque()
@@ -303,6 +304,38 @@ private slots:
                  QStringLiteral("Arquivo inválido.\nCódigo de erro do arquivo: 5\n") + caminho
                                                      + QStringLiteral(": ") + motivo
                                                      + QLatin1Char('\n'));
+    }
+
+    // The C library says its reasons in English whatever the operator's language: each
+    // reason reads in the language installed, never as the system's words.
+    void motivoNoIdiomaDoOperador_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<int>("erro");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("pt_BR pasta inexistente") << "pt_BR" << 0 << "a pasta não existe";
+        QTest::newRow("es_AR pasta inexistente") << "es_AR" << 0 << "la carpeta no existe";
+        QTest::newRow("en_GB pasta inexistente") << "en_GB" << 0 << "the folder does not exist";
+        QTest::newRow("es_AR permissao") << "es_AR" << int(EACCES) << "permiso denegado";
+        QTest::newRow("en_GB somente leitura")
+            << "en_GB" << int(EROFS) << "the file system is read-only";
+        QTest::newRow("en_GB sem espaco") << "en_GB" << int(ENOSPC) << "there is no space left on the disk";
+        QTest::newRow("es_AR desconhecido") << "es_AR" << int(EPIPE)
+                                            << QStringLiteral("error %1 del sistema").arg(EPIPE);
+    }
+
+    void motivoNoIdiomaDoOperador()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(int, erro);
+        QFETCH(QString, esperado);
+        const TraducaoInstalada traducao(idioma);
+        QVERIFY(traducao.carregada());
+        QTemporaryDir dir;
+        const QString motivo
+            = erro == 0 ? arquivoPrivado::motivoFalha(dir.filePath(QStringLiteral("nao/ha/log.txt")))
+                        : arquivoPrivado::motivoSistema(erro);
+        QCOMPARE(motivo, esperado);
     }
 
     void proxyDoNavegador_data()

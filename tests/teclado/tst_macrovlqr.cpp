@@ -3,9 +3,11 @@
 #include "suporte/respondedordialogos.h"
 #include "teclado/frmenviarformulariovlqr.h"
 #include "teclado/frmmacro.h"
+#include "teclado/textoterminal.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -200,6 +202,106 @@ private slots:
         QTest::keyClicks(nome, QStringLiteral("abcdefghijklmnop"));
         QCOMPARE(respondedor.vistos().size(), 1);
         QCOMPARE(nome->text(), QStringLiteral("Entregaabcdefghijklmno"));
+    }
+
+    // A stored macro as long as its answer allows opens at once, its lines cut to the
+    // terminal's width and what the terminal cannot show removed, whatever its shape: one
+    // line of 60,000 characters took 264 s, cut 40 characters per rewrite of the editor.
+    void macroLongaAbreLogo_data()
+    {
+        QTest::addColumn<QString>("macro");
+        QTest::addColumn<QString>("esperado");
+        const auto cortado = [](const QString &texto) {
+            QStringList linhas;
+            for (int i = 0; i < texto.size(); i += 40)
+                linhas << texto.mid(i, 40);
+            return linhas.join(QLatin1Char('\n'));
+        };
+        const QString longa(60000, QLatin1Char('x'));
+        QTest::newRow("uma linha de 60 000")
+            << QStringLiteral("010201:Longa:") + longa + QStringLiteral("|[0000C000]")
+            << cortado(longa);
+        // 2,000 kinds of characters a terminal cannot show, each once among 30,000 letters.
+        QString misturado;
+        for (int i = 0; i < 30000; ++i) {
+            misturado += QLatin1Char('a');
+            if (i % 15 == 0)
+                misturado += QChar(0x100 + i / 15);
+        }
+        QTest::newRow("2 000 caracteres proibidos")
+            << QStringLiteral("010201:Misturada:") + misturado + QStringLiteral("|[0000C000]")
+            << cortado(QString(30000, QLatin1Char('a')));
+        // 20,000 lines and 8,000 field descriptors, each line looked for from the text's start.
+        QString linhas;
+        QString esperado;
+        for (int i = 0; i < 20000; ++i) {
+            linhas += QStringLiteral("l|");
+            esperado += i == 0 ? QStringLiteral("l[C]") : QStringLiteral("\nl");
+        }
+        QString descritores;
+        for (int i = 0; i < 8000; ++i)
+            descritores += i == 0 ? QStringLiteral("0001C011") : QStringLiteral("9900C000");
+        QTest::newRow("20 000 linhas e 8 000 campos")
+            << QStringLiteral("010201:Linhas:") + linhas + QLatin1Char('[') + descritores
+                   + QLatin1Char(']')
+            << esperado;
+    }
+
+    void macroLongaAbreLogo()
+    {
+        QFETCH(QString, macro);
+        QFETCH(QString, esperado);
+        QElapsedTimer relogio;
+        relogio.start();
+        frmMacro editor(macro, QString(), 0, 0);
+        const qint64 ms = relogio.elapsed();
+        qInfo("aberta em %lld ms", ms);
+        QCOMPARE(entrada(editor)->toPlainText(), esperado);
+        // Generous, for a loaded machine and the sanitizers: the goal is well under a second.
+        QVERIFY2(ms < 10000, qPrintable(QString::number(ms)));
+    }
+
+    // The terminal's rules in one pass over the text, the cursor kept among the characters
+    // it was between.
+    void regrasDoTerminalNumaPassada_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("esperado");
+        QTest::addColumn<int>("cursorEsperado");
+        const QString x40(40, QLatin1Char('x'));
+        QTest::newRow("41º caractere digitado") << x40 + QLatin1Char('y') << 41
+                                                << x40 + QStringLiteral("\ny") << 42;
+        QTest::newRow("linha de 85 colada")
+            << QString(85, QLatin1Char('z')) << 85
+            << QString(40, QLatin1Char('z')) + QLatin1Char('\n') + QString(40, QLatin1Char('z'))
+                   + QLatin1Char('\n') + QString(5, QLatin1Char('z'))
+            << 87;
+        QTest::newRow("cursor antes do corte") << x40 + QStringLiteral("ab") << 3
+                                               << x40 + QStringLiteral("\nab") << 3;
+        QTest::newRow("linhas que cabem") << x40 + QStringLiteral("\n") + x40 << 10
+                                          << x40 + QStringLiteral("\n") + x40 << 10;
+        QTest::newRow("tres tipos proibidos")
+            << QString::fromUtf8("aé*b|cç") << 7 << QStringLiteral("abc") << 3;
+        QTest::newRow("proibido depois do cursor") << QString::fromUtf8("ab~c") << 1
+                                                   << QStringLiteral("abc") << 1;
+    }
+
+    void regrasDoTerminalNumaPassada()
+    {
+        QFETCH(QString, texto);
+        QFETCH(int, cursor);
+        QFETCH(QString, esperado);
+        QFETCH(int, cursorEsperado);
+        const QString original = texto;
+        const bool mudou = textoTerminal::eliminarCaracteresEspeciais(texto, cursor);
+        const bool quebrou = textoTerminal::quebrarLinhas(texto, cursor);
+        QCOMPARE(texto, esperado);
+        QCOMPARE(cursor, cursorEsperado);
+        // They tell whether they changed the text, and a second pass changes nothing.
+        QCOMPARE(mudou || quebrou, original != esperado);
+        QVERIFY(!textoTerminal::eliminarCaracteresEspeciais(texto, cursor));
+        QVERIFY(!textoTerminal::quebrarLinhas(texto, cursor));
     }
 };
 

@@ -1,0 +1,183 @@
+// The windows that list what the server sends, each given a list at an answer's limit as the
+// server would send it, and the VLQR macro editor given the longest macro an answer carries.
+// For each: the time from the answer to the last row in the grid (or to the editor built),
+// the longest stall of the event loop (a 1 ms timer's largest gap) and the growth of the
+// resident set's peak. Goal: filled within 1 s, no stall over 100 ms.
+//
+//   bench_listas [elementos=50000] [caracteres=60000]
+#include "comum/dadosrotas.h"
+#include "comum/strelatoriosgerados.h"
+#include "jornada/frmregrasxmotoristas.h"
+#include "jornada/frmrelatoriostdgerados.h"
+#include "pontos/frmcadrotaembarcada.h"
+#include "protocolo/tcpclient.h"
+#include "sessao/cliconf.h"
+#include "teclado/frmmacro.h"
+
+#include "esperar.h"
+#include "metas.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr qint64 META_ABERTURA_MS = 1000;
+constexpr qint64 META_BLOQUEIO_MS = 100;
+
+double picoMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &linha : status.readAll().split('\n'))
+        if (linha.startsWith("VmHWM:"))
+            return linha.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+void zerarPico()
+{
+    QFile limpar(QStringLiteral("/proc/self/clear_refs"));
+    if (limpar.open(QIODevice::WriteOnly))
+        limpar.write("5");
+}
+
+struct Medida
+{
+    qint64 total = -1;
+    qint64 maiorBloqueio = 0;
+    double picoMiB = 0;
+};
+
+// Runs `trabalho` with a 1 ms timer watching the loop, until `pronto` (at most a minute).
+Medida medir(const std::function<void()> &trabalho, const std::function<bool()> &pronto)
+{
+    zerarPico();
+    const double antes = picoMiB();
+    Medida m;
+    QElapsedTimer ultimo;
+    QTimer vigia;
+    vigia.setInterval(1);
+    QObject::connect(&vigia, &QTimer::timeout,
+                     [&] { m.maiorBloqueio = std::max(m.maiorBloqueio, ultimo.restart()); });
+    QElapsedTimer relogio;
+    relogio.start();
+    ultimo.start();
+    vigia.start();
+    trabalho();
+    if (esperar(pronto, 60000))
+        m.total = relogio.elapsed();
+    m.maiorBloqueio = std::max(m.maiorBloqueio, ultimo.elapsed());
+    vigia.stop();
+    m.picoMiB = picoMiB() - antes;
+    return m;
+}
+
+void relatar(Metas &metas, const char *nome, int quantidade, const Medida &m)
+{
+    const std::string nomeAbertura = std::string(nome) + ": aberta";
+    const std::string nomeBloqueio = std::string(nome) + ": maior bloqueio";
+    std::printf("%-34s %6d elementos: %6lld ms %s, maior bloqueio %4lld ms %s, pico +%.0f MiB\n",
+                nome, quantidade, static_cast<long long>(m.total),
+                metas.ate(nomeAbertura.c_str(), double(m.total < 0 ? 60000 : m.total),
+                          META_ABERTURA_MS, " ms")
+                    .c_str(),
+                static_cast<long long>(m.maiorBloqueio),
+                metas.ate(nomeBloqueio.c_str(), double(m.maiorBloqueio), META_BLOQUEIO_MS, " ms")
+                    .c_str(),
+                m.picoMiB);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int n = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt()
+                           : int(tcpClient::MAX_ELEMENTOS_RESPOSTA);
+    const int caracteres = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 60000;
+    cliConf conf;
+    if (!conf.iniciarBd().isEmpty())
+        return Metas::SAIDA_FALHA;
+    Metas metas;
+    int falhas = 0;
+
+    {
+        conf.openSqliteTransaction();
+        for (int i = 1; i <= 50; ++i)
+            conf.insGrupoMotorista(uint32_t(i), QStringLiteral("Grupo %1").arg(i), 1, 0);
+        conf.commitSqliteTransaction();
+        QList<stRelatoriosGerados> lista;
+        static const char STATUS[] = {'A', 'G', 'E', 'S'};
+        for (int i = 0; i < n; ++i) {
+            stRelatoriosGerados r;
+            r.id = i + 1;
+            r.status = STATUS[i % 4];
+            r.nome = QStringLiteral("Relatório de jornada %1").arg(i);
+            r.url = QStringLiteral("https://relatorios.exemplo/baixar?id=%1").arg(i + 1);
+            r.grupoMotorista = i % 51;
+            r.dataInicial = QDate(2025, 1, 1).addDays(i % 28);
+            r.dataFinal = r.dataInicial.addDays(27);
+            r.dataProcessamento = QDate(2025, 1, 1).addDays(i % 365);
+            lista.append(r);
+        }
+        frmRelatoriosTDgerados janela(nullptr, &conf);
+        janela.resize(897, 352);
+        janela.QDialog::show();
+        auto *tabela = janela.findChild<QTableWidget *>(QStringLiteral("twRelatorios"));
+        const Medida m = medir([&] { janela.getRelatoriosTDgeradosOK(0, lista); },
+                               [&] { return tabela->rowCount() == n && tabela->item(n - 1, 1); });
+        falhas += m.total < 0;
+        relatar(metas, "relatórios gerados", n, m);
+    }
+    {
+        conf.openSqliteTransaction();
+        for (int i = 51; i <= n; ++i)
+            conf.insGrupoMotorista(uint32_t(i), QStringLiteral("Grupo %1").arg(i), 1, 0);
+        conf.commitSqliteTransaction();
+        frmRegrasxMotoristas janela(nullptr, &conf);
+        auto *tabela = janela.findChild<QTableWidget *>(QStringLiteral("twRegras"));
+        const Medida m = medir([&] { janela.show(); }, [&] { return tabela->rowCount() == n; });
+        falhas += m.total < 0;
+        relatar(metas, "grupos x regras", n, m);
+    }
+    {
+        QList<DadosRotas> rotas;
+        for (int i = 0; i < n; ++i) {
+            DadosRotas r;
+            r.idRota = uint32_t(i + 1);
+            qsnprintf(r.rtenome, sizeof r.rtenome, "Rota %06d", (i * 7919) % n);
+            r.rtedisponivel = uint8_t(i % 2);
+            rotas.append(r);
+        }
+        frmCadRotaEmbarcada janela(nullptr, &conf);
+        janela.show();
+        auto *tabela = janela.findChild<QTableWidget *>(QStringLiteral("lstwLayoutsCadRotaEmbarcada"));
+        const int antes = tabela->rowCount();
+        const Medida m = medir([&] { janela.getRotasEmbarcadasOk(&rotas); },
+                               [&] { return tabela->rowCount() == antes + n; });
+        falhas += m.total < 0;
+        relatar(metas, "rotas embarcáveis", n, m);
+    }
+    {
+        const QString macro = QStringLiteral("010201:Longa:") + QString(caracteres, QLatin1Char('x'))
+                              + QStringLiteral("|[0000C000]");
+        std::unique_ptr<frmMacro> editor;
+        const Medida m = medir([&] { editor = std::make_unique<frmMacro>(macro, QString(), 0, 0); },
+                               [&] { return editor != nullptr; });
+        falhas += m.total < 0;
+        relatar(metas, "editor de macro VLQR, uma linha", caracteres, m);
+    }
+    if (falhas > 0)
+        return Metas::SAIDA_FALHA;
+    return metas.concluir();
+}
