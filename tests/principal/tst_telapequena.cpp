@@ -34,6 +34,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -286,6 +287,14 @@ private slots:
             cliConf &conf = sessao.conf;
             SemLogin semLogin;
             frmMain janela(&conf, qApp);
+            // The column filters on, as a saved layout may start the window: a row of an edit
+            // per column asked for their widths' sum (1,650 pixels in Portuguese).
+            QAction *filtros = janela.findChild<QAction *>(QLatin1String(NomeAcao::FiltroColunas));
+            QVERIFY(filtros);
+            if (!filtros->isChecked())
+                filtros->trigger();
+            QVERIFY(janela.findChild<QWidget *>(QStringLiteral("areaFiltrosColunas"))
+                        ->isVisibleTo(&janela));
             // The main window with the windows it holds: what its docks and tool bars need
             // fits the area.
             QList<QWidget *> janelas{&janela};
@@ -361,6 +370,63 @@ private slots:
         }
         QVERIFY(filtros > 5);
         QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+    }
+
+    void filtrosDeColunaRolamComAGrade_data() { linhasDeIdioma(); }
+
+    // The column filters on a main window as wide as a 1024-pixel desktop, the grid scrolled to
+    // its last columns: each edit of a column in view stands over its column, as wide as it.
+    void filtrosDeColunaRolamComAGrade()
+    {
+        QFETCH(QString, idioma);
+        QStringList desalinhados;
+        {
+            SessaoNoIdioma sessao(idioma);
+            cliConf &conf = sessao.conf;
+            SemLogin semLogin;
+            frmMain janela(&conf, nullptr);
+            QAction *acao = janela.findChild<QAction *>(QLatin1String(NomeAcao::FiltroColunas));
+            QVERIFY(acao);
+            if (!acao->isChecked())
+                acao->trigger();
+            QVERIFY(primeiroLeiaute(janela, QSize(1024, 768)));
+            QVERIFY2(janela.width() <= 1024, qPrintable(QString::number(janela.width())));
+            auto *grade = janela.findChild<tabelaMonitor *>();
+            QVERIFY(grade);
+            QScrollBar *barra = grade->horizontalScrollBar();
+            QTRY_VERIFY(barra->maximum() > 0);
+            barra->setValue(barra->maximum());
+            const QHeaderView *cabecalho = grade->horizontalHeader();
+            const auto desalinhamentos = [&] {
+                QStringList erros;
+                int emVista = 0;
+                for (const QLineEdit *filtro :
+                     janela.findChild<QWidget *>(QStringLiteral("areaFiltrosColunas"))
+                         ->findChildren<QLineEdit *>()) {
+                    const int coluna = filtro->property("INDICE").toInt();
+                    const int x = cabecalho->sectionViewportPosition(coluna);
+                    if (cabecalho->isSectionHidden(coluna) || x + cabecalho->sectionSize(coluna) <= 0
+                        || x >= cabecalho->width())
+                        continue;
+                    ++emVista;
+                    const int esperado = cabecalho->mapTo(&janela, QPoint(x, 0)).x();
+                    const int real = filtro->mapTo(&janela, QPoint()).x();
+                    if (real != esperado || filtro->width() != cabecalho->sectionSize(coluna))
+                        erros << QStringLiteral("%1: %2+%3, column %4+%5")
+                                     .arg(filtro->placeholderText())
+                                     .arg(real)
+                                     .arg(filtro->width())
+                                     .arg(esperado)
+                                     .arg(cabecalho->sectionSize(coluna));
+                }
+                if (emVista == 0)
+                    erros << QStringLiteral("no column in view");
+                return erros;
+            };
+            QTRY_VERIFY(desalinhamentos().isEmpty());
+            desalinhados = desalinhamentos();
+        }
+        QVERIFY2(desalinhados.isEmpty(), qPrintable(desalinhados.join(QStringLiteral(", "))));
     }
 
     // A dialog whose form asks for more than the screen opens within it.
