@@ -44,3 +44,15 @@ void ColumnAlignedLayout::setGeometry(const QRect &r)
             item->setGeometry(geometria);
     }
 }
+
+QSize ColumnAlignedLayout::minimumSize() const
+{
+    const QMargins margens = contentsMargins();
+    return QSize(margens.left() + margens.right(), QHBoxLayout::minimumSize().height());
+}
+
+QSize ColumnAlignedLayout::sizeHint() const
+{
+    const QMargins margens = contentsMargins();
+    return QSize(margens.left() + margens.right(), QHBoxLayout::sizeHint().height());
+}

@@ -6,16 +6,17 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -25,14 +26,16 @@ namespace {
 
 // Marks a window whose content already scrolls.
 const char *const PROPRIEDADE_ROLAGEM = "conteudoRolavel";
-// Where a window was placed, by its inside, and when.
+// Where the program placed a window, by its inside, and the places a window manager's late
+// report may still put it back to: where it stood before it was placed, and the screen's corner
+// it may report for a moment while it frames the window. Such a report is put back whenever it
+// comes, each place once, so that a window manager that insists on a place is not fought.
 const char *const PROPRIEDADE_LUGAR = "lugarColocado";
-const char *const PROPRIEDADE_QUANDO = "colocadaEm";
-// A window manager that frames a new window may report for a moment the place the window had
-// before it was placed, and the window then stays there (the screen's corner). A report that
-// far from the place within this time is that, not the operator's hand.
-constexpr qint64 PRAZO_LUGAR_MS = 1500;
+const char *const PROPRIEDADE_ECOS = "lugaresAntigos";
+// Within this of its place, a report is the place itself, framed.
 constexpr int TOLERANCIA_LUGAR = 64;
+// Within this of an old place, a report is that place again (a frame's size apart at most).
+constexpr int TOLERANCIA_ECO = 24;
 
 // Borders a window manager draws at each side and below, on top of the title bar.
 constexpr int BORDA_ESTIMADA = 4;
@@ -139,20 +142,9 @@ std::unique_ptr<QLayout> transplantar(QLayout *origem, QList<QLayoutItem *> &bot
     return nullptr;
 }
 
-const QElapsedTimer &relogio()
+bool perto(const QPoint &a, const QPoint &b, int tolerancia)
 {
-    static const QElapsedTimer inicio = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return inicio;
-}
-
-void marcarLugar(QWidget *janela)
-{
-    janela->setProperty(PROPRIEDADE_LUGAR, janela->geometry().topLeft());
-    janela->setProperty(PROPRIEDADE_QUANDO, relogio().elapsed());
+    return (a - b).manhattanLength() <= tolerancia;
 }
 
 QRect areaDisponivel(const QWidget *janela)
@@ -288,8 +280,7 @@ void LimitadorJanelas::centrar(QWidget *janela, const QRect &disponivel)
     const QMargins bordas = moldura(janela);
     QRect externa = janela->geometry().marginsAdded(bordas);
     externa.moveCenter(sobre ? sobre->frameGeometry().center() : disponivel.center());
-    janela->setGeometry(caber(externa, disponivel).marginsRemoved(bordas));
-    marcarLugar(janela);
+    colocar(janela, caber(externa, disponivel).marginsRemoved(bordas), disponivel);
 }
 
 void LimitadorJanelas::crescerPeloCentro(QWidget *janela, const QSize &antes,
@@ -301,24 +292,76 @@ void LimitadorJanelas::crescerPeloCentro(QWidget *janela, const QSize &antes,
     const QMargins bordas = moldura(janela);
     QRect externa = janela->geometry().marginsAdded(bordas);
     externa.translate((antes.width() - agora.width()) / 2, (antes.height() - agora.height()) / 2);
-    janela->move(caber(externa, disponivel).marginsRemoved(bordas).topLeft());
-    marcarLugar(janela);
+    // By its inside: move() places a window's frame, and a window grown and shrunk by it went
+    // down by its title bar each time.
+    colocar(janela, caber(externa, disponivel).marginsRemoved(bordas), disponivel);
+}
+
+void LimitadorJanelas::colocar(QWidget *janela, const QRect &interna, const QRect &disponivel)
+{
+    const QPoint antes = janela->geometry().topLeft();
+    janela->setGeometry(interna);
+    marcarLugar(janela, disponivel);
+    QVariantList ecos = janela->property(PROPRIEDADE_ECOS).toList();
+    if (!perto(antes, interna.topLeft(), TOLERANCIA_LUGAR) && !ecos.contains(antes)) {
+        ecos.append(antes);
+        janela->setProperty(PROPRIEDADE_ECOS, ecos);
+    }
+}
+
+void LimitadorJanelas::marcarLugar(QWidget *janela, const QRect &disponivel)
+{
+    const QMargins bordas = moldura(janela);
+    const QPoint canto = disponivel.topLeft();
+    janela->setProperty(PROPRIEDADE_LUGAR, janela->geometry().topLeft());
+    // The corner, by the window's frame and by its inside, besides the places it had since it
+    // was shown.
+    QVariantList ecos = janela->property(PROPRIEDADE_ECOS).toList();
+    for (const QPoint &lugar : {canto, canto + QPoint(bordas.left(), bordas.top())}) {
+        if (!ecos.contains(lugar))
+            ecos.append(lugar);
+    }
+    janela->setProperty(PROPRIEDADE_ECOS, ecos);
+}
+
+bool LimitadorJanelas::noLugar(const QWidget *janela)
+{
+    const QVariant lugar = janela->property(PROPRIEDADE_LUGAR);
+    return lugar.isValid()
+           && perto(janela->geometry().topLeft(), lugar.toPoint(), TOLERANCIA_LUGAR);
 }
 
 bool LimitadorJanelas::devolverAoLugar(QWidget *janela)
 {
     const QVariant lugar = janela->property(PROPRIEDADE_LUGAR);
-    const QVariant quando = janela->property(PROPRIEDADE_QUANDO);
-    if (!lugar.isValid() || !quando.isValid()
-        || relogio().elapsed() - quando.toLongLong() > PRAZO_LUGAR_MS)
+    if (!lugar.isValid() || noLugar(janela))
         return false;
-    const QPoint pretendido = lugar.toPoint();
-    if ((janela->geometry().topLeft() - pretendido).manhattanLength() <= TOLERANCIA_LUGAR)
-        return false;
-    janela->setGeometry(QRect(pretendido, janela->size()));
-    // Once: a window manager that insists on its own place is not fought.
-    janela->setProperty(PROPRIEDADE_QUANDO, QVariant());
-    return true;
+    const QPoint informado = janela->geometry().topLeft();
+    QVariantList ecos = janela->property(PROPRIEDADE_ECOS).toList();
+    for (int i = 0; i < ecos.size(); ++i) {
+        if (!perto(informado, ecos.at(i).toPoint(), TOLERANCIA_ECO))
+            continue;
+        ecos.removeAt(i);
+        janela->setProperty(PROPRIEDADE_ECOS, ecos);
+        janela->setGeometry(QRect(lugar.toPoint(), janela->size()));
+        return true;
+    }
+    // Somewhere new: the operator's hand, or the window manager's own choice. The window keeps
+    // it, and opens there again.
+    janela->setProperty(PROPRIEDADE_LUGAR, QVariant());
+    janela->setProperty(PROPRIEDADE_ECOS, QVariant());
+    return false;
+}
+
+void LimitadorJanelas::centrarSobre(const QWidget *sobre)
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w == sobre || !w->isVisible() || !noLugar(w) || referencia(w) != sobre)
+            continue;
+        const QRect disponivel = areaDisponivel(w);
+        if (disponivel.isValid())
+            centrar(w, disponivel);
+    }
 }
 
 void LimitadorJanelas::rolarConteudo(QWidget *janela)
@@ -382,6 +425,20 @@ bool LimitadorJanelas::eventFilter(QObject *objeto, QEvent *evento)
         if (devolvida)
             return QObject::eventFilter(objeto, evento);
     }
+    // The window manager sized a window (a main window maximized after the login opened over
+    // it): what opened over it and stays where it was put goes over its final middle. Once the
+    // window system's report is whole: its move comes after its resize.
+    if (tipo == QEvent::Resize && evento->spontaneous() && objeto->isWidgetType()
+        && static_cast<QWidget *>(objeto)->isWindow()) {
+        QPointer<QWidget> sobre = static_cast<QWidget *>(objeto);
+        QTimer::singleShot(0, this, [this, sobre] {
+            if (!sobre || m_ajustando)
+                return;
+            m_ajustando = true;
+            centrarSobre(sobre);
+            m_ajustando = false;
+        });
+    }
     if ((tipo == QEvent::Show || tipo == QEvent::Resize || tipo == QEvent::Move)
         && objeto->isWidgetType() && !m_ajustando) {
         auto *janela = static_cast<QWidget *>(objeto);
@@ -408,6 +465,9 @@ bool LimitadorJanelas::eventFilter(QObject *objeto, QEvent *evento)
             m_ajustando = true;
             const QRect disponivel = areaDisponivel(janela);
             if (disponivel.isValid()) {
+                // Shown, it is framed anew: the places it had before are not echoed again.
+                if (tipo == QEvent::Show)
+                    janela->setProperty(PROPRIEDADE_ECOS, QVariant());
                 // A window that the program (not the operator's hand, whose resizes come from
                 // the window system) makes larger or smaller keeps its centre: on the screen,
                 // and on its way there once its layout gives it its final size.
@@ -418,13 +478,15 @@ bool LimitadorJanelas::eventFilter(QObject *objeto, QEvent *evento)
                 ajustar(janela, disponivel, colocada);
                 // Placed here, every window opens where its place is decided by the program and
                 // not by the window manager, which may put it at the screen's corner; a dialog
-                // so placed no longer centres itself again on each show.
-                if (!colocada)
+                // so placed no longer centres itself again on each show. Shown again where it
+                // was put, it goes over its reference as it stands now (the main window
+                // maximized since); moved by the operator, it keeps the operator's place.
+                if (!colocada || (tipo == QEvent::Show && noLugar(janela)))
                     centrar(janela, disponivel);
                 // Shown again, it is framed again: the corner the window manager may report
                 // for a moment is not where it opens.
                 else if (tipo == QEvent::Show)
-                    marcarLugar(janela);
+                    marcarLugar(janela, disponivel);
             }
             m_ajustando = false;
         }

@@ -47,9 +47,18 @@ private:
     // Moves a window that went from 'antes' to its size so that its centre stays, inside the
     // area.
     static void crescerPeloCentro(QWidget *janela, const QSize &antes, const QRect &disponivel);
-    // Puts back a window the window system reports elsewhere just after it was placed; true
-    // when it did.
+    // Gives a window its inside 'interna' as its place, the place it leaves among those a late
+    // report may echo.
+    static void colocar(QWidget *janela, const QRect &interna, const QRect &disponivel);
+    // Takes where the window stands as its place.
+    static void marcarLugar(QWidget *janela, const QRect &disponivel);
+    // Still where the program put it.
+    static bool noLugar(const QWidget *janela);
+    // Puts back a window the window system reports at a place it had before it was placed,
+    // however late the report; true when it did.
     static bool devolverAoLugar(QWidget *janela);
+    // Centres again the windows that opened over 'sobre' and stay where they were put.
+    static void centrarSobre(const QWidget *sobre);
 
     bool m_ajustando = false;
 };

@@ -67,14 +67,24 @@ void RetencaoPonteiro::adiar()
     m_aviso->show();
 }
 
-// Past its bound, with no button held down and no double-click under way, so that the rows
-// never move between a press and its release nor between the two clicks.
+// Past its bound, with no double-click under way, so that the rows never move between the two
+// clicks; a click stretches the bound by one double-click interval at most, so that no train of
+// events, nor a release that never comes, holds the view longer.
 bool RetencaoPonteiro::vencida() const
 {
+    if (m_inicio < 0)
+        return false;
     const qint64 agora = m_relogio();
-    const bool cliqueRecente
-        = m_ultimoClique >= 0 && agora - m_ultimoClique < QApplication::doubleClickInterval();
-    return m_inicio >= 0 && agora - m_inicio >= LIMITE_MS && !m_pressionado && !cliqueRecente;
+    const int intervalo = QApplication::doubleClickInterval();
+    const bool cliqueRecente = m_ultimoClique >= 0 && agora - m_ultimoClique < intervalo;
+    return agora - m_inicio >= LIMITE_MS + (cliqueRecente ? intervalo : 0);
+}
+
+// The release of a press on the view may go to a menu, a grab or a window that took the focus,
+// and never reach the view: the application sees every release, whoever takes it.
+bool RetencaoPonteiro::botaoPressionado() const
+{
+    return m_pressionado && QGuiApplication::mouseButtons() != Qt::NoButton;
 }
 
 bool RetencaoPonteiro::eventFilter(QObject *objeto, QEvent *evento)
@@ -108,6 +118,7 @@ bool RetencaoPonteiro::eventFilter(QObject *objeto, QEvent *evento)
     case QEvent::Leave:
     case QEvent::Hide:
         m_dentro = false;
+        m_pressionado = botaoPressionado();
         if (retendo() && !m_pressionado)
             terminarDepois();
         break;
@@ -137,7 +148,10 @@ void RetencaoPonteiro::verificar()
         return;
     }
     if (!vencida()) {
-        m_timer.start(QApplication::doubleClickInterval());
+        // A double-click under way: its interval's end, or the stretched bound's.
+        const int intervalo = QApplication::doubleClickInterval();
+        const qint64 fim = std::min(m_ultimoClique, m_inicio + LIMITE_MS) + intervalo;
+        m_timer.start(int(std::max<qint64>(fim - agora, 1)));
         return;
     }
     terminar();

@@ -13,8 +13,11 @@ class QWidget;
 // reads or aims at stays where it is, and a press or a double-click lands on the row that
 // shows. The view catches up when the pointer leaves it, and at the latest LIMITE_MS after the
 // hold began, when a new hold starts at once if the pointer is still there. Only the pointer's
-// leaving and the bound end a hold: a press or a release never moves the rows under it. While a
-// hold keeps something back, a sign in the view's corner says that the view is held.
+// leaving and the bound end a hold: a press or a release never moves the rows under it. The
+// bound holds whatever the events: a menu or a grab that takes the release, a window that takes
+// the focus, a release that never comes; a double-click under way stretches it by one
+// double-click interval at most. While a hold keeps something back, a sign in the view's corner
+// says that the view is held.
 class RetencaoPonteiro : public QObject
 {
     Q_OBJECT
@@ -50,6 +53,7 @@ private:
     void terminarDepois();
     void encerrar();
     bool vencida() const;
+    bool botaoPressionado() const;
     void posicionarAviso();
 
     QWidget *m_alvo;
@@ -61,6 +65,9 @@ private:
     qint64 m_inicio = -1;
     // The last press or release: a hold past its bound waits for a double-click to end.
     qint64 m_ultimoClique = -1;
+    // A press on the view whose release the view has not seen: a menu, a grab or another
+    // window may take that release, so the application's own account of the buttons decides
+    // whether it still counts (botaoPressionado()).
     bool m_pressionado = false;
     bool m_dentro = false;
     bool m_adiado = false;

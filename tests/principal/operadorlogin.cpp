@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <utility>
+
 operadorLogin::operadorLogin(QObject *parent)
     : QObject(parent)
 {
@@ -33,6 +35,8 @@ void operadorLogin::verificar()
         if (!dialogo || !dialogo->isVisible())
             continue;
         const Entrada entrada = m_fila.dequeue();
+        if (const std::function<void()> antes = std::exchange(m_antes, nullptr))
+            antes();
         if (entrada.cancelar) {
             dialogo->findChild<QPushButton *>(QStringLiteral("btnCancelar"))->click();
             return;

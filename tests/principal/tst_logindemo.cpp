@@ -352,7 +352,8 @@ private:
 VELTO_REGISTRAR_TESTE(TesteDadosDemo)
 
 // With VELTO_CAPTURAS naming a folder, pictures of the demo of scripts/executar.sh as an
-// operator's screen shows them (scripts/captura_tela.sh): the main window logged in, maximized,
+// operator's screen shows them (scripts/captura_tela.sh): the login as it opens over the main
+// window (login.png), the main window logged in, maximized,
 // as principal.png, and the whole screen, window manager's frames included, as tela.png; the
 // map docked on the first vehicle ("Ver posição no mapa") as mapa.png; then, each window closed
 // before the next, a column filter that matches nothing, the grid sorted by position date under
@@ -390,10 +391,18 @@ private slots:
             m_conf.setIdioma(m_idioma);
             Inicializacao::escolherLocale(m_conf, QLocale(QStringLiteral("pt_BR")));
         }
+        // The login as it opens over the main window, once the window manager has had the
+        // time to maximize that.
+        bool loginSalvo = false;
+        m_operador.antesDaProxima([this, &loginSalvo] {
+            QTest::qWait(2000);
+            loginSalvo = salvarTela(QStringLiteral("login"));
+        });
         m_operador.entrarSenha(QStringLiteral("demo"));
         servidorDemo::responderSaudacao(m_respondedor);
 
         m_janela = std::make_unique<frmMain>(&m_conf, qApp);
+        QVERIFY(loginSalvo);
         QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
         // Maximized on the screen it is shown on (scripts/captura_tela.sh gives it its size).
         m_janela->showMaximized();

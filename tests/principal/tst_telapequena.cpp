@@ -34,6 +34,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -44,6 +45,9 @@
 namespace tst_telapequena {
 
 namespace {
+
+// Longer than a window manager was once thought to take to report a window it frames.
+constexpr int ATRASO_GERENCIADOR_MS = 1600;
 
 const char *const DOCAS[] = {"dockAlertas", "dockMensagens", "dockMensagensSistema", "dockMacros"};
 
@@ -116,6 +120,18 @@ bool primeiroLeiaute(QMainWindow &janela, const QSize &tela)
         return false;
     QCoreApplication::processEvents();
     return true;
+}
+
+// Turns the grid's column filters on, as View → Column filter does; their row, shown, or null.
+QWidget *ligarFiltrosDeColuna(QMainWindow &janela)
+{
+    QAction *acao = janela.findChild<QAction *>(QLatin1String(NomeAcao::FiltroColunas));
+    if (!acao)
+        return nullptr;
+    if (!acao->isChecked())
+        acao->trigger();
+    auto *area = janela.findChild<QWidget *>(QStringLiteral("areaFiltrosColunas"));
+    return area && area->isVisibleTo(&janela) ? area : nullptr;
 }
 
 // The demo's occurrences as its server sends them in 'idioma': the equipment names and the
@@ -286,6 +302,9 @@ private slots:
             cliConf &conf = sessao.conf;
             SemLogin semLogin;
             frmMain janela(&conf, qApp);
+            // The column filters on, as a saved layout may start the window: a row of an edit
+            // per column asked for their widths' sum (1,650 pixels in Portuguese).
+            QVERIFY(ligarFiltrosDeColuna(janela));
             // The main window with the windows it holds: what its docks and tool bars need
             // fits the area.
             QList<QWidget *> janelas{&janela};
@@ -363,6 +382,59 @@ private slots:
         QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
     }
 
+    void filtrosDeColunaRolamComAGrade_data() { linhasDeIdioma(); }
+
+    // The column filters on a main window as wide as a 1024-pixel desktop, the grid scrolled to
+    // its last columns: each edit of a column in view stands over its column, as wide as it.
+    void filtrosDeColunaRolamComAGrade()
+    {
+        QFETCH(QString, idioma);
+        QStringList desalinhados;
+        {
+            SessaoNoIdioma sessao(idioma);
+            cliConf &conf = sessao.conf;
+            SemLogin semLogin;
+            frmMain janela(&conf, nullptr);
+            const QWidget *areaFiltros = ligarFiltrosDeColuna(janela);
+            QVERIFY(areaFiltros);
+            QVERIFY(primeiroLeiaute(janela, QSize(1024, 768)));
+            QVERIFY2(janela.width() <= 1024, qPrintable(QString::number(janela.width())));
+            auto *grade = janela.findChild<tabelaMonitor *>();
+            QVERIFY(grade);
+            QScrollBar *barra = grade->horizontalScrollBar();
+            QTRY_VERIFY(barra->maximum() > 0);
+            barra->setValue(barra->maximum());
+            const QHeaderView *cabecalho = grade->horizontalHeader();
+            const auto desalinhamentos = [&] {
+                QStringList erros;
+                int emVista = 0;
+                for (const QLineEdit *filtro : areaFiltros->findChildren<QLineEdit *>()) {
+                    const int coluna = filtro->property("INDICE").toInt();
+                    const int x = cabecalho->sectionViewportPosition(coluna);
+                    if (cabecalho->isSectionHidden(coluna) || x + cabecalho->sectionSize(coluna) <= 0
+                        || x >= cabecalho->width())
+                        continue;
+                    ++emVista;
+                    const int esperado = cabecalho->mapTo(&janela, QPoint(x, 0)).x();
+                    const int real = filtro->mapTo(&janela, QPoint()).x();
+                    if (real != esperado || filtro->width() != cabecalho->sectionSize(coluna))
+                        erros << QStringLiteral("%1: %2+%3, column %4+%5")
+                                     .arg(filtro->placeholderText())
+                                     .arg(real)
+                                     .arg(filtro->width())
+                                     .arg(esperado)
+                                     .arg(cabecalho->sectionSize(coluna));
+                }
+                if (emVista == 0)
+                    erros << QStringLiteral("no column in view");
+                return erros;
+            };
+            QTRY_VERIFY(desalinhamentos().isEmpty());
+            desalinhados = desalinhamentos();
+        }
+        QVERIFY2(desalinhados.isEmpty(), qPrintable(desalinhados.join(QStringLiteral(", "))));
+    }
+
     // A dialog whose form asks for more than the screen opens within it.
     void dialogoGrandeCabe()
     {
@@ -381,10 +453,12 @@ private slots:
     void abremCentradasNaJanela_data()
     {
         QTest::addColumn<QString>("tipo");
-        for (const char *tipo : {"dialog", "message box", "window", "tall dialog",
-                                 "window without parent", "map window", "grown dialog",
-                                 "grown window", "reported at the corner",
-                                 "reopened, reported at the corner"})
+        for (const char *tipo :
+             {"dialog", "message box", "window", "tall dialog", "window without parent",
+              "map window", "grown dialog", "grown window", "reported at the corner",
+              "reopened, reported at the corner", "reported at the corner, late",
+              "reopened, reported at the corner, late", "grown dialog, old place reported late",
+              "grown and shrunk dialog"})
             QTest::newRow(tipo) << QString::fromLatin1(tipo);
     }
 
@@ -436,29 +510,110 @@ private slots:
         }
         outra->show();
         QVERIFY(QTest::qWaitForWindowExposed(outra.get()));
+        // A window manager's report may come late, after whatever time one was thought to
+        // take (the settings reopened at the corner in 2 of 6 runs).
+        const bool tarde = tipo.endsWith(QLatin1String("late"));
+        // The window manager's report of a place: the window system's event, as it comes.
+        const auto informar = [&outra, tarde](const QPoint &lugar) {
+            if (tarde)
+                QTest::qWait(ATRASO_GERENCIADOR_MS);
+            QSignalSpy movida(outra->windowHandle(), &QWindow::xChanged);
+            outra->windowHandle()->setPosition(lugar);
+            QTRY_VERIFY(!movida.isEmpty());
+            QCoreApplication::processEvents();
+        };
         // A window whose content grows once it is on the screen (a list filled, a row of
-        // fields shown) grows about its centre.
+        // fields shown) grows about its centre, and its place before may be reported after.
+        const QPoint antes = outra->geometry().topLeft();
         if (tipo.startsWith(QLatin1String("grown")))
             outra->resize(outra->size() + QSize(160, 120));
+        if (tipo.contains(QLatin1String("old place reported")))
+            informar(antes);
+        // A window grown and shrunk again and again (a register's Edit and Cancel) stays where
+        // it was.
+        if (tipo.contains(QLatin1String("shrunk"))) {
+            const QPoint crescida = outra->geometry().topLeft();
+            for (int vez = 0; vez < 10; ++vez) {
+                outra->resize(outra->size() - QSize(160, 120));
+                QCOMPARE(outra->geometry().topLeft(), antes);
+                outra->resize(outra->size() + QSize(160, 120));
+                QCOMPARE(outra->geometry().topLeft(), crescida);
+            }
+        }
         // A window manager framing the new window may report for a moment the corner it was
         // created at: the window goes back to its place.
         // A dialog shown again (the settings reopened) is framed again, and may be reported at
         // the corner again.
-        const auto informarNoCanto = [&outra] {
-            QSignalSpy movida(outra->windowHandle(), &QWindow::xChanged);
-            outra->windowHandle()->setPosition(QPoint(0, 0));
-            QTRY_VERIFY(!movida.isEmpty());
-        };
-        if (tipo.endsWith(QLatin1String("reported at the corner")))
-            informarNoCanto();
+        if (tipo.contains(QLatin1String("reported at the corner")))
+            informar(areaDisponivel().topLeft());
         if (tipo.startsWith(QLatin1String("reopened"))) {
             verificarCentrada(outra.get(), janela);
             outra->hide();
             outra->show();
             QVERIFY(QTest::qWaitForWindowExposed(outra.get()));
-            informarNoCanto();
+            informar(areaDisponivel().topLeft());
         }
         verificarCentrada(outra.get(), janela);
+    }
+
+    void loginSobreAJanelaMaximizadaDepois_data()
+    {
+        QTest::addColumn<bool>("movidoPeloOperador");
+        QTest::newRow("onde o programa o pôs") << false;
+        QTest::newRow("movido pelo operador") << true;
+    }
+
+    // The login opens over the main window before the window manager maximizes it, whenever
+    // that comes: it goes over the maximized window's middle, and opens there again after a
+    // logoff. A login the operator moved keeps the operator's place.
+    void loginSobreAJanelaMaximizadaDepois()
+    {
+        QFETCH(bool, movidoPeloOperador);
+        // A desktop's font: the dialog is narrower than the screen, and its place shows.
+        const FonteRestaurada fonte;
+        QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 9));
+        SemLogin semLogin;
+        cliConf conf;
+        frmMain janela(&conf, qApp);
+        janela.showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        // Not yet maximized: the window manager shows it first at the screen's corner, smaller.
+        const QRect area = areaDisponivel();
+        const QRect normal(area.topLeft() + QPoint(10, 40), area.size() * 2 / 3);
+        QSignalSpy colocada(janela.windowHandle(), &QWindow::widthChanged);
+        janela.windowHandle()->setGeometry(normal);
+        QTRY_VERIFY(!colocada.isEmpty());
+        QCoreApplication::processEvents();
+        // Far enough from the screen's middle for a place over the wrong one to show.
+        QVERIFY2((janela.frameGeometry().center() - area.center()).manhattanLength() > 100,
+                 qPrintable(textoRetangulo(janela.frameGeometry())));
+        auto *login = janela.findChild<frmLogin *>();
+        QVERIFY(login);
+        login->show();
+        QVERIFY(QTest::qWaitForWindowExposed(login));
+        verificarCentrada(login, janela);
+        QPoint doOperador;
+        if (movidoPeloOperador) {
+            doOperador = login->geometry().topLeft() + QPoint(150, 150);
+            login->windowHandle()->setPosition(doOperador);
+            QTRY_COMPARE(login->geometry().topLeft(), doOperador);
+        }
+        // The window manager maximizes the main window, late.
+        QTest::qWait(ATRASO_GERENCIADOR_MS);
+        QSignalSpy redimensionada(janela.windowHandle(), &QWindow::widthChanged);
+        janela.windowHandle()->setGeometry(area);
+        QTRY_VERIFY(!redimensionada.isEmpty());
+        QCoreApplication::processEvents();
+        if (movidoPeloOperador) {
+            QCOMPARE(login->geometry().topLeft(), doOperador);
+            return;
+        }
+        verificarCentrada(login, janela);
+        // Logged off, the login opens again over the middle.
+        login->hide();
+        login->show();
+        QVERIFY(QTest::qWaitForWindowExposed(login));
+        verificarCentrada(login, janela);
     }
 
     // The login opens before the main window shows: over the middle of the screen, whatever
