@@ -1,7 +1,9 @@
 // Decoding speed of the server protocol: a stream of position events and list chunks,
-// decoded in memory by the codec and read off a socket by the connection, beside a plain
-// memcpy of the same bytes (the floor). Prints packets per second and the ratio, and the
-// connection's own overhead: its time per packet less the in-memory decode's.
+// decoded in memory by the codec, beside a plain memcpy of the same bytes (the floor); and its
+// position events read off a socket by the connection's own reader and acknowledged, as the
+// events connection does. Prints packets per second and the ratio, and the connection's own
+// overhead: its time per event less the in-memory decode's. A stream that breaks, or an event
+// not acknowledged, fails the run.
 
 #include "comum/sdebug.h"
 #include "protocolo/codecparametros.h"
@@ -16,6 +18,7 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -181,60 +184,73 @@ int decodificarEmMemoria(const std::vector<uint8_t> &fluxo, posicao &pos, linha 
     return pacotes;
 }
 
-int decodificarDoSocket(const std::vector<uint8_t> &fluxo, cliConf &conf, comandos &cmd,
-                        posicao &pos, linha &l, qint64 *nsJuntar)
+// The same events off a local socket through the connection's own reader, as the events
+// connection takes them: the socket holds at most LIMITE_LEITURA_BYTES unread, the reader
+// handles what has come a turn at a time, and each event's handler decodes it and writes its
+// acknowledgement. An administrator's session stores no position, so what is timed is the
+// connection and the codec, not the store. A peer thread writes the stream as the socket takes
+// it and counts the acknowledgements; the time runs from the first byte written to the last
+// acknowledgement read. Returns the events acknowledged; fewer than sent, or a lost stream,
+// mean the run did not do its work.
+struct LeituraSocket
 {
+    int confirmados = 0;
+    bool perdido = false;
+    double segundos = 0;
+};
+
+LeituraSocket decodificarDoSocket(const std::vector<uint8_t> &eventos, int quantos, cliConf &conf,
+                                  comandos &cmd)
+{
+    LeituraSocket leitura;
     int par[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, par) != 0)
-        return 0;
+        return leitura;
     tcpClient conexao(nullptr, &conf, &cmd, tcpClient::Eventos);
-    // The benchmark reads by hand, so the connection's own reader stays out of the way.
-    QObject::disconnect(&conexao, &QIODevice::readyRead, &conexao, &tcpClient::receberPacote);
     conexao.setSocketDescriptor(par[0]);
+    std::atomic<int> confirmados{0};
+    std::atomic<bool> fim{false};
+    QElapsedTimer relogio;
+    relogio.start();
     std::thread escritor([&] {
         size_t escritos = 0;
-        while (escritos < fluxo.size()) {
-            const ssize_t n = ::write(par[1], fluxo.data() + escritos, fluxo.size() - escritos);
+        while (escritos < eventos.size()) {
+            const ssize_t n = ::write(par[1], eventos.data() + escritos, eventos.size() - escritos);
             if (n <= 0)
                 break;
             escritos += static_cast<size_t>(n);
         }
-        ::shutdown(par[1], SHUT_WR);
     });
-    // Read by hand, off the connection's own reader, nothing waits for bytes: the stream is
-    // gathered in the connection's buffer first, timed apart from the decoding.
-    QElapsedTimer espera;
-    espera.start();
-    while (conexao.bytesAvailable() < static_cast<qint64>(fluxo.size()) && espera.elapsed() < 60000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    *nsJuntar = espera.nsecsElapsed();
-    int pacotes = 0;
-    while (pacotes < PACOTES && !conexao.fluxoPerdido()) {
-        uint8_t cabecalho[5];
-        if (conexao.leia(cabecalho, 5) != 5)
-            break;
-        if (cabecalho[0] == codecParametros::PKT_EVENTO) {
-            conexao.parser(pos.destinos.data(), pos.destinos.size());
-        } else {
-            uint8_t chunks = 0;
-            conexao.leia(&chunks, 1);
-            for (uint8_t c = 0; c < chunks; ++c) {
-                conexao.parser_array();
-                conexao.get_array_count(0);
-                while (conexao.get_next_element({l.id, l.nome}) >= 0)
-                    l.nome[0] = 0;
-            }
+    std::thread leitorAcks([&] {
+        uint8_t ack[codecParametros::TAM_CABECALHO * 256];
+        size_t bytes = 0;
+        for (;;) {
+            const ssize_t n = ::read(par[1], ack, sizeof ack);
+            if (n <= 0)
+                break;
+            bytes += static_cast<size_t>(n);
+            confirmados = int(bytes / codecParametros::TAM_CABECALHO);
+            if (confirmados >= quantos)
+                break;
         }
-        ++pacotes;
-    }
-    if (pacotes < PACOTES)
-        std::printf("leitura parou no pacote %d: estado %d, fluxo perdido %d, %s\n", pacotes,
-                    int(conexao.state()), int(conexao.fluxoPerdido()),
-                    qPrintable(conexao.errorString()));
+        fim = true;
+    });
+    while (!fim && !conexao.fluxoPerdido() && conexao.state() == QAbstractSocket::ConnectedState
+           && relogio.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    leitura.segundos = relogio.nsecsElapsed() / 1e9;
+    leitura.perdido = conexao.fluxoPerdido();
+    ::shutdown(par[1], SHUT_RDWR);
     conexao.abort();
     escritor.join();
+    leitorAcks.join();
     ::close(par[1]);
-    return pacotes;
+    leitura.confirmados = confirmados;
+    if (leitura.confirmados < quantos)
+        std::printf("leitura parou em %d de %d eventos: fluxo perdido %d, %s\n",
+                    leitura.confirmados, quantos, int(leitura.perdido),
+                    qPrintable(conexao.errorString()));
+    return leitura;
 }
 
 } // namespace
@@ -246,26 +262,32 @@ int main(int argc, char **argv)
     SDebug::instancia().iniciaDebug(qEnvironmentVariableIsSet("VELTO_BENCH_LOG") ? 0x7F : 0,
                                     QString());
     cliConf conf;
+    conf.setLoginAdministrador(true);
     comandos cmd(nullptr, &conf);
 
     std::vector<uint8_t> fluxo;
+    std::vector<uint8_t> soEventos;
     int pacotes = 0;
+    int eventos = 0;
     for (int i = 0; pacotes < PACOTES; ++i) {
-        if (i % (EVENTOS_POR_LISTA + 1) == EVENTOS_POR_LISTA)
+        if (i % (EVENTOS_POR_LISTA + 1) == EVENTOS_POR_LISTA) {
             respostaLista(fluxo, static_cast<uint16_t>(i));
-        else
+        } else {
             eventoPosicao(fluxo, static_cast<uint32_t>(1000 + i % 500));
+            eventoPosicao(soEventos, static_cast<uint32_t>(1000 + i % 500));
+            ++eventos;
+        }
         ++pacotes;
     }
     const double megas = fluxo.size() / 1048576.0;
     std::printf("fluxo: %d pacotes (%d eventos de posição por lista de %d linhas), %.1f MiB\n",
                 pacotes, EVENTOS_POR_LISTA, ELEMENTOS_POR_LISTA, megas);
+    std::printf("pela conexão: os %d eventos, %.1f MiB\n", eventos,
+                soEventos.size() / 1048576.0);
 
-    // Floor, decode in memory and decode off the socket take turns, several rounds, and
-    // each keeps its best round: on a shared machine a single round measures whatever else
-    // ran at that moment. The socket's first round reads a buffer whose memory the allocator
-    // has just taken from the system and gives back as it is consumed; later rounds reuse
-    // it, as a connection that has been up for a while does. It is shown apart.
+    // Floor, decode in memory and the connection take turns, several rounds, and each keeps
+    // its best round: on a shared machine a single round measures whatever else ran at that
+    // moment.
     constexpr int REPETICOES = 20;
     constexpr int RODADAS = 5;
     std::vector<uint8_t> copia(fluxo.size());
@@ -273,11 +295,10 @@ int main(int argc, char **argv)
     linha l;
     double sPiso = 1e9;
     double sMemoria = 1e9;
+    double sEventosMemoria = 1e9;
+    double sSocket = 1e9;
     int decodificados = 0;
-    double socketPps = 0;
-    double primeiraPps = 0;
-    int doSocket = 0;
-    qint64 nsJuntar = 0;
+    Metas metas;
     QElapsedTimer t;
     for (int rodada = 0; rodada < RODADAS; ++rodada) {
         t.start();
@@ -292,41 +313,39 @@ int main(int argc, char **argv)
         for (int r = 0; r < REPETICOES; ++r)
             decodificados += decodificarEmMemoria(fluxo, *pos, l);
         sMemoria = std::min(sMemoria, segundos(t));
+        if (!metas.exigir(decodificados == PACOTES * REPETICOES, "decodificação em memória incompleta"))
+            break;
 
         t.restart();
-        qint64 juntar = 0;
-        const int lidos = decodificarDoSocket(fluxo, conf, cmd, *pos, l, &juntar);
-        const double pps = lidos / (segundos(t) - juntar / 1e9);
-        if (rodada == 0)
-            primeiraPps = pps;
-        if (pps > socketPps) {
-            socketPps = pps;
-            doSocket = lidos;
-            nsJuntar = juntar;
-        }
+        const int doFluxo = decodificarEmMemoria(soEventos, *pos, l);
+        sEventosMemoria = std::min(sEventosMemoria, segundos(t));
+
+        const LeituraSocket leitura = decodificarDoSocket(soEventos, eventos, conf, cmd);
+        if (!metas.exigir(doFluxo == eventos && leitura.confirmados == eventos && !leitura.perdido,
+                          "a conexão não leu e confirmou todos os eventos"))
+            break;
+        sSocket = std::min(sSocket, leitura.segundos);
     }
     const double pisoPps = pacotes * REPETICOES / sPiso;
     std::printf("memcpy (piso)          %12.0f pacotes/s  %8.1f MiB/s  (melhor de %d rodadas)\n",
                 pisoPps, megas * REPETICOES / sPiso, RODADAS);
     const double memoriaPps = decodificados / sMemoria;
-    Metas metas;
     std::printf("codec em memória       %12.0f pacotes/s  %8.1fx o piso %s\n", memoriaPps,
                 pisoPps / memoriaPps,
-                metas.ate("codec em memoria / piso", pisoPps / memoriaPps, 6, "x").c_str());
-    std::printf("socket para o buffer   %12.1f ms\n", nsJuntar / 1e6);
-    std::printf("conexão (socket)       %12.0f pacotes/s  %8.1fx o piso  (%d pacotes)\n", socketPps,
-                pisoPps / socketPps, doSocket);
-    std::printf("  primeira rodada      %12.0f pacotes/s  %8.1fx o piso\n", primeiraPps,
-                pisoPps / primeiraPps);
-    // What the connection adds on top of decoding the same bytes in memory: its buffer, the
-    // reads through QIODevice and the per-field path for blocks that straddle a read.
-    const double nsPiso = 1e9 / pisoPps;
-    const double nsMemoria = 1e9 / memoriaPps;
-    for (const double pps : {socketPps, primeiraPps}) {
-        const double nsSobrecarga = 1e9 / pps - nsMemoria;
-        std::printf("%s %12.1f ns/pacote %8.1fx o piso  (%.0f%% da conexão)\n",
-                    pps == socketPps ? "sobrecarga do socket  " : "  na primeira rodada  ",
-                    nsSobrecarga, nsSobrecarga / nsPiso, 100.0 * nsSobrecarga * pps / 1e9);
-    }
+                metas.razaoAte("codec em memoria / piso", sMemoria, sPiso, 6).c_str());
+    if (metas.falhou())
+        return metas.concluir();
+    // What the connection adds on top of decoding the same events in memory: its buffer, the
+    // reads through QIODevice, the turns of the event loop, the handler and its acknowledgement.
+    const double nsEventoMemoria = sEventosMemoria * 1e9 / eventos;
+    const double nsEventoSocket = sSocket * 1e9 / eventos;
+    std::printf("eventos em memória     %12.0f eventos/s  %8.0f ns/evento\n", 1e9 / nsEventoMemoria,
+                nsEventoMemoria);
+    std::printf("conexão (socket)       %12.0f eventos/s  %8.0f ns/evento  (%d eventos lidos e "
+                "confirmados)\n",
+                1e9 / nsEventoSocket, nsEventoSocket, eventos);
+    std::printf("sobrecarga da conexão  %12.0f ns/evento  (%.0f%% da conexão)\n",
+                nsEventoSocket - nsEventoMemoria,
+                100.0 * (nsEventoSocket - nsEventoMemoria) / nsEventoSocket);
     return metas.concluir();
 }

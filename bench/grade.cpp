@@ -438,16 +438,13 @@ int main(int argc, char **argv)
                 usMotorista, semMotorista, replayLista.size());
     const double gradePiso = usPiso > 0 ? usSemFiltro / usPiso : 0.0;
     std::printf("    grade / piso                       %8.2f x %s\n", gradePiso,
-                metas.ate("grade / piso", gradePiso, 3, "x").c_str());
+                metas.razaoAte("grade / piso", usSemFiltro, usPiso, 3).c_str());
     std::printf("    grade / modelo proprio             %8.2f x (as mesmas linhas colocadas a cada "
                 "%d posicoes)\n",
                 usModelo > 0 ? usSemFiltro / usModelo : 0.0, POSICOES_POR_QUADRO);
     const double filtroSem = usSemFiltro > 0 ? usComFiltro / usSemFiltro : 0.0;
     std::printf("    com filtro / sem filtro            %8.2f x %s\n", filtroSem,
-                metas.ate("com filtro / sem filtro", filtroSem, 2, "x").c_str());
-    if (!semFiltro.completo || !comFiltro.completo) {
-        std::fprintf(stderr, "um fluxo nao terminou\n");
-        return Metas::SAIDA_FALHA;
-    }
+                metas.razaoAte("com filtro / sem filtro", usComFiltro, usSemFiltro, 2).c_str());
+    metas.exigir(semFiltro.completo && comFiltro.completo, "um fluxo nao terminou");
     return metas.concluir();
 }

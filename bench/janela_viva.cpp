@@ -16,7 +16,7 @@
 //   - the longest stall of the event loop (a 5 ms timer's largest gap beyond its interval;
 //     goal: 50 ms);
 //   - the client's CPU, user and system, over the flow (one core = 100 %; goal, at a quiet
-//     evening's flow of 200 a second or less: 15 %);
+//     evening's flow of 200 a second or less: 10 %, and 5 % for the floor below);
 //   - the paints of the grid's viewport and the map's view a second;
 //   - the resident memory at the start and at the end of the flow.
 // Beside it, in the same run, the floor: the same flow into the session model and its store
@@ -73,6 +73,10 @@ constexpr int ASSENTAR_MS = 1000;
 // A new operator's desk.
 constexpr int LARGURA_MESA = 1280;
 constexpr int ALTURA_MESA = 800;
+// The client's CPU at a quiet evening's flow, in per cent of a core: the window, and the
+// store's path (the session model and its store, no window) at most half of it.
+constexpr double META_CPU_NOITE_CALMA = 10;
+constexpr double META_CPU_LOJA_NOITE_CALMA = META_CPU_NOITE_CALMA / 2;
 // A quiet evening's flow, positions a second: the client's CPU has a goal up to it.
 constexpr double TAXA_NOITE_CALMA = 200;
 // A painted position's age at the 99th percentile, grid and map alike: two frames and a half.
@@ -142,7 +146,11 @@ bool correrFluxo(simuladorServidor &servidor, int eventos, double taxa, const in
                       {QStringLiteral("janela"), JANELA_SERVIDOR},
                       {QStringLiteral("taxa"), taxa}});
     const int limiteMs = ESPERA_MS + int(eventos / taxa * 1000);
-    if (!esperar([&] { return !servidor.relatos(QStringLiteral("fluxo")).isEmpty(); }, limiteMs)) {
+    // Checked five times a second: a check every millisecond woke the client a thousand times
+    // a second, and that cost was counted as the client's CPU. The flow's end is seen at most
+    // 200 ms late, which adds idle time to a flow of seconds.
+    if (!esperar([&] { return !servidor.relatos(QStringLiteral("fluxo")).isEmpty(); }, limiteMs,
+                 200)) {
         std::fprintf(stderr, "o fluxo nao terminou\n");
         return false;
     }
@@ -153,6 +161,12 @@ bool correrFluxo(simuladorServidor &servidor, int eventos, double taxa, const in
     fluxo.aplicadas = aplicadas - aplicadasAntes;
     fluxo.memoriaFim = memoriaResidenteKb();
     fluxo.relato = servidor.relatos(QStringLiteral("fluxo")).constLast();
+    const int confirmados = fluxo.relato.value(QStringLiteral("confirmados")).toInt();
+    if (confirmados != eventos || fluxo.aplicadas != eventos) {
+        std::fprintf(stderr, "o fluxo nao se cumpriu: %d confirmadas e %d aplicadas de %d\n",
+                     confirmados, fluxo.aplicadas, eventos);
+        return false;
+    }
     return true;
 }
 
@@ -184,7 +198,8 @@ void imprimirFluxo(const char *titulo, const Fluxo &f, int eventos, double taxa,
                 nota(metas, "maior travamento do laco", f.travamentoMs, 50, " ms").c_str());
     std::printf("  CPU do cliente (um nucleo = 100 %%)     %8.1f %% %s\n", cpu,
                 taxa <= TAXA_NOITE_CALMA
-                    ? nota(metas, "CPU do cliente numa noite calma", cpu, 15, " %").c_str()
+                    ? nota(metas, "CPU do cliente numa noite calma", cpu, META_CPU_NOITE_CALMA,
+                           " %").c_str()
                     : "");
     std::printf("  memoria residente no inicio / no fim   %8.1f / %.1f MB\n",
                 f.memoriaInicio / 1024.0, f.memoriaFim / 1024.0);
@@ -482,7 +497,7 @@ bool medirJanela(int veiculos, double taxa, int segundos, bool filtrar, Metas &m
 }
 
 // The floor: the same flow into the session model and its store, no window.
-bool medirPiso(int veiculos, double taxa, int segundos)
+bool medirPiso(int veiculos, double taxa, int segundos, Metas &metas)
 {
     simuladorServidor servidor;
     if (!servidor.iniciar({QStringLiteral("--frota"), QString::number(veiculos),
@@ -506,6 +521,12 @@ bool medirPiso(int veiculos, double taxa, int segundos)
     if (!correrFluxo(servidor, eventos, taxa, aplicadas, fluxo))
         return false;
     imprimirFluxo("piso: o mesmo fluxo so na loja (sem janela)", fluxo, eventos, taxa);
+    if (taxa <= TAXA_NOITE_CALMA) {
+        const double cpu = 100.0 * fluxo.cpuMs / (fluxo.segundos * 1000.0);
+        std::printf("  CPU do caminho da loja                 %8.1f %% %s\n", cpu,
+                    metas.ate("CPU do caminho da loja numa noite calma", cpu,
+                              META_CPU_LOJA_NOITE_CALMA, " %").c_str());
+    }
     std::printf("\n");
     std::fflush(stdout);
     return true;
@@ -530,7 +551,7 @@ int main(int argc, char **argv)
     }
     Metas metas;
     if (!medirJanela(veiculos, taxa, segundos, filtrar, metas)
-        || !medirPiso(veiculos, taxa, segundos))
+        || !medirPiso(veiculos, taxa, segundos, metas))
         return Metas::SAIDA_FALHA;
     return metas.concluir();
 }

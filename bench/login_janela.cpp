@@ -354,7 +354,7 @@ bool medir(int veiculos, int ocorrencias, int rodadas, Metas &metas)
     std::printf("  grade cheia, ordenada e pintada (%d linhas)  %8.1f\n", um.linhasGrade,
                 med(&Login::gradeCheia));
     std::printf("  fim da cadeia: a loja com o login inteiro        %8.1f %s\n", med(&Login::cadeia),
-                metas.ate(("fim da cadeia" + frota).c_str(), med(&Login::cadeia), 4000, " ms").c_str());
+                metas.ate(("fim da cadeia" + frota).c_str(), med(&Login::cadeia), 3000, " ms").c_str());
     std::printf("  login concluido (conexao de eventos)            %8.1f\n", med(&Login::logado));
     std::printf("  imagem do mapa no lugar                          %8.1f\n",
                 med(&Login::imagemMapa));
@@ -378,7 +378,7 @@ bool medir(int veiculos, int ocorrencias, int rodadas, Metas &metas)
     std::printf("  veiculos no mapa      %8.1f ms; piso (itens de imagem numa cena vazia) "
                 "%8.1f ms; razao %5.2fx %s\n\n",
                 mapa, pisoMapaMs, mapa / pisoMapaMs,
-                metas.ate(("veiculos no mapa" + frota).c_str(), mapa, 500, " ms").c_str());
+                metas.ate(("veiculos no mapa" + frota).c_str(), mapa, 250, " ms").c_str());
     std::fflush(stdout);
     return true;
 }

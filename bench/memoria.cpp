@@ -82,9 +82,13 @@ int main(int argc, char **argv)
     assentar();
     const long comGrade = residenteKb();
     mapa.insVeiculo_posicao_carga_inicial(ultimas);
+    // The window keeps no list of the last positions once the views have them.
+    ultimas.clear();
     assentar();
     const long comMapa = residenteKb();
-    ultimas.clear();
+    Metas metas;
+    metas.exigir(grade.rowCount() == veiculos, "a grade nao recebeu a frota inteira");
+    metas.exigir(int(mapa.veiculos().size()) == veiculos, "o mapa nao recebeu a frota inteira");
 
     const auto porVeiculo = [&](long kb) { return double(kb - vazio) * 1024.0 / veiculos; };
     std::printf("frota de %d veiculos (%d linhas na grade, %d no mapa)\n", veiculos,
@@ -94,9 +98,8 @@ int main(int argc, char **argv)
                 porVeiculo(logado));
     std::printf("  + grade                               %8ld KB  %7.0f bytes/veiculo\n",
                 comGrade, porVeiculo(comGrade));
-    Metas metas;
     std::printf("  + mapa                                %8ld KB  %7.0f bytes/veiculo %s\n",
                 comMapa, porVeiculo(comMapa),
-                metas.ate("bytes por veiculo", porVeiculo(comMapa), 12288).c_str());
+                metas.ate("bytes por veiculo", porVeiculo(comMapa), 4096).c_str());
     return metas.concluir();
 }

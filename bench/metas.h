@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -31,15 +32,49 @@ public:
         return anotar(nome, valor, limite, unidade, valor >= limite, ">=");
     }
 
-    int perdidas() const { return int(m_perdidas.size()); }
+    // A goal that 'valor' stays within 'limite' times 'piso'. A floor that measured nothing
+    // (zero, negative, not a number) makes the ratio meaningless: the run failed, whatever
+    // the ratio would read.
+    std::string razaoAte(const char *nome, double valor, double piso, double limite)
+    {
+        if (!(piso > 0) || !(valor >= 0) || !std::isfinite(valor / piso)) {
+            falhar((std::string(nome) + ": piso ou valor sem medida").c_str());
+            char nota[64];
+            std::snprintf(nota, sizeof nota, "(meta: <= %gx; SEM MEDIDA)", limite);
+            return nota;
+        }
+        return ate(nome, valor / piso, limite, "x");
+    }
 
-    // Prints the goals' summary and returns the exit status.
+    // The run did not do the work it measures (a flow cut short, an answer never handled, a
+    // stream lost): its figures say nothing, and the program fails whatever they are.
+    void falhar(const char *motivo)
+    {
+        std::printf("FALHA: %s\n", motivo);
+        m_falhas.emplace_back(motivo);
+    }
+    // 'feito' or the run fails with 'motivo'; returns 'feito'.
+    bool exigir(bool feito, const char *motivo)
+    {
+        if (!feito)
+            falhar(motivo);
+        return feito;
+    }
+
+    int perdidas() const { return int(m_perdidas.size()); }
+    bool falhou() const { return !m_falhas.empty(); }
+
+    // Prints the goals' summary and returns the exit status: a failed run before a missed goal.
     int concluir() const
     {
         std::printf("metas: %d de %d cumpridas\n", m_total - perdidas(), m_total);
         for (const std::string &perdida : m_perdidas)
             std::printf("  NAO CUMPRIDA: %s\n", perdida.c_str());
+        for (const std::string &falha : m_falhas)
+            std::printf("  FALHA: %s\n", falha.c_str());
         std::fflush(stdout);
+        if (!m_falhas.empty())
+            return SAIDA_FALHA;
         return m_perdidas.empty() ? SAIDA_CUMPRIDAS : SAIDA_META_PERDIDA;
     }
 
@@ -61,4 +96,5 @@ private:
 
     int m_total = 0;
     std::vector<std::string> m_perdidas;
+    std::vector<std::string> m_falhas;
 };

@@ -9,7 +9,8 @@
 // the operator's "Selecionar tudo" and "Copiar" do), against the same stall goal; and the
 // positions report is drawn on a shown map as a trail (every row there: the map asks for the
 // trail's picture).
-// Exits with 2 when a report misses the goal (bench/metas.h).
+// Exits with 2 when a report misses the goal, 1 when a window never closed or a copy or a
+// trail came out short (bench/metas.h).
 //
 //   bench_relatorios [ROWS=50000]
 
@@ -103,6 +104,7 @@ struct Medida
     qint64 primeiraPintura = -1;
     qint64 completo = -1;
     qint64 maiorBloqueio = 0;
+    bool fechada = false;
 };
 
 // Follows a report window that `abrir` opens (and may run modally): the first paint of its
@@ -137,11 +139,15 @@ Medida medir(const std::function<QWidget *()> &achar, const std::function<void()
         } else if (etapa == 1) {
             etapa = 2;
             fechar(janela);
+        } else if (etapa == 2) {
+            // This tick's gap is the closing's (and a copy's, made as the window closes): the
+            // watch ends only after it has counted it.
+            etapa = 3;
         }
     });
     relogio.start();
     abrir();
-    esperar([&] { return etapa == 2; }, 600000);
+    medida.fechada = esperar([&] { return etapa == 3; }, 600000);
     vigia.parar();
     medida.maiorBloqueio = vigia.maior();
     return medida;
@@ -193,6 +199,8 @@ void fecharDialogo(QWidget *janela)
 
 void relatar(Metas &metas, const char *nome, int linhas, const Medida &medida)
 {
+    metas.exigir(medida.fechada,
+                 (std::string(nome) + ": a janela nao chegou a ser fechada").c_str());
     // A window never painted counts as missing its first-paint goal.
     const double pintura = medida.primeiraPintura >= 0 ? double(medida.primeiraPintura) : 1e9;
     const std::string metaPintura
@@ -279,6 +287,8 @@ int main(int argc, char **argv)
     }));
     std::printf("%-18s %6d rows copied in %lld ms\n", "operation, copied", copiados,
                 static_cast<long long>(copia));
+    // One line a row.
+    metas.exigir(copiados == n, "operation, copied: rows missing from the copy");
     relatar(metas, "online logins", n, medir(dialogoRelatorio, [&] {
         emit cmd->relatorioLoginOnlineOk(ticket(Comando::RelatorioLoginOnline), ids(n), logins,
                                          textos, textos, quando);
@@ -327,6 +337,8 @@ int main(int argc, char **argv)
     relatar(metas, "positions on map", n, medir([&]() -> QWidget * { return &mapa; }, [&] {
         mapa.carregarRelatorioPosicoes();
     }, [](QWidget *) {}, [&] { return mapa.servidorAtual()->m_z == ZOOM_RELATORIO; }));
-    std::printf("%-18s %6d points drawn\n", "positions on map", pontosTrilha());
+    const int pontos = pontosTrilha();
+    std::printf("%-18s %6d points drawn\n", "positions on map", pontos);
+    metas.exigir(pontos > 1, "positions on map: no trail drawn");
     return metas.concluir();
 }

@@ -26,6 +26,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -42,12 +43,11 @@ double picoMiB()
     return 0;
 }
 
-// Starts the peak again from the current resident set.
-void zerarPico()
+// Starts the peak again from the current resident set; false when the kernel would not.
+bool zerarPico()
 {
     QFile limpar(QStringLiteral("/proc/self/clear_refs"));
-    if (limpar.open(QIODevice::WriteOnly))
-        limpar.write("5");
+    return limpar.open(QIODevice::WriteOnly) && limpar.write("5") == 1;
 }
 
 struct Conexao
@@ -71,36 +71,50 @@ struct Conexao
         return true;
     }
 
-    // Writes the answer and waits for the handler's outcome; the milliseconds it took.
-    template <typename Fim>
-    qint64 entregar(const QByteArray &bytes, Fim fim)
+    // Writes the answer and waits for the handler's outcome: the milliseconds it took and the
+    // growth of the resident peak, counted from the resident set when the answer was written.
+    // An outcome that never came fails the run.
+    struct Entrega
     {
-        zerarPico();
+        qint64 ms = 0;
+        double picoMiB = 0;
+    };
+    template <typename Fim>
+    Entrega entregar(const QByteArray &bytes, Fim fim, Metas &metas, const char *nome)
+    {
+        metas.exigir(zerarPico(), "o pico de memoria nao pode ser zerado");
+        const double base = picoMiB();
         QElapsedTimer relogio;
         relogio.start();
         par->write(bytes);
         par->flush();
-        esperar(fim, 120000);
-        return relogio.elapsed();
+        const bool chegou = esperar(fim, 120000);
+        const Entrega entrega{relogio.elapsed(), picoMiB() - base};
+        metas.exigir(chegou, (std::string(nome) + ": o tratador não terminou").c_str());
+        return entrega;
     }
 };
+
+bool abriu(Conexao &c, Metas &metas, const char *nome)
+{
+    return metas.exigir(c.abrir(), (std::string(nome) + ": a conexão não abriu").c_str());
+}
 
 void medirLista(uint32_t elementos, Metas &metas)
 {
     Conexao c;
-    if (!c.abrir())
+    if (!abriu(c, metas, "lista de veiculos"))
         return;
     const uint16_t ticket = c.conf.novoComando(Comando::GetVeiculos, QVariant(), c.cmd.get());
     QSignalSpy lida(c.cmd.get(), &comandos::loginVeiculosOk);
     QSignalSpy perdida(c.cliente.get(), &QAbstractSocket::errorOccurred);
-    const double antes = picoMiB();
-    const qint64 ms
+    const Conexao::Entrega e
         = c.entregar(resposta(Comando::GetVeiculos, ticket, listaDeVazios(elementos, 1)),
-                     [&] { return lida.count() + perdida.count() > 0; });
+                     [&] { return lida.count() + perdida.count() > 0; }, metas, "lista de veiculos");
     std::printf("lista de veículos, %u elementos de 1 byte: %lld ms, pico +%.1f MiB, %s %s\n",
-                elementos, static_cast<long long>(ms), picoMiB() - antes,
+                elementos, static_cast<long long>(e.ms), e.picoMiB,
                 lida.count() > 0 ? "gravada" : "recusada (fluxo perdido)",
-                metas.ate("lista de veiculos", double(ms), 1000, " ms").c_str());
+                metas.ate("lista de veiculos", double(e.ms), 1000, " ms").c_str());
 }
 
 // A contracted-services list of whole elements (vehicle, item, action, allowed), each vehicle
@@ -124,44 +138,42 @@ QByteArray listaDeServicos(uint32_t elementos)
 void medirServicos(uint32_t elementos, Metas &metas)
 {
     Conexao c;
-    if (!c.abrir())
+    if (!abriu(c, metas, "servicos contratados"))
         return;
     const uint16_t ticket
         = c.conf.novoComando(Comando::GetPermObriFinanceira, QVariant(), c.cmd.get());
     QSignalSpy recusada(c.cmd.get(), &comandos::comandoRecusado);
-    const double antes = picoMiB();
-    const qint64 ms = c.entregar(
+    const Conexao::Entrega e = c.entregar(
         resposta(Comando::GetPermObriFinanceira, ticket, listaDeServicos(elementos)) + SENTINELA,
-        [&] { return recusada.count() > 0 || c.cliente->fluxoPerdido(); });
+        [&] { return recusada.count() > 0 || c.cliente->fluxoPerdido(); }, metas,
+        "servicos contratados");
     std::printf("serviços contratados, %u elementos: %lld ms, pico +%.1f MiB, %s %s\n", elementos,
-                static_cast<long long>(ms), picoMiB() - antes,
+                static_cast<long long>(e.ms), e.picoMiB,
                 c.cliente->fluxoPerdido() ? "recusada (fluxo perdido)" : "gravada",
-                metas.ate("servicos contratados", double(ms), 1000, " ms").c_str());
+                metas.ate("servicos contratados", double(e.ms), 1000, " ms").c_str());
 }
 
 void medirImagem(int lado, Metas &metas)
 {
     Conexao c;
-    if (!c.abrir())
+    if (!abriu(c, metas, "imagem do mapa"))
         return;
     const uint16_t ticket = c.conf.novoComando(Comando::GetMapaImagem, QVariant(), c.cmd.get());
     QSignalSpy anunciada(c.cmd.get(), &comandos::getMapaImagemOk);
     const QByteArray png = pngDeclarado(QSize(lado, lado));
     const QByteArray corpo = bloco({s(0, "C"), s(1, "UF"), U(2, uint32_t(png.size()))}) + png;
-    const double antes = picoMiB();
     QSignalSpy recusada(c.cmd.get(), &comandos::comandoRecusado);
     // A refused picture is told in a notice, logged where no box is installed: the refusal
     // written after it tells that the handler is done.
-    const qint64 ms = c.entregar(resposta(Comando::GetMapaImagem, ticket, corpo) + SENTINELA,
-                                 [&] {
-                                     return anunciada.count() + recusada.count() > 0
-                                            || c.cliente->fluxoPerdido();
-                                 });
+    const Conexao::Entrega e = c.entregar(
+        resposta(Comando::GetMapaImagem, ticket, corpo) + SENTINELA,
+        [&] { return anunciada.count() + recusada.count() > 0 || c.cliente->fluxoPerdido(); },
+        metas, "imagem do mapa");
     std::printf("imagem do mapa, PNG de %d bytes declarando %d x %d: %lld ms, pico +%.1f MiB, %s "
                 "%s\n",
-                png.size(), lado, lado, static_cast<long long>(ms), picoMiB() - antes,
+                png.size(), lado, lado, static_cast<long long>(e.ms), e.picoMiB,
                 anunciada.count() > 0 ? "mostrada" : "recusada",
-                metas.ate("imagem do mapa", double(ms), 1000, " ms").c_str());
+                metas.ate("imagem do mapa", double(e.ms), 1000, " ms").c_str());
     // The same picture as the handler took it before each kind had its own limit.
     zerarPico();
     const double antesDireto = picoMiB();

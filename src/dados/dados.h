@@ -78,6 +78,10 @@ public:
 
     // --- last positions
     void insVeiculo_posicao(const dadosVeiculo_posicao &posicao);
+    // The position as the store keeps it, which is what getVeiculo_posicao() gives back once
+    // it is written: the odometer in units with one decimal, a probe without a reading as an
+    // empty text, a value that is not a number as 0.
+    static dadosVeiculo_posicao comoGuardada(dadosVeiculo_posicao posicao);
     void insVeiculo_posicao_carga_inicial(const QList<dadosVeiculo_posicao> &posicoes);
 
     // --- time zones and KB70 layouts

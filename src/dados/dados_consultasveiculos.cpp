@@ -87,9 +87,10 @@ enum ColunaPosicao {
 };
 } // namespace
 
-// The record keeps the low bits of each narrower field; inputs and outputs are signed. Every
-// live position reads its row back, so the statement stays prepared and the columns are read
-// by place, not looked up by name.
+// The record keeps the low bits of each narrower field; inputs and outputs are signed. The
+// windows read a vehicle's row whenever they show it, so the statement stays prepared and the
+// columns are read by place, not looked up by name. A live position is announced without this
+// read (comoGuardada gives the same record).
 dadosVeiculo_posicao dados::getVeiculo_posicao(uint32_t veioid)
 {
     if (!executarSqlGuardado(

@@ -125,6 +125,17 @@ void dados::vincularPosicao(ComandoSqlite &c, const dadosVeiculo_posicao &p) con
     c.vincular(p.getUmidDig3());
 }
 
+dadosVeiculo_posicao dados::comoGuardada(dadosVeiculo_posicao posicao)
+{
+    posicao.setHodometro(hodometro(posicao.getHodometro()));
+    posicao.setTemperaturas(temperatura(posicao.getTemperatura1()),
+                            temperatura(posicao.getTemperatura2()),
+                            temperatura(posicao.getTemperatura3()));
+    // SQLite keeps a NaN as NULL, which reads back as 0.
+    posicao.zerarReaisSemNumero();
+    return posicao;
+}
+
 void dados::insVeiculo_posicao(const dadosVeiculo_posicao &posicao)
 {
     ComandoSqlite *comando

@@ -93,6 +93,18 @@ public:
     double getUmidDig1() const { return m_umidDig1; }
     double getUmidDig2() const { return m_umidDig2; }
     double getUmidDig3() const { return m_umidDig3; }
+    // The store's own forms of the values it keeps otherwise than they come (dados::comoGuardada).
+    void setHodometro(const QString &hodometro) { m_veiphodometro = hodometro; }
+    void setTemperaturas(const QString &t1, const QString &t2, const QString &t3)
+    {
+        m_veiptemperatura1 = t1;
+        m_veiptemperatura2 = t2;
+        m_veiptemperatura3 = t3;
+    }
+    void zerarReaisSemNumero();
+    // Every value the same; a value that is not a number equals none.
+    bool operator==(const dadosVeiculo_posicao &outra) const;
+    bool operator!=(const dadosVeiculo_posicao &outra) const { return !(*this == outra); }
     // State of input or output 1 to 12 (or 8); 0 outside that range.
     int16_t getSensor(int numero) const;
     int16_t getAtuador(int numero) const;

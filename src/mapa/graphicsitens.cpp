@@ -5,6 +5,7 @@
 #include "mapa/graphicsimagemareaqzt.h"
 #include "mapa/graphicsimagempontoreferencia.h"
 #include "mapa/graphicsimagemveiculo.h"
+#include "mapa/graphicsscenemapa.h"
 #include "mapa/graphicslinhadistancia.h"
 #include "mapa/graphicspontolinhas.h"
 #include "mapa/graphicsviewmapa.h"
@@ -88,8 +89,7 @@ void graphicsImagemArea::ajustarPosicao(double lon0, double lat0, uint64_t zoom)
         m_poligono.append(
             geometriaMapa::pixelDaCoordenada(p.getLatitude(), p.getLongitude(), lon0, lat0, zoom));
     setPolygon(m_poligono);
-    if (scene())
-        scene()->advance();
+    graphicsSceneMapa::avancar(scene());
 }
 
 QPixmap graphicsImagemItem::pixmapDaImagem(const QImage &imagem)

@@ -8,6 +8,9 @@
 #include "mapa/graphicspontolinhas.h"
 #include "mapa/servmapa.h"
 #include "mapa/smapa.h"
+#include "widgets/quadropintura.h"
+
+#include <utility>
 
 graphicsSceneMapa::graphicsSceneMapa(QObject *parent)
     : QGraphicsScene(parent)
@@ -17,6 +20,29 @@ graphicsSceneMapa::graphicsSceneMapa(QObject *parent)
     // index keeps each icon in many cells and is rebuilt as they move, costing more memory and
     // time than looking through the items when a region is painted or an item is looked up.
     setItemIndexMethod(QGraphicsScene::NoIndex);
+    m_quadro = new QuadroPintura(
+        [this] {
+            if (!std::exchange(m_avancoPendente, false))
+                return;
+            advance();
+        },
+        this);
+}
+
+void graphicsSceneMapa::avancarNoQuadro()
+{
+    m_avancoPendente = true;
+    m_quadro->marcar();
+}
+
+void graphicsSceneMapa::avancar(QGraphicsScene *cena)
+{
+    if (!cena)
+        return;
+    if (auto *mapa = dynamic_cast<graphicsSceneMapa *>(cena))
+        mapa->avancarNoQuadro();
+    else
+        cena->advance();
 }
 
 void graphicsSceneMapa::setBackgroundBrush(const QBrush &brush)

@@ -162,7 +162,7 @@ void graphicsViewMapa::distancia()
     m_ultimaLinha->m_ponto1->show();
     m_ultimaLinha->m_ponto2->show();
     reporFundo();
-    scene()->advance();
+    graphicsSceneMapa::avancar(scene());
     setBackgroundBrush(backgroundBrush());
 }
 
@@ -428,7 +428,7 @@ void graphicsViewMapa::mouseDoubleClickEvent(QMouseEvent *evento)
                                                vista->m_cy, vista->m_z, true);
     ligarPontos(a, novo, vista->m_cx, vista->m_cy, vista->m_z);
     ligarPontos(novo, b, vista->m_cx, vista->m_cy, vista->m_z);
-    scene()->advance();
+    graphicsSceneMapa::avancar(scene());
 }
 
 void graphicsViewMapa::wheelEvent(QWheelEvent *evento)
@@ -572,7 +572,7 @@ void graphicsViewMapa::excluirPontoRota(graphicsPontoLinhas *ponto)
     m_itemArrastado = nullptr;
     m_pontoPressionado = nullptr;
     reporFundo();
-    scene()->advance();
+    graphicsSceneMapa::avancar(scene());
 }
 
 void graphicsViewMapa::contextMenuEvent(QContextMenuEvent *evento)

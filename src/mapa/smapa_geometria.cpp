@@ -281,7 +281,7 @@ void sMapa::reporFundo()
 
 void sMapa::avancarCena()
 {
-    m_cena->advance();
+    m_cena->avancarNoQuadro();
 }
 
 void sMapa::limpar()

@@ -3,6 +3,7 @@
 #include "mapa/graphicsimagemarea.h"
 #include "mapa/graphicsimagemareaqzt.h"
 #include "mapa/graphicsimagempontoreferencia.h"
+#include "mapa/graphicsscenemapa.h"
 #include "mapa/smapa.h"
 #include "mapa/smenuarea.h"
 #include "mapa/smenuareaqzt.h"
@@ -37,8 +38,7 @@ void sMenuItemMapa::acaoAtivada(QAction *acao)
     if (!m_guarda)
         return;
     m_item->setVisible(false);
-    if (m_item->scene())
-        m_item->scene()->advance();
+    graphicsSceneMapa::avancar(m_item->scene());
 }
 
 sMenuPontoReferencia::sMenuPontoReferencia(const QString &titulo,

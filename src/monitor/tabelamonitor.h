@@ -458,6 +458,7 @@ public slots:
     void cmdGetLayoutRotogramaAlteracao(QObject *solicitante, int32_t, int32_t);
     void cmdGetLayoutRotogramaOK(MapIntStr &);
     void contextMenuEvent(QContextMenuEvent *evento) override;
+    void changeEvent(QEvent *evento) override;
     void criarColunas();
     void larguraInicialColunas();
     void celulaDuploClique(int linha, int coluna);
@@ -584,8 +585,20 @@ private:
     QHash<uint32_t, int> alturasProprias;
     // An empty text leaves the cell without one, as if never written.
     void escreverCelula(uint32_t veioid, int coluna, const QString &texto);
-    QString partilhado(const QString &texto);
-    QSet<QString> textosFixos;
+    // The fixed texts a position writes, translated once (and again when the language
+    // changes) instead of a lookup in the translator for each cell of each position; every
+    // cell showing one shares its one copy.
+    struct TextosTraduzidos
+    {
+        QString sim;
+        QString nao;
+        QString simTextoLivre;
+        QString km;
+    };
+    TextosTraduzidos traduzidos;
+    void traduzirTextos();
+    const QString &simNao(bool valor) const { return valor ? traduzidos.sim : traduzidos.nao; }
+    QString textoOdometro(const QString &texto) const;
     void ajustarTamanhos();
     // The filters in force, asked of one vehicle; the model asks it of the rows it places.
     bool veiculoPassaFiltros(uint32_t veioid) const;
@@ -617,6 +630,10 @@ private:
     const QIcon iconeTextoLivre{QStringLiteral(":/main/imagens/TxtLivre.png")};
     cliConf *conf = nullptr;
     QList<QLineEdit *> *filtrosColuna = nullptr;
+    // The column boxes' texts as filtrarColunas() last read them, (column, text) for each box
+    // that holds one: a live position is judged against them, not against the widgets.
+    QVector<QPair<int, QString>> textosFiltroColuna;
+    void lerFiltrosColuna();
     QString textoFiltro;
     QList<uint32_t> filtroResumo;
     QSet<uint32_t> filtroResumoConjunto;

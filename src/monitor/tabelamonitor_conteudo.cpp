@@ -21,18 +21,6 @@ namespace {
 const QString SEM_VALOR = QStringLiteral("- -");
 constexpr uint8_t SATELITE_TEXTO_LIVRE = 2;
 
-QString simNao(bool valor)
-{
-    return valor ? tabelaMonitor::tr("Sim") : tabelaMonitor::tr("Não");
-}
-
-QString textoOdometro(const QString &texto)
-{
-    const double km = texto.toDouble();
-    if (static_cast<long long>(km) == 0)
-        return SEM_VALOR;
-    return QString::number(km, 'f', 1) + tabelaMonitor::tr(" km");
-}
 
 QString textoTemperatura(const QString &texto)
 {
@@ -86,7 +74,7 @@ void tabelaMonitor::insVeiculo(dadosVeiculo &vei)
     escreverCelula(veioid, ColModelo, vei.getModeloMarca());
     escreverCelula(veioid, ColCor, vei.getCor());
     if (!administrador) {
-        escreverCelula(veioid, ColOperacao, partilhado(simNao(vei.getOperacao() != 0)));
+        escreverCelula(veioid, ColOperacao, simNao(vei.getOperacao() != 0));
         escreverCelula(veioid, ColRota, vei.getRota());
         // Counted from zero until the occurrences come; the cells a position writes, the
         // video's and the macro's stay empty until they have something to show.
@@ -113,15 +101,27 @@ void tabelaMonitor::insVeiculo(dadosVeiculo &vei)
     ajustarTamanhos();
 }
 
-// The grid's fixed texts ("Sim", "Não", …) come out of tr() as a new string at each call: kept
-// once, every cell showing one shares it, instead of a copy in each of several cells a row.
-QString tabelaMonitor::partilhado(const QString &texto)
+void tabelaMonitor::traduzirTextos()
 {
-    const auto existente = textosFixos.constFind(texto);
-    if (existente != textosFixos.constEnd())
-        return *existente;
-    textosFixos.insert(texto);
-    return texto;
+    traduzidos.sim = tr("Sim");
+    traduzidos.nao = tr("Não");
+    traduzidos.simTextoLivre = tr("Sim - TEXTOLIVRE");
+    traduzidos.km = tr(" km");
+}
+
+void tabelaMonitor::changeEvent(QEvent *evento)
+{
+    if (evento->type() == QEvent::LanguageChange)
+        traduzirTextos();
+    QTableView::changeEvent(evento);
+}
+
+QString tabelaMonitor::textoOdometro(const QString &texto) const
+{
+    const double km = texto.toDouble();
+    if (static_cast<long long>(km) == 0)
+        return SEM_VALOR;
+    return QString::number(km, 'f', 1) + traduzidos.km;
 }
 
 // --- positions
@@ -145,9 +145,9 @@ void tabelaMonitor::escreverCelulasPosicao(const dadosVeiculo_posicao &pos, uint
                        livre ? SEM_VALOR
                              : QString::number(pos.getVelocidade()) + QStringLiteral(" km/h"));
         escreverCelula(veioid, ColIgnicao,
-                       livre ? SEM_VALOR : partilhado(simNao(pos.getIgnicao() != 0)));
+                       livre ? SEM_VALOR : simNao(pos.getIgnicao() != 0));
         escreverCelula(veioid, ColBloqueio,
-                       livre ? SEM_VALOR : partilhado(simNao(pos.getBloqueio() != 0)));
+                       livre ? SEM_VALOR : simNao(pos.getBloqueio() != 0));
         const QString bateria = pos.getBateria2();
         escreverCelula(veioid, ColBateria,
                        livre || bateria == QLatin1String("n/d") ? SEM_VALOR
@@ -161,11 +161,11 @@ void tabelaMonitor::escreverCelulasPosicao(const dadosVeiculo_posicao &pos, uint
         escreverCelula(veioid, ColBairro, pos.getBairro());
         escreverCelula(veioid, ColNumero, QString::number(pos.getNumero()));
         escreverCelula(veioid, ColSatelite,
-                       partilhado(pos.getSatelite() == 0
-                                      ? tr("Não")
-                                      : (livre ? tr("Sim - TEXTOLIVRE") : tr("Sim"))));
+                       pos.getSatelite() == 0
+                           ? traduzidos.nao
+                           : (livre ? traduzidos.simTextoLivre : traduzidos.sim));
         escreverCelula(veioid, ColMemoria,
-                       livre ? SEM_VALOR : partilhado(simNao(pos.getMemoria() != 0)));
+                       livre ? SEM_VALOR : simNao(pos.getMemoria() != 0));
     }
     Cronometro cronometro(perfilDetalhado, perfil.prefMs);
     escreverCelula(veioid, ColPontoEmbarcado, pos.getPoreNome());
@@ -173,7 +173,7 @@ void tabelaMonitor::escreverCelulasPosicao(const dadosVeiculo_posicao &pos, uint
     escreverCelula(veioid, ColGps,
                    livre || gps == QLatin1String("n/d")
                        ? SEM_VALOR
-                       : partilhado(gps == QLatin1String("0") ? tr("Não") : tr("Sim")));
+                       : simNao(gps != QLatin1String("0")));
     escreverCelula(veioid, ColOdometro, livre ? SEM_VALOR : textoOdometro(pos.getHodometro()));
     escreverCelula(veioid, ColHorimetro, livre ? SEM_VALOR : textoHorimetro(pos.getHorimetro()));
     escreverCelula(veioid, ColRpm, livre ? SEM_VALOR : pos.getRpm());

@@ -98,6 +98,7 @@ tabelaMonitor::tabelaMonitor(QWidget *parent, cliConf *conf, QList<QLineEdit *> 
     , filtrosColuna(filtros)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
+    traduzirTextos();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -496,13 +497,8 @@ bool tabelaMonitor::veiculoContemTexto(uint32_t veioid, const QString &texto) co
 
 bool tabelaMonitor::veiculoPassaFiltrosColuna(uint32_t veioid) const
 {
-    if (!filtrosColuna)
-        return true;
-    for (int coluna = 0; coluna < filtrosColuna->size(); ++coluna) {
-        const QLineEdit *edicao = filtrosColuna->at(coluna);
-        if (!edicao || edicao->text().isEmpty())
-            continue;
-        if (!modelo->texto(veioid, coluna).contains(edicao->text(), Qt::CaseInsensitive))
+    for (const QPair<int, QString> &filtro : textosFiltroColuna) {
+        if (!modelo->texto(veioid, filtro.first).contains(filtro.second, Qt::CaseInsensitive))
             return false;
     }
     return true;
@@ -510,10 +506,19 @@ bool tabelaMonitor::veiculoPassaFiltrosColuna(uint32_t veioid) const
 
 bool tabelaMonitor::filtrosColunaAtivos() const
 {
+    return !textosFiltroColuna.isEmpty();
+}
+
+void tabelaMonitor::lerFiltrosColuna()
+{
+    textosFiltroColuna.clear();
     if (!filtrosColuna)
-        return false;
-    return std::any_of(filtrosColuna->cbegin(), filtrosColuna->cend(),
-                       [](const QLineEdit *edicao) { return edicao && !edicao->text().isEmpty(); });
+        return;
+    for (int coluna = 0; coluna < filtrosColuna->size(); ++coluna) {
+        const QLineEdit *edicao = filtrosColuna->at(coluna);
+        if (edicao && !edicao->text().isEmpty())
+            textosFiltroColuna.append({coluna, edicao->text()});
+    }
 }
 
 // A text shows the rows that hold it, none when no row does, as the map shows their vehicles;
@@ -560,6 +565,7 @@ void tabelaMonitor::anunciarFiltroSemResultado()
 void tabelaMonitor::filtrarColunas()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
+    lerFiltrosColuna();
     aplicarFiltros();
 }
 

@@ -140,8 +140,14 @@ public:
     void setIntervaloKeepAlive(int ms) { m_intervaloKeepAlive = ms; }
 
     // --- codec: what the request builders and the handlers use
-    // Writes a packet; -1, and nothing written, when the connection is not up.
+    // Writes a packet; -1, and nothing written, when the connection is not up. What the
+    // handlers of one turn of the reader write (an acknowledgement a position) is gathered and
+    // written at once when the turn ends, or at the next pass of any event loop, in order.
     int64_t enviar(const uint8_t *pacote, uint32_t tamanho);
+    // Writes what the reader's turn has gathered; the socket's own buffer takes it.
+    void enviarReunidos();
+    // The writes to the socket so far (each a batch or a packet written alone).
+    int escritas() const { return m_escritas; }
     // Reads exactly n bytes; a handler of the reader is stopped until they come. Fewer mean
     // the stream is lost.
     int64_t leia(void *destino, uint32_t quantidade);
@@ -669,6 +675,9 @@ private:
     QTimer m_prazoConexao;
     // A handler runs on the reader's stack now.
     bool m_lendo = false;
+    // The packets written during the reader's turn, not yet handed to the socket.
+    QByteArray m_reunidos;
+    int m_escritas = 0;
     // A handler stopped inside for bytes still on their way.
     bool m_aguardandoBytes = false;
     bool m_tempoEsgotado = false;

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <cstring>
+#include <utility>
 
 int64_t tcpClient::enviar(const uint8_t *pacote, uint32_t tamanho)
 {
@@ -17,9 +18,37 @@ int64_t tcpClient::enviar(const uint8_t *pacote, uint32_t tamanho)
                     pacote[0], codecParametros::ler16(pacote + 1));
         return -1;
     }
+    if (m_lendo || !m_reunidos.isEmpty()) {
+        // One write and one restart of the keep-alive for a turn's acknowledgements, instead
+        // of one for each. A modal box a handler opens runs an event loop of its own, which
+        // sends them too.
+        if (m_reunidos.isEmpty())
+            QMetaObject::invokeMethod(this, &tcpClient::enviarReunidos, Qt::QueuedConnection);
+        m_reunidos.append(reinterpret_cast<const char *>(pacote), int(tamanho));
+        if (!m_lendo)
+            enviarReunidos();
+        return tamanho;
+    }
     if (m_timer && m_timer->isActive())
         m_timer->start(m_intervaloKeepAlive);
+    ++m_escritas;
     return write(reinterpret_cast<const char *>(pacote), tamanho);
+}
+
+void tcpClient::enviarReunidos()
+{
+    if (m_reunidos.isEmpty())
+        return;
+    const QByteArray reunidos = std::exchange(m_reunidos, QByteArray());
+    if (state() != ConnectedState) {
+        TCP_LOG(SDebug::Rede | SDebug::Erros, " Conexão fechada: %d bytes não enviados.\n",
+                reunidos.size());
+        return;
+    }
+    if (m_timer && m_timer->isActive())
+        m_timer->start(m_intervaloKeepAlive);
+    ++m_escritas;
+    write(reunidos);
 }
 
 bool tcpClient::enviarRequisicao(uint16_t nrComando, const QVariant &parametros,

@@ -166,6 +166,7 @@ void tcpClient::setServPorta(const QString &servidor, uint16_t porta)
 void tcpClient::prepararConexao()
 {
     abort();
+    m_reunidos.clear();
     encerrarLeituraSeFechada(UnconnectedState);
     m_fluxoPerdido = false;
     m_encerradaPeloCliente = false;
@@ -329,6 +330,7 @@ void tcpClient::receberPacote()
         m_lendo = true;
         m_leitor->retomar();
         m_lendo = false;
+        enviarReunidos();
     }
 
     if (m_aguardandoBytes) {

@@ -86,6 +86,7 @@ void tcpClient::registraLogout(QObject *solicitante)
     TCP_LOG(SDebug::Rede, "%s\n", " > registraLogout()");
     enviarVazia(Comando::RegistraLogout, solicitante);
     // The program is closing: the packet must leave before the socket goes.
+    enviarReunidos();
     flush();
 }
 

@@ -191,9 +191,9 @@ void cliConf::insVeiculo_posicao(const dadosVeiculo_posicao &posicao)
 {
     if (!naLoja(TITULO_ERRO, [&](dados &bd) { bd.insVeiculo_posicao(posicao); }))
         return;
-    const dadosVeiculo_posicao guardada = naLoja(
-        TITULO_ERRO, [&](dados &bd) { return bd.getVeiculo_posicao(posicao.getVeioid()); });
-    emit sigInsVeiculo_posicao(guardada);
+    // The row just written, as a read would give it back: reading it (56 columns through the
+    // SQL layer) cost the live flow more than writing it.
+    emit sigInsVeiculo_posicao(dados::comoGuardada(posicao));
 }
 
 void cliConf::insVeiculo_posicoesCargaInicial(const QList<dadosVeiculo_posicao> &posicoes)

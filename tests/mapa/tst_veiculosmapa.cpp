@@ -7,6 +7,7 @@
 #include "suporte/executor.h"
 
 #include <QAction>
+#include <QGraphicsRectItem>
 #include <QTest>
 
 #include <memory>
@@ -163,6 +164,35 @@ private slots:
         m_mapa->limpar();
         QVERIFY(m_mapa->veiculos().isEmpty());
         QVERIFY(!m_mapa->veiculo(3));
+    }
+
+    // The login's first positions come in many chunks: the scene goes over its items once, with
+    // the frame, not once a chunk (at 40,000 vehicles, 249 walks of every item).
+    void cargaInicialAvancaACenaUmaVezPorQuadro()
+    {
+        struct Contador : QGraphicsRectItem
+        {
+            int avancos = 0;
+            void advance(int fase) override
+            {
+                if (fase == 1)
+                    ++avancos;
+            }
+        };
+        auto *contador = new Contador;
+        m_mapa->cena()->addItem(contador);
+        for (uint32_t chunk = 0; chunk < 3; ++chunk) {
+            QList<dadosVeiculo_posicao> lista;
+            for (uint32_t id = 1; id <= 4; ++id) {
+                Posicao p;
+                p.veioid = chunk * 4 + id;
+                lista.append(p.registro());
+            }
+            m_mapa->insVeiculo_posicao_carga_inicial(lista);
+        }
+        QCOMPARE(m_mapa->veiculos().size(), 12);
+        QCOMPARE(contador->avancos, 0);
+        QTRY_COMPARE(contador->avancos, 1);
     }
 
     void texto_data()

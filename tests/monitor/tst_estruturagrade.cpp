@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 class TesteEstruturaGrade : public QObject
 {
@@ -305,6 +306,28 @@ private slots:
         QCOMPARE(g.tabela->rowCount(), 0);
         QCOMPARE(aviso.size(), 3);
         QCOMPARE(aviso.last(), QVariantList{true});
+    }
+
+    // The fixed texts a position writes are translated once, and again when the operator's
+    // language changes: a position after the change reads in the new language.
+    void textosFixosNoIdiomaNovo()
+    {
+        Grade g;
+        g.veiculo(1, QStringLiteral("AAA-0001"));
+        Posicao p;
+        g.posicao(p);
+        QCOMPARE(g.texto(1, tabelaMonitor::ColIgnicao), QStringLiteral("Sim"));
+        QTranslator ingles;
+        QVERIFY(ingles.load(QStringLiteral(":/translations/velto_en_GB.qm")));
+        QCoreApplication::installTranslator(&ingles);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        p.velocidade = 70;
+        g.posicao(p);
+        const QString sim = QCoreApplication::translate("tabelaMonitor", "Sim");
+        QCoreApplication::removeTranslator(&ingles);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QVERIFY(sim != QStringLiteral("Sim"));
+        QCOMPARE(g.texto(1, tabelaMonitor::ColIgnicao), sim);
     }
 
     void filtroColunaSemItem()

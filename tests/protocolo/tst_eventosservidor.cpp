@@ -55,6 +55,7 @@ private slots:
     void fluxoComRitmo_data();
     void fluxoComRitmo();
     void servidorSemJanelaEContidoPeloTcp();
+    void confirmacoesDeUmTurnoNumaEscrita();
 
 private:
     bool logar();
@@ -538,6 +539,24 @@ void TesteEventosServidor::servidorSemJanelaEContidoPeloTcp()
     QCOMPARE(fluxo.value("confirmados").toInt(), posicoes);
     QCOMPARE(guardadas, posicoes);
     QVERIFY2(maiorPendencia <= tcpClient::LIMITE_LEITURA_BYTES, QByteArray::number(maiorPendencia));
+}
+
+// Positions that come together are acknowledged together: each one gets its acknowledgement,
+// in order, but a turn of the reader hands them to the socket in one write.
+void TesteEventosServidor::confirmacoesDeUmTurnoNumaEscrita()
+{
+    constexpr int POSICOES = 2000;
+    QVERIFY(logar());
+    const int antes = m_servidor->relatos(QStringLiteral("fluxo")).size();
+    const int escritasAntes = m_chicote->eventos->escritas();
+    QVERIFY(m_servidor->comando(
+        {{"cmd", "fluxo_posicoes"}, {"quantidade", POSICOES}, {"janela", POSICOES}}));
+    QVERIFY(m_servidor->esperarRelato(QStringLiteral("fluxo"), antes + 1, 30000));
+
+    const QJsonObject fluxo = m_servidor->relatos(QStringLiteral("fluxo")).last();
+    QCOMPARE(fluxo.value("confirmados").toInt(), POSICOES);
+    const int escritas = m_chicote->eventos->escritas() - escritasAntes;
+    QVERIFY2(escritas > 0 && escritas <= POSICOES / 10, QByteArray::number(escritas));
 }
 
 VELTO_REGISTRAR_TESTE(TesteEventosServidor)
