@@ -26,10 +26,12 @@ frmListaAusencia::frmListaAusencia(QWidget *parent, int32_t idMotorista, const Q
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
 
-    const QString formato = QLocale::system().dateFormat(QLocale::ShortFormat);
+    // The session's language, which start-up makes the default; the machine's may be another.
+    const QLocale idioma;
     lbTitulo->setTextFormat(Qt::PlainText);
-    lbTitulo->setText(textoSimples(nomeMotorista) + tr(" de ") + inicio.toString(formato) + tr(" até ")
-                      + fim.toString(formato));
+    lbTitulo->setText(textoSimples(nomeMotorista) + tr(" de ")
+                      + idioma.toString(inicio, QLocale::ShortFormat) + tr(" até ")
+                      + idioma.toString(fim, QLocale::ShortFormat));
     connect(conf, &cliConf::getAusenciaOk, this, &frmListaAusencia::getAusenciaOk);
     connect(this, &frmListaAusencia::getAusencias, conf, &cliConf::getAusencias);
     buscarAusencias();

@@ -88,12 +88,13 @@ void frmManutencaoPonto::acomodarTabelas()
 
 frmManutencaoPonto::~frmManutencaoPonto() = default;
 
-// "<start> até <end>" in the system's short date-time format.
+// "<start> até <end>" in the session language's short date-time format (QLocale(), which
+// start-up sets; the machine's language may be another).
 QString frmManutencaoPonto::periodoTexto() const
 {
-    const QString formato = QLocale::system().dateTimeFormat(QLocale::ShortFormat);
-    return QLocale::system().toString(dataIni, formato) + tr(" até ")
-           + QLocale::system().toString(dataFim, formato);
+    const QLocale idioma;
+    return idioma.toString(dataIni, QLocale::ShortFormat) + tr(" até ")
+           + idioma.toString(dataFim, QLocale::ShortFormat);
 }
 
 void frmManutencaoPonto::carregarDados()
