@@ -206,12 +206,13 @@ void comandos::mostrarRelatorio(const QByteArray &conteudo, uint32_t relatorio)
 
 namespace {
 
-// A name the dialog returns without the type's extension gets it (the dialog's filter does not
-// add it); an empty one, the operator's giving up, stays empty.
+// A name typed without the type's extension gets it (the dialog's filter does not add it); a
+// file that exists is written as chosen, and an empty name, the operator's giving up, stays
+// empty.
 QString comExtensao(const QString &nome, const QString &extensao)
 {
     const QString sufixo = QLatin1Char('.') + extensao;
-    if (nome.isEmpty() || nome.endsWith(sufixo, Qt::CaseInsensitive))
+    if (nome.isEmpty() || nome.endsWith(sufixo) || QFileInfo::exists(nome))
         return nome;
     return nome + sufixo;
 }

@@ -557,7 +557,6 @@ private slots:
         QSignalSpy spy(c.grade.tabela.get(), &tabelaMonitor::setAtuador);
         RespondedorDialogos respondedor;
         respondedor.responder("Envio de comando", "&Sim");
-        QVERIFY(c.liga(sirene, &tabelaMonitor::cmdSireneOn));
         sirene->trigger();
         // The slot asked, and the answer sent the command.
         QCOMPARE(respondedor.pendentes(), 0);

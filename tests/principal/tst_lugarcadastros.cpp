@@ -2,7 +2,6 @@
 #include "areas/frmcadareaqzt.h"
 #include "comum/comando.h"
 #include "comum/stfrase.h"
-#include "dados/dadosareaqzt.h"
 #include "dados/dadospontoreferencia.h"
 #include "motoristas/frmcadmotorista.h"
 #include "pontos/frmcadpontoreferencia.h"
@@ -78,12 +77,10 @@ QMap<QString, Cadastro> cadastros()
               QStringLiteral("lstAreas"), QStringLiteral("edtFiltro")});
     c.insert(QStringLiteral("áreas QZT"),
              {[](cliConf &conf) {
-                  for (int i = 0; i < NOMES.size(); ++i) {
-                      dadosAreaQzt area(PRIMEIRO_ID + uint32_t(i), NOMES.at(i), QString(), -23.5,
-                                        -46.6, -23.6, -46.5, QStringLiteral("op"), QString(),
-                                        false, 0);
-                      conf.insAreaQzt(area);
-                  }
+                  for (int i = 0; i < NOMES.size(); ++i)
+                      conf.inserirAreaQzt(PRIMEIRO_ID + uint32_t(i), NOMES.at(i), QString(), -23.5,
+                                          -46.6, -23.6, -46.5, QStringLiteral("op"), QString(),
+                                          false, 0);
                   return criar<frmCadAreaQzt>(conf);
               },
               [](QDialog *janela, cliConf &conf) {

@@ -485,9 +485,9 @@ void TesteRespostasRelatorios::pdfTentaDeNovoEGrava()
     entregar(downloadRelatorio(ticket, "%PDF-1.4\n"));
     QCOMPARE(m_perguntas.size(), 2);
     QCOMPARE(m_dialogos.size(), 3);
-    // Each new dialog starts at the name chosen last.
-    QCOMPARE(m_dialogos.at(1),
-             TITULO_SALVAR + QLatin1Char('|') + inexistente + QStringLiteral("|pdf (*.pdf)"));
+    // Each new dialog starts at the name chosen last, with its extension.
+    QCOMPARE(m_dialogos.at(1), TITULO_SALVAR + QLatin1Char('|') + inexistente
+                                   + QStringLiteral(".pdf|pdf (*.pdf)"));
     QCOMPARE(lerArquivo(caminho), QByteArray("%PDF-1.4\n"));
     QCOMPARE(evento.count(), 1);
 }
