@@ -15,6 +15,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 int main(int argc, char *argv[])
 {
     // The console stays quiet without a debug mask: Qt's own warnings go to the log too (those
@@ -28,7 +30,7 @@ int main(int argc, char *argv[])
     cliConf conf(nullptr);
     QSettings settings(QStringLiteral("Vondreli"), QStringLiteral("rutaplena"));
     Inicializacao::protegerConfiguracao(settings);
-    Inicializacao::configurarProxyNavegador(settings);
+    const bool navegadorSemSandbox = Inicializacao::configurarNavegador(settings, geteuid());
 
     Q_INIT_RESOURCE(imagens);
     Q_INIT_RESOURCE(traducoes);
@@ -68,6 +70,9 @@ int main(int argc, char *argv[])
 
     SDebug::instancia().iniciaDebug(mascara, arquivoLog);
     VELTO_LOG(SDebug::Testes, " iniciou o debug\n");
+    if (navegadorSemSandbox)
+        VELTO_LOG(SDebug::Erros, "executando como root: as páginas web rodam sem a sandbox do "
+                                 "navegador embutido\n");
 
     const int codigo = LacoReinicio::executar(
         conf, settings, QLocale::system(), [&app](cliConf *c) -> std::unique_ptr<QWidget> {

@@ -2218,6 +2218,10 @@ Details: </translation>
         <source>Gravação de seta de área</source>
         <translation>Saving an area arrow</translation>
     </message>
+    <message>
+        <source>relatorio_%1.%2</source>
+        <translation>report_%1.%2</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
@@ -10026,6 +10030,17 @@ The change will only apply to layouts sent to the unit from now on
     </message>
 </context>
 <context>
+    <name>frmChatLogin</name>
+    <message>
+        <source>Chat-Online</source>
+        <translation>Online chat</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o chat no navegador.</source>
+        <translation>The chat could not be opened in the web browser.</translation>
+    </message>
+</context>
+<context>
     <name>frmConfig</name>
     <message>
         <source>15 minutos</source>
@@ -13863,10 +13878,6 @@ The macro now has %2 lines</translation>
 <context>
     <name>frmRegrasxMotoristas</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>Grupos de Motoristas x Regras</source>
         <translation>Driver groups x rules</translation>
     </message>
@@ -13885,6 +13896,10 @@ The macro now has %2 lines</translation>
     <message>
         <source>Regra</source>
         <translation>Rule</translation>
+    </message>
+    <message>
+        <source>Motoristas x regras</source>
+        <translation>Drivers x rules</translation>
     </message>
 </context>
 <context>

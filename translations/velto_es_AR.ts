@@ -2218,6 +2218,10 @@ Detalles: </translation>
         <source>Gravação de seta de área</source>
         <translation>Guardado de flecha de área</translation>
     </message>
+    <message>
+        <source>relatorio_%1.%2</source>
+        <translation>informe_%1.%2</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
@@ -10026,6 +10030,17 @@ El cambio solo valdrá para los próximos envíos al equipo
     </message>
 </context>
 <context>
+    <name>frmChatLogin</name>
+    <message>
+        <source>Chat-Online</source>
+        <translation>Chat en línea</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o chat no navegador.</source>
+        <translation>No se pudo abrir el chat en el navegador.</translation>
+    </message>
+</context>
+<context>
     <name>frmConfig</name>
     <message>
         <source>15 minutos</source>
@@ -13863,10 +13878,6 @@ Ahora la macro tiene %2 líneas</translation>
 <context>
     <name>frmRegrasxMotoristas</name>
     <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
         <source>Grupos de Motoristas x Regras</source>
         <translation>Grupos de conductores x reglas</translation>
     </message>
@@ -13885,6 +13896,10 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>Regra</source>
         <translation>Regla</translation>
+    </message>
+    <message>
+        <source>Motoristas x regras</source>
+        <translation>Conductores x reglas</translation>
     </message>
 </context>
 <context>

@@ -2218,6 +2218,10 @@ Detalhes: </translation>
         <source>Gravação de seta de área</source>
         <translation>Gravação de seta de área</translation>
     </message>
+    <message>
+        <source>relatorio_%1.%2</source>
+        <translation>relatorio_%1.%2</translation>
+    </message>
 </context>
 <context>
     <name>dados</name>
@@ -10026,6 +10030,17 @@ A alteração será válida apenas para novos embarques
     </message>
 </context>
 <context>
+    <name>frmChatLogin</name>
+    <message>
+        <source>Chat-Online</source>
+        <translation>Chat-Online</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o chat no navegador.</source>
+        <translation>Não foi possível abrir o chat no navegador.</translation>
+    </message>
+</context>
+<context>
     <name>frmConfig</name>
     <message>
         <source>15 minutos</source>
@@ -13863,10 +13878,6 @@ Agora a macro está com %2 linhas</translation>
 <context>
     <name>frmRegrasxMotoristas</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>Grupos de Motoristas x Regras</source>
         <translation>Grupos de Motoristas x Regras</translation>
     </message>
@@ -13885,6 +13896,10 @@ Agora a macro está com %2 linhas</translation>
     <message>
         <source>Regra</source>
         <translation>Regra</translation>
+    </message>
+    <message>
+        <source>Motoristas x regras</source>
+        <translation>Motoristas x regras</translation>
     </message>
 </context>
 <context>

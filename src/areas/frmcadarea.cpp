@@ -4,6 +4,7 @@
 #include "comum/sdebug.h"
 #include "pontos/cadastrolista.h"
 #include "sessao/cliconf.h"
+#include "widgets/lugarlista.h"
 #include "widgets/perguntasimnao.h"
 
 #include <QLineEdit>
@@ -94,6 +95,7 @@ void frmCadArea::limpar()
 void frmCadArea::carregaAreas()
 {
     VELTO_LOG(SDebug::Metodos, "carregaAreas()\n");
+    const LugarLista lugar(m_lstAreas);
     limpar();
     const QList<QStringList> linhas = m_conf->getAreas();
     // The first row holds the column names.
@@ -104,6 +106,7 @@ void frmCadArea::carregaAreas()
         item->setData(Qt::UserRole, linha.value(COLUNA_ID));
         m_lstAreas->addItem(item);
     }
+    lugar.restaurar(m_lstAreas, [this] { edtFiltro_textChanged(m_edtFiltro->text()); });
 }
 
 void frmCadArea::edtFiltro_textChanged(QString texto)

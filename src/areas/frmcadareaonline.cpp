@@ -93,7 +93,7 @@ void FrmCadAreaOnline::adicionarLinha(uint32_t id, const QString &login, const Q
         item->setData(Qt::UserRole, id);
         ui->listaAreas->setItem(linha, coluna, item);
     }
-    auto *item = new ItemDataHora(data);
+    auto *item = new ItemDataHora(data, *m_conf);
     item->setFlags(item->flags() & ~Qt::ItemIsEditable);
     ui->listaAreas->setItem(linha, 5, item);
 }

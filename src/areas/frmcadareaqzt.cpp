@@ -4,6 +4,7 @@
 #include "comum/sdebug.h"
 #include "pontos/cadastrolista.h"
 #include "sessao/cliconf.h"
+#include "widgets/lugarlista.h"
 #include "widgets/perguntasimnao.h"
 
 #include <QListWidget>
@@ -50,6 +51,7 @@ void frmCadAreaQzt::getAreasQztOk(uint16_t ticket)
     VELTO_LOG(SDebug::Metodos, ">\n");
     if (m_conf->getComando(ticket).solicitante != this)
         return;
+    const LugarLista lugar(lstwAreaQzt);
     limpar();
     const QList<dadosAreaQzt> areas = m_conf->getAreasQzt();
     for (const dadosAreaQzt &a : areas) {
@@ -57,6 +59,7 @@ void frmCadAreaQzt::getAreasQztOk(uint16_t ticket)
         item->setData(Qt::UserRole, QVariant::fromValue<uint32_t>(a.getAreqztoid()));
         lstwAreaQzt->addItem(item);
     }
+    lugar.restaurar(lstwAreaQzt, [this] { on_edtFiltro_textChanged(edtFiltro->text()); });
     setEnabled(true);
 }
 

@@ -26,11 +26,13 @@ frmListaAusencia::frmListaAusencia(QWidget *parent, int32_t idMotorista, const Q
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
 
-    const QString formato = QLocale::system().dateFormat(QLocale::ShortFormat);
+    // The session's language, which start-up makes the default; the machine's may be another.
+    const QLocale idioma;
     lbTitulo->setTextFormat(Qt::PlainText);
     lbTitulo->setText(tr("%1 de %2 até %3", "driver, start, end")
-                          .arg(textoSimples(nomeMotorista), inicio.toString(formato),
-                               fim.toString(formato)));
+                          .arg(textoSimples(nomeMotorista),
+                               idioma.toString(inicio, QLocale::ShortFormat),
+                               idioma.toString(fim, QLocale::ShortFormat)));
     connect(conf, &cliConf::getAusenciaOk, this, &frmListaAusencia::getAusenciaOk);
     connect(this, &frmListaAusencia::getAusencias, conf, &cliConf::getAusencias);
     buscarAusencias();

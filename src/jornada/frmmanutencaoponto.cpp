@@ -91,12 +91,13 @@ void frmManutencaoPonto::acomodarTabelas()
 
 frmManutencaoPonto::~frmManutencaoPonto() = default;
 
-// The period's start and end in the system's short date-time format.
+// The period's start and end in the session language's short date-time format (QLocale(),
+// which start-up sets; the machine's language may be another).
 QStringList frmManutencaoPonto::extremosPeriodo() const
 {
-    const QString formato = QLocale::system().dateTimeFormat(QLocale::ShortFormat);
-    return {QLocale::system().toString(dataIni, formato),
-            QLocale::system().toString(dataFim, formato)};
+    const QLocale idioma;
+    return {idioma.toString(dataIni, QLocale::ShortFormat),
+            idioma.toString(dataFim, QLocale::ShortFormat)};
 }
 
 void frmManutencaoPonto::carregarDados()

@@ -28,6 +28,7 @@ enum class Mpba { Qualquer, Progressivo, Simples };
 struct DefAcao
 {
     const char *texto;
+    // Null for the two masking entries, which have no picture of their own.
     const char *icone;
     Slot slot;
 };
@@ -83,12 +84,12 @@ const DefComando COMANDOS[] = {
      UMA(QT_TRANSLATE_NOOP("sMenuDeFuncoes", "Tempo de envio de posições"),
          "tempo_envio_posicoes.png", cmdTempoEnvioPosicoes)},
     {7, Mpba::Qualquer, Comandos, Regra::Nenhuma,
-     UMA(QT_TRANSLATE_NOOP("sMenuDeFuncoes", "Mascaramento de entradas"),
-         "mascaramento_entradas.png", cmdMascaramentoEntradas)},
+     UMA(QT_TRANSLATE_NOOP("sMenuDeFuncoes", "Mascaramento de entradas"), nullptr,
+         cmdMascaramentoEntradas)},
     {8, Mpba::Qualquer, Comandos, Regra::Nenhuma,
      UMA(QT_TRANSLATE_NOOP("sMenuDeFuncoes", "Mascaramento de saí\u00AD"
                                              "das"),
-         "mascaramento_saidas.png", cmdMascaramentoSaidas)},
+         nullptr, cmdMascaramentoSaidas)},
     {9, Mpba::Qualquer, Menu, Regra::Desabilitar,
      UMA(QT_TRANSLATE_NOOP("sMenuDeFuncoes", "Ver posição no mapa"), "mapa.png", cmdVerMapa)},
     {11, Mpba::Qualquer, Menu, Regra::Desabilitar,
@@ -574,7 +575,7 @@ sMenuDeFuncoes::Perfil sMenuDeFuncoes::perfil(uint8_t m, uint8_t c)
 
 QAction *sMenuDeFuncoes::novaAcao(const char *texto, const QString &icone, QObject *dono)
 {
-    return new QAction(QIcon(PASTA_IMAGENS + icone), tr(texto), dono);
+    return new QAction(icone.isEmpty() ? QIcon() : QIcon(PASTA_IMAGENS + icone), tr(texto), dono);
 }
 
 void sMenuDeFuncoes::criarAcoesComandos()

@@ -8,6 +8,7 @@
 #include "motoristas/frmmotorista.h"
 #include "sessao/cliconf.h"
 #include "widgets/janelaguardada.h"
+#include "widgets/lugarlista.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -68,6 +69,7 @@ void frmCadMotorista::getListaMotoristasOk(QList<QStringList> linhas, uint16_t t
     VELTO_LOG(SDebug::Metodos, ">\n");
     if (!doMeuPedido(ticket))
         return;
+    const LugarLista lugar(lstwMotoristas);
     lstwMotoristas->clear();
     for (const QStringList &linha : qAsConst(linhas)) {
         const bool generico = linha.value(3).toInt() != 0;
@@ -82,6 +84,8 @@ void frmCadMotorista::getListaMotoristasOk(QList<QStringList> linhas, uint16_t t
             item->setToolTip(tr("Motorista Genérico"));
     }
     lstwMotoristas->sortItems(Qt::AscendingOrder);
+    lugar.restaurar(lstwMotoristas,
+                    [this] { on_ledFiltroNome_textChanged(ledFiltroNome->text()); });
     QDialog::show();
     emit getMotoristas(this);
 }

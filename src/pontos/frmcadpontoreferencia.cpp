@@ -4,6 +4,7 @@
 #include "comum/sdebug.h"
 #include "pontos/cadastrolista.h"
 #include "sessao/cliconf.h"
+#include "widgets/lugarlista.h"
 #include "widgets/perguntasimnao.h"
 
 #include <QHBoxLayout>
@@ -95,6 +96,7 @@ void frmCadPontoReferencia::getPontosReferenciaOk(uint16_t ticket)
 void frmCadPontoReferencia::carregaPontosReferencia()
 {
     VELTO_LOG(SDebug::Metodos, "carregaPontosReferencia()\n");
+    const LugarLista lugar(m_lstPontos);
     limpar();
     const QList<dadosPontoReferencia> pontos = m_conf->getPontosReferencia(false, false);
     for (const dadosPontoReferencia &p : pontos) {
@@ -102,6 +104,7 @@ void frmCadPontoReferencia::carregaPontosReferencia()
         item->setData(Qt::UserRole, QVariant::fromValue<uint32_t>(p.getPoreoid()));
         m_lstPontos->addItem(item);
     }
+    lugar.restaurar(m_lstPontos, [this] { edtFiltro_textChanged(m_edtFiltro->text()); });
 }
 
 void frmCadPontoReferencia::edtFiltro_textChanged(QString texto)

@@ -7,6 +7,7 @@
 #include "sessao/cliconf.h"
 #include "widgets/janelaguardada.h"
 #include "widgets/linhalista.h"
+#include "widgets/lugarlista.h"
 #include "widgets/perguntasimnao.h"
 
 #include <QCoreApplication>
@@ -140,6 +141,7 @@ void frmCadRota::limpar()
 void frmCadRota::carregaRotas()
 {
     VELTO_LOG(SDebug::Metodos, "carregaRotas()\n");
+    const LugarLista lugar(m_lstRotas);
     limpar();
     const QList<QStringList> linhas = m_conf->getRotas();
     // The first row holds the column names.
@@ -151,6 +153,7 @@ void frmCadRota::carregaRotas()
         item->setData(Qt::UserRole, r.value(COLUNA_ID));
         m_lstRotas->addItem(item);
     }
+    lugar.restaurar(m_lstRotas, [this] { edtFiltro_textChanged(m_edtFiltro->text()); });
 }
 
 void frmCadRota::edtFiltro_textChanged(QString texto)

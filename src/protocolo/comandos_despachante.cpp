@@ -139,8 +139,10 @@ int32_t comandos::nack_generico_erro_traduzido(tcpClient *origem, uint16_t nrCom
     QByteArray texto;
     if (lerRecusa(origem, nrComando, &texto) != 0)
         return -1;
-    // The server's text is a key of this context; untranslated it is read as UTF-8.
-    emit comandoRecusado(nrComando, nrTicket, tr(texto.constData()));
+    // The server writes Latin-1, as in every refusal; the catalogue's keys are UTF-8, so the
+    // text is decoded before the lookup (read raw, an accented key never matches and an
+    // untranslated accent comes out as a replacement character).
+    emit comandoRecusado(nrComando, nrTicket, tr(QString::fromLatin1(texto).toUtf8().constData()));
     return 0;
 }
 

@@ -8,8 +8,12 @@
 #include "protocolo/transacaoloja.h"
 #include "sessao/cliconf.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <zlib.h>
@@ -200,13 +204,44 @@ void comandos::mostrarRelatorio(const QByteArray &conteudo, uint32_t relatorio)
     m_janelaRelatorio = m_exibicaoRelatorio->mostrar(conteudo, m_conf, relatorio);
 }
 
+namespace {
+
+// A name typed without the type's extension gets it (the dialog's filter does not add it); a
+// file that exists is written as chosen, and an empty name, the operator's giving up, stays
+// empty.
+QString comExtensao(const QString &nome, const QString &extensao)
+{
+    const QString sufixo = QLatin1Char('.') + extensao;
+    if (nome.isEmpty() || nome.endsWith(sufixo) || QFileInfo::exists(nome))
+        return nome;
+    return nome + sufixo;
+}
+
+// The dialog opens on the file saved last; the first time, on a dated name in the user's
+// documents (the current folder is wherever the program was started from).
+QString nomeOferecido(const QString &lembrado, const QString &extensao)
+{
+    if (!lembrado.isEmpty())
+        return lembrado;
+    QString pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (pasta.isEmpty() || !QFileInfo(pasta).isDir())
+        pasta = QDir::homePath();
+    const QString nome
+        = QCoreApplication::translate("comandos", "relatorio_%1.%2")
+              .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")),
+                   extensao);
+    return QDir(pasta).filePath(nome);
+}
+
+} // namespace
+
 void comandos::salvarKml(const QByteArray &conteudo)
 {
     const QString extensao = QStringLiteral("kml");
-    QString nome = escolherArquivo(tr("Salvar o relatório no arquivo"), m_fileNameKml,
-                                   QStringLiteral("%1 (*.%1)").arg(extensao));
-    if (!nome.isEmpty() && !nome.endsWith(QLatin1String(".kml")))
-        nome += QLatin1String(".kml");
+    const QString nome = comExtensao(
+        escolherArquivo(tr("Salvar o relatório no arquivo"), nomeOferecido(m_fileNameKml, extensao),
+                        QStringLiteral("%1 (*.%1)").arg(extensao)),
+        extensao);
     m_fileNameKml = nome;
     if (nome.isEmpty()) {
         VELTO_LOG(SDebug::Rede, "%s\n", " desistiu de salvar");
@@ -225,8 +260,10 @@ void comandos::salvarPdfCsv(const QByteArray &conteudo, const QString &extensao,
 {
     QFile arquivo;
     for (;;) {
-        const QString nome = escolherArquivo(tr("Salvar o relatório no arquivo"), *lembrado,
-                                             QStringLiteral("%1 (*.%1)").arg(extensao));
+        const QString nome = comExtensao(
+            escolherArquivo(tr("Salvar o relatório no arquivo"), nomeOferecido(*lembrado, extensao),
+                            QStringLiteral("%1 (*.%1)").arg(extensao)),
+            extensao);
         if (nome.isEmpty()) {
             VELTO_LOG(SDebug::Rede, "%s\n", " desistiu de salvar");
             return;

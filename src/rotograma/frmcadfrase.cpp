@@ -5,6 +5,7 @@
 #include "rotograma/frmcadfrasepopup.h"
 #include "sessao/cliconf.h"
 #include "widgets/botaocadastro.h"
+#include "widgets/lugarlista.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -128,6 +129,7 @@ void frmCadFrase::getFraseOk(uint16_t ticket, QList<stFrase> frases)
     VELTO_LOG(SDebug::Metodos, ">\n");
     if (!m_conf || m_conf->getComando(ticket).solicitante != this)
         return;
+    const LugarLista lugar(m_lstTitFrases);
     m_lstTitFrases->clear();
     m_predefinidos.clear();
     m_frases.clear();
@@ -141,6 +143,7 @@ void frmCadFrase::getFraseOk(uint16_t ticket, QList<stFrase> frases)
         m_lstTitFrases->addItem(item);
         m_frases.append(f);
     }
+    lugar.restaurar(m_lstTitFrases, [this] { on_lndFiltro_textChanged(m_lndFiltro->text()); });
     show();
 }
 

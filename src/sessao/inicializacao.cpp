@@ -137,6 +137,16 @@ void Inicializacao::configurarProxyNavegador(QSettings &settings)
     }
 }
 
+bool Inicializacao::configurarNavegador(QSettings &settings, uint32_t usuarioEfetivo)
+{
+    configurarProxyNavegador(settings);
+    if (usuarioEfetivo != 0)
+        return false;
+    // The engine reads this before it starts its first process, the zygote that would abort.
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    return true;
+}
+
 QNetworkProxy Inicializacao::proxyNavegador()
 {
     const QString prefixo = QStringLiteral("--proxy-server=");

@@ -31,6 +31,11 @@ public:
     static bool protegerConfiguracao(const QSettings &settings);
     // Passes an enabled proxy to the embedded browser engine; must run before QApplication.
     static void configurarProxyNavegador(QSettings &settings);
+    // Everything the embedded browser engine must be told before QApplication: the proxy, and
+    // under the superuser (uid 0) no sandbox, which Chromium refuses to start there and whose
+    // failure takes the whole process with it at the first web view. True when the sandbox was
+    // turned off, for main() to log once the logger runs.
+    static bool configurarNavegador(QSettings &settings, uint32_t usuarioEfetivo);
     // The proxy the browser engine goes through: the one on the engine's command line, else
     // the application proxy, which the engine follows when it was given none.
     static QNetworkProxy proxyNavegador();

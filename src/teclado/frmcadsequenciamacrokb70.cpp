@@ -89,6 +89,8 @@ void frmCadSequenciaMacroKb70::getSequenciaMacroKb70Ok(uint16_t ticket)
         auto *item = new QListWidgetItem(s.getNome(), lstwSequenciaMacroKb70);
         item->setData(Qt::UserRole, s.getSqmoid());
     }
+    // The filter still typed hides what it hid before the reload.
+    on_edtFiltro_textChanged(edtFiltro->text());
     linhaLista::tornarAtual(lstwSequenciaMacroKb70, m_idAtual);
     QDialog::show();
 }

@@ -3,6 +3,7 @@
 #include "comum/sdebug.h"
 
 #include <QDesktopServices>
+#include <QMessageBox>
 #include <QUrl>
 
 frmChatLogin::frmChatLogin(QWidget *parent, const QString &enderecoChat, cliConf *conf)
@@ -18,9 +19,19 @@ void frmChatLogin::mostraTelaLogin(const QString &)
 {
     VELTO_LOG(SDebug::Metodos, "> mostraTelaLogin()\n");
     const QUrl url(m_enderecoChat, QUrl::TolerantMode);
-    if (!url.isValid() || !QDesktopServices::openUrl(url))
-        VELTO_LOG(SDebug::Erros, "Falha ao abrir a página do chat: %s\n",
-                  qPrintable(url.toDisplayString()));
+    if (url.isValid() && !url.isEmpty() && QDesktopServices::openUrl(url))
+        return;
+    VELTO_LOG(SDebug::Erros, "Falha ao abrir a página do chat: %s\n",
+              qPrintable(url.toDisplayString()));
+    // Without a browser the menu entry would do nothing visible: the operator is told, with
+    // the address to open by other means.
+    QMessageBox aviso(QMessageBox::Warning, tr("Chat-Online"),
+                      tr("Não foi possível abrir o chat no navegador.")
+                          + (url.isEmpty() ? QString()
+                                           : QStringLiteral("\n") + url.toDisplayString()),
+                      QMessageBox::Ok, parentWidget());
+    aviso.setTextFormat(Qt::PlainText);
+    aviso.exec();
 }
 
 void frmChatLogin::mostraTelaLogin()

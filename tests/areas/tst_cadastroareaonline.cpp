@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QTest>
 
 #include <memory>
@@ -160,6 +161,23 @@ private slots:
         lista()->sortByColumn(5, Qt::AscendingOrder);
         QCOMPARE(lista()->item(0, 1)->text(), QStringLiteral("Circulo"));
         QCOMPARE(lista()->item(3, 1)->text(), QStringLiteral("Retangulo"));
+    }
+
+    // An area's date is shown in the session's zone and language, not the server's zone nor
+    // the machine's language: 08:00 in São Paulo is 11:00 in UTC; a date alone stays a date.
+    void dataNaZonaEIdiomaDaSessao()
+    {
+        m_conf->setTimeZone(QTimeZone::utc());
+        m_conf->insArea(10, QStringLiteral("Sem hora"), 3, QStringLiteral("bia"),
+                        QStringLiteral("2024-02-03"), 0, 0);
+        const QLocale antes;
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        carregar();
+        const QString comHora = lista()->item(linhaDe(QStringLiteral("Poligono")), 5)->text();
+        const QString semHora = lista()->item(linhaDe(QStringLiteral("Sem hora")), 5)->text();
+        QLocale::setDefault(antes);
+        QCOMPARE(comHora, QStringLiteral("01/02/2024 11:00"));
+        QCOMPARE(semHora, QStringLiteral("03/02/2024"));
     }
 
     void filtroESelecionarTodos()

@@ -219,10 +219,8 @@ private slots:
                                          titulo = campo<QLabel>(l, "lbTitulo")->text();
                                          l->reject();
                                      });
-        const QString formato = QLocale::system().dateFormat(QLocale::ShortFormat);
-        QCOMPARE(titulo, QStringLiteral("Bruno de %1 até %2")
-                             .arg(QDate(2025, 1, 1).toString(formato),
-                                  QDate(2025, 2, 1).toString(formato)));
+        // In the session's language (pt_BR here), whatever the machine's.
+        QCOMPARE(titulo, QStringLiteral("Bruno de 01/01/2025 até 01/02/2025"));
         const Pacote p = pacote();
         QCOMPARE(p.codigo, uint16_t(Comando::GetAusencias));
         QCOMPARE(p.U(0), 7u);

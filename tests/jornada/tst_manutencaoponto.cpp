@@ -227,12 +227,12 @@ private slots:
         janela->getMacrosAjusteOk(
             m_conf->novoComando(Comando::BuscaMacroAjusteTempoDirecao, QVariant(), this), {});
         QVERIFY(m_resp->vistos().isEmpty());
-        const QLocale local = QLocale::system();
-        const QString formato = local.dateTimeFormat(QLocale::ShortFormat);
-        m_resp->responder(
-            QStringLiteral("Período: %1 até %2")
-                .arg(local.toString(m_inicio, formato), local.toString(m_fim, formato)),
-            QStringLiteral("OK"));
+        // The session's language, not the machine's.
+        const QLocale idioma;
+        m_resp->responder(QStringLiteral("Período: %1 até %2")
+                              .arg(idioma.toString(m_inicio, QLocale::ShortFormat),
+                                   idioma.toString(m_fim, QLocale::ShortFormat)),
+                          QStringLiteral("OK"));
         janela->getMacrosAjusteOk(ticket, {});
         QCOMPARE(m_resp->vistos().value(0).texto,
                  QStringLiteral("O motorista \"Ana Souza\" não possui macros no período "

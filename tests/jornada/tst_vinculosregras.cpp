@@ -212,6 +212,13 @@ private slots:
         QCOMPARE(tabela->rowCount(), 0);
         QCOMPARE(tabela->columnCount(), 2);
     }
+
+    // Titled as the menu entry that opens it, not with the form editor's default.
+    void tituloDaJanela()
+    {
+        frmRegrasxMotoristas janela(nullptr, m_conf.get());
+        QCOMPARE(janela.windowTitle(), QStringLiteral("Motoristas x regras"));
+    }
 };
 
 VELTO_REGISTRAR_TESTE(TstVinculosRegras)

@@ -144,6 +144,8 @@ private slots:
         QCOMPARE(atuador.count(), 0);
     }
 
+    // One row per command slot of the three families (20 output, 32 inhibit, 52 safe-mode
+    // slots): its question, request, code and state.
     void comandosDaTabela_data()
     {
         QTest::addColumn<QString>("slot");
@@ -152,41 +154,124 @@ private slots:
         QTest::addColumn<QString>("sinal");
         QTest::addColumn<int>("codigo");
         QTest::addColumn<int>("estado");
-        const auto linha = [](const char *slot, uint64_t bit, const char *pergunta,
+        const auto linha = [](const QString &slot, uint64_t bit, const QString &pergunta,
                               const char *sinal, int codigo, int estado) {
-            QTest::newRow(slot) << QString::fromLatin1(slot) << bit << QString::fromUtf8(pergunta)
-                                << QString::fromLatin1(sinal) << codigo << estado;
+            QTest::newRow(qPrintable(slot)) << slot << bit << pergunta
+                                            << QString::fromLatin1(sinal) << codigo << estado;
         };
-        linha("cmdSireneOn", 0x10, "Tem certeza que deseja ativar sirene?", "setAtuador", 240, 1);
-        linha("cmdTrava5RodaOn", 0x10, "Tem certeza que deseja destravar quinta roda?",
-              "setAtuador", 245, 1);
-        linha("cmdTrava5RodaOff", 0x10, "Tem certeza que deseja desativar trava de quinta roda?",
-              "setAtuador", 245, 0);
-        linha("cmdBuzzer2Off", 0x10, "Tem certeza que deseja desativar buzzer 2?", "setAtuador",
-              211, 0);
-        linha("cmdInibirTodosSensores", 0x800, "Tem certeza que deseja inibir todos os sensores?",
-              "setSensorInibicao", 0, 1);
-        linha("cmdDesinibirTodosSensores", 0x800,
-              "Tem certeza que deseja desinibir todos os sensores?", "setSensorInibicao", 0, 0);
-        linha("cmdSensorBauTraseiroInib", 0x800,
-              "Tem certeza que deseja inibir sensor bau traseiro?", "setSensorInibicao", 251, 1);
-        linha("cmdSensorTampaCombustivelDesinib", 0x800,
-              "Tem certeza que deseja desinibir tampa combustí\u00advel?", "setSensorInibicao", 206,
-              0);
-        linha("cmdTodasSaidasModoSeguroOn", 0x8000,
-              "Tem certeza que deseja ativar todas as saí\u00addas em modo seguro?",
-              "setModoSeguroSaida", 1, 1);
-        linha("cmdBloqueioMasterModoSeguroOff", 0x8000,
-              "Tem certeza que deseja desativar o modo seguro do bloqueio master?",
+        const QString certeza = QStringLiteral("Tem certeza que deseja ");
+        struct Par
+        {
+            const char *nome;
+            int codigo;
+            const char *liga;
+            const char *desliga;
+        };
+        // Outputs: slots <name>On / <name>Off.
+        const Par saidas[] = {
+            {"Sirene", 240, "ativar sirene?", "desativar sirene?"},
+            {"BloqueioMaster", 197, "ativar o bloqueio master?", "desativar o bloqueio master?"},
+            {"BloqueioFreioCarreta", 228, "ativar bloqueio de freio da Carreta?",
+             "desativar bloqueio de freio da Carreta?"},
+            {"Trava5Roda", 245, "destravar quinta roda?", "desativar trava de quinta roda?"},
+            {"TravaBau", 252, "ativar trava baú?", "desativar trava baú?"},
+            {"TravaBauLateral", 253, "ativar trava baú lateral?", "desativar trava baú lateral?"},
+            {"TravaBauTraseiro", 254, "ativar trava baú traseiro?",
+             "desativar trava baú traseiro?"},
+            {"Buzzer", 232, "ativar buzzer?", "desativar buzzer?"},
+            {"Buzzer2", 211, "ativar buzzer 2?", "desativar buzzer 2?"},
+            {"Pisca", 233, "ativar Pisca?", "desativar Pisca?"}};
+        // Each pair: slots cmd<name><liga> (state 1) and cmd<name><desliga> (state 0).
+        const auto pares = [&linha, &certeza](const auto &lista, const char *liga,
+                                              const char *desliga, uint64_t bit,
+                                              const char *sinal) {
+            for (const Par &p : lista) {
+                const QString nome = QStringLiteral("cmd") + QLatin1String(p.nome);
+                linha(nome + QLatin1String(liga), bit, certeza + QString::fromUtf8(p.liga), sinal,
+                      p.codigo, 1);
+                linha(nome + QLatin1String(desliga), bit, certeza + QString::fromUtf8(p.desliga),
+                      sinal, p.codigo, 0);
+            }
+        };
+        pares(saidas, "On", "Off", 0x10, "setAtuador");
+        linha(QStringLiteral("cmdInibirTodosSensores"), 0x800,
+              certeza + QStringLiteral("inibir todos os sensores?"), "setSensorInibicao", 0, 1);
+        linha(QStringLiteral("cmdDesinibirTodosSensores"), 0x800,
+              certeza + QStringLiteral("desinibir todos os sensores?"), "setSensorInibicao", 0, 0);
+        // Sensors: slots <name>Inib / <name>Desinib.
+        const Par sensores[] = {
+            {"ViolacaoPainel", 231, "inibir violação de painel?", "desinibir violação de painel?"},
+            {"SensorCapo", 243, "inibir sensor de capô?", "desinibir sensor de capô?"},
+            {"BracoArticulado", 242, "inibir sensor de braço articulado descarga?",
+             "desinibir sensor de braço articulado descarga?"},
+            {"Desengate", 241, "inibir desengate?", "desinibir desengate?"},
+            {"DesengateBitrem", 196, "inibir desengate bitrem?", "desinibir desengate bitrem?"},
+            {"DesengateCarreta", 227, "inibir desengate de carreta?",
+             "desinibir desengate de carreta?"},
+            {"SensorViolacao", 229, "inibir sensor violação?", "desinibir sensor violação?"},
+            {"SensorPortas", 246, "inibir sensor portas?", "desinibir sensor portas?"},
+            {"SensorPortaMotorista", 247, "inibir sensor porta motorista?",
+             "desinibir sensor porta motorista?"},
+            {"SensorPortaCarona", 248, "inibir sensor porta carona?",
+             "desinibir sensor porta carona?"},
+            {"SensorBau", 249, "inibir sensor baú?", "desinibir sensor baú?"},
+            {"SensorBauLateral", 250, "inibir sensor baú lateral?",
+             "desinibir sensor baú lateral?"},
+            {"SensorBauTraseiro", 251, "inibir sensor bau traseiro?",
+             "desinibir sensor baú traseiro?"},
+            {"SensorJanelas", 207, "inibir sensor janelas?", "desinibir sensor janelas?"},
+            {"SensorTampaCombustivel", 206, "inibir sensor tampa combustí\u00advel?",
+             "desinibir tampa combustí\u00advel?"}};
+        pares(sensores, "Inib", "Desinib", 0x800, "setSensorInibicao");
+        // Safe mode: slots <name>ModoSeguroOn / Off, "ativar"/"desativar" + subject.
+        struct Seguro
+        {
+            const char *nome;
+            int codigo;
+            const char *assunto;
+            const char *sinal;
+        };
+        const Seguro seguros[] = {
+            {"Sirene", 240, "sirene", "setModoSeguroSaida"},
+            {"BloqueioFreioCarreta", 228, "bloqueio de freio da carreta", "setModoSeguroSaida"},
+            {"Trava5Roda", 245, "quinta roda", "setModoSeguroSaida"},
+            {"TravaBau", 252, "trava baú", "setModoSeguroSaida"},
+            {"TravaBauLateral", 253, "trava baú lateral", "setModoSeguroSaida"},
+            {"TravaBauTraseiro", 254, "trava baú traseiro", "setModoSeguroSaida"},
+            {"Buzzer", 232, "buzzer", "setModoSeguroSaida"},
+            {"Pisca", 233, "pisca", "setModoSeguroSaida"},
+            {"TodasSaidas", 1, "todas as saí\u00addas", "setModoSeguroSaida"},
+            {"ViolacaoPainel", 231, "violação de painel", "setModoSeguroEntrada"},
+            {"SensorCapo", 243, "sensor de capô", "setModoSeguroEntrada"},
+            {"BracoArticulado", 242, "sensor de braço articulado descarga",
+             "setModoSeguroEntrada"},
+            {"Desengate", 241, "desengate", "setModoSeguroEntrada"},
+            {"DesengateBitrem", 196, "desengate bitrem", "setModoSeguroEntrada"},
+            {"DesengateCarreta", 227, "desengate de carreta", "setModoSeguroEntrada"},
+            {"SensorViolacao", 229, "sensor violação", "setModoSeguroEntrada"},
+            {"SensorPortas", 246, "sensor portas", "setModoSeguroEntrada"},
+            {"SensorPortaMotorista", 247, "sensor porta motorista", "setModoSeguroEntrada"},
+            {"SensorPortaCarona", 248, "sensor porta carona", "setModoSeguroEntrada"},
+            {"SensorBau", 249, "sensor baú", "setModoSeguroEntrada"},
+            {"SensorBauLateral", 250, "sensor baú lateral", "setModoSeguroEntrada"},
+            {"SensorBauTraseiro", 251, "sensor baú traseiro", "setModoSeguroEntrada"},
+            {"SensorJanelas", 207, "sensor janelas", "setModoSeguroEntrada"},
+            {"SensorTampaCombustivel", 206, "sensor tampa combustível", "setModoSeguroEntrada"},
+            {"TodasEntradas", 1, "todas as entradas", "setModoSeguroEntrada"}};
+        for (const Seguro &p : seguros) {
+            const QString nome = QStringLiteral("cmd") + QLatin1String(p.nome);
+            const QString assunto = QString::fromUtf8(p.assunto) + QStringLiteral(" em modo seguro?");
+            linha(nome + QStringLiteral("ModoSeguroOn"), 0x8000,
+                  certeza + QStringLiteral("ativar ") + assunto, p.sinal, p.codigo, 1);
+            linha(nome + QStringLiteral("ModoSeguroOff"), 0x8000,
+                  certeza + QStringLiteral("desativar ") + assunto, p.sinal, p.codigo, 0);
+        }
+        linha(QStringLiteral("cmdBloqueioMasterModoSeguroOn"), 0x8000,
+              certeza + QStringLiteral("ativar o modo seguro do bloqueio master?"),
+              "setModoSeguroSaida", 197, 1);
+        linha(QStringLiteral("cmdBloqueioMasterModoSeguroOff"), 0x8000,
+              certeza + QStringLiteral("desativar o modo seguro do bloqueio master?"),
               "setModoSeguroSaida", 197, 0);
-        linha("cmdSireneModoSeguroOn", 0x8000,
-              "Tem certeza que deseja ativar sirene em modo seguro?", "setModoSeguroSaida", 240, 1);
-        linha("cmdTodasEntradasModoSeguroOff", 0x8000,
-              "Tem certeza que deseja desativar todas as entradas em modo seguro?",
-              "setModoSeguroEntrada", 1, 0);
-        linha("cmdViolacaoPainelModoSeguroOn", 0x8000,
-              "Tem certeza que deseja ativar violação de painel em modo seguro?",
-              "setModoSeguroEntrada", 231, 1);
     }
 
     // Each command asks its own question and sends its request, code and state; without its
@@ -402,6 +487,26 @@ private slots:
         g->tabela->cmdBloqueioOn();
         QCOMPARE(bloquear.count(), 1);
         QCOMPARE(bloquear.at(0).at(1).value<uint32_t>(), 9u);
+    }
+
+    // The detailed question gives the position's date in the operator's zone, not the
+    // server's.
+    void bloqueioNaZonaDoOperador()
+    {
+        g->sessao.conf.setTimeZone(QTimeZone::utc());
+        veiculo(9, QStringLiteral("BLQ0001"));
+        Posicao p;
+        p.veioid = 9;
+        p.velocidade = 6;
+        p.ignicao = 1;
+        p.data = QStringLiteral("2024-03-03 14:02:10");
+        g->posicao(p);
+        selecionar(9);
+        r->responder(QStringLiteral("BLQ0001 - Envio de comando"), QStringLiteral("&Não"));
+        g->tabela->cmdBloqueioOn();
+        QCOMPARE(ultimoTexto(), QString::fromUtf8("Tem certeza que deseja bloquear este veículo?\n\n"
+                                                  "Velocidade: 6km/h\nIgnição: Ligada\n"
+                                                  "Data da última posição: 2024-03-03 17:02:10"));
     }
 
     // The panic test names the plate; the automatic pause and the pending-command request

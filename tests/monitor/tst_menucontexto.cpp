@@ -183,8 +183,10 @@ private slots:
         QTest::newRow("modelo 6 classe 177")
             << dlx
             << QStringList{"Comandos/Atuação/Ativar bloqueio", "Cancelar comando",
-                           "Comandos/Tempo de envio de posições", "Comandos/Requisitar posição"}
-            << QStringList{"Comandos/Atuação/Ativar sirene", "Ver posição no mapa/x",
+                           "Comandos/Tempo de envio de posições", "Comandos/Requisitar posição",
+                           "Ver posição no mapa"}
+            << QStringList{"Comandos/Atuação/Ativar sirene",
+                           "Comandos/Tempo de envio de posições ign desligada",
                            "Comandos/Inibição", "Início de operação"};
 
         VeiculoMenu inib;
@@ -255,6 +257,34 @@ private slots:
         QVERIFY(!evento.isAccepted());
         QVERIFY(!g.menu());
         QCOMPARE(g.operador.aberturas, 0);
+    }
+
+    // Pressed below the last row, the right button opens the current row's menu.
+    void cliqueAbaixoDaUltimaLinha()
+    {
+        GradeMenu g;
+        VeiculoMenu a;
+        VeiculoMenu b = a;
+        b.veioid = 9;
+        b.placa = QStringLiteral("MNU-0009");
+        g.inserir(a);
+        g.inserir(b);
+        g.tabela->resize(600, 400);
+        g.tabela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g.tabela.get()));
+        g.tabela->setCurrentCell(g.tabela->buscarLinhaVeiculo(b.veioid), 0);
+        QWidget *area = g.tabela->viewport();
+        const QPoint abaixo(10, area->height() - 5);
+        QVERIFY(!g.tabela->indexAt(abaixo).isValid());
+        QTest::mousePress(area, Qt::RightButton, Qt::NoModifier, abaixo);
+        QContextMenuEvent evento(QContextMenuEvent::Mouse, abaixo, area->mapToGlobal(abaixo));
+        evento.setAccepted(false);
+        g.tabela->contextMenuEvent(&evento);
+        QTest::mouseRelease(area, Qt::RightButton, Qt::NoModifier, abaixo);
+        QVERIFY(evento.isAccepted());
+        QCOMPARE(g.operador.aberturas, 1);
+        QVERIFY(g.menu());
+        QCOMPARE(g.menu()->title(), b.placa);
     }
 
     void cadaCliqueSubstituiOMenu()

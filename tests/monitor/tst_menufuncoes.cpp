@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -534,6 +535,15 @@ private slots:
             ++comIcone;
         }
         QVERIFY(comIcone > 120);
+        // The masking entries have no picture of their own.
+        for (const QString &texto : semIcone.mid(0, 2)) {
+            const auto mascaramento = std::find_if(acoes.cbegin(), acoes.cend(),
+                                                   [&texto](const QAction *acao) {
+                                                       return acao->text() == texto;
+                                                   });
+            QVERIFY2(mascaramento != acoes.cend(), qPrintable(texto));
+            QVERIFY2((*mascaramento)->icon().isNull(), qPrintable(texto));
+        }
     }
 
     void sireneChegaAoSlot()
@@ -552,11 +562,8 @@ private slots:
         RespondedorDialogos respondedor;
         respondedor.responder("Envio de comando", "&Sim");
         sirene->trigger();
-        if (respondedor.pendentes() == 1) {
-            // The slot does not ask yet; the connection is what the menu owns.
-            QVERIFY(c.liga(sirene, &tabelaMonitor::cmdSireneOn));
-            return;
-        }
+        // The slot asked, and the answer sent the command.
+        QCOMPARE(respondedor.pendentes(), 0);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(1).toUInt(), v.veioid);
         QCOMPARE(spy.at(0).at(2).value<uint8_t>(), uint8_t(240));

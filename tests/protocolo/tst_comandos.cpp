@@ -754,8 +754,12 @@ void TesteComandos::recusaTraduzidaDoCodigo220_data()
                                        << QStringLiteral("Wrong number of parameters");
     QTest::newRow("fora do catálogo")
         << QByteArray("Macro inexistente") << QStringLiteral("Macro inexistente");
-    QTest::newRow("UTF-8") << QByteArray("Sequ\xC3\xAAncia inv\xC3\xA1lida")
-                           << QStringLiteral("Sequência inválida");
+    // The server's bytes are Latin-1, accented keys included.
+    QTest::newRow("acentuado fora do catálogo")
+        << QByteArray("Sequ\xEAncia inv\xE1lida") << QStringLiteral("Sequência inválida");
+    QTest::newRow("acentuado do catálogo")
+        << QByteArray("Arquivo de sequ\xEAncia inv\xE1lido")
+        << QStringLiteral("Invalid sequence file");
 }
 
 void TesteComandos::recusaTraduzidaDoCodigo220()
@@ -765,6 +769,8 @@ void TesteComandos::recusaTraduzidaDoCodigo220()
     tradutorMemoria tradutor;
     tradutor.textos.insert(QByteArray("Erro na quantidade de parametros"),
                            QStringLiteral("Wrong number of parameters"));
+    tradutor.textos.insert(QStringLiteral("Arquivo de sequência inválido").toUtf8(),
+                           QStringLiteral("Invalid sequence file"));
     QCoreApplication::installTranslator(&tradutor);
 
     parLoopback par;

@@ -439,12 +439,19 @@ void TesteRespostasRelatorios::pdfGravaComONomeEscolhido()
 {
     const QByteArray pdf = "%PDF-1.4\n%%EOF\n";
     const uint16_t ticket = pedidoDownload(comandos::Pdf);
-    const QString caminho = m_pasta->filePath(QStringLiteral("relatorio"));
-    responderDialogos({caminho});
+    // Typed without the extension, which the dialog's filter does not add.
+    responderDialogos({m_pasta->filePath(QStringLiteral("relatorio"))});
+    const QString caminho = m_pasta->filePath(QStringLiteral("relatorio.pdf"));
     QSignalSpy evento(m_comandos.get(), &comandos::novoEvento);
     entregar(downloadRelatorio(ticket, pdf));
-    QCOMPARE(m_dialogos, QStringList{TITULO_SALVAR + QStringLiteral("||pdf (*.pdf)")});
-    QCOMPARE(QDir(m_pasta->path()).entryList(QDir::Files), QStringList{"relatorio"});
+    // The first dialog offers a dated name in the user's own folders, not the current one.
+    QCOMPARE(m_dialogos.size(), 1);
+    const QRegularExpression oferecido(
+        QStringLiteral("^%1\\|%2/(Documents/)?relatorio_\\d{8}_\\d{6}\\.pdf\\|pdf \\(\\*\\.pdf\\)$")
+            .arg(QRegularExpression::escape(TITULO_SALVAR),
+                 QRegularExpression::escape(QDir::homePath())));
+    QVERIFY2(oferecido.match(m_dialogos.first()).hasMatch(), qPrintable(m_dialogos.first()));
+    QCOMPARE(QDir(m_pasta->path()).entryList(QDir::Files), QStringList{"relatorio.pdf"});
     QCOMPARE(lerArquivo(caminho), pdf);
     QCOMPARE(m_comandos->getFileNamePdf(), caminho);
     QCOMPARE(evento.count(), 1);
@@ -478,9 +485,9 @@ void TesteRespostasRelatorios::pdfTentaDeNovoEGrava()
     entregar(downloadRelatorio(ticket, "%PDF-1.4\n"));
     QCOMPARE(m_perguntas.size(), 2);
     QCOMPARE(m_dialogos.size(), 3);
-    // Each new dialog starts at the name chosen last.
-    QCOMPARE(m_dialogos.at(1),
-             TITULO_SALVAR + QLatin1Char('|') + inexistente + QStringLiteral("|pdf (*.pdf)"));
+    // Each new dialog starts at the name chosen last, with its extension.
+    QCOMPARE(m_dialogos.at(1), TITULO_SALVAR + QLatin1Char('|') + inexistente
+                                   + QStringLiteral(".pdf|pdf (*.pdf)"));
     QCOMPARE(lerArquivo(caminho), QByteArray("%PDF-1.4\n"));
     QCOMPARE(evento.count(), 1);
 }

@@ -373,6 +373,40 @@ private slots:
         qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     }
 
+    // Chromium aborts the whole process at its first web view when it runs as root with its
+    // sandbox on; the program, not only the tests' environment, must turn it off there.
+    void sandboxDoNavegador_data()
+    {
+        QTest::addColumn<uint>("usuario");
+        QTest::addColumn<bool>("semSandbox");
+        QTest::newRow("root") << 0u << true;
+        QTest::newRow("usuario comum") << 1000u << false;
+    }
+
+    void sandboxDoNavegador()
+    {
+        QFETCH(uint, usuario);
+        QFETCH(bool, semSandbox);
+        const bool noAmbiente = qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX");
+        const QByteArray doAmbiente = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
+        qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+        QTemporaryDir dir;
+        QSettings settings(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("janProxy/habilitado"), true);
+        settings.setValue(QStringLiteral("janProxy/host"), QStringLiteral("proxy.local"));
+        settings.setValue(QStringLiteral("janProxy/porta"), QStringLiteral("3128"));
+        const bool informado = Inicializacao::configurarNavegador(settings, usuario);
+        const bool desligada = qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX");
+        const QByteArray opcoes = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        if (noAmbiente)
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", doAmbiente);
+        qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        QCOMPARE(informado, semSandbox);
+        QCOMPARE(desligada, semSandbox);
+        // The proxy still reaches the engine either way.
+        QCOMPARE(opcoes, QByteArray("--proxy-server=proxy.local:3128"));
+    }
+
     // What the engine was given on its command line wins; without it, the application proxy.
     void proxyUsadoPeloNavegador_data()
     {

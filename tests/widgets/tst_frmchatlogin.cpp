@@ -3,9 +3,12 @@
 #include "sessao/cliconf.h"
 #include "widgets/frmchatlogin.h"
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -34,6 +37,7 @@ private slots:
     void formulario();
     void abrePaginaNoNavegador();
     void fechadoPelaPagina();
+    void semNavegadorAvisa();
 
 private:
     NavegadorFalso m_navegador;
@@ -85,6 +89,26 @@ void TstFrmChatLogin::fechadoPelaPagina()
                                       Q_RETURN_ARG(int, resultado)));
     QCOMPARE(resultado, 0);
     QVERIFY(!janela.isVisible());
+}
+
+// No browser took the page (none installed, or no address to open): the operator is told so
+// instead of nothing happening.
+void TstFrmChatLogin::semNavegadorAvisa()
+{
+    cliConf conf;
+    frmChatLogin janela(nullptr, QString(), &conf);
+    QString visto;
+    QTimer::singleShot(0, [&visto] {
+        auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!caixa)
+            return;
+        visto = caixa->windowTitle() + QLatin1Char('|') + caixa->text();
+        caixa->accept();
+    });
+    janela.mostraTelaLogin();
+    QCOMPARE(visto.section(QLatin1Char('|'), 0, 0), QStringLiteral("Chat-Online"));
+    QVERIFY2(visto.contains(QStringLiteral("Não foi possível abrir o chat no navegador.")),
+             qPrintable(visto));
 }
 
 VELTO_REGISTRAR_TESTE(TstFrmChatLogin)
