@@ -151,10 +151,12 @@ void medirImagem(int lado, Metas &metas)
     const double antes = picoMiB();
     QSignalSpy recusada(c.cmd.get(), &comandos::comandoRecusado);
     // A refused picture is told in a notice, logged where no box is installed: the refusal
-    // written after it tells that the handler is done.
+    // written after it tells that the handler is done, and the idle decoder that the picture
+    // was shown or refused.
     const qint64 ms = c.entregar(resposta(Comando::GetMapaImagem, ticket, corpo) + SENTINELA,
                                  [&] {
-                                     return anunciada.count() + recusada.count() > 0
+                                     return (anunciada.count() + recusada.count() > 0
+                                             && c.cmd->decodificadorImagens()->pendentes() == 0)
                                             || c.cliente->fluxoPerdido();
                                  });
     std::printf("imagem do mapa, PNG de %d bytes declarando %d x %d: %lld ms, pico +%.1f MiB, %s "
