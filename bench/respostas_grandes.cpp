@@ -164,10 +164,15 @@ void medirImagem(int lado, Metas &metas)
     const QByteArray corpo = bloco({s(0, "C"), s(1, "UF"), U(2, uint32_t(png.size()))}) + png;
     QSignalSpy recusada(c.cmd.get(), &comandos::comandoRecusado);
     // A refused picture is told in a notice, logged where no box is installed: the refusal
-    // written after it tells that the handler is done.
+    // written after it tells that the handler is done, and the idle decoder that the picture
+    // was shown or refused.
     const Conexao::Entrega e = c.entregar(
         resposta(Comando::GetMapaImagem, ticket, corpo) + SENTINELA,
-        [&] { return anunciada.count() + recusada.count() > 0 || c.cliente->fluxoPerdido(); },
+        [&] {
+            return (anunciada.count() + recusada.count() > 0
+                    && c.cmd->decodificadorImagens()->pendentes() == 0)
+                   || c.cliente->fluxoPerdido();
+        },
         metas, "imagem do mapa");
     std::printf("imagem do mapa, PNG de %d bytes declarando %d x %d: %lld ms, pico +%.1f MiB, %s "
                 "%s\n",

@@ -39,10 +39,11 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 # Seconds per input, under the sanitizers and without optimisation: the first input also pays
 # for Qt's fonts (2-3 s on a loaded machine); a bounded text takes well under a second, an
-# unbounded one minutes.
+# unbounded one minutes. A picture's decode stops at its own deadline (two seconds of the
+# processor), so one that runs past five was let through by the pre-check.
 prazo() {
     case "$1" in
-        relatorio|htmlservidor) echo 5 ;;
+        relatorio|htmlservidor|imagens) echo 5 ;;
         *) echo 10 ;;
     esac
 }

@@ -1,10 +1,12 @@
 #include "comum/imagemlimitada.h"
 
-#include <QBuffer>
+#include <QIODevice>
 #include <QImageReader>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
+#include <time.h>
 
 namespace {
 
@@ -94,6 +96,111 @@ QSize tamanhoGif(const QByteArray &b)
     return QSize();
 }
 
+// The scans up to the end of the picture, counted up to one past 'limite'; -1 when a marker
+// segment runs past the end of the bytes, which no whole picture does and which Qt's source
+// manager would feed to libjpeg two bytes of a made-up end at a time (a 270-byte file: half
+// a second). Outside a marker segment every byte but 0xFF is entropy-coded data (or garbage,
+// which libjpeg skips too), so one pass finds every marker.
+int varredurasJpeg(const QByteArray &b, int limite)
+{
+    int varreduras = 0;
+    int i = 2;
+    while (i + 1 < b.size() && varreduras <= limite) {
+        if (quint8(b[i]) != 0xFF) {
+            ++i;
+            continue;
+        }
+        const int marca = quint8(b[i + 1]);
+        // A stuffed zero, a fill byte, a restart or the arithmetic coder's temporary marker
+        // carries no length.
+        if (marca == 0xFF) {
+            ++i;
+            continue;
+        }
+        if (marca == 0x00 || marca == 0x01 || (marca >= 0xD0 && marca <= 0xD7)) {
+            i += 2;
+            continue;
+        }
+        if (marca == 0xD9)
+            break;
+        if (i + 4 > b.size())
+            return -1;
+        if (marca == 0xDA)
+            ++varreduras;
+        const int comprimento = medio(b, i + 2);
+        if (comprimento < 2 || i + 2 + comprimento > b.size())
+            return -1;
+        i += 2 + comprimento;
+    }
+    return varreduras;
+}
+
+// The bytes a pixel takes once decoded: Qt gives a PNG of 16 bits a sample 64 bits a pixel.
+int bytesPorPixelPng(const QByteArray &b)
+{
+    constexpr int PROFUNDIDADE = 24; // in IHDR: width, height, then the bits a sample
+    return b.size() > PROFUNDIDADE && quint8(b[PROFUNDIDADE]) == 16 ? 8 : 4;
+}
+
+// What decoding costs beyond the pixels: a JPEG pays every scan in full; a PNG of 16 bits a
+// sample takes twice the memory of the pixels the kind allows, and its decode more than
+// twice the time (2048 x 2048 of them: half a second).
+ImagemLimitada::Falha custo(ImagemLimitada::Formato formato, const QByteArray &b,
+                            const QSize &tamanho, const ImagemLimitada::Tipo &tipo)
+{
+    using F = ImagemLimitada::Falha;
+    switch (formato) {
+    case ImagemLimitada::Formato::Jpeg: {
+        const int varreduras = varredurasJpeg(b, ImagemLimitada::VARREDURAS_MAXIMAS);
+        if (varreduras < 0)
+            return F::Ilegivel;
+        return varreduras <= ImagemLimitada::VARREDURAS_MAXIMAS ? F::Nenhuma : F::Custosa;
+    }
+    case ImagemLimitada::Formato::Png:
+        return qint64(tamanho.width()) * tamanho.height() * bytesPorPixelPng(b) <= tipo.pixels * 4
+                   ? F::Nenhuma
+                   : F::Custosa;
+    case ImagemLimitada::Formato::Gif:
+        break;
+    }
+    return F::Nenhuma;
+}
+
+// The bytes as the decoder reads them, that fail every read once the deadline is past. Not a
+// QBuffer, which Qt's JPEG handler would hand to libjpeg whole: this one goes a few
+// kilobytes a read, so a decode that runs late meets the end of its data soon.
+class LeituraComPrazo : public QIODevice
+{
+public:
+    LeituraComPrazo(const QByteArray &bytes, const ImagemLimitada::Prazo &prazo)
+        : m_bytes(bytes)
+        , m_prazo(prazo)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    bool esgotada() const { return m_esgotada; }
+    qint64 size() const override { return m_bytes.size(); }
+
+protected:
+    qint64 readData(char *destino, qint64 maximo) override
+    {
+        if (m_prazo.esgotado()) {
+            m_esgotada = true;
+            return -1;
+        }
+        const qint64 n = qBound<qint64>(0, m_bytes.size() - pos(), maximo);
+        std::memcpy(destino, m_bytes.constData() + pos(), size_t(n));
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    const QByteArray &m_bytes;
+    const ImagemLimitada::Prazo &m_prazo;
+    bool m_esgotada = false;
+};
+
 struct Cabecalho
 {
     ImagemLimitada::Formato formato;
@@ -116,6 +223,13 @@ const Cabecalho *formatoDe(const QByteArray &bytes)
     return achado == std::end(conhecidos) ? nullptr : achado;
 }
 
+qint64 tempoDaLinhaNs()
+{
+    timespec agora{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &agora);
+    return qint64(agora.tv_sec) * 1000000000 + agora.tv_nsec;
+}
+
 bool cabe(const QSize &tamanho, const ImagemLimitada::Tipo &tipo)
 {
     return tamanho.width() <= tipo.maximo.width() && tamanho.height() <= tipo.maximo.height()
@@ -124,37 +238,81 @@ bool cabe(const QSize &tamanho, const ImagemLimitada::Tipo &tipo)
 
 } // namespace
 
-ImagemLimitada::Resultado ImagemLimitada::ler(QIODevice *origem, const Tipo &tipo)
+ImagemLimitada::Prazo::Prazo(int ms, const std::atomic_bool *cancelado)
+    : m_fimNs(tempoDaLinhaNs() + qint64(ms) * 1000000)
+    , m_cancelado(cancelado)
+{}
+
+bool ImagemLimitada::Prazo::esgotado() const
 {
-    Resultado resultado;
-    const QByteArray inicio = origem->peek(BYTES_CABECALHO);
+    return (m_cancelado && m_cancelado->load()) || tempoDaLinhaNs() >= m_fimNs;
+}
+
+namespace {
+
+// The format and the size from the picture's first bytes: the format's header, when the kind
+// takes the format and the size fits; none, with the reason in 'resultado', otherwise.
+const Cabecalho *examinar(const QByteArray &inicio, const ImagemLimitada::Tipo &tipo,
+                          ImagemLimitada::Resultado &resultado)
+{
     const Cabecalho *cabecalho = formatoDe(inicio);
     if (!cabecalho || !tipo.formatos.testFlag(cabecalho->formato))
-        return resultado;
+        return nullptr;
     resultado.tamanho = cabecalho->tamanho(inicio);
     if (!resultado.tamanho.isValid() || resultado.tamanho.isEmpty())
-        return resultado;
+        return nullptr;
     if (!cabe(resultado.tamanho, tipo)) {
-        resultado.falha = Falha::GrandeDemais;
+        resultado.falha = ImagemLimitada::Falha::GrandeDemais;
+        return nullptr;
+    }
+    return cabecalho;
+}
+
+} // namespace
+
+ImagemLimitada::Resultado ImagemLimitada::ler(QIODevice *origem, const Tipo &tipo,
+                                              const Prazo &prazo)
+{
+    // Nothing past the header is read for a picture its header already refuses.
+    Resultado resultado;
+    if (!examinar(origem->peek(BYTES_CABECALHO), tipo, resultado))
+        return resultado;
+    const QByteArray bytes = origem->read(BYTES_MAXIMOS + 1);
+    if (bytes.size() > BYTES_MAXIMOS)
+        return Resultado();
+    return ler(bytes, tipo, prazo);
+}
+
+ImagemLimitada::Resultado ImagemLimitada::ler(const QByteArray &bytes, const Tipo &tipo,
+                                              const Prazo &prazo)
+{
+    Resultado resultado;
+    const Cabecalho *cabecalho = examinar(
+        QByteArray::fromRawData(bytes.constData(), int(qMin<qint64>(bytes.size(), BYTES_CABECALHO))),
+        tipo, resultado);
+    if (!cabecalho)
+        return resultado;
+    const Falha falha = custo(cabecalho->formato, bytes, resultado.tamanho, tipo);
+    if (falha != Falha::Nenhuma) {
+        resultado.falha = falha;
         return resultado;
     }
     // Only the format told from the bytes decodes: no other handler gets to guess.
-    QImageReader leitor(origem, cabecalho->nome);
+    LeituraComPrazo origem(bytes, prazo);
+    QImageReader leitor(&origem, cabecalho->nome);
     leitor.setAutoDetectImageFormat(false);
     resultado.imagem = leitor.read();
+    // A decoder whose data ended early may still give what it had: it is not the picture.
+    if (origem.esgotada() || prazo.esgotado()) {
+        resultado.imagem = QImage();
+        resultado.falha = Falha::Esgotada;
+        return resultado;
+    }
     // What the header said is what was decoded; no handler grows the picture past it.
     if (!cabe(resultado.imagem.size(), Tipo(resultado.tamanho)))
         resultado.imagem = QImage();
     resultado.falha = resultado.imagem.isNull() ? Falha::Ilegivel : Falha::Nenhuma;
     return resultado;
-}
-
-ImagemLimitada::Resultado ImagemLimitada::ler(const QByteArray &bytes, const Tipo &tipo)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return ler(&buffer, tipo);
 }
 
 QString ImagemLimitada::textoGrandeDemais(const QSize &tamanho, const QSize &maximo)

@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QString>
 
+#include <atomic>
+
 class QIODevice;
 
 // Decodes a picture from outside (the server, a map service, a file the operator picks) only
@@ -15,6 +17,10 @@ class QIODevice;
 // decoded, and a container (an icon's directory) can claim a size its embedded picture does
 // not have. The format is told from the bytes and the size from the format's own header
 // (PNG's IHDR, JPEG's frame, GIF's screen and first frame), read before anything is decoded.
+// What the size does not tell is checked too, in one pass over the bytes: a progressive JPEG
+// pays a pass over the whole picture for every scan, and a PNG of 16 bits a sample decodes
+// to twice the memory of one of 8. Every decode has a deadline; past it, the picture is given
+// up. Reentrant: a worker thread may decode while another does.
 class ImagemLimitada
 {
     Q_DECLARE_TR_FUNCTIONS(ImagemLimitada)
@@ -33,6 +39,15 @@ public:
     // A driver's photo is kept at the size the driver editor imports.
     static constexpr int LARGURA_FOTO_MOTORISTA = 320;
     static constexpr int ALTURA_FOTO_MOTORISTA = 200;
+
+    // The most scans a JPEG may have. libjpeg's own progressions have ten (eighteen for
+    // four components); each scan runs over every block of the picture again, so a few
+    // bytes a scan buy thousands of passes: 2,000 scans of 2048 x 2048 in 46 KB cost a
+    // second of decoding, 20,000 ten.
+    static constexpr int VARREDURAS_MAXIMAS = 64;
+    // The processor time a decode may take: an honest picture of any kind takes a fraction of
+    // it (2048 x 2048 pixels: a tenth to a third of a second).
+    static constexpr int PRAZO_MS = 2000;
 
     enum class Formato { Png = 0x1, Jpeg = 0x2, Gif = 0x4 };
     Q_DECLARE_FLAGS(Formatos, Formato)
@@ -54,7 +69,23 @@ public:
         qint64 pixels;
     };
 
-    enum class Falha { Nenhuma, Ilegivel, GrandeDemais };
+    // Ends a decode: past its deadline, or once another thread sets the flag it watches. The
+    // deadline counts the processor time of the thread that makes it, which must be the one
+    // that decodes: what the picture costs, however busy the machine is.
+    class Prazo
+    {
+    public:
+        Prazo(int ms = PRAZO_MS, const std::atomic_bool *cancelado = nullptr);
+        bool esgotado() const;
+
+    private:
+        qint64 m_fimNs;
+        const std::atomic_bool *m_cancelado;
+    };
+
+    // Custosa: its size fits, but not what decoding it would cost (scans, bits a sample).
+    // Esgotada: the decode ran past its deadline or was called off.
+    enum class Falha { Nenhuma, Ilegivel, GrandeDemais, Custosa, Esgotada };
 
     struct Resultado
     {
@@ -64,8 +95,13 @@ public:
         Falha falha = Falha::Ilegivel;
     };
 
-    static Resultado ler(QIODevice *origem, const Tipo &tipo = Tipo());
-    static Resultado ler(const QByteArray &bytes, const Tipo &tipo = Tipo());
+    // Reads the device whole once its header passed (at most BYTES_MAXIMOS; a longer one is
+    // unreadable).
+    static Resultado ler(QIODevice *origem, const Tipo &tipo = Tipo(), const Prazo &prazo = Prazo());
+    static Resultado ler(const QByteArray &bytes, const Tipo &tipo = Tipo(),
+                         const Prazo &prazo = Prazo());
+    // The largest encoded picture read from a device: twice the largest the server may send.
+    static constexpr qint64 BYTES_MAXIMOS = 32 * 1024 * 1024;
 
     static QSize limitePadrao() { return QSize(LADO_MAXIMO, LADO_MAXIMO); }
     static QSize limiteMapa() { return QSize(LADO_MAPA, LADO_MAPA); }

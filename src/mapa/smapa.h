@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comum/decodificadorimagens.h"
 #include "comum/ponto.h"
 #include "dados/dadosareaqzt.h"
 #include "dados/dadospontoreferencia.h"
@@ -300,6 +301,7 @@ private:
     // one; a request that kept no viewport fits any.
     bool vistaAtual(const QVariant &vistaPedida) const;
     void imagemBaixada(QNetworkReply *resposta);
+    void imagemDecodificada(const ImagemLimitada::Resultado &lida);
     void deslocar(double fracaoX, double fracaoY);
     // The positions report's trail, read from the store a part at a time for a turn's time,
     // then on the next turn, at most PONTOS_TRILHA of its positions drawn; the last part
@@ -391,6 +393,8 @@ private:
     QNetworkAccessManager *m_rede = nullptr;
     // The picture being fetched from an HTTP source; a newer viewport replaces it.
     QPointer<QNetworkReply> m_download;
+    // Decodes the fetched pictures away from the event loop; a newer one drops an older.
+    DecodificadorImagens *const m_imagens = new DecodificadorImagens(this);
     QBuffer *m_buffer1 = nullptr;
     QBuffer *m_buffer2 = nullptr;
     QWidget *m_legenda = nullptr;

@@ -38,6 +38,7 @@ void sMapa::downloadFile()
         m_download = nullptr;
         anterior->abort();
     }
+    m_imagens->descartar(this, 0);
     QNetworkRequest pedido(url);
     pedido.setTransferTimeout(TEMPO_LIMITE_MS);
     QNetworkReply *resposta = m_rede->get(pedido);
@@ -66,8 +67,12 @@ void sMapa::imagemBaixada(QNetworkReply *resposta)
         mostrarMensagem(tr("Falha ao obter o mapa: %1").arg(resposta->errorString()), 5000);
         return;
     }
-    const ImagemLimitada::Resultado lida = ImagemLimitada::ler(resposta->read(TAMANHO_MAXIMO),
-                                                               ImagemLimitada::tipoMapa());
+    m_imagens->decodificar(this, 0, resposta->read(TAMANHO_MAXIMO), ImagemLimitada::tipoMapa(),
+                           [this](const ImagemLimitada::Resultado &lida) { imagemDecodificada(lida); });
+}
+
+void sMapa::imagemDecodificada(const ImagemLimitada::Resultado &lida)
+{
     if (lida.falha == ImagemLimitada::Falha::GrandeDemais) {
         mostrarMensagem(tr("O servidor de mapas enviou uma imagem grande demais (%1 x %2).")
                             .arg(lida.tamanho.width())

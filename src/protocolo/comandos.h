@@ -15,6 +15,7 @@
 #include "comum/comando.h"
 #include "comum/eventoservidor.h"
 #include "comum/gruposrotograma.h"
+#include "comum/decodificadorimagens.h"
 #include "comum/imagemlimitada.h"
 #include "comum/mapintstr.h"
 #include "comum/stausencia.h"
@@ -75,6 +76,8 @@ public:
     tratador tratadorEvento(uint16_t nrComando) const;
 
     cliConf *conf() const { return m_conf; }
+    // Where the answers' pictures are decoded.
+    DecodificadorImagens *decodificadorImagens() const { return m_imagens; }
 
     // The code's description, translated in the context "comandos".
     static QString getDescricaoComando(uint16_t nrComando);
@@ -833,10 +836,15 @@ private:
     // A picture answer that cannot be read: reported as an unexpected answer, and the stream
     // is lost, since the picture's bytes cannot be told from the next packet.
     int32_t falhaImagem(tcpClient *origem, uint16_t nrComando, const char *motivo);
-    // The picture in the bytes, in a format and within the limit of its kind; null, and the
-    // operator told under 'titulo', when it is none of them ('erro') or its header claims more.
-    static QImage decodificarImagem(const QByteArray &bytes, const ImagemLimitada::Tipo &tipo,
-                                    const QString &titulo, const QString &erro);
+    // Decodes an answer's picture away from the event loop for the object that asked for it
+    // (ticket 'nrTicket') and hands it as a pixmap to 'anunciar' on this thread (never without
+    // the windowing system, which a pixmap needs: a headless run has no window to show it
+    // in). A picture that is not one of its kind ('erro'), costs more than its kind allows or
+    // was not decoded in time is told to the operator under 'titulo' instead. A newer picture
+    // for the same object, or the object's end, drops it unseen.
+    void decodificarImagem(uint16_t nrTicket, const QByteArray &bytes,
+                           const ImagemLimitada::Tipo &tipo, const QString &titulo,
+                           const QString &erro, const std::function<void(const QPixmap &)> &anunciar);
     // Reads a list answer that is not stored (defined in protocolo/repasselista.h).
     template <typename Elemento, typename Acumular, typename Anunciar>
     int32_t repassarLista(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
@@ -994,6 +1002,7 @@ private:
     std::array<tratador, NUM_COMANDOS> tabelaNack{};
     std::array<tratador, NUM_EVENTOS> tabelaEvt{};
     cliConf *m_conf;
+    DecodificadorImagens *const m_imagens = new DecodificadorImagens(this);
 
     // --- requests and answers of families not built yet
 signals:

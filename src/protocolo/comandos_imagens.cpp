@@ -6,7 +6,6 @@
 #include "protocolo/destinoparametro.h"
 #include "protocolo/tcpclient.h"
 
-#include <QGuiApplication>
 #include <QPixmap>
 
 #include <limits>
@@ -46,15 +45,11 @@ int32_t comandos::ack_getUltimaImagem(tcpClient *origem, uint16_t nrComando, uin
         emit getUltimaImagemOk(nrTicket, QString(), QPixmap());
         return 0;
     }
-    const QImage imagem = decodificarImagem(bytes, ImagemLimitada::tipoCamera(),
-                                            tr("última imagem"),
-                                            tr("Erro ao obter a última imagem."));
-    if (imagem.isNull())
-        return 0;
-    // A pixmap needs the windowing system, which a headless run does not have.
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return 0;
-    emit getUltimaImagemOk(nrTicket, QString::fromUtf8(data), QPixmap::fromImage(imagem));
+    decodificarImagem(nrTicket, bytes, ImagemLimitada::tipoCamera(), tr("última imagem"),
+                      tr("Erro ao obter a última imagem."),
+                      [this, nrTicket, data = QString::fromUtf8(data)](const QPixmap &imagem) {
+                          emit getUltimaImagemOk(nrTicket, data, imagem);
+                      });
     return 0;
 }
 

@@ -34,19 +34,45 @@ struct elementoEndereco
 
 } // namespace
 
-QImage comandos::decodificarImagem(const QByteArray &bytes, const ImagemLimitada::Tipo &tipo,
-                                   const QString &titulo, const QString &erro)
+void comandos::decodificarImagem(uint16_t nrTicket, const QByteArray &bytes,
+                                 const ImagemLimitada::Tipo &tipo, const QString &titulo,
+                                 const QString &erro,
+                                 const std::function<void(const QPixmap &)> &anunciar)
 {
-    const ImagemLimitada::Resultado lida = ImagemLimitada::ler(bytes, tipo);
-    const QSize &maximo = tipo.maximo;
-    if (lida.falha == ImagemLimitada::Falha::GrandeDemais) {
-        VELTO_LOG(SDebug::Rede | SDebug::Erros, " imagem de %dx%d recusada (limite %dx%d)\n",
-                  lida.tamanho.width(), lida.tamanho.height(), maximo.width(), maximo.height());
-        Notificador::critico(titulo, ImagemLimitada::textoGrandeDemais(lida.tamanho, maximo));
-    } else if (lida.falha != ImagemLimitada::Falha::Nenhuma) {
-        Notificador::critico(titulo, erro);
+    const stComando pedido = m_conf->getComando(nrTicket);
+    if (pedido.solicitante && !pedido.vigia) {
+        VELTO_LOG(SDebug::Rede, "%s\n", " quem pediu a imagem não existe mais: não decodificada");
+        return;
     }
-    return lida.imagem;
+    const QSize maximo = tipo.maximo;
+    m_imagens->decodificar(
+        pedido.vigia.data(), pedido.nrComando, bytes, tipo,
+        [maximo, titulo, erro, anunciar](const ImagemLimitada::Resultado &lida) {
+            switch (lida.falha) {
+            case ImagemLimitada::Falha::Nenhuma:
+                if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+                    anunciar(QPixmap::fromImage(lida.imagem));
+                else
+                    VELTO_LOG(SDebug::Rede, "%s\n", " sem aplicação gráfica: imagem não anunciada");
+                return;
+            case ImagemLimitada::Falha::GrandeDemais:
+                VELTO_LOG(SDebug::Rede | SDebug::Erros,
+                          " imagem de %dx%d recusada (limite %dx%d)\n", lida.tamanho.width(),
+                          lida.tamanho.height(), maximo.width(), maximo.height());
+                Notificador::critico(titulo, ImagemLimitada::textoGrandeDemais(lida.tamanho, maximo));
+                return;
+            case ImagemLimitada::Falha::Custosa:
+            case ImagemLimitada::Falha::Esgotada:
+                VELTO_LOG(SDebug::Rede | SDebug::Erros, " imagem de %dx%d recusada: %s\n",
+                          lida.tamanho.width(), lida.tamanho.height(),
+                          lida.falha == ImagemLimitada::Falha::Custosa ? "custo além do tipo"
+                                                                        : "prazo esgotado");
+                break;
+            case ImagemLimitada::Falha::Ilegivel:
+                break;
+            }
+            Notificador::critico(titulo, erro);
+        });
 }
 
 int32_t comandos::falhaImagem(tcpClient *origem, uint16_t nrComando, const char *motivo)
@@ -82,19 +108,12 @@ int32_t comandos::ack_getMapaImagem(tcpClient *origem, uint16_t nrComando, uint1
     if (!respondePedido(Q_FUNC_INFO, pedido, nrTicket))
         return 0;
 
-    const QImage imagem = decodificarImagem(bytes, ImagemLimitada::tipoMapa(),
-                                            tr("Imagem do mapa"),
-                                            tr("Erro ao obter imagem do mapa."));
-    if (imagem.isNull())
-        return 0;
-    // A pixmap needs the windowing system; without it (a headless run) there is no window
-    // to show the picture in.
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        VELTO_LOG(SDebug::Rede, "%s\n", " sem aplicação gráfica: imagem não anunciada");
-        return 0;
-    }
-    emit getMapaImagemOk(nrTicket, QString::fromLatin1(cidade), QString::fromLatin1(uf),
-                         QPixmap::fromImage(imagem));
+    decodificarImagem(nrTicket, bytes, ImagemLimitada::tipoMapa(), tr("Imagem do mapa"),
+                      tr("Erro ao obter imagem do mapa."),
+                      [this, nrTicket, cidade = QString::fromLatin1(cidade),
+                       uf = QString::fromLatin1(uf)](const QPixmap &imagem) {
+                          emit getMapaImagemOk(nrTicket, cidade, uf, imagem);
+                      });
     return 0;
 }
 

@@ -10,7 +10,6 @@
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
 
-#include <QGuiApplication>
 #include <QPixmap>
 
 #include <array>
@@ -337,29 +336,24 @@ int32_t comandos::ack_getDetalheMotorista(tcpClient *origem, uint16_t nrComando,
     if (!respondePedido(Q_FUNC_INFO, nrComando, nrTicket))
         return 0;
 
-    QPixmap pixmap;
-    if (!foto.isEmpty()) {
-        const QImage imagem = decodificarImagem(foto, ImagemLimitada::tipoFotoMotorista(),
-                                                tr("Imagem Motorista"),
-                                                tr("Erro ao obter a imagem do motorista."));
-        if (imagem.isNull())
-            return 0;
-        // A pixmap needs the windowing system, which a headless run does not have; the
-        // driver is not passed on without the photo it has, or a save would drop it.
-        if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-            VELTO_LOG(SDebug::Rede, "%s\n", " sem aplicação gráfica: motorista não anunciado");
-            return 0;
-        }
-        pixmap = QPixmap::fromImage(imagem);
+    const auto anunciar = [this, nrTicket, d](const QPixmap &pixmap) {
+        emit getDetalheMotoristaOk(
+            nrTicket, QString::fromLatin1(d.motonome), QString::fromLatin1(d.mototp_mot),
+            QString::fromLatin1(d.motodt_contratacao), QString::fromLatin1(d.mototp_chave),
+            QString::fromLatin1(d.motochave), QString::fromLatin1(d.mototp_cnh),
+            QString::fromLatin1(d.motodt_cnhvenc), QString::fromLatin1(d.motofone),
+            QString::fromLatin1(d.motocel), d.motofilioid, d.motomogroid, d.motochaveirooid,
+            d.motologin, d.motosenha, pixmap, d.motoGenerico == 1, d.motopaisid,
+            QString::fromLatin1(d.dt_invalidacao));
+    };
+    if (foto.isEmpty()) {
+        anunciar(QPixmap());
+        return 0;
     }
-    emit getDetalheMotoristaOk(
-        nrTicket, QString::fromLatin1(d.motonome), QString::fromLatin1(d.mototp_mot),
-        QString::fromLatin1(d.motodt_contratacao), QString::fromLatin1(d.mototp_chave),
-        QString::fromLatin1(d.motochave), QString::fromLatin1(d.mototp_cnh),
-        QString::fromLatin1(d.motodt_cnhvenc), QString::fromLatin1(d.motofone),
-        QString::fromLatin1(d.motocel), d.motofilioid, d.motomogroid, d.motochaveirooid,
-        d.motologin, d.motosenha, pixmap, d.motoGenerico == 1, d.motopaisid,
-        QString::fromLatin1(d.dt_invalidacao));
+    // The driver is not passed on without the photo it has, or a save would drop it.
+    decodificarImagem(nrTicket, foto, ImagemLimitada::tipoFotoMotorista(), tr("Imagem Motorista"),
+                      tr("Erro ao obter a imagem do motorista."),
+                      anunciar);
     return 0;
 }
 

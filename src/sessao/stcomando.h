@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QVariant>
 
 #include <cstdint>
@@ -15,6 +16,9 @@ struct stComando
     uint16_t ticket = 0;
     QVariant parametros;
     QObject *solicitante = nullptr;
+    // Null once the object that asked is destroyed: an answer that comes late, or whose
+    // picture is decoded in the background, is then nobody's.
+    QPointer<QObject> vigia;
     bool respondido = false;
 
     stComando() = default;
@@ -23,5 +27,6 @@ struct stComando
         , ticket(t)
         , parametros(params)
         , solicitante(quem)
+        , vigia(quem)
     {}
 };

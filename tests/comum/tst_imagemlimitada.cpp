@@ -3,7 +3,10 @@
 #include "suporte/imagemdeclarada.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QTest>
+
+#include <atomic>
 
 // A picture from outside is decoded only when its declared size fits, and its size is read
 // from the header alone.
@@ -132,6 +135,73 @@ private slots:
                  int(ImagemLimitada::Falha::Nenhuma));
         QCOMPARE(int(ImagemLimitada::ler(pngDeclarado(QSize(100, 51)), tipo).falha),
                  int(ImagemLimitada::Falha::GrandeDemais));
+    }
+
+    // What the size does not tell: a JPEG's scans, each a pass over the whole picture, and a
+    // PNG's bits a sample. Refused in one pass over the bytes, long before a decode of them
+    // would end (20,000 scans of 2048 x 2048: ten seconds of decoding).
+    void custoDoTipo_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("maximo");
+        QTest::addColumn<int>("falha");
+        using F = ImagemLimitada::Falha;
+        const QSize mapa = ImagemLimitada::limiteMapa();
+        const QSize foto = ImagemLimitada::limiteFotoMotorista();
+        QTest::newRow("JPEG progressivo de 10 varreduras")
+            << jpegProgressivo(QSize(2048, 2048), 10) << mapa << int(F::Nenhuma);
+        QTest::newRow("JPEG no limite de varreduras")
+            << jpegProgressivo(QSize(2048, 2048), ImagemLimitada::VARREDURAS_MAXIMAS) << mapa
+            << int(F::Nenhuma);
+        QTest::newRow("JPEG uma varredura além")
+            << jpegProgressivo(QSize(2048, 2048), ImagemLimitada::VARREDURAS_MAXIMAS + 1)
+            << mapa << int(F::Custosa);
+        QTest::newRow("JPEG de 2.000 varreduras")
+            << jpegProgressivo(QSize(2048, 2048), 2000) << mapa << int(F::Custosa);
+        QTest::newRow("JPEG de 20.000 varreduras")
+            << jpegProgressivo(QSize(2048, 2048), 20000) << mapa << int(F::Custosa);
+        QTest::newRow("foto de 320 x 200 com 100.000 varreduras")
+            << jpegProgressivo(foto, 100000) << foto << int(F::Custosa);
+        // Qt's source manager would feed libjpeg the missing 65 KB two bytes at a time.
+        QTest::newRow("JPEG com segmento além do fim")
+            << jpegProgressivo(QSize(64, 64), 10).chopped(2) + QByteArray("\xFF\xFE\xFE\xFD", 4)
+            << mapa << int(F::Ilegivel);
+        QTest::newRow("PNG de 16 bits entrelaçado no limite de pixels")
+            << pngEntrelacado16(QSize(2048, 2048)) << mapa << int(F::Custosa);
+        QTest::newRow("PNG de 16 bits entrelaçado em metade dos pixels")
+            << pngEntrelacado16(QSize(1448, 1448)) << mapa << int(F::Nenhuma);
+    }
+
+    void custoDoTipo()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, maximo);
+        QFETCH(int, falha);
+        QElapsedTimer relogio;
+        relogio.start();
+        const ImagemLimitada::Resultado r = ImagemLimitada::ler(bytes, maximo);
+        QCOMPARE(int(r.falha), falha);
+        QCOMPARE(r.imagem.isNull(), falha != int(ImagemLimitada::Falha::Nenhuma));
+        if (falha != int(ImagemLimitada::Falha::Nenhuma))
+            QVERIFY2(relogio.elapsed() < 500, qPrintable(QString::number(relogio.elapsed())));
+    }
+
+    // A decode past its deadline, or called off from another thread, gives no picture, not
+    // even what the decoder had read so far.
+    void prazoEsgotado()
+    {
+        const QByteArray bytes = jpegProgressivo(QSize(2048, 2048), 10);
+        const ImagemLimitada::Tipo tipo = ImagemLimitada::tipoMapa();
+        QCOMPARE(int(ImagemLimitada::ler(bytes, tipo).falha), int(ImagemLimitada::Falha::Nenhuma));
+        const ImagemLimitada::Resultado vencido
+            = ImagemLimitada::ler(bytes, tipo, ImagemLimitada::Prazo(0));
+        QCOMPARE(int(vencido.falha), int(ImagemLimitada::Falha::Esgotada));
+        QVERIFY(vencido.imagem.isNull());
+        std::atomic_bool cancelado(true);
+        QCOMPARE(int(ImagemLimitada::ler(bytes, tipo,
+                                         ImagemLimitada::Prazo(ImagemLimitada::PRAZO_MS, &cancelado))
+                         .falha),
+                 int(ImagemLimitada::Falha::Esgotada));
     }
 };
 

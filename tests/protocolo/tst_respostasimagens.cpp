@@ -8,6 +8,7 @@
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"
 #include "suporte/imagemdeclarada.h"
+#include "suporte/pulsolaco.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -114,7 +115,9 @@ void TesteRespostasImagens::imagemVaziaAvisaESemSinal()
 
 // A few kilobytes that declare 8192 x 8192 pixels are no camera's picture: refused before
 // they are decoded, with the sizes in the notice. An icon is no camera's format either,
-// least of all one whose directory claims 16 x 16 around a PNG wider than any camera's.
+// least of all one whose directory claims 16 x 16 around a PNG wider than any camera's. Nor
+// are thousands of scans, each a pass over the whole picture: ten seconds of decoding, refused
+// away from the event loop.
 void TesteRespostasImagens::imagemMaiorQueACameraAvisaESemSinal_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -125,6 +128,8 @@ void TesteRespostasImagens::imagemMaiorQueACameraAvisaESemSinal_data()
                           "para ela. Ela não foi aberta.");
     QTest::newRow("ícone que mente sobre o tamanho")
         << icoQueMente(QSize(4096, 16)) << QStringLiteral("Erro ao obter a última imagem.");
+    QTest::newRow("JPEG de 20.000 varreduras") << jpegProgressivo(QSize(2048, 2048), 20000)
+                                               << QStringLiteral("Erro ao obter a última imagem.");
 }
 
 void TesteRespostasImagens::imagemMaiorQueACameraAvisaESemSinal()
@@ -132,8 +137,10 @@ void TesteRespostasImagens::imagemMaiorQueACameraAvisaESemSinal()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, texto);
     QSignalSpy imagens(m_comandos.get(), &comandos::getUltimaImagemOk);
+    const PulsoLaco pulso(1);
     entregar(resposta(144, pedido(144),
                       bloco({s(0, "01/02/2026"), U(1, uint32_t(bytes.size()))}) + bytes));
+    QVERIFY2(pulso.maiorIntervaloMs() < 300, qPrintable(QString::number(pulso.maiorIntervaloMs())));
     QCOMPARE(imagens.count(), 0);
     const auto avisos = m_avisos->tomar();
     QCOMPARE(avisos.size(), 1);

@@ -12,6 +12,7 @@
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"
 #include "suporte/imagemdeclarada.h"
+#include "suporte/pulsolaco.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -21,6 +22,7 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace tst_respostasmapa {
@@ -107,6 +109,9 @@ private slots:
     void imagemPngChegaComCidadeEUf();
     void imagemQueNaoCarregaAvisaERetorna0_data();
     void imagemQueNaoCarregaAvisaERetorna0();
+    void imagemCustosaNaoTravaOLaco_data();
+    void imagemCustosaNaoTravaOLaco();
+    void imagemDeQuemNaoExisteNaoEhDecodificada();
     void imagemAcimaDoLimitePerdeOFluxo();
     void imagemSemQuantidadePerdeOFluxo();
     void imagemCurtaPerdeOFluxo();
@@ -212,6 +217,60 @@ void TesteRespostasMapa::imagemQueNaoCarregaAvisaERetorna0()
     QCOMPARE(avisos.vistas().at(0).titulo, QStringLiteral("Imagem do mapa"));
     QCOMPARE(avisos.vistas().at(0).texto, texto);
     QCOMPARE(eventos.count(), 0);
+}
+
+void TesteRespostasMapa::imagemCustosaNaoTravaOLaco_data()
+{
+    QTest::addColumn<QByteArray>("imagem");
+    QTest::addColumn<QSize>("anunciada");
+    // Decoded in the background, in about a tenth of a second, and announced afterwards.
+    QTest::newRow("JPEG progressivo de 64 varreduras")
+        << jpegProgressivo(QSize(2048, 2048), 64) << QSize(2048, 2048);
+    // Ten seconds of decoding on the event loop, refused on the bytes alone.
+    QTest::newRow("JPEG de 20.000 varreduras") << jpegProgressivo(QSize(2048, 2048), 20000)
+                                               << QSize();
+    QTest::newRow("PNG de 16 bits entrelaçado") << pngEntrelacado16(QSize(2048, 2048)) << QSize();
+}
+
+// However long a picture takes to decode, the answer's handler returns at once: the event
+// loop is never held while a picture decodes or is checked.
+void TesteRespostasMapa::imagemCustosaNaoTravaOLaco()
+{
+    QFETCH(QByteArray, imagem);
+    QFETCH(QSize, anunciada);
+    const uint16_t ticket = pedido(386);
+    QSignalSpy anunciadas(m_comandos.get(), &comandos::getMapaImagemOk);
+    GravadorNotificacoes avisos;
+    QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
+    const PulsoLaco pulso(1);
+    m_par->escrever(respostaImagem(386, ticket, "Campinas", "SP", imagem) + SENTINELA);
+    QTRY_COMPARE_WITH_TIMEOUT(recusado.count(), 1, 30000);
+    esperarImagens();
+    QVERIFY2(pulso.maiorIntervaloMs() < 300, qPrintable(QString::number(pulso.maiorIntervaloMs())));
+    if (anunciada.isValid()) {
+        QCOMPARE(anunciadas.count(), 1);
+        QCOMPARE(anunciadas.at(0).at(3).value<QPixmap>().size(), anunciada);
+        QCOMPARE(avisos.quantidade(), 0);
+    } else {
+        QCOMPARE(anunciadas.count(), 0);
+        QCOMPARE(avisos.quantidade(), 1);
+        QCOMPARE(avisos.vistas().at(0).texto, QStringLiteral("Erro ao obter imagem do mapa."));
+    }
+}
+
+// The object that asked is gone: its picture is neither decoded nor announced.
+void TesteRespostasMapa::imagemDeQuemNaoExisteNaoEhDecodificada()
+{
+    auto janela = std::make_unique<QObject>();
+    const uint16_t ticket = m_conf->novoComando(386, QVariant(), janela.get());
+    janela.reset();
+    QSignalSpy anunciadas(m_comandos.get(), &comandos::getMapaImagemOk);
+    GravadorNotificacoes avisos;
+    QSignalSpy ocioso(m_comandos->decodificadorImagens(), &DecodificadorImagens::ocioso);
+    entregar(respostaImagem(386, ticket, "Campinas", "SP", png(5, 3)));
+    QCOMPARE(ocioso.count(), 0);
+    QCOMPARE(anunciadas.count(), 0);
+    QCOMPARE(avisos.quantidade(), 0);
 }
 
 void TesteRespostasMapa::imagemAcimaDoLimitePerdeOFluxo()

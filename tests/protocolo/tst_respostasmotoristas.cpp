@@ -8,6 +8,7 @@
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"
 #include "suporte/imagemdeclarada.h"
+#include "suporte/pulsolaco.h"
 
 #include <QPixmap>
 #include <QSignalSpy>
@@ -369,7 +370,8 @@ void TesteRespostasMotoristas::fotoQueNaoEhImagemAvisa()
 
 // The server's photo is held to the size the driver editor imports (320 x 200): a larger one
 // is refused with the sizes, and the stream goes on. An icon is no photo's format, least of
-// all one whose directory claims 16 x 16 around a larger PNG.
+// all one whose directory claims 16 x 16 around a larger PNG. Nor is a photo of 100,000 scans,
+// each a pass over it: a second of decoding, refused away from the event loop.
 void TesteRespostasMotoristas::fotoMaiorQueADoCadastroAvisa_data()
 {
     QTest::addColumn<QByteArray>("foto");
@@ -380,6 +382,9 @@ void TesteRespostasMotoristas::fotoMaiorQueADoCadastroAvisa_data()
                           "para ela. Ela não foi aberta.");
     QTest::newRow("ícone que mente sobre o tamanho")
         << icoQueMente(QSize(640, 400)) << QStringLiteral("Erro ao obter a imagem do motorista.");
+    QTest::newRow("foto de 100.000 varreduras")
+        << jpegProgressivo(QSize(320, 200), 100000)
+        << QStringLiteral("Erro ao obter a imagem do motorista.");
 }
 
 void TesteRespostasMotoristas::fotoMaiorQueADoCadastroAvisa()
@@ -389,7 +394,9 @@ void TesteRespostasMotoristas::fotoMaiorQueADoCadastroAvisa()
     GravadorNotificacoes avisos;
     QSignalSpy detalhes(m_comandos.get(), &comandos::getDetalheMotoristaOk);
     QSignalSpy nome(m_comandos.get(), &comandos::getMotoristaOk);
+    const PulsoLaco pulso(1);
     entregar(detalhe(pedido(315, 9u), foto) + resposta(217, pedido(217), bloco({s(0, "Ana")})));
+    QVERIFY2(pulso.maiorIntervaloMs() < 300, qPrintable(QString::number(pulso.maiorIntervaloMs())));
     QCOMPARE(detalhes.count(), 0);
     QCOMPARE(nome.count(), 1);
     QCOMPARE(avisos.quantidade(), 1);

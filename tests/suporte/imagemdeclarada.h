@@ -8,10 +8,10 @@
 #include <QtEndian>
 #include <QtGlobal>
 
-// A black PNG of any size (one bit a pixel, grey) in a few kilobytes: the rows are all zero
-// and compress a thousandfold. 'cortado' gives only the first rows of pixels, so that the
-// header still declares the size but no decoder can finish the picture.
-inline QByteArray pngDeclarado(const QSize &tamanho, bool cortado = false)
+// A PNG of one chunk of each kind the decoder needs, around 'dados' (the filtered rows, already
+// compressed) and an image header of the given size and sample layout.
+inline QByteArray pngMontado(const QSize &tamanho, int bits, int cor, bool entrelacado,
+                             const QByteArray &dados)
 {
     const auto crc32 = [](const QByteArray &bytes) {
         quint32 crc = 0xFFFFFFFFu;
@@ -22,10 +22,10 @@ inline QByteArray pngDeclarado(const QSize &tamanho, bool cortado = false)
         }
         return crc ^ 0xFFFFFFFFu;
     };
-    const auto bloco = [&crc32](const QByteArray &tipo, const QByteArray &dados) {
+    const auto bloco = [&crc32](const QByteArray &tipo, const QByteArray &corpoDados) {
         QByteArray saida(4, '\0');
-        qToBigEndian<quint32>(quint32(dados.size()), saida.data());
-        const QByteArray corpo = tipo + dados;
+        qToBigEndian<quint32>(quint32(corpoDados.size()), saida.data());
+        const QByteArray corpo = tipo + corpoDados;
         QByteArray crc(4, '\0');
         qToBigEndian<quint32>(crc32(corpo), crc.data());
         return saida + corpo + crc;
@@ -33,14 +33,111 @@ inline QByteArray pngDeclarado(const QSize &tamanho, bool cortado = false)
     QByteArray cabecalho(13, '\0');
     qToBigEndian<quint32>(quint32(tamanho.width()), cabecalho.data());
     qToBigEndian<quint32>(quint32(tamanho.height()), cabecalho.data() + 4);
-    cabecalho[8] = 1; // bits a pixel
-    cabecalho[9] = 0; // grey
+    cabecalho[8] = char(bits);
+    cabecalho[9] = char(cor);
+    cabecalho[12] = entrelacado ? 1 : 0;
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + bloco("IHDR", cabecalho) + bloco("IDAT", dados)
+           + bloco("IEND", QByteArray());
+}
+
+// A black PNG of any size (one bit a pixel, grey) in a few kilobytes: the rows are all zero
+// and compress a thousandfold. 'cortado' gives only the first rows of pixels, so that the
+// header still declares the size but no decoder can finish the picture.
+inline QByteArray pngDeclarado(const QSize &tamanho, bool cortado = false)
+{
     // Each row: its filter byte, then the pixels.
     const qint64 linha = 1 + (qint64(tamanho.width()) + 7) / 8;
     const int linhas = cortado ? qMin(tamanho.height(), 4) : tamanho.height();
-    const QByteArray pixels = qCompress(QByteArray(int(linha * linhas), '\0')).mid(4);
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + bloco("IHDR", cabecalho) + bloco("IDAT", pixels)
-           + bloco("IEND", QByteArray());
+    return pngMontado(tamanho, 1, 0, false,
+                      qCompress(QByteArray(int(linha * linhas), '\0')).mid(4));
+}
+
+// A transparent black PNG of 16 bits a sample (RGBA), whole and valid, in the seven passes of
+// interlacing: the most a PNG costs its decoder a pixel.
+inline QByteArray pngEntrelacado16(const QSize &tamanho)
+{
+    static const int passos[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                     {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    const int bytesPixel = 8;
+    qint64 total = 0;
+    for (const auto &p : passos) {
+        const qint64 colunas = (tamanho.width() - p[0] + p[2] - 1) / p[2];
+        const qint64 linhas = (tamanho.height() - p[1] + p[3] - 1) / p[3];
+        if (colunas > 0 && linhas > 0)
+            total += linhas * (1 + colunas * bytesPixel);
+    }
+    return pngMontado(tamanho, 16, 6, true, qCompress(QByteArray(int(total), '\0')).mid(4));
+}
+
+// A grey progressive JPEG of 'tamanho' whose first scan gives every block its DC and each of
+// the 'varreduras' - 1 that follow runs over every block again with nothing to add (the AC
+// band as runs of empty blocks): a few bytes a scan, each a pass over the whole picture.
+inline QByteArray jpegProgressivo(const QSize &tamanho, int varreduras)
+{
+    const auto segmento = [](quint8 marca, const QByteArray &corpo) {
+        QByteArray s(4, '\0');
+        s[0] = char(0xFF);
+        s[1] = char(marca);
+        qToBigEndian<quint16>(quint16(corpo.size() + 2), s.data() + 2);
+        return s + corpo;
+    };
+    // A Huffman table of one symbol whose code is the single bit 0.
+    const auto tabela = [](quint8 classe, quint8 simbolo) {
+        QByteArray t(1 + 16 + 1, '\0');
+        t[0] = char(classe << 4);
+        t[1] = 1;
+        t[17] = char(simbolo);
+        return t;
+    };
+    const auto varredura = [](quint8 inicio, quint8 fim) {
+        return QByteArray("\x01\x01\x00", 3) + char(inicio) + char(fim) + char(0);
+    };
+    QByteArray quadro(6, '\0');
+    quadro[0] = 8;
+    qToBigEndian<quint16>(quint16(tamanho.height()), quadro.data() + 1);
+    qToBigEndian<quint16>(quint16(tamanho.width()), quadro.data() + 3);
+    quadro[5] = 1;
+    quadro += QByteArray("\x01\x11\x00", 3);
+    const qint64 blocos = qint64((tamanho.width() + 7) / 8) * ((tamanho.height() + 7) / 8);
+
+    // DC: the bit 0 (no difference) for every block, padded with ones.
+    QByteArray dc(int((blocos + 7) / 8), '\0');
+    if (blocos % 8)
+        dc[dc.size() - 1] = char(0xFF >> (blocos % 8));
+    if (quint8(dc.back()) == 0xFF)
+        dc += '\0';
+    // AC: runs of 32767 empty blocks (EOB14, code 0, fourteen extra bits of one), enough of
+    // them to cover the picture, padded with ones; each 0xFF byte is stuffed.
+    QByteArray ac;
+    quint32 acumulado = 0;
+    int bits = 0;
+    const auto escrever = [&](quint32 valor, int n) {
+        acumulado = (acumulado << n) | valor;
+        bits += n;
+        while (bits >= 8) {
+            const char byte = char((acumulado >> (bits - 8)) & 0xFF);
+            ac += byte;
+            if (quint8(byte) == 0xFF)
+                ac += '\0';
+            bits -= 8;
+        }
+    };
+    for (qint64 feitos = 0; feitos < blocos; feitos += 32767)
+        escrever(0x3FFF, 15);
+    if (bits > 0)
+        escrever((1u << (8 - bits)) - 1, 8 - bits);
+    const QByteArray repetida = segmento(0xDA, varredura(1, 63)) + ac;
+
+    QByteArray bytes("\xFF\xD8", 2);
+    bytes += segmento(0xDB, QByteArray(1, '\0') + QByteArray(64, '\1'));
+    bytes += segmento(0xC2, quadro);
+    bytes += segmento(0xC4, tabela(0, 0x00));
+    bytes += segmento(0xC4, tabela(1, 0xE0));
+    bytes += segmento(0xDA, varredura(0, 0)) + dc;
+    bytes.reserve(bytes.size() + repetida.size() * (varreduras - 1) + 2);
+    for (int i = 1; i < varreduras; ++i)
+        bytes += repetida;
+    return bytes + QByteArray("\xFF\xD9", 2);
 }
 
 // A JPEG of a few hundred bytes whose header declares 'tamanho' (up to 65535 a side): its
