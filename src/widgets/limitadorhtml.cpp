@@ -829,15 +829,19 @@ private:
     void acrescentarTexto(char32_t codigo)
     {
         if (codigo == SEPARADOR_PARAGRAFOS || (codigo == '\n' && contexto().preserva)) {
-            if (m_blocosRestantes >= custoBloco())
+            if (m_blocosRestantes >= custoBloco() && m_alturaRestante > 0) {
                 m_blocosRestantes -= custoBloco();
-            else
+                gastarLinha(contexto().fonte);
+            } else {
                 codigo = ' ';
+            }
         } else if (codigo == SEPARADOR_LINHAS) {
-            if (m_elementosRestantes > 0)
+            if (m_elementosRestantes > 0 && m_alturaRestante > 0) {
                 --m_elementosRestantes;
-            else
+                gastarLinha(contexto().fonte);
+            } else {
                 codigo = ' ';
+            }
         }
         if (limitadorHtml::trocaDirecao(codigo, &m_direcao)) {
             if (m_trocasRestantes < custoBloco()) {
@@ -1044,8 +1048,12 @@ private:
     bool cabeElemento(bool bloco) const
     {
         return m_pilha.size() < limitadorHtml::ELEMENTOS_ANINHADOS && m_elementosRestantes > 0
-               && (!bloco || m_blocosRestantes >= custoBloco());
+               && (!bloco || (m_blocosRestantes >= custoBloco() && m_alturaRestante > 0));
     }
+
+    // A line that a block or a break begins spends the height, at the font it is in: two
+    // hundred lines of a 72 pt font are a box of 24,000 px.
+    void gastarLinha(int fonte) { m_alturaRestante -= int(std::ceil(fonte * LINHA_POR_FONTE)); }
 
     void emitirAbertura(const Marca *marca,
                         const QVector<QPair<const Atributo *, QString>> &atributos, bool bloco,
@@ -1056,6 +1064,7 @@ private:
         --m_elementosRestantes;
         if (bloco) {
             m_blocosRestantes -= custoBloco();
+            gastarLinha(dentro.fonte);
             m_escritor.quebra();
         }
         m_atual += QLatin1Char('<') + QLatin1String(marca->nome) + texto + QLatin1Char('>');
@@ -1071,8 +1080,9 @@ private:
     {
         switch (marca->tipo) {
         case Tipo::Quebra:
-            if (m_elementosRestantes > 0) {
+            if (m_elementosRestantes > 0 && m_alturaRestante > 0) {
                 --m_elementosRestantes;
+                gastarLinha(contexto().fonte);
                 m_atual += QLatin1String("<br>");
                 m_escritor.quebra();
             } else {
@@ -1222,6 +1232,7 @@ private:
         m_pedacos.append(QString());
         --m_elementosRestantes;
         m_blocosRestantes -= custoBloco();
+        gastarLinha(dentro.fonte);
         m_escritor.quebra();
         m_pilha.append({marca, tabela, false, dentro.fonte, dentro.preserva});
     }

@@ -31,7 +31,8 @@ public:
         int caracteres;
         // <img> elements.
         int imagens;
-        // Pixels of vertical margins, paddings, borders and heights the markup may ask for.
+        // Pixels of vertical margins, paddings, borders and heights the markup may ask for,
+        // and of the lines its blocks and breaks begin, each at its font.
         int altura;
         // Changes between left-to-right and right-to-left text, and explicit direction marks.
         int trocasDirecao;

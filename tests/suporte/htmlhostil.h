@@ -44,6 +44,9 @@ inline QVector<HtmlHostil> htmlHostis()
         // 1,960 bytes whose margins, 2000 'em' of a 72 pt font each, Qt's layout never places.
         {"margens em unidades da fonte",
          miolo + QStringLiteral("<p style=\"font-size:72pt;margin-top:2000em\">x</p>").repeated(40)},
+        // Lines of the largest font: a pop-up of them is a box many screens tall.
+        {"parágrafos de fonte grande",
+         miolo + QStringLiteral("<p style=\"font-size:72pt\">x</p>").repeated(250)},
         {"quebras num pre",
          QStringLiteral("<pre>") + miolo + QStringLiteral("&#10;").repeated(40 * 1000)
              + QStringLiteral("</pre>")},

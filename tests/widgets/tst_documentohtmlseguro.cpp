@@ -301,6 +301,9 @@ private slots:
         rotulo.setText(documentoHtmlSeguro::textoParaRotulo(html));
         rotulo.show();
         QVERIFY(rotulo.sizeHint().isValid());
+        // No box is many screens tall: its lines spend the height as its margins do.
+        QVERIFY2(rotulo.sizeHint().height() < 2 * documentoHtmlSeguro::LIMITES_ROTULO.altura,
+                 qPrintable(QString::number(rotulo.sizeHint().height())));
         QTextBrowser pagina;
         documentoHtmlSeguro::instalar(&pagina);
         pagina.resize(400, 300);
