@@ -221,8 +221,10 @@ QString semMarcacao(const QTextDocument &documento, int caracteres)
 
 } // namespace
 
-documentoHtmlSeguro::documentoHtmlSeguro(QObject *parent)
+documentoHtmlSeguro::documentoHtmlSeguro(QObject *parent, qint64 pixels)
     : QTextDocument(parent)
+    , m_pixels(pixels)
+    , m_pixelsRestantes(pixels)
 {}
 
 QVariant documentoHtmlSeguro::loadResource(int tipo, const QUrl &nome)
@@ -254,7 +256,7 @@ QString documentoHtmlSeguro::textoParaRotulo(const QString &texto)
     // Still rich text, even when nothing of its markup was kept: its entities are escaped.
     if (!Qt::mightBeRichText(html))
         html = QStringLiteral("<span>") + html + QStringLiteral("</span>");
-    documentoHtmlSeguro documento;
+    documentoHtmlSeguro documento(nullptr, PIXELS_ROTULO);
     documento.setHtml(html);
     // Pictures and backgrounds are asked for here, as the label's own loader would.
     const QVector<QTextFormat> formatos = documento.allFormats();

@@ -36,15 +36,17 @@ public:
     static constexpr int BYTES_MAXIMOS = 1024 * 1024;
     static constexpr int LADO_MAXIMO = 4096;
     static constexpr qint64 PIXELS_MAXIMOS = 4 * 1024 * 1024;
-    // All of a document's pictures: 32 MiB once decoded.
-    static constexpr qint64 PIXELS_DOCUMENTO = 2 * PIXELS_MAXIMOS;
+    // All of a document's pictures, which the event loop decodes: one of the largest (16 MiB),
+    // and a pop-up's a quarter of it.
+    static constexpr qint64 PIXELS_DOCUMENTO = PIXELS_MAXIMOS;
+    static constexpr qint64 PIXELS_ROTULO = PIXELS_MAXIMOS / 4;
 
-    explicit documentoHtmlSeguro(QObject *parent = nullptr);
+    explicit documentoHtmlSeguro(QObject *parent = nullptr, qint64 pixels = PIXELS_DOCUMENTO);
 
     // How many resources the HTML asked for were refused.
     int recusados() const { return m_recusados; }
     // The pixels of the pictures decoded so far.
-    qint64 pixelsDecodificados() const { return PIXELS_DOCUMENTO - m_pixelsRestantes; }
+    qint64 pixelsDecodificados() const { return m_pixels - m_pixelsRestantes; }
 
     // Gives a text browser or editor this document; call it before setting any text.
     static documentoHtmlSeguro *instalar(QTextEdit *editor);
@@ -67,5 +69,6 @@ protected:
 
 private:
     int m_recusados = 0;
-    qint64 m_pixelsRestantes = PIXELS_DOCUMENTO;
+    qint64 m_pixels;
+    qint64 m_pixelsRestantes;
 };
