@@ -166,10 +166,13 @@ void documento(const QString &html, bool limitado)
     QCoreApplication::processEvents();
 }
 
+// The report's bytes, as the connection unpacked them before the window opens.
+QByteArray conteudoRelatorio;
+
 // A page of a downloaded report, from the report's bytes as the report window pages them.
-void relatorio(const QString &html, bool limitado)
+void relatorio(bool limitado)
 {
-    const QByteArray conteudo = html.toUtf8();
+    const QByteArray &conteudo = conteudoRelatorio;
     QTextBrowser navegador;
     navegador.resize(800, 600);
     documentoHtmlSeguro::instalar(&navegador);
@@ -237,7 +240,7 @@ void mostrar(const QString &lugar, const QString &html, bool limitado)
     else if (lugar == QLatin1String("documento"))
         documento(html, limitado);
     else if (lugar == QLatin1String("relatorio"))
-        relatorio(html, limitado);
+        relatorio(limitado);
     else if (lugar == QLatin1String("painel"))
         painel(html, limitado);
     else if (lugar == QLatin1String("caixa"))
@@ -271,8 +274,11 @@ int caso(const QStringList &argumentos)
     if (ataque == std::end(ATAQUES))
         return 2;
     // Fonts and styles are loaded once, before any figure.
+    conteudoRelatorio = QByteArrayLiteral("<b>aquecimento</b>");
     mostrar(lugar, QStringLiteral("<b>aquecimento</b>"), true);
     const QString html = ataque->html();
+    if (lugar == QLatin1String("relatorio"))
+        conteudoRelatorio = html.toUtf8();
     const qint64 antes = memoriaKb("VmRSS:");
     // The peak is counted from here: the attack's own text is not the client's cost.
     QFile limpar(QStringLiteral("/proc/self/clear_refs"));

@@ -1419,6 +1419,9 @@ QString limitadorHtml::texto(QStringView texto, int caracteres)
     const int leitura = int(std::min<qsizetype>(texto.size(), qsizetype(caracteres) * 16 + 4096));
     // Each line is a block of the label or the tip that shows it; past a few, a space.
     int linhas = caracteres / 8;
+    // And so is each change of direction.
+    int trocas = caracteres / 8;
+    Direcao direcao = Direcao::Nenhuma;
     int i = 0;
     while (i < leitura && !escritor.esgotado()) {
         int unidades;
@@ -1426,6 +1429,10 @@ QString limitadorHtml::texto(QStringView texto, int caracteres)
         if (codigo == '\n' || codigo == '\r' || codigo == SEPARADOR_LINHAS
             || codigo == SEPARADOR_PARAGRAFOS)
             codigo = linhas-- > 0 ? codigo : ' ';
+        if (trocaDirecao(codigo, &direcao) && trocas-- <= 0) {
+            escritor.cortar(saida);
+            break;
+        }
         escritor.acrescentar(codigo, saida);
         i += unidades;
     }

@@ -72,7 +72,7 @@ public:
     // tags, not its text.
     static QString html(QStringView html, const Limites &limites, bool *cortado = nullptr);
     // Plain text within the same characters, runs and combining marks, still plain text; no
-    // more than a few times the characters are read, and lines past one for every eight
-    // characters become spaces.
+    // more than a few times the characters are read, lines past one for every eight
+    // characters become spaces, and the text is cut past as many changes of direction.
     static QString texto(QStringView texto, int caracteres);
 };
