@@ -2,23 +2,30 @@
 // report page's browser, the message panel and a tool tip; and as plain text, in a message box
 // and in a name's label. The attacks cost Qt far more than
 // their size: nested tables, spanned columns, a run no line can break, entities, combining
-// marks. The figures: milliseconds from the text's arrival until it has been laid out and
-// shown (the median of five, or the first when it takes a second), with the bound the client
+// marks; and a whole document's sum of small things: margins in units of the font, pictures
+// by their count and their pixels, blocks Qt makes of newlines, tags that cost time before any
+// text, changes of direction. The figures: milliseconds from the text's arrival until it has
+// been laid out and shown (the median of five, or the first when it takes a second), and the
+// peak memory it took past the text itself, with the bound the client
 // applies, against the goal of 100 ms; with --bruto also without the bound, once, for comparison.
 // Each case runs in a child process of its own, killed past the deadline: without the bound some
 // never finish. The exit status is 2 when a bounded case misses the goal (bench/metas.h).
 //
-//   bench_html_servidor [--bruto] [--lugar=PLACE...] [DEADLINE_SECONDS]
-//   bench_html_servidor caso rotulo|documento|painel|dica|caixa|nome limitado|bruto ATTACK
+//   bench_html_servidor [--bruto] [--lugar=PLACE...] [--ataque=ATTACK...] [DEADLINE_SECONDS]
+//   bench_html_servidor caso rotulo|documento|relatorio|painel|dica|caixa|nome limitado|bruto ATTACK
 
 #include "metas.h"
+#include "relatorios/frmrelatorio.h"
 #include "widgets/caixastextosimples.h"
 #include "widgets/dicatextosimples.h"
 #include "widgets/documentohtmlseguro.h"
 #include "widgets/textosimples.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
@@ -54,6 +61,35 @@ QString palavra(int tamanho)
     return QStringLiteral("<p>") + QString(tamanho, QLatin1Char('a')) + QStringLiteral("</p>");
 }
 
+// A page of many paragraphs, each a single letter at the largest font under a margin measured
+// in the font's own size.
+QString margens(int paragrafos)
+{
+    return QStringLiteral("<p style=\"font-size:72pt;margin-top:2000em\">x</p>").repeated(paragrafos);
+}
+
+// A picture of one colour: a few kilobytes of PNG for millions of pixels.
+QString imagemDados(int lado, int altura = 0)
+{
+    QImage imagem(lado, altura > 0 ? altura : lado, QImage::Format_RGB32);
+    imagem.fill(Qt::blue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    imagem.save(&buffer, "PNG");
+    return QStringLiteral("<img src=\"data:image/png;base64,%1\">")
+        .arg(QString::fromLatin1(bytes.toBase64()));
+}
+
+QString atributos(int quantos, int tamanho)
+{
+    QString html = QStringLiteral("<p");
+    const QString valor(tamanho, QLatin1Char('v'));
+    for (int i = 0; i < quantos; ++i)
+        html += QStringLiteral(" a%1=\"%2\"").arg(i).arg(valor);
+    return html + QStringLiteral(">x</p>");
+}
+
 const Ataque ATAQUES[] = {
     {"tabelas-14", [] { return tabelas(14); }},
     {"tabelas-50", [] { return tabelas(50); }},
@@ -81,6 +117,31 @@ const Ataque ATAQUES[] = {
      }},
     {"entidades-200000", [] { return QStringLiteral("&amp;").repeated(200 * 1000); }},
     {"marcas-100000", [] { return QStringLiteral("a") + QString(100 * 1000, QChar(0x0301)); }},
+    // 1,960 bytes: 40 paragraphs whose margins, in 'em' of a 72 pt font, add up past what
+    // Qt's layout can place.
+    {"margens-em-40", [] { return margens(40); }},
+    {"margens-em-250", [] { return margens(250); }},
+    // Each of its own height: a name already loaded is not loaded again.
+    {"imagens-40x2048",
+     [] {
+         QString html;
+         for (int i = 0; i < 40; ++i)
+             html += imagemDados(2048, 2048 - i);
+         return html;
+     }},
+    {"imagens-4000",
+     [] { return QStringLiteral("<p>") + imagemDados(1).repeated(4000) + QStringLiteral("</p>"); }},
+    {"pre-40000",
+     [] { return QStringLiteral("<pre>") + QStringLiteral("&#10;").repeated(40 * 1000)
+                 + QStringLiteral("</pre>"); }},
+    {"u2029-40000", [] { return QStringLiteral("x") + QString(40 * 1000, QChar(0x2029)); }},
+    {"pre-wrap-40000",
+     [] { return QStringLiteral("<p style=\"white-space:pre-wrap\">")
+                 + QStringLiteral("x&#10;").repeated(40 * 1000) + QStringLiteral("</p>"); }},
+    {"negritos-64M", [] { return QStringLiteral("<b></b>").repeated(64 * 1024 * 1024 / 7); }},
+    {"desconhecidas-128M", [] { return QStringLiteral("<x>").repeated(128 * 1024 * 1024 / 3); }},
+    {"atributos-60x1M", [] { return atributos(60, 1024 * 1024); }},
+    {"direcao-200000", [] { return QStringLiteral("a\u05D0").repeated(100 * 1000); }},
 };
 
 // The pop-up as the main window shows it, but not modal: shown and laid out, then closed.
@@ -101,6 +162,22 @@ void documento(const QString &html, bool limitado)
     navegador.resize(800, 600);
     documentoHtmlSeguro::instalar(&navegador);
     navegador.setHtml(limitado ? documentoHtmlSeguro::limitado(html) : html);
+    navegador.show();
+    QCoreApplication::processEvents();
+}
+
+// The report's bytes, as the connection unpacked them before the window opens.
+QByteArray conteudoRelatorio;
+
+// A page of a downloaded report, from the report's bytes as the report window pages them.
+void relatorio(bool limitado)
+{
+    const QByteArray &conteudo = conteudoRelatorio;
+    QTextBrowser navegador;
+    navegador.resize(800, 600);
+    documentoHtmlSeguro::instalar(&navegador);
+    navegador.setHtml(limitado ? frmRelatorio::paginaLimitada(conteudo, 0, conteudo.size())
+                               : QString::fromLatin1(conteudo));
     navegador.show();
     QCoreApplication::processEvents();
 }
@@ -162,6 +239,8 @@ void mostrar(const QString &lugar, const QString &html, bool limitado)
         rotulo(html, limitado);
     else if (lugar == QLatin1String("documento"))
         documento(html, limitado);
+    else if (lugar == QLatin1String("relatorio"))
+        relatorio(limitado);
     else if (lugar == QLatin1String("painel"))
         painel(html, limitado);
     else if (lugar == QLatin1String("caixa"))
@@ -170,6 +249,19 @@ void mostrar(const QString &lugar, const QString &html, bool limitado)
         nome(html, limitado);
     else
         dica(html, limitado);
+}
+
+// A figure of /proc/self/status, in kB.
+qint64 memoriaKb(const char *campo)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &linha : status.readAll().split('\n')) {
+        if (linha.startsWith(campo))
+            return linha.mid(int(qstrlen(campo))).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
 }
 
 int caso(const QStringList &argumentos)
@@ -182,8 +274,17 @@ int caso(const QStringList &argumentos)
     if (ataque == std::end(ATAQUES))
         return 2;
     // Fonts and styles are loaded once, before any figure.
+    conteudoRelatorio = QByteArrayLiteral("<b>aquecimento</b>");
     mostrar(lugar, QStringLiteral("<b>aquecimento</b>"), true);
     const QString html = ataque->html();
+    if (lugar == QLatin1String("relatorio"))
+        conteudoRelatorio = html.toUtf8();
+    const qint64 antes = memoriaKb("VmRSS:");
+    // The peak is counted from here: the attack's own text is not the client's cost.
+    QFile limpar(QStringLiteral("/proc/self/clear_refs"));
+    if (limpar.open(QIODevice::WriteOnly))
+        limpar.write("5");
+    limpar.close();
     std::vector<qint64> tempos;
     // Repeated while quick: a case that takes seconds says so the first time.
     for (int i = 0; i < (limitado ? REPETICOES : 1) && (i == 0 || tempos.back() < 1000); ++i) {
@@ -193,7 +294,8 @@ int caso(const QStringList &argumentos)
         tempos.push_back(relogio.elapsed());
     }
     std::sort(tempos.begin(), tempos.end());
-    std::printf("%lld\n", static_cast<long long>(tempos.at(tempos.size() / 2)));
+    std::printf("%lld %lld\n", static_cast<long long>(tempos.at(tempos.size() / 2)),
+                static_cast<long long>(std::max<qint64>(0, memoriaKb("VmHWM:") - antes) / 1024));
     return 0;
 }
 
@@ -212,14 +314,22 @@ int main(int argc, char **argv)
         if (argumento.toInt() > 0)
             prazo = argumento.toInt();
     }
-    std::printf("%-10s %-9s %-18s %9s %10s\n", "place", "bound", "attack", "bytes", "ms");
+    std::printf("%-10s %-9s %-18s %10s %10s %7s\n", "place", "bound", "attack", "bytes", "ms",
+                "+MB");
     Metas metas;
     const QStringList escolhidos = argumentos.filter(QStringLiteral("--lugar="));
-    for (const char *lugar : {"rotulo", "documento", "painel", "dica", "caixa", "nome"}) {
+    const QStringList ataquesEscolhidos = argumentos.filter(QStringLiteral("--ataque="));
+    for (const char *lugar :
+         {"rotulo", "documento", "relatorio", "painel", "dica", "caixa", "nome"}) {
         if (!escolhidos.isEmpty()
             && !escolhidos.contains(QStringLiteral("--lugar=") + QLatin1String(lugar)))
             continue;
         for (const Ataque &ataque : ATAQUES) {
+            if (!ataquesEscolhidos.isEmpty()
+                && !ataquesEscolhidos.contains(QStringLiteral("--ataque=")
+                                               + QLatin1String(ataque.nome)))
+                continue;
+            const int bytes = ataque.html().toUtf8().size();
             for (const char *limite : {"limitado", "bruto"}) {
                 const bool limitado = qstrcmp(limite, "limitado") == 0;
                 if (!limitado && !comBruto)
@@ -229,8 +339,13 @@ int main(int argc, char **argv)
                             {QStringLiteral("caso"), QLatin1String(lugar), QLatin1String(limite),
                              QLatin1String(ataque.nome)});
                 QString resultado;
+                QString memoria;
                 if (filho.waitForFinished(prazo * 1000)) {
-                    resultado = QString::fromLatin1(filho.readAllStandardOutput()).trimmed();
+                    const QStringList saida
+                        = QString::fromLatin1(filho.readAllStandardOutput()).trimmed().split(
+                            QLatin1Char(' '));
+                    resultado = saida.value(0);
+                    memoria = saida.value(1);
                 } else {
                     filho.kill();
                     filho.waitForFinished();
@@ -244,9 +359,8 @@ int main(int argc, char **argv)
                     const QByteArray nome = QByteArray(lugar) + ' ' + ataque.nome;
                     meta = metas.ate(nome.constData(), numero ? double(ms) : 1e9, META_MS, " ms");
                 }
-                std::printf("%-10s %-9s %-18s %9d %10s %s\n", lugar, limite, ataque.nome,
-                            int(ataque.html().toUtf8().size()), qPrintable(resultado),
-                            meta.c_str());
+                std::printf("%-10s %-9s %-18s %10d %10s %7s %s\n", lugar, limite, ataque.nome,
+                            bytes, qPrintable(resultado), qPrintable(memoria), meta.c_str());
                 std::fflush(stdout);
             }
         }

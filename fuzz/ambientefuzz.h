@@ -10,12 +10,14 @@
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVariant>
 
@@ -54,6 +56,16 @@ inline aplicacao &app()
 {
     static auto *a = new aplicacao;
     return *a;
+}
+
+// Loads Qt's fonts and styles once, before the first input: they take seconds under the
+// sanitizers, which would count against the first input's time limit.
+inline void aquecerTextoRico()
+{
+    app();
+    QTextDocument documento;
+    documento.setHtml(QStringLiteral("<table><tr><td><b>a</b> <i>b</i> \u05D0</td></tr></table>"));
+    documento.documentLayout()->documentSize();
 }
 
 // The session model with a store, and the dispatcher over it.

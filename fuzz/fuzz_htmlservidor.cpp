@@ -2,7 +2,8 @@
 // report page in its browser and as a name in a tool tip. Whatever the text, the client must
 // never crash, leak or read out of bounds, and what reaches Qt's layout must be within the
 // bounds that keep it quick (nesting, spans, runs, combining marks, size): a text past them
-// stops the run. The per-input time limit of scripts/fuzz.sh makes a slow text a finding.
+// stops the run: its pictures, the height its formats ask for and its changes of direction
+// too. The per-input time limit of scripts/fuzz.sh (1 s) makes a slow text a finding.
 
 #include "ambientefuzz.h"
 #include "widgets/dicatextosimples.h"
@@ -27,6 +28,12 @@ void exigirLimites(const QString &html, const documentoHtmlSeguro::Limites &limi
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    fuzz::aquecerTextoRico();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
 {

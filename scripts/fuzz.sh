@@ -37,13 +37,15 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0"
 export LSAN_OPTIONS="suppressions=$raiz/tests/lsan-supressoes.txt:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
-# Seconds per input, under the sanitizers and without optimisation: the first input also pays
-# for Qt's fonts (2-3 s on a loaded machine); a bounded text takes well under a second, an
-# unbounded one minutes. A picture's decode stops at its own deadline (two seconds of the
-# processor), so one that runs past five was let through by the pre-check.
+# Seconds per input, under the sanitizers and without optimisation. The rich-text targets load
+# Qt's fonts before the first input; a document within the bound takes up to 3.4 s there on a
+# loaded machine (a thousand bold runs; 100 ms optimised), an unbounded one minutes. A picture's
+# decode stops at its own deadline (two seconds of the processor), so one that runs past five
+# was let through by the pre-check.
 prazo() {
     case "$1" in
-        relatorio|htmlservidor|imagens) echo 5 ;;
+        relatorio|htmlservidor) echo 4 ;;
+        imagens) echo 5 ;;
         *) echo 10 ;;
     esac
 }

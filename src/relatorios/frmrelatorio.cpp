@@ -194,12 +194,19 @@ QString frmRelatorio::htmlPagina(int pagina) const
 {
     if (pagina < 0 || pagina >= m_inicioPaginas.size())
         return QString();
-    const int inicio = m_inicioPaginas.at(pagina);
-    const int fim = m_fimPaginas.at(pagina);
-    QString html = QString::fromLatin1(m_conteudo.constData() + inicio, fim - inicio);
+    return paginaLimitada(m_conteudo, m_inicioPaginas.at(pagina), m_fimPaginas.at(pagina));
+}
+
+QString frmRelatorio::paginaLimitada(const QByteArray &conteudo, int inicio, int fim)
+{
+    // A report may unpack to hundreds of megabytes: no more of a page is copied than the bound
+    // reads, and what lies past it is cut as the bound cuts.
+    const int leitura = documentoHtmlSeguro::LIMITES_DOCUMENTO.leitura;
+    const bool longa = fim - inicio > leitura;
+    QString html = QString::fromLatin1(conteudo.constData() + inicio, longa ? leitura : fim - inicio);
     // Each page that a NUL ends gets a closing '>'; a last page sent without its NUL is shown
     // as sent.
-    if (fim < m_conteudo.size())
+    if (fim < conteudo.size() && !longa)
         html.append(QLatin1Char('>'));
     html.remove(QLatin1Char('\n'));
     html.remove(QLatin1Char('\r'));
@@ -207,10 +214,12 @@ QString frmRelatorio::htmlPagina(int pagina) const
     html.replace(celulaVazia, celulaLarga);
     // The page is the server's: bounded before a browser or the printer lays it out. A page
     // cut there says so at its top, where the operator reads first.
+    // One block is kept for the notice of a cut.
+    documentoHtmlSeguro::Limites limites = documentoHtmlSeguro::LIMITES_DOCUMENTO;
+    --limites.blocos;
     bool cortada = false;
-    QString limitada
-        = documentoHtmlSeguro::limitado(html, documentoHtmlSeguro::LIMITES_DOCUMENTO, &cortada);
-    if (cortada)
+    QString limitada = documentoHtmlSeguro::limitado(html, limites, &cortada);
+    if (cortada || longa)
         limitada.prepend(QStringLiteral("<p style=\"color:#a00000\"><b>%1</b></p>")
                              .arg(avisoPaginaCortada().toHtmlEscaped()));
     return limitada;

@@ -51,6 +51,8 @@ public:
     static QString sanitizarNomeArquivo(const QString &texto);
     QString nomeArquivoPdfPadrao() const;
     QString htmlPagina(int pagina) const;
+    // The page of a report's content between two offsets, bounded for a browser or the printer.
+    static QString paginaLimitada(const QByteArray &conteudo, int inicio, int fim);
     // What a page too long to show whole says at its top.
     static QString avisoPaginaCortada();
     // Pages measured to find the common shrink factor of a PDF.

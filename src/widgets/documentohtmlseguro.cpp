@@ -48,26 +48,33 @@ bool lerRecurso(const QUrl &nome, QByteArray *bytes)
     return true;
 }
 
-// A page's picture, in a format pages use, when its real size is within the limits.
-QImage decodificar(const QByteArray &bytes)
+// A page's picture, in a format pages use, when its real size is within the limits and the
+// pixels the document has left.
+QImage decodificar(const QByteArray &bytes, qint64 pixelsRestantes)
 {
-    static const ImagemLimitada::Tipo pagina(
+    const qint64 pixels = std::min(documentoHtmlSeguro::PIXELS_MAXIMOS, pixelsRestantes);
+    if (pixels <= 0)
+        return QImage();
+    const ImagemLimitada::Tipo pagina(
         QSize(documentoHtmlSeguro::LADO_MAXIMO, documentoHtmlSeguro::LADO_MAXIMO),
         ImagemLimitada::Formatos(ImagemLimitada::Formato::Png) | ImagemLimitada::Formato::Jpeg
             | ImagemLimitada::Formato::Gif,
-        documentoHtmlSeguro::PIXELS_MAXIMOS);
+        pixels);
     return ImagemLimitada::ler(bytes, pagina).imagem;
 }
 
-QVariant carregarPermitido(int tipo, const QUrl &nome)
+QVariant carregarPermitido(int tipo, const QUrl &nome, qint64 *pixelsRestantes)
 {
     QByteArray bytes;
     const bool dados = nome.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0;
     if (!(dados ? lerDados(nome, &bytes) : lerRecurso(nome, &bytes)))
         return QVariant();
     if (tipo == QTextDocument::ImageResource) {
-        const QImage imagem = decodificar(bytes);
-        return imagem.isNull() ? QVariant() : QVariant::fromValue(imagem);
+        const QImage imagem = decodificar(bytes, *pixelsRestantes);
+        if (imagem.isNull())
+            return QVariant();
+        *pixelsRestantes -= qint64(imagem.width()) * imagem.height();
+        return QVariant::fromValue(imagem);
     }
     if (tipo == QTextDocument::StyleSheetResource)
         return QString::fromUtf8(bytes);
@@ -98,8 +105,9 @@ bool aninhamentoAte(const QTextFrame *quadro, int niveis)
 }
 
 // Whether each run without a break opportunity, and each character's combining marks, are
-// within what limitadorHtml lets through.
-bool corridasCurtas(const QString &texto)
+// within what limitadorHtml lets through. Counts the changes of direction on the way:
+// 'direcao' carries the last strong direction from one block to the next.
+bool corridasCurtas(const QString &texto, int *trocas, limitadorHtml::Direcao *direcao)
 {
     int corrida = 0;
     int marcas = 0;
@@ -110,6 +118,7 @@ bool corridasCurtas(const QString &texto)
         const uint codigo = c.isHighSurrogate() && i + 1 < texto.size()
                                 ? QChar::surrogateToUcs4(c, texto.at(i + 1))
                                 : c.unicode();
+        *trocas += limitadorHtml::trocaDirecao(codigo, direcao);
         if (c.isMark()) {
             if (++marcas > limitadorHtml::MARCAS_POR_CARACTERE)
                 return false;
@@ -156,6 +165,53 @@ bool extensoesDentroDasTabelas(const QTextFrame *quadro)
     return true;
 }
 
+// What the document's formats ask of its height, in pixels, without laying it out: margins,
+// paddings, borders and fixed heights of its frames, blocks, lines and pictures. Qt's own
+// margins (a paragraph's, a heading's) are within a few dozen pixels a block.
+qreal alturaPedida(const QTextFrame *quadro)
+{
+    const QTextFrameFormat formato = quadro->frameFormat();
+    qreal altura = std::abs(formato.topMargin()) + std::abs(formato.bottomMargin())
+                   + 2 * (formato.padding() + formato.border());
+    if (formato.height().type() == QTextLength::FixedLength)
+        altura += formato.height().rawValue();
+    const QList<QTextFrame *> filhos = quadro->childFrames();
+    for (const QTextFrame *filho : filhos)
+        altura += alturaPedida(filho);
+    return altura;
+}
+
+qreal alturaPedida(const QTextBlock &bloco)
+{
+    const QTextBlockFormat formato = bloco.blockFormat();
+    qreal altura = std::abs(formato.topMargin()) + std::abs(formato.bottomMargin());
+    if (formato.lineHeightType() == QTextBlockFormat::FixedHeight
+        || formato.lineHeightType() == QTextBlockFormat::MinimumHeight)
+        altura += formato.lineHeight();
+    for (auto fragmento = bloco.begin(); !fragmento.atEnd(); ++fragmento) {
+        const QTextCharFormat caractere = fragmento.fragment().charFormat();
+        if (caractere.isImageFormat())
+            altura += std::max<qreal>(0, caractere.toImageFormat().height());
+    }
+    return altura;
+}
+
+// Pictures of a block, and whether its fonts are within the largest.
+int imagens(const QTextBlock &bloco, bool *fontesNaMedida)
+{
+    int quantas = 0;
+    for (auto fragmento = bloco.begin(); !fragmento.atEnd(); ++fragmento) {
+        const QTextCharFormat formato = fragmento.fragment().charFormat();
+        if (formato.isImageFormat())
+            quantas += fragmento.fragment().length();
+        const QFont fonte = formato.font();
+        if (fonte.pixelSize() > limitadorHtml::FONTE_MAXIMA_PX
+            || fonte.pointSizeF() > limitadorHtml::FONTE_MAXIMA_PX * 3 / 4)
+            *fontesNaMedida = false;
+    }
+    return quantas;
+}
+
 // The document's text, escaped, without the markup that was too much to lay out.
 QString semMarcacao(const QTextDocument &documento, int caracteres)
 {
@@ -165,13 +221,15 @@ QString semMarcacao(const QTextDocument &documento, int caracteres)
 
 } // namespace
 
-documentoHtmlSeguro::documentoHtmlSeguro(QObject *parent)
+documentoHtmlSeguro::documentoHtmlSeguro(QObject *parent, qint64 pixels)
     : QTextDocument(parent)
+    , m_pixels(pixels)
+    , m_pixelsRestantes(pixels)
 {}
 
 QVariant documentoHtmlSeguro::loadResource(int tipo, const QUrl &nome)
 {
-    QVariant recurso = carregarPermitido(tipo, nome);
+    QVariant recurso = carregarPermitido(tipo, nome, &m_pixelsRestantes);
     if (!recurso.isValid()) {
         ++m_recusados;
         if (tipo != ImageResource)
@@ -198,7 +256,7 @@ QString documentoHtmlSeguro::textoParaRotulo(const QString &texto)
     // Still rich text, even when nothing of its markup was kept: its entities are escaped.
     if (!Qt::mightBeRichText(html))
         html = QStringLiteral("<span>") + html + QStringLiteral("</span>");
-    documentoHtmlSeguro documento;
+    documentoHtmlSeguro documento(nullptr, PIXELS_ROTULO);
     documento.setHtml(html);
     // Pictures and backgrounds are asked for here, as the label's own loader would.
     const QVector<QTextFormat> formatos = documento.allFormats();
@@ -226,9 +284,20 @@ bool documentoHtmlSeguro::dentroDosLimites(const QTextDocument &documento, const
     if (documento.characterCount() - 1 > caracteres || documento.blockCount() > limites.blocos + 1
         || !aninhamentoAte(documento.rootFrame(), limites.tabelasAninhadas))
         return false;
+    // Qt's own margins, a few dozen pixels a block or a frame.
+    constexpr qreal MARGENS_PROPRIAS = 64;
+    qreal altura = alturaPedida(documento.rootFrame());
+    int quantasImagens = 0;
+    int trocas = 0;
+    auto direcao = limitadorHtml::Direcao::Nenhuma;
+    bool fontesNaMedida = true;
     for (QTextBlock bloco = documento.begin(); bloco.isValid(); bloco = bloco.next()) {
-        if (!corridasCurtas(bloco.text()))
+        if (!corridasCurtas(bloco.text(), &trocas, &direcao))
             return false;
+        altura += alturaPedida(bloco) - MARGENS_PROPRIAS;
+        quantasImagens += imagens(bloco, &fontesNaMedida);
     }
-    return extensoesDentroDasTabelas(documento.rootFrame());
+    return altura <= limites.altura && quantasImagens <= limites.imagens
+           && trocas <= limites.trocasDirecao && fontesNaMedida
+           && extensoesDentroDasTabelas(documento.rootFrame());
 }

@@ -10,7 +10,10 @@ class QTextEdit;
 // local files: Qt's own loader opens any local path an <img src>, a background or a style
 // sheet names (one <img src="/dev/zero"> takes gigabytes and holds the GUI for a minute). This
 // one allows only the program's resources ("qrc:" and ":/") and "data:" URLs, each within a
-// size; anything else is refused, a picture then drawn as a blank point.
+// size; anything else is refused, a picture then drawn as a blank point. Pictures spend one
+// budget of decoded pixels for the whole document, each checked from its header before it is
+// decoded: forty pictures of 2048 x 2048 are 650 MB and seconds, each of them within its own
+// limit.
 class documentoHtmlSeguro : public QTextDocument
 {
     Q_OBJECT
@@ -22,19 +25,28 @@ public:
     // bound.
     using Limites = limitadorHtml::Limites;
     // A label, a message box or a line of the message panel: a notice, never a page. A box
-    // lays its text out several times to find its size.
-    static constexpr Limites LIMITES_ROTULO{3, 200, 1024};
-    // A report page: well within 100 ms to parse and lay out.
-    static constexpr Limites LIMITES_DOCUMENTO{4, 2000, 32 * 1024};
+    // lays its text out several times to find its size, and is never taller than a screen.
+    static constexpr Limites LIMITES_ROTULO{3, 200, 1024, 16, 2000, 128, 4 * 1024 * 1024};
+    // A report page: well within 100 ms to parse and lay out. The reading allows a few
+    // pictures of BYTES_MAXIMOS in base64 besides the page's markup.
+    static constexpr Limites LIMITES_DOCUMENTO{4, 2000, 32 * 1024, 256, 100 * 1000, 2048,
+                                               4 * 1024 * 1024};
 
+    // Each picture: its bytes, sides and pixels.
     static constexpr int BYTES_MAXIMOS = 1024 * 1024;
     static constexpr int LADO_MAXIMO = 4096;
     static constexpr qint64 PIXELS_MAXIMOS = 4 * 1024 * 1024;
+    // All of a document's pictures, which the event loop decodes: one of the largest (16 MiB),
+    // and a pop-up's a quarter of it.
+    static constexpr qint64 PIXELS_DOCUMENTO = PIXELS_MAXIMOS;
+    static constexpr qint64 PIXELS_ROTULO = PIXELS_MAXIMOS / 4;
 
-    explicit documentoHtmlSeguro(QObject *parent = nullptr);
+    explicit documentoHtmlSeguro(QObject *parent = nullptr, qint64 pixels = PIXELS_DOCUMENTO);
 
     // How many resources the HTML asked for were refused.
     int recusados() const { return m_recusados; }
+    // The pixels of the pictures decoded so far.
+    qint64 pixelsDecodificados() const { return m_pixels - m_pixelsRestantes; }
 
     // Gives a text browser or editor this document; call it before setting any text.
     static documentoHtmlSeguro *instalar(QTextEdit *editor);
@@ -48,7 +60,8 @@ public:
                             bool *cortado = nullptr);
     // Whether a parsed document is within the limits: its text, blocks and nesting, each
     // table's columns no more than its cells in a row, no run longer than limitadorHtml lets
-    // through.
+    // through, its pictures, the height its formats ask for, its fonts and its changes of
+    // direction. It needs no layout: a document past the limits may never finish one.
     static bool dentroDosLimites(const QTextDocument &documento, const Limites &limites);
 
 protected:
@@ -56,4 +69,6 @@ protected:
 
 private:
     int m_recusados = 0;
+    qint64 m_pixels;
+    qint64 m_pixelsRestantes;
 };

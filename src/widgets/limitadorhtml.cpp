@@ -1,6 +1,7 @@
 #include "widgets/limitadorhtml.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include <QStringList>
@@ -12,6 +13,8 @@ using Limites = limitadorHtml::Limites;
 
 constexpr char32_t ESPACO_ZERO = 0x200B;
 constexpr char32_t RETICENCIAS = 0x2026;
+constexpr char32_t SEPARADOR_LINHAS = 0x2028;
+constexpr char32_t SEPARADOR_PARAGRAFOS = 0x2029;
 // A span larger than any table needs; the table's own cells cap it further.
 constexpr int EXTENSAO_LIDA = 100000;
 // Attribute values: a picture may be a "data:" URL of a megabyte; anything else is short.
@@ -20,8 +23,7 @@ constexpr int ENDERECO_MAXIMO = 32 * 1024;
 constexpr int TEXTO_ATRIBUTO_MAXIMO = 256;
 constexpr int ESTILO_MAXIMO = 1024;
 constexpr int DECLARACAO_MAXIMA = 64;
-constexpr int MEDIDA_MAXIMA = 2000;
-constexpr int FONTE_MAXIMA = 72;
+constexpr int MEDIDA_MAXIMA = limitadorHtml::MEDIDA_MAXIMA;
 
 // The entities of HTML 4 and "apos", as Qt's parser knows them, sorted by name.
 struct Entidade
@@ -200,7 +202,7 @@ const T *procurar(const T (&tabela)[N], const char *nome)
 // A name's characters, in lower case unless it is an entity's, in the buffer given; empty when
 // too long to be a known one. No allocation: a tag may carry a million attributes.
 constexpr int NOME_MAXIMO = 16;
-const char *lerNome(const QString &fonte, int inicio, int fim, char (&nome)[NOME_MAXIMO + 1],
+const char *lerNome(QStringView fonte, int inicio, int fim, char (&nome)[NOME_MAXIMO + 1],
                     bool minusculas = true)
 {
     if (fim - inicio > NOME_MAXIMO)
@@ -261,7 +263,7 @@ void acrescentarCodigo(QString &saida, char32_t codigo)
 
 // The code point at a position, and how many units it takes; a lone surrogate reads as an
 // invalid code point.
-char32_t lerCodigo(const QString &fonte, int pos, int *unidades)
+char32_t lerCodigo(QStringView fonte, int pos, int *unidades)
 {
     const QChar c = fonte.at(pos);
     *unidades = 1;
@@ -274,10 +276,10 @@ char32_t lerCodigo(const QString &fonte, int pos, int *unidades)
 
 // An entity at a position ('&'): its code point and where it ends, or false when the '&' is
 // plain text. Names and numbers are read a few characters at most.
-bool lerEntidade(const QString &fonte, int pos, char32_t *codigo, int *fim)
+bool lerEntidade(QStringView fonte, int pos, char32_t *codigo, int *fim)
 {
     int i = pos + 1;
-    const int n = fonte.size();
+    const int n = int(fonte.size());
     if (i < n && fonte.at(i) == QLatin1Char('#')) {
         ++i;
         const bool hexa
@@ -313,10 +315,10 @@ bool lerEntidade(const QString &fonte, int pos, char32_t *codigo, int *fim)
 }
 
 // An attribute's value with its entities decoded.
-QString decodificar(const QString &valor)
+QString decodificar(QStringView valor)
 {
     QString saida;
-    saida.reserve(valor.size());
+    saida.reserve(int(valor.size()));
     for (int i = 0; i < valor.size();) {
         char32_t codigo;
         int fim;
@@ -326,25 +328,6 @@ QString decodificar(const QString &valor)
         } else {
             saida.append(valor.at(i++));
         }
-    }
-    return saida;
-}
-
-// Each number in a style value no larger than the maximum.
-QString limitarNumeros(const QString &valor, int maximo)
-{
-    QString saida;
-    for (int i = 0; i < valor.size();) {
-        if (!ehDigito(valor.at(i)) || (i > 0 && valor.at(i - 1) == QLatin1Char('.'))) {
-            saida.append(valor.at(i++));
-            continue;
-        }
-        qint64 numero = 0;
-        while (i < valor.size() && ehDigito(valor.at(i))) {
-            numero = std::min<qint64>(numero * 10 + valor.at(i).digitValue(), maximo + 1);
-            ++i;
-        }
-        saida.append(QString::number(std::min<qint64>(numero, maximo)));
     }
     return saida;
 }
@@ -360,35 +343,222 @@ bool valorDeEstiloPermitido(const QString &valor)
     });
 }
 
+// The font a document starts with, in pixels: larger than any desktop's default, so that a
+// length in its units is never undercounted.
+constexpr int FONTE_BASE = 16;
+// Qt measures an 'em' by the font's line height, a little more than its size.
+constexpr double LINHA_POR_FONTE = 1.25;
+
+// What a style or an attribute may spend, and the font and white space it leaves in force.
+struct Contexto
+{
+    int fonte;          // pixels
+    bool preserva;      // newlines are kept, and each makes a block
+    int *alturaRestante;
+};
+
+// A length's value in pixels, from its number and unit with the font in force; false when it
+// is no number or has a unit Qt would read as something else. A percentage stays a number.
+bool pixels(const QString &token, int fonte, double *px, bool *percentual)
+{
+    int i = 0;
+    const int n = token.size();
+    bool negativo = false;
+    if (i < n && (token.at(i) == QLatin1Char('+') || token.at(i) == QLatin1Char('-')))
+        negativo = token.at(i++) == QLatin1Char('-');
+    double numero = 0;
+    bool digitos = false;
+    for (; i < n && ehDigito(token.at(i)); ++i, digitos = true)
+        numero = std::min(numero * 10 + token.at(i).digitValue(), 1e9);
+    if (i < n && token.at(i) == QLatin1Char('.')) {
+        double escala = 0.1;
+        for (++i; i < n && ehDigito(token.at(i)); ++i, escala /= 10, digitos = true)
+            numero += token.at(i).digitValue() * escala;
+    }
+    if (!digitos)
+        return false;
+    const QString unidade = token.mid(i).toLower();
+    struct Unidade
+    {
+        const char *nome;
+        double fator;
+    };
+    const Unidade unidades[] = {
+        {"", 1},         {"px", 1},
+        {"pt", 4.0 / 3}, {"pc", 16},
+        {"in", 96},      {"cm", 96 / 2.54},
+        {"mm", 9.6 / 2.54}, {"em", fonte * LINHA_POR_FONTE},
+        {"ex", double(fonte)}, {"rem", FONTE_BASE * LINHA_POR_FONTE},
+        {"%", 1},
+    };
+    const auto *achada = std::find_if(std::begin(unidades), std::end(unidades),
+                                      [&unidade](const Unidade &u) { return unidade == QLatin1String(u.nome); });
+    if (achada == std::end(unidades))
+        return false;
+    *percentual = unidade == QLatin1String("%");
+    *px = (negativo ? -numero : numero) * achada->fator;
+    return true;
+}
+
+// Which way a property's lengths go: vertical ones spend the document's height.
+enum class Eixo { Nenhum, Horizontal, Vertical, Fonte, Linha };
+
+Eixo eixo(const QString &nome)
+{
+    if (nome == QLatin1String("font-size"))
+        return Eixo::Fonte;
+    if (nome == QLatin1String("line-height"))
+        return Eixo::Linha;
+    for (const char *horizontal : {"margin-left", "margin-right", "padding-left", "padding-right",
+                                   "width", "min-width", "text-indent"}) {
+        if (nome == QLatin1String(horizontal))
+            return Eixo::Horizontal;
+    }
+    // Shorthands and borders count whole, as if all their lengths were vertical.
+    for (const char *vertical : {"margin", "margin-top", "margin-bottom", "padding", "padding-top",
+                                 "padding-bottom", "height", "min-height"}) {
+        if (nome == QLatin1String(vertical))
+            return Eixo::Vertical;
+    }
+    return nome.startsWith(QLatin1String("border")) ? Eixo::Vertical : Eixo::Nenhum;
+}
+
+// The font's size in pixels of a named size (CSS's and <font size>'s), or 0.
+int fonteNomeada(const QString &nome, int pai)
+{
+    struct Nome
+    {
+        const char *nome;
+        int pixels;
+    };
+    const Nome nomes[] = {{"xx-small", 9}, {"x-small", 10}, {"small", 13}, {"medium", 16},
+                          {"large", 18},   {"x-large", 24}, {"xx-large", 32}};
+    for (const Nome &n : nomes) {
+        if (nome == QLatin1String(n.nome))
+            return n.pixels;
+    }
+    if (nome == QLatin1String("larger"))
+        return std::min(limitadorHtml::FONTE_MAXIMA_PX, pai * 6 / 5 + 1);
+    if (nome == QLatin1String("smaller"))
+        return pai;
+    return 0;
+}
+
+// A font-size declaration's value within the largest font, and the font it sets; empty to drop
+// it. Sizes in px and pt stay as written; relative ones become pixels of the font they
+// measure.
+QString tamanhoFonte(const QString &conteudo, int *fonte)
+{
+    const QString valor = conteudo.toLower();
+    if (const int nomeada = fonteNomeada(valor, *fonte)) {
+        *fonte = nomeada;
+        return valor;
+    }
+    double px = 0;
+    bool percentual = false;
+    if (!pixels(valor, *fonte, &px, &percentual) || px < 0)
+        return QString();
+    if (percentual)
+        px = px * *fonte / 100;
+    else if (valor.endsWith(QLatin1String("em")) && !valor.endsWith(QLatin1String("rem")))
+        px /= LINHA_POR_FONTE; // an em of a font is the parent's size, not its line
+    const bool absoluto = valor.endsWith(QLatin1String("px")) || valor.endsWith(QLatin1String("pt"));
+    if (absoluto && px <= limitadorHtml::FONTE_MAXIMA_PX) {
+        *fonte = std::max(1, int(std::ceil(px)));
+        return valor;
+    }
+    *fonte = std::max(1, std::min(limitadorHtml::FONTE_MAXIMA_PX, int(std::ceil(px))));
+    return QString::number(*fonte) + QStringLiteral("px");
+}
+
+// A length in pixels within the largest length and, when vertical, within the height left,
+// which it spends.
+int limitarPixels(double px, int maximo, int *alturaRestante)
+{
+    const int limite = alturaRestante ? std::min(maximo, *alturaRestante) : maximo;
+    const int valor = int(std::min<double>(std::ceil(std::abs(px)), limite));
+    if (alturaRestante)
+        *alturaRestante -= valor;
+    return px < 0 ? -valor : valor;
+}
+
+// A declaration's lengths in pixels, each within its maximum; empty when one has a unit Qt
+// would read otherwise. Words ("solid", "auto"), colours and what is inside parentheses stay.
+QString comprimentos(const QString &conteudo, Eixo eixoDaPropriedade, const Contexto &contexto)
+{
+    const bool vertical = eixoDaPropriedade == Eixo::Vertical;
+    const bool linha = eixoDaPropriedade == Eixo::Linha;
+    // A line is as tall as two of its font's lines at most.
+    const int maximo = linha ? int(2 * contexto.fonte * LINHA_POR_FONTE) + 1 : limitadorHtml::MEDIDA_MAXIMA;
+    QStringList saida;
+    int parenteses = 0;
+    const QStringList tokens = conteudo.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &token : tokens) {
+        const bool numero = ehDigito(token.at(0))
+                            || (token.size() > 1 && QStringLiteral("+-.").contains(token.at(0))
+                                && (ehDigito(token.at(1)) || token.at(1) == QLatin1Char('.')));
+        if (parenteses > 0 || !numero) {
+            parenteses += token.count(QLatin1Char('(')) - token.count(QLatin1Char(')'));
+            saida.append(token);
+            continue;
+        }
+        double px = 0;
+        bool percentual = false;
+        if (!pixels(token, contexto.fonte, &px, &percentual))
+            return QString();
+        if (percentual && (eixoDaPropriedade == Eixo::Horizontal || linha)) {
+            saida.append(QString::number(int(std::min<double>(std::abs(px), linha ? 200 : 100)))
+                         + QLatin1Char('%'));
+            continue;
+        }
+        saida.append(QString::number(limitarPixels(px, maximo, vertical ? contexto.alturaRestante
+                                                                     : nullptr))
+                     + QStringLiteral("px"));
+    }
+    return saida.join(QLatin1Char(' '));
+}
+
 // A style attribute's declarations that the client keeps: known properties with short, plain
-// values, their sizes capped; no line that cannot break.
-QString estilo(const QString &valor)
+// values; lengths in pixels of the font in force, capped, the vertical ones spending the
+// document's height; no line that cannot break. The font size comes first: the element's
+// other lengths in 'em' are of its own font.
+QString estilo(const QString &valor, Contexto *contexto)
 {
     if (valor.size() > ESTILO_MAXIMO)
         return QString();
-    QString saida;
+    QVector<QPair<QString, QString>> mantidas;
     const QStringList declaracoes = valor.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     for (const QString &declaracao : declaracoes) {
         const int doisPontos = declaracao.indexOf(QLatin1Char(':'));
         if (doisPontos < 0)
             continue;
         const QString nome = declaracao.left(doisPontos).trimmed().toLower();
-        QString conteudo = declaracao.mid(doisPontos + 1).trimmed();
+        const QString conteudo = declaracao.mid(doisPontos + 1).trimmed();
         if (!propriedadePermitida(nome) || !valorDeEstiloPermitido(conteudo))
             continue;
-        if (nome == QLatin1String("white-space")
-            && !QStringList{QStringLiteral("normal"), QStringLiteral("pre-wrap"),
-                            QStringLiteral("pre-line")}
-                    .contains(conteudo.toLower()))
-            continue;
-        if (nome == QLatin1String("font-size")
-            && std::any_of(conteudo.cbegin(), conteudo.cend(), ehDigito)
-            && !conteudo.endsWith(QLatin1String("px"), Qt::CaseInsensitive)
-            && !conteudo.endsWith(QLatin1String("pt"), Qt::CaseInsensitive))
-            continue;
-        conteudo = limitarNumeros(conteudo, nome == QLatin1String("font-size") ? FONTE_MAXIMA
-                                                                               : MEDIDA_MAXIMA);
-        saida += nome + QLatin1Char(':') + conteudo + QLatin1Char(';');
+        if (nome == QLatin1String("white-space")) {
+            const QString modo = conteudo.toLower();
+            if (modo == QLatin1String("normal"))
+                contexto->preserva = false;
+            else if (modo == QLatin1String("pre-wrap") || modo == QLatin1String("pre-line"))
+                contexto->preserva = true;
+            else
+                continue;
+        }
+        if (nome == QLatin1String("font-size"))
+            mantidas.prepend({nome, conteudo});
+        else
+            mantidas.append({nome, conteudo});
+    }
+    QString saida;
+    for (const auto &declaracao : qAsConst(mantidas)) {
+        const Eixo qual = eixo(declaracao.first);
+        const QString conteudo
+            = qual == Eixo::Nenhum  ? declaracao.second
+              : qual == Eixo::Fonte ? tamanhoFonte(declaracao.second, &contexto->fonte)
+                                    : comprimentos(declaracao.second, qual, *contexto);
+        if (!conteudo.isEmpty())
+            saida += declaracao.first + QLatin1Char(':') + conteudo + QLatin1Char(';');
     }
     return saida;
 }
@@ -448,11 +618,35 @@ QString valorPermitido(Valor tipo, const QString &bruto)
     case Valor::Imagem:
         return bruto.size() <= IMAGEM_MAXIMA ? bruto.trimmed() : QString();
     case Valor::Estilo:
-        return estilo(bruto);
     case Valor::Extensao:
         break;
     }
     return QString();
+}
+
+// The font inside an element whose own size is relative to its parent's.
+int fonteDaMarca(const Marca *marca, int pai)
+{
+    struct Escala
+    {
+        const char *nome;
+        double fator;
+    };
+    const Escala escalas[] = {{"big", 1.2}, {"h1", 2}, {"h2", 1.5}, {"h3", 1.17}};
+    for (const Escala &escala : escalas) {
+        if (std::strcmp(marca->nome, escala.nome) == 0)
+            return std::min(limitadorHtml::FONTE_MAXIMA_PX, int(std::ceil(pai * escala.fator)));
+    }
+    return pai;
+}
+
+// The font of a <font size>: 1 to 7, or relative to 3.
+int fonteDeTamanho(const QString &valor)
+{
+    constexpr int PIXELS[] = {10, 13, 16, 18, 24, 32, 48};
+    const bool relativo = valor.startsWith(QLatin1Char('+')) || valor.startsWith(QLatin1Char('-'));
+    const int tamanho = std::max(1, std::min(7, (relativo ? 3 : 0) + valor.toInt()));
+    return PIXELS[tamanho - 1];
 }
 
 // The characters of text laid out: each counts against the limit; a run without a break
@@ -481,10 +675,7 @@ public:
         if (m_esgotado || !permitido(codigo))
             return;
         if (m_restantes < m_peso) {
-            if (m_corrida >= limitadorHtml::CORRIDA_MAXIMA)
-                acrescentarCodigo(saida, ESPACO_ZERO);
-            acrescentarCodigo(saida, RETICENCIAS);
-            m_esgotado = true;
+            cortar(saida);
             return;
         }
         const auto categoria = QChar::category(codigo);
@@ -505,6 +696,27 @@ public:
         }
         m_restantes -= m_peso;
         escrever(codigo, saida);
+    }
+
+    // An inline object (a picture): one character of the run it stands in, as Qt lays it out.
+    void objeto(QString &saida)
+    {
+        if (m_corrida >= limitadorHtml::CORRIDA_MAXIMA) {
+            acrescentarCodigo(saida, ESPACO_ZERO);
+            m_corrida = 0;
+        }
+        ++m_corrida;
+    }
+
+    // Ends the text here, with an ellipsis that says so.
+    void cortar(QString &saida)
+    {
+        if (m_esgotado)
+            return;
+        if (m_corrida >= limitadorHtml::CORRIDA_MAXIMA)
+            acrescentarCodigo(saida, ESPACO_ZERO);
+        acrescentarCodigo(saida, RETICENCIAS);
+        m_esgotado = true;
     }
 
 private:
@@ -540,36 +752,48 @@ private:
 class Reconstrucao
 {
 public:
-    Reconstrucao(const QString &fonte, const Limites &limites)
-        : m_fonte(fonte)
+    Reconstrucao(QStringView fonte, const Limites &limites)
+        : m_fonte(fonte.left(std::max(0, limites.leitura)))
+        , m_tamanhoFonte(int(fonte.size()))
         , m_limites(limites)
         , m_escritor(limites.caracteres, true)
+        , m_fim(limites.leitura)
         , m_elementosRestantes(limites.blocos * limitadorHtml::ELEMENTOS_POR_BLOCO)
         , m_blocosRestantes(limites.blocos)
+        , m_imagensRestantes(limites.imagens)
+        , m_alturaRestante(limites.altura)
+        , m_trocasRestantes(limites.trocasDirecao)
     {}
 
     QString resultado()
     {
-        const int n = m_fonte.size();
-        while (m_pos < n && !m_escritor.esgotado()) {
+        bool semFim = false;
+        const int n = int(m_fonte.size());
+        while (m_pos < n && m_pos < m_fim && !m_escritor.esgotado()) {
             const QChar c = m_fonte.at(m_pos);
             if (c == QLatin1Char('<')) {
                 // A tag that never ends ends the text: reading on from the next character
                 // would read the rest again for every '<' in it.
-                if (!lerMarcacao())
+                if (!lerMarcacao()) {
+                    semFim = true;
                     break;
+                }
             } else if (c == QLatin1Char('&')) {
                 char32_t codigo = '&';
                 int fim = m_pos + 1;
                 lerEntidade(m_fonte, m_pos, &codigo, &fim);
-                m_escritor.acrescentar(codigo, m_atual);
+                acrescentarTexto(codigo);
                 m_pos = fim;
             } else {
                 int unidades;
-                m_escritor.acrescentar(lerCodigo(m_fonte, m_pos, &unidades), m_atual);
+                acrescentarTexto(lerCodigo(m_fonte, m_pos, &unidades));
                 m_pos += unidades;
             }
         }
+        // What the reading did not reach is cut, as text past the characters is.
+        const bool lidoInteiro = semFim ? m_fonte.size() == m_tamanhoFonte : m_pos >= m_tamanhoFonte;
+        if (!lidoInteiro)
+            m_escritor.cortar(m_atual);
         fecharAte(0);
         return montar();
     }
@@ -583,7 +807,51 @@ private:
         const Marca *marca;
         int tabela;     // for a table, a row or a cell: its table; -1 for a dropped table
         bool suprimido; // a table past the nesting: its tags go, its text stays
+        int fonte;      // the font in force inside it, in pixels
+        bool preserva;  // whether its newlines are kept, each a block
     };
+
+    // What is in force where the next element opens.
+    Contexto contexto()
+    {
+        if (m_pilha.isEmpty())
+            return {FONTE_BASE, false, &m_alturaRestante};
+        return {m_pilha.last().fonte, m_pilha.last().preserva, &m_alturaRestante};
+    }
+
+    Aberto aberto(const Marca *marca, int tabela, bool suprimido)
+    {
+        const Contexto atual = contexto();
+        return {marca, tabela, suprimido, atual.fonte, atual.preserva};
+    }
+
+    // A character of text, with the blocks, lines and changes of direction Qt makes of it.
+    void acrescentarTexto(char32_t codigo)
+    {
+        if (codigo == SEPARADOR_PARAGRAFOS || (codigo == '\n' && contexto().preserva)) {
+            if (m_blocosRestantes >= custoBloco() && m_alturaRestante > 0) {
+                m_blocosRestantes -= custoBloco();
+                gastarLinha(contexto().fonte);
+            } else {
+                codigo = ' ';
+            }
+        } else if (codigo == SEPARADOR_LINHAS) {
+            if (m_elementosRestantes > 0 && m_alturaRestante > 0) {
+                --m_elementosRestantes;
+                gastarLinha(contexto().fonte);
+            } else {
+                codigo = ' ';
+            }
+        }
+        if (limitadorHtml::trocaDirecao(codigo, &m_direcao)) {
+            if (m_trocasRestantes < custoBloco()) {
+                m_escritor.cortar(m_atual);
+                return;
+            }
+            m_trocasRestantes -= custoBloco();
+        }
+        m_escritor.acrescentar(codigo, m_atual);
+    }
     struct Tabela
     {
         int linhas = 0;
@@ -610,12 +878,13 @@ private:
     // Reads a tag, comment or declaration at '<'; false when it never ends.
     bool lerMarcacao()
     {
-        const int n = m_fonte.size();
+        m_fim -= limitadorHtml::CUSTO_MARCA;
+        const int n = int(m_fonte.size());
         const QChar proximo = m_pos + 1 < n ? m_fonte.at(m_pos + 1) : QChar();
         if (proximo == QLatin1Char('!') || proximo == QLatin1Char('?')) {
-            const bool comentario = m_fonte.midRef(m_pos, 4) == QLatin1String("<!--");
-            const int fim = comentario ? m_fonte.indexOf(QLatin1String("-->"), m_pos + 4)
-                                       : m_fonte.indexOf(QLatin1Char('>'), m_pos);
+            const bool comentario = m_fonte.mid(m_pos).startsWith(QLatin1String("<!--"));
+            const int fim = int(comentario ? m_fonte.indexOf(QLatin1String("-->"), m_pos + 4)
+                                           : m_fonte.indexOf(QLatin1Char('>'), m_pos));
             if (fim < 0)
                 return false;
             m_pos = fim + (comentario ? 3 : 1);
@@ -634,7 +903,7 @@ private:
         char nome[NOME_MAXIMO + 1];
         const Marca *marca = procurar(MARCAS, lerNome(m_fonte, inicioNome, i, nome));
         if (fechamento) {
-            const int fim = m_fonte.indexOf(QLatin1Char('>'), i);
+            const int fim = int(m_fonte.indexOf(QLatin1Char('>'), i));
             if (fim < 0)
                 return false;
             m_pos = fim + 1;
@@ -656,9 +925,9 @@ private:
 
     // Reads the attributes up to the tag's '>' and keeps the known ones, the first of each
     // name; false when the tag never ends.
-    bool lerAtributos(int *pos, QVector<QPair<const Atributo *, QString>> *atributos) const
+    bool lerAtributos(int *pos, QVector<QPair<const Atributo *, QString>> *atributos)
     {
-        const int n = m_fonte.size();
+        const int n = int(m_fonte.size());
         int i = *pos;
         while (true) {
             while (i < n && (m_fonte.at(i).isSpace() || m_fonte.at(i) == QLatin1Char('/')))
@@ -669,6 +938,7 @@ private:
                 *pos = i + 1;
                 return true;
             }
+            m_fim -= limitadorHtml::CUSTO_ATRIBUTO;
             const int inicioNome = i;
             while (i < n && !m_fonte.at(i).isSpace() && m_fonte.at(i) != QLatin1Char('=')
                    && m_fonte.at(i) != QLatin1Char('>') && m_fonte.at(i) != QLatin1Char('/'))
@@ -687,7 +957,7 @@ private:
                     return false;
                 const QChar aspas = m_fonte.at(i);
                 if (aspas == QLatin1Char('"') || aspas == QLatin1Char('\'')) {
-                    const int fecha = m_fonte.indexOf(aspas, i + 1);
+                    const int fecha = int(m_fonte.indexOf(aspas, i + 1));
                     if (fecha < 0)
                         return false;
                     inicioValor = i + 1;
@@ -714,28 +984,51 @@ private:
     bool pularConteudo(const Marca *marca)
     {
         const QString fim = QStringLiteral("</") + QLatin1String(marca->nome);
-        const int inicio = m_fonte.indexOf(fim, m_pos, Qt::CaseInsensitive);
+        const int inicio = int(m_fonte.indexOf(fim, m_pos, Qt::CaseInsensitive));
         if (inicio < 0)
             return false;
-        const int depois = m_fonte.indexOf(QLatin1Char('>'), inicio);
+        const int depois = int(m_fonte.indexOf(QLatin1Char('>'), inicio));
         if (depois < 0)
             return false;
         m_pos = depois + 1;
         return true;
     }
 
-    static QString textoAtributos(const QVector<QPair<const Atributo *, QString>> &atributos)
+    // The attributes kept, lengths within the height left, and what the element leaves in
+    // force inside it.
+    QString textoAtributos(const Marca *marca,
+                           const QVector<QPair<const Atributo *, QString>> &atributos,
+                           Contexto *dentro)
     {
+        *dentro = contexto();
+        dentro->fonte = fonteDaMarca(marca, dentro->fonte);
+        // A <pre> of Qt never wraps its lines: here it wraps them, as 'pre-wrap' does, so that
+        // no line of it is longer than the page.
+        const bool pre = std::strcmp(marca->nome, "pre") == 0;
+        dentro->preserva = dentro->preserva || pre;
+        bool comEstilo = false;
         QString saida;
         for (const auto &atributo : atributos) {
-            if (atributo.first->valor == Valor::Extensao)
+            const Valor tipo = atributo.first->valor;
+            if (tipo == Valor::Extensao)
                 continue;
-            const QString valor = valorPermitido(atributo.first->valor, atributo.second);
+            QString valor = tipo == Valor::Estilo ? estilo(atributo.second, dentro)
+                                                  : valorPermitido(tipo, atributo.second);
+            if (tipo == Valor::Estilo && pre) {
+                valor.prepend(QStringLiteral("white-space:pre-wrap;"));
+                comEstilo = true;
+            }
             if (valor.isEmpty())
                 continue;
+            if (tipo == Valor::TamanhoFonte)
+                dentro->fonte = fonteDeTamanho(valor);
+            if (std::strcmp(atributo.first->nome, "height") == 0 && !valor.endsWith(QLatin1Char('%')))
+                valor = QString::number(limitarPixels(valor.toInt(), MEDIDA_MAXIMA, &m_alturaRestante));
             saida += QLatin1Char(' ') + QLatin1String(atributo.first->nome) + QStringLiteral("=\"")
                      + valor.toHtmlEscaped() + QLatin1Char('"');
         }
+        if (pre && !comEstilo)
+            saida += QStringLiteral(" style=\"white-space:pre-wrap;\"");
         return saida;
     }
 
@@ -755,18 +1048,27 @@ private:
     bool cabeElemento(bool bloco) const
     {
         return m_pilha.size() < limitadorHtml::ELEMENTOS_ANINHADOS && m_elementosRestantes > 0
-               && (!bloco || m_blocosRestantes >= custoBloco());
+               && (!bloco || (m_blocosRestantes >= custoBloco() && m_alturaRestante > 0));
     }
 
-    void emitirAbertura(const Marca *marca, const QString &atributos, bool bloco, int tabela)
+    // A line that a block or a break begins spends the height, at the font it is in: two
+    // hundred lines of a 72 pt font are a box of 24,000 px.
+    void gastarLinha(int fonte) { m_alturaRestante -= int(std::ceil(fonte * LINHA_POR_FONTE)); }
+
+    void emitirAbertura(const Marca *marca,
+                        const QVector<QPair<const Atributo *, QString>> &atributos, bool bloco,
+                        int tabela)
     {
+        Contexto dentro;
+        const QString texto = textoAtributos(marca, atributos, &dentro);
         --m_elementosRestantes;
         if (bloco) {
             m_blocosRestantes -= custoBloco();
+            gastarLinha(dentro.fonte);
             m_escritor.quebra();
         }
-        m_atual += QLatin1Char('<') + QLatin1String(marca->nome) + atributos + QLatin1Char('>');
-        m_pilha.append({marca, tabela, false});
+        m_atual += QLatin1Char('<') + QLatin1String(marca->nome) + texto + QLatin1Char('>');
+        m_pilha.append({marca, tabela, false, dentro.fonte, dentro.preserva});
         if (marca->tipo == Tipo::Tabela)
             m_escritor.setPeso(1 << ++m_tabelasAbertas);
     }
@@ -778,8 +1080,9 @@ private:
     {
         switch (marca->tipo) {
         case Tipo::Quebra:
-            if (m_elementosRestantes > 0) {
+            if (m_elementosRestantes > 0 && m_alturaRestante > 0) {
                 --m_elementosRestantes;
+                gastarLinha(contexto().fonte);
                 m_atual += QLatin1String("<br>");
                 m_escritor.quebra();
             } else {
@@ -787,10 +1090,13 @@ private:
             }
             return;
         case Tipo::Vazio:
-            if (m_elementosRestantes > 0) {
+            if (m_elementosRestantes > 0 && m_imagensRestantes > 0) {
                 --m_elementosRestantes;
-                m_atual += QLatin1Char('<') + QLatin1String(marca->nome) + textoAtributos(atributos)
-                           + QLatin1Char('>');
+                --m_imagensRestantes;
+                Contexto dentro;
+                m_escritor.objeto(m_atual);
+                m_atual += QLatin1Char('<') + QLatin1String(marca->nome)
+                           + textoAtributos(marca, atributos, &dentro) + QLatin1Char('>');
             }
             return;
         case Tipo::Regua:
@@ -798,13 +1104,15 @@ private:
             if (m_elementosRestantes > 0 && m_blocosRestantes >= custoBloco()) {
                 --m_elementosRestantes;
                 m_blocosRestantes -= custoBloco();
-                m_atual += QLatin1String("<hr") + textoAtributos(atributos) + QLatin1Char('>');
+                Contexto dentro;
+                m_atual += QLatin1String("<hr") + textoAtributos(marca, atributos, &dentro)
+                           + QLatin1Char('>');
             }
             separar();
             return;
         case Tipo::EmLinha:
             if (cabeElemento(false))
-                emitirAbertura(marca, textoAtributos(atributos), false, -1);
+                emitirAbertura(marca, atributos, false, -1);
             return;
         case Tipo::ItemLista:
             fecharIrmao(marca, {"ol", "ul", "table", "td", "th"});
@@ -813,7 +1121,7 @@ private:
         case Tipo::Lista:
             fecharParagrafo();
             if (cabeElemento(true))
-                emitirAbertura(marca, textoAtributos(atributos), true, -1);
+                emitirAbertura(marca, atributos, true, -1);
             else
                 separar();
             return;
@@ -837,13 +1145,13 @@ private:
         fecharParagrafo();
         if (m_tabelasAbertas < m_limites.tabelasAninhadas && cabeElemento(true)) {
             m_tabelas.append(Tabela());
-            emitirAbertura(marca, textoAtributos(atributos), true, m_tabelas.size() - 1);
+            emitirAbertura(marca, atributos, true, m_tabelas.size() - 1);
             return;
         }
         // Its rows and cells go with it; past twice the nesting, they fall to the table
         // around it, whose cells they then close.
         if (m_pilha.size() < 2 * limitadorHtml::ELEMENTOS_ANINHADOS)
-            m_pilha.append({marca, -1, true});
+            m_pilha.append(aberto(marca, -1, true));
         separar();
     }
 
@@ -881,7 +1189,7 @@ private:
         }
         const int tabela = m_pilha.at(indice).tabela;
         m_tabelas[tabela].novaLinha();
-        emitirAbertura(marca, textoAtributos(atributos), true, tabela);
+        emitirAbertura(marca, atributos, true, tabela);
     }
 
     void abrirCelula(const Marca *marca, const QVector<QPair<const Atributo *, QString>> &atributos)
@@ -903,7 +1211,7 @@ private:
                 return;
             }
             m_tabelas[tabela].novaLinha();
-            emitirAbertura(procurar(MARCAS, "tr"), QString(), true, tabela);
+            emitirAbertura(procurar(MARCAS, "tr"), {}, true, tabela);
         }
         if (!cabeElemento(true)) {
             separar();
@@ -915,15 +1223,18 @@ private:
         // Its spans are known once the whole table has been read: the tag is written then.
         m_pedacos.append(m_atual);
         m_atual.clear();
+        Contexto dentro;
         m_celulas.append(
             {int(m_pedacos.size()), tabela, dados.linhas - 1, naLinha,
              extensaoPedida(atributos, "colspan"), extensaoPedida(atributos, "rowspan"),
-             QLatin1Char('<') + QLatin1String(marca->nome) + textoAtributos(atributos)});
+             QLatin1Char('<') + QLatin1String(marca->nome)
+                 + textoAtributos(marca, atributos, &dentro)});
         m_pedacos.append(QString());
         --m_elementosRestantes;
         m_blocosRestantes -= custoBloco();
+        gastarLinha(dentro.fonte);
         m_escritor.quebra();
-        m_pilha.append({marca, tabela, false});
+        m_pilha.append({marca, tabela, false, dentro.fonte, dentro.preserva});
     }
 
     // Closes an open element of the same tag within its list or cell: an item, a cell or a
@@ -1031,12 +1342,20 @@ private:
         return saida;
     }
 
-    const QString &m_fonte;
+    // The text up to the reading's limit, and its whole length.
+    const QStringView m_fonte;
+    const int m_tamanhoFonte;
     const Limites m_limites;
     Escritor m_escritor;
     int m_pos = 0;
+    // Where the reading ends: each tag and attribute read brings it nearer.
+    int m_fim;
     int m_elementosRestantes;
     int m_blocosRestantes;
+    int m_imagensRestantes;
+    int m_alturaRestante;
+    int m_trocasRestantes;
+    limitadorHtml::Direcao m_direcao = limitadorHtml::Direcao::Nenhuma;
     int m_tabelasAbertas = 0;
     QString m_atual;
     QVector<QString> m_pedacos;
@@ -1047,13 +1366,42 @@ private:
 
 } // namespace
 
+bool limitadorHtml::trocaDirecao(char32_t codigo, Direcao *direcao)
+{
+    Direcao nova;
+    switch (QChar::direction(codigo)) {
+    case QChar::DirL:
+        nova = Direcao::Esquerda;
+        break;
+    case QChar::DirR:
+    case QChar::DirAL:
+        nova = Direcao::Direita;
+        break;
+    case QChar::DirLRE:
+    case QChar::DirLRO:
+    case QChar::DirRLE:
+    case QChar::DirRLO:
+    case QChar::DirPDF:
+    case QChar::DirLRI:
+    case QChar::DirRLI:
+    case QChar::DirFSI:
+    case QChar::DirPDI:
+        return true;
+    default:
+        return false;
+    }
+    const bool troca = *direcao != Direcao::Nenhuma && nova != *direcao;
+    *direcao = nova;
+    return troca;
+}
+
 bool limitadorHtml::quebraLinha(char32_t codigo)
 {
     return codigo == ESPACO_ZERO
            || (QChar::isSpace(codigo) && codigo != 0xA0 && codigo != 0x2007 && codigo != 0x202F);
 }
 
-QString limitadorHtml::html(const QString &html, const Limites &limites, bool *cortado)
+QString limitadorHtml::html(QStringView html, const Limites &limites, bool *cortado)
 {
     Reconstrucao reconstrucao(html, limites);
     QString resultado = reconstrucao.resultado();
@@ -1062,15 +1410,33 @@ QString limitadorHtml::html(const QString &html, const Limites &limites, bool *c
     return resultado;
 }
 
-QString limitadorHtml::texto(const QString &texto, int caracteres)
+QString limitadorHtml::texto(QStringView texto, int caracteres)
 {
     Escritor escritor(caracteres, false);
     QString saida;
-    saida.reserve(std::min(texto.size(), caracteres + caracteres / CORRIDA_MAXIMA + 2));
-    for (int i = 0; i < texto.size() && !escritor.esgotado();) {
+    saida.reserve(int(std::min<qsizetype>(texto.size(), caracteres + caracteres / CORRIDA_MAXIMA + 2)));
+    // Characters that show nothing (controls, marks past a few) are read, but not without end.
+    const int leitura = int(std::min<qsizetype>(texto.size(), qsizetype(caracteres) * 16 + 4096));
+    // Each line is a block of the label or the tip that shows it; past a few, a space.
+    int linhas = caracteres / 8;
+    // And so is each change of direction.
+    int trocas = caracteres / 8;
+    Direcao direcao = Direcao::Nenhuma;
+    int i = 0;
+    while (i < leitura && !escritor.esgotado()) {
         int unidades;
-        escritor.acrescentar(lerCodigo(texto, i, &unidades), saida);
+        char32_t codigo = lerCodigo(texto, i, &unidades);
+        if (codigo == '\n' || codigo == '\r' || codigo == SEPARADOR_LINHAS
+            || codigo == SEPARADOR_PARAGRAFOS)
+            codigo = linhas-- > 0 ? codigo : ' ';
+        if (trocaDirecao(codigo, &direcao) && trocas-- <= 0) {
+            escritor.cortar(saida);
+            break;
+        }
+        escritor.acrescentar(codigo, saida);
         i += unidades;
     }
+    if (i < texto.size())
+        escritor.cortar(saida);
     return saida;
 }

@@ -5,8 +5,9 @@
 
 // Rich text as an attacker sends it in a pop-up, a report page or a message: each costs Qt's
 // parser or layout far more than its size, by its nesting, its spans, a run no line can
-// break, its entities or its combining marks. Each starts with "miolo", which must still be
-// shown once the text is bounded.
+// break, its entities or its combining marks; or by the sum of many small things: margins in
+// units of a large font, newlines Qt makes blocks of, pictures, changes of direction. Each
+// starts with "miolo", which must still be shown once the text is bounded.
 struct HtmlHostil
 {
     const char *nome;
@@ -40,5 +41,27 @@ inline QVector<HtmlHostil> htmlHostis()
         {"marcas", miolo + QString(100 * 1000, QChar(0x0301))},
         {"marcas em entidades", miolo + QStringLiteral("&#769;").repeated(100 * 1000)},
         {"negritos aninhados", QStringLiteral("<b>").repeated(100 * 1000) + miolo},
+        // 1,960 bytes whose margins, 2000 'em' of a 72 pt font each, Qt's layout never places.
+        {"margens em unidades da fonte",
+         miolo + QStringLiteral("<p style=\"font-size:72pt;margin-top:2000em\">x</p>").repeated(40)},
+        // Lines of the largest font: a pop-up of them is a box many screens tall.
+        {"parágrafos de fonte grande",
+         miolo + QStringLiteral("<p style=\"font-size:72pt\">x</p>").repeated(250)},
+        {"quebras num pre",
+         QStringLiteral("<pre>") + miolo + QStringLiteral("&#10;").repeated(40 * 1000)
+             + QStringLiteral("</pre>")},
+        {"quebras em pre-wrap",
+         QStringLiteral("<p style=\"white-space:pre-wrap\">") + miolo
+             + QStringLiteral("x&#10;").repeated(40 * 1000) + QStringLiteral("</p>")},
+        {"separadores de parágrafo", miolo + QString(40 * 1000, QChar(0x2029))},
+        {"separadores em entidades", miolo + QStringLiteral("&#8233;").repeated(40 * 1000)},
+        {"trocas de direção", miolo + QStringLiteral(" ") + QStringLiteral("a&#1488;").repeated(100 * 1000)},
+        // A picture of one pixel, four thousand times in one line.
+        {"imagens numa linha",
+         QStringLiteral("<p>") + miolo
+             + QStringLiteral("<img src=\"data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAAB"
+                              "CAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==\">")
+                   .repeated(4000)
+             + QStringLiteral("</p>")},
     };
 }

@@ -2,6 +2,7 @@
 #include "suporte/htmlhostil.h"
 #include "suporte/imagemdeclarada.h"
 #include "widgets/documentohtmlseguro.h"
+#include "widgets/limitadorhtml.h"
 
 #include <algorithm>
 
@@ -283,12 +284,26 @@ private slots:
     void hostilMostrado()
     {
         QFETCH(QString, html);
+        // Checked before anything lays it out: past the bound, some never finish.
+        QTextDocument lido;
+        lido.setHtml(documentoHtmlSeguro::limitado(html));
+        QVERIFY(documentoHtmlSeguro::dentroDosLimites(lido, documentoHtmlSeguro::LIMITES_DOCUMENTO));
+        QTextDocument rotuloLido;
+        const QString texto = documentoHtmlSeguro::textoParaRotulo(html);
+        if (Qt::mightBeRichText(texto))
+            rotuloLido.setHtml(texto);
+        else
+            rotuloLido.setPlainText(texto);
+        QVERIFY(documentoHtmlSeguro::dentroDosLimites(rotuloLido, documentoHtmlSeguro::LIMITES_ROTULO));
         QLabel rotulo;
         rotulo.setTextFormat(Qt::RichText);
         rotulo.setWordWrap(true);
         rotulo.setText(documentoHtmlSeguro::textoParaRotulo(html));
         rotulo.show();
         QVERIFY(rotulo.sizeHint().isValid());
+        // No box is many screens tall: its lines spend the height as its margins do.
+        QVERIFY2(rotulo.sizeHint().height() < 2 * documentoHtmlSeguro::LIMITES_ROTULO.altura,
+                 qPrintable(QString::number(rotulo.sizeHint().height())));
         QTextBrowser pagina;
         documentoHtmlSeguro::instalar(&pagina);
         pagina.resize(400, 300);
@@ -296,6 +311,10 @@ private slots:
         pagina.show();
         QVERIFY(documentoHtmlSeguro::dentroDosLimites(*pagina.document(),
                                                       documentoHtmlSeguro::LIMITES_DOCUMENTO));
+        // Laid out, the page is as tall as its text and its bounded margins make it, far from
+        // where Qt's layout stops finishing.
+        QVERIFY2(pagina.document()->size().height() < 4e6,
+                 qPrintable(QString::number(pagina.document()->size().height())));
         // Every line fits the page: the runs were broken where the page wraps them.
         const qreal largura = pagina.viewport()->width();
         for (QTextBlock bloco = pagina.document()->begin(); bloco.isValid(); bloco = bloco.next()) {
@@ -304,6 +323,84 @@ private slots:
                 QVERIFY2(layout->lineAt(i).naturalTextWidth() <= largura,
                          qPrintable(QString::number(layout->lineAt(i).naturalTextWidth())));
         }
+    }
+
+    // Lengths are turned into pixels with the font in force before they are capped: an 'em' of
+    // a 72 pt font is 120 px, and 2000 of them would be kept as 240,000.
+    void medidasEmPixels_data()
+    {
+        QTest::addColumn<QString>("estilo");
+        QTest::addColumn<qreal>("margem");
+        QTest::newRow("px") << QStringLiteral("margin-top:30px") << qreal(30);
+        QTest::newRow("sem unidade") << QStringLiteral("margin-top:30") << qreal(30);
+        QTest::newRow("pt") << QStringLiteral("margin-top:15pt") << qreal(20);
+        QTest::newRow("em") << QStringLiteral("margin-top:1em") << qreal(20);
+        QTest::newRow("ex") << QStringLiteral("margin-top:2ex") << qreal(32);
+        QTest::newRow("em de uma fonte grande")
+            << QStringLiteral("font-size:72pt;margin-top:10em") << qreal(1200);
+        QTest::newRow("em de uma fonte relativa")
+            << QStringLiteral("font-size:200%;margin-top:1em") << qreal(40);
+        QTest::newRow("teto em em") << QStringLiteral("font-size:72pt;margin-top:2000em")
+                                    << qreal(limitadorHtml::MEDIDA_MAXIMA);
+        QTest::newRow("teto em cm") << QStringLiteral("margin-top:99999cm")
+                                    << qreal(limitadorHtml::MEDIDA_MAXIMA);
+    }
+
+    void medidasEmPixels()
+    {
+        QFETCH(QString, estilo);
+        QFETCH(qreal, margem);
+        QTextDocument documento;
+        documento.setHtml(documentoHtmlSeguro::limitado(
+            QStringLiteral("<p style=\"%1\">x</p>").arg(estilo)));
+        QCOMPARE(documento.begin().blockFormat().topMargin(), margem);
+    }
+
+    // Tags and attributes spend the reading as text does: past it, the rest is cut, however
+    // little text there is in it.
+    void leituraLimitada_data()
+    {
+        QTest::addColumn<QString>("html");
+        const int leitura = documentoHtmlSeguro::LIMITES_DOCUMENTO.leitura;
+        QTest::newRow("negritos vazios") << QStringLiteral("<b></b>").repeated(leitura / 7 + 1);
+        QTest::newRow("marcas desconhecidas") << QStringLiteral("<x>").repeated(leitura / 3 + 1);
+        const QString valor(1024 * 1024, QLatin1Char('v'));
+        QString atributos = QStringLiteral("<p");
+        for (int i = 0; i * valor.size() <= leitura; ++i)
+            atributos += QStringLiteral(" a%1=\"%2\"").arg(i).arg(valor);
+        QTest::newRow("atributos de um megabyte") << atributos + QLatin1Char('>');
+        QTest::newRow("comentários") << QStringLiteral("<!---->").repeated(leitura / 7 + 1);
+        QTest::newRow("marcas de controle") << QString(leitura + 1, QChar(0x01));
+    }
+
+    void leituraLimitada()
+    {
+        QFETCH(QString, html);
+        bool cortado = false;
+        const QString saida = documentoHtmlSeguro::limitado(html + QStringLiteral("fim"),
+                                                            documentoHtmlSeguro::LIMITES_DOCUMENTO,
+                                                            &cortado);
+        QVERIFY(cortado);
+        QVERIFY(!saida.contains(QStringLiteral("fim")));
+    }
+
+    // A document's pictures spend one budget of pixels, each checked before it is decoded.
+    void pixelsDoDocumento()
+    {
+        // Each of its own size: a name already loaded is not loaded again.
+        const int quantas = int(documentoHtmlSeguro::PIXELS_DOCUMENTO / (1024 * 1024)) + 4;
+        QString html;
+        for (int i = 0; i < quantas; ++i)
+            html += QStringLiteral("<img src=\"%1\">").arg(urlDados(png(1024, 1024 - i)));
+        QTextBrowser navegador;
+        auto *documento = documentoHtmlSeguro::instalar(&navegador);
+        navegador.resize(400, 300);
+        navegador.setHtml(documentoHtmlSeguro::limitado(html));
+        navegador.show();
+        navegador.document()->size();
+        QVERIFY(documento->pixelsDecodificados() > 0);
+        QVERIFY(documento->pixelsDecodificados() <= documentoHtmlSeguro::PIXELS_DOCUMENTO);
+        QCOMPARE(documento->recusados(), 4);
     }
 
     // Text that is no HTML stays as it is, markup characters and all.
