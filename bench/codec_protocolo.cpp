@@ -6,13 +6,13 @@
 // not acknowledged, fails the run.
 
 #include "comum/sdebug.h"
+#include "metas.h"
 #include "protocolo/codecparametros.h"
 #include "protocolo/comandos.h"
 #include "protocolo/leitorarray.h"
 #include "protocolo/montadorarray.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
-#include "metas.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -282,8 +282,7 @@ int main(int argc, char **argv)
     const double megas = fluxo.size() / 1048576.0;
     std::printf("fluxo: %d pacotes (%d eventos de posição por lista de %d linhas), %.1f MiB\n",
                 pacotes, EVENTOS_POR_LISTA, ELEMENTOS_POR_LISTA, megas);
-    std::printf("pela conexão: os %d eventos, %.1f MiB\n", eventos,
-                soEventos.size() / 1048576.0);
+    std::printf("pela conexão: os %d eventos, %.1f MiB\n", eventos, soEventos.size() / 1048576.0);
 
     // Floor, decode in memory and the connection take turns, several rounds, and each keeps
     // its best round: on a shared machine a single round measures whatever else ran at that
@@ -313,7 +312,8 @@ int main(int argc, char **argv)
         for (int r = 0; r < REPETICOES; ++r)
             decodificados += decodificarEmMemoria(fluxo, *pos, l);
         sMemoria = std::min(sMemoria, segundos(t));
-        if (!metas.exigir(decodificados == PACOTES * REPETICOES, "decodificação em memória incompleta"))
+        if (!metas.exigir(decodificados == PACOTES * REPETICOES,
+                          "decodificação em memória incompleta"))
             break;
 
         t.restart();

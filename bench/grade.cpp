@@ -151,7 +151,7 @@ double replay(tabelaMonitor &grade, const QList<dadosVeiculo_posicao> &posicoes,
 }
 
 // The cells a position writes, with the least formatting: the floors' writes.
-template<typename Escrever>
+template <typename Escrever>
 void escreverCelulasCruas(const dadosVeiculo_posicao &pos, const Escrever &escrever)
 {
     escrever(5, pos.getData());
@@ -260,9 +260,8 @@ double pisoModelo(const tabelaMonitor &grade, const QList<dadosVeiculo_posicao> 
     int noQuadro = 0;
     for (const dadosVeiculo_posicao &pos : posicoes) {
         const uint32_t veioid = pos.getVeioid();
-        escreverCelulasCruas(pos, [&](int c, const QString &texto) {
-            modelo.escreverTexto(veioid, c, texto);
-        });
+        escreverCelulasCruas(
+            pos, [&](int c, const QString &texto) { modelo.escreverTexto(veioid, c, texto); });
         if (++noQuadro == POSICOES_POR_QUADRO) {
             modelo.aplicarAlteracoes();
             noQuadro = 0;

@@ -12,7 +12,8 @@
 // never finish. The exit status is 2 when a bounded case misses the goal (bench/metas.h).
 //
 //   bench_html_servidor [--bruto] [--lugar=PLACE...] [--ataque=ATTACK...] [DEADLINE_SECONDS]
-//   bench_html_servidor caso rotulo|documento|relatorio|painel|dica|caixa|nome limitado|bruto ATTACK
+//   bench_html_servidor caso rotulo|documento|relatorio|painel|dica|caixa|nome limitado|bruto
+//   ATTACK
 
 #include "metas.h"
 #include "relatorios/frmrelatorio.h"
@@ -65,7 +66,8 @@ QString palavra(int tamanho)
 // in the font's own size.
 QString margens(int paragrafos)
 {
-    return QStringLiteral("<p style=\"font-size:72pt;margin-top:2000em\">x</p>").repeated(paragrafos);
+    return QStringLiteral("<p style=\"font-size:72pt;margin-top:2000em\">x</p>")
+        .repeated(paragrafos);
 }
 
 // A picture of one colour: a few kilobytes of PNG for millions of pixels.
@@ -132,12 +134,16 @@ const Ataque ATAQUES[] = {
     {"imagens-4000",
      [] { return QStringLiteral("<p>") + imagemDados(1).repeated(4000) + QStringLiteral("</p>"); }},
     {"pre-40000",
-     [] { return QStringLiteral("<pre>") + QStringLiteral("&#10;").repeated(40 * 1000)
-                 + QStringLiteral("</pre>"); }},
+     [] {
+         return QStringLiteral("<pre>") + QStringLiteral("&#10;").repeated(40 * 1000)
+                + QStringLiteral("</pre>");
+     }},
     {"u2029-40000", [] { return QStringLiteral("x") + QString(40 * 1000, QChar(0x2029)); }},
     {"pre-wrap-40000",
-     [] { return QStringLiteral("<p style=\"white-space:pre-wrap\">")
-                 + QStringLiteral("x&#10;").repeated(40 * 1000) + QStringLiteral("</p>"); }},
+     [] {
+         return QStringLiteral("<p style=\"white-space:pre-wrap\">")
+                + QStringLiteral("x&#10;").repeated(40 * 1000) + QStringLiteral("</p>");
+     }},
     {"negritos-64M", [] { return QStringLiteral("<b></b>").repeated(64 * 1024 * 1024 / 7); }},
     {"desconhecidas-128M", [] { return QStringLiteral("<x>").repeated(128 * 1024 * 1024 / 3); }},
     {"atributos-60x1M", [] { return atributos(60, 1024 * 1024); }},
@@ -341,9 +347,9 @@ int main(int argc, char **argv)
                 QString resultado;
                 QString memoria;
                 if (filho.waitForFinished(prazo * 1000)) {
-                    const QStringList saida
-                        = QString::fromLatin1(filho.readAllStandardOutput()).trimmed().split(
-                            QLatin1Char(' '));
+                    const QStringList saida = QString::fromLatin1(filho.readAllStandardOutput())
+                                                  .trimmed()
+                                                  .split(QLatin1Char(' '));
                     resultado = saida.value(0);
                     memoria = saida.value(1);
                 } else {

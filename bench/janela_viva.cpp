@@ -29,11 +29,11 @@
 #include "ambientejanela.h"
 #include "comum/sdebug.h"
 #include "esperar.h"
-#include "metas.h"
 #include "mapa/graphicsimagemveiculo.h"
 #include "mapa/graphicsscenemapa.h"
 #include "mapa/graphicsviewmapa.h"
 #include "mapa/smapa.h"
+#include "metas.h"
 #include "monitor/tabelamonitor.h"
 #include "principal/frmmain.h"
 #include "principal/objetosjanela.h"
@@ -197,10 +197,10 @@ void imprimirFluxo(const char *titulo, const Fluxo &f, int eventos, double taxa,
     std::printf("  maior travamento do laco de eventos    %8.1f ms %s\n", f.travamentoMs,
                 nota(metas, "maior travamento do laco", f.travamentoMs, 50, " ms").c_str());
     std::printf("  CPU do cliente (um nucleo = 100 %%)     %8.1f %% %s\n", cpu,
-                taxa <= TAXA_NOITE_CALMA
-                    ? nota(metas, "CPU do cliente numa noite calma", cpu, META_CPU_NOITE_CALMA,
-                           " %").c_str()
-                    : "");
+                taxa <= TAXA_NOITE_CALMA ? nota(metas, "CPU do cliente numa noite calma", cpu,
+                                                META_CPU_NOITE_CALMA, " %")
+                                               .c_str()
+                                         : "");
     std::printf("  memoria residente no inicio / no fim   %8.1f / %.1f MB\n",
                 f.memoriaInicio / 1024.0, f.memoriaFim / 1024.0);
 }
@@ -446,9 +446,8 @@ bool medirJanela(int veiculos, double taxa, int segundos, bool filtrar, Metas &m
                 janela.width(), janela.height(), grade->rowCount(),
                 (base < 0 ? grade->rowCount() - 1 : base) - grade->rowAt(0) + 1,
                 grade->viewport()->width(), grade->viewport()->height(),
-                mapa->view()->isVisible() ? "visivel" : "OCULTO",
-                mapa->view()->viewport()->width(), mapa->view()->viewport()->height(),
-                int(mapa->veiculos().size()));
+                mapa->view()->isVisible() ? "visivel" : "OCULTO", mapa->view()->viewport()->width(),
+                mapa->view()->viewport()->height(), int(mapa->veiculos().size()));
 
     Idades idades(*grade, *mapa);
     int aplicadas = 0;
@@ -478,13 +477,12 @@ bool medirJanela(int veiculos, double taxa, int segundos, bool filtrar, Metas &m
     const auto parte = [&](const char *onde, const std::vector<double> &idadesParte) {
         const double p99 = percentil(idadesParte, 0.99);
         const std::string nome = std::string("idade de uma posicao pintada p99, ") + onde;
-        std::printf("    %-38s%7.1f / %.1f ms (%d pintadas) %s\n",
-                    (std::string("so ") + onde + " p99 / pior").c_str(), p99,
-                    idadesParte.empty()
-                        ? 0.0
-                        : *std::max_element(idadesParte.begin(), idadesParte.end()),
-                    int(idadesParte.size()),
-                    idadesParte.empty() ? "" : metas.ate(nome.c_str(), p99, IDADE_P99_MS, " ms").c_str());
+        std::printf(
+            "    %-38s%7.1f / %.1f ms (%d pintadas) %s\n",
+            (std::string("so ") + onde + " p99 / pior").c_str(), p99,
+            idadesParte.empty() ? 0.0 : *std::max_element(idadesParte.begin(), idadesParte.end()),
+            int(idadesParte.size()),
+            idadesParte.empty() ? "" : metas.ate(nome.c_str(), p99, IDADE_P99_MS, " ms").c_str());
     };
     parte("na grade", idades.idadesGrade());
     parte("no mapa", idades.idadesMapa());
@@ -524,8 +522,10 @@ bool medirPiso(int veiculos, double taxa, int segundos, Metas &metas)
     if (taxa <= TAXA_NOITE_CALMA) {
         const double cpu = 100.0 * fluxo.cpuMs / (fluxo.segundos * 1000.0);
         std::printf("  CPU do caminho da loja                 %8.1f %% %s\n", cpu,
-                    metas.ate("CPU do caminho da loja numa noite calma", cpu,
-                              META_CPU_LOJA_NOITE_CALMA, " %").c_str());
+                    metas
+                        .ate("CPU do caminho da loja numa noite calma", cpu,
+                             META_CPU_LOJA_NOITE_CALMA, " %")
+                        .c_str());
     }
     std::printf("\n");
     std::fflush(stdout);

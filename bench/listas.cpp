@@ -85,15 +85,16 @@ void relatar(Metas &metas, const char *nome, int quantidade, const Medida &m)
 {
     const std::string nomeAbertura = std::string(nome) + ": aberta";
     const std::string nomeBloqueio = std::string(nome) + ": maior bloqueio";
-    std::printf("%-34s %6d elementos: %6lld ms %s, maior bloqueio %4lld ms %s, pico +%.0f MiB\n",
-                nome, quantidade, static_cast<long long>(m.total),
-                metas.ate(nomeAbertura.c_str(), double(m.total < 0 ? 60000 : m.total),
-                          META_ABERTURA_MS, " ms")
-                    .c_str(),
-                static_cast<long long>(m.maiorBloqueio),
-                metas.ate(nomeBloqueio.c_str(), double(m.maiorBloqueio), META_BLOQUEIO_MS, " ms")
-                    .c_str(),
-                m.picoMiB);
+    std::printf(
+        "%-34s %6d elementos: %6lld ms %s, maior bloqueio %4lld ms %s, pico +%.0f MiB\n", nome,
+        quantidade, static_cast<long long>(m.total),
+        metas
+            .ate(nomeAbertura.c_str(), double(m.total < 0 ? 60000 : m.total), META_ABERTURA_MS,
+                 " ms")
+            .c_str(),
+        static_cast<long long>(m.maiorBloqueio),
+        metas.ate(nomeBloqueio.c_str(), double(m.maiorBloqueio), META_BLOQUEIO_MS, " ms").c_str(),
+        m.picoMiB);
 }
 
 } // namespace
@@ -161,7 +162,8 @@ int main(int argc, char **argv)
         }
         frmCadRotaEmbarcada janela(nullptr, &conf);
         janela.show();
-        auto *tabela = janela.findChild<QTableWidget *>(QStringLiteral("lstwLayoutsCadRotaEmbarcada"));
+        auto *tabela
+            = janela.findChild<QTableWidget *>(QStringLiteral("lstwLayoutsCadRotaEmbarcada"));
         const int antes = tabela->rowCount();
         const Medida m = medir([&] { janela.getRotasEmbarcadasOk(&rotas); },
                                [&] { return tabela->rowCount() == antes + n; });
@@ -169,7 +171,8 @@ int main(int argc, char **argv)
         relatar(metas, "rotas embarcáveis", n, m);
     }
     {
-        const QString macro = QStringLiteral("010201:Longa:") + QString(caracteres, QLatin1Char('x'))
+        const QString macro = QStringLiteral("010201:Longa:")
+                              + QString(caracteres, QLatin1Char('x'))
                               + QStringLiteral("|[0000C000]");
         std::unique_ptr<frmMacro> editor;
         const Medida m = medir([&] { editor = std::make_unique<frmMacro>(macro, QString(), 0, 0); },

@@ -13,8 +13,8 @@
 #include "esperar.h"
 #include "metas.h"
 #include "pisoloja.h"
-#include "servidorgravado.h"
 #include "protocolo/chicotelogin.h"
+#include "servidorgravado.h"
 #include "suporte/simuladorservidor.h"
 
 #include <QCoreApplication>

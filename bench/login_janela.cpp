@@ -17,10 +17,10 @@
 #include "ambientejanela.h"
 #include "comum/sdebug.h"
 #include "esperar.h"
-#include "metas.h"
 #include "gradefrota.h"
 #include "mapa/graphicsimagemveiculo.h"
 #include "mapa/smapa.h"
+#include "metas.h"
 #include "monitor/tabelamonitor.h"
 #include "pisoloja.h"
 #include "principal/frmmain.h"
@@ -58,16 +58,16 @@ struct Login
     double posicoesNaLoja = 0; // the last positions stored, handed to the grid and the map
     double gradeCheia = 0;     // the grid sorted and shown again at the chain's end
     double mapaPosto = 0;
-    double cadeia = -1;        // end of the chain: the store holds the whole login
-    double logado = 0;         // the events connection logged in
-    double imagemMapa = 0;     // the map's picture in place
-    double gradeMs = 0;        // the grid's own work: rows, occurrences, positions, sorting
-    double mapaMs = 0;          // placing the vehicles on the map
+    double cadeia = -1;    // end of the chain: the store holds the whole login
+    double logado = 0;     // the events connection logged in
+    double imagemMapa = 0; // the map's picture in place
+    double gradeMs = 0;    // the grid's own work: rows, occurrences, positions, sorting
+    double mapaMs = 0;     // placing the vehicles on the map
     double pisoLoja = 0;
     double pisoGrade = 0;
     double pisoMapa = 0;
-    double gradeAvulsa = 0;     // the same grid class filled from the same store, alone
-    int cargas = 0;             // loads of last positions handed to the grid and the map
+    double gradeAvulsa = 0; // the same grid class filled from the same store, alone
+    int cargas = 0;         // loads of last positions handed to the grid and the map
     int linhasLoja = 0;
     int linhasGrade = 0;
     int itensMapa = 0;
@@ -152,13 +152,12 @@ public:
             return;
         QObject::connect(cmd, &comandos::loginAceito, grade,
                          [&relogio, &login] { login.resposta = ms(relogio.nsecsElapsed()); });
-        QObject::connect(&conf, &cliConf::sigInsVeiculo, grade,
-                         [grade, &login](dadosVeiculo &v) {
-                             QElapsedTimer t;
-                             t.start();
-                             grade->insVeiculo(v);
-                             login.gradeMs += ms(t.nsecsElapsed());
-                         });
+        QObject::connect(&conf, &cliConf::sigInsVeiculo, grade, [grade, &login](dadosVeiculo &v) {
+            QElapsedTimer t;
+            t.start();
+            grade->insVeiculo(v);
+            login.gradeMs += ms(t.nsecsElapsed());
+        });
         QObject::connect(&conf, &cliConf::sigInsOcorrenciasCargaInicial, grade,
                          [grade, &login](QList<dadosOcorrencia> ocorrencias) {
                              QElapsedTimer t;
@@ -166,22 +165,21 @@ public:
                              grade->insOcorrenciasCargaInicial(ocorrencias);
                              login.gradeMs += ms(t.nsecsElapsed());
                          });
-        QObject::connect(
-            &conf, &cliConf::insVeiculo_posicao_carga_inicial, grade,
-            [=, &relogio, &login](QList<dadosVeiculo_posicao> &posicoes) {
-                // The positions come in one load per chunk of their list.
-                const double inicio = ms(relogio.nsecsElapsed());
-                if (login.cargas++ == 0)
-                    login.posicoesNaLoja = inicio;
-                grade->insVeiculo_posicao_carga_inicial(posicoes);
-                login.gradeCheia = ms(relogio.nsecsElapsed());
-                login.gradeMs += login.gradeCheia - inicio;
-                veiculo->insVeiculo_posicao_carga_inicial(posicoes);
-                const double antesMapa = ms(relogio.nsecsElapsed());
-                mapa->insVeiculo_posicao_carga_inicial(posicoes);
-                login.mapaPosto = ms(relogio.nsecsElapsed());
-                login.mapaMs += login.mapaPosto - antesMapa;
-            });
+        QObject::connect(&conf, &cliConf::insVeiculo_posicao_carga_inicial, grade,
+                         [=, &relogio, &login](QList<dadosVeiculo_posicao> &posicoes) {
+                             // The positions come in one load per chunk of their list.
+                             const double inicio = ms(relogio.nsecsElapsed());
+                             if (login.cargas++ == 0)
+                                 login.posicoesNaLoja = inicio;
+                             grade->insVeiculo_posicao_carga_inicial(posicoes);
+                             login.gradeCheia = ms(relogio.nsecsElapsed());
+                             login.gradeMs += login.gradeCheia - inicio;
+                             veiculo->insVeiculo_posicao_carga_inicial(posicoes);
+                             const double antesMapa = ms(relogio.nsecsElapsed());
+                             mapa->insVeiculo_posicao_carga_inicial(posicoes);
+                             login.mapaPosto = ms(relogio.nsecsElapsed());
+                             login.mapaMs += login.mapaPosto - antesMapa;
+                         });
         // At the chain's end the grid, held still while it filled, sorts and paints at once.
         QObject::connect(cmd, &comandos::enableUpdateGrid, grade, [grade, &relogio, &login] {
             const double inicio = ms(relogio.nsecsElapsed());
@@ -301,9 +299,9 @@ bool medir(int veiculos, int ocorrencias, int rodadas, Metas &metas)
     const QString gravacao = pasta.filePath(QStringLiteral("respostas.jsonl"));
     {
         servidorDemo simulado;
-        if (!simulado.iniciar(veiculos, {QStringLiteral("--ocorrencias"),
-                                         QString::number(ocorrencias), QStringLiteral("--gravar"),
-                                         gravacao})) {
+        if (!simulado.iniciar(veiculos,
+                              {QStringLiteral("--ocorrencias"), QString::number(ocorrencias),
+                               QStringLiteral("--gravar"), gravacao})) {
             std::fprintf(stderr, "o servidor simulado nao subiu\n");
             return false;
         }
@@ -353,8 +351,9 @@ bool medir(int veiculos, int ocorrencias, int rodadas, Metas &metas)
                 med(&Login::mapaPosto));
     std::printf("  grade cheia, ordenada e pintada (%d linhas)  %8.1f\n", um.linhasGrade,
                 med(&Login::gradeCheia));
-    std::printf("  fim da cadeia: a loja com o login inteiro        %8.1f %s\n", med(&Login::cadeia),
-                metas.ate(("fim da cadeia" + frota).c_str(), med(&Login::cadeia), 3000, " ms").c_str());
+    std::printf(
+        "  fim da cadeia: a loja com o login inteiro        %8.1f %s\n", med(&Login::cadeia),
+        metas.ate(("fim da cadeia" + frota).c_str(), med(&Login::cadeia), 3000, " ms").c_str());
     std::printf("  login concluido (conexao de eventos)            %8.1f\n", med(&Login::logado));
     std::printf("  imagem do mapa no lugar                          %8.1f\n",
                 med(&Login::imagemMapa));

@@ -12,13 +12,13 @@
 #include "comum/sdebug.h"
 #include "dados/dadosveiculo.h"
 #include "dados/dadosveiculo_posicao.h"
-#include "mapa/smapa.h"
-#include "sessao/cliconf.h"
+#include "esperar.h"
 #include "mapa/graphicsimagemveiculo.h"
 #include "mapa/graphicsscenemapa.h"
 #include "mapa/graphicsviewmapa.h"
-#include "esperar.h"
+#include "mapa/smapa.h"
 #include "metas.h"
+#include "sessao/cliconf.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -148,7 +148,8 @@ int main(int argc, char **argv)
     const auto noLugar = [&](int i) {
         const dadosVeiculo_posicao &p = novas[size_t(i)];
         const graphicsImagemVeiculo *item = mapa.veiculo(p.getVeioid());
-        return item && item->pos().toPoint() == mapa.pixelNaVista(p.getLatitude(), p.getLongitude());
+        return item
+               && item->pos().toPoint() == mapa.pixelNaVista(p.getLatitude(), p.getLongitude());
     };
     // The best of a few rounds: the machine may be shared.
     constexpr int RODADAS = 3;
@@ -197,7 +198,8 @@ int main(int argc, char **argv)
     std::printf("veiculos=%d atualizacoes=%d, quadros de %d posicoes\n", veiculos, atualizacoes,
                 QUADRO);
     std::printf("carga inicial: %.1f ms (%d itens no mapa) %s\n", cargaMs,
-                int(mapa.veiculos().size()), metas.ate("carga inicial", cargaMs, 500, " ms").c_str());
+                int(mapa.veiculos().size()),
+                metas.ate("carga inicial", cargaMs, 500, " ms").c_str());
     std::printf("posicao no mapa mostrado: %.2f us de CPU (marcada, movida no quadro, pintada); "
                 "piso (mover e pintar item em cena vazia mostrada): %.2f us; razao %.2f %s\n",
                 mapaUs, pisoUs, mapaUs / pisoUs,

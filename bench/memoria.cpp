@@ -10,10 +10,10 @@
 #include "esperar.h"
 #include "gradefrota.h"
 #include "mapa/smapa.h"
+#include "metas.h"
 #include "monitor/tabelamonitor.h"
 #include "protocolo/chicotelogin.h"
 #include "suporte/simuladorservidor.h"
-#include "metas.h"
 
 #include <QApplication>
 #include <QFile>
@@ -96,8 +96,8 @@ int main(int argc, char **argv)
     std::printf("  cliente vazio (grade e mapa vazios)   %8ld KB\n", vazio);
     std::printf("  logado (loja cheia)                   %8ld KB  %7.0f bytes/veiculo\n", logado,
                 porVeiculo(logado));
-    std::printf("  + grade                               %8ld KB  %7.0f bytes/veiculo\n",
-                comGrade, porVeiculo(comGrade));
+    std::printf("  + grade                               %8ld KB  %7.0f bytes/veiculo\n", comGrade,
+                porVeiculo(comGrade));
     std::printf("  + mapa                                %8ld KB  %7.0f bytes/veiculo %s\n",
                 comMapa, porVeiculo(comMapa),
                 metas.ate("bytes por veiculo", porVeiculo(comMapa), 4096).c_str());

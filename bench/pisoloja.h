@@ -53,7 +53,7 @@ inline Contagens contarLinhas(const QString &conexao)
 // 'depois' (the end of the chain), the rows it gained, in the order they went in. What the
 // events connection stores after the chain is not the chain's.
 inline QList<Tabela> copiarTabelas(const QString &conexao, const Contagens &antes,
-                            const Contagens &depois)
+                                   const Contagens &depois)
 {
     QList<Tabela> tabelas;
     QSqlDatabase bd = QSqlDatabase::database(conexao, false);
@@ -103,7 +103,8 @@ inline double pisoSqlite(const QList<Tabela> &tabelas, QList<double> *porTabela 
     sqlite3 *db = nullptr;
     verificarSqlite(sqlite3_open(":memory:", &db), db);
     for (const Tabela &t : tabelas)
-        verificarSqlite(sqlite3_exec(db, t.esquema.toUtf8().constData(), nullptr, nullptr, nullptr), db);
+        verificarSqlite(sqlite3_exec(db, t.esquema.toUtf8().constData(), nullptr, nullptr, nullptr),
+                        db);
 
     QElapsedTimer relogio;
     relogio.start();

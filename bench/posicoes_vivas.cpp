@@ -20,9 +20,9 @@
 #include "comum/comando.h"
 #include "comum/sdebug.h"
 #include "esperar.h"
+#include "metas.h"
 #include "protocolo/chicotelogin.h"
 #include "suporte/simuladorservidor.h"
-#include "metas.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -178,7 +178,8 @@ int main(int argc, char **argv)
     const double guardadasPorS = segundosCliente > 0 ? (guardadas - 1) / segundosCliente : 0.0;
     // Offered at a rate, the flow goes no faster than that rate: no goal for the client.
     std::printf("  eventos/s guardados (cliente)      %8.0f %s\n", guardadasPorS,
-                taxa > 0 ? "" : metas.pelomenos("eventos/s guardados", guardadasPorS, 5000).c_str());
+                taxa > 0 ? ""
+                         : metas.pelomenos("eventos/s guardados", guardadasPorS, 5000).c_str());
     std::printf("  eventos/s confirmados (servidor)   %8.0f\n",
                 segundosServidor > 0 ? confirmados / segundosServidor : 0.0);
     const double esperaMax = fluxo.value(QStringLiteral("espera_max_ms")).toDouble();

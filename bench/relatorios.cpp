@@ -110,9 +110,10 @@ struct Medida
 // Follows a report window that `abrir` opens (and may run modally): the first paint of its
 // view, then a scroll to the very end once the report is `pronto` (all its rows there), then
 // closing it by `fechar`.
-Medida medir(const std::function<QWidget *()> &achar, const std::function<void()> &abrir,
-             const std::function<void(QWidget *)> &fechar,
-             const std::function<bool()> &pronto = [] { return true; })
+Medida medir(
+    const std::function<QWidget *()> &achar, const std::function<void()> &abrir,
+    const std::function<void(QWidget *)> &fechar,
+    const std::function<bool()> &pronto = [] { return true; })
 {
     Medida medida;
     Vigia vigia;
@@ -259,65 +260,82 @@ int main(int argc, char **argv)
     const QStringList textos = lista(n, "texto");
     const QStringList logins = lista(n, "login");
     const QStringList quando = datas(n);
-    relatar(metas, "notes", n, medir(dialogoRelatorio, [&] {
-        emit cmd->getNotasOk(ticket(Comando::GetNotas), textos, quando, logins);
-    }, fecharDialogo));
-    relatar(metas, "terminal messages", n, medir(dialogoRelatorio, [&] {
-        emit cmd->relatorioMensagensOk(ticket(Comando::RelatorioMensagens), quando, textos,
-                                       logins);
-    }, fecharDialogo));
-    relatar(metas, "operation", n, medir(dialogoRelatorio, [&] {
-        emit cmd->relatorioOperacaoOk(ticket(Comando::RelatorioOperacao), ids(n), logins, quando,
-                                      logins, quando, ids(n), textos);
-    }, fecharDialogo));
+    relatar(metas, "notes", n,
+            medir(
+                dialogoRelatorio,
+                [&] { emit cmd->getNotasOk(ticket(Comando::GetNotas), textos, quando, logins); },
+                fecharDialogo));
+    relatar(metas, "terminal messages", n,
+            medir(
+                dialogoRelatorio,
+                [&] {
+                    emit cmd->relatorioMensagensOk(ticket(Comando::RelatorioMensagens), quando,
+                                                   textos, logins);
+                },
+                fecharDialogo));
+    relatar(metas, "operation", n,
+            medir(
+                dialogoRelatorio,
+                [&] {
+                    emit cmd->relatorioOperacaoOk(ticket(Comando::RelatorioOperacao), ids(n),
+                                                  logins, quando, logins, quando, ids(n), textos);
+                },
+                fecharDialogo));
     qint64 copia = -1;
     int copiados = 0;
-    relatar(metas, "operation, copied", n, medir(dialogoRelatorio, [&] {
-        emit cmd->relatorioOperacaoOk(ticket(Comando::RelatorioOperacao), ids(n), logins, quando,
-                                      logins, quando, ids(n), textos);
-    }, [&](QWidget *janela) {
-        auto *tabela = janela->findChild<tabelaRelatorio *>();
-        QElapsedTimer relogio;
-        relogio.start();
-        tabela->selectAll();
-        tabela->copiar();
-        copia = relogio.elapsed();
-        copiados = QApplication::clipboard()->text().count(QLatin1Char('\n'));
-        fecharDialogo(janela);
-    }));
+    relatar(metas, "operation, copied", n,
+            medir(
+                dialogoRelatorio,
+                [&] {
+                    emit cmd->relatorioOperacaoOk(ticket(Comando::RelatorioOperacao), ids(n),
+                                                  logins, quando, logins, quando, ids(n), textos);
+                },
+                [&](QWidget *janela) {
+                    auto *tabela = janela->findChild<tabelaRelatorio *>();
+                    QElapsedTimer relogio;
+                    relogio.start();
+                    tabela->selectAll();
+                    tabela->copiar();
+                    copia = relogio.elapsed();
+                    copiados = QApplication::clipboard()->text().count(QLatin1Char('\n'));
+                    fecharDialogo(janela);
+                }));
     std::printf("%-18s %6d rows copied in %lld ms\n", "operation, copied", copiados,
                 static_cast<long long>(copia));
     // One line a row.
     metas.exigir(copiados == n, "operation, copied: rows missing from the copy");
-    relatar(metas, "online logins", n, medir(dialogoRelatorio, [&] {
-        emit cmd->relatorioLoginOnlineOk(ticket(Comando::RelatorioLoginOnline), ids(n), logins,
-                                         textos, textos, quando);
-    }, fecharDialogo));
+    relatar(metas, "online logins", n,
+            medir(
+                dialogoRelatorio,
+                [&] {
+                    emit cmd->relatorioLoginOnlineOk(ticket(Comando::RelatorioLoginOnline), ids(n),
+                                                     logins, textos, textos, quando);
+                },
+                fecharDialogo));
 
     conf.limparRelatorioPosicoes();
     conf.openSqliteTransaction();
     for (int i = 0; i < n; ++i) {
-        conf.insRelatorioPosicoes(QString(quando.at(i)).replace(QLatin1Char('/'), QLatin1Char('-')),
-                                  uint8_t(i % 120), 1, 0, 12, -25.5 + i * 1e-5, -49.25,
-                                  QStringLiteral("PR"), QStringLiteral("Curitiba"),
-                                  QStringLiteral("Rua XV de Novembro"), QStringLiteral("Centro"),
-                                  uint16_t(i % 2000), uint8_t(i % 3), 0, 1, 0,
-                                  QStringLiteral("Base"), uint32_t(i), QStringLiteral("21"),
-                                  QStringLiteral("22"), QStringLiteral("12.5"),
-                                  QStringLiteral("1"), QStringLiteral("23"));
+        conf.insRelatorioPosicoes(
+            QString(quando.at(i)).replace(QLatin1Char('/'), QLatin1Char('-')), uint8_t(i % 120), 1,
+            0, 12, -25.5 + i * 1e-5, -49.25, QStringLiteral("PR"), QStringLiteral("Curitiba"),
+            QStringLiteral("Rua XV de Novembro"), QStringLiteral("Centro"), uint16_t(i % 2000),
+            uint8_t(i % 3), 0, 1, 0, QStringLiteral("Base"), uint32_t(i), QStringLiteral("21"),
+            QStringLiteral("22"), QStringLiteral("12.5"), QStringLiteral("1"),
+            QStringLiteral("23"));
     }
     conf.commitSqliteTransaction();
     frmRelatorioPosicoes posicoes(nullptr, &conf);
     posicoes.resize(1024, 700);
     posicoes.iniciaRelatorioPosicoes(nullptr, 1, QString(), QString(), 0);
-    relatar(metas, "positions", n, medir([&]() -> QWidget * {
-        return posicoes.isVisible() ? &posicoes : nullptr;
-    }, [&] {
-        posicoes.show();
-        posicoes.gerarRelatorioPosicoes();
-    }, [](QWidget *janela) { janela->hide(); }, [&] {
-        return posicoes.relatorio() && posicoes.relatorio()->completo();
-    }));
+    relatar(metas, "positions", n,
+            medir([&]() -> QWidget * { return posicoes.isVisible() ? &posicoes : nullptr; },
+                  [&] {
+                      posicoes.show();
+                      posicoes.gerarRelatorioPosicoes();
+                  },
+                  [](QWidget *janela) { janela->hide(); },
+                  [&] { return posicoes.relatorio() && posicoes.relatorio()->completo(); }));
 
     // The same positions drawn on a shown map as the trail of the report.
     sMapa mapa(nullptr, &conf);
@@ -334,9 +352,9 @@ int main(int argc, char **argv)
     // The trail is whole when the map takes the report's zoom and asks for its picture.
     constexpr uint64_t ZOOM_RELATORIO = 625000;
     mapa.servidorAtual()->m_z = 1;
-    relatar(metas, "positions on map", n, medir([&]() -> QWidget * { return &mapa; }, [&] {
-        mapa.carregarRelatorioPosicoes();
-    }, [](QWidget *) {}, [&] { return mapa.servidorAtual()->m_z == ZOOM_RELATORIO; }));
+    relatar(metas, "positions on map", n,
+            medir([&]() -> QWidget * { return &mapa; }, [&] { mapa.carregarRelatorioPosicoes(); },
+                  [](QWidget *) {}, [&] { return mapa.servidorAtual()->m_z == ZOOM_RELATORIO; }));
     const int pontos = pontosTrilha();
     std::printf("%-18s %6d points drawn\n", "positions on map", pontos);
     metas.exigir(pontos > 1, "positions on map: no trail drawn");

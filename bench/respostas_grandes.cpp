@@ -65,7 +65,8 @@ struct Conexao
         cmd = std::make_unique<comandos>(nullptr, &conf);
         cliente = std::make_unique<tcpClient>(nullptr, &conf, cmd.get(), tcpClient::Principal);
         cliente->setServPorta(QStringLiteral("127.0.0.1"), servidor.serverPort());
-        if (!cliente->conectar() || !esperar([&] { return servidor.hasPendingConnections(); }, 5000))
+        if (!cliente->conectar()
+            || !esperar([&] { return servidor.hasPendingConnections(); }, 5000))
             return false;
         par.reset(servidor.nextPendingConnection());
         return true;
@@ -108,9 +109,9 @@ void medirLista(uint32_t elementos, Metas &metas)
     const uint16_t ticket = c.conf.novoComando(Comando::GetVeiculos, QVariant(), c.cmd.get());
     QSignalSpy lida(c.cmd.get(), &comandos::loginVeiculosOk);
     QSignalSpy perdida(c.cliente.get(), &QAbstractSocket::errorOccurred);
-    const Conexao::Entrega e
-        = c.entregar(resposta(Comando::GetVeiculos, ticket, listaDeVazios(elementos, 1)),
-                     [&] { return lida.count() + perdida.count() > 0; }, metas, "lista de veiculos");
+    const Conexao::Entrega e = c.entregar(
+        resposta(Comando::GetVeiculos, ticket, listaDeVazios(elementos, 1)),
+        [&] { return lida.count() + perdida.count() > 0; }, metas, "lista de veiculos");
     std::printf("lista de veículos, %u elementos de 1 byte: %lld ms, pico +%.1f MiB, %s %s\n",
                 elementos, static_cast<long long>(e.ms), e.picoMiB,
                 lida.count() > 0 ? "gravada" : "recusada (fluxo perdido)",
@@ -188,8 +189,8 @@ void medirImagem(int lado, Metas &metas)
         = QPixmap::fromImage(ImagemLimitada::ler(png, ImagemLimitada::limitePadrao()).imagem);
     std::printf("  a mesma no limite geral (%d x %d): %lld ms, pico +%.1f MiB, %dx%d\n",
                 ImagemLimitada::LADO_MAXIMO, ImagemLimitada::LADO_MAXIMO,
-                static_cast<long long>(relogio.elapsed()), picoMiB() - antesDireto,
-                pixmap.width(), pixmap.height());
+                static_cast<long long>(relogio.elapsed()), picoMiB() - antesDireto, pixmap.width(),
+                pixmap.height());
 }
 
 } // namespace

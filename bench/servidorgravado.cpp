@@ -57,8 +57,8 @@ bool escrever(int socket, const QByteArray &bytes)
 {
     qint64 enviados = 0;
     while (enviados < bytes.size()) {
-        const ssize_t n = ::send(socket, bytes.constData() + enviados, size_t(bytes.size() - enviados),
-                                 MSG_NOSIGNAL);
+        const ssize_t n = ::send(socket, bytes.constData() + enviados,
+                                 size_t(bytes.size() - enviados), MSG_NOSIGNAL);
         if (n <= 0)
             return false;
         enviados += n;
@@ -210,7 +210,8 @@ std::vector<QByteArray> servidorGravado::respostaPara(char tipo, uint16_t codigo
     for (QByteArray &pedaco : resposta.pedacos) {
         // The answer carries the ticket of the request it answers.
         if (comTicket && pedaco.size() >= 5 && (pedaco[0] == 'A' || pedaco[0] == 'N')
-            && ler16(reinterpret_cast<const uint8_t *>(pedaco.constData()) + 3) == resposta.ticket) {
+            && ler16(reinterpret_cast<const uint8_t *>(pedaco.constData()) + 3)
+                   == resposta.ticket) {
             pedaco[3] = char(ticket & 0xff);
             pedaco[4] = char(ticket >> 8);
         }

@@ -50,7 +50,10 @@ private:
     std::vector<QByteArray> respostaPara(char tipo, uint16_t codigo, bool comTicket,
                                          uint16_t ticket);
 
-    static uint32_t chave(char tipo, uint16_t codigo) { return (uint32_t(uint8_t(tipo)) << 16) | codigo; }
+    static uint32_t chave(char tipo, uint16_t codigo)
+    {
+        return (uint32_t(uint8_t(tipo)) << 16) | codigo;
+    }
 
     QHash<uint32_t, QList<Resposta>> m_respostas;
     QHash<uint32_t, int> m_usadas;

@@ -78,9 +78,8 @@ struct sessao
     sessao()
     {
         conf.iniciarBd();
-        cmd.setEscolhaArquivo([](const QString &, const QString &, const QString &) {
-            return QString();
-        });
+        cmd.setEscolhaArquivo(
+            [](const QString &, const QString &, const QString &) { return QString(); });
         cmd.setPergunta([](const QString &, const QString &) { return false; });
     }
 

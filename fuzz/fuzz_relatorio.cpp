@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr uint8_t FORMATOS[] = {comandos::Html, comandos::Pdf, comandos::Csv,
-                                comandos::Kml,  comandos::Pos, 0x20};
+constexpr uint8_t FORMATOS[]
+    = {comandos::Html, comandos::Pdf, comandos::Csv, comandos::Kml, comandos::Pos, 0x20};
 // A declared size at most this many times the packed bytes (and 64 KiB): what zlib can reach,
 // without a gigabyte allocation per input.
 constexpr uint32_t EXPANSAO_MAXIMA = 1032;

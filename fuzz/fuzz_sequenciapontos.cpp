@@ -12,8 +12,7 @@ namespace {
 fuzz::importacao<frmCadSequenciaPontos> &amb()
 {
     fuzz::app();
-    static auto *a
-        = new fuzz::importacao<frmCadSequenciaPontos>(QStringLiteral("sequencia.bin"));
+    static auto *a = new fuzz::importacao<frmCadSequenciaPontos>(QStringLiteral("sequencia.bin"));
     return *a;
 }
 
@@ -29,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
     fuzz::alimentar(new tcpClient(nullptr, &a.sessao.conf, &a.sessao.cmd, tcpClient::Principal),
                     nullptr, 0, [&a](tcpClient *conexao) {
                         const auto ligacao = QObject::connect(
-                            &a.janela, &frmCadSequenciaPontos::embarcarSequenciaPontosQzt,
-                            conexao, &tcpClient::embarcarSequenciaPontosQzt);
+                            &a.janela, &frmCadSequenciaPontos::embarcarSequenciaPontosQzt, conexao,
+                            &tcpClient::embarcarSequenciaPontosQzt);
                         a.janela.on_chbSomenteUpload_clicked(true);
                         a.janela.on_tbtnArquivo_clicked();
                         a.janela.on_btnEmbarcar_clicked();

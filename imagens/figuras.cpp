@@ -41,8 +41,7 @@ QImage iconeDoTema(const QString &tema, const QString &icone, int tamanho)
 {
     const bool espelhado = icone.startsWith(QLatin1Char('~'));
     const QString nome = espelhado ? icone.mid(1) : icone;
-    const QString caminho
-        = QDir(tema).filePath(QStringLiteral("%1-%2.png").arg(nome).arg(tamanho));
+    const QString caminho = QDir(tema).filePath(QStringLiteral("%1-%2.png").arg(nome).arg(tamanho));
     QImage imagem(caminho);
     if (imagem.isNull())
         std::fprintf(stderr, "velto_figuras: %s not found\n", qPrintable(caminho));
@@ -128,8 +127,8 @@ QImage luz(const QColor &cor, const QString &forma, int tamanho)
     } else if (forma == QLatin1String("losango")) {
         const QPointF c = area.center();
         const qreal r = area.width() / 2;
-        p.drawPolygon(QPolygonF({c + QPointF(0, -r), c + QPointF(r, 0), c + QPointF(0, r),
-                                 c + QPointF(-r, 0)}));
+        p.drawPolygon(QPolygonF(
+            {c + QPointF(0, -r), c + QPointF(r, 0), c + QPointF(0, r), c + QPointF(-r, 0)}));
     } else if (forma == QLatin1String("anel")) {
         p.setPen(QPen(cor.darker(130), borda * 1.6));
         p.setBrush(Qt::NoBrush);
@@ -183,8 +182,8 @@ void desenharVeiculo(QPainter &p, const QRectF &quadro, const QColor &cor)
     parabrisa.lineTo(corpo.right() - larg * 0.12, topoPara + alt * 0.14);
     parabrisa.closeSubpath();
     p.drawPath(parabrisa);
-    p.drawRect(QRectF(corpo.left() + larg * 0.2, corpo.bottom() - alt * 0.2, larg * 0.6,
-                      alt * 0.08));
+    p.drawRect(
+        QRectF(corpo.left() + larg * 0.2, corpo.bottom() - alt * 0.2, larg * 0.6, alt * 0.08));
 
     p.setBrush(QColor(0xff, 0xe0, 0x60));
     const qreal farol = larg * 0.2;

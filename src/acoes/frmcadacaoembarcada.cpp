@@ -543,7 +543,8 @@ void frmCadAcaoEmbarcada::btnEmbarcar_clicked()
     VELTO_LOG(SDebug::Metodos, ">\n");
     if (cboVeiculos->currentIndex() <= 0) {
         QMessageBox::information(this, windowTitle(),
-                                 tr("Veí\u00AD" "culo deve ser selecionado para a embarcação"));
+                                 tr("Veí\u00AD"
+                                    "culo deve ser selecionado para a embarcação"));
         return;
     }
     const QListWidgetItem *atual = lstwAcaoEmbarcada->currentItem();
@@ -555,7 +556,9 @@ void frmCadAcaoEmbarcada::btnEmbarcar_clicked()
     const uint32_t veioid = cboVeiculos->currentData().toUInt();
     const uint32_t acemoid = acaoAtual();
     const QString texto = tr("Tem certeza que deseja embarcar") + QStringLiteral(" \"")
-                          + atual->text() + QStringLiteral("\" ") + tr("no veí\u00AD" "culo")
+                          + atual->text() + QStringLiteral("\" ")
+                          + tr("no veí\u00AD"
+                               "culo")
                           + QLatin1Char(' ') + cboVeiculos->currentText() + QLatin1Char('?');
     if (QMessageBox::question(this, windowTitle(), texto, tr("&Sim"), tr("&Não"), QString(), 0, -1)
         != 0)
@@ -571,11 +574,13 @@ void frmCadAcaoEmbarcada::btnDesembarcar_clicked()
     // The placeholder names no vehicle.
     if (cboVeiculos->currentIndex() == 0) {
         QMessageBox::information(this, windowTitle(),
-                                 tr("Veí\u00AD" "culo deve ser selecionado para desembarcar"));
+                                 tr("Veí\u00AD"
+                                    "culo deve ser selecionado para desembarcar"));
         return;
     }
     const uint32_t veioid = cboVeiculos->currentData().toUInt();
-    const QString texto = tr("Tem certeza que deseja desembarcar a macro do veí\u00AD" "culo ")
+    const QString texto = tr("Tem certeza que deseja desembarcar a macro do veí\u00AD"
+                             "culo ")
                           + QLatin1Char(' ') + cboVeiculos->currentText() + QLatin1Char('?');
     if (QMessageBox::question(this, windowTitle(), texto, tr("&Sim"), tr("&Não"), QString(), 0, -1)
         != 0)

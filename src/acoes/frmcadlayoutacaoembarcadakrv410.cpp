@@ -311,7 +311,8 @@ void frmCadLayoutAcaoEmbarcadaKRV410::on_btnEmbarcar_clicked()
     const uint32_t veioid = veiculoEscolhido();
     if (veioid == 0 || !lstwLayouts->currentItem()) {
         QMessageBox::information(this, windowTitle(),
-                                 tr("Você deve selecionar um layout e um veí\u00AD" "culo para embarcar!"));
+                                 tr("Você deve selecionar um layout e um veí\u00AD"
+                                    "culo para embarcar!"));
         return;
     }
     if (lstwAcoesEmbarcadas->count() == 0) {
@@ -353,7 +354,8 @@ void frmCadLayoutAcaoEmbarcadaKRV410::getMotoristasEmbarcadosOk(uint16_t ticket,
     if (!layout)
         return;
     const uint32_t laemoid = idDe(layout);
-    if (!perguntar(tr("Tem certeza que deseja embarcar \"%1\" no veí\u00AD" "culo \"%2\"?")
+    if (!perguntar(tr("Tem certeza que deseja embarcar \"%1\" no veí\u00AD"
+                      "culo \"%2\"?")
                        .arg(layout->text(), cmbVeiculos->currentText())))
         return;
     // The question's loop may have let the operator choose another vehicle.
@@ -368,7 +370,8 @@ void frmCadLayoutAcaoEmbarcadaKRV410::on_btnDesembarcar_clicked()
     const uint32_t veioid = veiculoEscolhido();
     if (veioid == 0) {
         QMessageBox::information(this, windowTitle(),
-                                 tr("Você deve selecionar um veí\u00AD" "culo para desembarcar!"));
+                                 tr("Você deve selecionar um veí\u00AD"
+                                    "culo para desembarcar!"));
         return;
     }
     if (!perguntar(tr("Tem certeza que deseja remover esta ação embarcada?")))

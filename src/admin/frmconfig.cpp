@@ -714,8 +714,8 @@ void frmConfig::showEvent(QShowEvent *evento)
     if (!evento->spontaneous()) {
         const QMargins margens = layout()->contentsMargins();
         const int abas = tbwConfiguracao->tabBar()->sizeHint().width() + margens.left()
-                         + margens.right()
-                         + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
+                         + margens.right() + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth)
+                         + 2;
         resize(size().expandedTo(sizeHint()).expandedTo(QSize(abas, 0)));
         // The server field comes first in the focus chain, where it would open focused with
         // its text selected: one stray key would replace the server's address. The pages'

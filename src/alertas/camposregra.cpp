@@ -59,7 +59,8 @@ void CamposRegra::criarCamposRegra(QDialog *janela, const QString &titulo)
 
     fraVeiculos = nomear(new QFrame(janela), "fraVeiculos");
     lblVeiculosFora
-        = nomear(new QLabel(traduzir(QT_TRANSLATE_NOOP("frmCadEvento", "Veí\u00AD" "culos sem o alerta:")),
+        = nomear(new QLabel(traduzir(QT_TRANSLATE_NOOP("frmCadEvento", "Veí\u00AD"
+                                                                       "culos sem o alerta:")),
                             fraVeiculos),
                  "lblVeiculosFora");
     lstwVeiculosFora = nomear(new QListWidget(fraVeiculos), "lstwVeiculosFora");
@@ -73,7 +74,8 @@ void CamposRegra::criarCamposRegra(QDialog *janela, const QString &titulo)
     btnAtualizar = botao("btnAtualizar", traduzir(QT_TRANSLATE_NOOP("frmCadEvento", "A&tualizar")),
                          nullptr, fraVeiculos);
     lblVeiculosDentro
-        = nomear(new QLabel(traduzir(QT_TRANSLATE_NOOP("frmCadEvento", "Veí\u00AD" "culos com o alerta:")),
+        = nomear(new QLabel(traduzir(QT_TRANSLATE_NOOP("frmCadEvento", "Veí\u00AD"
+                                                                       "culos com o alerta:")),
                             fraVeiculos),
                  "lblVeiculosDentro");
     lstwVeiculosDentro = nomear(new QListWidget(fraVeiculos), "lstwVeiculosDentro");

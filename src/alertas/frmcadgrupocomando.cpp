@@ -84,7 +84,9 @@ void frmCadGrupoComando::criarWidgets()
     txtNome->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)")),
         this));
-    chkInicioOperacao = new QCheckBox(tr("Executar o iní\u00AD" "cio de operação"), fraGrupoComando);
+    chkInicioOperacao = new QCheckBox(tr("Executar o iní\u00AD"
+                                         "cio de operação"),
+                                      fraGrupoComando);
     chkInicioOperacao->setObjectName(QStringLiteral("chkInicioOperacao"));
     lblConfiguracao = new QLabel(tr("Configuração:"), fraGrupoComando);
     lblConfiguracao->setObjectName(QStringLiteral("lblConfiguracao"));
@@ -338,14 +340,18 @@ void frmCadGrupoComando::btnAplicar_clicked()
         return;
     }
     if (cboVeiculos->currentIndex() <= 0) {
-        QMessageBox::information(this, windowTitle(), tr("Veí\u00AD" "culo deve ser selecionado!"));
+        QMessageBox::information(this, windowTitle(),
+                                 tr("Veí\u00AD"
+                                    "culo deve ser selecionado!"));
         return;
     }
     // Both ids are taken before asking: the question's loop may change the list.
     const uint32_t grupo = item->data(Qt::UserRole).toUInt();
     const uint32_t veioid = cboVeiculos->currentData().toUInt();
     const QString texto = tr("Tem certeza que deseja aplicar") + QStringLiteral(" \"")
-                          + item->text() + QStringLiteral("\" ") + tr("no veí\u00AD" "culo")
+                          + item->text() + QStringLiteral("\" ")
+                          + tr("no veí\u00AD"
+                               "culo")
                           + QLatin1Char(' ') + cboVeiculos->currentText() + QLatin1Char('?');
     if (perguntar(texto) && veioid != 0)
         emit aplicarGrupoComando(this, veioid, grupo);

@@ -50,7 +50,8 @@ void listasRegra::incluirVeiculos(QWidget *janela, cliConf *conf, const QListWid
     if (selecionados.isEmpty()) {
         QMessageBox::critical(
             janela, traduzir(QT_TRANSLATE_NOOP("frmCadEvento", "Erro")),
-            traduzir(QT_TRANSLATE_NOOP("frmCadEvento", "Selecione ao menos um veí\u00AD" "culo.")));
+            traduzir(QT_TRANSLATE_NOOP("frmCadEvento", "Selecione ao menos um veí\u00AD"
+                                                       "culo.")));
         return;
     }
     if (regras->currentRow() < 0 || !regras->currentItem()) {
@@ -77,8 +78,12 @@ void listasRegra::incluirVeiculos(QWidget *janela, cliConf *conf, const QListWid
     }
     if (!relatorio.isEmpty())
         QMessageBox::information(
-            janela, traduzir(QT_TRANSLATE_NOOP("frmCadEvento", "Adicionar veí\u00AD" "culo a alerta")),
-            traduzir(QT_TRANSLATE_NOOP("frmCadEvento", "Veí\u00AD" "culo não tem a configuração mí\u00AD" "nima"))
+            janela,
+            traduzir(QT_TRANSLATE_NOOP("frmCadEvento", "Adicionar veí\u00AD"
+                                                       "culo a alerta")),
+            traduzir(QT_TRANSLATE_NOOP("frmCadEvento", "Veí\u00AD"
+                                                       "culo não tem a configuração mí\u00AD"
+                                                       "nima"))
                 + QStringLiteral(":\n") + relatorio);
 }
 

@@ -141,7 +141,10 @@ void sFrameEventoItemAcaoQzt::cboEventoAtivado(int index, QString p1, QString p2
         break;
     case 'R':
         montarEstados(letra,
-                      {tr("Abaixo da temp. mí\u00AD" "nima"), tr("Entre o mí\u00AD" "nimo e o máximo"),
+                      {tr("Abaixo da temp. mí\u00AD"
+                          "nima"),
+                       tr("Entre o mí\u00AD"
+                          "nimo e o máximo"),
                        tr("Acima da temp. máxima")},
                       p2, false);
         break;

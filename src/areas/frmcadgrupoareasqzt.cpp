@@ -239,7 +239,8 @@ void frmCadGrupoAreasQZT::on_btnEmbarcar_clicked()
 {
     if (cbmVeiculos->currentIndex() <= 0) {
         QMessageBox::information(this, windowTitle(),
-                                 tr("Veí\u00AD" "culo deve ser selecionado para a embarcação"));
+                                 tr("Veí\u00AD"
+                                    "culo deve ser selecionado para a embarcação"));
         return;
     }
     const QListWidgetItem *atual = lstwGrupoAreasQzt->currentItem();
@@ -263,7 +264,8 @@ void frmCadGrupoAreasQZT::on_btnDesembarcar_clicked()
 {
     if (cbmVeiculos->currentIndex() <= 0) {
         QMessageBox::information(this, windowTitle(),
-                                 tr("Veí\u00AD" "culo deve ser selecionado para a desembarcação"));
+                                 tr("Veí\u00AD"
+                                    "culo deve ser selecionado para a desembarcação"));
         return;
     }
     const uint32_t veioid = cbmVeiculos->currentData().toUInt();

@@ -77,13 +77,13 @@ void frmImpAreaModelo::salvarModelo(QString caminho)
     QFile::setPermissions(caminho, QFile::permissions(caminho) | QFileDevice::WriteOwner
                                        | QFileDevice::WriteUser);
     const QUrl arquivo = QUrl::fromLocalFile(caminho);
-    const QString link = QStringLiteral("<a href=\"%1\">%2</a>")
-                             .arg(arquivo.toString(QUrl::FullyEncoded).toHtmlEscaped(),
-                                  caminho.toHtmlEscaped());
+    const QString link
+        = QStringLiteral("<a href=\"%1\">%2</a>")
+              .arg(arquivo.toString(QUrl::FullyEncoded).toHtmlEscaped(), caminho.toHtmlEscaped());
     // The file's URL goes along: the box opens this one local file, and no other.
     emit novoEvento(EventoServidor::Popup,
-                    QVariantList{tr("Arquivo salvo"), tr("Arquivo salvo em ") + link + QLatin1Char('.'),
-                                 arquivo});
+                    QVariantList{tr("Arquivo salvo"),
+                                 tr("Arquivo salvo em ") + link + QLatin1Char('.'), arquivo});
 }
 
 #include "moc_frmimpareamodelo.cpp"

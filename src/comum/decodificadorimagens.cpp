@@ -48,7 +48,8 @@ void DecodificadorImagens::decodificar(QObject *vista, int canal, const QByteArr
         ImagemLimitada::Resultado resultado;
         resultado.falha = ImagemLimitada::Falha::Esgotada;
         if (!cancelado->load()) {
-            resultado = ImagemLimitada::ler(bytes, tipo, ImagemLimitada::Prazo(prazo, cancelado.get()));
+            resultado
+                = ImagemLimitada::ler(bytes, tipo, ImagemLimitada::Prazo(prazo, cancelado.get()));
             resultado.imagem = paraExibir(resultado.imagem);
         }
         QMetaObject::invokeMethod(
@@ -65,7 +66,8 @@ void DecodificadorImagens::descartar(const QObject *vista, int canal)
     ++estado->geracao;
 }
 
-void DecodificadorImagens::concluir(const Pedido &pedido, const ImagemLimitada::Resultado &resultado)
+void DecodificadorImagens::concluir(const Pedido &pedido,
+                                    const ImagemLimitada::Resultado &resultado)
 {
     const auto vista = m_vistas.find(pedido.chave);
     const bool atual = vista != m_vistas.end() && vista->geracao == pedido.geracao;

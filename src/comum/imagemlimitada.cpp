@@ -287,9 +287,10 @@ ImagemLimitada::Resultado ImagemLimitada::ler(const QByteArray &bytes, const Tip
                                               const Prazo &prazo)
 {
     Resultado resultado;
-    const Cabecalho *cabecalho = examinar(
-        QByteArray::fromRawData(bytes.constData(), int(qMin<qint64>(bytes.size(), BYTES_CABECALHO))),
-        tipo, resultado);
+    const Cabecalho *cabecalho
+        = examinar(QByteArray::fromRawData(bytes.constData(),
+                                           int(qMin<qint64>(bytes.size(), BYTES_CABECALHO))),
+                   tipo, resultado);
     if (!cabecalho)
         return resultado;
     const Falha falha = custo(cabecalho->formato, bytes, resultado.tamanho, tipo);

@@ -97,7 +97,8 @@ public:
 
     // Reads the device whole once its header passed (at most BYTES_MAXIMOS; a longer one is
     // unreadable).
-    static Resultado ler(QIODevice *origem, const Tipo &tipo = Tipo(), const Prazo &prazo = Prazo());
+    static Resultado ler(QIODevice *origem, const Tipo &tipo = Tipo(),
+                         const Prazo &prazo = Prazo());
     static Resultado ler(const QByteArray &bytes, const Tipo &tipo = Tipo(),
                          const Prazo &prazo = Prazo());
     // The largest encoded picture read from a device: twice the largest the server may send.

@@ -184,7 +184,9 @@ void SDebug::iniciaDebug(uint8_t mascara, const QString &arquivo)
         m_file = new QFile;
         if (arquivoPrivado::abrir(*m_file, m_arquivo, QIODevice::Text | QIODevice::Truncate)) {
             m_file->close();
-            escreverArquivo(Metodos, QStringLiteral("In\u00ed\u00ad" "cio do debug.\n").toLatin1());
+            escreverArquivo(Metodos, QStringLiteral("In\u00ed\u00ad"
+                                                    "cio do debug.\n")
+                                         .toLatin1());
         } else {
             delete m_file;
             m_file = nullptr;
@@ -195,7 +197,9 @@ void SDebug::iniciaDebug(uint8_t mascara, const QString &arquivo)
         return;
     *this << QStringLiteral("iniciaDebug( )");
     static const char *const bits[] = {
-        "Debug bit  0(1)  ativo: Entrada e sa\u00ed\u00ad" "da dos m\u00e9todos e fun\u00e7\u00f5" "es",
+        "Debug bit  0(1)  ativo: Entrada e sa\u00ed\u00ad"
+        "da dos m\u00e9todos e fun\u00e7\u00f5"
+        "es",
         "Debug bit  1(2)  ativo: Erros encontrados",
         "Debug bit  2(4)  ativo: Manipula\u00e7\u00e3o de Bancos de Dados",
         "Debug bit  3(8)  ativo: Testes",

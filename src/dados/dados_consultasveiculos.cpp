@@ -78,11 +78,43 @@ QList<QStringList> dados::cadClientes()
 namespace {
 // The columns of a vehicle's position, in the order of the record's constructor.
 enum ColunaPosicao {
-    cVeioid, cData, cVelocidade, cIgnicao, cBloqueio, cBateria, cLatitude, cLongitude, cPais,
-    cEstado, cMunicipio, cRua, cBairro, cNumero, cSatelite, cMemoria, cPorenome,
-    cSensor1, cAtuador1 = cSensor1 + 12, cGps = cAtuador1 + 8, cHodometro, cHorimetro, cRpm,
-    cTemperatura1, cTemperatura2, cTemperatura3, cPontoCod, cPontoDist, cPontoGraus,
-    cMotoristaLogin, cGps2, cBateria2, cTempDig1, cTempDig2, cTempDig3, cUmidDig1, cUmidDig2,
+    cVeioid,
+    cData,
+    cVelocidade,
+    cIgnicao,
+    cBloqueio,
+    cBateria,
+    cLatitude,
+    cLongitude,
+    cPais,
+    cEstado,
+    cMunicipio,
+    cRua,
+    cBairro,
+    cNumero,
+    cSatelite,
+    cMemoria,
+    cPorenome,
+    cSensor1,
+    cAtuador1 = cSensor1 + 12,
+    cGps = cAtuador1 + 8,
+    cHodometro,
+    cHorimetro,
+    cRpm,
+    cTemperatura1,
+    cTemperatura2,
+    cTemperatura3,
+    cPontoCod,
+    cPontoDist,
+    cPontoGraus,
+    cMotoristaLogin,
+    cGps2,
+    cBateria2,
+    cTempDig1,
+    cTempDig2,
+    cTempDig3,
+    cUmidDig1,
+    cUmidDig2,
     cUmidDig3
 };
 } // namespace
@@ -107,8 +139,8 @@ dadosVeiculo_posicao dados::getVeiculo_posicao(uint32_t veioid)
                 "veipmotoristalogin, veipGps2, veipBateria2, tempDig1, tempDig2, tempDig3, "
                 "umidDig1, umidDig2, umidDig3 FROM veiculo_posicao WHERE veipveioid = :veioid"),
             {{":veioid", veioid}}, ERRO_POSICAO)) {
-        VELTO_LOG_EM("dados::getVeiculo_posicao", SDebug::BancoDeDados, " %s%s\n", "erro=",
-                     m_erro.toLatin1().constData());
+        VELTO_LOG_EM("dados::getVeiculo_posicao", SDebug::BancoDeDados, " %s%s\n",
+                     "erro=", m_erro.toLatin1().constData());
         return dadosVeiculo_posicao();
     }
     QSqlQuery &q = *m_getVeiculoPosicao;
@@ -126,12 +158,12 @@ dadosVeiculo_posicao dados::getVeiculo_posicao(uint32_t veioid)
     const dadosVeiculo_posicao posicao(
         veioid, txt(cData), n8(cVelocidade), n8(cIgnicao), n8(cBloqueio), n8(cBateria),
         real(cLatitude), real(cLongitude), txt(cPais), txt(cEstado), txt(cMunicipio), txt(cRua),
-        txt(cBairro), n16(cNumero), n8(cSatelite), n8(cMemoria), txt(cPorenome),
-        s16(cSensor1), s16(cSensor1 + 1), s16(cSensor1 + 2), s16(cSensor1 + 3),
-        s16(cSensor1 + 4), s16(cSensor1 + 5), s16(cSensor1 + 6), s16(cSensor1 + 7),
-        s16(cSensor1 + 8), s16(cSensor1 + 9), s16(cSensor1 + 10), s16(cSensor1 + 11),
-        s16(cAtuador1), s16(cAtuador1 + 1), s16(cAtuador1 + 2), s16(cAtuador1 + 3),
-        s16(cAtuador1 + 4), s16(cAtuador1 + 5), s16(cAtuador1 + 6), s16(cAtuador1 + 7),
+        txt(cBairro), n16(cNumero), n8(cSatelite), n8(cMemoria), txt(cPorenome), s16(cSensor1),
+        s16(cSensor1 + 1), s16(cSensor1 + 2), s16(cSensor1 + 3), s16(cSensor1 + 4),
+        s16(cSensor1 + 5), s16(cSensor1 + 6), s16(cSensor1 + 7), s16(cSensor1 + 8),
+        s16(cSensor1 + 9), s16(cSensor1 + 10), s16(cSensor1 + 11), s16(cAtuador1),
+        s16(cAtuador1 + 1), s16(cAtuador1 + 2), s16(cAtuador1 + 3), s16(cAtuador1 + 4),
+        s16(cAtuador1 + 5), s16(cAtuador1 + 6), s16(cAtuador1 + 7),
         static_cast<uint8_t>(q.value(cGps).toInt()), txt(cHodometro),
         static_cast<uint32_t>(q.value(cHorimetro).toInt()), txt(cRpm), txt(cTemperatura1),
         txt(cTemperatura2), txt(cTemperatura3), q.value(cPontoCod).toInt(),
@@ -203,7 +235,8 @@ QHash<uint32_t, QString> dados::getPlacasVeiculos(const QList<uint32_t> &veioids
         lista.reserve(distintos.size());
         for (const uint32_t id : distintos)
             lista.append(QString::number(id));
-        sql += QStringLiteral(" where veioid in (") + lista.join(QLatin1Char(',')) + QLatin1Char(')');
+        sql += QStringLiteral(" where veioid in (") + lista.join(QLatin1Char(','))
+               + QLatin1Char(')');
     }
     QSqlQuery query(m_db);
     query.setForwardOnly(true);

@@ -289,8 +289,7 @@ QHash<uint32_t, QPair<QString, int>> dados::getUltimosVideosEventoRisco()
             QStringLiteral("SELECT ocoveioid, ocovideoid, COALESCE(ocovideostatus, 0) FROM "
                            "ocorrencia WHERE ocovideoid IS NOT NULL AND ocovideoid NOT IN ('', "
                            "'0') ORDER BY ocoveioid, ocodt_ocorrencia DESC, ocooid DESC"),
-            {},
-            QT_TRANSLATE_NOOP("dados", "Erro ao obter ultimo video de ocorrencia.\nDetalhes: "),
+            {}, QT_TRANSLATE_NOOP("dados", "Erro ao obter ultimo video de ocorrencia.\nDetalhes: "),
             "dados::getUltimosVideosEventoRisco"))
         return videos;
     while (query.next()) {

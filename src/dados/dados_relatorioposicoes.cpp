@@ -149,9 +149,9 @@ QList<QStringList> dados::getRelatorioPosicoes()
 QList<QStringList> dados::getRelatorioPosicoes(int inicio, int quantidade)
 {
     VELTO_LOG(SDebug::BancoDeDados, " getRelatorioPosicoes(%d, %d)\n", inicio, quantidade);
-    return lerRelatorioPosicoes(QStringLiteral(" order by rowid limit :quantidade offset :inicio"),
-                                {{":quantidade", std::max(0, quantidade)},
-                                 {":inicio", std::max(0, inicio)}});
+    return lerRelatorioPosicoes(
+        QStringLiteral(" order by rowid limit :quantidade offset :inicio"),
+        {{":quantidade", std::max(0, quantidade)}, {":inicio", std::max(0, inicio)}});
 }
 
 int dados::contarRelatorioPosicoes()

@@ -82,16 +82,15 @@ void dadosVeiculo_posicao::zerarReaisSemNumero()
 bool dadosVeiculo_posicao::operator==(const dadosVeiculo_posicao &o) const
 {
     const auto campos = [](const dadosVeiculo_posicao &p) {
-        return std::tie(p.m_veipveioid, p.m_veipdata, p.m_veipvelocidade, p.m_veipignicao,
-                        p.m_veipbloqueio, p.m_veipbateria, p.m_veiplatitude, p.m_veiplongitude,
-                        p.m_veippais, p.m_veipestado, p.m_veipmunicipio, p.m_veiprua,
-                        p.m_veipbairro, p.m_veipnumero, p.m_veipsatelite, p.m_veipmemoria,
-                        p.m_veipporenome, p.m_sensor, p.m_atuador, p.m_gps, p.m_veiphodometro,
-                        p.m_veiphorimetro, p.m_veiprpm, p.m_veiptemperatura1,
-                        p.m_veiptemperatura2, p.m_veiptemperatura3, p.m_veippontoreferencia_cod,
-                        p.m_veippontoreferencia_dist, p.m_veippontoreferencia_graus,
-                        p.m_veipmotoristalogin, p.m_veipGps2, p.m_veipBateria2, p.m_tempDig1,
-                        p.m_tempDig2, p.m_tempDig3, p.m_umidDig1, p.m_umidDig2, p.m_umidDig3);
+        return std::tie(
+            p.m_veipveioid, p.m_veipdata, p.m_veipvelocidade, p.m_veipignicao, p.m_veipbloqueio,
+            p.m_veipbateria, p.m_veiplatitude, p.m_veiplongitude, p.m_veippais, p.m_veipestado,
+            p.m_veipmunicipio, p.m_veiprua, p.m_veipbairro, p.m_veipnumero, p.m_veipsatelite,
+            p.m_veipmemoria, p.m_veipporenome, p.m_sensor, p.m_atuador, p.m_gps, p.m_veiphodometro,
+            p.m_veiphorimetro, p.m_veiprpm, p.m_veiptemperatura1, p.m_veiptemperatura2,
+            p.m_veiptemperatura3, p.m_veippontoreferencia_cod, p.m_veippontoreferencia_dist,
+            p.m_veippontoreferencia_graus, p.m_veipmotoristalogin, p.m_veipGps2, p.m_veipBateria2,
+            p.m_tempDig1, p.m_tempDig2, p.m_tempDig3, p.m_umidDig1, p.m_umidDig2, p.m_umidDig3);
     };
     return campos(*this) == campos(o);
 }

@@ -81,7 +81,8 @@ void frmCadFeriados::on_twFeriados_itemChanged(QTableWidgetItem *item)
     QMessageBox::critical(this, tr("Coluna Feriado Inválida"),
                           tr("A Coluna Feriado não pode conter mais que 50 caracteres.")
                               + QStringLiteral("\r\n")
-                              + tr("Os caracteres excedentes serão excluí\u00AD" "dos."),
+                              + tr("Os caracteres excedentes serão excluí\u00AD"
+                                   "dos."),
                           QMessageBox::Ok);
     item->setText(item->text().left(TAMANHO_DESCRICAO));
 }

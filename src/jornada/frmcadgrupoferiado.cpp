@@ -106,7 +106,9 @@ void frmCadGrupoFeriado::insereAtualizaGrupoFeriadoOK(uint16_t nrTicket)
     const stComando pedido = conf->getComando(nrTicket);
     if (pedido.solicitante != this || pedido.nrComando != Comando::InsereAtualizaGrupoFeriado)
         return;
-    const QString feito = pedido.parametros.toInt() == Excluir ? tr("Excluí\u00AD" "da") : tr("Salva");
+    const QString feito = pedido.parametros.toInt() == Excluir ? tr("Excluí\u00AD"
+                                                                    "da")
+                                                               : tr("Salva");
     QMessageBox::information(
         this, tr("OK"), tr("Tabela de Feriados \"%1\" com Sucesso!").arg(feito), QMessageBox::Ok);
     emit getGruposFeriados(this);

@@ -399,10 +399,14 @@ bool frmEditarRotinaTD::verificarFormulario()
         return recusar(cbAnaCSV, tr("Relatório"), tr("Selecione ao menos um tipo de Relatório."));
     if (diaAtual(cbDiaIni) <= 0)
         return recusar(cbDiaIni, tr("Dia Inicial do Período"),
-                       tr("Selecione o Dia Inicial do Perí\u00AD" "odo."));
+                       tr("Selecione o Dia Inicial do Perí\u00AD"
+                          "odo."));
     if (diaAtual(cbDiaFim) <= 0)
-        return recusar(cbDiaFim, tr("Dia Final do Perí\u00AD" "odo"),
-                       tr("Selecione o Dia Final do Perí\u00AD" "odo."));
+        return recusar(cbDiaFim,
+                       tr("Dia Final do Perí\u00AD"
+                          "odo"),
+                       tr("Selecione o Dia Final do Perí\u00AD"
+                          "odo."));
     if (diaAtual(cbDiaProc) <= 0)
         return recusar(cbDiaProc, tr("Processamento do Relatório"),
                        tr("Selecione o Dia do Processamento do Relatório."));

@@ -21,8 +21,7 @@ frmRegrasxMotoristas::frmRegrasxMotoristas(QWidget *parent, cliConf *conf)
     // Every group shows a selector, but only the current one is a widget: thousands of groups
     // cost one combo box, not one each.
     twRegras->setItemDelegateForColumn(COLUNA_REGRA, new DelegadoCombo(twRegras));
-    connect(twRegras, &QTableWidget::currentCellChanged, this,
-            &frmRegrasxMotoristas::abrirSeletor);
+    connect(twRegras, &QTableWidget::currentCellChanged, this, &frmRegrasxMotoristas::abrirSeletor);
 }
 
 // The selector of the cell the operator moves onto is made then, and the view closes it when

@@ -197,8 +197,7 @@ frmRelatoriosTDgerados::Linha frmRelatoriosTDgerados::montarLinha(const stRelato
     l.processamento = textoData(r.dataProcessamento);
     // "yyyyMMdd", the hidden column's sort key, from the day already written.
     if (!l.processamento.isEmpty())
-        l.ordem = l.processamento.mid(6, 4) + l.processamento.mid(3, 2)
-                  + l.processamento.left(2);
+        l.ordem = l.processamento.mid(6, 4) + l.processamento.mid(3, 2) + l.processamento.left(2);
     l.id = uint32_t(r.id);
     switch (r.status) {
     case 'A':
@@ -262,11 +261,10 @@ void frmRelatoriosTDgerados::ordenar()
     chaves.reserve(size_t(c.linhas.size()));
     for (int i = 0; i < c.linhas.size(); ++i) {
         const Linha &l = c.linhas.at(i);
-        chaves.push_back({l.ordem.isEmpty() ? -1 : l.ordem.toInt(), grupos.at(l.grupoChave),
-                          c.gerenciadora ? clientes.at(l.clienteChave) : 0,
-                          periodos.at(l.periodoChave),
-                          l.nomeChave < 0 ? std::numeric_limits<int>::max() : nomes.at(l.nomeChave),
-                          i});
+        chaves.push_back(
+            {l.ordem.isEmpty() ? -1 : l.ordem.toInt(), grupos.at(l.grupoChave),
+             c.gerenciadora ? clientes.at(l.clienteChave) : 0, periodos.at(l.periodoChave),
+             l.nomeChave < 0 ? std::numeric_limits<int>::max() : nomes.at(l.nomeChave), i});
     }
     std::stable_sort(chaves.begin(), chaves.end(), [](const Chave &x, const Chave &y) {
         if (x.dia != y.dia)

@@ -56,8 +56,10 @@ void frmRotinasAgendadas::getRotinasAgendadasTDok(uint16_t, const QList<stRotina
 void frmRotinasAgendadas::montarTabela()
 {
     twRotinas->clear();
-    twRotinas->setHorizontalHeaderLabels(
-        {tr("Cliente"), tr("Grupo de Motoristas"), tr("Perí\u00AD" "odo"), tr("Nome Agendamento")});
+    twRotinas->setHorizontalHeaderLabels({tr("Cliente"), tr("Grupo de Motoristas"),
+                                          tr("Perí\u00AD"
+                                             "odo"),
+                                          tr("Nome Agendamento")});
     twRotinas->setRowCount(rotinas.size());
     for (int i = 0; i < rotinas.size(); ++i) {
         const stRotinaAgendada &r = rotinas.at(i);
@@ -156,7 +158,8 @@ void frmRotinasAgendadas::insereAtualizaRotinaAgendadaOK(uint16_t ticket)
         feito = tr("Atualizado");
         break;
     default:
-        feito = tr("Excluí\u00AD" "do");
+        feito = tr("Excluí\u00AD"
+                   "do");
         break;
     }
     QMessageBox::information(this, tr("OK"), tr("Agendamento %1 com Sucesso!").arg(feito),

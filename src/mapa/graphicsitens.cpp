@@ -5,9 +5,9 @@
 #include "mapa/graphicsimagemareaqzt.h"
 #include "mapa/graphicsimagempontoreferencia.h"
 #include "mapa/graphicsimagemveiculo.h"
-#include "mapa/graphicsscenemapa.h"
 #include "mapa/graphicslinhadistancia.h"
 #include "mapa/graphicspontolinhas.h"
+#include "mapa/graphicsscenemapa.h"
 #include "mapa/graphicsviewmapa.h"
 
 #include <QBrush>

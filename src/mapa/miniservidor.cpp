@@ -331,16 +331,17 @@ QString miniServidor::descricao(const dadosVeiculo &veiculo, const dadosCliente 
     d += linha(tr("Nota1"), h(veiculo.getNota1()));
     d += linha(tr("Ponto Referência"), h(posicao.getPoreNome()));
     const QString gps = posicao.getGps2();
-    d += linha(tr("GPS"), gps == QLatin1String("n/d") ? QString() : simNao(gps != QLatin1String("0")));
+    d += linha(tr("GPS"),
+               gps == QLatin1String("n/d") ? QString() : simNao(gps != QLatin1String("0")));
     d += linha(tr("Alertas"), QString::number(alertas));
     d += linha(tr("Odômetro"),
                textoLivre ? tracoFixo : h(posicao.getHodometro()) + QStringLiteral(" Km"));
     const uint32_t minutos = posicao.getHorimetro();
     const uint32_t m = minutos % 60;
-    d += linha(tr("Horí\u00ADmetro"),
-               textoLivre ? tracoFixo
-                          : QString::number((minutos - m) / 60) + QStringLiteral(" h ")
-                                + QString::number(m) + QStringLiteral(" m"));
+    d += linha(tr("Horí\u00ADmetro"), textoLivre ? tracoFixo
+                                                 : QString::number((minutos - m) / 60)
+                                                       + QStringLiteral(" h ") + QString::number(m)
+                                                       + QStringLiteral(" m"));
     d += linha(tr("RPM"), h(posicao.getRpm()));
     d += linha(tr("Temperatura1"), textoLivre ? tracoFixo : h(posicao.getTemperatura1()));
     d += linha(tr("Temperatura2"), textoLivre ? tracoFixo : h(posicao.getTemperatura2()));

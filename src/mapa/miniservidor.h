@@ -54,8 +54,8 @@ public:
 
     // The account owning the socket at the first address and port, connected to the second;
     // negative when unknown.
-    using DonoDaConexao = std::function<qint64(const QHostAddress &, quint16,
-                                               const QHostAddress &, quint16)>;
+    using DonoDaConexao
+        = std::function<qint64(const QHostAddress &, quint16, const QHostAddress &, quint16)>;
 
     miniServidor(QWidget *parent, cliConf *conf);
 

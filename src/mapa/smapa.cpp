@@ -218,10 +218,9 @@ QWidget *sMapa::criarLegenda()
             QPixmap(QStringLiteral(":/main/imagens/%1.png").arg(QLatin1String(entrada.first))));
         linha->addWidget(bola, 0, Qt::AlignVCenter);
         const QString texto = entrada.second.trimmed();
-        linha->addWidget(new QLabel(texto.endsWith(QLatin1Char('|')) ? texto.chopped(1).trimmed()
-                                                                     : texto,
-                                    peca),
-                         0, Qt::AlignVCenter);
+        linha->addWidget(
+            new QLabel(texto.endsWith(QLatin1Char('|')) ? texto.chopped(1).trimmed() : texto, peca),
+            0, Qt::AlignVCenter);
         fluxo->addWidget(peca);
     }
     return legenda;

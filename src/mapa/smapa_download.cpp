@@ -67,8 +67,9 @@ void sMapa::imagemBaixada(QNetworkReply *resposta)
         mostrarMensagem(tr("Falha ao obter o mapa: %1").arg(resposta->errorString()), 5000);
         return;
     }
-    m_imagens->decodificar(this, 0, resposta->read(TAMANHO_MAXIMO), ImagemLimitada::tipoMapa(),
-                           [this](const ImagemLimitada::Resultado &lida) { imagemDecodificada(lida); });
+    m_imagens->decodificar(
+        this, 0, resposta->read(TAMANHO_MAXIMO), ImagemLimitada::tipoMapa(),
+        [this](const ImagemLimitada::Resultado &lida) { imagemDecodificada(lida); });
 }
 
 void sMapa::imagemDecodificada(const ImagemLimitada::Resultado &lida)

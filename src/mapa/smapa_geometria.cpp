@@ -207,7 +207,8 @@ bool sMapa::vistaAtual(const QVariant &vistaPedida) const
     const QVariantList v = vistaPedida.toList();
     if (v.size() != 3)
         return true;
-    return v.at(0).toDouble() == m_servidorAtual->m_cy && v.at(1).toDouble() == m_servidorAtual->m_cx
+    return v.at(0).toDouble() == m_servidorAtual->m_cy
+           && v.at(1).toDouble() == m_servidorAtual->m_cx
            && v.at(2).toULongLong() == m_servidorAtual->m_z;
 }
 

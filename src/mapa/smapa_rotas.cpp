@@ -238,7 +238,8 @@ void sMapa::lerParteTrilha()
             // A rectangle of no size is null, and uniting ignores it: the bounds grow by hand
             // from the first row.
             if (indice == 0)
-                m_trilhaLimites = QRectF(QPointF(longitude, latitude), QPointF(longitude, latitude));
+                m_trilhaLimites
+                    = QRectF(QPointF(longitude, latitude), QPointF(longitude, latitude));
             if (indice % m_trilhaPasso == 0 || indice == m_trilhaTotal - 1) {
                 inserirPontoRota(linha.value(ColData), 0, latitude, longitude, true, false);
                 m_ultimoPonto->setBrush(corDaPosicao(linha));

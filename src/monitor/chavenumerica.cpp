@@ -7,7 +7,8 @@ ChaveNumerica ChaveNumerica::ler(const QString &texto)
     int achados = 0;
     const int n = texto.size();
     for (int i = 0; i < n && achados < 2;) {
-        const bool sinal = texto.at(i) == QLatin1Char('-') && i + 1 < n && texto.at(i + 1).isDigit();
+        const bool sinal
+            = texto.at(i) == QLatin1Char('-') && i + 1 < n && texto.at(i + 1).isDigit();
         if (!texto.at(i).isDigit() && !sinal) {
             ++i;
             continue;

@@ -7,8 +7,7 @@ DelegateCorLinha::DelegateCorLinha(std::function<int()> colunaCor, QObject *pare
 
 DelegateCorLinha::~DelegateCorLinha() = default;
 
-void DelegateCorLinha::initStyleOption(QStyleOptionViewItem *option,
-                                       const QModelIndex &index) const
+void DelegateCorLinha::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
     if (option->backgroundBrush.style() != Qt::NoBrush)

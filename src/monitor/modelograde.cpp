@@ -124,9 +124,8 @@ std::vector<int> modeloGrade::slotsEmOrdem(bool soFiltrados) const
         if (m_lugar[size_t(slot)] < 0 && (!soFiltrados || passaFiltro(slot)))
             lista.push_back(slot);
     }
-    std::sort(lista.begin() + std::ptrdiff_t(foraDesde), lista.end(), [this](int a, int b) {
-        return m_sequencia[size_t(a)] < m_sequencia[size_t(b)];
-    });
+    std::sort(lista.begin() + std::ptrdiff_t(foraDesde), lista.end(),
+              [this](int a, int b) { return m_sequencia[size_t(a)] < m_sequencia[size_t(b)]; });
     return lista;
 }
 
@@ -277,8 +276,7 @@ bool modeloGrade::vemAntes(int a, int b) const
         return ca.numero < cb.numero;
     if (ca.texto && cb.texto)
         return ca.texto->compare(*cb.texto) < 0;
-    return celulaDoSlot(a, m_coluna).texto.localeAwareCompare(celulaDoSlot(b, m_coluna).texto)
-           < 0;
+    return celulaDoSlot(a, m_coluna).texto.localeAwareCompare(celulaDoSlot(b, m_coluna).texto) < 0;
 }
 
 bool modeloGrade::passaFiltro(int slot) const
@@ -431,8 +429,9 @@ void modeloGrade::reordenar(const std::vector<int> &movidos)
     std::vector<std::pair<size_t, int>> lugares;
     lugares.reserve(movidos.size());
     for (const int slot : movidos) {
-        const auto lugar = std::lower_bound(outros.begin(), outros.end(), slot,
-                                            [this](int outro, int s) { return vemAntes(outro, s); });
+        const auto lugar
+            = std::lower_bound(outros.begin(), outros.end(), slot,
+                               [this](int outro, int s) { return vemAntes(outro, s); });
         lugares.emplace_back(size_t(lugar - outros.begin()), slot);
     }
     // Among rows going to the same place, by key; equal keys in the order they showed in.
@@ -459,8 +458,9 @@ void modeloGrade::reordenar(const std::vector<int> &movidos)
 void modeloGrade::inserirNaOrdem(const std::vector<int> &entram)
 {
     for (const int slot : entram) {
-        const auto lugar = std::upper_bound(m_ordem.begin(), m_ordem.end(), slot,
-                                            [this](int s, int outro) { return vemAntes(s, outro); });
+        const auto lugar
+            = std::upper_bound(m_ordem.begin(), m_ordem.end(), slot,
+                               [this](int s, int outro) { return vemAntes(s, outro); });
         const int linha = int(lugar - m_ordem.begin());
         beginInsertRows(QModelIndex(), linha, linha);
         m_ordem.insert(lugar, slot);

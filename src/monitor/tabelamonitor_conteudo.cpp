@@ -21,7 +21,6 @@ namespace {
 const QString SEM_VALOR = QStringLiteral("- -");
 constexpr uint8_t SATELITE_TEXTO_LIVRE = 2;
 
-
 QString textoTemperatura(const QString &texto)
 {
     const QString limpo = texto.trimmed();
@@ -144,10 +143,8 @@ void tabelaMonitor::escreverCelulasPosicao(const dadosVeiculo_posicao &pos, uint
         escreverCelula(veioid, ColVelocidade,
                        livre ? SEM_VALOR
                              : QString::number(pos.getVelocidade()) + QStringLiteral(" km/h"));
-        escreverCelula(veioid, ColIgnicao,
-                       livre ? SEM_VALOR : simNao(pos.getIgnicao() != 0));
-        escreverCelula(veioid, ColBloqueio,
-                       livre ? SEM_VALOR : simNao(pos.getBloqueio() != 0));
+        escreverCelula(veioid, ColIgnicao, livre ? SEM_VALOR : simNao(pos.getIgnicao() != 0));
+        escreverCelula(veioid, ColBloqueio, livre ? SEM_VALOR : simNao(pos.getBloqueio() != 0));
         const QString bateria = pos.getBateria2();
         escreverCelula(veioid, ColBateria,
                        livre || bateria == QLatin1String("n/d") ? SEM_VALOR
@@ -164,16 +161,14 @@ void tabelaMonitor::escreverCelulasPosicao(const dadosVeiculo_posicao &pos, uint
                        pos.getSatelite() == 0
                            ? traduzidos.nao
                            : (livre ? traduzidos.simTextoLivre : traduzidos.sim));
-        escreverCelula(veioid, ColMemoria,
-                       livre ? SEM_VALOR : simNao(pos.getMemoria() != 0));
+        escreverCelula(veioid, ColMemoria, livre ? SEM_VALOR : simNao(pos.getMemoria() != 0));
     }
     Cronometro cronometro(perfilDetalhado, perfil.prefMs);
     escreverCelula(veioid, ColPontoEmbarcado, pos.getPoreNome());
     const QString gps = pos.getGps2();
     escreverCelula(veioid, ColGps,
-                   livre || gps == QLatin1String("n/d")
-                       ? SEM_VALOR
-                       : simNao(gps != QLatin1String("0")));
+                   livre || gps == QLatin1String("n/d") ? SEM_VALOR
+                                                        : simNao(gps != QLatin1String("0")));
     escreverCelula(veioid, ColOdometro, livre ? SEM_VALOR : textoOdometro(pos.getHodometro()));
     escreverCelula(veioid, ColHorimetro, livre ? SEM_VALOR : textoHorimetro(pos.getHorimetro()));
     escreverCelula(veioid, ColRpm, livre ? SEM_VALOR : pos.getRpm());
@@ -234,9 +229,8 @@ void tabelaMonitor::escreverVideo(uint32_t veioid)
         video = conf->getUltimoVideoEventoRiscoInfo(veioid);
     const bool semVideo = video.first.isEmpty() || video.first == QLatin1String("0");
     escreverCelula(veioid, ColVideo, QString());
-    const auto escrever = [&](int papel, const QVariant &valor) {
-        escreverDado(veioid, ColVideo, papel, valor);
-    };
+    const auto escrever
+        = [&](int papel, const QVariant &valor) { escreverDado(veioid, ColVideo, papel, valor); };
     // A cell without a video keeps nothing, and one that showed a video is cleared.
     const bool tinha = dadoCelula(veioid, ColVideo, Qt::UserRole + 1).isValid();
     if (semVideo) {

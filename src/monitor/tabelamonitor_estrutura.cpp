@@ -1,5 +1,5 @@
-// Family: the grid's structure: columns, cells by vehicle, the operator's row, frames, suspension of
-// updates and filters.
+// Family: the grid's structure: columns, cells by vehicle, the operator's row, frames, suspension
+// of updates and filters.
 
 #include "monitor/tabelamonitor.h"
 
@@ -104,8 +104,9 @@ tabelaMonitor::tabelaMonitor(QWidget *parent, cliConf *conf, QList<QLineEdit *> 
     setSelectionMode(QAbstractItemView::SingleSelection);
     criarColunas();
     setIconSize(QSize(30, 35));
-    connect(this, &QAbstractItemView::doubleClicked, this,
-            [this](const QModelIndex &indice) { celulaDuploClique(indice.row(), indice.column()); });
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &indice) {
+        celulaDuploClique(indice.row(), indice.column());
+    });
     if (conf)
         connect(conf, &cliConf::sigVideoTokenAtualizado, this,
                 &tabelaMonitor::onVideoTokenAtualizado);
@@ -263,14 +264,14 @@ struct LarguraNome
     int coluna;
     int caracteres;
 };
-constexpr LarguraNome LARGURAS_NOMES[] = {
-    {tabelaMonitor::ColCliente, 36},     {tabelaMonitor::ColMotorista, 30},
-    {tabelaMonitor::ColModelo, 20},      {tabelaMonitor::ColMunicipio, 20},
-    {tabelaMonitor::ColRua, 28},         {tabelaMonitor::ColBairro, 20},
-    {tabelaMonitor::ColRota, 20},        {tabelaMonitor::ColPontoEmbarcado, 20},
-    {tabelaMonitor::ColPontoProximo, 24}, {tabelaMonitor::ColDescricao1, 20},
-    {tabelaMonitor::ColDescricao2, 20},  {tabelaMonitor::ColFrota, 16},
-    {tabelaMonitor::ColGrupo, 16}};
+constexpr LarguraNome LARGURAS_NOMES[]
+    = {{tabelaMonitor::ColCliente, 36},      {tabelaMonitor::ColMotorista, 30},
+       {tabelaMonitor::ColModelo, 20},       {tabelaMonitor::ColMunicipio, 20},
+       {tabelaMonitor::ColRua, 28},          {tabelaMonitor::ColBairro, 20},
+       {tabelaMonitor::ColRota, 20},         {tabelaMonitor::ColPontoEmbarcado, 20},
+       {tabelaMonitor::ColPontoProximo, 24}, {tabelaMonitor::ColDescricao1, 20},
+       {tabelaMonitor::ColDescricao2, 20},   {tabelaMonitor::ColFrota, 16},
+       {tabelaMonitor::ColGrupo, 16}};
 } // namespace
 
 // Until the operator widens or narrows them, columns show their whole header, the position's
@@ -287,21 +288,21 @@ void tabelaMonitor::larguraInicialColunas()
     for (int i = 0; i < QuantidadeColunas; ++i) {
         int largura = letrasCabecalho.horizontalAdvance(cabecalhos.at(i)) + margemCabecalho;
         if (i == ColDataPosicao)
-            largura = qMax(largura, fontMetrics().horizontalAdvance(
-                                        QStringLiteral("8888-88-88 88:88:88"))
-                                        + margemCelula);
+            largura = qMax(largura,
+                           fontMetrics().horizontalAdvance(QStringLiteral("8888-88-88 88:88:88"))
+                               + margemCelula);
         setColumnWidth(i, qMax(largura, cabecalho->defaultSectionSize()));
     }
     // Coordinates whole, as wide as a hemisphere writes them.
-    const std::pair<int, QString> coordenadas[] = {
-        {ColLatitude, formatarLatitude(-88.888888)}, {ColLongitude, formatarLongitude(-178.888888)}};
+    const std::pair<int, QString> coordenadas[] = {{ColLatitude, formatarLatitude(-88.888888)},
+                                                   {ColLongitude, formatarLongitude(-178.888888)}};
     for (const auto &[coluna, amostra] : coordenadas)
         setColumnWidth(coluna, qMax(columnWidth(coluna),
                                     fontMetrics().horizontalAdvance(amostra) + margemCelula));
     const int letraMedia = fontMetrics().averageCharWidth();
     for (const LarguraNome &nome : LARGURAS_NOMES)
-        setColumnWidth(nome.coluna, qMax(columnWidth(nome.coluna),
-                                         nome.caracteres * letraMedia + margemCelula));
+        setColumnWidth(nome.coluna,
+                       qMax(columnWidth(nome.coluna), nome.caracteres * letraMedia + margemCelula));
 }
 
 void tabelaMonitor::setLogado(bool valor)

@@ -68,9 +68,9 @@ void tabelaMonitor::contextMenuEvent(QContextMenuEvent *evento)
     // Rows keep moving while the menu is open: a report goes to the vehicle read here, the one
     // the right button was pressed on; pressed where no row is (below the last one), the
     // current row's.
-    const bool sobreLinhas = evento->reason() == QContextMenuEvent::Mouse
-                             && viewport()->rect().contains(
-                                 viewport()->mapFromGlobal(evento->globalPos()));
+    const bool sobreLinhas
+        = evento->reason() == QContextMenuEvent::Mouse
+          && viewport()->rect().contains(viewport()->mapFromGlobal(evento->globalPos()));
     const uint32_t pressionado = sobreLinhas ? veiculoPressionado : 0;
     const uint32_t veioid = pressionado != 0 ? pressionado : veiculoDaLinha(currentRow());
     if (veioid == 0) {

@@ -98,9 +98,8 @@ QString tabelaMonitor::tocarSomOcorrencia(int eveoid)
 namespace {
 tabelaMonitor::TocadorSom &tocadorSom()
 {
-    static tabelaMonitor::TocadorSom tocador = [](const QString &arquivo) {
-        QSound::play(arquivo);
-    };
+    static tabelaMonitor::TocadorSom tocador
+        = [](const QString &arquivo) { QSound::play(arquivo); };
     return tocador;
 }
 } // namespace
@@ -206,8 +205,7 @@ void tabelaMonitor::aplicarContagemOcorrencias(uint32_t veioid, int n)
     escreverCelula(veioid, ColAlertas, QString::number(n));
     if (n > 1)
         return;
-    const QBrush pincel
-        = n == 1 ? pincelDaCor(conf->getCorOcorrencia()) : QBrush(Qt::transparent);
+    const QBrush pincel = n == 1 ? pincelDaCor(conf->getCorOcorrencia()) : QBrush(Qt::transparent);
     pintarVeiculo(veioid, pincel);
 }
 
@@ -221,7 +219,8 @@ void tabelaMonitor::insOcorrencia(dadosOcorrencia oco)
     marcarQuadro();
     const dadosVeiculo_posicao pos = conf->getVeiculo_posicao(veioid);
     const dadosOcorrencia macro = conf->getUltimaMacro(veioid);
-    escreverCelula(veioid, ColMacro, conf->montarDescricaoAcoes(macro.getEventoConf(), false, false));
+    escreverCelula(veioid, ColMacro,
+                   conf->montarDescricaoAcoes(macro.getEventoConf(), false, false));
     // A cell without a count starts from the store's, which already holds this one.
     const QString alertas = textoCelula(veioid, ColAlertas);
     const int anterior

@@ -4,4 +4,3 @@
 #include "monitor/tabelamonitor.h"
 
 #include "comum/sdebug.h"
-

@@ -201,13 +201,15 @@ void frmEmbarqueMotorista::on_btnEmbarcar_clicked()
 {
     if (lswMotoristas->count() == 0 || cbVeiculos->currentIndex() <= 0) {
         QMessageBox::warning(this, windowTitle(),
-                             tr("Selecione pelo menos um motorista e um veí\u00AD" "culo para embarcar!"),
+                             tr("Selecione pelo menos um motorista e um veí\u00AD"
+                                "culo para embarcar!"),
                              QMessageBox::Ok);
         return;
     }
     const uint32_t veioid = cbVeiculos->currentData().toUInt();
     if (perguntarSimNao(this, windowTitle(),
-                        tr("Tem certeza que deseja embarcar o(s) motorista(s) no veí\u00AD" "culo placa ")
+                        tr("Tem certeza que deseja embarcar o(s) motorista(s) no veí\u00AD"
+                           "culo placa ")
                             + cbVeiculos->currentText() + QLatin1Char('?')))
         emit associarMotoristasVeiculo(this, veioid, idsParaEmbarcar());
 }
@@ -216,12 +218,15 @@ void frmEmbarqueMotorista::on_btnEmbarcar_clicked()
 void frmEmbarqueMotorista::on_btnDesembarcar_clicked()
 {
     if (cbVeiculos->currentIndex() <= 0) {
-        QMessageBox::warning(this, windowTitle(), tr("Selecione um veí\u00AD" "culo para desembarcar!"),
+        QMessageBox::warning(this, windowTitle(),
+                             tr("Selecione um veí\u00AD"
+                                "culo para desembarcar!"),
                              QMessageBox::Ok);
         return;
     }
     if (perguntarSimNao(this, windowTitle(),
-                        tr("Tem certeza que deseja desembarcar os motoristas do veí\u00AD" "culo placa ")
+                        tr("Tem certeza que deseja desembarcar os motoristas do veí\u00AD"
+                           "culo placa ")
                             + cbVeiculos->currentText() + QLatin1Char('?')))
         emit desassociarMotoristasVeiculo(this, cbVeiculos->currentData().toUInt());
 }

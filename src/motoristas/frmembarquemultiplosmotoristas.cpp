@@ -437,8 +437,10 @@ void frmEmbarqueMultiplosMotoristas::embarcar(int tipo)
     const QList<uint32_t> veiculos = getIdsSelecionados(tbwPlaca);
     const QList<uint32_t> motoristas = getIdsSelecionados(tbwMotoristas);
     if (!confirmarSelecao(veiculos, motoristas,
-                          tr("Selecione pelo menos um motorista e um veí\u00AD" "culo para embarcar!"),
-                          tr("Tem certeza que deseja embarcar o(s) motorista(s) no(s) veí\u00AD" "culo(s) "
+                          tr("Selecione pelo menos um motorista e um veí\u00AD"
+                             "culo para embarcar!"),
+                          tr("Tem certeza que deseja embarcar o(s) motorista(s) no(s) veí\u00AD"
+                             "culo(s) "
                              "selecionado(s) ?")))
         return;
     if (m_embarque.embarqueJaEnviado(veiculos, motoristas, tipo)) {
@@ -489,11 +491,12 @@ void frmEmbarqueMultiplosMotoristas::on_btnDesembarcarMotoristaSel_clicked()
 {
     const QList<uint32_t> veiculos = getIdsSelecionados(tbwPlaca);
     const QList<uint32_t> motoristas = getIdsSelecionados(tbwMotoristas);
-    if (confirmarSelecao(
-            veiculos, motoristas,
-            tr("Selecione pelo menos um motorista e um veí\u00AD" "culo para desembarcar!"),
-            tr("Tem certeza que deseja desembarcar o(s) motorista(s) no(s) veí\u00AD" "culo(s) "
-               "selecionado(s) ?")))
+    if (confirmarSelecao(veiculos, motoristas,
+                         tr("Selecione pelo menos um motorista e um veí\u00AD"
+                            "culo para desembarcar!"),
+                         tr("Tem certeza que deseja desembarcar o(s) motorista(s) no(s) veí\u00AD"
+                            "culo(s) "
+                            "selecionado(s) ?")))
         lerEmbarcados(veiculos, motoristas, true);
 }
 
@@ -502,13 +505,15 @@ void frmEmbarqueMultiplosMotoristas::on_btnDesembarcarTodos_clicked()
     const QList<uint32_t> veiculos = getIdsSelecionados(tbwPlaca);
     if (veiculos.isEmpty()) {
         QMessageBox::warning(this, windowTitle(),
-                             tr("Selecione pelo menos um veí\u00AD" "culo para desembarcar!"),
+                             tr("Selecione pelo menos um veí\u00AD"
+                                "culo para desembarcar!"),
                              QMessageBox::Ok);
         return;
     }
     if (!perguntarSimNao(this, windowTitle(),
                          tr("Tem certeza que deseja desembarcar todos o(s) motorista(s) no(s) "
-                            "veí\u00AD" "culo(s) selecionado(s) ?")))
+                            "veí\u00AD"
+                            "culo(s) selecionado(s) ?")))
         return;
     limparStatus();
     for (const uint32_t veioid : veiculos)

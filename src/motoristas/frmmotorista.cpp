@@ -652,8 +652,8 @@ void frmMotorista::abrirFoto(const QString &arquivo)
     if (!entrada.open(QIODevice::ReadOnly))
         return;
     // The size is checked on the file's header, before anything is decoded.
-    const ImagemLimitada::Resultado foto = ImagemLimitada::ler(
-        &entrada, ImagemLimitada::tipoArquivoFotoMotorista());
+    const ImagemLimitada::Resultado foto
+        = ImagemLimitada::ler(&entrada, ImagemLimitada::tipoArquivoFotoMotorista());
     if (foto.falha == ImagemLimitada::Falha::GrandeDemais) {
         QMessageBox::critical(nullptr, tr("Tamanho da foto"),
                               tr("O tamanho máximo para foto é 320 X 200"), QMessageBox::Ok);

@@ -64,7 +64,9 @@ bool confere(const QByteArray &campo, const QHostAddress &endereco, quint16 port
 class Descritor
 {
 public:
-    explicit Descritor(int fd) : m_fd(fd) {}
+    explicit Descritor(int fd)
+        : m_fd(fd)
+    {}
     ~Descritor()
     {
         if (m_fd >= 0)
@@ -153,7 +155,8 @@ bool DonoConexao::uidPeloNucleo(const QHostAddress &origem, quint16 portaOrigem,
             *uid = DESCONHECIDO;
             return true;
         }
-        if (h->nlmsg_type != SOCK_DIAG_BY_FAMILY || h->nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg)))
+        if (h->nlmsg_type != SOCK_DIAG_BY_FAMILY
+            || h->nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg)))
             continue;
         const auto *socket = static_cast<const inet_diag_msg *>(NLMSG_DATA(h));
         // With no connection at those ports the kernel may answer with a listener; a closing

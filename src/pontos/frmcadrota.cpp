@@ -147,9 +147,9 @@ void frmCadRota::carregaRotas()
     // The first row holds the column names.
     for (int i = 1; i < linhas.size(); ++i) {
         const QStringList &r = linhas.at(i);
-        auto *item = new QListWidgetItem(tr("%1: %2 Raio: %3 metros")
-                                             .arg(r.value(COLUNA_LOGIN), r.value(COLUNA_NOME),
-                                                  r.value(COLUNA_RAIO)));
+        auto *item = new QListWidgetItem(
+            tr("%1: %2 Raio: %3 metros")
+                .arg(r.value(COLUNA_LOGIN), r.value(COLUNA_NOME), r.value(COLUNA_RAIO)));
         item->setData(Qt::UserRole, r.value(COLUNA_ID));
         m_lstRotas->addItem(item);
     }
@@ -352,8 +352,8 @@ bool frmCadRota::raioDasRotas(int &raio)
     valor->setValue(RAIO_MINIMO);
     valor->setSingleStep(1);
     rotulo->setBuddy(valor);
-    auto *ok = new QPushButton(QIcon(QStringLiteral(":/main/imagens/ok.png")), tr("&Ok"),
-                               dialogo.get());
+    auto *ok
+        = new QPushButton(QIcon(QStringLiteral(":/main/imagens/ok.png")), tr("&Ok"), dialogo.get());
     auto *cancelar = new QPushButton(QIcon(QStringLiteral(":/main/imagens/cancelar.png")),
                                      tr("&Cancelar"), dialogo.get());
     grade->addWidget(rotulo, 0, 0);

@@ -69,8 +69,8 @@ frmCadRotaEmbarcada::frmCadRotaEmbarcada(QWidget *parent, cliConf *conf)
     m_btnAdicionar = novoBotaoCadastro(this, "btnAdicionar", tr("&Adicionar"), "adicionar.png");
     m_btnSalvar = novoBotaoCadastro(this, "btnSalvar", tr("&Salvar"), "salvar.png");
     m_btnExcluir = novoBotaoCadastro(this, "btnExcluir", tr("E&xcluir"), "excluir.png");
-    m_btnAbrirMapa = novoBotaoCadastro(this, "btnAbrirMapa", tr("Abrir &mapa"),
-                           "RotaEmbarcada/AbrirMapa.png");
+    m_btnAbrirMapa
+        = novoBotaoCadastro(this, "btnAbrirMapa", tr("Abrir &mapa"), "RotaEmbarcada/AbrirMapa.png");
     m_btnFechar = novoBotaoCadastro(this, "btnFechar", tr("&Fechar"), "fechar.png");
     m_btnEmbarcar
         = novoBotaoCadastro(this, "btnEmbarcar", tr("Embarcar/&Desembarcar"), "embarcar.png");

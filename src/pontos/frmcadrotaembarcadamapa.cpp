@@ -169,8 +169,7 @@ void frmCadRotaEmbarcadaMapa::ReplyFinished(QNetworkReply *reply)
 
 QString frmCadRotaEmbarcadaMapa::tokenDaResposta(const QByteArray &corpo)
 {
-    const QJsonValue token
-        = QJsonDocument::fromJson(corpo).object().value(QStringLiteral("token"));
+    const QJsonValue token = QJsonDocument::fromJson(corpo).object().value(QStringLiteral("token"));
     return token.isString() ? token.toString() : QString();
 }
 

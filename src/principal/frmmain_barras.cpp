@@ -195,8 +195,7 @@ void frmMain::criarAvisoFiltroResumo(QToolBar *barra)
     m_acaoAvisoFiltroResumo = barra->addWidget(aviso);
     m_acaoAvisoFiltroResumo->setVisible(false);
     connect(limpar, &QToolButton::clicked, m_tabelaMonitor, &tabelaMonitor::removerFiltro);
-    connect(m_tabelaMonitor, &tabelaMonitor::filtrosAlterados, this,
-            &frmMain::mostrarFiltroResumo);
+    connect(m_tabelaMonitor, &tabelaMonitor::filtrosAlterados, this, &frmMain::mostrarFiltroResumo);
 }
 
 void frmMain::abrirBarraFiltro()

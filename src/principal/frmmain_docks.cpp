@@ -133,16 +133,16 @@ int alturaInicialFila(QMainWindow *janela, int alturaTela, const QDockWidget *do
         barras = qMax(barras, barra->sizeHint().height());
         filasBarras += filasBarras == 0 || janela->toolBarBreak(barra) ? 1 : 0;
     }
-    const int acima = janela->menuBar()->sizeHint().height() + barras * filasBarras
-                      + janela->statusBar()->sizeHint().height()
-                      + janela->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent,
-                                                     nullptr, janela);
+    const int acima
+        = janela->menuBar()->sizeHint().height() + barras * filasBarras
+          + janela->statusBar()->sizeHint().height()
+          + janela->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, janela);
     // The grid's own frame within the central area (its column filters' row) counts with it.
     int areaGrade = 0;
     if (grade && janela->centralWidget())
-        areaGrade = alturaGrade(grade, LINHAS_GRADE_INICIAL)
-                    + qMax(0, janela->centralWidget()->sizeHint().height()
-                                  - grade->sizeHint().height());
+        areaGrade
+            = alturaGrade(grade, LINHAS_GRADE_INICIAL)
+              + qMax(0, janela->centralWidget()->sizeHint().height() - grade->sizeHint().height());
     const int teto = interior - acima - areaGrade;
     // What the dock holds around the map's picture: its title, the map's tool bar, the
     // direction buttons, the legend and the status line.
@@ -191,8 +191,8 @@ void frmMain::criarDockWindows()
     auto *dockMacros = novaDock(tr("Resumo de Macros"), "dockMacros", this);
     m_listaMacros = novoResumo(dockMacros);
     for (QListWidget *lista : {m_listaAlertas, m_listaMensagens, m_listaMacros})
-        m_retencoesResumo.append(
-            new RetencaoPonteiro(lista->viewport(), [this] { soltarResumo(); }, lista));
+        m_retencoesResumo.append(new RetencaoPonteiro(
+            lista->viewport(), [this] { soltarResumo(); }, lista));
 
     auto *dockMapa = novaDock(tr("Mapa"), "dockMapa", this);
     m_mapa = new sMapa(dockMapa, m_conf);
@@ -231,7 +231,8 @@ void frmMain::alturaInicialDocas()
     auto *painel = findChild<QDockWidget *>(QStringLiteral("dockMensagensSistema"));
     if (alertas && painel) {
         const int coluna
-            = alturaFila - style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+            = alturaFila
+              - style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
         resizeDocks({alertas, painel}, {coluna * 2 / 3, coluna - coluna * 2 / 3}, Qt::Vertical);
     }
     // Across the row, the map takes the largest share: a docked map narrower than its tool bar
@@ -253,8 +254,8 @@ void frmMain::alturaInicialDocas()
     {
         const char *nome;
         const char *abaixo; // the dock split under it, in the same column
-        int parte; // in hundredths of the width
-        int letras;   // for a summary, the characters of an entry its content shows whole
+        int parte;          // in hundredths of the width
+        int letras;         // for a summary, the characters of an entry its content shows whole
         int pisos[5]; // in each round, hundredths of the width it gives room down to, or as named
     } partes[]
         = {{"dockColunas", nullptr, 12, 0, {NUNCA, NUNCA, 0, NUNCA, NUNCA}},

@@ -89,9 +89,8 @@ public:
         connect(abrir, &QPushButton::clicked, this, &QDialog::accept);
         connect(fechar, &QPushButton::clicked, this, &QDialog::reject);
         auto *grade = new QGridLayout(this);
-        auto *rotulo
-            = new QLabel(frmMain::tr("Layout embarcado") + QStringLiteral(": ") + textoSimples(nome),
-                         this);
+        auto *rotulo = new QLabel(
+            frmMain::tr("Layout embarcado") + QStringLiteral(": ") + textoSimples(nome), this);
         // The layout's name is the server's.
         rotulo->setTextFormat(Qt::PlainText);
         grade->addWidget(rotulo, 0, 0, 1, 2);
@@ -106,7 +105,7 @@ public:
 } // namespace
 
 void frmMain::enfileirarPopup(const QString &titulo, const QString &texto,
-                               const QUrl &arquivoProprio)
+                              const QUrl &arquivoProprio)
 {
     // Each pop-up waits for its own OK, and the server decides how many come: one already
     // waiting is not queued again, and past the limit they are only counted, for one line
@@ -198,10 +197,9 @@ void frmMain::getLayoutAtualMacroKb70Ok(uint16_t ticket, uint32_t oid, QString n
     const uint32_t veioid = m_conf->getComando(ticket).parametros.toUInt();
     const dadosVeiculo veiculo = m_conf->getVeiculo(veioid);
     if (oid == 0) {
-        enfileirarPopup(tr("Layout KB70"),
-                        tr("Nenhum layout KB70 embarcado no veí\u00AD"
-                           "culo ")
-                            + veiculo.getPlaca());
+        enfileirarPopup(tr("Layout KB70"), tr("Nenhum layout KB70 embarcado no veí\u00AD"
+                                              "culo ")
+                                               + veiculo.getPlaca());
         return;
     }
     m_frmLayoutEmbarcado->setWindowTitle(veiculo.getPlaca() + QStringLiteral(" - ") + nome);

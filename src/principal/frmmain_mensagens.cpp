@@ -25,8 +25,9 @@ constexpr int LIMITE_PAINEL = 10000;
 void frmMain::mensagemNova(QString texto, bool negrito)
 {
     const QString hora = m_conf->getDataHoraAtual().time().toString(Qt::TextDate);
-    const QString linha = hora + QLatin1Char(' ')
-                          + (negrito ? QStringLiteral("<b>") + texto + QStringLiteral("</b>") : texto);
+    const QString linha
+        = hora + QLatin1Char(' ')
+          + (negrito ? QStringLiteral("<b>") + texto + QStringLiteral("</b>") : texto);
     // Each line goes in at the top as blocks of its own, rather than the whole panel set anew:
     // only the new line is parsed and laid out, however full the panel, and no line's markup
     // reaches the lines below it.
@@ -39,7 +40,8 @@ void frmMain::mensagemNova(QString texto, bool negrito)
         cursor.movePosition(QTextCursor::Start);
     }
     // A line is a notice: bounded as one, and counted as it is shown.
-    const QString limitada = documentoHtmlSeguro::limitado(linha, documentoHtmlSeguro::LIMITES_ROTULO);
+    const QString limitada
+        = documentoHtmlSeguro::limitado(linha, documentoHtmlSeguro::LIMITES_ROTULO);
     cursor.insertHtml(limitada);
     cursor.endEditBlock();
     m_linhasPainel.prepend({int(limitada.size()), documento->blockCount() - blocosAntes});
@@ -55,7 +57,8 @@ void frmMain::soltarLinhaMaisAntiga()
     m_tamanhoPainel -= antiga.tamanho;
     QTextDocument *documento = m_painelMensagens->document();
     // From the end of the block above the line's first block, so that the separator goes too.
-    const QTextBlock primeiro = documento->findBlockByNumber(documento->blockCount() - antiga.blocos);
+    const QTextBlock primeiro
+        = documento->findBlockByNumber(documento->blockCount() - antiga.blocos);
     QTextCursor cursor(documento);
     cursor.setPosition(primeiro.position() - 1);
     cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);

@@ -270,8 +270,8 @@ void frmMain::mostrarPopup()
         // The server's HTML, without what would make the box read a local file or take longer
         // to lay out than the operator can wait.
         const QString texto = documentoHtmlSeguro::textoParaRotulo(m_textosPopup.first());
-        QMessageBox caixa(QMessageBox::Information, m_titulosPopup.first(), texto,
-                          QMessageBox::Ok, this);
+        QMessageBox caixa(QMessageBox::Information, m_titulosPopup.first(), texto, QMessageBox::Ok,
+                          this);
         // The server's pop-ups are HTML; the program's own are plain text.
         caixa.setTextFormat(Qt::mightBeRichText(texto) ? Qt::RichText : Qt::PlainText);
         linksServidor::proteger(caixa, m_arquivosPopup.value(0));

@@ -95,7 +95,7 @@ void frmMain::relatorioOperacaoOk(uint16_t ticket, QList<uint32_t> lstveioid,
         return;
     exibirRelatorio(tr("Relatório de operação"),
                     relatoriosGrade::operacao(*m_conf, lstveioid, lstloginini, lstdataini,
-                                            lstloginfim, lstdatafim, lstrotaoid, lstrotanome),
+                                              lstloginfim, lstdatafim, lstrotaoid, lstrotanome),
                     false, {});
 }
 
@@ -109,7 +109,7 @@ void frmMain::relatorioLoginOnlineOk(uint16_t ticket, QList<uint32_t> lstlogoid,
     QSize tamanho;
     exibirRelatorio(tr("Relatório de login online"),
                     relatoriosGrade::loginOnline(*m_conf, lstlogoid, lstloglogin, lstip_login,
-                                               lstip_conexao, lstdataconexao),
+                                                 lstip_conexao, lstdataconexao),
                     true, m_conf->getTamJanRelLoginOnline(), &tamanho);
     m_conf->setTamJanRelLoginOnline(tamanho);
 }

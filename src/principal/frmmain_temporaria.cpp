@@ -53,8 +53,7 @@ tcpClient *frmMain::abrirConexaoTemporaria(QObject *solicitante)
     // others still carry requests of their own.
     for (int i = m_temporarias.size() - 1; i >= 0; --i) {
         const ConexaoTemporaria &temporaria = m_temporarias.at(i);
-        if (temporaria.conexao && temporaria.solicitante
-            && temporaria.solicitante != solicitante)
+        if (temporaria.conexao && temporaria.solicitante && temporaria.solicitante != solicitante)
             continue;
         if (temporaria.conexao)
             temporaria.conexao->descartar();

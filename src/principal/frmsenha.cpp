@@ -33,8 +33,8 @@ frmSenha::frmSenha(QWidget *parent, cliConf *conf)
                          + QString::number(TAMANHO_MAXIMO) + tr(" caracteres");
     for (QLineEdit *campo : {m_ui->senhaAtual, m_ui->senhaNova, m_ui->senhaRepetida}) {
         campo->setToolTip(dica);
-        const QChar mascara(campo->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter,
-                                                      nullptr, campo));
+        const QChar mascara(
+            campo->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, campo));
         larguraTexto::acomodarCampo(campo, QString(CARACTERES_VISIVEIS, mascara));
     }
     connect(m_ui->botaoOk, &QPushButton::clicked, this, qOverload<>(&frmSenha::alterarSenha));

@@ -19,7 +19,8 @@ QString linkGoogleEarth::documento(const QString &enderecoFeed, const QTime &atu
         QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"),
         QStringLiteral("<kml xmlns=\"http://earth.google.com/kml/2.2\">"),
         QStringLiteral("<NetworkLink>"),
-        QStringLiteral("<name>Posição dos veí\u00AD" "culos</name>"),
+        QStringLiteral("<name>Posição dos veí\u00AD"
+                       "culos</name>"),
         QStringLiteral("<refreshVisibility>0</refreshVisibility>"),
         QStringLiteral("<flyToView>0</flyToView>"),
         QStringLiteral("<Link>"),

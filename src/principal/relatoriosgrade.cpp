@@ -99,15 +99,14 @@ std::unique_ptr<modeloRelatorio> relatoriosGrade::mensagens(const QStringList &d
                   });
 }
 
-std::unique_ptr<modeloRelatorio>
-relatoriosGrade::operacao(cliConf &conf, const QList<uint32_t> &veioids,
-                          const QStringList &loginsInicio, const QStringList &datasInicio,
-                          const QStringList &loginsFim, const QStringList &datasFim,
-                          const QList<uint32_t> &rotaoids, const QStringList &rotasNomes)
+std::unique_ptr<modeloRelatorio> relatoriosGrade::operacao(
+    cliConf &conf, const QList<uint32_t> &veioids, const QStringList &loginsInicio,
+    const QStringList &datasInicio, const QStringList &loginsFim, const QStringList &datasFim,
+    const QList<uint32_t> &rotaoids, const QStringList &rotasNomes)
 {
-    const int linhas = menor({veioids.size(), loginsInicio.size(), datasInicio.size(),
-                              loginsFim.size(), datasFim.size(), rotaoids.size(),
-                              rotasNomes.size()});
+    const int linhas
+        = menor({veioids.size(), loginsInicio.size(), datasInicio.size(), loginsFim.size(),
+                 datasFim.size(), rotaoids.size(), rotasNomes.size()});
     const auto placas = std::make_shared<PlacasRelatorio>(&conf, veioids.mid(0, linhas));
     return tabela({titulo(QT_TRANSLATE_NOOP("frmMain", "Placa")),
                    titulo(QT_TRANSLATE_NOOP("frmMain", "Login iní\u00AD"
@@ -120,34 +119,35 @@ relatoriosGrade::operacao(cliConf &conf, const QList<uint32_t> &veioids,
                   linhas,
                   [placas, veioids, loginsInicio, datasInicio, loginsFim, datasFim,
                    rotasNomes](int i) -> QStringList {
-                      return {placas->placa(veioids.at(i)), loginsInicio.at(i),
-                              datasInicio.at(i), loginsFim.at(i), datasFim.at(i),
+                      return {placas->placa(veioids.at(i)),
+                              loginsInicio.at(i),
+                              datasInicio.at(i),
+                              loginsFim.at(i),
+                              datasFim.at(i),
                               rotasNomes.at(i)};
                   });
 }
 
-std::unique_ptr<modeloRelatorio>
-relatoriosGrade::loginOnline(const cliConf &conf, const QList<uint32_t> &logoids,
-                             const QStringList &logins, const QStringList &ipsLocais,
-                             const QStringList &ipsConexao, const QStringList &datasConexao)
+std::unique_ptr<modeloRelatorio> relatoriosGrade::loginOnline(
+    const cliConf &conf, const QList<uint32_t> &logoids, const QStringList &logins,
+    const QStringList &ipsLocais, const QStringList &ipsConexao, const QStringList &datasConexao)
 {
     const int linhas = menor(
         {logoids.size(), logins.size(), ipsLocais.size(), ipsConexao.size(), datasConexao.size()});
     const cliConf *sessao = &conf;
-    return tabela({titulo(QT_TRANSLATE_NOOP("frmMain", "Login")),
-                   titulo(QT_TRANSLATE_NOOP("frmMain", "Ip local")),
-                   titulo(QT_TRANSLATE_NOOP("frmMain", "Ip da conexão")),
-                   titulo(QT_TRANSLATE_NOOP("frmMain", "Data da conexão"))},
-                  linhas,
-                  [sessao, logins, ipsLocais, ipsConexao, datasConexao](int i) -> QStringList {
-                      const QString formato = QStringLiteral("dd/MM/yyyy hh:mm:ss");
-                      const QString data = datasConexao.at(i).left(19);
-                      const QString convertida = sessao->converterDataHoraDoServidor(data, formato);
-                      const QString utc
-                          = sessao->getTextoUtcNaData(QDateTime::fromString(data, formato));
-                      return {logins.at(i), ipsLocais.at(i), ipsConexao.at(i),
-                              convertida + QStringLiteral(" (") + utc + QLatin1Char(')')};
-                  });
+    return tabela(
+        {titulo(QT_TRANSLATE_NOOP("frmMain", "Login")),
+         titulo(QT_TRANSLATE_NOOP("frmMain", "Ip local")),
+         titulo(QT_TRANSLATE_NOOP("frmMain", "Ip da conexão")),
+         titulo(QT_TRANSLATE_NOOP("frmMain", "Data da conexão"))},
+        linhas, [sessao, logins, ipsLocais, ipsConexao, datasConexao](int i) -> QStringList {
+            const QString formato = QStringLiteral("dd/MM/yyyy hh:mm:ss");
+            const QString data = datasConexao.at(i).left(19);
+            const QString convertida = sessao->converterDataHoraDoServidor(data, formato);
+            const QString utc = sessao->getTextoUtcNaData(QDateTime::fromString(data, formato));
+            return {logins.at(i), ipsLocais.at(i), ipsConexao.at(i),
+                    convertida + QStringLiteral(" (") + utc + QLatin1Char(')')};
+        });
 }
 
 std::unique_ptr<modeloRelatorio> relatoriosGrade::panicoTeste(const cliConf &conf,
@@ -165,8 +165,8 @@ std::unique_ptr<modeloRelatorio> relatoriosGrade::panicoTeste(const cliConf &con
     std::unique_ptr<modeloRelatorio> modelo;
     if (linhas.isEmpty()) {
         modelo = tabela(titulos, 1, [](int) -> QStringList {
-            return {titulo(QT_TRANSLATE_NOOP("frmMain",
-                                             "Não há nenhum veículo em teste de pânico."))};
+            return {
+                titulo(QT_TRANSLATE_NOOP("frmMain", "Não há nenhum veículo em teste de pânico."))};
         });
     } else {
         const cliConf *sessao = &conf;

@@ -13,9 +13,9 @@
 #include <QVector>
 
 #include "comum/comando.h"
+#include "comum/decodificadorimagens.h"
 #include "comum/eventoservidor.h"
 #include "comum/gruposrotograma.h"
-#include "comum/decodificadorimagens.h"
 #include "comum/imagemlimitada.h"
 #include "comum/mapintstr.h"
 #include "comum/stausencia.h"
@@ -439,8 +439,7 @@ public:
     int32_t ack_getJustificativaTempoDirecao(tcpClient *origem, uint16_t nrComando,
                                              uint16_t nrTicket);
     int32_t ack_getMacrosAjuste(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
-    int32_t ack_getJustificativasAusencia(tcpClient *origem, uint16_t nrComando,
-                                          uint16_t nrTicket);
+    int32_t ack_getJustificativasAusencia(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     int32_t ack_getAusencias(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket);
     // --- end of justifications, time clock and absences
 
@@ -844,7 +843,8 @@ private:
     // for the same object, or the object's end, drops it unseen.
     void decodificarImagem(uint16_t nrTicket, const QByteArray &bytes,
                            const ImagemLimitada::Tipo &tipo, const QString &titulo,
-                           const QString &erro, const std::function<void(const QPixmap &)> &anunciar);
+                           const QString &erro,
+                           const std::function<void(const QPixmap &)> &anunciar);
     // Reads a list answer that is not stored (defined in protocolo/repasselista.h).
     template <typename Elemento, typename Acumular, typename Anunciar>
     int32_t repassarLista(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
@@ -853,8 +853,7 @@ private:
     // of texts or a record type), emitted in answer order with the ticket.
     template <typename Elemento, typename Ticket, typename Registro>
     int32_t repassarRegistros(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
-                              const char *metodo,
-                              void (comandos::*sinal)(Ticket, QList<Registro>));
+                              const char *metodo, void (comandos::*sinal)(Ticket, QList<Registro>));
     // Reads a list of layouts (id, name) and, when the ticket recorded this request, emits it.
     int32_t lerLayoutsRotograma(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket,
                                 const char *metodo, void (comandos::*sinal)(MapIntStr &));

@@ -20,7 +20,6 @@
 
 namespace {
 
-
 struct rota
 {
     uint32_t rotoid;
@@ -108,9 +107,8 @@ bool comandos::respondePedido(const char *metodo, uint16_t nrComando, uint16_t n
         VELTO_LOG_EM(metodo, SDebug::Rede, " ticket %u já respondido; resposta ignorada\n",
                      unsigned(nrTicket));
     else
-        VELTO_LOG_EM(metodo, SDebug::Rede,
-                     " ticket %u registrou o comando %d; resposta ignorada\n", unsigned(nrTicket),
-                     pedido.nrComando);
+        VELTO_LOG_EM(metodo, SDebug::Rede, " ticket %u registrou o comando %d; resposta ignorada\n",
+                     unsigned(nrTicket), pedido.nrComando);
     return false;
 }
 

@@ -12,7 +12,6 @@
 
 namespace {
 
-
 // A justification as both lists send it: id, then text.
 struct elementoJustificativa
 {

@@ -59,14 +59,15 @@ void comandos::decodificarImagem(uint16_t nrTicket, const QByteArray &bytes,
                 VELTO_LOG(SDebug::Rede | SDebug::Erros,
                           " imagem de %dx%d recusada (limite %dx%d)\n", lida.tamanho.width(),
                           lida.tamanho.height(), maximo.width(), maximo.height());
-                Notificador::critico(titulo, ImagemLimitada::textoGrandeDemais(lida.tamanho, maximo));
+                Notificador::critico(titulo,
+                                     ImagemLimitada::textoGrandeDemais(lida.tamanho, maximo));
                 return;
             case ImagemLimitada::Falha::Custosa:
             case ImagemLimitada::Falha::Esgotada:
                 VELTO_LOG(SDebug::Rede | SDebug::Erros, " imagem de %dx%d recusada: %s\n",
                           lida.tamanho.width(), lida.tamanho.height(),
                           lida.falha == ImagemLimitada::Falha::Custosa ? "custo além do tipo"
-                                                                        : "prazo esgotado");
+                                                                       : "prazo esgotado");
                 break;
             case ImagemLimitada::Falha::Ilegivel:
                 break;

@@ -352,8 +352,7 @@ int32_t comandos::ack_getDetalheMotorista(tcpClient *origem, uint16_t nrComando,
     }
     // The driver is not passed on without the photo it has, or a save would drop it.
     decodificarImagem(nrTicket, foto, ImagemLimitada::tipoFotoMotorista(), tr("Imagem Motorista"),
-                      tr("Erro ao obter a imagem do motorista."),
-                      anunciar);
+                      tr("Erro ao obter a imagem do motorista."), anunciar);
     return 0;
 }
 

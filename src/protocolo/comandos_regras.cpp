@@ -238,7 +238,7 @@ int32_t comandos::ack_getAssociacaoEventoVeiculoDlx(tcpClient *origem, uint16_t 
     const int32_t resultado = lerVinculosRegras(origem, Q_FUNC_INFO, {linha.tipo});
     if (resultado != 0)
         return resultado;
-    Q_EMIT (this->*linha.vinculosOk)(nrTicket);
+    Q_EMIT(this->*linha.vinculosOk)(nrTicket);
     return 0;
 }
 

@@ -238,10 +238,10 @@ QString nomeOferecido(const QString &lembrado, const QString &extensao)
 void comandos::salvarKml(const QByteArray &conteudo)
 {
     const QString extensao = QStringLiteral("kml");
-    const QString nome = comExtensao(
-        escolherArquivo(tr("Salvar o relatório no arquivo"), nomeOferecido(m_fileNameKml, extensao),
-                        QStringLiteral("%1 (*.%1)").arg(extensao)),
-        extensao);
+    const QString nome = comExtensao(escolherArquivo(tr("Salvar o relatório no arquivo"),
+                                                     nomeOferecido(m_fileNameKml, extensao),
+                                                     QStringLiteral("%1 (*.%1)").arg(extensao)),
+                                     extensao);
     m_fileNameKml = nome;
     if (nome.isEmpty()) {
         VELTO_LOG(SDebug::Rede, "%s\n", " desistiu de salvar");
@@ -260,10 +260,10 @@ void comandos::salvarPdfCsv(const QByteArray &conteudo, const QString &extensao,
 {
     QFile arquivo;
     for (;;) {
-        const QString nome = comExtensao(
-            escolherArquivo(tr("Salvar o relatório no arquivo"), nomeOferecido(*lembrado, extensao),
-                            QStringLiteral("%1 (*.%1)").arg(extensao)),
-            extensao);
+        const QString nome = comExtensao(escolherArquivo(tr("Salvar o relatório no arquivo"),
+                                                         nomeOferecido(*lembrado, extensao),
+                                                         QStringLiteral("%1 (*.%1)").arg(extensao)),
+                                         extensao);
         if (nome.isEmpty()) {
             VELTO_LOG(SDebug::Rede, "%s\n", " desistiu de salvar");
             return;
@@ -319,11 +319,10 @@ void comandos::armazenarPosicoes(const QByteArray &conteudo)
             VELTO_LOG(SDebug::Rede, " linha %d sem posição ignorada\n", i + 1);
             continue;
         }
-        const QString data
-            = QDateTime::fromString(
-                  m_conf->converterDataHoraDoServidor(campos.at(2), FORMATO_DATA_POSICAO),
-                  FORMATO_DATA_POSICAO)
-                  .toString(FORMATO_DATA_TABELA);
+        const QString data = QDateTime::fromString(m_conf->converterDataHoraDoServidor(
+                                                       campos.at(2), FORMATO_DATA_POSICAO),
+                                                   FORMATO_DATA_POSICAO)
+                                 .toString(FORMATO_DATA_TABELA);
         m_conf->insRelatorioPosicoes(data, 0, 0, 0, 0, campos.at(0).toDouble(),
                                      campos.at(1).toDouble(), QString(), QString(), QString(),
                                      QString(), 0, 0, 0, 0, 0, QString(), 0, QString(), QString(),

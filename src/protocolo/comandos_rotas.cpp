@@ -18,7 +18,6 @@
 
 namespace {
 
-
 struct elementoPontoRota
 {
     uint16_t ponindice = 0;

@@ -419,8 +419,8 @@ void tcpClient::tratarPacote(uint8_t tipo, uint16_t nrComando, uint16_t nrTicket
 {
     m_chunksResposta = 0;
     m_elementosResposta = 0;
-    m_maximoElementos = tipo == codecParametros::PKT_EVENTO ? MAX_ELEMENTOS_RESPOSTA
-                                                           : maximoElementos(nrComando);
+    m_maximoElementos
+        = tipo == codecParametros::PKT_EVENTO ? MAX_ELEMENTOS_RESPOSTA : maximoElementos(nrComando);
     int32_t resultado = 0;
     switch (tipo) {
     case codecParametros::PKT_ACK:

@@ -48,10 +48,9 @@ QByteArray registrosPontos(const QList<ponto> &pontos)
 bool montarPontosArray(montadorArray &array, const QList<ponto> &pontos)
 {
     for (const ponto &p : pontos)
-        array.adicionar_elemento("sUdd", {{p.getNome(), 0},
-                                          {p.getRaio(), 1},
-                                          {p.getLatitude(), 2},
-                                          {p.getLongitude(), 3}});
+        array.adicionar_elemento(
+            "sUdd",
+            {{p.getNome(), 0}, {p.getRaio(), 1}, {p.getLatitude(), 2}, {p.getLongitude(), 3}});
     return array.finalizar_array() >= 0;
 }
 
@@ -85,11 +84,9 @@ void tcpClient::inserirRota(QObject *solicitante, QString rotnome, uint32_t rotr
     montadorArray array;
     if (!pontosArrayCabem(array, lstPontos))
         return;
-    enviarRequisicao(Comando::InserirRotaForcar, QVariant(), solicitante, "sUux",
-                     {{rotnome, 0},
-                      {rotraio, 1},
-                      {uint8_t(forcar ? 1 : 0), 2},
-                      array.comoParametro(3)});
+    enviarRequisicao(
+        Comando::InserirRotaForcar, QVariant(), solicitante, "sUux",
+        {{rotnome, 0}, {rotraio, 1}, {uint8_t(forcar ? 1 : 0), 2}, array.comoParametro(3)});
 }
 
 void tcpClient::atualizarRota(QObject *solicitante, uint32_t rotoid, QString rotnome,

@@ -217,15 +217,15 @@ void tcpClient::alteraRegraTempoDirecaoAtiva(QObject *solicitante, stTempoDireca
 void tcpClient::carregarGrupoVeiculosRegra1(QObject *solicitante, int32_t regraid)
 {
     logRequisicao(Q_FUNC_INFO);
-    enviarRequisicao(Comando::CarregarGrupoVeiculosRegra1, QVariantList{regraid}, solicitante,
-                     "i", {{regraid, 0}});
+    enviarRequisicao(Comando::CarregarGrupoVeiculosRegra1, QVariantList{regraid}, solicitante, "i",
+                     {{regraid, 0}});
 }
 
 void tcpClient::carregarGrupoVeiculosRegra2(QObject *solicitante, int32_t regraid)
 {
     logRequisicao(Q_FUNC_INFO);
-    enviarRequisicao(Comando::CarregarGrupoVeiculosRegra2, QVariantList{regraid}, solicitante,
-                     "i", {{regraid, 0}});
+    enviarRequisicao(Comando::CarregarGrupoVeiculosRegra2, QVariantList{regraid}, solicitante, "i",
+                     {{regraid, 0}});
 }
 
 void tcpClient::insertGrupoRegra(QObject *solicitante, int32_t regraid, int32_t idmoto)

@@ -13,8 +13,8 @@ ExibicaoRelatorioJanela::ExibicaoRelatorioJanela(comandos *despachante)
 QObject *ExibicaoRelatorioJanela::mostrar(const QByteArray &conteudo, cliConf *conf,
                                           uint32_t relatorio)
 {
-    auto *janela
-        = new frmRelatorio(conteudo, qobject_cast<QWidget *>(m_despachante->parent()), conf, relatorio);
+    auto *janela = new frmRelatorio(conteudo, qobject_cast<QWidget *>(m_despachante->parent()),
+                                    conf, relatorio);
     QObject::connect(janela, &frmRelatorio::novoEvento, m_despachante, &comandos::novoEvento);
     const QSize tamanho = conf->getTamanhoJanRelatorio();
     if (tamanho.isValid())

@@ -203,7 +203,8 @@ QString frmRelatorio::paginaLimitada(const QByteArray &conteudo, int inicio, int
     // reads, and what lies past it is cut as the bound cuts.
     const int leitura = documentoHtmlSeguro::LIMITES_DOCUMENTO.leitura;
     const bool longa = fim - inicio > leitura;
-    QString html = QString::fromLatin1(conteudo.constData() + inicio, longa ? leitura : fim - inicio);
+    QString html
+        = QString::fromLatin1(conteudo.constData() + inicio, longa ? leitura : fim - inicio);
     // Each page that a NUL ends gets a closing '>'; a last page sent without its NUL is shown
     // as sent.
     if (fim < conteudo.size() && !longa)

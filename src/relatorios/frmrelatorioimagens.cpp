@@ -116,8 +116,8 @@ void frmRelatorioImagens::on_btnBuscar_clicked()
         return;
     }
     if (spbQtde->value() < 1) {
-        aviso(tr("Erro de preenchimento"),
-              tr("A quantidade de imagens tem que ser de no mí\u00AD" "nimo 1.\nTente novamente!"));
+        aviso(tr("Erro de preenchimento"), tr("A quantidade de imagens tem que ser de no mí\u00AD"
+                                              "nimo 1.\nTente novamente!"));
         return;
     }
     if (spbQtde->value() > QTDE_MAXIMA_BUSCA) {
@@ -354,7 +354,8 @@ void frmRelatorioImagens::requisistarImagemOk(uint16_t ticket, uint8_t resposta,
     switch (resposta) {
     case 0:
         aviso(tr("Resposta da requisição"),
-              tr("A imagem foi pedida, mas ainda não está disponí\u00AD" "vel no servidor."));
+              tr("A imagem foi pedida, mas ainda não está disponí\u00AD"
+                 "vel no servidor."));
         break;
     case 1:
         // The picture that arrives belongs to the row the capture was asked for.

@@ -188,8 +188,7 @@ void frmRelatorioPosicoes::lerParte()
     const int antes = m_linhasLidas->size();
     bool fim = false;
     while (!fim && relogio.elapsed() < MS_POR_LEITURA) {
-        const QList<QStringList> parte = m_conf->getRelatorioPosicoes(m_lidas,
-                                                                      LINHAS_POR_LEITURA);
+        const QList<QStringList> parte = m_conf->getRelatorioPosicoes(m_lidas, LINHAS_POR_LEITURA);
         m_lidas += parte.size();
         fim = parte.size() < LINHAS_POR_LEITURA;
         for (const QStringList &linha : parte) {

@@ -680,7 +680,8 @@ void frmRotogramaFalado::atualizarResumoAcoes(const acoesEmbarcadas &acoes)
     if (acoes.limiteEntradaLigado != 0) {
         entrada->child(0)->setText(1, tr("%1 km/h").arg(acoes.velEntradaSeco));
         entrada->child(1)->setText(1, tr("%1 km/h").arg(acoes.velEntradaChuva));
-        entrada->child(2)->setText(1, tr("%n segundos", nullptr, static_cast<int>(acoes.tempoAtivacao)));
+        entrada->child(2)->setText(
+            1, tr("%n segundos", nullptr, static_cast<int>(acoes.tempoAtivacao)));
     } else {
         entrada->child(0)->setText(1, tr("NÃO SERÁ ALTERADO"));
         entrada->child(1)->setText(1, tr("NÃO SERÁ ALTERADO"));

@@ -22,9 +22,8 @@ QString PreviaAudio::pastaAudios()
     const QString aoLado = QCoreApplication::applicationDirPath() + QStringLiteral("/audios");
     if (QFileInfo(aoLado).isDir())
         return aoLado;
-    const QString dados = QStandardPaths::locate(QStandardPaths::AppDataLocation,
-                                                 QStringLiteral("audios"),
-                                                 QStandardPaths::LocateDirectory);
+    const QString dados = QStandardPaths::locate(
+        QStandardPaths::AppDataLocation, QStringLiteral("audios"), QStandardPaths::LocateDirectory);
     return dados.isEmpty() ? aoLado : dados;
 }
 

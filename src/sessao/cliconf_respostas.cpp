@@ -67,7 +67,8 @@ bool cliConf::parametrosDaResposta(const char *slot, uint16_t ticket,
 {
     const stComando comando = getComando(ticket);
     if (comando.respondido) {
-        VELTO_LOG_EM(slot, SDebug::Testes, " ticket %u já respondido: ignorado\n", unsigned(ticket));
+        VELTO_LOG_EM(slot, SDebug::Testes, " ticket %u já respondido: ignorado\n",
+                     unsigned(ticket));
         return false;
     }
     if (std::find(codigos.begin(), codigos.end(), comando.nrComando) == codigos.end()) {

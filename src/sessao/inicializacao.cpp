@@ -12,7 +12,6 @@
 #include <QSettings>
 #include <QUrl>
 
-
 namespace {
 
 // Position of the value that follows the first form found at position 1 or later, or -1
@@ -92,13 +91,13 @@ std::optional<int> Inicializacao::processarOpcoes(const QStringList &args, cliCo
         if (!arquivoPrivado::abrir(arquivo, caminho, QIODevice::Truncate | QIODevice::Text)) {
             SDebug::imprimir(QCoreApplication::translate("QApplication", "Arquivo inválido."));
             // Named: a bare number reads like the program's exit status, which is 1.
-            SDebug::imprimir(QCoreApplication::translate("QApplication",
-                                                         "Código de erro do arquivo: %1")
-                                 .arg(int(QFileDevice::OpenError)));
+            SDebug::imprimir(
+                QCoreApplication::translate("QApplication", "Código de erro do arquivo: %1")
+                    .arg(int(QFileDevice::OpenError)));
             // The code alone does not tell the operator what to mend in the file named.
             if (!arquivoLog.isEmpty())
-                SDebug::imprimir((caminho.isEmpty() ? arquivoLog : caminho)
-                                 + QStringLiteral(": ") + arquivoPrivado::motivoFalha(caminho));
+                SDebug::imprimir((caminho.isEmpty() ? arquivoLog : caminho) + QStringLiteral(": ")
+                                 + arquivoPrivado::motivoFalha(caminho));
             return 1;
         }
         arquivo.close();

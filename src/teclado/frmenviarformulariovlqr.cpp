@@ -107,7 +107,7 @@ void frmEnviarFormularioVLQR::processarMacro(const QString &macro)
                 continue;
             for (const QString &d : qAsConst(descritores[i]))
                 elementos << Elemento{d.mid(4, 1), d.mid(5, 2).toInt(), d.mid(7, 1).toInt(),
-                                      i, d.mid(2, 2).toInt(), QString()};
+                                      i,           d.mid(2, 2).toInt(), QString()};
         }
         ordenar(elementos);
     }

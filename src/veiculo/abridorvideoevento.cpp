@@ -216,16 +216,15 @@ void abridorVideoEvento::cancelarBusca()
 void abridorVideoEvento::mostrarProgresso()
 {
     if (!m_progresso) {
-        m_progresso = new QProgressDialog(tr("Obtendo o vídeo da ocorrência..."),
-                                          tr("Cancelar"), 0, 0, janela);
+        m_progresso = new QProgressDialog(tr("Obtendo o vídeo da ocorrência..."), tr("Cancelar"), 0,
+                                          0, janela);
         m_progresso->setObjectName(QStringLiteral("progressoVideo"));
         m_progresso->setWindowTitle(tr("Vídeo da ocorrência"));
         m_progresso->setWindowModality(Qt::NonModal);
         m_progresso->setAutoClose(false);
         m_progresso->setAutoReset(false);
         m_progresso->setMinimumDuration(0);
-        connect(m_progresso, &QProgressDialog::canceled, this,
-                &abridorVideoEvento::cancelarBusca);
+        connect(m_progresso, &QProgressDialog::canceled, this, &abridorVideoEvento::cancelarBusca);
     }
     m_progresso->show();
 }

@@ -1,9 +1,9 @@
 // Family: the vehicle window's free text to the driver terminal and its panic-test state.
 #include "veiculo/frmveiculo.h"
 
+#include "comum/linhascortadas.h"
 #include "comum/notificador.h"
 #include "sessao/cliconf.h"
-#include "comum/linhascortadas.h"
 
 #include <QLabel>
 #include <QTextCursor>

@@ -14,8 +14,7 @@ void explicar(QLineEdit *campo, const QString &marcador, const QString &regra)
     campo->setToolTip(dicaTextoSimples(regra));
     QObject::connect(campo, &QLineEdit::inputRejected, campo, [campo] {
         // Below the field, where the typing hand does not hide it.
-        QToolTip::showText(campo->mapToGlobal(QPoint(0, campo->height())), campo->toolTip(),
-                           campo);
+        QToolTip::showText(campo->mapToGlobal(QPoint(0, campo->height())), campo->toolTip(), campo);
     });
 }
 

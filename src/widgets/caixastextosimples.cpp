@@ -37,6 +37,7 @@ bool caixasTextoSimples::eventFilter(QObject *objeto, QEvent *evento)
     if (caixa->textFormat() == Qt::PlainText)
         limitar(caixa->text(), [caixa](const QString &t) { caixa->setText(t); });
     if (informativo && informativo->textFormat() == Qt::PlainText)
-        limitar(caixa->informativeText(), [caixa](const QString &t) { caixa->setInformativeText(t); });
+        limitar(caixa->informativeText(),
+                [caixa](const QString &t) { caixa->setInformativeText(t); });
     return false;
 }

@@ -6,9 +6,9 @@
 
 #include <QFile>
 #include <QImage>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QTextFormat>
-#include <QTextBlock>
 #include <QTextFrame>
 #include <QTextTable>
 #include <QUrl>

@@ -29,8 +29,8 @@ public:
     static constexpr Limites LIMITES_ROTULO{3, 200, 1024, 16, 2000, 128, 4 * 1024 * 1024};
     // A report page: well within 100 ms to parse and lay out. The reading allows a few
     // pictures of BYTES_MAXIMOS in base64 besides the page's markup.
-    static constexpr Limites LIMITES_DOCUMENTO{4, 2000, 32 * 1024, 256, 100 * 1000, 2048,
-                                               4 * 1024 * 1024};
+    static constexpr Limites LIMITES_DOCUMENTO{4,          2000, 32 * 1024,      256,
+                                               100 * 1000, 2048, 4 * 1024 * 1024};
 
     // Each picture: its bytes, sides and pixels.
     static constexpr int BYTES_MAXIMOS = 1024 * 1024;

@@ -25,11 +25,11 @@ void frmChatLogin::mostraTelaLogin(const QString &)
               qPrintable(url.toDisplayString()));
     // Without a browser the menu entry would do nothing visible: the operator is told, with
     // the address to open by other means.
-    QMessageBox aviso(QMessageBox::Warning, tr("Chat-Online"),
-                      tr("Não foi possível abrir o chat no navegador.")
-                          + (url.isEmpty() ? QString()
-                                           : QStringLiteral("\n") + url.toDisplayString()),
-                      QMessageBox::Ok, parentWidget());
+    QMessageBox aviso(
+        QMessageBox::Warning, tr("Chat-Online"),
+        tr("Não foi possível abrir o chat no navegador.")
+            + (url.isEmpty() ? QString() : QStringLiteral("\n") + url.toDisplayString()),
+        QMessageBox::Ok, parentWidget());
     aviso.setTextFormat(Qt::PlainText);
     aviso.exec();
 }

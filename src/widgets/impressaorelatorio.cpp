@@ -157,8 +157,7 @@ impressaoRelatorio::LinhaDisposta impressaoRelatorio::dispor(const QStringList &
         auto layout = std::make_unique<QTextLayout>(texto, fonte, m_impressora.get());
         QTextOption opcao;
         opcao.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        opcao.setAlignment(negrito || !m_modelo ? Qt::AlignHCenter
-                                                : m_modelo->alinhamento(coluna));
+        opcao.setAlignment(negrito || !m_modelo ? Qt::AlignHCenter : m_modelo->alinhamento(coluna));
         layout->setTextOption(opcao);
         const qreal largura
             = std::max<qreal>(1, m_x.at(coluna + 1) - m_x.at(coluna) - 2 * MARGEM_CELULA);
@@ -190,8 +189,8 @@ void impressaoRelatorio::pintar(const LinhaDisposta &linha, const QColor &fundo,
     m_pintor.save();
     m_pintor.setPen(texto.isValid() ? texto : QColor(Qt::black));
     for (size_t coluna = 0; coluna < linha.celulas.size(); ++coluna) {
-        const QRectF celula(m_x.at(int(coluna)), m_y,
-                            m_x.at(int(coluna) + 1) - m_x.at(int(coluna)), altura);
+        const QRectF celula(m_x.at(int(coluna)), m_y, m_x.at(int(coluna) + 1) - m_x.at(int(coluna)),
+                            altura);
         m_pintor.setClipRect(celula);
         linha.celulas.at(coluna)->draw(&m_pintor,
                                        celula.topLeft() + QPointF(MARGEM_CELULA, MARGEM_CELULA));

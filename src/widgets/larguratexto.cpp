@@ -35,9 +35,8 @@ int alturaLinha(const QAbstractItemView *vista)
 {
     if (const auto *tabela = qobject_cast<const QTableView *>(vista))
         return tabela->verticalHeader()->defaultSectionSize();
-    const int primeira = vista->model() && vista->model()->rowCount() > 0
-                             ? vista->sizeHintForRow(0)
-                             : -1;
+    const int primeira
+        = vista->model() && vista->model()->rowCount() > 0 ? vista->sizeHintForRow(0) : -1;
     const int margem = vista->style()->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, vista);
     return qMax(primeira, vista->fontMetrics().height() + 2 * margem);
 }

@@ -352,8 +352,8 @@ constexpr double LINHA_POR_FONTE = 1.25;
 // What a style or an attribute may spend, and the font and white space it leaves in force.
 struct Contexto
 {
-    int fonte;          // pixels
-    bool preserva;      // newlines are kept, and each makes a block
+    int fonte;     // pixels
+    bool preserva; // newlines are kept, and each makes a block
     int *alturaRestante;
 };
 
@@ -384,15 +384,21 @@ bool pixels(const QString &token, int fonte, double *px, bool *percentual)
         double fator;
     };
     const Unidade unidades[] = {
-        {"", 1},         {"px", 1},
-        {"pt", 4.0 / 3}, {"pc", 16},
-        {"in", 96},      {"cm", 96 / 2.54},
-        {"mm", 9.6 / 2.54}, {"em", fonte * LINHA_POR_FONTE},
-        {"ex", double(fonte)}, {"rem", FONTE_BASE * LINHA_POR_FONTE},
+        {"", 1},
+        {"px", 1},
+        {"pt", 4.0 / 3},
+        {"pc", 16},
+        {"in", 96},
+        {"cm", 96 / 2.54},
+        {"mm", 9.6 / 2.54},
+        {"em", fonte * LINHA_POR_FONTE},
+        {"ex", double(fonte)},
+        {"rem", FONTE_BASE * LINHA_POR_FONTE},
         {"%", 1},
     };
-    const auto *achada = std::find_if(std::begin(unidades), std::end(unidades),
-                                      [&unidade](const Unidade &u) { return unidade == QLatin1String(u.nome); });
+    const auto *achada
+        = std::find_if(std::begin(unidades), std::end(unidades),
+                       [&unidade](const Unidade &u) { return unidade == QLatin1String(u.nome); });
     if (achada == std::end(unidades))
         return false;
     *percentual = unidade == QLatin1String("%");
@@ -431,7 +437,7 @@ int fonteNomeada(const QString &nome, int pai)
         const char *nome;
         int pixels;
     };
-    const Nome nomes[] = {{"xx-small", 9}, {"x-small", 10}, {"small", 13}, {"medium", 16},
+    const Nome nomes[] = {{"xx-small", 9}, {"x-small", 10}, {"small", 13},   {"medium", 16},
                           {"large", 18},   {"x-large", 24}, {"xx-large", 32}};
     for (const Nome &n : nomes) {
         if (nome == QLatin1String(n.nome))
@@ -462,7 +468,8 @@ QString tamanhoFonte(const QString &conteudo, int *fonte)
         px = px * *fonte / 100;
     else if (valor.endsWith(QLatin1String("em")) && !valor.endsWith(QLatin1String("rem")))
         px /= LINHA_POR_FONTE; // an em of a font is the parent's size, not its line
-    const bool absoluto = valor.endsWith(QLatin1String("px")) || valor.endsWith(QLatin1String("pt"));
+    const bool absoluto
+        = valor.endsWith(QLatin1String("px")) || valor.endsWith(QLatin1String("pt"));
     if (absoluto && px <= limitadorHtml::FONTE_MAXIMA_PX) {
         *fonte = std::max(1, int(std::ceil(px)));
         return valor;
@@ -489,7 +496,8 @@ QString comprimentos(const QString &conteudo, Eixo eixoDaPropriedade, const Cont
     const bool vertical = eixoDaPropriedade == Eixo::Vertical;
     const bool linha = eixoDaPropriedade == Eixo::Linha;
     // A line is as tall as two of its font's lines at most.
-    const int maximo = linha ? int(2 * contexto.fonte * LINHA_POR_FONTE) + 1 : limitadorHtml::MEDIDA_MAXIMA;
+    const int maximo
+        = linha ? int(2 * contexto.fonte * LINHA_POR_FONTE) + 1 : limitadorHtml::MEDIDA_MAXIMA;
     QStringList saida;
     int parenteses = 0;
     const QStringList tokens = conteudo.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -511,9 +519,9 @@ QString comprimentos(const QString &conteudo, Eixo eixoDaPropriedade, const Cont
                          + QLatin1Char('%'));
             continue;
         }
-        saida.append(QString::number(limitarPixels(px, maximo, vertical ? contexto.alturaRestante
-                                                                     : nullptr))
-                     + QStringLiteral("px"));
+        saida.append(
+            QString::number(limitarPixels(px, maximo, vertical ? contexto.alturaRestante : nullptr))
+            + QStringLiteral("px"));
     }
     return saida.join(QLatin1Char(' '));
 }
@@ -553,10 +561,10 @@ QString estilo(const QString &valor, Contexto *contexto)
     QString saida;
     for (const auto &declaracao : qAsConst(mantidas)) {
         const Eixo qual = eixo(declaracao.first);
-        const QString conteudo
-            = qual == Eixo::Nenhum  ? declaracao.second
-              : qual == Eixo::Fonte ? tamanhoFonte(declaracao.second, &contexto->fonte)
-                                    : comprimentos(declaracao.second, qual, *contexto);
+        const QString conteudo = qual == Eixo::Nenhum ? declaracao.second
+                                 : qual == Eixo::Fonte
+                                     ? tamanhoFonte(declaracao.second, &contexto->fonte)
+                                     : comprimentos(declaracao.second, qual, *contexto);
         if (!conteudo.isEmpty())
             saida += declaracao.first + QLatin1Char(':') + conteudo + QLatin1Char(';');
     }
@@ -791,7 +799,8 @@ public:
             }
         }
         // What the reading did not reach is cut, as text past the characters is.
-        const bool lidoInteiro = semFim ? m_fonte.size() == m_tamanhoFonte : m_pos >= m_tamanhoFonte;
+        const bool lidoInteiro
+            = semFim ? m_fonte.size() == m_tamanhoFonte : m_pos >= m_tamanhoFonte;
         if (!lidoInteiro)
             m_escritor.cortar(m_atual);
         fecharAte(0);
@@ -1022,8 +1031,10 @@ private:
                 continue;
             if (tipo == Valor::TamanhoFonte)
                 dentro->fonte = fonteDeTamanho(valor);
-            if (std::strcmp(atributo.first->nome, "height") == 0 && !valor.endsWith(QLatin1Char('%')))
-                valor = QString::number(limitarPixels(valor.toInt(), MEDIDA_MAXIMA, &m_alturaRestante));
+            if (std::strcmp(atributo.first->nome, "height") == 0
+                && !valor.endsWith(QLatin1Char('%')))
+                valor = QString::number(
+                    limitarPixels(valor.toInt(), MEDIDA_MAXIMA, &m_alturaRestante));
             saida += QLatin1Char(' ') + QLatin1String(atributo.first->nome) + QStringLiteral("=\"")
                      + valor.toHtmlEscaped() + QLatin1Char('"');
         }
@@ -1224,11 +1235,11 @@ private:
         m_pedacos.append(m_atual);
         m_atual.clear();
         Contexto dentro;
-        m_celulas.append(
-            {int(m_pedacos.size()), tabela, dados.linhas - 1, naLinha,
-             extensaoPedida(atributos, "colspan"), extensaoPedida(atributos, "rowspan"),
-             QLatin1Char('<') + QLatin1String(marca->nome)
-                 + textoAtributos(marca, atributos, &dentro)});
+        m_celulas.append({int(m_pedacos.size()), tabela, dados.linhas - 1, naLinha,
+                          extensaoPedida(atributos, "colspan"),
+                          extensaoPedida(atributos, "rowspan"),
+                          QLatin1Char('<') + QLatin1String(marca->nome)
+                              + textoAtributos(marca, atributos, &dentro)});
         m_pedacos.append(QString());
         --m_elementosRestantes;
         m_blocosRestantes -= custoBloco();
@@ -1414,7 +1425,8 @@ QString limitadorHtml::texto(QStringView texto, int caracteres)
 {
     Escritor escritor(caracteres, false);
     QString saida;
-    saida.reserve(int(std::min<qsizetype>(texto.size(), caracteres + caracteres / CORRIDA_MAXIMA + 2)));
+    saida.reserve(
+        int(std::min<qsizetype>(texto.size(), caracteres + caracteres / CORRIDA_MAXIMA + 2)));
     // Characters that show nothing (controls, marks past a few) are read, but not without end.
     const int leitura = int(std::min<qsizetype>(texto.size(), qsizetype(caracteres) * 16 + 4096));
     // Each line is a block of the label or the tip that shows it; past a few, a space.

@@ -124,7 +124,8 @@ std::unique_ptr<QLayout> transplantar(QLayout *origem, QList<QLayoutItem *> &bot
         nova->setSpacing(caixa->spacing());
         while (caixa->count() > 0) {
             const int fator = caixa->stretch(0);
-            const bool ultima = caixa->count() == 1 && caixa->direction() == QBoxLayout::TopToBottom;
+            const bool ultima
+                = caixa->count() == 1 && caixa->direction() == QBoxLayout::TopToBottom;
             QLayoutItem *item = caixa->takeAt(0);
             if (ehBotoes(item, ultima))
                 continue;
@@ -459,8 +460,8 @@ bool LimitadorJanelas::eventFilter(QObject *objeto, QEvent *evento)
             // moved, and keeps the place it had when it opens again.
             const QWindow *nativa = janela->windowHandle();
             const bool naTela = nativa && nativa->isVisible();
-            const bool colocada = janela->testAttribute(Qt::WA_Moved)
-                                  || (tipo != QEvent::Show && naTela);
+            const bool colocada
+                = janela->testAttribute(Qt::WA_Moved) || (tipo != QEvent::Show && naTela);
             // Fitting resizes the window: that resize is not looked at again.
             m_ajustando = true;
             const QRect disponivel = areaDisponivel(janela);

@@ -78,7 +78,8 @@ QStringList modeloRelatorio::celulas(int linha) const
 
 Qt::Alignment modeloRelatorio::alinhamento(int coluna) const
 {
-    const bool centro = coluna >= 0 && coluna < m_centralizadas.size() && m_centralizadas.at(coluna);
+    const bool centro
+        = coluna >= 0 && coluna < m_centralizadas.size() && m_centralizadas.at(coluna);
     return (centro ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 

@@ -43,9 +43,9 @@ int larguraColunas(const QTableView *tabela)
         const QAbstractItemView *vista = tabela;
         const bool esticada = cabecalho->sectionResizeMode(coluna) == QHeaderView::Stretch
                               || (coluna == ultima && cabecalho->stretchLastSection());
-        largura += esticada ? qMin(qMax(cabecalho->sectionSizeHint(coluna),
-                                        vista->sizeHintForColumn(coluna)),
-                                   LARGURA_MAXIMA_COLUNA)
+        largura += esticada ? qMin(
+                       qMax(cabecalho->sectionSizeHint(coluna), vista->sizeHintForColumn(coluna)),
+                       LARGURA_MAXIMA_COLUNA)
                             : cabecalho->sectionSize(coluna);
     }
     return largura;

@@ -267,7 +267,9 @@ private slots:
                                << QString::fromUtf8("Veículo vinculado: 1");
         QTest::newRow("es_AR") << "es_AR" << QString::fromUtf8("Vehículos disponibles: 3")
                                << QString::fromUtf8("Vehículo vinculado: 1");
-        QTest::newRow("en_GB") << "en_GB" << "Available vehicles: 3" << "Linked vehicle: 1";
+        QTest::newRow("en_GB") << "en_GB"
+                               << "Available vehicles: 3"
+                               << "Linked vehicle: 1";
     }
 
     void titulosConcordamComAContagem()

@@ -2,8 +2,8 @@
 #include "comum/nomesacoes.h"
 #include "sessao/cliconf.h"
 #include "sessao/userconfigs.h"
-#include "suporte/capturalog.h"
 #include "suporte/areasdesktop.h"
+#include "suporte/capturalog.h"
 #include "suporte/executor.h"
 #include "suporte/idiomasteste.h"
 #include "suporte/respondedordialogos.h"
@@ -17,10 +17,10 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPixmap>
-#include <QScrollArea>
-#include <QTabBar>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTest>
 #include <QTranslator>
 
@@ -545,9 +545,9 @@ private slots:
         // A narrower screen scrolls the tab bar, which stays in place.
         if (area.width() >= 1280)
             QVERIFY2(abas->tabRect(abas->count() - 1).right() < abas->width(),
-                 qPrintable(QStringLiteral("tabs %1 wide in %2")
-                                .arg(abas->tabRect(abas->count() - 1).right())
-                                .arg(abas->width())));
+                     qPrintable(QStringLiteral("tabs %1 wide in %2")
+                                    .arg(abas->tabRect(abas->count() - 1).right())
+                                    .arg(abas->width())));
         const QList<const QWidget *> fixos{abas, m_dialogo->ledtServidor, m_dialogo->spnbPorta,
                                            m_dialogo->btnOk};
         for (const QWidget *fixo : fixos) {

@@ -462,13 +462,15 @@ private slots:
         botao("btnEmbarcar")->click();
         QCOMPARE(respondedor.vistos().last().texto,
                  QStringLiteral("Tem certeza que deseja embarcar \"operador: Bloqueio por porta "
-                                "aberta\" no veí\u00AD" "culo MAC1?"));
+                                "aberta\" no veí\u00AD"
+                                "culo MAC1?"));
         QCOMPARE(blocoDe(ultimo(EMBARCAR)),
                  QStringLiteral("02 00 04 00 01 06 00 00 01 04 00 01 00 00 00"));
         respondedor.responder(TITULO, QStringLiteral("&Sim"));
         botao("btnDesembarcar")->click();
         QCOMPARE(respondedor.vistos().last().texto,
-                 QStringLiteral("Tem certeza que deseja desembarcar a macro do veí\u00AD" "culo  MAC1?"));
+                 QStringLiteral("Tem certeza que deseja desembarcar a macro do veí\u00AD"
+                                "culo  MAC1?"));
         QCOMPARE(blocoDe(ultimo(DESEMBARCAR)), QStringLiteral("01 00 04 00 01 06 00 00"));
     }
 

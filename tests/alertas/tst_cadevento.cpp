@@ -2,8 +2,8 @@
 
 #include "alertas/catalogoteste.h"
 #include "alertas/clientealertas.h"
-#include "alertas/janelaregrateste.h"
 #include "alertas/frmcadevento.h"
+#include "alertas/janelaregrateste.h"
 #include "alertas/sframeeventoitem.h"
 #include "principal/frmmain_ligacoes.h"
 #include "sessao/sessaocomloja.h"
@@ -31,9 +31,7 @@ const QString SH = QStringLiteral("\u00ad");
 
 // The standard alert register against the simulated server: loading, new and edited rules,
 // the refusals before a save, and the vehicles of a rule.
-class TstCadEvento : public QObject,
-                     public ClienteAlertas,
-                     public JanelaRegraTeste<frmCadEvento>
+class TstCadEvento : public QObject, public ClienteAlertas, public JanelaRegraTeste<frmCadEvento>
 {
     Q_OBJECT
 

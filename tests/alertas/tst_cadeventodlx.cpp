@@ -2,8 +2,8 @@
 
 #include "alertas/catalogoteste.h"
 #include "alertas/clientealertas.h"
-#include "alertas/janelaregrateste.h"
 #include "alertas/frmcadeventodlx.h"
+#include "alertas/janelaregrateste.h"
 #include "alertas/sframeeventoitem.h"
 #include "principal/frmmain_ligacoes.h"
 #include "sessao/sessaocomloja.h"

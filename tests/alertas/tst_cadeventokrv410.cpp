@@ -194,13 +194,20 @@ private slots:
         QTest::addColumn<int>("codigo");
         QTest::addColumn<QString>("operador");
         QTest::addColumn<QString>("condicao");
-        QTest::newRow("< com <") << int(SO_MAIOR) << "<" << "510 < 24";
-        QTest::newRow("< com >") << int(SO_MAIOR) << ">" << "510 > 24";
-        QTest::newRow("R com <") << int(TENSAO) << "<" << "60 R 24";
-        QTest::newRow("R com >") << int(TENSAO) << ">" << "60 R 24";
-        QTest::newRow("2 fora dos sensores") << int(PRESSAO) << "<" << "58 2 24";
-        QTest::newRow("sensor 56") << int(SENSOR_56) << ">" << "56 > 24|1";
-        QTest::newRow("sensor 57") << int(SENSOR_57) << "<" << "57 < 24|1";
+        QTest::newRow("< com <") << int(SO_MAIOR) << "<"
+                                 << "510 < 24";
+        QTest::newRow("< com >") << int(SO_MAIOR) << ">"
+                                 << "510 > 24";
+        QTest::newRow("R com <") << int(TENSAO) << "<"
+                                 << "60 R 24";
+        QTest::newRow("R com >") << int(TENSAO) << ">"
+                                 << "60 R 24";
+        QTest::newRow("2 fora dos sensores") << int(PRESSAO) << "<"
+                                             << "58 2 24";
+        QTest::newRow("sensor 56") << int(SENSOR_56) << ">"
+                                   << "56 > 24|1";
+        QTest::newRow("sensor 57") << int(SENSOR_57) << "<"
+                                   << "57 < 24|1";
     }
 
     // Only "<" entries write the operator shown; "R" and "2" entries write their letter.

@@ -229,9 +229,9 @@ class TstCadEventoLinhas : public QObject,
         // A point that is not on board offers nothing; one that is, its conditions.
         for (const bool embarcado : {false, true}) {
             botao("btnExcluir")->click();
-            m_conf->insPontoReferencia(dadosPontoReferencia(
-                embarcado ? 6 : 5, 30, QStringLiteral("Doca"), QString(), 1, 1, 2, 2, QString(),
-                embarcado ? 1 : 0, QStringLiteral("op"), 1));
+            m_conf->insPontoReferencia(
+                dadosPontoReferencia(embarcado ? 6 : 5, 30, QStringLiteral("Doca"), QString(), 1, 1,
+                                     2, 2, QString(), embarcado ? 1 : 0, QStringLiteral("op"), 1));
             botao("btnAdicionar")->click();
             QCOMPARE(indice(condicoes().at(0)->cboEvento, PONTO) >= 0, embarcado);
         }

@@ -163,8 +163,8 @@ private slots:
         QSignalSpy recarregado(m_comandos.get(), &comandos::getGrupoComandoOk);
         filho<QPushButton>("btnSalvar")->click();
         QVERIFY(salvo.wait(5000));
-        const QString configuracao = QStringLiteral(
-            "533 y 1 536 84 0 515 I 120 509 O 0 521 O 0 502 < 60 528 I 30");
+        const QString configuracao
+            = QStringLiteral("533 y 1 536 84 0 515 I 120 509 O 0 521 O 0 502 < 60 528 I 30");
         QCOMPARE(blocoDe(ultimo(127)), QStringLiteral("03 00 04 00 00 00 00 00 01 ")
                                            + hexTexto(QStringLiteral("Grupo novo"))
                                            + QStringLiteral(" 02 ") + hexTexto(configuracao));

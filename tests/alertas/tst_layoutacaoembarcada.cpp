@@ -357,11 +357,11 @@ private slots:
         QStringList vistos;
         for (const RespondedorDialogos::DialogoVisto &visto : respondedor.vistos())
             vistos.append(visto.texto);
-        QCOMPARE(vistos,
-                 (QStringList{QStringLiteral("Você deve selecionar um layout e um veí\u00AD" "culo para "
-                                             "embarcar!"),
-                              QStringLiteral("Salve o layout antes de embarcá-lo."),
-                              QStringLiteral("Salve o layout antes de embarcá-lo.")}));
+        QCOMPARE(vistos, (QStringList{QStringLiteral("Você deve selecionar um layout e um veí\u00AD"
+                                                     "culo para "
+                                                     "embarcar!"),
+                                      QStringLiteral("Salve o layout antes de embarcá-lo."),
+                                      QStringLiteral("Salve o layout antes de embarcá-lo.")}));
         QVERIFY(!codigosAteMarca(antes).contains(MOTORISTAS));
     }
 
@@ -397,7 +397,8 @@ private slots:
         QCOMPARE(respondedor.vistos().size(), 1);
         QCOMPARE(respondedor.vistos().first().texto,
                  QStringLiteral("Tem certeza que deseja embarcar \"Frota refrigerada\" no "
-                                "veí\u00AD" "culo \"LAY1\"?"));
+                                "veí\u00AD"
+                                "culo \"LAY1\"?"));
         QCOMPARE(blocoDe(ultimo(EMBARCAR)),
                  QStringLiteral("02 00 04 00 01 05 00 00 01 04 00 01 00 00 00"));
         QCOMPARE(m_janela->cmbVeiculos->currentIndex(), 0);

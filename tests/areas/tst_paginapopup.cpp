@@ -114,8 +114,7 @@ private slots:
     {
         QWebEngineView vista;
         vista.setPage(new frmPublicGoogleMaps(&vista));
-        vista.load(
-            QUrl(QStringLiteral("http://127.0.0.1:%1/varias").arg(m_servidor.serverPort())));
+        vista.load(QUrl(QStringLiteral("http://127.0.0.1:%1/varias").arg(m_servidor.serverPort())));
         vista.show();
         QTRY_COMPARE_WITH_TIMEOUT(dialogosGoogleMaps().size(), 1, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(

@@ -66,10 +66,12 @@ private slots:
         QObject outra;
         const ImagemLimitada::Tipo tipo = ImagemLimitada::tipoMapa();
         decodificador.decodificar(&vista, 1, lenta(), tipo, entregas.registrar(1));
-        decodificador.decodificar(&outra, 1, pngDeclarado(QSize(4, 4)), tipo, entregas.registrar(2));
+        decodificador.decodificar(&outra, 1, pngDeclarado(QSize(4, 4)), tipo,
+                                  entregas.registrar(2));
         decodificador.decodificar(&vista, 1, lenta(), tipo, entregas.registrar(3));
         decodificador.decodificar(&vista, 2, lenta(), tipo, entregas.registrar(4));
-        decodificador.decodificar(&vista, 1, pngDeclarado(QSize(8, 8)), tipo, entregas.registrar(5));
+        decodificador.decodificar(&vista, 1, pngDeclarado(QSize(8, 8)), tipo,
+                                  entregas.registrar(5));
         decodificador.descartar(&vista, 2);
         QVERIFY(ocioso.wait(30000));
         QCOMPARE(decodificador.pendentes(), 0);
@@ -86,8 +88,8 @@ private slots:
         auto vista = std::make_unique<QObject>();
         decodificador.decodificar(vista.get(), 1, lenta(), ImagemLimitada::tipoMapa(),
                                   entregas.registrar(1));
-        decodificador.decodificar(nullptr, 1, pngDeclarado(QSize(4, 4)),
-                                  ImagemLimitada::tipoMapa(), entregas.registrar(2));
+        decodificador.decodificar(nullptr, 1, pngDeclarado(QSize(4, 4)), ImagemLimitada::tipoMapa(),
+                                  entregas.registrar(2));
         vista.reset();
         QVERIFY(ocioso.wait(30000));
         QCOMPARE(entregas.marcas, QList<int>{2});
@@ -105,8 +107,7 @@ private slots:
             decodificador.decodificar(nullptr, 1, lenta(), ImagemLimitada::tipoMapa(),
                                       entregas.registrar(1));
             QVERIFY(ocioso.wait(30000));
-            QCOMPARE(int(entregas.resultados.value(0).falha),
-                     int(ImagemLimitada::Falha::Esgotada));
+            QCOMPARE(int(entregas.resultados.value(0).falha), int(ImagemLimitada::Falha::Esgotada));
         }
         QElapsedTimer relogio;
         relogio.start();

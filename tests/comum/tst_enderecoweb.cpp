@@ -27,8 +27,7 @@ private slots:
         QTest::newRow("http localhost de outro")
             << QStringLiteral("http://localhost.exemplo.com/") << false;
         QTest::newRow("arquivo") << QStringLiteral("file:///etc/passwd") << false;
-        QTest::newRow("arquivo com host") << QStringLiteral("file://127.0.0.1/etc/passwd")
-                                          << false;
+        QTest::newRow("arquivo com host") << QStringLiteral("file://127.0.0.1/etc/passwd") << false;
         QTest::newRow("recurso") << QStringLiteral("qrc:/main/imagens/fechar.png") << false;
         QTest::newRow("javascript") << QStringLiteral("javascript:alert(1)") << false;
         QTest::newRow("dados") << QStringLiteral("data:text/html,<p>x</p>") << false;

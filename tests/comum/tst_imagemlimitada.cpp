@@ -25,25 +25,25 @@ private slots:
         const auto comoInt = [](ImagemLimitada::Falha f) { return int(f); };
         QTest::newRow("no limite") << pngDeclarado(QSize(320, 200)) << QSize(320, 200)
                                    << comoInt(ImagemLimitada::Falha::Nenhuma) << QSize(320, 200);
-        QTest::newRow("largura além") << pngDeclarado(QSize(321, 200)) << QSize(320, 200)
-                                      << comoInt(ImagemLimitada::Falha::GrandeDemais)
-                                      << QSize(321, 200);
-        QTest::newRow("altura além") << pngDeclarado(QSize(320, 201)) << QSize(320, 200)
-                                     << comoInt(ImagemLimitada::Falha::GrandeDemais)
-                                     << QSize(320, 201);
+        QTest::newRow("largura além")
+            << pngDeclarado(QSize(321, 200)) << QSize(320, 200)
+            << comoInt(ImagemLimitada::Falha::GrandeDemais) << QSize(321, 200);
+        QTest::newRow("altura além")
+            << pngDeclarado(QSize(320, 201)) << QSize(320, 200)
+            << comoInt(ImagemLimitada::Falha::GrandeDemais) << QSize(320, 201);
         QTest::newRow("gigabytes declarados")
             << pngDeclarado(QSize(100000, 100000), true) << padrao
             << comoInt(ImagemLimitada::Falha::GrandeDemais) << QSize(100000, 100000);
-        QTest::newRow("lado do padrão") << pngDeclarado(QSize(ImagemLimitada::LADO_MAXIMO, 2))
-                                        << padrao << comoInt(ImagemLimitada::Falha::Nenhuma)
-                                        << QSize(ImagemLimitada::LADO_MAXIMO, 2);
+        QTest::newRow("lado do padrão")
+            << pngDeclarado(QSize(ImagemLimitada::LADO_MAXIMO, 2)) << padrao
+            << comoInt(ImagemLimitada::Falha::Nenhuma) << QSize(ImagemLimitada::LADO_MAXIMO, 2);
         QTest::newRow("além do padrão")
             << pngDeclarado(QSize(2, ImagemLimitada::LADO_MAXIMO + 1), true) << padrao
             << comoInt(ImagemLimitada::Falha::GrandeDemais)
             << QSize(2, ImagemLimitada::LADO_MAXIMO + 1);
-        QTest::newRow("cortada no limite") << pngDeclarado(QSize(300, 200), true) << padrao
-                                           << comoInt(ImagemLimitada::Falha::Ilegivel)
-                                           << QSize(300, 200);
+        QTest::newRow("cortada no limite")
+            << pngDeclarado(QSize(300, 200), true) << padrao
+            << comoInt(ImagemLimitada::Falha::Ilegivel) << QSize(300, 200);
         QTest::newRow("não é imagem") << QByteArray("nada de imagem") << padrao
                                       << comoInt(ImagemLimitada::Falha::Ilegivel) << QSize();
     }
@@ -99,12 +99,11 @@ private slots:
             << jpegDeclarado(QSize(321, 8)) << int(F::Jpeg) << foto
             << comoInt(ImagemLimitada::Falha::GrandeDemais) << QSize(321, 8);
         QTest::newRow("GIF de tela pequena e quadro grande")
-            << gifDeclarado(QSize(16, 16), QSize(3000, 16)) << todos
-            << ImagemLimitada::limiteMapa() << comoInt(ImagemLimitada::Falha::GrandeDemais)
-            << QSize(3000, 16);
-        QTest::newRow("GIF no limite") << gifDeclarado(QSize(16, 16), QSize(8, 8)) << todos
-                                       << ImagemLimitada::limiteMapa()
-                                       << comoInt(ImagemLimitada::Falha::Nenhuma) << QSize(16, 16);
+            << gifDeclarado(QSize(16, 16), QSize(3000, 16)) << todos << ImagemLimitada::limiteMapa()
+            << comoInt(ImagemLimitada::Falha::GrandeDemais) << QSize(3000, 16);
+        QTest::newRow("GIF no limite")
+            << gifDeclarado(QSize(16, 16), QSize(8, 8)) << todos << ImagemLimitada::limiteMapa()
+            << comoInt(ImagemLimitada::Falha::Nenhuma) << QSize(16, 16);
         QTest::newRow("GIF onde não se aceita")
             << gifDeclarado(QSize(16, 16), QSize(8, 8)) << int(F::Png | F::Jpeg)
             << ImagemLimitada::limiteMapa() << comoInt(ImagemLimitada::Falha::Ilegivel) << QSize();
@@ -154,8 +153,8 @@ private slots:
             << jpegProgressivo(QSize(2048, 2048), ImagemLimitada::VARREDURAS_MAXIMAS) << mapa
             << int(F::Nenhuma);
         QTest::newRow("JPEG uma varredura além")
-            << jpegProgressivo(QSize(2048, 2048), ImagemLimitada::VARREDURAS_MAXIMAS + 1)
-            << mapa << int(F::Custosa);
+            << jpegProgressivo(QSize(2048, 2048), ImagemLimitada::VARREDURAS_MAXIMAS + 1) << mapa
+            << int(F::Custosa);
         QTest::newRow("JPEG de 2.000 varreduras")
             << jpegProgressivo(QSize(2048, 2048), 2000) << mapa << int(F::Custosa);
         QTest::newRow("JPEG de 20.000 varreduras")
@@ -198,8 +197,8 @@ private slots:
         QCOMPARE(int(vencido.falha), int(ImagemLimitada::Falha::Esgotada));
         QVERIFY(vencido.imagem.isNull());
         std::atomic_bool cancelado(true);
-        QCOMPARE(int(ImagemLimitada::ler(bytes, tipo,
-                                         ImagemLimitada::Prazo(ImagemLimitada::PRAZO_MS, &cancelado))
+        QCOMPARE(int(ImagemLimitada::ler(
+                         bytes, tipo, ImagemLimitada::Prazo(ImagemLimitada::PRAZO_MS, &cancelado))
                          .falha),
                  int(ImagemLimitada::Falha::Esgotada));
     }

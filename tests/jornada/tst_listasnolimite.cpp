@@ -83,7 +83,8 @@ private slots:
         } else {
             m_conf->openSqliteTransaction();
             for (int i = 1; i < quantidade; ++i)
-                m_conf->insGrupoMotorista(uint32_t(100 + i), QStringLiteral("Grupo %1").arg(i), 1, 0);
+                m_conf->insGrupoMotorista(uint32_t(100 + i), QStringLiteral("Grupo %1").arg(i), 1,
+                                          0);
             m_conf->commitSqliteTransaction();
             auto *j = new frmRegrasxMotoristas(nullptr, m_conf.get());
             dialogo.reset(j);
@@ -91,10 +92,13 @@ private slots:
             tabela = j->findChild<QTableWidget *>(QStringLiteral("twRegras"));
         }
         QVERIFY(tabela);
-        const MedidaLaco m = medirLaco(abrir, [&] {
-            return tabela->rowCount() == quantidade
-                   && tabela->item(quantidade - 1, tabela->columnCount() - 2);
-        }, 2 * ABERTURA_MS);
+        const MedidaLaco m = medirLaco(
+            abrir,
+            [&] {
+                return tabela->rowCount() == quantidade
+                       && tabela->item(quantidade - 1, tabela->columnCount() - 2);
+            },
+            2 * ABERTURA_MS);
         qInfo("%s: %d linhas em %lld ms, maior pausa do laço %lld ms", qPrintable(janela),
               quantidade, m.total, m.maiorPausa);
         QCOMPARE(tabela->rowCount(), quantidade);

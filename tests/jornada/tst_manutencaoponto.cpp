@@ -190,12 +190,10 @@ private slots:
         traducao.reset();
         const QList<Pacote> p = pacotes(2);
         QCOMPARE(p.size(), 2);
-        janela->getAusenciaOk(p.at(0).ticket,
-                              {{1, QStringLiteral("Consulta médica com atestado"),
-                                QDate(2025, 3, 5), QDate(2025, 3, 6)}});
-        janela->getMacrosAjusteOk(p.at(1).ticket,
-                                  {marca(4, em(4, 8), 3), marca(9, em(4, 12)),
-                                   marca(7, em(4, 18), 3)});
+        janela->getAusenciaOk(p.at(0).ticket, {{1, QStringLiteral("Consulta médica com atestado"),
+                                                QDate(2025, 3, 5), QDate(2025, 3, 6)}});
+        janela->getMacrosAjusteOk(
+            p.at(1).ticket, {marca(4, em(4, 8), 3), marca(9, em(4, 12)), marca(7, em(4, 18), 3)});
         janela->show();
         QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
         QTRY_COMPARE(tabelasCortadas(janela.get()).join(QStringLiteral("; ")), QString());

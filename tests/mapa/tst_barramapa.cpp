@@ -425,7 +425,8 @@ private slots:
             QVERIFY(!bola->pixmap(Qt::ReturnByValue).isNull());
             QVERIFY(!texto->text().isEmpty());
             // No line of a wrapped legend ends with the bar between entries.
-            QVERIFY2(!texto->text().trimmed().endsWith(QLatin1Char('|')), qPrintable(texto->text()));
+            QVERIFY2(!texto->text().trimmed().endsWith(QLatin1Char('|')),
+                     qPrintable(texto->text()));
             const QRect rBola(bola->mapTo(legenda, QPoint()), bola->size());
             const QRect rTexto(texto->mapTo(legenda, QPoint()), texto->size());
             // Centred on one line (a pixel apart where their heights differ by an odd number).

@@ -122,11 +122,13 @@ private slots:
         QTest::addColumn<QString>("mensagem");
         QTest::newRow("404") << respostaHttp("404 Not Found", "text/html", "<p>nada</p>")
                              << QStringLiteral("Falha ao obter o mapa: ");
-        QTest::newRow("nao e imagem") << respostaHttp("200 OK", "image/png", "isto nao e png")
-                                      << QStringLiteral("O servidor de mapas não enviou uma imagem.");
+        QTest::newRow("nao e imagem")
+            << respostaHttp("200 OK", "image/png", "isto nao e png")
+            << QStringLiteral("O servidor de mapas não enviou uma imagem.");
         QTest::newRow("declara 10000x10000")
             << respostaHttp("200 OK", "image/png", pngDeclarado(QSize(10000, 10000)))
-            << QStringLiteral("O servidor de mapas enviou uma imagem grande demais (10000 x 10000).");
+            << QStringLiteral(
+                   "O servidor de mapas enviou uma imagem grande demais (10000 x 10000).");
         // The icon's directory claims 16 x 16 around a PNG wider than any map.
         QTest::newRow("ícone que mente")
             << respostaHttp("200 OK", "image/png", icoQueMente(QSize(4096, 16)))

@@ -3,9 +3,9 @@
 #include "mapa/graphicsimagemveiculo.h"
 #include "mapa/graphicsscenemapa.h"
 #include "mapa/graphicsviewmapa.h"
+#include "mapa/registrosmapa.h"
 #include "mapa/servmapa.h"
 #include "mapa/smapa.h"
-#include "mapa/registrosmapa.h"
 #include "sessao/cliconf.h"
 #include "suporte/executor.h"
 
@@ -67,7 +67,8 @@ private slots:
         m_conf = std::make_unique<cliConf>();
         QCOMPARE(m_conf->iniciarBd(), QString());
         for (const Veiculo &v : VEICULOS)
-            m_conf->insVeiculo(registrosMapa::veiculo(v.veioid, 0, QStringLiteral("V%1").arg(v.veioid)));
+            m_conf->insVeiculo(
+                registrosMapa::veiculo(v.veioid, 0, QStringLiteral("V%1").arg(v.veioid)));
         m_janela = std::make_unique<QMainWindow>();
     }
 
@@ -176,7 +177,8 @@ private:
     {
         graphicsViewMapa *view = mapa->view();
         const uint64_t zoom = mapa->servidorAtual()->m_z;
-        const double grauPorPixelX = geometriaMapa::extensaoLongitude(zoom) / geometriaMapa::LARGURA;
+        const double grauPorPixelX
+            = geometriaMapa::extensaoLongitude(zoom) / geometriaMapa::LARGURA;
         const double grauPorPixelY = geometriaMapa::extensaoLatitude(zoom) / geometriaMapa::ALTURA;
         int conferidos = 0;
         for (const Veiculo &v : VEICULOS) {
@@ -195,22 +197,25 @@ private:
             QHelpEvent dica(QEvent::ToolTip, sobre, view->viewport()->mapToGlobal(sobre));
             mapa->rotuloCoordenadas()->clear();
             QApplication::sendEvent(view->viewport(), &dica);
-            const QStringList partes = mapa->rotuloCoordenadas()->text().split(QStringLiteral("\" "));
-            QVERIFY2(partes.size() == 3, qPrintable(caso + QLatin1String(": ")
-                                                    + mapa->rotuloCoordenadas()->text()));
-            const double latitude = lerCoordenada(partes.at(0) + QStringLiteral("\" ")
-                                                  + partes.at(1).left(1));
-            const double longitude = lerCoordenada(partes.at(1).mid(2) + QStringLiteral("\" ")
-                                                   + partes.at(2));
+            const QStringList partes
+                = mapa->rotuloCoordenadas()->text().split(QStringLiteral("\" "));
+            QVERIFY2(partes.size() == 3,
+                     qPrintable(caso + QLatin1String(": ") + mapa->rotuloCoordenadas()->text()));
+            const double latitude
+                = lerCoordenada(partes.at(0) + QStringLiteral("\" ") + partes.at(1).left(1));
+            const double longitude
+                = lerCoordenada(partes.at(1).mid(2) + QStringLiteral("\" ") + partes.at(2));
             // One pixel for the icon's truncated place, one for the middle of an even icon.
             QVERIFY2(qAbs(latitude - v.latitude) <= 2 * grauPorPixelY,
-                     qPrintable(caso + QStringLiteral(": latitude %1, esperada %2")
-                                           .arg(latitude, 0, 'f', 5)
-                                           .arg(v.latitude, 0, 'f', 5)));
+                     qPrintable(caso
+                                + QStringLiteral(": latitude %1, esperada %2")
+                                      .arg(latitude, 0, 'f', 5)
+                                      .arg(v.latitude, 0, 'f', 5)));
             QVERIFY2(qAbs(longitude - v.longitude) <= 2 * grauPorPixelX,
-                     qPrintable(caso + QStringLiteral(": longitude %1, esperada %2")
-                                           .arg(longitude, 0, 'f', 5)
-                                           .arg(v.longitude, 0, 'f', 5)));
+                     qPrintable(caso
+                                + QStringLiteral(": longitude %1, esperada %2")
+                                      .arg(longitude, 0, 'f', 5)
+                                      .arg(v.longitude, 0, 'f', 5)));
         }
         QVERIFY2(conferidos > 0, qPrintable(etapa));
     }

@@ -349,9 +349,12 @@ private slots:
     {
         QTest::addColumn<QString>("obstaculo");
         QTest::addColumn<QString>("motivo");
-        QTest::newRow("link") << "link" << "é um link simbólico";
-        QTest::newRow("fifo") << "fifo" << "não é um arquivo comum";
-        QTest::newRow("pasta") << "pasta" << "não é um arquivo comum";
+        QTest::newRow("link") << "link"
+                              << "é um link simbólico";
+        QTest::newRow("fifo") << "fifo"
+                              << "não é um arquivo comum";
+        QTest::newRow("pasta") << "pasta"
+                               << "não é um arquivo comum";
     }
 
     void falhaDeGravacaoAvisada()
@@ -460,8 +463,7 @@ private slots:
         // the kernel's tables.
         feed.setDonoDaConexao([](const QHostAddress &origem, quint16 portaOrigem,
                                  const QHostAddress &destino, quint16 portaDestino) {
-            return origem.isEqual(CercoQueReconecta::origem(),
-                                  QHostAddress::ConvertV4MappedToIPv4)
+            return origem.isEqual(CercoQueReconecta::origem(), QHostAddress::ConvertV4MappedToIPv4)
                        ? DonoConexao::uidAtual() + 1
                        : DonoConexao::uid(origem, portaOrigem, destino, portaDestino);
         });
@@ -564,10 +566,11 @@ private slots:
                                               QStringLiteral("<br/>Hour meter: 2 h 5 m"),
                                               QStringLiteral("1.23 km NE of Base Norte")};
         QTest::newRow("es_AR") << QStringLiteral("es_AR")
-                               << QStringList{QStringLiteral("<br/>Velocidad: - -<br/>Encendido: - -"),
-                                              QStringLiteral("<br/>Cliente: "),
-                                              QStringLiteral("<br/>Horómetro: 2 h 5 m"),
-                                              QStringLiteral("1.23 km al NE de Base Norte")};
+                               << QStringList{
+                                      QStringLiteral("<br/>Velocidad: - -<br/>Encendido: - -"),
+                                      QStringLiteral("<br/>Cliente: "),
+                                      QStringLiteral("<br/>Horómetro: 2 h 5 m"),
+                                      QStringLiteral("1.23 km al NE de Base Norte")};
     }
 
     // The balloon's labels in the operator's language.

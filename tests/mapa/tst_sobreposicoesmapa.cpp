@@ -7,10 +7,10 @@
 #include "mapa/graphicspontolinhas.h"
 #include "mapa/graphicsscenemapa.h"
 #include "mapa/graphicsviewmapa.h"
+#include "mapa/registrosmapa.h"
 #include "mapa/servmapa.h"
 #include "mapa/smapa.h"
 #include "pontos/frmcadrota.h"
-#include "mapa/registrosmapa.h"
 #include "sessao/cliconf.h"
 #include "suporte/executor.h"
 
@@ -152,7 +152,8 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
         QCOMPARE(pontos(ultimo), interrompida);
-        QCOMPARE(m_mapa->ultimoPontoTrilha(), interrupcao == QLatin1String("rota") ? nullptr : ultimo);
+        QCOMPARE(m_mapa->ultimoPontoTrilha(),
+                 interrupcao == QLatin1String("rota") ? nullptr : ultimo);
         QCOMPARE(m_pedidos->count(), 0);
     }
 
@@ -278,8 +279,8 @@ private slots:
         // QTest's mouse moves go through the cursor, which the offscreen platform does not
         // move: the move is sent as the window system would send it.
         const auto mover = [view](const QPoint &p, Qt::MouseButtons botoes) {
-            QMouseEvent evento(QEvent::MouseMove, p, view->viewport()->mapToGlobal(p),
-                               Qt::NoButton, botoes, Qt::NoModifier);
+            QMouseEvent evento(QEvent::MouseMove, p, view->viewport()->mapToGlobal(p), Qt::NoButton,
+                               botoes, Qt::NoModifier);
             QCoreApplication::sendEvent(view->viewport(), &evento);
         };
         QTest::mousePress(view->viewport(), Qt::LeftButton, {}, QPoint(400, 300));

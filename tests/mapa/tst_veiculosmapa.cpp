@@ -1,8 +1,8 @@
 #include "mapa/graphicsimagemveiculo.h"
 #include "mapa/graphicsscenemapa.h"
 #include "mapa/graphicsviewmapa.h"
-#include "mapa/smapa.h"
 #include "mapa/registrosmapa.h"
+#include "mapa/smapa.h"
 #include "sessao/cliconf.h"
 #include "suporte/executor.h"
 

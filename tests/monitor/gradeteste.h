@@ -33,12 +33,11 @@ struct Posicao
     {
         return dadosVeiculo_posicao(
             veioid, data, velocidade, ignicao, 0, 12, latitude, longitude, QStringLiteral("Brasil"),
-            QStringLiteral("SP"), municipio, rua, QStringLiteral("Centro"), 14,
-            satelite, 1, QStringLiteral("Ponto"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-            0, 0, 0, 1, hodometro, horimetro, QStringLiteral("1500"), temperatura1,
-            QStringLiteral("21"), QStringLiteral("22"), pontoCodigo, pontoDistancia, pontoGraus,
-            motoristaLogin, QStringLiteral("1"), QStringLiteral("12.5"), tempDig1, 0.0, 0.0,
-            umidDig1, 50.0, 50.0);
+            QStringLiteral("SP"), municipio, rua, QStringLiteral("Centro"), 14, satelite, 1,
+            QStringLiteral("Ponto"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1,
+            hodometro, horimetro, QStringLiteral("1500"), temperatura1, QStringLiteral("21"),
+            QStringLiteral("22"), pontoCodigo, pontoDistancia, pontoGraus, motoristaLogin,
+            QStringLiteral("1"), QStringLiteral("12.5"), tempDig1, 0.0, 0.0, umidDig1, 50.0, 50.0);
     }
 };
 

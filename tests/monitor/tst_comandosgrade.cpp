@@ -156,8 +156,8 @@ private slots:
         QTest::addColumn<int>("estado");
         const auto linha = [](const QString &slot, uint64_t bit, const QString &pergunta,
                               const char *sinal, int codigo, int estado) {
-            QTest::newRow(qPrintable(slot)) << slot << bit << pergunta
-                                            << QString::fromLatin1(sinal) << codigo << estado;
+            QTest::newRow(qPrintable(slot))
+                << slot << bit << pergunta << QString::fromLatin1(sinal) << codigo << estado;
         };
         const QString certeza = QStringLiteral("Tem certeza que deseja ");
         struct Par
@@ -182,17 +182,17 @@ private slots:
             {"Buzzer2", 211, "ativar buzzer 2?", "desativar buzzer 2?"},
             {"Pisca", 233, "ativar Pisca?", "desativar Pisca?"}};
         // Each pair: slots cmd<name><liga> (state 1) and cmd<name><desliga> (state 0).
-        const auto pares = [&linha, &certeza](const auto &lista, const char *liga,
-                                              const char *desliga, uint64_t bit,
-                                              const char *sinal) {
-            for (const Par &p : lista) {
-                const QString nome = QStringLiteral("cmd") + QLatin1String(p.nome);
-                linha(nome + QLatin1String(liga), bit, certeza + QString::fromUtf8(p.liga), sinal,
-                      p.codigo, 1);
-                linha(nome + QLatin1String(desliga), bit, certeza + QString::fromUtf8(p.desliga),
-                      sinal, p.codigo, 0);
-            }
-        };
+        const auto pares
+            = [&linha, &certeza](const auto &lista, const char *liga, const char *desliga,
+                                 uint64_t bit, const char *sinal) {
+                  for (const Par &p : lista) {
+                      const QString nome = QStringLiteral("cmd") + QLatin1String(p.nome);
+                      linha(nome + QLatin1String(liga), bit, certeza + QString::fromUtf8(p.liga),
+                            sinal, p.codigo, 1);
+                      linha(nome + QLatin1String(desliga), bit,
+                            certeza + QString::fromUtf8(p.desliga), sinal, p.codigo, 0);
+                  }
+              };
         pares(saidas, "On", "Off", 0x10, "setAtuador");
         linha(QStringLiteral("cmdInibirTodosSensores"), 0x800,
               certeza + QStringLiteral("inibir todos os sensores?"), "setSensorInibicao", 0, 1);
@@ -243,8 +243,7 @@ private slots:
             {"TodasSaidas", 1, "todas as saí\u00addas", "setModoSeguroSaida"},
             {"ViolacaoPainel", 231, "violação de painel", "setModoSeguroEntrada"},
             {"SensorCapo", 243, "sensor de capô", "setModoSeguroEntrada"},
-            {"BracoArticulado", 242, "sensor de braço articulado descarga",
-             "setModoSeguroEntrada"},
+            {"BracoArticulado", 242, "sensor de braço articulado descarga", "setModoSeguroEntrada"},
             {"Desengate", 241, "desengate", "setModoSeguroEntrada"},
             {"DesengateBitrem", 196, "desengate bitrem", "setModoSeguroEntrada"},
             {"DesengateCarreta", 227, "desengate de carreta", "setModoSeguroEntrada"},
@@ -260,7 +259,8 @@ private slots:
             {"TodasEntradas", 1, "todas as entradas", "setModoSeguroEntrada"}};
         for (const Seguro &p : seguros) {
             const QString nome = QStringLiteral("cmd") + QLatin1String(p.nome);
-            const QString assunto = QString::fromUtf8(p.assunto) + QStringLiteral(" em modo seguro?");
+            const QString assunto
+                = QString::fromUtf8(p.assunto) + QStringLiteral(" em modo seguro?");
             linha(nome + QStringLiteral("ModoSeguroOn"), 0x8000,
                   certeza + QStringLiteral("ativar ") + assunto, p.sinal, p.codigo, 1);
             linha(nome + QStringLiteral("ModoSeguroOff"), 0x8000,
@@ -504,9 +504,10 @@ private slots:
         selecionar(9);
         r->responder(QStringLiteral("BLQ0001 - Envio de comando"), QStringLiteral("&Não"));
         g->tabela->cmdBloqueioOn();
-        QCOMPARE(ultimoTexto(), QString::fromUtf8("Tem certeza que deseja bloquear este veículo?\n\n"
-                                                  "Velocidade: 6km/h\nIgnição: Ligada\n"
-                                                  "Data da última posição: 2024-03-03 17:02:10"));
+        QCOMPARE(ultimoTexto(),
+                 QString::fromUtf8("Tem certeza que deseja bloquear este veículo?\n\n"
+                                   "Velocidade: 6km/h\nIgnição: Ligada\n"
+                                   "Data da última posição: 2024-03-03 17:02:10"));
     }
 
     // The panic test names the plate; the automatic pause and the pending-command request

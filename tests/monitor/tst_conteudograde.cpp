@@ -24,7 +24,8 @@ private slots:
                      qPrintable(QString::number(coluna)));
         QCOMPARE(g.texto(1, tabelaMonitor::ColSatelite), QStringLiteral("Sim - TEXTOLIVRE"));
         QCOMPARE(g.texto(1, tabelaMonitor::ColTempDigital1), QStringLiteral("30.00"));
-        const QIcon icone = qvariant_cast<QIcon>(g.tabela->dado(0, tabelaMonitor::ColDataPosicao, Qt::DecorationRole));
+        const QIcon icone = qvariant_cast<QIcon>(
+            g.tabela->dado(0, tabelaMonitor::ColDataPosicao, Qt::DecorationRole));
         QVERIFY(!icone.isNull());
         QCOMPARE(icone.pixmap(32, 32).toImage(),
                  QIcon(QStringLiteral(":/main/imagens/TxtLivre.png")).pixmap(32, 32).toImage());
@@ -35,7 +36,9 @@ private slots:
         QCOMPARE(g.texto(1, tabelaMonitor::ColVelocidade), QStringLiteral("60 km/h"));
         QCOMPARE(g.texto(1, tabelaMonitor::ColSatelite), QStringLiteral("Não"));
         QCOMPARE(g.texto(1, tabelaMonitor::ColBateria), QStringLiteral("12.5 V"));
-        QVERIFY(qvariant_cast<QIcon>(g.tabela->dado(0, tabelaMonitor::ColDataPosicao, Qt::DecorationRole)).isNull());
+        QVERIFY(qvariant_cast<QIcon>(
+                    g.tabela->dado(0, tabelaMonitor::ColDataPosicao, Qt::DecorationRole))
+                    .isNull());
     }
 
     void formatos_data()
@@ -98,8 +101,7 @@ private slots:
         g.posicao(p);
         QCOMPARE(g.texto(1, tabelaMonitor::ColPontoProximo),
                  QStringLiteral("1.25 km ao NE de Posto Sul"));
-        QCOMPARE(g.tabela->dado(0, tabelaMonitor::ColPontoProximo, Qt::UserRole).toInt(),
-                 -12);
+        QCOMPARE(g.tabela->dado(0, tabelaMonitor::ColPontoProximo, Qt::UserRole).toInt(), -12);
         QCOMPARE(pedidos.size(), 0);
 
         p.pontoCodigo = 0;
@@ -236,9 +238,8 @@ private slots:
 
         g.sessao.conf.setVideoIconesAplicados(true);
         g.tabela->atualizarLinhaPosicao(1, p.registro());
-        const auto video = [&](int papel) {
-            return g.tabela->dado(0, tabelaMonitor::ColVideo, papel);
-        };
+        const auto video
+            = [&](int papel) { return g.tabela->dado(0, tabelaMonitor::ColVideo, papel); };
         QCOMPARE(video(Qt::UserRole).toString(), endereco);
         QCOMPARE(video(Qt::UserRole + 1).toInt(), estado);
         QCOMPARE(!qvariant_cast<QIcon>(video(Qt::DecorationRole)).isNull(), icone);

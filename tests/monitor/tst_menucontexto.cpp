@@ -186,8 +186,8 @@ private slots:
                            "Comandos/Tempo de envio de posições", "Comandos/Requisitar posição",
                            "Ver posição no mapa"}
             << QStringList{"Comandos/Atuação/Ativar sirene",
-                           "Comandos/Tempo de envio de posições ign desligada",
-                           "Comandos/Inibição", "Início de operação"};
+                           "Comandos/Tempo de envio de posições ign desligada", "Comandos/Inibição",
+                           "Início de operação"};
 
         VeiculoMenu inib;
         inib.modelo = 3;

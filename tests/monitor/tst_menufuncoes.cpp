@@ -537,10 +537,9 @@ private slots:
         QVERIFY(comIcone > 120);
         // The masking entries have no picture of their own.
         for (const QString &texto : semIcone.mid(0, 2)) {
-            const auto mascaramento = std::find_if(acoes.cbegin(), acoes.cend(),
-                                                   [&texto](const QAction *acao) {
-                                                       return acao->text() == texto;
-                                                   });
+            const auto mascaramento
+                = std::find_if(acoes.cbegin(), acoes.cend(),
+                               [&texto](const QAction *acao) { return acao->text() == texto; });
             QVERIFY2(mascaramento != acoes.cend(), qPrintable(texto));
             QVERIFY2((*mascaramento)->icon().isNull(), qPrintable(texto));
         }

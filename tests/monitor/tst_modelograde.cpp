@@ -126,10 +126,10 @@ private slots:
     {
         QTest::addColumn<int>("sentido");
         QTest::addColumn<QStringList>("esperado");
-        QTest::newRow("crescente") << int(Qt::AscendingOrder)
-                                   << QStringList{"- -", "7 km/h", "62 km/h", "62 km/h", ""};
-        QTest::newRow("decrescente") << int(Qt::DescendingOrder)
-                                     << QStringList{"62 km/h", "62 km/h", "7 km/h", "- -", ""};
+        QTest::newRow("crescente")
+            << int(Qt::AscendingOrder) << QStringList{"- -", "7 km/h", "62 km/h", "62 km/h", ""};
+        QTest::newRow("decrescente")
+            << int(Qt::DescendingOrder) << QStringList{"62 km/h", "62 km/h", "7 km/h", "- -", ""};
     }
     void lugarDasChaves()
     {
@@ -157,8 +157,8 @@ private slots:
         m.modelo.aplicarAlteracoes();
         QItemSelectionModel selecao(&m.modelo);
         const QModelIndex escolhido = m.modelo.index(m.modelo.linhaDoVeiculo(10), RUA);
-        selecao.setCurrentIndex(escolhido, QItemSelectionModel::ClearAndSelect
-                                               | QItemSelectionModel::Rows);
+        selecao.setCurrentIndex(escolhido,
+                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         m.modelo.escreverTexto(10, VELOCIDADE, kmh(99));
         for (uint32_t v = 20; v <= 30; ++v)
             m.modelo.escreverTexto(v, VELOCIDADE, kmh(0));

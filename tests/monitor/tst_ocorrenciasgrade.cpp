@@ -16,7 +16,10 @@ dadosOcorrencia ocorrencia(uint64_t ocooid, uint32_t veioid, uint32_t eveoid,
 
 QRgb cor(const tabelaMonitor &tabela, int linha)
 {
-    return qvariant_cast<QBrush>(tabela.dado(linha, tabelaMonitor::ColPlaca, Qt::BackgroundRole)).color().rgb() & 0xFFFFFF;
+    return qvariant_cast<QBrush>(tabela.dado(linha, tabelaMonitor::ColPlaca, Qt::BackgroundRole))
+               .color()
+               .rgb()
+           & 0xFFFFFF;
 }
 
 // A server date (the server's own zone) the given number of minutes ago.
@@ -61,14 +64,16 @@ private slots:
         QCOMPARE(cor(*g.tabela, 0), QRgb(16777152));
 
         // A second one counts on without touching the colour.
-        g.tabela->escreverDado(g.tabela->veiculoDaLinha(0), tabelaMonitor::ColPlaca, Qt::BackgroundRole,
-                               QBrush(Qt::green));
+        g.tabela->escreverDado(g.tabela->veiculoDaLinha(0), tabelaMonitor::ColPlaca,
+                               Qt::BackgroundRole, QBrush(Qt::green));
         const dadosOcorrencia outra = ocorrencia(11, 1, 7);
         g.sessao.conf.insOcorrencia(outra);
         g.tabela->insOcorrencia(outra);
         QCOMPARE(g.texto(1, tabelaMonitor::ColAlertas), QStringLiteral("2"));
-        QCOMPARE(qvariant_cast<QBrush>(g.tabela->dado(0, tabelaMonitor::ColPlaca, Qt::BackgroundRole)).color(),
-                 QColor(Qt::green));
+        QCOMPARE(
+            qvariant_cast<QBrush>(g.tabela->dado(0, tabelaMonitor::ColPlaca, Qt::BackgroundRole))
+                .color(),
+            QColor(Qt::green));
     }
 
     void semSinalEConfiguracao()
@@ -76,7 +81,10 @@ private slots:
         Grade g;
         semSinalEEmDia(g);
         QCOMPARE(cor(*g.tabela, 0), QRgb(11184895));
-        QCOMPARE(qvariant_cast<QBrush>(g.tabela->dado(1, tabelaMonitor::ColPlaca, Qt::BackgroundRole)).style(), Qt::NoBrush);
+        QCOMPARE(
+            qvariant_cast<QBrush>(g.tabela->dado(1, tabelaMonitor::ColPlaca, Qt::BackgroundRole))
+                .style(),
+            Qt::NoBrush);
 
         g.escrever(g.tabela->veiculoDaLinha(0), tabelaMonitor::ColAlertas, QStringLiteral("2"));
         g.tabela->repintarTabela();
@@ -115,11 +123,10 @@ private slots:
                 // A corner of the cell, clear of its centred text and icon.
                 const QRgb visto = tela.pixel(celula.bottomLeft() + QPoint(2, -1)) & 0xFFFFFF;
                 const QRgb esperado = linha == semSinal ? 11184895 : base.rgb() & 0xFFFFFF;
-                QVERIFY2(visto == esperado,
-                         qPrintable(QStringLiteral("linha %1, coluna %2: %3")
-                                        .arg(linha)
-                                        .arg(coluna)
-                                        .arg(visto, 6, 16, QLatin1Char('0'))));
+                QVERIFY2(visto == esperado, qPrintable(QStringLiteral("linha %1, coluna %2: %3")
+                                                           .arg(linha)
+                                                           .arg(coluna)
+                                                           .arg(visto, 6, 16, QLatin1Char('0'))));
                 ++vistas;
             }
         }
@@ -140,7 +147,9 @@ private slots:
         dadosOcorrencia removida = oco;
         g.tabela->atualizarOcorrencia(removida);
         QCOMPARE(g.texto(2, tabelaMonitor::ColAlertas), QStringLiteral("0"));
-        QCOMPARE(qvariant_cast<QBrush>(g.tabela->dado(g.tabela->buscarLinhaVeiculo(2), 1, Qt::BackgroundRole)).color(),
+        QCOMPARE(qvariant_cast<QBrush>(
+                     g.tabela->dado(g.tabela->buscarLinhaVeiculo(2), 1, Qt::BackgroundRole))
+                     .color(),
                  QColor(Qt::transparent));
         QCOMPARE(g.texto(1, tabelaMonitor::ColAlertas), QStringLiteral("0"));
 

@@ -74,13 +74,11 @@ bool emOrdem(int coluna, const QString &antes, const QString &depois, Qt::SortOr
 {
     if (antes.isEmpty() || depois.isEmpty())
         return depois.isEmpty();
-    const bool numerica = coluna == tabelaMonitor::ColVelocidade
-                          || coluna == tabelaMonitor::ColAlertas
-                          || coluna == tabelaMonitor::ColOdometro
-                          || coluna == tabelaMonitor::ColHorimetro
-                          || coluna == tabelaMonitor::ColTemperatura1
-                          || coluna == tabelaMonitor::ColTempDigital1
-                          || coluna == tabelaMonitor::ColUmidDigital1;
+    const bool numerica
+        = coluna == tabelaMonitor::ColVelocidade || coluna == tabelaMonitor::ColAlertas
+          || coluna == tabelaMonitor::ColOdometro || coluna == tabelaMonitor::ColHorimetro
+          || coluna == tabelaMonitor::ColTemperatura1 || coluna == tabelaMonitor::ColTempDigital1
+          || coluna == tabelaMonitor::ColUmidDigital1;
     const bool crescente = sentido == Qt::AscendingOrder;
     const QString &menor = crescente ? antes : depois;
     const QString &maior = crescente ? depois : antes;
@@ -96,8 +94,8 @@ bool emOrdem(int coluna, const QString &antes, const QString &depois, Qt::SortOr
 dadosOcorrencia ocorrencia(uint64_t ocooid, uint32_t veiculo)
 {
     return dadosOcorrencia(ocooid, veiculo, QStringLiteral("conf"), QStringLiteral("evento"),
-                           QStringLiteral("acao"), QStringLiteral("2024-03-04 05:06:07"),
-                           QString(), QString(), 7, QString(), QString(), 0);
+                           QStringLiteral("acao"), QStringLiteral("2024-03-04 05:06:07"), QString(),
+                           QString(), 7, QString(), QString(), 0);
 }
 } // namespace
 
@@ -204,9 +202,9 @@ private slots:
             QCOMPARE(celula(tabelaMonitor::ColRua), p.rua);
             QCOMPARE(celula(tabelaMonitor::ColVelocidade),
                      QStringLiteral("%1 km/h").arg(p.velocidade));
-            QCOMPARE(celula(tabelaMonitor::ColDataPosicao),
-                     conf.converterDataHoraDoServidor(p.data,
-                                                      QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+            QCOMPARE(
+                celula(tabelaMonitor::ColDataPosicao),
+                conf.converterDataHoraDoServidor(p.data, QStringLiteral("yyyy-MM-dd HH:mm:ss")));
             QCOMPARE(celula(tabelaMonitor::ColOdometro), p.hodometro + QStringLiteral(".0 km"));
             QCOMPARE(celula(tabelaMonitor::ColTemperatura1), p.temperatura1);
             QCOMPARE(g.tabela->dado(linha, tabelaMonitor::ColDataPosicao, Qt::UserRole),
@@ -239,9 +237,9 @@ private slots:
         QTest::newRow("Velocidade")
             << int(tabelaMonitor::ColVelocidade)
             << QStringList{"6 km/h", "7 km/h", "62 km/h", "64 km/h", "67 km/h", "70 km/h"};
-        QTest::newRow("Odômetro")
-            << int(tabelaMonitor::ColOdometro)
-            << QStringList{"- -", "9.0 km", "80.0 km", "100.0 km", "950.0 km", "1200.0 km"};
+        QTest::newRow("Odômetro") << int(tabelaMonitor::ColOdometro)
+                                  << QStringList{"- -",      "9.0 km",   "80.0 km",
+                                                 "100.0 km", "950.0 km", "1200.0 km"};
         QTest::newRow("Horímetro")
             << int(tabelaMonitor::ColHorimetro)
             << QStringList{"0 h 5 m", "1 h 0 m", "1 h 40 m", "2 h 0 m", "10 h 0 m", "20 h 0 m"};
@@ -388,9 +386,8 @@ private slots:
         const uint16_t ticket = conf.novoComando(Comando::GetPontoReferencia, 12u, g.tabela.get());
         g.tabela->getPontoReferenciaOk(ticket, QStringLiteral("Posto"));
         for (int i = 0; i < FROTA; ++i) {
-            const QString esperado = i % 2 == 0
-                                         ? QStringLiteral("%1.00 km ao E de Posto").arg(i + 1)
-                                         : QString();
+            const QString esperado
+                = i % 2 == 0 ? QStringLiteral("%1.00 km ao E de Posto").arg(i + 1) : QString();
             QCOMPARE(g.texto(veioid(i), tabelaMonitor::ColPontoProximo), esperado);
         }
     }
@@ -618,9 +615,8 @@ private slots:
         QVERIFY(escolhida < t.rowCount());
         t.selectRow(escolhida);
         const uint32_t selecionado = veiculoDaLinha(escolhida);
-        const auto alturaDe = [&](uint32_t id) {
-            return alturaPropria && id == veiculoAlto ? alta : padrao;
-        };
+        const auto alturaDe
+            = [&](uint32_t id) { return alturaPropria && id == veiculoAlto ? alta : padrao; };
 
         const auto conferir = [&](int r) {
             int comprimento = 0;
@@ -703,8 +699,7 @@ private:
 
     static void moverPonteiro(tabelaMonitor &t, const QPoint &ponto)
     {
-        QMouseEvent movimento(QEvent::MouseMove, ponto, Qt::NoButton, Qt::NoButton,
-                              Qt::NoModifier);
+        QMouseEvent movimento(QEvent::MouseMove, ponto, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(t.viewport(), &movimento);
     }
 

@@ -169,12 +169,14 @@ private slots:
         QTest::addColumn<QString>("campo");
         QTest::addColumn<QString>("regra");
         QTest::newRow("login") << "ledtLogin"
-                               << QString::fromUtf8("O login aceita somente números, até 6 dígitos.");
+                               << QString::fromUtf8(
+                                      "O login aceita somente números, até 6 dígitos.");
         QTest::newRow("password") << "ledtSenha"
                                   << QString::fromUtf8(
                                          "A senha aceita somente números, até 5 dígitos.");
         QTest::newRow("confirmation")
-            << "ledtConfSenha" << QString::fromUtf8("A senha aceita somente números, até 5 dígitos.");
+            << "ledtConfSenha"
+            << QString::fromUtf8("A senha aceita somente números, até 5 dígitos.");
     }
 
     void loginESenhaDizemOQueAceitam()
@@ -547,7 +549,8 @@ private slots:
         frmMotorista e(nullptr, &s.conf, &m, false);
         QVERIFY(!e.chbMotoristaGenerico->isEnabled());
         QCOMPARE(e.chbMotoristaGenerico->toolTip(),
-                 dicaTextoSimples(QStringLiteral("Já existe um motorista genérico cadastrado - Coringa")));
+                 dicaTextoSimples(
+                     QStringLiteral("Já existe um motorista genérico cadastrado - Coringa")));
     }
 
     void argentina()

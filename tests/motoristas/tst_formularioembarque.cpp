@@ -198,8 +198,7 @@ private slots:
             QVERIFY2(linhas >= 8, qPrintable(QStringLiteral("%1: %2").arg(nome).arg(linhas)));
         }
         const auto *motoristas = campo<QTableWidget>("tbwMotoristas");
-        QVERIFY(motoristas->columnWidth(1)
-                > motoristas->fontMetrics().horizontalAdvance(longo));
+        QVERIFY(motoristas->columnWidth(1) > motoristas->fontMetrics().horizontalAdvance(longo));
         const auto *legenda = campo<QLabel>("label_8");
         QVERIFY2(!legenda->text().contains(QStringLiteral("font-size")),
                  qPrintable(legenda->text()));

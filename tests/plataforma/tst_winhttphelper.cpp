@@ -62,8 +62,7 @@ private:
     }
 
     // A certificate for 127.0.0.1 and its key, made once for every test that needs them.
-    static bool gerarCertificado(const QTemporaryDir &pasta, QString *certificado,
-                                 QString *chave);
+    static bool gerarCertificado(const QTemporaryDir &pasta, QString *certificado, QString *chave);
     // The service over https, trusted through SSL_CERT_FILE for as long as the test runs.
     bool iniciarSegura();
 
@@ -99,8 +98,8 @@ bool TesteWinHttpHelper::iniciarSegura()
             || !gerarCertificado(m_pastaCertificado, &m_certificado, &chave))
             return false;
         m_segura = std::make_unique<PaginaVideo>();
-        if (!m_segura->iniciar({QStringLiteral("--certificado"), m_certificado,
-                                QStringLiteral("--chave"), chave}))
+        if (!m_segura->iniciar(
+                {QStringLiteral("--certificado"), m_certificado, QStringLiteral("--chave"), chave}))
             return false;
         m_baseSegura = QStringLiteral("https://127.0.0.1:%1").arg(m_segura->porta());
     }
@@ -486,8 +485,7 @@ void TesteWinHttpHelper::redirecionamento()
     const int antes = servicoDestino.pedidos(0).size();
     const Resultado r = buscar(origem);
     // Whatever the destination was asked came before this mark.
-    const bool marcou
-        = buscar((paraSegura ? m_baseSegura : m_base) + QStringLiteral("/marca")).ok;
+    const bool marcou = buscar((paraSegura ? m_baseSegura : m_base) + QStringLiteral("/marca")).ok;
     qunsetenv("SSL_CERT_FILE");
     QVERIFY(marcou);
     QCOMPARE(r.ok, aceito);

@@ -176,9 +176,12 @@ private slots:
     {
         QTest::addColumn<QString>("idioma");
         QTest::addColumn<QString>("entrada");
-        QTest::newRow("pt_BR") << "pt_BR" << "login: NOME Raio: 3000 metros";
-        QTest::newRow("es_AR") << "es_AR" << "login: NOME Radio: 3000 metros";
-        QTest::newRow("en_GB") << "en_GB" << "login: NOME Radius: 3000 metres";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "login: NOME Raio: 3000 metros";
+        QTest::newRow("es_AR") << "es_AR"
+                               << "login: NOME Radio: 3000 metros";
+        QTest::newRow("en_GB") << "en_GB"
+                               << "login: NOME Radius: 3000 metres";
     }
 
     void entradaNoIdioma()

@@ -8,8 +8,8 @@
 #include "protocolo/clientesimulado.h"
 #include "suporte/executor.h"
 #include "suporte/pulsolaco.h"
-#include "suporte/widgetsnaarea.h"
 #include "suporte/respondedordialogos.h"
+#include "suporte/widgetsnaarea.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -170,9 +170,9 @@ private slots:
             r.rtedisponivel = uint8_t(i % 2);
             rotas.append(r);
         }
-        const MedidaLaco m = medirLaco([&] { m_registro->getRotasEmbarcadasOk(&rotas); },
-                                       [&] { return grade()->rowCount() == antes + quantidade; },
-                                       60000);
+        const MedidaLaco m
+            = medirLaco([&] { m_registro->getRotasEmbarcadasOk(&rotas); },
+                        [&] { return grade()->rowCount() == antes + quantidade; }, 60000);
         qInfo("%d rotas em %lld ms, maior pausa do laço %lld ms", quantidade, m.total,
               m.maiorPausa);
         QCOMPARE(grade()->rowCount(), antes + quantidade);
@@ -202,7 +202,11 @@ private slots:
                      c != frmCadRotaEmbarcada::ColMapa && c != frmCadRotaEmbarcada::ColRota);
         // The mark of a route with a path is the cell's picture, not a widget.
         QVERIFY(grade()->item(0, frmCadRotaEmbarcada::ColMapa)->data(Qt::DecorationRole).isNull());
-        QCOMPARE(grade()->item(1, frmCadRotaEmbarcada::ColMapa)->data(Qt::DecorationRole).value<QPixmap>().toImage(),
+        QCOMPARE(grade()
+                     ->item(1, frmCadRotaEmbarcada::ColMapa)
+                     ->data(Qt::DecorationRole)
+                     .value<QPixmap>()
+                     .toImage(),
                  QPixmap(QStringLiteral(":/main/imagens/ativado.png")).toImage());
         QVERIFY(!grade()->cellWidget(1, frmCadRotaEmbarcada::ColMapa));
         QCOMPARE(grade()->item(1, frmCadRotaEmbarcada::ColGeroid)->text(), QStringLiteral("12"));

@@ -165,8 +165,8 @@ private slots:
             }
         }
         QVERIFY2(escondidos.isEmpty(), qPrintable(escondidos.join(QStringLiteral(", "))));
-        QVERIFY(caixa()->width() >= caixa()->fontMetrics().horizontalAdvance(
-                    QStringLiteral("ABC-1234 Motorista")));
+        QVERIFY(caixa()->width()
+                >= caixa()->fontMetrics().horizontalAdvance(QStringLiteral("ABC-1234 Motorista")));
     }
 
     void interruptores_data()
@@ -208,7 +208,8 @@ private slots:
         tabelaMonitor *grade = gradeComVeiculos({"AAA-1111", "BBB-2222"});
         definir(NomeAcao::Filtro, true);
         QSignalSpy mapa(grade, &tabelaMonitor::filtrosAlterados);
-        const auto *aviso = m_janela->findChild<QLabel *>(QStringLiteral("avisoFiltroSemResultado"));
+        const auto *aviso
+            = m_janela->findChild<QLabel *>(QStringLiteral("avisoFiltroSemResultado"));
         QVERIFY(aviso);
         // The bar shows or hides its widgets through their actions.
         const QAction *mostrado = nullptr;
@@ -249,22 +250,50 @@ private slots:
         QTest::addColumn<QString>("rua");
         QTest::addColumn<QStringList>("mostrados");
         const QStringList todos{"AAA-1111", "AAB-2222", "BBB-3333", "CCC-4444", "DDD-5555"};
-        QTest::newRow("sem filtro") << "" << "" << "" << "" << todos;
-        QTest::newRow("coluna sem resultado") << "" << "" << "ZZZ" << "" << QStringList();
-        QTest::newRow("coluna") << "" << "" << "AA" << "" << QStringList{"AAA-1111", "AAB-2222"};
-        QTest::newRow("duas colunas") << "" << "" << "AA" << "augusta" << QStringList{"AAA-1111"};
-        QTest::newRow("texto") << "BBB" << "" << "" << "" << QStringList{"BBB-3333"};
-        QTest::newRow("texto sem resultado") << "XYZ-9" << "" << "" << "" << QStringList();
-        QTest::newRow("texto e coluna")
-            << "Augusta" << "" << "B" << "" << QStringList{"BBB-3333"};
-        QTest::newRow("texto e coluna sem resultado")
-            << "Rua Nova" << "" << "DDD" << "" << QStringList();
-        QTest::newRow("resumo") << "" << "1,3,5" << "" << ""
-                                << QStringList{"AAA-1111", "BBB-3333", "DDD-5555"};
-        QTest::newRow("resumo e colunas")
-            << "" << "1,3,5" << "D" << "Augusta" << QStringList{"DDD-5555"};
-        QTest::newRow("resumo e coluna sem resultado")
-            << "" << "2,4" << "" << "Augusta" << QStringList();
+        QTest::newRow("sem filtro") << ""
+                                    << ""
+                                    << ""
+                                    << "" << todos;
+        QTest::newRow("coluna sem resultado") << ""
+                                              << ""
+                                              << "ZZZ"
+                                              << "" << QStringList();
+        QTest::newRow("coluna") << ""
+                                << ""
+                                << "AA"
+                                << "" << QStringList{"AAA-1111", "AAB-2222"};
+        QTest::newRow("duas colunas") << ""
+                                      << ""
+                                      << "AA"
+                                      << "augusta" << QStringList{"AAA-1111"};
+        QTest::newRow("texto") << "BBB"
+                               << ""
+                               << ""
+                               << "" << QStringList{"BBB-3333"};
+        QTest::newRow("texto sem resultado") << "XYZ-9"
+                                             << ""
+                                             << ""
+                                             << "" << QStringList();
+        QTest::newRow("texto e coluna") << "Augusta"
+                                        << ""
+                                        << "B"
+                                        << "" << QStringList{"BBB-3333"};
+        QTest::newRow("texto e coluna sem resultado") << "Rua Nova"
+                                                      << ""
+                                                      << "DDD"
+                                                      << "" << QStringList();
+        QTest::newRow("resumo") << ""
+                                << "1,3,5"
+                                << ""
+                                << "" << QStringList{"AAA-1111", "BBB-3333", "DDD-5555"};
+        QTest::newRow("resumo e colunas") << ""
+                                          << "1,3,5"
+                                          << "D"
+                                          << "Augusta" << QStringList{"DDD-5555"};
+        QTest::newRow("resumo e coluna sem resultado") << ""
+                                                       << "2,4"
+                                                       << ""
+                                                       << "Augusta" << QStringList();
     }
 
     void gradeEMapaConcordam()

@@ -28,8 +28,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QScreen>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
@@ -115,16 +115,15 @@ QStringList cortesDepoisDeListar(const QWidget *janela)
 // "name: rows".
 QStringList listasApertadas(const QWidget *janela)
 {
-    static const QSet<QString> nomes{QStringLiteral("lstwVeiculosFora"),
-                                     QStringLiteral("lstwVeiculosDentro"),
-                                     QStringLiteral("lstwVeicNaoPerm"),
-                                     QStringLiteral("lstwVeicPerm")};
+    static const QSet<QString> nomes{
+        QStringLiteral("lstwVeiculosFora"), QStringLiteral("lstwVeiculosDentro"),
+        QStringLiteral("lstwVeicNaoPerm"), QStringLiteral("lstwVeicPerm")};
     QStringList apertadas;
     for (const QListWidget *lista : janela->findChildren<QListWidget *>()) {
         if (!nomes.contains(lista->objectName()) || !lista->isVisibleTo(janela))
             continue;
-        const int linha = lista->count() > 0 ? lista->sizeHintForRow(0)
-                                             : lista->fontMetrics().height();
+        const int linha
+            = lista->count() > 0 ? lista->sizeHintForRow(0) : lista->fontMetrics().height();
         const int linhas = lista->viewport()->height() / qMax(linha, 1);
         if (linhas < larguraTexto::LINHAS_VISIVEIS)
             apertadas << QStringLiteral("%1: %2 rows").arg(lista->objectName()).arg(linhas);
@@ -297,7 +296,8 @@ private slots:
             QList<uint64_t> ids;
             for (const dadosOcorrencia &o : m_conf.getOcorrencias(veioid)) {
                 const uint32_t codigo = o.getEveoid();
-                if (codigo != sFrameEvento::EventoTextoLivre && codigo != sFrameEvento::EventoMacroKb60
+                if (codigo != sFrameEvento::EventoTextoLivre
+                    && codigo != sFrameEvento::EventoMacroKb60
                     && !sFrameEvento::eventoDeMacro(codigo))
                     ids << o.getOcooid();
             }
@@ -436,9 +436,8 @@ private slots:
         QVERIFY2(apertadas.isEmpty(),
                  qPrintable(classe + QStringLiteral(": ") + apertadas.join(QStringLiteral("; "))));
         // A list sized to its entries shows them without a sideways scroll bar.
-        QVERIFY2(deLado.isEmpty(),
-                 qPrintable(classe + QStringLiteral(" scrolls sideways: ")
-                            + deLado.join(QStringLiteral("; "))));
+        QVERIFY2(deLado.isEmpty(), qPrintable(classe + QStringLiteral(" scrolls sideways: ")
+                                              + deLado.join(QStringLiteral("; "))));
     }
 
 private:
@@ -472,7 +471,8 @@ public:
     // Starts the demo server and logs in; the main window shown, logged in, or null.
     frmMain *entrar()
     {
-        if (!m_pasta.isValid() || !QDir::setCurrent(m_pasta.path()) || !m_servidor.iniciar(m_veiculos))
+        if (!m_pasta.isValid() || !QDir::setCurrent(m_pasta.path())
+            || !m_servidor.iniciar(m_veiculos))
             return nullptr;
         UserConfigs::instancia().setIdioma(stIdioma(1, QString(), QString()));
         m_conf.setIdioma(m_idioma);

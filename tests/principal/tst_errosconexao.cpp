@@ -11,8 +11,8 @@
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 
-#include <QDir>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QSignalSpy>

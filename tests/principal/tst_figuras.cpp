@@ -2,10 +2,10 @@
 #include "pontos/frmcadrotaembarcada.h"
 #include "principal/frmmain.h"
 #include "principal/semlogin.h"
-#include "veiculo/frmveiculo.h"
 #include "sessao/cliconf.h"
 #include "suporte/caminhos.h"
 #include "suporte/executor.h"
+#include "veiculo/frmveiculo.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -57,7 +57,8 @@ QList<Figura> tabelaFiguras()
 // that the code places under it.
 QSet<QString> nomesNasFontes()
 {
-    const QRegularExpression comPrefixo(QStringLiteral(":/?main/imagens/([A-Za-z0-9_./-]+\\.(?:png|gif))"));
+    const QRegularExpression comPrefixo(
+        QStringLiteral(":/?main/imagens/([A-Za-z0-9_./-]+\\.(?:png|gif))"));
     const QRegularExpression citado(QStringLiteral("\"([A-Za-z0-9_/-]+\\.(?:png|gif))\""));
     QSet<QString> nomes;
     QDirIterator it(QStringLiteral(VELTO_DIR_FONTES "/src"),
@@ -171,15 +172,15 @@ private slots:
         QVERIFY(nomes.contains(QStringLiteral("abrir.png")));
         // Composed in code: the map's pan buttons and legend, the report pages, the vehicle
         // colours and the device codes of the grid's menu.
-        for (const char *nome : {"noroeste", "norte", "nordeste", "oeste", "leste", "sudoeste",
-                                 "sul", "sudeste", "bola_azul", "bola_ciano", "bola_verde",
-                                 "rel_pg_ini", "rel_pg_ant", "rel_pg_prox", "rel_pg_ult",
-                                 "rel_zoom_mais", "rel_zoom_menos"})
+        for (const char *nome :
+             {"noroeste", "norte", "nordeste", "oeste", "leste", "sudoeste", "sul", "sudeste",
+              "bola_azul", "bola_ciano", "bola_verde", "rel_pg_ini", "rel_pg_ant", "rel_pg_prox",
+              "rel_pg_ult", "rel_zoom_mais", "rel_zoom_menos"})
             nomes.insert(QLatin1String(nome) + QLatin1String(".png"));
         for (int cor = 0; cor <= 10; ++cor)
             nomes.insert(QStringLiteral("veiculo_%1.png").arg(cor));
-        for (int codigo : {196, 197, 206, 207, 211, 227, 228, 229, 231, 232, 233, 234, 240, 241,
-                           242, 243, 245, 246, 247, 248, 249, 250, 251, 252, 253, 254}) {
+        for (int codigo : {196, 197, 206, 207, 211, 227, 228, 229, 231, 232, 233, 234, 240,
+                           241, 242, 243, 245, 246, 247, 248, 249, 250, 251, 252, 253, 254}) {
             nomes.insert(QStringLiteral("%1.png").arg(codigo));
             nomes.insert(QStringLiteral("%1.png").arg(-codigo));
         }
@@ -263,10 +264,9 @@ private slots:
         for (auto it = porFigura.cbegin(); it != porFigura.cend(); ++it) {
             if (it.value().size() < 2)
                 continue;
-            const bool partilhada = std::any_of(partilhas.cbegin(), partilhas.cend(),
-                                                [&](const QSet<QString> &p) {
-                                                    return p.contains(it.value());
-                                                });
+            const bool partilhada
+                = std::any_of(partilhas.cbegin(), partilhas.cend(),
+                              [&](const QSet<QString> &p) { return p.contains(it.value()); });
             if (!partilhada) {
                 QStringList textos = it.value().values();
                 textos.sort();
@@ -329,8 +329,8 @@ private slots:
             if (imagem.width() > 64)
                 imagem = imagem.scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation);
             p.drawImage(canto + QPoint(4, 4), imagem);
-            p.drawText(QRect(canto + QPoint(4, 54), QSize(celula.width() - 8, 16)),
-                       Qt::AlignLeft, figuras.at(i).nome);
+            p.drawText(QRect(canto + QPoint(4, 54), QSize(celula.width() - 8, 16)), Qt::AlignLeft,
+                       figuras.at(i).nome);
         }
         p.end();
         QVERIFY(folha.save(QDir(pasta).filePath(QStringLiteral("figuras.png"))));

@@ -44,9 +44,8 @@ QList<QStringList> textosDosMenus(const frmMain &janela)
 {
     const auto todas = janela.findChildren<QAction *>();
     const auto textos = [&todas](QList<QAction *> acoes) {
-        std::sort(acoes.begin(), acoes.end(), [&todas](QAction *a, QAction *b) {
-            return todas.indexOf(a) < todas.indexOf(b);
-        });
+        std::sort(acoes.begin(), acoes.end(),
+                  [&todas](QAction *a, QAction *b) { return todas.indexOf(a) < todas.indexOf(b); });
         QStringList lista;
         for (const QAction *acao : acoes)
             if (!acao->isSeparator())
@@ -118,15 +117,16 @@ private slots:
                                           QStringLiteral("Para aplicar la configuración de"),
                                           QStringLiteral("&No")};
         QTest::newRow("en_GB") << QStringLiteral("en_GB")
-                               << Amostra{{QStringLiteral("&File"), QStringLiteral("&View"),
-                                           QStringLiteral("&Tools"), QStringLiteral("&Registers")},
-                                          QStringLiteral("System messages"),
-                                          {QStringLiteral("Customer"), QStringLiteral("Registration")},
-                                          QStringLiteral("&Password:"),
-                                          QStringLiteral("&OK"),
-                                          QStringLiteral("Configuration mode"),
-                                          QStringLiteral("The system must be restarted"),
-                                          QStringLiteral("&No")};
+                               << Amostra{
+                                      {QStringLiteral("&File"), QStringLiteral("&View"),
+                                       QStringLiteral("&Tools"), QStringLiteral("&Registers")},
+                                      QStringLiteral("System messages"),
+                                      {QStringLiteral("Customer"), QStringLiteral("Registration")},
+                                      QStringLiteral("&Password:"),
+                                      QStringLiteral("&OK"),
+                                      QStringLiteral("Configuration mode"),
+                                      QStringLiteral("The system must be restarted"),
+                                      QStringLiteral("&No")};
     }
 
     void janelasNoIdioma()
@@ -203,8 +203,8 @@ private slots:
                         if (atalhoColideNaTraducao(fontes.at(i), textos.at(i), fontes.at(j),
                                                    textos.at(j)))
                             colisoes << QStringLiteral("%1: \"%2\" / \"%3\" (\"%4\" / \"%5\")")
-                                            .arg(idioma, textos.at(i), textos.at(j),
-                                                 fontes.at(i), fontes.at(j));
+                                            .arg(idioma, textos.at(i), textos.at(j), fontes.at(i),
+                                                 fontes.at(j));
             }
         }
         QVERIFY2(colisoes.isEmpty(), qPrintable(colisoes.join(QLatin1Char('\n'))));

@@ -29,14 +29,14 @@ private slots:
         QTest::addColumn<QString>("botao");
         QTest::addColumn<QString>("teclas");
         QTest::newRow("espanhol, depois inglês")
-            << QStringList{QStringLiteral("es_AR"), QStringLiteral("en_GB")}
-            << QStringLiteral("OK") << QStringLiteral("Ctrl+Shift+9");
+            << QStringList{QStringLiteral("es_AR"), QStringLiteral("en_GB")} << QStringLiteral("OK")
+            << QStringLiteral("Ctrl+Shift+9");
         QTest::newRow("inglês, depois espanhol")
             << QStringList{QStringLiteral("en_GB"), QStringLiteral("es_AR")}
             << QStringLiteral("Aceptar") << QStringLiteral("Control+Mayúsculas+9");
         QTest::newRow("espanhol, depois português")
-            << QStringList{QStringLiteral("es_AR"), QStringLiteral("pt_BR")}
-            << QStringLiteral("OK") << QStringLiteral("Ctrl+Shift+9");
+            << QStringList{QStringLiteral("es_AR"), QStringLiteral("pt_BR")} << QStringLiteral("OK")
+            << QStringLiteral("Ctrl+Shift+9");
     }
 
     void textosDoQtSeguemOIdioma()
@@ -81,8 +81,7 @@ private slots:
             QTimer::singleShot(0, [codigo] { QCoreApplication::exit(codigo); });
             return janela;
         };
-        const int codigo
-            = LacoReinicio::executar(conf, settings, QLocale::c(), fabrica);
+        const int codigo = LacoReinicio::executar(conf, settings, QLocale::c(), fabrica);
         QCOMPARE(codigo, 7);
         QCOMPARE(criadas, 2);
         QCOMPARE(passadas, (QStringList{"en_GB/en_US", "es_AR/es_AR"}));

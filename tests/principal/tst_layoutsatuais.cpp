@@ -192,8 +192,9 @@ private slots:
         roteiro.passo(PLACA + QStringLiteral(" - Entrega"), [](QDialog *d) {
             // On a screen smaller than the form its fields scroll, inside the scroll area.
             QWidget *campos = d->findChild<QWidget *>(QStringLiteral("conteudoRolavel"));
-            const auto edicoes = (campos ? campos : d)->findChildren<QLineEdit *>(
-                QString(), Qt::FindDirectChildrenOnly);
+            const auto edicoes
+                = (campos ? campos : d)
+                      ->findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
             edicoes.at(1)->setText(QStringLiteral("ABC1234"));
             edicoes.at(2)->setText(QStringLiteral("150"));
             d->findChild<QDateEdit *>()->setDate(QDate(2024, 3, 5));

@@ -27,14 +27,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
-#include <QMenu>
-#include <QPushButton>
 #include <QSettings>
-#include <QStatusBar>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -305,7 +305,8 @@ private slots:
         janela->tabListaGrupos->setCurrentRow(0);
         QTRY_VERIFY(janela->tab_lista_veiculos->count() > 0
                     && janela->tab_lista_veiculos_grupo->count() > 0);
-        for (const QListWidget *lista : {janela->tab_lista_veiculos, janela->tab_lista_veiculos_grupo})
+        for (const QListWidget *lista :
+             {janela->tab_lista_veiculos, janela->tab_lista_veiculos_grupo})
             for (int i = 0; i < lista->count(); ++i) {
                 const QString texto = lista->item(i)->text();
                 QVERIFY2(placas.contains(texto.section(QStringLiteral(" - "), 0, 0)),
@@ -575,10 +576,10 @@ private:
         QFile preferencias(arquivo);
         if (!preferencias.open(QIODevice::WriteOnly))
             return opcoes;
-        preferencias.write(QJsonDocument(QJsonObject{{QStringLiteral("idioma"),
-                                                      IDIOMAS_DEMO.value(m_idioma)},
-                                                     {QStringLiteral("fuso"), QString()}})
-                               .toJson());
+        preferencias.write(
+            QJsonDocument(QJsonObject{{QStringLiteral("idioma"), IDIOMAS_DEMO.value(m_idioma)},
+                                      {QStringLiteral("fuso"), QString()}})
+                .toJson());
         return opcoes << QStringLiteral("--preferencias") << arquivo;
     }
 

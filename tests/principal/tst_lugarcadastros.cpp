@@ -22,9 +22,8 @@
 namespace {
 
 // The names every register below lists: the filter "Norte" shows two of the five.
-const QStringList NOMES{QStringLiteral("Centro"), QStringLiteral("Norte A"),
-                        QStringLiteral("Sul"), QStringLiteral("Norte B"),
-                        QStringLiteral("Leste")};
+const QStringList NOMES{QStringLiteral("Centro"), QStringLiteral("Norte A"), QStringLiteral("Sul"),
+                        QStringLiteral("Norte B"), QStringLiteral("Leste")};
 constexpr uint32_t PRIMEIRO_ID = 11;
 
 // A register under test: how it is made, and how its list is filled (first on opening, then
@@ -37,7 +36,7 @@ struct Cadastro
     QString filtro;
 };
 
-template<typename Janela>
+template <typename Janela>
 std::unique_ptr<QDialog> criar(cliConf &conf)
 {
     return std::make_unique<Janela>(nullptr, &conf);
@@ -50,31 +49,30 @@ QMap<QString, Cadastro> cadastros()
              {[](cliConf &conf) {
                   for (int i = 0; i < NOMES.size(); ++i)
                       conf.insPontoReferencia(dadosPontoReferencia(
-                          PRIMEIRO_ID + uint32_t(i), 0, NOMES.at(i), QString(), -23.5, -46.6,
-                          -23.6, -46.5, QString(), 0, QStringLiteral("op"), 0));
+                          PRIMEIRO_ID + uint32_t(i), 0, NOMES.at(i), QString(), -23.5, -46.6, -23.6,
+                          -46.5, QString(), 0, QStringLiteral("op"), 0));
                   return criar<frmCadPontoReferencia>(conf);
               },
               // What the store announces after a save.
               [](QDialog *, cliConf &conf) { emit conf.carregaPontosReferencia(); },
               QStringLiteral("lstPontos"), QStringLiteral("edtFiltro")});
-    c.insert(QStringLiteral("rotas"),
-             {[](cliConf &conf) {
-                  for (int i = 0; i < NOMES.size(); ++i)
-                      conf.insRota(PRIMEIRO_ID + uint32_t(i), NOMES.at(i), 100, 0, 2,
-                                   QStringLiteral("op"));
-                  return criar<frmCadRota>(conf);
-              },
-              [](QDialog *, cliConf &conf) { emit conf.carregaRotas(); },
-              QStringLiteral("lstRotas"), QStringLiteral("edtFiltro")});
-    c.insert(QStringLiteral("áreas"),
-             {[](cliConf &conf) {
-                  for (int i = 0; i < NOMES.size(); ++i)
-                      conf.insArea(PRIMEIRO_ID + uint32_t(i), NOMES.at(i), 3,
-                                   QStringLiteral("op"), QString(), 0, 0);
-                  return criar<frmCadArea>(conf);
-              },
-              [](QDialog *, cliConf &conf) { emit conf.carregaAreas(); },
-              QStringLiteral("lstAreas"), QStringLiteral("edtFiltro")});
+    c.insert(QStringLiteral("rotas"), {[](cliConf &conf) {
+                                           for (int i = 0; i < NOMES.size(); ++i)
+                                               conf.insRota(PRIMEIRO_ID + uint32_t(i), NOMES.at(i),
+                                                            100, 0, 2, QStringLiteral("op"));
+                                           return criar<frmCadRota>(conf);
+                                       },
+                                       [](QDialog *, cliConf &conf) { emit conf.carregaRotas(); },
+                                       QStringLiteral("lstRotas"), QStringLiteral("edtFiltro")});
+    c.insert(QStringLiteral("áreas"), {[](cliConf &conf) {
+                                           for (int i = 0; i < NOMES.size(); ++i)
+                                               conf.insArea(PRIMEIRO_ID + uint32_t(i), NOMES.at(i),
+                                                            3, QStringLiteral("op"), QString(), 0,
+                                                            0);
+                                           return criar<frmCadArea>(conf);
+                                       },
+                                       [](QDialog *, cliConf &conf) { emit conf.carregaAreas(); },
+                                       QStringLiteral("lstAreas"), QStringLiteral("edtFiltro")});
     c.insert(QStringLiteral("áreas QZT"),
              {[](cliConf &conf) {
                   for (int i = 0; i < NOMES.size(); ++i)

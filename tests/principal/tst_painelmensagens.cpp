@@ -1,3 +1,4 @@
+#include "areas/frmimpareamodelo.h"
 #include "monitor/tabelamonitor.h"
 #include "principal/frmmain.h"
 #include "principal/objetosjanela.h"
@@ -7,17 +8,15 @@
 #include "sessao/cliconf.h"
 #include "sessao/sessaocomloja.h"
 #include "suporte/executor.h"
-#include "suporte/htmlhostil.h"
-#include "areas/frmimpareamodelo.h"
 #include "suporte/gravadornotificacoes.h"
+#include "suporte/htmlhostil.h"
 #include "suporte/respondedordialogos.h"
-#include "widgets/documentohtmlseguro.h"
 #include "veiculo/frmveiculo.h"
+#include "widgets/documentohtmlseguro.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QTextDocument>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -27,6 +26,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -56,7 +56,7 @@ public:
     static QStringList esquemas()
     {
         return {QStringLiteral("file"), QStringLiteral("https"), QStringLiteral("http"),
-                QStringLiteral("smb"), QStringLiteral("data"), QStringLiteral("javascript")};
+                QStringLiteral("smb"),  QStringLiteral("data"),  QStringLiteral("javascript")};
     }
     DesktopFalso()
     {
@@ -410,14 +410,14 @@ private slots:
             documento.setHtml(mostrado);
         else
             documento.setPlainText(mostrado);
-        QVERIFY(documentoHtmlSeguro::dentroDosLimites(documento,
-                                                      documentoHtmlSeguro::LIMITES_ROTULO));
+        QVERIFY(
+            documentoHtmlSeguro::dentroDosLimites(documento, documentoHtmlSeguro::LIMITES_ROTULO));
         QVERIFY(documento.toPlainText().remove(QChar(0x200B)).contains(QStringLiteral("miolo")));
 
         m_janela->mensagemNova(html);
         const QTextDocument *painel = painel::de(*m_janela)->document();
-        QVERIFY(documentoHtmlSeguro::dentroDosLimites(*painel,
-                                                      documentoHtmlSeguro::LIMITES_DOCUMENTO));
+        QVERIFY(
+            documentoHtmlSeguro::dentroDosLimites(*painel, documentoHtmlSeguro::LIMITES_DOCUMENTO));
         QVERIFY(painel->toPlainText().remove(QChar(0x200B)).contains(QStringLiteral("miolo")));
     }
 
@@ -470,7 +470,8 @@ private slots:
             auto *rotulo
                 = caixa ? caixa->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")) : nullptr;
             QVERIFY(rotulo);
-            const QPoint ponto(rotulo->contentsRect().left() + 8, rotulo->contentsRect().center().y());
+            const QPoint ponto(rotulo->contentsRect().left() + 8,
+                               rotulo->contentsRect().center().y());
             QTest::mouseClick(rotulo, Qt::LeftButton, {}, ponto);
         });
         emit m_objetos->obj<comandos>()->novoEvento(8, dados);
@@ -502,12 +503,12 @@ private slots:
                 emit m_objetos->obj<comandos>()->novoEvento(
                     8, {QStringLiteral("P%1").arg(i), QStringLiteral("texto %1").arg(i)});
         }
-        const auto linhas = [this] {
-            return painel::de(*m_janela)->toPlainText().split(QLatin1Char('\n'));
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(m_respondedor->pendentes() == 0
-                                     || linhas().value(1).mid(9).startsWith(QStringLiteral("Mensagens")),
-                                 20000);
+        const auto linhas
+            = [this] { return painel::de(*m_janela)->toPlainText().split(QLatin1Char('\n')); };
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_respondedor->pendentes() == 0
+                || linhas().value(1).mid(9).startsWith(QStringLiteral("Mensagens")),
+            20000);
         QCOMPARE(m_respondedor->vistos().size(), LIMITE);
         for (int i = 0; i < LIMITE; ++i)
             QCOMPARE(m_respondedor->vistos().at(i).titulo, QStringLiteral("P%1").arg(i));
@@ -629,8 +630,8 @@ private slots:
             };
             // A row without a video shows nothing, and its cell holds nothing.
             if (caso.video.isEmpty() || caso.video == QLatin1String("0")) {
-                for (int papel : {int(Qt::DecorationRole), int(Qt::ToolTipRole),
-                                  int(Qt::UserRole), Qt::UserRole + 1})
+                for (int papel : {int(Qt::DecorationRole), int(Qt::ToolTipRole), int(Qt::UserRole),
+                                  Qt::UserRole + 1})
                     QVERIFY(!celula(papel).isValid());
                 continue;
             }
@@ -652,10 +653,10 @@ private slots:
             grade->insVeiculo(veiculo);
             // Vehicles 32 and 34 have a video.
             if (i % 2 == 1) {
-                m_conf->insOcorrencia(dadosOcorrencia(
-                    200 + i, veiculos.at(i), QString(), QString(), QString(),
-                    QStringLiteral("2024-01-01 00:00:00"), QString(), QString(), 0, QString(),
-                    QStringLiteral("v%1").arg(veiculos.at(i)), 4));
+                m_conf->insOcorrencia(
+                    dadosOcorrencia(200 + i, veiculos.at(i), QString(), QString(), QString(),
+                                    QStringLiteral("2024-01-01 00:00:00"), QString(), QString(), 0,
+                                    QString(), QStringLiteral("v%1").arg(veiculos.at(i)), 4));
             }
         }
         grade->sortByColumn(tabelaMonitor::ColVideo, Qt::AscendingOrder);

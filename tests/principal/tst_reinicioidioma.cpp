@@ -87,8 +87,8 @@ private slots:
             }
             return dona;
         };
-        const int codigo = LacoReinicio::executar(
-            conf, settings, QLocale(QStringLiteral("pt_BR")), fabrica);
+        const int codigo
+            = LacoReinicio::executar(conf, settings, QLocale(QStringLiteral("pt_BR")), fabrica);
         QCOMPARE(codigo, 0);
         QCOMPARE(passagens, 2);
         QCOMPARE(conf.getIdioma(), QStringLiteral("en_GB"));

@@ -152,8 +152,8 @@ private slots:
         QCOMPARE(notas->titulos(), (QStringList{QStringLiteral("Data"), QStringLiteral("Login"),
                                                 QStringLiteral("Nota")}));
         QCOMPARE(notas->rowCount(), 2);
-        QCOMPARE(notas->celulas(1), (QStringList{QStringLiteral("d2"), QStringLiteral("l2"),
-                                                 QStringLiteral("<n2>")}));
+        QCOMPARE(notas->celulas(1),
+                 (QStringList{QStringLiteral("d2"), QStringLiteral("l2"), QStringLiteral("<n2>")}));
 
         const std::unique_ptr<modeloRelatorio> mensagens = relatoriosGrade::mensagens(
             {QStringLiteral("d1")}, {QStringLiteral("m1"), QStringLiteral("m2")}, {});
@@ -169,10 +169,10 @@ private slots:
             {QStringLiteral("df"), QStringLiteral("df2")}, {901, 902, 903},
             {QStringLiteral("<Rota>"), QStringLiteral("R2")});
         QCOMPARE(operacao->rowCount(), 2);
-        QCOMPARE(operacao->celulas(0),
-                 (QStringList{QStringLiteral("ABC-1234"), QStringLiteral("li"),
-                              QStringLiteral("di"), QStringLiteral("lf"), QStringLiteral("df"),
-                              QStringLiteral("<Rota>")}));
+        QCOMPARE(
+            operacao->celulas(0),
+            (QStringList{QStringLiteral("ABC-1234"), QStringLiteral("li"), QStringLiteral("di"),
+                         QStringLiteral("lf"), QStringLiteral("df"), QStringLiteral("<Rota>")}));
         // An unknown vehicle has an empty plate; route ids are never shown.
         QCOMPARE(operacao->celulas(1).first(), QString());
         for (int linha = 0; linha < operacao->rowCount(); ++linha)
@@ -206,9 +206,9 @@ private slots:
             placas.append(operacao->celulas(linha).first());
         QCOMPARE(placas.size(), LINHAS);
         for (const int linha : {0, 1000, 2000})
-            QCOMPARE(placas.mid(linha, 4), (QStringList{QStringLiteral("PLC-1"),
-                                                       QStringLiteral("PLC-2"),
-                                                       QStringLiteral("PLC-3"), QString()}));
+            QCOMPARE(placas.mid(linha, 4),
+                     (QStringList{QStringLiteral("PLC-1"), QStringLiteral("PLC-2"),
+                                  QStringLiteral("PLC-3"), QString()}));
         QVERIFY2(rastreador.contar(QStringLiteral("from veiculo")) <= 201,
                  qPrintable(QString::number(rastreador.contar(QStringLiteral("from veiculo")))));
     }
@@ -228,8 +228,7 @@ private slots:
               + conf.getTextoUtcNaData(
                   QDateTime::fromString(QStringLiteral("02/01/2024 10:00:00"), formato))
               + QLatin1Char(')');
-        QCOMPARE(modelo->celulas(0), (QStringList{QStringLiteral("ana"),
-                                                  QStringLiteral("10.0.0.1"),
+        QCOMPARE(modelo->celulas(0), (QStringList{QStringLiteral("ana"), QStringLiteral("10.0.0.1"),
                                                   QStringLiteral("200.1.1.1"), esperado}));
     }
 
@@ -291,8 +290,10 @@ private slots:
         QCOMPARE(leitor.vistos.size(), 1);
         const Visto &visto = leitor.vistos.first();
         QCOMPARE(visto.titulo, QString::fromUtf8("Relatório de operação"));
-        QVERIFY2(!visto.deLado, qPrintable(QStringLiteral("%1x%2").arg(visto.tamanho.width())
-                                               .arg(visto.tamanho.height())));
+        QVERIFY2(
+            !visto.deLado,
+            qPrintable(
+                QStringLiteral("%1x%2").arg(visto.tamanho.width()).arg(visto.tamanho.height())));
     }
 
     void panicoTesteJanela()
@@ -372,8 +373,8 @@ private slots:
             ids.append(uint32_t(i + 1));
         }
         comandos *despachante = m_objetos->obj<comandos>();
-        const uint16_t ticket = m_conf->novoComando(uint16_t(relatorio), QVariant(),
-                                                    m_objetos->obj<tabelaMonitor>());
+        const uint16_t ticket
+            = m_conf->novoComando(uint16_t(relatorio), QVariant(), m_objetos->obj<tabelaMonitor>());
         LeitorRelatorio leitor;
         switch (relatorio) {
         case Comando::GetNotas:

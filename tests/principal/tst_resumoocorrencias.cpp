@@ -34,9 +34,9 @@ namespace {
 const QString LEITURA_AGRUPADA = QStringLiteral("GROUP BY ocoeventoconf, ocoeveoid");
 const QString TABELA = QStringLiteral("ocorrencia");
 // A rule's description longer than a summary's dock is wide.
-const QString DESCRICAO_LONGA = QStringLiteral(
-    "Velocidade^acima^de^noventa^km/h^na^rodovia^com^carga^perigosa^e^motorista^"
-    "sem^jornada^registrada^desde^o^inicio^do^turno");
+const QString DESCRICAO_LONGA
+    = QStringLiteral("Velocidade^acima^de^noventa^km/h^na^rodovia^com^carga^perigosa^e^motorista^"
+                     "sem^jornada^registrada^desde^o^inicio^do^turno");
 
 QString u(const char *texto)
 {
@@ -434,7 +434,7 @@ private slots:
 
     void entradasEm1024_data()
     {
-        QTest::addColumn<int>("pontos"); // the font's size; 0 for the offscreen screen's own
+        QTest::addColumn<int>("pontos");   // the font's size; 0 for the offscreen screen's own
         QTest::addColumn<int>("entradas"); // the least the alert summary shows whole
         // Qt's font on an X desktop without a desktop environment's theme, the screenshots'.
         QTest::newRow("desktop font") << 9 << 9;
@@ -460,8 +460,7 @@ private slots:
         m_alertas = ObjetosJanela(m_janela.get(), m_conf.get()).lista("dockAlertas");
         QVERIFY(m_alertas);
         for (uint64_t i = 1; i <= 20; ++i)
-            m_conf->insOcorrencia(
-                ocorrencia(i, DESCRICAO_LONGA + QStringLiteral("^%1").arg(i), 6));
+            m_conf->insOcorrencia(ocorrencia(i, DESCRICAO_LONGA + QStringLiteral("^%1").arg(i), 6));
         m_janela->reconstruirResumoOcorrencias();
         m_janela->showNormal();
         const QMargins moldura = LimitadorJanelas::moldura(m_janela.get());

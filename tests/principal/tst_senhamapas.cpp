@@ -134,8 +134,8 @@ private slots:
         for (const char *nome : {"senhaAtual", "senhaNova", "senhaRepetida"}) {
             auto *campo = dialogo.findChild<QLineEdit *>(QLatin1String(nome));
             QVERIFY(campo);
-            const QChar mascara(campo->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter,
-                                                          nullptr, campo));
+            const QChar mascara(
+                campo->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, campo));
             const int texto = campo->fontMetrics().horizontalAdvance(QString(16, mascara));
             QVERIFY2(campo->width() > texto, qPrintable(QStringLiteral("%1: %2 px for %3 px")
                                                             .arg(QLatin1String(nome))

@@ -413,23 +413,23 @@ private slots:
                 = textos(m_janela->findChild<QMenu *>(QLatin1String(nome))->actions());
             return lista.replaceInStrings(QString(QChar(0x00AD)), QString());
         };
-        QCOMPARE(menu("menuExibir"),
-                 (QStringList{"&Arquivo", "&Exibir", "&Ferramentas", "&Filtro",
-                              "&Filtro de Colunas", "&Resumos", "", "&Colunas",
-                              "&Mapa do monitor", "&Mensagens",
-                              // The look and feel of the session names the notifications.
-                              u("&Notificações Vondreli"),
-                              "&Resumo de Alertas", "&Resumo de Macros", "&Resumo de Mensagens"}));
+        QCOMPARE(
+            menu("menuExibir"),
+            (QStringList{"&Arquivo", "&Exibir", "&Ferramentas", "&Filtro", "&Filtro de Colunas",
+                         "&Resumos", "", "&Colunas", "&Mapa do monitor", "&Mensagens",
+                         // The look and feel of the session names the notifications.
+                         u("&Notificações Vondreli"), "&Resumo de Alertas", "&Resumo de Macros",
+                         "&Resumo de Mensagens"}));
         QCOMPARE(menu("menuFerramentas"),
                  (QStringList{u("Configurar &ícone veículo"), "&Configurar sistema",
                               "&Janela de mapa", u("&Ver veículos no Google Earth")}));
-        QCOMPARE(menu("menuLogs"),
-                 (QStringList{u("De associação de Grupos de veículos"),
-                              u("De associação de veículos"),
-                              u("De configuração de restrição de condição e ação de alerta e "
-                                "ação embarcada"),
-                              u("De erro ao embarcar ação embarcada QZT"),
-                              u("De tempo de expiração de comando GPRS e satelital")}));
+        QCOMPARE(
+            menu("menuLogs"),
+            (QStringList{u("De associação de Grupos de veículos"), u("De associação de veículos"),
+                         u("De configuração de restrição de condição e ação de alerta e "
+                           "ação embarcada"),
+                         u("De erro ao embarcar ação embarcada QZT"),
+                         u("De tempo de expiração de comando GPRS e satelital")}));
     }
 
     // report(x) opens a third connection and attaches it to the session with the session id

@@ -127,14 +127,19 @@ private slots:
         // Empty: the register's own title.
         QTest::addColumn<QString>("titulo");
         QTest::addColumn<bool>("principal");
-        QTest::newRow("rota, eventos") << "frmCadRota" << "btnExcluir" << QString() << false;
-        QTest::newRow("rota, principal") << "frmCadRota" << "btnExcluir" << QString() << true;
+        QTest::newRow("rota, eventos") << "frmCadRota"
+                                       << "btnExcluir" << QString() << false;
+        QTest::newRow("rota, principal") << "frmCadRota"
+                                         << "btnExcluir" << QString() << true;
         QTest::newRow("raio das rotas")
-            << "frmCadRota" << "btnImportarVarias" << QStringLiteral("Raio das rotas") << false;
-        QTest::newRow("área") << "frmCadArea" << "btnExcluir" << QString() << false;
-        QTest::newRow("ponto de referência")
-            << "frmCadPontoReferencia" << "btnExcluir" << QString() << true;
-        QTest::newRow("área QZT") << "frmCadAreaQzt" << "btnExcluir" << QString() << false;
+            << "frmCadRota"
+            << "btnImportarVarias" << QStringLiteral("Raio das rotas") << false;
+        QTest::newRow("área") << "frmCadArea"
+                              << "btnExcluir" << QString() << false;
+        QTest::newRow("ponto de referência") << "frmCadPontoReferencia"
+                                             << "btnExcluir" << QString() << true;
+        QTest::newRow("área QZT") << "frmCadAreaQzt"
+                                  << "btnExcluir" << QString() << false;
     }
 
     // The connection goes while a register of a separate map window asks something: the
@@ -158,8 +163,9 @@ private slots:
             titulo = janelaCadastro->windowTitle();
 
         const auto logins = m_servidor.pacotes(QStringLiteral("L"), 1);
-        const int conexao
-            = logins.at(logins.size() - (principal ? 2 : 1)).value(QStringLiteral("conexao")).toInt();
+        const int conexao = logins.at(logins.size() - (principal ? 2 : 1))
+                                .value(QStringLiteral("conexao"))
+                                .toInt();
         const QString falha = principal ? QStringLiteral("Falha na conexão.")
                                         : QStringLiteral("Falha na segunda conexão.");
         const int falhasAntes = painel::linhas(*m_janela).count(falha);
@@ -173,8 +179,7 @@ private slots:
             QVERIFY(m_servidor.comando({{QStringLiteral("cmd"), QStringLiteral("fechar")},
                                         {QStringLiteral("conexao"), conexao}}));
             perdida = QTest::qWaitFor(
-                [this] { return m_janela->estadoLogin() == frmMain::Deslogado; },
-                ESPERA_LOGIN_MS);
+                [this] { return m_janela->estadoLogin() == frmMain::Deslogado; }, ESPERA_LOGIN_MS);
         });
         acionar->click();
 
@@ -201,8 +206,8 @@ private slots:
             << int(ErroDaImportacao) << QStringLiteral("Erro na importação") << false;
         QTest::newRow("erro da importação, principal")
             << int(ErroDaImportacao) << QStringLiteral("Erro na importação") << true;
-        QTest::newRow("ajuda da rota") << int(AjudaDaRota) << QStringLiteral("Criar arquivo KML")
-                                       << true;
+        QTest::newRow("ajuda da rota")
+            << int(AjudaDaRota) << QStringLiteral("Criar arquivo KML") << true;
         QTest::newRow("área do mapa") << int(AreaDoMapa) << QStringLiteral("Erro") << false;
         QTest::newRow("arquivo da importação, eventos")
             << int(ArquivoDaImportacao) << QStringLiteral("Escolha o arquivo") << false;
@@ -226,8 +231,7 @@ private slots:
         auto *cadastro = janelaMapa->findChild<frmCadRota *>();
         auto *mapa = janelaMapa->findChild<sMapa *>();
         QVERIFY(cadastro && mapa);
-        const QPointer<QWidget> dono
-            = caso == AreaDoMapa ? static_cast<QWidget *>(mapa) : cadastro;
+        const QPointer<QWidget> dono = caso == AreaDoMapa ? static_cast<QWidget *>(mapa) : cadastro;
         if (principal)
             m_respondedor.responder(TITULO_FALHA, QStringLiteral("OK"));
         std::function<void()> acionar;
@@ -269,8 +273,9 @@ private slots:
         }
 
         const auto logins = m_servidor.pacotes(QStringLiteral("L"), 1);
-        const int conexao
-            = logins.at(logins.size() - (principal ? 2 : 1)).value(QStringLiteral("conexao")).toInt();
+        const int conexao = logins.at(logins.size() - (principal ? 2 : 1))
+                                .value(QStringLiteral("conexao"))
+                                .toInt();
         // The loss reaches the client inside the box's own loop, as it does at the desk, with
         // nothing of the test waiting inside it; no button of the box is ever pressed.
         RespondedorDialogos pergunta;

@@ -411,8 +411,8 @@ private slots:
                 for (const QLineEdit *filtro : areaFiltros->findChildren<QLineEdit *>()) {
                     const int coluna = filtro->property("INDICE").toInt();
                     const int x = cabecalho->sectionViewportPosition(coluna);
-                    if (cabecalho->isSectionHidden(coluna) || x + cabecalho->sectionSize(coluna) <= 0
-                        || x >= cabecalho->width())
+                    if (cabecalho->isSectionHidden(coluna)
+                        || x + cabecalho->sectionSize(coluna) <= 0 || x >= cabecalho->width())
                         continue;
                     ++emVista;
                     const int esperado = cabecalho->mapTo(&janela, QPoint(x, 0)).x();
@@ -831,7 +831,7 @@ private slots:
     void mapaLegivelComOitoLinhasNaGrade_data()
     {
         QTest::addColumn<QSize>("tela");
-        QTest::addColumn<int>("pontos"); // the font's size; 0 for the offscreen screen's own
+        QTest::addColumn<int>("pontos");   // the font's size; 0 for the offscreen screen's own
         QTest::addColumn<QSize>("figura"); // the least picture expected
         // Qt's font on an X desktop without a desktop environment's theme, the screenshots'.
         QTest::newRow("1280x800") << QSize(1280, 800) << 9 << QSize(480, 290);

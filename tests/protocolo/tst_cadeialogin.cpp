@@ -514,29 +514,31 @@ void TesteCadeiaLogin::respostasNaoPedidasNaoMovemACadeia()
     QVERIFY(conexao);
     const uint16_t outro = m_chicote->conf.novoComando(Comando::GetListaMotoristas, {}, this);
     QByteArray pacotes = hexa("41 01 00 00 00 08 00 02 00 63 00 01 00 00 02 08 00")
-                         + QByteArray(8, 1) + hexa("03 08 00") + QByteArray(8, 1)
-                         + hexa("04 08 00") + QByteArray(8, 1)
-                         + hexa("05 04 00 01 00 00 00 06 04 00 01 00 00 00") + hexa("07 10 00")
-                         + QByteArray(16, 7);
+                         + QByteArray(8, 1) + hexa("03 08 00") + QByteArray(8, 1) + hexa("04 08 00")
+                         + QByteArray(8, 1) + hexa("05 04 00 01 00 00 00 06 04 00 01 00 00 00")
+                         + hexa("07 10 00") + QByteArray(16, 7);
     // One vehicle in one chunk: had the list been taken, the table would hold 501 alone.
     const QByteArray array = hexa("01 00 02 00 01 00 01 00 04 00") + le32(501);
     const QByteArray umVeiculo = hexa("01 00") + le16(uint16_t(array.size())) + array;
-    for (const int codigo : {Comando::GetClientesFrame, Comando::GetAtuadores,
-                             Comando::GetVeiculos, Comando::GetLastVeiculos,
-                             Comando::GetOcorrenciasPendentes, Comando::GetRelatorios2}) {
+    for (const int codigo :
+         {Comando::GetClientesFrame, Comando::GetAtuadores, Comando::GetVeiculos,
+          Comando::GetLastVeiculos, Comando::GetOcorrenciasPendentes, Comando::GetRelatorios2}) {
         for (const uint16_t t : {outro, uint16_t(outro + 100)})
             pacotes += 'A' + le16(uint16_t(codigo)) + le16(t)
                        + (codigo == Comando::GetVeiculos ? umVeiculo : hexa("00"));
     }
-    pacotes += 'A' + le16(Comando::GetAutorizacaoChat) + le16(outro) + hexa("01 00 04 00 01 00 00 00");
+    pacotes
+        += 'A' + le16(Comando::GetAutorizacaoChat) + le16(outro) + hexa("01 00 04 00 01 00 00 00");
 
     QSignalSpy progresso(m_chicote->cmd.get(), &comandos::loginProgresso);
     QSignalSpy aceito(m_chicote->cmd.get(), &comandos::loginAceito);
     QSignalSpy logado(m_chicote->cmd.get(), &comandos::logado);
-    const QList<void (comandos::*)(QObject *)> passos{
-        &comandos::loginClientesOk, &comandos::loginAtuadoresOk, &comandos::loginVeiculosOk,
-        &comandos::loginLastVeiculosOk, &comandos::loginOcorrenciasPendentesOk,
-        &comandos::loginAutorizacaoChat};
+    const QList<void (comandos::*)(QObject *)> passos{&comandos::loginClientesOk,
+                                                      &comandos::loginAtuadoresOk,
+                                                      &comandos::loginVeiculosOk,
+                                                      &comandos::loginLastVeiculosOk,
+                                                      &comandos::loginOcorrenciasPendentesOk,
+                                                      &comandos::loginAutorizacaoChat};
     std::vector<std::unique_ptr<QSignalSpy>> espioes;
     for (const auto passo : passos)
         espioes.push_back(std::make_unique<QSignalSpy>(m_chicote->cmd.get(), passo));

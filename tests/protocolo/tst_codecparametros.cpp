@@ -215,8 +215,7 @@ void TesteCodecParametros::leituraDeBloco_data()
     QTest::newRow("valor curto guarda só seus bytes")
         << hexa("01 00 01 00 07") << 1 << 1 << QList<int>{int(0xFFFFFF07)};
     QTest::newRow("id repetido guarda de novo no mesmo destino")
-        << hexa("02 01 04 00 0A 00 00 00 01 04 00 0B 00 00 00") << 3 << 2
-        << QList<int>{-1, 11, -1};
+        << hexa("02 01 04 00 0A 00 00 00 01 04 00 0B 00 00 00") << 3 << 2 << QList<int>{-1, 11, -1};
     QTest::newRow("primeiro id além do zero")
         << hexa("01 02 04 00 0C 00 00 00") << 3 << 1 << QList<int>{-1, -1, 12};
     QTest::newRow("depois de derrubar, nem o id seguinte volta")

@@ -757,9 +757,8 @@ void TesteComandos::recusaTraduzidaDoCodigo220_data()
     // The server's bytes are Latin-1, accented keys included.
     QTest::newRow("acentuado fora do catálogo")
         << QByteArray("Sequ\xEAncia inv\xE1lida") << QStringLiteral("Sequência inválida");
-    QTest::newRow("acentuado do catálogo")
-        << QByteArray("Arquivo de sequ\xEAncia inv\xE1lido")
-        << QStringLiteral("Invalid sequence file");
+    QTest::newRow("acentuado do catálogo") << QByteArray("Arquivo de sequ\xEAncia inv\xE1lido")
+                                           << QStringLiteral("Invalid sequence file");
 }
 
 void TesteComandos::recusaTraduzidaDoCodigo220()

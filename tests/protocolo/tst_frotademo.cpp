@@ -223,10 +223,9 @@ private slots:
         QSignalSpy pontos(chicote.cmd.get(), &comandos::getPontosReferenciaOk);
         principal->inserirPontoReferencia(this, QStringLiteral("Doca nova"), QString(), -23.55,
                                           -46.63, -23.56, -46.62, QString(), 0);
-        principal->inserirArea(this, QStringLiteral("Pátio novo"),
-                               {ponto(-46.63, -23.55), ponto(-46.62, -23.55),
-                                ponto(-46.62, -23.56)},
-                               false, 0);
+        principal->inserirArea(
+            this, QStringLiteral("Pátio novo"),
+            {ponto(-46.63, -23.55), ponto(-46.62, -23.55), ponto(-46.62, -23.56)}, false, 0);
         principal->inserirEvento(this, QStringLiteral("246 E 1"), QStringLiteral("240 S 1"));
         // Answers leave in the order of the requests: the last list read, all are.
         principal->getEventosEntidade(this);
@@ -299,8 +298,8 @@ private slots:
                 continue;
             ++comHora;
             const int anunciada = achada.captured(1).toInt() * 60 + achada.captured(2).toInt();
-            const int faltam = (anunciada - (agora.hour() * 60 + agora.minute()) + 24 * 60)
-                               % (24 * 60);
+            const int faltam
+                = (anunciada - (agora.hour() * 60 + agora.minute()) + 24 * 60) % (24 * 60);
             QVERIFY2(faltam > 0 && faltam <= 8 * 60, qPrintable(texto));
         }
         QCOMPARE(comHora, 2);
@@ -437,17 +436,16 @@ private slots:
         QSignalSpy recusas(chicote.cmd.get(), &comandos::comandoRecusado);
         chicote.principal->getPontosReferencia(this);
         chicote.principal->getMotoristas(this);
-        QTRY_VERIFY_WITH_TIMEOUT(pontos.count() + motoristas.count() + recusas.count() >= 2,
-                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(pontos.count() + motoristas.count() + recusas.count() >= 2, 20000);
         QCOMPARE(recusas.count(), 0);
         QVERIFY(chicote.contar(QStringLiteral("ponto_referencia")) > 0);
         QVERIFY(!motoristas.at(0).at(1).value<QList<QStringList>>().isEmpty());
     }
+
 private:
     // A session of "demo" on a demo fleet of three vehicles, once its events connection has
     // logged in too: the server then knows where to tell the operators.
-    static void entrarComEventos(simuladorServidor &servidor,
-                                 std::unique_ptr<chicoteLogin> &sessao)
+    static void entrarComEventos(simuladorServidor &servidor, std::unique_ptr<chicoteLogin> &sessao)
     {
         QVERIFY(servidor.iniciar({QStringLiteral("--frota"), QStringLiteral("3")}));
         sessao = std::make_unique<chicoteLogin>(servidor.porta());

@@ -20,14 +20,15 @@ namespace {
 QByteArray elementoOcorrencia(uint64_t ocooid, uint32_t veioid, const QByteArray &configuracao)
 {
     return blocoEmOrdem({numero(ocooid), numero(veioid), configuracao, "evento",
-                  latin1(QStringLiteral("ação")), "2024-05-10 10:00:00", "", "",
-                  numero<uint32_t>(1), "vídeo-1", numero<uint32_t>(4)});
+                         latin1(QStringLiteral("ação")), "2024-05-10 10:00:00", "", "",
+                         numero<uint32_t>(1), "vídeo-1", numero<uint32_t>(4)});
 }
 
 QByteArray elementoNotificacao(int32_t id, const QByteArray &data, const QByteArray &conclusao)
 {
     return blocoEmOrdem({numero(id), numero<int32_t>(2), latin1(QStringLiteral("Manutenção")),
-                  latin1(QStringLiteral("Troca de óleo")), data, conclusao, "fulano", "ABC1D23"});
+                         latin1(QStringLiteral("Troca de óleo")), data, conclusao, "fulano",
+                         "ABC1D23"});
 }
 
 } // namespace
@@ -110,7 +111,7 @@ void TesteOcorrenciasNotificacoes::janelaDasPendentesNaZonaDoServidor()
     m_chicote->principal->getOcorrenciasPendentes(this);
     const QByteArray esperado = cabecalho('C', Comando::GetOcorrenciasPendentes, 0)
                                 + blocoEmOrdem({numero<uint32_t>(2), numero<uint32_t>(10),
-                                         "2024-05-10 08:00:00", "2024-05-10 14:00:00"});
+                                                "2024-05-10 08:00:00", "2024-05-10 14:00:00"});
     QCOMPARE(comoHexa(m_par->receber(esperado.size())), comoHexa(esperado));
 }
 
@@ -119,9 +120,10 @@ void TesteOcorrenciasNotificacoes::primeiraCargaSegueACadeia()
     m_chicote->conf.insOcorrencia(dadosOcorrencia(1, 1, "x", "", "", "", "", "", 0, "", "", 0));
     QSignalSpy segue(m_chicote->cmd.get(), &comandos::loginOcorrenciasPendentesOk);
     QSignalSpy carga(&m_chicote->conf, &cliConf::sigInsOcorrenciasCargaInicial);
-    responder(cabecalho('A', Comando::GetOcorrenciasPendentes, pedirOcorrencias())
-              + listaDeBlocos({{elementoOcorrencia(7, 3, "7 A|macro|x"),
-                        elementoOcorrencia(8, 3, latin1(QStringLiteral("56 Porta|baú")))}}));
+    responder(
+        cabecalho('A', Comando::GetOcorrenciasPendentes, pedirOcorrencias())
+        + listaDeBlocos({{elementoOcorrencia(7, 3, "7 A|macro|x"),
+                          elementoOcorrencia(8, 3, latin1(QStringLiteral("56 Porta|baú")))}}));
     QCOMPARE(segue.count(), 1);
     QCOMPARE(carga.count(), 1);
     QCOMPARE(m_chicote->contar("ocorrencia"), 2);
@@ -138,7 +140,8 @@ void TesteOcorrenciasNotificacoes::primeiraCargaSegueACadeia()
 
     // Empty, the first answer still empties the table and goes on.
     m_chicote->conf.setOcorrenciasCarregadas(false);
-    responder(cabecalho('A', Comando::GetOcorrenciasPendentes, pedirOcorrencias()) + listaDeBlocos({}));
+    responder(cabecalho('A', Comando::GetOcorrenciasPendentes, pedirOcorrencias())
+              + listaDeBlocos({}));
     QCOMPARE(segue.count(), 2);
     QCOMPARE(m_chicote->contar("ocorrencia"), 0);
 }
@@ -150,8 +153,9 @@ void TesteOcorrenciasNotificacoes::segundaCargaSubstituiUmAUm()
     QSignalSpy segue(m_chicote->cmd.get(), &comandos::loginOcorrenciasPendentesOk);
     QSignalSpy atualizar(m_chicote->cmd.get(), &comandos::requestUpdateOccurrences);
     QSignalSpy uma(&m_chicote->conf, &cliConf::sigInsOcorrencia);
-    responder(cabecalho('A', Comando::GetOcorrenciasPendentes, pedirOcorrencias())
-              + listaDeBlocos({{elementoOcorrencia(7, 3, "7 A")}, {elementoOcorrencia(9, 4, "8 B")}}));
+    responder(
+        cabecalho('A', Comando::GetOcorrenciasPendentes, pedirOcorrencias())
+        + listaDeBlocos({{elementoOcorrencia(7, 3, "7 A")}, {elementoOcorrencia(9, 4, "8 B")}}));
     QCOMPARE(segue.count(), 0);
     QCOMPARE(atualizar.count(), 1);
     QCOMPARE(uma.count(), 2);
@@ -183,7 +187,7 @@ void TesteOcorrenciasNotificacoes::naoConcluidasEmModoConfiguracaoLeemALista()
     // The packet after the dropped list must be read from its start.
     responder(cabecalho('A', Comando::GetNotificacaoKorvanNaoConcluidas, 1)
               + listaDeBlocos({{elementoNotificacao(1, "10-05-2024 14:00:00", "")},
-                       {elementoNotificacao(2, "10-05-2024 15:00:00", "")}})
+                               {elementoNotificacao(2, "10-05-2024 15:00:00", "")}})
               + cabecalho('A', Comando::GetContexto, 2) + blocoEmOrdem({numero<uint16_t>(3)}));
     QCOMPARE(notificacoes.count(), 0);
     QCOMPARE(contexto.count(), 1);
@@ -193,9 +197,10 @@ void TesteOcorrenciasNotificacoes::naoConcluidasEmModoConfiguracaoLeemALista()
 void TesteOcorrenciasNotificacoes::naoConcluidasNaZonaDaSessao()
 {
     QSignalSpy notificacoes(m_chicote->cmd.get(), &comandos::insereNotificacoesKorvan);
-    responder(cabecalho('A', Comando::GetNotificacaoKorvanNaoConcluidas, 1)
-              + listaDeBlocos({{elementoNotificacao(1, "10-05-2024 14:00:00", "")},
-                       {elementoNotificacao(2, "10-05-2024 15:00:00", "10-05-2024 16:30:00")}}));
+    responder(
+        cabecalho('A', Comando::GetNotificacaoKorvanNaoConcluidas, 1)
+        + listaDeBlocos({{elementoNotificacao(1, "10-05-2024 14:00:00", "")},
+                         {elementoNotificacao(2, "10-05-2024 15:00:00", "10-05-2024 16:30:00")}}));
     QCOMPARE(notificacoes.count(), 1);
     const auto lista = notificacoes.at(0).at(0).value<QList<notificacaoKorvan>>();
     QCOMPARE(lista.size(), 2);
@@ -219,7 +224,7 @@ void TesteOcorrenciasNotificacoes::historicoDeNotificacoes()
     QCOMPARE(comoHexa(m_par->receber(pedido.size())), comoHexa(pedido));
     responder(cabecalho('A', Comando::GetNotificacaoKorvan, 0)
               + listaDeBlocos({{elementoNotificacao(4, "10-05-2024 14:00:00", ""),
-                        blocoEmOrdem({numero<int32_t>(5)})}}));
+                                blocoEmOrdem({numero<int32_t>(5)})}}));
     QCOMPARE(uma.count(), 2);
     // The second element carries only its id: nothing of the first is kept.
     const notificacaoKorvan segunda = uma.at(1).at(0).value<notificacaoKorvan>();
@@ -235,12 +240,13 @@ void TesteOcorrenciasNotificacoes::permissaoNegadaNaoEnvia_data()
     QTest::addColumn<uint64_t>("bit");
     QTest::addColumn<QByteArray>("esperado");
     QTest::newRow("last") << 0 << uint64_t(0x80)
-                          << cabecalho('C', Comando::Last, 0) + blocoEmOrdem({numero<uint32_t>(42)});
+                          << cabecalho('C', Comando::Last, 0)
+                                 + blocoEmOrdem({numero<uint32_t>(42)});
     QTest::newRow("iniOperacao") << 1 << uint64_t(0x2)
                                  << cabecalho('C', Comando::IniOperacao, 0)
                                         + blocoEmOrdem({numero<uint32_t>(42), numero<uint32_t>(3),
-                                                 numero<uint32_t>(4),
-                                                 latin1(QStringLiteral("Operação"))});
+                                                        numero<uint32_t>(4),
+                                                        latin1(QStringLiteral("Operação"))});
     QTest::newRow("iniOperacaoDlx")
         << 2 << uint64_t(0x2)
         << cabecalho('C', Comando::IniOperacao, 0)
@@ -296,8 +302,8 @@ void TesteOcorrenciasNotificacoes::pedidosByteAByte()
     c.concluirNotificacoes(this, 17);
     const QByteArray esperado
         = cabecalho('C', Comando::AtualizarOcorrencias, 0)
-          + blocoEmOrdem({numero<uint64_t>(9000000001ull), numero<uint32_t>(4), numero<uint32_t>(42), "O",
-                   "4 Comando expirado"})
+          + blocoEmOrdem({numero<uint64_t>(9000000001ull), numero<uint32_t>(4),
+                          numero<uint32_t>(42), "O", "4 Comando expirado"})
           + cabecalho('C', Comando::GetNotificacaoKorvanNaoConcluidas, 1) + hexa("01 00 00 00")
           + cabecalho('C', Comando::ConcluirNotificacoes, 2) + blocoEmOrdem({numero<uint32_t>(17)});
     QCOMPARE(comoHexa(m_par->receber(esperado.size())), comoHexa(esperado));
@@ -312,36 +318,36 @@ void TesteOcorrenciasNotificacoes::relatorioDePosicoes()
                                             QStringLiteral("2024-05-10 14:00:00"), 50);
     const QByteArray pedido = cabecalho('C', Comando::RelatorioPosicoes, 0)
                               + blocoEmOrdem({numero<uint32_t>(42), QByteArray(511, '1'),
-                                       "2024-05-10 14:00:00", numero<uint16_t>(50)});
+                                              "2024-05-10 14:00:00", numero<uint16_t>(50)});
     QCOMPARE(comoHexa(m_par->receber(pedido.size())), comoHexa(pedido));
 
     QSignalSpy aceito(m_chicote->cmd.get(), &comandos::comandoAceito);
     const QByteArray linha = blocoEmOrdem({"2024-05-10 13:00:00",
-                                    numero<uint8_t>(80),
-                                    numero<uint8_t>(1),
-                                    numero<uint8_t>(0),
-                                    numero<uint8_t>(90),
-                                    real(-23.5),
-                                    real(-46.6),
-                                    "SP",
-                                    latin1(QStringLiteral("São Paulo")),
-                                    "Avenida Paulista",
-                                    "Bela Vista",
-                                    numero<uint16_t>(1500),
-                                    numero<uint8_t>(9),
-                                    numero<uint8_t>(0),
-                                    numero<uint8_t>(1),
-                                    numero<uint16_t>(1800),
-                                    "Base",
-                                    numero<uint32_t>(123456),
-                                    numero<uint32_t>(0),
-                                    numero<uint32_t>(0),
-                                    "12.6",
-                                    "1",
-                                    numero<uint32_t>(0),
-                                    "21",
-                                    "22",
-                                    "23"});
+                                           numero<uint8_t>(80),
+                                           numero<uint8_t>(1),
+                                           numero<uint8_t>(0),
+                                           numero<uint8_t>(90),
+                                           real(-23.5),
+                                           real(-46.6),
+                                           "SP",
+                                           latin1(QStringLiteral("São Paulo")),
+                                           "Avenida Paulista",
+                                           "Bela Vista",
+                                           numero<uint16_t>(1500),
+                                           numero<uint8_t>(9),
+                                           numero<uint8_t>(0),
+                                           numero<uint8_t>(1),
+                                           numero<uint16_t>(1800),
+                                           "Base",
+                                           numero<uint32_t>(123456),
+                                           numero<uint32_t>(0),
+                                           numero<uint32_t>(0),
+                                           "12.6",
+                                           "1",
+                                           numero<uint32_t>(0),
+                                           "21",
+                                           "22",
+                                           "23"});
     responder(cabecalho('A', Comando::RelatorioPosicoes, 0)
               + listaDeBlocos({{linha, blocoEmOrdem({"2024-05-10 13:01:00"})}}));
     QCOMPARE(aceito.at(0).at(0).value<uint16_t>(), uint16_t(Comando::RelatorioPosicoes));

@@ -175,14 +175,17 @@ void TesteRequisicoesAreas::limitesDoPacote()
     QFETCH(int, tamanho);
     switch (caso) {
     case 32:
-        m_cliente->inserirArea(this, QStringLiteral("A"), tst_requisicoesareas::vertices(vertices), false, 0);
+        m_cliente->inserirArea(this, QStringLiteral("A"), tst_requisicoesareas::vertices(vertices),
+                               false, 0);
         break;
     case 33:
-        m_cliente->atualizarArea(this, 9, QStringLiteral("A"), tst_requisicoesareas::vertices(vertices), false, 0);
+        m_cliente->atualizarArea(this, 9, QStringLiteral("A"),
+                                 tst_requisicoesareas::vertices(vertices), false, 0);
         break;
     case 416:
         m_cliente->inserirAtualizarAreaComDescricao(this, 0, QStringLiteral("A"), QString(),
-                                                    tst_requisicoesareas::vertices(vertices), false, 0);
+                                                    tst_requisicoesareas::vertices(vertices), false,
+                                                    0);
         break;
     default:
         m_cliente->inserirArea(this, QString(vertices, QLatin1Char('a')), {}, false, 0);

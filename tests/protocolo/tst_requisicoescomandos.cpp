@@ -615,10 +615,12 @@ void TesteRequisicoesComandos::pacoteAlemDoLimiteAvisaOOperador_data()
         << 0 << QStringLiteral("O grupo tem 100001 pontos, acima de 100000: nada foi enviado.");
     QTest::newRow("pontos e áreas de um grupo do rotograma")
         << 1
-        << QStringLiteral("Associação de pontos e áreas a grupo de rotograma falado: a requisição não cabe em um pacote. Nada foi enviado.");
+        << QStringLiteral(
+               "Associação de pontos e áreas a grupo de rotograma falado: a requisição não cabe em um pacote. Nada foi enviado.");
     QTest::newRow("pontos e áreas além do próprio array")
         << 2
-        << QStringLiteral("Associação de pontos e áreas a grupo de rotograma falado: a requisição não cabe em um pacote. Nada foi enviado.");
+        << QStringLiteral(
+               "Associação de pontos e áreas a grupo de rotograma falado: a requisição não cabe em um pacote. Nada foi enviado.");
 }
 
 // The other requests whose contents can pass what one request carries: nothing goes out, and

@@ -203,8 +203,7 @@ const QList<CasoTempoDirecao> &casos()
          hexa("43 BC 01 07 00 01 00 04 00 09 00 00 00"), QVariantList{9}},
         {"insertGrupoRegra: regra, depois o grupo",
          [](tcpClient &c, QObject *s) { c.insertGrupoRegra(s, 9, 4); },
-         hexa("43 BD 01 07 00 02 00 04 00 09 00 00 00 01 04 00 04 00 00 00"),
-         QVariantList{9, 4}},
+         hexa("43 BD 01 07 00 02 00 04 00 09 00 00 00 01 04 00 04 00 00 00"), QVariantList{9, 4}},
     };
     return lista;
 }

@@ -227,8 +227,8 @@ void TesteRespostasMapa::imagemCustosaNaoTravaOLaco_data()
     QTest::newRow("JPEG progressivo de 64 varreduras")
         << jpegProgressivo(QSize(2048, 2048), 64) << QSize(2048, 2048);
     // Ten seconds of decoding on the event loop, refused on the bytes alone.
-    QTest::newRow("JPEG de 20.000 varreduras") << jpegProgressivo(QSize(2048, 2048), 20000)
-                                               << QSize();
+    QTest::newRow("JPEG de 20.000 varreduras")
+        << jpegProgressivo(QSize(2048, 2048), 20000) << QSize();
     QTest::newRow("PNG de 16 bits entrelaçado") << pngEntrelacado16(QSize(2048, 2048)) << QSize();
 }
 

@@ -486,8 +486,8 @@ void TesteRespostasRelatorios::pdfTentaDeNovoEGrava()
     QCOMPARE(m_perguntas.size(), 2);
     QCOMPARE(m_dialogos.size(), 3);
     // Each new dialog starts at the name chosen last, with its extension.
-    QCOMPARE(m_dialogos.at(1), TITULO_SALVAR + QLatin1Char('|') + inexistente
-                                   + QStringLiteral(".pdf|pdf (*.pdf)"));
+    QCOMPARE(m_dialogos.at(1),
+             TITULO_SALVAR + QLatin1Char('|') + inexistente + QStringLiteral(".pdf|pdf (*.pdf)"));
     QCOMPARE(lerArquivo(caminho), QByteArray("%PDF-1.4\n"));
     QCOMPARE(evento.count(), 1);
 }
@@ -649,7 +649,8 @@ void TesteRespostasRelatorios::comprimidoAlemDoLimitePerdeOFluxo()
 void TesteRespostasRelatorios::descomprimidoAlemDoLimiteDrenaOsBytes()
 {
     const uint16_t ticket = pedidoDownload(comandos::Pdf);
-    entregarInesperada(downloadRelatorio(ticket, comandos::LIMITE_RELATORIO + 1, comprimirRelatorio("abc")));
+    entregarInesperada(
+        downloadRelatorio(ticket, comandos::LIMITE_RELATORIO + 1, comprimirRelatorio("abc")));
     const auto vistas = m_caixas->tomar();
     QCOMPARE(vistas.size(), 1);
     QCOMPARE(vistas.at(0).titulo, QStringLiteral("Erro grave"));

@@ -96,8 +96,9 @@ void TesteRespostasRotas::rotasEmbarcadasEmDoisChunks()
             [&](QList<DadosRotas> *rotas) { recebidas.assign(rotas->begin(), rotas->end()); });
     entregar(resposta(
         460, ticket,
-        lista({{{U(0, 1), s(1, "Entrega S\xE9"), U(2, 250), u(3, 0x13), u(4, 1), U(5, 77), U(6, 9)}},
-               {{U(0, 2), s(1, "Coleta"), U(2, 300), u(3, 1), u(4, 0), U(5, 78), U(6, 0)}}})));
+        lista(
+            {{{U(0, 1), s(1, "Entrega S\xE9"), U(2, 250), u(3, 0x13), u(4, 1), U(5, 77), U(6, 9)}},
+             {{U(0, 2), s(1, "Coleta"), U(2, 300), u(3, 1), u(4, 0), U(5, 78), U(6, 0)}}})));
     QCOMPARE(recebidas.size(), size_t(2));
     QCOMPARE(recebidas[0].idRota, 1u);
     QCOMPARE(QByteArray(recebidas[0].rtenome), QByteArray("Entrega S\xE9"));

@@ -82,14 +82,16 @@ void TesteServicosSessao::pedidosByteAByte_data()
         << 1 << cabecalho('C', Comando::GetVeiculosGerenciadora, 0) + vazio;
     QTest::newRow("getListaIdiomas") << 2 << cabecalho('C', Comando::GetListaIdiomas, 0) + vazio;
     QTest::newRow("registraLogout") << 3 << cabecalho('C', Comando::RegistraLogout, 0) + vazio;
-    QTest::newRow("setUserConfigs") << 4
-                                    << cabecalho('C', Comando::SetUserConfigs, 0)
-                                           + blocoEmOrdem({numero<uint16_t>(2), "America/Sao_Paulo"});
+    QTest::newRow("setUserConfigs")
+        << 4
+        << cabecalho('C', Comando::SetUserConfigs, 0)
+               + blocoEmOrdem({numero<uint16_t>(2), "America/Sao_Paulo"});
     QTest::newRow("logDesconexao com data longa")
         << 5
         << cabecalho('C', Comando::LogDesconexao, 0)
                + blocoEmOrdem({"operador", latin1(QStringLiteral("joão")), numero<uint32_t>(5),
-                        numero<uint32_t>(9), QByteArray(511, '2'), numero<uint8_t>(3), "10.0.0.7"});
+                               numero<uint32_t>(9), QByteArray(511, '2'), numero<uint8_t>(3),
+                               "10.0.0.7"});
     QTest::newRow("getInfoSemParametro 394")
         << 6 << cabecalho('C', Comando::GetRotogramas, 0) + vazio;
     QTest::newRow("getTokenVideoOcorrencia")
@@ -141,8 +143,8 @@ void TesteServicosSessao::configuracaoDoUsuario_data()
     QTest::addColumn<bool>("emite");
     QTest::addColumn<int>("idioma");
     QTest::addColumn<QString>("fuso");
-    QTest::newRow("fuso dado") << blocoEmOrdem({numero<uint16_t>(3), "America/Sao_Paulo"}) << true << 3
-                               << "America/Sao_Paulo";
+    QTest::newRow("fuso dado") << blocoEmOrdem({numero<uint16_t>(3), "America/Sao_Paulo"}) << true
+                               << 3 << "America/Sao_Paulo";
     QTest::newRow("\"0\" é nenhum") << blocoEmOrdem({numero<uint16_t>(1), "0"}) << true << 1 << "";
     QTest::newRow("falta o fuso") << blocoEmOrdem({numero<uint16_t>(1)}) << false << 0 << "";
 }
@@ -200,8 +202,9 @@ void TesteServicosSessao::tokenDeVideoInteiroEForaDoLog()
     QSignalSpy atualizado(&m_chicote->conf, &cliConf::sigVideoTokenAtualizado);
     QSignalSpy aceito(m_chicote->cmd.get(), &comandos::comandoAceito);
     CapturaLog log;
-    m_par->escrever(cabecalho('A', Comando::GetTokenVideoOcorrencia, 33)
-                    + blocoEmOrdem({token, "Bearer", numero<uint32_t>(3600), "https://video.exemplo/"}));
+    m_par->escrever(
+        cabecalho('A', Comando::GetTokenVideoOcorrencia, 33)
+        + blocoEmOrdem({token, "Bearer", numero<uint32_t>(3600), "https://video.exemplo/"}));
     QTRY_COMPARE(aceito.count(), 1);
     QCOMPARE(aceito.at(0).at(0).value<uint16_t>(), uint16_t(Comando::GetTokenVideoOcorrencia));
     QCOMPARE(aceito.at(0).at(1).value<uint16_t>(), uint16_t(33));
@@ -236,8 +239,8 @@ void TesteServicosSessao::veiculosDaGerenciadora()
 {
     responder(cabecalho('A', Comando::GetVeiculosGerenciadora, 1)
               + listaDeBlocos({{blocoEmOrdem({numero<uint32_t>(10), "ABC1D23",
-                               latin1(QStringLiteral("Transportes São João"))}),
-                        blocoEmOrdem({numero<uint32_t>(11), "XYZ-9876"})}}));
+                                              latin1(QStringLiteral("Transportes São João"))}),
+                                blocoEmOrdem({numero<uint32_t>(11), "XYZ-9876"})}}));
     QCOMPARE(m_chicote->contar("veiculo_gerenciadora"), 2);
     QCOMPARE(m_chicote->valor("select veigclinome from veiculo_gerenciadora where veigoid = 10")
                  .toString(),
@@ -251,12 +254,12 @@ void TesteServicosSessao::servicosContratadosSemRepetir()
 {
     QSignalSpy pronto(m_chicote->cmd.get(), &comandos::getVeiculoObriFinanceiraOk);
     responder(cabecalho('A', Comando::GetPermObriFinanceira, 1)
-              + listaDeBlocos({{blocoEmOrdem({numero<uint32_t>(5), numero<uint32_t>(1), numero<uint32_t>(10),
-                               numero<uint8_t>(1)})}}));
+              + listaDeBlocos({{blocoEmOrdem({numero<uint32_t>(5), numero<uint32_t>(1),
+                                              numero<uint32_t>(10), numero<uint8_t>(1)})}}));
     responder(cabecalho('A', Comando::GetVeiculoObriFinanceira, 2)
               + listaDeBlocos({{blocoEmOrdem({numero<uint32_t>(5), numero<uint32_t>(2)}),
-                        blocoEmOrdem({numero<uint32_t>(5), numero<uint32_t>(2)})},
-                       {blocoEmOrdem({numero<uint32_t>(6), numero<uint32_t>(2)})}}));
+                                blocoEmOrdem({numero<uint32_t>(5), numero<uint32_t>(2)})},
+                               {blocoEmOrdem({numero<uint32_t>(6), numero<uint32_t>(2)})}}));
     QCOMPARE(pronto.count(), 1);
     // The store keeps one row per vehicle, item and action: the repeated item is not added.
     QCOMPARE(m_chicote->contar("obrigacao_financeira"), 3);
@@ -299,9 +302,10 @@ void TesteServicosSessao::idiomasCortadosNaoDeixamTransacao()
     m_chicote->conf.insIdioma(9, QStringLiteral("xx_XX"), QStringLiteral("Antigo"));
     m_chicote->principal->setTempoLimiteLeitura(200);
     QSignalSpy erro(m_chicote->principal.get(), &QAbstractSocket::errorOccurred);
-    const QByteArray inteira = cabecalho('A', Comando::GetListaIdiomas, 1)
-                               + listaDeBlocos({{blocoEmOrdem({numero<uint16_t>(2), "pt_BR", "Portugues"})},
-                                        {blocoEmOrdem({numero<uint16_t>(3), "es_AR", "Espanol"})}});
+    const QByteArray inteira
+        = cabecalho('A', Comando::GetListaIdiomas, 1)
+          + listaDeBlocos({{blocoEmOrdem({numero<uint16_t>(2), "pt_BR", "Portugues"})},
+                           {blocoEmOrdem({numero<uint16_t>(3), "es_AR", "Espanol"})}});
     m_par->escrever(inteira.left(inteira.size() - 6));
     QTRY_COMPARE(erro.count(), 1);
     QCOMPARE(m_chicote->contar("idioma"), 1);

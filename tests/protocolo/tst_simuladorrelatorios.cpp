@@ -111,8 +111,7 @@ void TesteSimuladorRelatorios::cleanup()
 }
 
 void TesteSimuladorRelatorios::baixar(uint8_t formato, const QString &nome,
-                                      const QStringList &valores, uint32_t veioid,
-                                      uint32_t reloid)
+                                      const QStringList &valores, uint32_t veioid, uint32_t reloid)
 {
     m_comandos->setEscolhaArquivo(
         [nome](const QString &, const QString &, const QString &) { return nome; });
@@ -190,14 +189,13 @@ void TesteSimuladorRelatorios::pdfDaFrotaComTabela()
                                   {QStringLiteral("-layout"), caminho, QStringLiteral("-")});
     const QStringList linhas = texto.split(QLatin1Char('\n'));
     const QStringList esperadas{
-        QStringLiteral("Paradas"),
-        QStringLiteral("Veículos: ABC0001, ABC0002, ABC0003"),
+        QStringLiteral("Paradas"), QStringLiteral("Veículos: ABC0001, ABC0002, ABC0003"),
         QStringLiteral("Período: 05/03/2024 08:00:00 - 06/03/2024 08:00:00"),
         QStringLiteral("Datas em America/Sao_Paulo (UTC-03:00)")};
     for (const QString &esperada : esperadas)
         QVERIFY2(linhas.contains(esperada), qPrintable(esperada + QStringLiteral("\n") + texto));
-    const QRegularExpression cabecalho(
-        QStringLiteral("^Placa +Início +Fim +Minutos +Endereço$"), QRegularExpression::MultilineOption);
+    const QRegularExpression cabecalho(QStringLiteral("^Placa +Início +Fim +Minutos +Endereço$"),
+                                       QRegularExpression::MultilineOption);
     QVERIFY2(texto.contains(cabecalho), qPrintable(texto));
     // The first stop of the first vehicle: the least duration asked, from the period's start.
     const QRegularExpression parada(
@@ -229,10 +227,10 @@ void TesteSimuladorRelatorios::relatorioNoIdiomaENoFusoDoOperador()
 
     ExibicoesVistas vistas;
     m_comandos->setExibicaoRelatorio(std::make_unique<ExibicaoGravada>(&vistas));
-    m_cliente->getRelatorio2(this, 8, 1234, QStringLiteral("ss"),
-                             {QStringLiteral("05/03/2024 08:00:00"),
-                              QStringLiteral("06/03/2024 08:00:00")},
-                             comandos::Html);
+    m_cliente->getRelatorio2(
+        this, 8, 1234, QStringLiteral("ss"),
+        {QStringLiteral("05/03/2024 08:00:00"), QStringLiteral("06/03/2024 08:00:00")},
+        comandos::Html);
     const bool exibido
         = QTest::qWaitFor([this] { return m_comandos->janelaRelatorio() != nullptr; }, 5000);
     usuario.setIdioma(idiomaAntes);
@@ -243,8 +241,7 @@ void TesteSimuladorRelatorios::relatorioNoIdiomaENoFusoDoOperador()
 
     const QString html = QString::fromLatin1(vistas.conteudos.value(0));
     for (const QString &trecho :
-         {QStringLiteral("<h1>Incidents handled</h1>"),
-          QStringLiteral("<p>Vehicle: ABC1234</p>"),
+         {QStringLiteral("<h1>Incidents handled</h1>"), QStringLiteral("<p>Vehicle: ABC1234</p>"),
           QStringLiteral("<p>Period: 05/03/2024 20:00:00 - 06/03/2024 20:00:00</p>"),
           QStringLiteral("<p>Dates in Asia/Tokyo (UTC+09:00)</p>"),
           QStringLiteral("<tr><th>Registration</th><th>Date</th><th>Incident</th>"

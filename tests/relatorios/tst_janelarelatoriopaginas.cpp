@@ -109,7 +109,8 @@ private slots:
         const auto acoes = janela.findChild<QToolBar *>()->actions();
         QVERIFY(acoes.size() >= 8);
         for (const QAction *acao : acoes)
-            QVERIFY2(acao->isSeparator() || !acao->icon().pixmap(16, 16).isNull(), qPrintable(acao->text()));
+            QVERIFY2(acao->isSeparator() || !acao->icon().pixmap(16, 16).isNull(),
+                     qPrintable(acao->text()));
     }
 
     void pdfSoNosRelatoriosQuePermitem()
@@ -207,9 +208,9 @@ private slots:
 
         // The first page as poppler draws it: wider than high, and the report's text inked.
         const QString imagem = pasta.filePath(QStringLiteral("pagina1"));
-        saida(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
-                                           QStringLiteral("40"), QStringLiteral("-singlefile"),
-                                           arquivo, imagem});
+        saida(QStringLiteral("pdftoppm"),
+              {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"),
+               QStringLiteral("-singlefile"), arquivo, imagem});
         const QImage pagina(imagem + QStringLiteral(".png"));
         QVERIFY(!pagina.isNull());
         QVERIFY(pagina.width() > pagina.height());
@@ -277,7 +278,7 @@ private slots:
         QTest::addColumn<QByteArray>("pagina");
         constexpr int NIVEIS = 14;
         QTest::newRow("14 tabelas") << QByteArray("<table><tr><td>").repeated(NIVEIS) + "miolo"
-                                             + QByteArray("</td></tr></table>").repeated(NIVEIS);
+                                           + QByteArray("</td></tr></table>").repeated(NIVEIS);
         // Pages are Latin-1: marks come as entities.
         for (const HtmlHostil &hostil : htmlHostis()) {
             if (QString::fromLatin1(hostil.html.toLatin1()) == hostil.html)
@@ -291,7 +292,8 @@ private slots:
         frmRelatorio janela(pagina + '\0', nullptr, m_conf.get(), 1);
         QVERIFY(documentoHtmlSeguro::dentroDosLimites(*janela.pagina()->document(),
                                                       documentoHtmlSeguro::LIMITES_DOCUMENTO));
-        QVERIFY(janela.pagina()->toPlainText().remove(QChar(0x200B)).contains(QStringLiteral("miolo")));
+        QVERIFY(
+            janela.pagina()->toPlainText().remove(QChar(0x200B)).contains(QStringLiteral("miolo")));
     }
 
     // A page longer than the browser shows whole says so at its top, above what is shown of
@@ -303,9 +305,8 @@ private slots:
         QTest::newRow("longa") << QByteArray("<p>miolo ") + QByteArray("palavra ").repeated(8000)
                                       + "</p>"
                                << true;
-        QTest::newRow("na medida") << QByteArray("<p>miolo ") + QByteArray("palavra ").repeated(2000)
-                                           + "</p>"
-                                   << false;
+        QTest::newRow("na medida")
+            << QByteArray("<p>miolo ") + QByteArray("palavra ").repeated(2000) + "</p>" << false;
     }
 
     void paginaLongaAvisada()

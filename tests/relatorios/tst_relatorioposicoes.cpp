@@ -104,13 +104,11 @@ private slots:
         QTest::addColumn<QString>("bateria");
         // column -> cell
         QTest::addColumn<Celulas>("esperados");
-        QTest::newRow("satelite 1") << 1 << "1"
-                                    << "12.5"
-                                    << Celulas{{12, "Sim"}, {14, " Sim"},
-                                                          {4, "12.5"}, {1, "80"}};
-        QTest::newRow("sem satelite")
-            << 0 << "0"
-            << "n/d" << Celulas{{12, "Não"}, {14, " Não"}, {4, " "}};
+        QTest::newRow("satelite 1")
+            << 1 << "1"
+            << "12.5" << Celulas{{12, "Sim"}, {14, " Sim"}, {4, "12.5"}, {1, "80"}};
+        QTest::newRow("sem satelite") << 0 << "0"
+                                      << "n/d" << Celulas{{12, "Não"}, {14, " Não"}, {4, " "}};
         QTest::newRow("gps n/d") << 0 << "n/d"
                                  << "1" << Celulas{{14, " - - "}};
         QTest::newRow("bateria n/d com texto livre") << 2 << "1"

@@ -55,9 +55,9 @@ QByteArray u32(int id, uint32_t v)
 // The preview files as the demo makes them (scripts/audios_demo.py), in one locale.
 bool gerarAudiosDemo(const QString &pasta, const QString &locale)
 {
-    return QProcess::execute(QStringLiteral(VELTO_PYTHON),
-                             {QStringLiteral(VELTO_DIR_FONTES "/scripts/audios_demo.py"), pasta,
-                              locale})
+    return QProcess::execute(
+               QStringLiteral(VELTO_PYTHON),
+               {QStringLiteral(VELTO_DIR_FONTES "/scripts/audios_demo.py"), pasta, locale})
            == 0;
 }
 

@@ -332,9 +332,15 @@ private slots:
         QTest::addColumn<QString>("idioma");
         QTest::addColumn<QString>("um");
         QTest::addColumn<QString>("dois");
-        QTest::newRow("pt_BR") << "pt_BR" << "1 caractere" << "2 caracteres";
-        QTest::newRow("es_AR") << "es_AR" << "1 carácter" << "2 caracteres";
-        QTest::newRow("en_GB") << "en_GB" << "1 character" << "2 characters";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "1 caractere"
+                               << "2 caracteres";
+        QTest::newRow("es_AR") << "es_AR"
+                               << "1 carácter"
+                               << "2 caracteres";
+        QTest::newRow("en_GB") << "en_GB"
+                               << "1 character"
+                               << "2 characters";
     }
 
     void contadorNoIdioma()

@@ -266,8 +266,9 @@ private slots:
         j->montarJanela();
         j->show();
         QTRY_COMPARE_WITH_TIMEOUT(m_respondedor->vistos().size(), 1, 30000);
-        QVERIFY2(m_respondedor->vistos().at(0).texto.startsWith(QStringLiteral("O endereço file://")),
-                 qPrintable(m_respondedor->vistos().at(0).texto));
+        QVERIFY2(
+            m_respondedor->vistos().at(0).texto.startsWith(QStringLiteral("O endereço file://")),
+            qPrintable(m_respondedor->vistos().at(0).texto));
         auto *vista = j->findChild<QWebEngineView *>("wvAreasOnline");
         QCOMPARE(chamadasPagina(vista->page()), QString());
     }

@@ -223,26 +223,23 @@ private slots:
         QTest::addColumn<dadosVeiculo_posicao>("recebida");
         const double nan = std::numeric_limits<double>::quiet_NaN();
         const auto com = [](double latitude, double longitude, const QString &hodometro,
-                            const QString &t1, double digital, int16_t sensor,
-                            uint32_t horimetro, const QString &texto) {
+                            const QString &t1, double digital, int16_t sensor, uint32_t horimetro,
+                            const QString &texto) {
             return dadosVeiculo_posicao(
-                7, QStringLiteral("2024-05-06 07:08:09"), 255, 1, 1, 99, latitude, longitude,
-                texto, QStringLiteral("SP"), texto, texto, QStringLiteral("Bairro"), 65535, 2, 1,
-                texto, sensor, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, int16_t(-32768), sensor, 0, 0, 0,
-                0, 0, 0, 1, 255, hodometro, horimetro, QStringLiteral("1500"), t1,
-                QStringLiteral("-125"), QStringLiteral(" 21 "), -5, 4000000000u, 359,
-                4294967295u, QStringLiteral("n/d"), QStringLiteral("12.6"), digital, -125, 3.25,
-                digital, 0, -0.5);
+                7, QStringLiteral("2024-05-06 07:08:09"), 255, 1, 1, 99, latitude, longitude, texto,
+                QStringLiteral("SP"), texto, texto, QStringLiteral("Bairro"), 65535, 2, 1, texto,
+                sensor, -1, 0, 1, 0, 0, 0, 0, 0, 0, 0, int16_t(-32768), sensor, 0, 0, 0, 0, 0, 0, 1,
+                255, hodometro, horimetro, QStringLiteral("1500"), t1, QStringLiteral("-125"),
+                QStringLiteral(" 21 "), -5, 4000000000u, 359, 4294967295u, QStringLiteral("n/d"),
+                QStringLiteral("12.6"), digital, -125, 3.25, digital, 0, -0.5);
         };
         QTest::newRow("valores comuns")
-            << com(-23.5, -46.25, QStringLiteral("1234567"), QStringLiteral("20"), 4.5, 1,
-                   4711, QStringLiteral("São Paulo"));
-        QTest::newRow("hodometro em decimos e sem leitura")
-            << com(-23.5, -46.25, QStringLiteral("15"), QStringLiteral("-125"), -125, -1, 0,
-                   QString());
-        QTest::newRow("hodometro que nao e numero")
-            << com(0, 0, QStringLiteral("abc"), QStringLiteral("x"), 0, 0, 1,
-                   QStringLiteral("Ñandú"));
+            << com(-23.5, -46.25, QStringLiteral("1234567"), QStringLiteral("20"), 4.5, 1, 4711,
+                   QStringLiteral("São Paulo"));
+        QTest::newRow("hodometro em decimos e sem leitura") << com(
+            -23.5, -46.25, QStringLiteral("15"), QStringLiteral("-125"), -125, -1, 0, QString());
+        QTest::newRow("hodometro que nao e numero") << com(
+            0, 0, QStringLiteral("abc"), QStringLiteral("x"), 0, 0, 1, QStringLiteral("Ñandú"));
         QTest::newRow("reais que nao sao numeros")
             << com(nan, nan, QStringLiteral("0"), QString(), nan, 32767, 4294967295u,
                    QStringLiteral("texto"));

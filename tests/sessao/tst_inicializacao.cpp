@@ -1,8 +1,8 @@
+#include "comum/arquivoprivado.h"
 #include "sessao/cliconf.h"
 #include "sessao/inicializacao.h"
 #include "sessao/tradutor.h"
 #include "suporte/caminhos.h"
-#include "comum/arquivoprivado.h"
 #include "suporte/executor.h"
 #include "suporte/idiomasteste.h"
 #include "suporte/observadoraberturas.h"
@@ -85,9 +85,9 @@ private slots:
         QTest::newRow("-d abc") << QStringList{"-d", "abc"} << 1 << sintaxe;
         QTest::newRow("-d 256") << QStringList{"-d", "256"} << 1 << sintaxe;
         QTest::newRow("-d final") << QStringList{"-d"} << 1 << sintaxe;
-        QTest::newRow("-a final")
-            << QStringList{"-a"} << 1
-            << QByteArray("Arquivo inv\xc3\xa1lido.\nC\xc3\xb3" "digo de erro do arquivo: 5\n");
+        QTest::newRow("-a final") << QStringList{"-a"} << 1
+                                  << QByteArray("Arquivo inv\xc3\xa1lido.\nC\xc3\xb3"
+                                                "digo de erro do arquivo: 5\n");
     }
 
     void opcoesQueEncerram()
@@ -276,10 +276,14 @@ private slots:
     {
         QTest::addColumn<QString>("obstaculo");
         QTest::addColumn<QString>("motivo");
-        QTest::newRow("link") << "link" << "é um link simbólico";
-        QTest::newRow("fifo") << "fifo" << "não é um arquivo comum";
-        QTest::newRow("pasta") << "pasta" << "não é um arquivo comum";
-        QTest::newRow("pasta inexistente") << "pasta inexistente" << "a pasta não existe";
+        QTest::newRow("link") << "link"
+                              << "é um link simbólico";
+        QTest::newRow("fifo") << "fifo"
+                              << "não é um arquivo comum";
+        QTest::newRow("pasta") << "pasta"
+                               << "não é um arquivo comum";
+        QTest::newRow("pasta inexistente") << "pasta inexistente"
+                                           << "a pasta não existe";
     }
 
     void arquivoDeLogInvalidoDizPorque()
@@ -302,8 +306,7 @@ private slots:
         QCOMPARE(saida.codigo, 1);
         QCOMPARE(QString::fromUtf8(saida.erro),
                  QStringLiteral("Arquivo inválido.\nCódigo de erro do arquivo: 5\n") + caminho
-                                                     + QStringLiteral(": ") + motivo
-                                                     + QLatin1Char('\n'));
+                     + QStringLiteral(": ") + motivo + QLatin1Char('\n'));
     }
 
     // The C library says its reasons in English whatever the operator's language: each
@@ -319,9 +322,10 @@ private slots:
         QTest::newRow("es_AR permissao") << "es_AR" << int(EACCES) << "permiso denegado";
         QTest::newRow("en_GB somente leitura")
             << "en_GB" << int(EROFS) << "the file system is read-only";
-        QTest::newRow("en_GB sem espaco") << "en_GB" << int(ENOSPC) << "there is no space left on the disk";
-        QTest::newRow("es_AR desconhecido") << "es_AR" << int(EPIPE)
-                                            << QStringLiteral("error %1 del sistema").arg(EPIPE);
+        QTest::newRow("en_GB sem espaco")
+            << "en_GB" << int(ENOSPC) << "there is no space left on the disk";
+        QTest::newRow("es_AR desconhecido")
+            << "es_AR" << int(EPIPE) << QStringLiteral("error %1 del sistema").arg(EPIPE);
     }
 
     void motivoNoIdiomaDoOperador()
@@ -333,8 +337,9 @@ private slots:
         QVERIFY(traducao.carregada());
         QTemporaryDir dir;
         const QString motivo
-            = erro == 0 ? arquivoPrivado::motivoFalha(dir.filePath(QStringLiteral("nao/ha/log.txt")))
-                        : arquivoPrivado::motivoSistema(erro);
+            = erro == 0
+                  ? arquivoPrivado::motivoFalha(dir.filePath(QStringLiteral("nao/ha/log.txt")))
+                  : arquivoPrivado::motivoSistema(erro);
         QCOMPARE(motivo, esperado);
     }
 

@@ -43,19 +43,21 @@ inline QVector<HtmlHostil> htmlHostis()
         {"negritos aninhados", QStringLiteral("<b>").repeated(100 * 1000) + miolo},
         // 1,960 bytes whose margins, 2000 'em' of a 72 pt font each, Qt's layout never places.
         {"margens em unidades da fonte",
-         miolo + QStringLiteral("<p style=\"font-size:72pt;margin-top:2000em\">x</p>").repeated(40)},
+         miolo
+             + QStringLiteral("<p style=\"font-size:72pt;margin-top:2000em\">x</p>").repeated(40)},
         // Lines of the largest font: a pop-up of them is a box many screens tall.
         {"parágrafos de fonte grande",
          miolo + QStringLiteral("<p style=\"font-size:72pt\">x</p>").repeated(250)},
-        {"quebras num pre",
-         QStringLiteral("<pre>") + miolo + QStringLiteral("&#10;").repeated(40 * 1000)
-             + QStringLiteral("</pre>")},
-        {"quebras em pre-wrap",
-         QStringLiteral("<p style=\"white-space:pre-wrap\">") + miolo
-             + QStringLiteral("x&#10;").repeated(40 * 1000) + QStringLiteral("</p>")},
+        {"quebras num pre", QStringLiteral("<pre>") + miolo
+                                + QStringLiteral("&#10;").repeated(40 * 1000)
+                                + QStringLiteral("</pre>")},
+        {"quebras em pre-wrap", QStringLiteral("<p style=\"white-space:pre-wrap\">") + miolo
+                                    + QStringLiteral("x&#10;").repeated(40 * 1000)
+                                    + QStringLiteral("</p>")},
         {"separadores de parágrafo", miolo + QString(40 * 1000, QChar(0x2029))},
         {"separadores em entidades", miolo + QStringLiteral("&#8233;").repeated(40 * 1000)},
-        {"trocas de direção", miolo + QStringLiteral(" ") + QStringLiteral("a&#1488;").repeated(100 * 1000)},
+        {"trocas de direção",
+         miolo + QStringLiteral(" ") + QStringLiteral("a&#1488;").repeated(100 * 1000)},
         // A picture of one pixel, four thousand times in one line.
         {"imagens numa linha",
          QStringLiteral("<p>") + miolo

@@ -186,9 +186,9 @@ inline QByteArray gifDeclarado(const QSize &tela, const QSize &quadro)
     };
     lado(tela.width());
     lado(tela.height());
-    bytes.append(char(0x80)).append(2, '\0');     // a global table of two colours
+    bytes.append(char(0x80)).append(2, '\0'); // a global table of two colours
     bytes.append(QByteArray("\0\0\0\xFF\xFF\xFF", 6));
-    bytes.append(char(0x2C));                       // the frame
+    bytes.append(char(0x2C)); // the frame
     lado(0);
     lado(0);
     lado(quadro.width());

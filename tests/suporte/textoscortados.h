@@ -1,17 +1,17 @@
 #pragma once
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QScreen>
-#include <QScrollBar>
-#include <QTableView>
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTableView>
 
 // The width a line edit gives its text: its contents less frame and margins.
 inline int espacoTexto(const QLineEdit *campo)
@@ -19,9 +19,9 @@ inline int espacoTexto(const QLineEdit *campo)
     QStyleOptionFrame opcao;
     opcao.initFrom(campo);
     opcao.rect = campo->contentsRect();
-    opcao.lineWidth = campo->hasFrame() ? campo->style()->pixelMetric(
-                                              QStyle::PM_DefaultFrameWidth, &opcao, campo)
-                                        : 0;
+    opcao.lineWidth = campo->hasFrame()
+                          ? campo->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, campo)
+                          : 0;
     const QMargins margens = campo->textMargins();
     // QLineEdit keeps two pixels either side of its text.
     return campo->style()->subElementRect(QStyle::SE_LineEditContents, &opcao, campo).width()
@@ -92,8 +92,8 @@ inline QStringList tabelasCortadas(const QWidget *janela)
             continue;
         const QHeaderView *cabecalho = tabela->horizontalHeader();
         const QAbstractItemModel *modelo = tabela->model();
-        const int margem = cabecalho->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr,
-                                                           cabecalho);
+        const int margem
+            = cabecalho->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecalho);
         // QTableView narrows the base class's public measure to protected.
         const QAbstractItemView *vista = tabela;
         for (int coluna = 0; coluna < cabecalho->count(); ++coluna) {
@@ -101,8 +101,7 @@ inline QStringList tabelasCortadas(const QWidget *janela)
                 continue;
             const QString titulo = modelo->headerData(coluna, Qt::Horizontal).toString();
             const QVariant fonte = modelo->headerData(coluna, Qt::Horizontal, Qt::FontRole);
-            const QFontMetrics metricas(fonte.isValid() ? fonte.value<QFont>()
-                                                        : cabecalho->font());
+            const QFontMetrics metricas(fonte.isValid() ? fonte.value<QFont>() : cabecalho->font());
             const int largura = cabecalho->sectionSize(coluna);
             const int texto = metricas.horizontalAdvance(titulo) + 2 * margem;
             if (texto > largura)
@@ -125,8 +124,7 @@ inline QStringList tabelasCortadas(const QWidget *janela)
         constexpr int FOLGA_MOLDURA = 24;
         // A stretched last section may overrun the view by a pixel, which hides nothing.
         constexpr int PIXELS_INVISIVEIS = 2;
-        if (rolagem > PIXELS_INVISIVEIS
-            && janela->width() + moldura + FOLGA_MOLDURA < larguraTela)
+        if (rolagem > PIXELS_INVISIVEIS && janela->width() + moldura + FOLGA_MOLDURA < larguraTela)
             cortadas << QStringLiteral("%1: scrolls %2 px sideways in a window %3 px wide of %4")
                             .arg(tabela->objectName())
                             .arg(rolagem)

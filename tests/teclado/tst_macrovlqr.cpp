@@ -270,21 +270,21 @@ private slots:
         QTest::addColumn<QString>("esperado");
         QTest::addColumn<int>("cursorEsperado");
         const QString x40(40, QLatin1Char('x'));
-        QTest::newRow("41º caractere digitado") << x40 + QLatin1Char('y') << 41
-                                                << x40 + QStringLiteral("\ny") << 42;
+        QTest::newRow("41º caractere digitado")
+            << x40 + QLatin1Char('y') << 41 << x40 + QStringLiteral("\ny") << 42;
         QTest::newRow("linha de 85 colada")
             << QString(85, QLatin1Char('z')) << 85
             << QString(40, QLatin1Char('z')) + QLatin1Char('\n') + QString(40, QLatin1Char('z'))
                    + QLatin1Char('\n') + QString(5, QLatin1Char('z'))
             << 87;
-        QTest::newRow("cursor antes do corte") << x40 + QStringLiteral("ab") << 3
-                                               << x40 + QStringLiteral("\nab") << 3;
-        QTest::newRow("linhas que cabem") << x40 + QStringLiteral("\n") + x40 << 10
-                                          << x40 + QStringLiteral("\n") + x40 << 10;
+        QTest::newRow("cursor antes do corte")
+            << x40 + QStringLiteral("ab") << 3 << x40 + QStringLiteral("\nab") << 3;
+        QTest::newRow("linhas que cabem")
+            << x40 + QStringLiteral("\n") + x40 << 10 << x40 + QStringLiteral("\n") + x40 << 10;
         QTest::newRow("tres tipos proibidos")
             << QString::fromUtf8("aé*b|cç") << 7 << QStringLiteral("abc") << 3;
-        QTest::newRow("proibido depois do cursor") << QString::fromUtf8("ab~c") << 1
-                                                   << QStringLiteral("abc") << 1;
+        QTest::newRow("proibido depois do cursor")
+            << QString::fromUtf8("ab~c") << 1 << QStringLiteral("abc") << 1;
     }
 
     void regrasDoTerminalNumaPassada()

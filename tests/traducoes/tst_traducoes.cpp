@@ -145,9 +145,9 @@ QString assinatura(const QString &texto)
     marcas.sort();
     // Joined rather than filled with arg(): the markers themselves would be taken for its own.
     return QStringLiteral("markers {") + marcas.join(QLatin1Char(' ')) + QStringLiteral("}, ")
-           + QString::number(texto.count(QLatin1Char('\n'))) + QStringLiteral(" line breaks, leading \"")
-           + inicio.match(texto).captured() + QStringLiteral("\", trailing \"")
-           + fim.match(texto).captured() + QLatin1Char('"');
+           + QString::number(texto.count(QLatin1Char('\n')))
+           + QStringLiteral(" line breaks, leading \"") + inicio.match(texto).captured()
+           + QStringLiteral("\", trailing \"") + fim.match(texto).captured() + QLatin1Char('"');
 }
 
 // Messages whose translation (each plural form) does not keep its source's markers, line
@@ -159,8 +159,8 @@ QList<Falha> marcasDiferentes(const QList<Mensagem> &mensagens)
         const QString esperada = assinatura(m.fonte);
         for (const QString &texto : m.textos())
             if (assinatura(texto) != esperada)
-                falhas << Falha{m.fonte, QLatin1Char('[') + m.contexto + QStringLiteral("] \"") + texto
-                                             + QStringLiteral("\": ") + assinatura(texto)
+                falhas << Falha{m.fonte, QLatin1Char('[') + m.contexto + QStringLiteral("] \"")
+                                             + texto + QStringLiteral("\": ") + assinatura(texto)
                                              + QStringLiteral(", expected ") + esperada};
     }
     return falhas;
@@ -176,9 +176,8 @@ QList<Falha> pluraisIncompletos(const QList<Mensagem> &mensagens)
         if (!m.plural)
             continue;
         if (m.formas.size() != formas)
-            falhas << Falha{m.fonte, QStringLiteral("%1 forms, expected %2")
-                                         .arg(m.formas.size())
-                                         .arg(formas)};
+            falhas << Falha{
+                m.fonte, QStringLiteral("%1 forms, expected %2").arg(m.formas.size()).arg(formas)};
         for (const QString &forma : m.formas)
             if (forma.trimmed().isEmpty() || !forma.contains(QLatin1String("%n")))
                 falhas << Falha{m.fonte, QStringLiteral("form \"") + forma
@@ -236,10 +235,10 @@ QList<Falha> marcacaoDiferente(const QList<Mensagem> &mensagens)
         const QStringList esperada = marcacao(m.fonte);
         for (const QString &texto : m.textos())
             if (marcacao(texto) != esperada)
-                falhas << Falha{m.fonte, QStringLiteral("[%1] \"%2\": tags {%3}, expected {%4}")
-                                             .arg(m.contexto, texto,
-                                                  marcacao(texto).join(QLatin1Char(' ')),
-                                                  esperada.join(QLatin1Char(' ')))};
+                falhas << Falha{m.fonte,
+                                QStringLiteral("[%1] \"%2\": tags {%3}, expected {%4}")
+                                    .arg(m.contexto, texto, marcacao(texto).join(QLatin1Char(' ')),
+                                         esperada.join(QLatin1Char(' ')))};
     }
     return falhas;
 }
@@ -266,34 +265,76 @@ QList<Falha> pluralNoSingular(const QList<Mensagem> &mensagens)
 // Spanish or English translation is a text left untranslated, whole or in part ("Grupo01" too:
 // a word ends where its letters do). Words Spanish shares with Portuguese ("que", "para", "de")
 // are listed for English only.
-const QStringList PORTUGUES_COMUM{
-    QStringLiteral("não"), QStringLiteral("você"), QStringLiteral("voce"), QStringLiteral("uma"),
-    QStringLiteral("um"), QStringLiteral("em"), QStringLiteral("ao"), QStringLiteral("aos"),
-    QStringLiteral("é"), QStringLiteral("ou"), QStringLiteral("já"), QStringLiteral("há"),
-    QStringLiteral("foi"), QStringLiteral("sem"), QStringLiteral("pelo"), QStringLiteral("pela"),
-    QStringLiteral("nenhum"), QStringLiteral("nenhuma"), QStringLiteral("deseja"),
-    QStringLiteral("certeza"), QStringLiteral("excluir"), QStringLiteral("cadastro"),
-    QStringLiteral("veículo"), QStringLiteral("veículos"), QStringLiteral("motorista"),
-    QStringLiteral("motoristas"), QStringLiteral("senha"), QStringLiteral("placa"),
-    QStringLiteral("erro"), QStringLiteral("janela"), QStringLiteral("salvar"),
-    QStringLiteral("fechar"), QStringLiteral("adicionar"), QStringLiteral("selecione"),
-    QStringLiteral("obrigatório"), QStringLiteral("embarcar"), QStringLiteral("desembarcar"),
-    QStringLiteral("logado"), QStringLiteral("novamente"), QStringLiteral("sucesso"),
-    QStringLiteral("também"), QStringLiteral("então"), QStringLiteral("configurações"),
-    QStringLiteral("informações"), QStringLiteral("ações"), QStringLiteral("posições"),
-    QStringLiteral("relatório"), QStringLiteral("relatórios"), QStringLiteral("ocorrência"),
-    QStringLiteral("ocorrências"), QStringLiteral("baú"), QStringLiteral("horímetro"),
-    QStringLiteral("odômetro"), QStringLiteral("sirene"), QStringLiteral("carreta"),
-    QStringLiteral("sim"), QStringLiteral("possível"), QStringLiteral("necessário"),
-    QStringLiteral("atenção"), QStringLiteral("usuário"), QStringLiteral("opção")};
+const QStringList PORTUGUES_COMUM{QStringLiteral("não"),
+                                  QStringLiteral("você"),
+                                  QStringLiteral("voce"),
+                                  QStringLiteral("uma"),
+                                  QStringLiteral("um"),
+                                  QStringLiteral("em"),
+                                  QStringLiteral("ao"),
+                                  QStringLiteral("aos"),
+                                  QStringLiteral("é"),
+                                  QStringLiteral("ou"),
+                                  QStringLiteral("já"),
+                                  QStringLiteral("há"),
+                                  QStringLiteral("foi"),
+                                  QStringLiteral("sem"),
+                                  QStringLiteral("pelo"),
+                                  QStringLiteral("pela"),
+                                  QStringLiteral("nenhum"),
+                                  QStringLiteral("nenhuma"),
+                                  QStringLiteral("deseja"),
+                                  QStringLiteral("certeza"),
+                                  QStringLiteral("excluir"),
+                                  QStringLiteral("cadastro"),
+                                  QStringLiteral("veículo"),
+                                  QStringLiteral("veículos"),
+                                  QStringLiteral("motorista"),
+                                  QStringLiteral("motoristas"),
+                                  QStringLiteral("senha"),
+                                  QStringLiteral("placa"),
+                                  QStringLiteral("erro"),
+                                  QStringLiteral("janela"),
+                                  QStringLiteral("salvar"),
+                                  QStringLiteral("fechar"),
+                                  QStringLiteral("adicionar"),
+                                  QStringLiteral("selecione"),
+                                  QStringLiteral("obrigatório"),
+                                  QStringLiteral("embarcar"),
+                                  QStringLiteral("desembarcar"),
+                                  QStringLiteral("logado"),
+                                  QStringLiteral("novamente"),
+                                  QStringLiteral("sucesso"),
+                                  QStringLiteral("também"),
+                                  QStringLiteral("então"),
+                                  QStringLiteral("configurações"),
+                                  QStringLiteral("informações"),
+                                  QStringLiteral("ações"),
+                                  QStringLiteral("posições"),
+                                  QStringLiteral("relatório"),
+                                  QStringLiteral("relatórios"),
+                                  QStringLiteral("ocorrência"),
+                                  QStringLiteral("ocorrências"),
+                                  QStringLiteral("baú"),
+                                  QStringLiteral("horímetro"),
+                                  QStringLiteral("odômetro"),
+                                  QStringLiteral("sirene"),
+                                  QStringLiteral("carreta"),
+                                  QStringLiteral("sim"),
+                                  QStringLiteral("possível"),
+                                  QStringLiteral("necessário"),
+                                  QStringLiteral("atenção"),
+                                  QStringLiteral("usuário"),
+                                  QStringLiteral("opção")};
 const QStringList PORTUGUES_NAO_INGLES{
-    QStringLiteral("de"), QStringLiteral("da"), QStringLiteral("dos"), QStringLiteral("das"),
-    QStringLiteral("para"), QStringLiteral("que"), QStringLiteral("com"), QStringLiteral("grupo"),
-    QStringLiteral("todos"), QStringLiteral("tipo"), QStringLiteral("nome"), QStringLiteral("dados"),
-    QStringLiteral("tabela"), QStringLiteral("lista"), QStringLiteral("alerta"),
-    QStringLiteral("alertas"), QStringLiteral("mapa"), QStringLiteral("texto"),
-    QStringLiteral("área"), QStringLiteral("áreas"), QStringLiteral("ponto"),
-    QStringLiteral("pontos"), QStringLiteral("rota")};
+    QStringLiteral("de"),      QStringLiteral("da"),    QStringLiteral("dos"),
+    QStringLiteral("das"),     QStringLiteral("para"),  QStringLiteral("que"),
+    QStringLiteral("com"),     QStringLiteral("grupo"), QStringLiteral("todos"),
+    QStringLiteral("tipo"),    QStringLiteral("nome"),  QStringLiteral("dados"),
+    QStringLiteral("tabela"),  QStringLiteral("lista"), QStringLiteral("alerta"),
+    QStringLiteral("alertas"), QStringLiteral("mapa"),  QStringLiteral("texto"),
+    QStringLiteral("área"),    QStringLiteral("áreas"), QStringLiteral("ponto"),
+    QStringLiteral("pontos"),  QStringLiteral("rota")};
 
 // What of a translation is text in its language: the HTML tags and style sheets, links and
 // domain names, identifiers and the names of store tables ("table motorista") are left out.
@@ -479,21 +520,19 @@ private:
             if (m_doIdioma.conhece(inteira))
                 continue;
             const QStringList daPalavra = inteira.split(partes, Qt::SkipEmptyParts);
-            const bool letraSolta
-                = daPalavra.size() == 1 && inteira.size() == 1 && inteira.at(0).isLower()
-                  && !letraAparte
-                          .match(texto.mid(qMax(0, achada.capturedStart() - 2),
-                                           qMin(achada.capturedStart(), 2) + 2))
-                          .hasMatch();
+            const bool letraSolta = daPalavra.size() == 1 && inteira.size() == 1
+                                    && inteira.at(0).isLower()
+                                    && !letraAparte
+                                            .match(texto.mid(qMax(0, achada.capturedStart() - 2),
+                                                             qMin(achada.capturedStart(), 2) + 2))
+                                            .hasMatch();
             for (const QString &parte : daPalavra)
-                if ((parte.size() > 1 || letraSolta)
-                    && !m_iguais.contains(parte.toLower()) && m_portugues.conhece(parte)
-                    && !m_doIdioma.conhece(parte))
+                if ((parte.size() > 1 || letraSolta) && !m_iguais.contains(parte.toLower())
+                    && m_portugues.conhece(parte) && !m_doIdioma.conhece(parte))
                     return parte;
         }
         return QString();
     }
-
 
     // A word of a text left as its source that the language does not share with Portuguese.
     QString palavraPropria(QString texto) const
@@ -515,9 +554,8 @@ private:
             QStringLiteral("\\p{L}*\\p{Ll}\\p{Lu}\\w*"),
             QRegularExpression::UseUnicodePropertiesOption);
         static const QRegularExpression grafia(
-            QStringLiteral(
-                "\\p{L}*(?:[ãõçêôâà]|nh|lh|ss)\\p{L}*"
-                "|\\p{L}*(?:[aeiouáéíóú]m|dade|[áí]vel|[áí]veis|[áéó]ri[oa]s?)(?!\\w)"),
+            QStringLiteral("\\p{L}*(?:[ãõçêôâà]|nh|lh|ss)\\p{L}*"
+                           "|\\p{L}*(?:[aeiouáéíóú]m|dade|[áí]vel|[áí]veis|[áéó]ri[oa]s?)(?!\\w)"),
             QRegularExpression::CaseInsensitiveOption
                 | QRegularExpression::UseUnicodePropertiesOption);
         const QString semIdentificadores = QString(texto).remove(identificador);
@@ -568,8 +606,9 @@ public:
         if (onde.startsWith(QLatin1Char('@')))
             m_contextos = onde.mid(1).split(QLatin1Char('|'));
         else
-            m_padrao = QRegularExpression(onde, QRegularExpression::CaseInsensitiveOption
-                                                    | QRegularExpression::UseUnicodePropertiesOption);
+            m_padrao
+                = QRegularExpression(onde, QRegularExpression::CaseInsensitiveOption
+                                               | QRegularExpression::UseUnicodePropertiesOption);
     }
 
     bool aplica(const Mensagem &m) const
@@ -605,8 +644,7 @@ QList<Falha> foraDoGlossario(const QString &glossarioArq, const QString &excecoe
         const auto traducao = inicioDePalavra(termo.at(coluna));
         const SentidoGlossario sentido(termo.at(3));
         for (const Mensagem &m : mensagens) {
-            if (!sentido.aplica(m)
-                || !portugues.match(textoComparavel(m.fonte)).hasMatch()
+            if (!sentido.aplica(m) || !portugues.match(textoComparavel(m.fonte)).hasMatch()
                 || traducao.match(textoComparavel(m.traducao)).hasMatch())
                 continue;
             if (!excecoes.contains(
@@ -733,10 +771,7 @@ private slots:
                          QStringLiteral("Favor reduzir %n vértices."),
                          QStringLiteral("Faltam %n caracteres.")});
     }
-    void marcadoresPreservados()
-    {
-        conferirArquivo(marcasDiferentes);
-    }
+    void marcadoresPreservados() { conferirArquivo(marcasDiferentes); }
 
     // Each plural form is written and shows the count.
     void formasPluraisCompletas_data()
@@ -745,10 +780,7 @@ private slots:
                          QStringLiteral("Faltam %n caracteres."),
                          QStringLiteral("%n veículos selecionados")});
     }
-    void formasPluraisCompletas()
-    {
-        conferirArquivo(pluraisIncompletos);
-    }
+    void formasPluraisCompletas() { conferirArquivo(pluraisIncompletos); }
 
     // A message whose Portuguese holds a glossary term, in the sense a line applies to, uses
     // that line's translation.
@@ -788,22 +820,19 @@ private slots:
         const auto mensagens = lerTs(arquivo);
         QVERIFY(lerTabela(glossario).size() >= 2);
         QString relato;
-        QVERIFY2(confere(foraDoGlossario(glossario, excecoes, idioma, mensagens), esperadas,
-                         &relato),
-                 qPrintable(relato));
+        QVERIFY2(
+            confere(foraDoGlossario(glossario, excecoes, idioma, mensagens), esperadas, &relato),
+            qPrintable(relato));
     }
 
     // A translation keeps its source's accelerator (in a dialog, a menu, the menu bar) and adds
     // none the source lacks.
     void atalhosPreservados_data()
     {
-        dadosDeArquivos({QStringLiteral("&Salvar"), QStringLiteral("&Arquivo"),
-                         QStringLiteral("Concluir")});
+        dadosDeArquivos(
+            {QStringLiteral("&Salvar"), QStringLiteral("&Arquivo"), QStringLiteral("Concluir")});
     }
-    void atalhosPreservados()
-    {
-        conferirArquivo(atalhosDiferentes);
-    }
+    void atalhosPreservados() { conferirArquivo(atalhosDiferentes); }
 
     // A translation keeps its source's HTML tags and links.
     void marcacaoPreservada_data()
@@ -811,20 +840,14 @@ private slots:
         dadosDeArquivos({QStringLiteral("Baixe o manual em <a href=\"%1\">%1</a>."),
                          QStringLiteral("<b>Atenção:</b> %1")});
     }
-    void marcacaoPreservada()
-    {
-        conferirArquivo(marcacaoDiferente);
-    }
+    void marcacaoPreservada() { conferirArquivo(marcacaoDiferente); }
 
     // The singular form of a plural message is a singular text.
     void singularNoSingular_data()
     {
         dadosDeArquivos({QStringLiteral("%n segundos"), QStringLiteral("%n minutos")});
     }
-    void singularNoSingular()
-    {
-        conferirArquivo(pluralNoSingular);
-    }
+    void singularNoSingular() { conferirArquivo(pluralNoSingular); }
 
     // No Portuguese is left in a Spanish or English translation, save the accepted names.
     void semPortugues_data()
@@ -859,17 +882,15 @@ private slots:
             << QStringLiteral("es_AR") << FIXTURES_DIR + QStringLiteral("defeitos_es_AR.ts")
             << listasDoFixture
             << deixadosInteiros
-                   + QStringList{QStringLiteral("Sem conexão com o servidor"),
-                                 QStringLiteral("Horário de verão"),
-                                 QStringLiteral("Processo de envio"),
-                                 QStringLiteral("Cidade de origem"),
-                                 QStringLiteral("Não disponível"),
-                                 QStringLiteral("Trabalho do motorista"),
-                                 QStringLiteral("Linha de ônibus"),
-                                 QStringLiteral("Nenhuma mensagem"),
-                                 // Found by the languages' dictionaries alone.
-                                 QStringLiteral("Ativar alarme de sabotagem do painel"),
-                                 QStringLiteral("Nome do ponto"), QStringLiteral("Dia da semana")};
+                   + QStringList{
+                       QStringLiteral("Sem conexão com o servidor"),
+                       QStringLiteral("Horário de verão"), QStringLiteral("Processo de envio"),
+                       QStringLiteral("Cidade de origem"), QStringLiteral("Não disponível"),
+                       QStringLiteral("Trabalho do motorista"), QStringLiteral("Linha de ônibus"),
+                       QStringLiteral("Nenhuma mensagem"),
+                       // Found by the languages' dictionaries alone.
+                       QStringLiteral("Ativar alarme de sabotagem do painel"),
+                       QStringLiteral("Nome do ponto"), QStringLiteral("Dia da semana")};
     }
     void semPortugues()
     {
@@ -889,10 +910,7 @@ private slots:
     // Each shipped message with its translation replaced by its source: the check flags every
     // one whose translation is not its source, save the few whose source reads as the language
     // word for word (only words allowed to stay: "Altura (m):", "Marcar Todos").
-    void semPortuguesCobertura_data()
-    {
-        linhasDeCobertura(0.97, 0.99);
-    }
+    void semPortuguesCobertura_data() { linhasDeCobertura(0.97, 0.99); }
     void semPortuguesCobertura()
     {
         QFETCH(QString, idioma);
@@ -919,10 +937,7 @@ private slots:
     // same place ("Nombre del punto" becomes "Nome del punto", "Nombre do punto" and "Nombre del
     // ponto"), each word in ten messages at most; the words every language keeps are not put.
     // The check flags at least the share given.
-    void semPortuguesPalavrasPostas_data()
-    {
-        linhasDeCobertura(0.74, 0.90);
-    }
+    void semPortuguesPalavrasPostas_data() { linhasDeCobertura(0.74, 0.90); }
     void semPortuguesPalavrasPostas()
     {
         QFETCH(QString, idioma);
@@ -1016,7 +1031,8 @@ private slots:
         for (const QString &idioma : TRADUCOES)
             for (const Mensagem &m : lerIdioma(idioma)) {
                 if (m.traducao.contains(QChar(0x00AD)))
-                    fora << QStringLiteral("%1 [%2] soft hyphen: %3").arg(idioma, m.contexto, m.fonte);
+                    fora << QStringLiteral("%1 [%2] soft hyphen: %3")
+                                .arg(idioma, m.contexto, m.fonte);
                 if (idioma == QLatin1String("es_AR") && voseo.match(m.traducao).hasMatch())
                     fora << QStringLiteral("%1 [%2] voseo: %3").arg(idioma, m.contexto, m.traducao);
             }

@@ -12,8 +12,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <memory>
 #include <QTreeWidget>
+#include <memory>
 
 namespace {
 
@@ -225,7 +225,8 @@ private slots:
         QTest::addColumn<int>("tipo");
         for (const char *idioma : {"pt_BR", "es_AR", "en_GB"})
             for (int tipo : {2, 3})
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(idioma)).arg(tipo)))
+                QTest::newRow(
+                    qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(idioma)).arg(tipo)))
                     << QString::fromLatin1(idioma) << tipo;
     }
 

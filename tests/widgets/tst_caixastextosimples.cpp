@@ -191,9 +191,8 @@ private slots:
     void textoCurtoIntacto()
     {
         const QString texto = QStringLiteral("https://exemplo.invalid/") + QString(900, 'a');
-        const Vista vista = abrirEDesenhar([texto] {
-            QMessageBox::critical(nullptr, texto, texto);
-        });
+        const Vista vista
+            = abrirEDesenhar([texto] { QMessageBox::critical(nullptr, texto, texto); });
         QCOMPARE(vista.texto, texto);
         QCOMPARE(vista.titulo, texto);
     }

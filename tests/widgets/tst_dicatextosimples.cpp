@@ -1,7 +1,7 @@
 #include "suporte/executor.h"
 #include "suporte/htmlhostil.h"
-#include "widgets/documentohtmlseguro.h"
 #include "widgets/dicatextosimples.h"
+#include "widgets/documentohtmlseguro.h"
 
 #include <QTest>
 #include <QTextDocument>
@@ -47,8 +47,8 @@ private slots:
         QFETCH(QString, texto);
         QTextDocument desenhada;
         desenhada.setHtml(dicaTextoSimples(texto));
-        QVERIFY(documentoHtmlSeguro::dentroDosLimites(desenhada,
-                                                      documentoHtmlSeguro::LIMITES_ROTULO));
+        QVERIFY(
+            documentoHtmlSeguro::dentroDosLimites(desenhada, documentoHtmlSeguro::LIMITES_ROTULO));
         QVERIFY(desenhada.toPlainText().startsWith(texto.left(5)));
     }
 

@@ -230,15 +230,16 @@ private slots:
             "</body></html>");
         QTest::newRow("rótulo, formatação comum") << formatado << true << true;
         QTest::newRow("documento, formatação comum") << formatado << false << true;
-        const QString paragrafos = QStringLiteral("<p>linha</p>").repeated(
-            documentoHtmlSeguro::LIMITES_ROTULO.blocos + 1);
+        const QString paragrafos = QStringLiteral("<p>linha</p>")
+                                       .repeated(documentoHtmlSeguro::LIMITES_ROTULO.blocos + 1);
         QTest::newRow("rótulo, blocos demais") << paragrafos << true << false;
         QTest::newRow("documento, os mesmos blocos") << paragrafos << false << true;
         QTest::newRow("documento, blocos demais")
             << QStringLiteral("<p>linha</p>").repeated(L::LIMITES_DOCUMENTO.blocos + 1) << false
             << false;
         QTest::newRow("rótulo, texto demais")
-            << QStringLiteral("<b>%1</b>").arg(QStringLiteral("miolo ").repeated(L::LIMITES_ROTULO.caracteres))
+            << QStringLiteral("<b>%1</b>")
+                   .arg(QStringLiteral("miolo ").repeated(L::LIMITES_ROTULO.caracteres))
             << true << false;
         QTest::newRow("documento, tabelas lado a lado")
             << tabelasAninhadas(L::LIMITES_DOCUMENTO.tabelasAninhadas).repeated(20) << false
@@ -287,14 +288,16 @@ private slots:
         // Checked before anything lays it out: past the bound, some never finish.
         QTextDocument lido;
         lido.setHtml(documentoHtmlSeguro::limitado(html));
-        QVERIFY(documentoHtmlSeguro::dentroDosLimites(lido, documentoHtmlSeguro::LIMITES_DOCUMENTO));
+        QVERIFY(
+            documentoHtmlSeguro::dentroDosLimites(lido, documentoHtmlSeguro::LIMITES_DOCUMENTO));
         QTextDocument rotuloLido;
         const QString texto = documentoHtmlSeguro::textoParaRotulo(html);
         if (Qt::mightBeRichText(texto))
             rotuloLido.setHtml(texto);
         else
             rotuloLido.setPlainText(texto);
-        QVERIFY(documentoHtmlSeguro::dentroDosLimites(rotuloLido, documentoHtmlSeguro::LIMITES_ROTULO));
+        QVERIFY(
+            documentoHtmlSeguro::dentroDosLimites(rotuloLido, documentoHtmlSeguro::LIMITES_ROTULO));
         QLabel rotulo;
         rotulo.setTextFormat(Qt::RichText);
         rotulo.setWordWrap(true);
@@ -342,8 +345,8 @@ private slots:
             << QStringLiteral("font-size:200%;margin-top:1em") << qreal(40);
         QTest::newRow("teto em em") << QStringLiteral("font-size:72pt;margin-top:2000em")
                                     << qreal(limitadorHtml::MEDIDA_MAXIMA);
-        QTest::newRow("teto em cm") << QStringLiteral("margin-top:99999cm")
-                                    << qreal(limitadorHtml::MEDIDA_MAXIMA);
+        QTest::newRow("teto em cm")
+            << QStringLiteral("margin-top:99999cm") << qreal(limitadorHtml::MEDIDA_MAXIMA);
     }
 
     void medidasEmPixels()
@@ -351,8 +354,8 @@ private slots:
         QFETCH(QString, estilo);
         QFETCH(qreal, margem);
         QTextDocument documento;
-        documento.setHtml(documentoHtmlSeguro::limitado(
-            QStringLiteral("<p style=\"%1\">x</p>").arg(estilo)));
+        documento.setHtml(
+            documentoHtmlSeguro::limitado(QStringLiteral("<p style=\"%1\">x</p>").arg(estilo)));
         QCOMPARE(documento.begin().blockFormat().topMargin(), margem);
     }
 
@@ -377,9 +380,8 @@ private slots:
     {
         QFETCH(QString, html);
         bool cortado = false;
-        const QString saida = documentoHtmlSeguro::limitado(html + QStringLiteral("fim"),
-                                                            documentoHtmlSeguro::LIMITES_DOCUMENTO,
-                                                            &cortado);
+        const QString saida = documentoHtmlSeguro::limitado(
+            html + QStringLiteral("fim"), documentoHtmlSeguro::LIMITES_DOCUMENTO, &cortado);
         QVERIFY(cortado);
         QVERIFY(!saida.contains(QStringLiteral("fim")));
     }

@@ -11,17 +11,19 @@
 namespace {
 // What becomes of a press on the held view after it lands.
 enum class Depois {
-    MenuLevaSoltura,  // a context menu opens and takes the release
+    MenuLevaSoltura,    // a context menu opens and takes the release
     CapturaLevaSoltura, // another window grabs the pointer and takes the release
-    JanelaTomaFoco,   // another window takes the focus, and the release with it
-    BotaoSegue,       // the button stays down: a drag under way, or a release that never comes
+    JanelaTomaFoco,     // another window takes the focus, and the release with it
+    BotaoSegue,         // the button stays down: a drag under way, or a release that never comes
 };
 
 // The application's account of the buttons follows the window system's events, whichever
 // window takes them: a press on another window sets it, its release clears it.
 struct ContaDoBotao
 {
-    explicit ContaDoBotao(QWidget *outra) : outra(outra) {}
+    explicit ContaDoBotao(QWidget *outra)
+        : outra(outra)
+    {}
     ~ContaDoBotao() { soltar(); }
     void pressionar(Qt::MouseButton b)
     {
@@ -59,13 +61,12 @@ void TstRetencaoPonteiro::retencaoTerminaNoLimite_data()
     const qint64 limite = RetencaoPonteiro::LIMITE_MS;
     const qint64 esticado = limite + QApplication::doubleClickInterval();
     QTest::newRow("menu de contexto") << Depois::MenuLevaSoltura << qint64(1000) << true << limite;
-    QTest::newRow("captura do ponteiro") << Depois::CapturaLevaSoltura << qint64(1000) << true
-                                         << limite;
-    QTest::newRow("janela toma o foco") << Depois::JanelaTomaFoco << qint64(1000) << true
-                                        << limite;
+    QTest::newRow("captura do ponteiro")
+        << Depois::CapturaLevaSoltura << qint64(1000) << true << limite;
+    QTest::newRow("janela toma o foco") << Depois::JanelaTomaFoco << qint64(1000) << true << limite;
     // The rows stay under a drag, but not past the bound.
-    QTest::newRow("botão segue pressionado") << Depois::BotaoSegue << qint64(1000) << false
-                                             << limite;
+    QTest::newRow("botão segue pressionado")
+        << Depois::BotaoSegue << qint64(1000) << false << limite;
     // A double-click may be under way at the bound: one interval more, no longer, however
     // late the click.
     QTest::newRow("menu no limite") << Depois::MenuLevaSoltura << limite << true << esticado;
@@ -92,7 +93,8 @@ void TstRetencaoPonteiro::retencaoTerminaNoLimite()
     QVERIFY(QTest::qWaitForWindowExposed(&lista) && QTest::qWaitForWindowExposed(&outra));
     int fins = 0;
     qint64 agora = 0;
-    RetencaoPonteiro retencao(lista.viewport(), [&fins] { ++fins; }, &lista);
+    RetencaoPonteiro retencao(
+        lista.viewport(), [&fins] { ++fins; }, &lista);
     retencao.setRelogio([&agora] { return agora; });
     ContaDoBotao conta(&outra);
     const QPoint ponto = lista.visualItemRect(lista.item(0)).center();
@@ -100,8 +102,7 @@ void TstRetencaoPonteiro::retencaoTerminaNoLimite()
     for (const bool pelaSaida : {true, false}) {
         fins = 0;
         agora = 0;
-        QMouseEvent movimento(QEvent::MouseMove, ponto, Qt::NoButton, Qt::NoButton,
-                              Qt::NoModifier);
+        QMouseEvent movimento(QEvent::MouseMove, ponto, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(lista.viewport(), &movimento);
         QVERIFY(retencao.retendo());
         retencao.adiar();

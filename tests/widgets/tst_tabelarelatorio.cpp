@@ -81,8 +81,8 @@ private slots:
         tabelaRelatorio tabela;
         tabela.setRelatorio(modelo.get());
         tabela.selectAll();
-        const QStringList linhas = tabela.textoSelecionado().split(QLatin1Char('\n'),
-                                                                   Qt::SkipEmptyParts);
+        const QStringList linhas
+            = tabela.textoSelecionado().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(linhas.size(), 5000);
         QCOMPARE(linhas.first(), QStringLiteral("linha 00000\ta\tb\t<i>ok</i>"));
         QCOMPARE(linhas.last().left(11), QStringLiteral("linha 04999"));
@@ -93,8 +93,9 @@ private slots:
         QTest::addColumn<int>("linhas");
         QTest::addColumn<QString>("resto");
         QTest::newRow("uma linha") << 1 << QStringLiteral("curto");
-        QTest::newRow("muitas paginas") << 3000 << QStringLiteral("palavras que quebram a linha "
-                                                                   "dentro da coluna estreita");
+        QTest::newRow("muitas paginas") << 3000
+                                        << QStringLiteral("palavras que quebram a linha "
+                                                          "dentro da coluna estreita");
         // A run with no break: cut to its column and, past a page, at the page's foot.
         QTest::newRow("corrida sem quebra")
             << 40 << QString(modeloRelatorio::CARACTERES_MAXIMOS, QLatin1Char('w'));

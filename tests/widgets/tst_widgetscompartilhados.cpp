@@ -1,11 +1,11 @@
 #include "suporte/executor.h"
 
+#include "widgets/dicatextosimples.h"
+#include "widgets/larguratexto.h"
 #include "widgets/scheckbox.h"
 #include "widgets/scheckcoluna.h"
-#include "widgets/dicatextosimples.h"
 #include "widgets/scomboevento.h"
 #include "widgets/sdockwidget.h"
-#include "widgets/larguratexto.h"
 #include "widgets/sframeicones.h"
 #include "widgets/stoolbar.h"
 
