@@ -198,8 +198,9 @@ void TesteSimuladorAcoes::veiculoSemImagemAvisa()
     m_cliente->requisitarImagem(this, 6, 0, 1, 1, 1, 1, 0);
     QVERIFY(requisitada.wait(5000));
     QCOMPARE(requisitada.at(0).at(1).value<uint8_t>(), uint8_t(2));
+    // The picture is judged away from the event loop: its notice comes when the decoder is done.
+    QTRY_COMPARE_WITH_TIMEOUT(avisos.titulos(), QStringList{QStringLiteral("última imagem")}, 5000);
     QCOMPARE(recebida.count(), 0);
-    QCOMPARE(avisos.titulos(), QStringList{QStringLiteral("última imagem")});
 }
 
 VELTO_REGISTRAR_TESTE(TesteSimuladorAcoes)
