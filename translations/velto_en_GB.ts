@@ -14299,6 +14299,10 @@ Try again!</translation>
         <source>Relatório de posições</source>
         <translation>Positions report</translation>
     </message>
+    <message>
+        <source>posicoes_%1</source>
+        <translation>positions_%1</translation>
+    </message>
 </context>
 <context>
     <name>frmRelatoriosTDgerados</name>

@@ -14299,6 +14299,10 @@ Tente novamente!</source>
         <source>Relatório de posições</source>
         <translation>Informe de posiciones</translation>
     </message>
+    <message>
+        <source>posicoes_%1</source>
+        <translation>posiciones_%1</translation>
+    </message>
 </context>
 <context>
     <name>frmRelatoriosTDgerados</name>

@@ -14299,6 +14299,10 @@ Tente novamente!</translation>
         <source>Relatório de posições</source>
         <translation>Relatório de posições</translation>
     </message>
+    <message>
+        <source>posicoes_%1</source>
+        <translation>posicoes_%1</translation>
+    </message>
 </context>
 <context>
     <name>frmRelatoriosTDgerados</name>

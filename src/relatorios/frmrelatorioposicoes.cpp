@@ -220,6 +220,10 @@ void frmRelatorioPosicoes::imprimir()
     auto impressora = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
     // Nineteen columns read better across the page's length.
     impressora->setPageOrientation(QPageLayout::Landscape);
+    // The print dialog names a PDF after the document: without one it offers "print.pdf".
+    impressora->setDocName(
+        tr("posicoes_%1")
+            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"))));
     {
         // The dialog holds the printer's address: it goes before the printer may.
         const JanelaGuardada<QPrintDialog> dialogo(new QPrintDialog(impressora.get(), this));

@@ -15,6 +15,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -152,14 +153,22 @@ private slots:
         QVERIFY(imprimir);
         for (int vez = 0; vez < 2; ++vez) {
             bool visto = false;
+            QString documento;
             QTimer::singleShot(0, [&] {
                 auto *dialogo = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
                 visto = dialogo != nullptr;
-                if (dialogo)
+                if (dialogo) {
+                    documento = dialogo->printer()->docName();
                     dialogo->reject();
+                }
             });
             imprimir->click();
             QVERIFY(visto);
+            // The name a PDF is offered under: the report's, dated, never Qt's "print.pdf".
+            QVERIFY2(QRegularExpression(QStringLiteral("^posicoes_\\d{8}_\\d{6}$"))
+                         .match(documento)
+                         .hasMatch(),
+                     qPrintable(documento));
         }
         QVERIFY(janela.findChildren<QPrintDialog *>().isEmpty());
     }
