@@ -121,7 +121,8 @@ private slots:
                 &frmRelatoriosTDgerados::getRelatoriosTDgeradosOK);
         auto *tabela = campo<QTableWidget>(&janela, "twRelatorios");
         janela.show();
-        QTRY_VERIFY(tabela->rowCount() > 0);
+        // Rows are laid in over several turns: wait for the last one.
+        QTRY_VERIFY(tabela->rowCount() > 0 && tabela->item(tabela->rowCount() - 1, 1));
         int link = -1;
         for (int l = 0; l < tabela->rowCount() && link < 0; ++l)
             if (!tabela->item(l, 6))

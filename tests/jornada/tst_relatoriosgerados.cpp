@@ -60,6 +60,24 @@ class TstRelatoriosGerados : public QObject, private BancadaJornada
         return textos;
     }
 
+    // The window lays a long answer in over several turns of the event loop: a slow machine
+    // (the sanitizers) may leave even five rows for the next turn.
+    void responder(const QList<stRelatoriosGerados> &relatorios, uint16_t id = 0)
+    {
+        m_janela->getRelatoriosTDgeradosOK(id, relatorios);
+        QTRY_VERIFY(carregada(relatorios.size()));
+    }
+
+    bool carregada(int linhas)
+    {
+        if (tabela()->rowCount() != linhas)
+            return false;
+        for (int l = 0; l < linhas; ++l)
+            if (!tabela()->item(l, 1))
+                return false;
+        return true;
+    }
+
     // A generated report's cell holds no item: the column paints its link.
     int linhaDoLink()
     {
@@ -121,7 +139,7 @@ private slots:
     void statusGrupoPeriodoEOrdem()
     {
         // Any answer refills the grid, whoever asked for it.
-        m_janela->getRelatoriosTDgeradosOK(4321, lista());
+        responder(lista(), 4321);
         QCOMPARE(tabela()->rowCount(), 5);
         QVERIFY(tabela()->isColumnHidden(3));
         QCOMPARE(coluna(1), (QStringList{"05/04/2025", "05/03/2025", "05/03/2025", "05/02/2025",
@@ -141,7 +159,7 @@ private slots:
     void linkAbreAEnderecoExato()
     {
         m_janela->QDialog::show();
-        m_janela->getRelatoriosTDgeradosOK(0, lista());
+        responder(lista());
         QVERIFY(QTest::qWaitForWindowExposed(m_janela.get()));
         const QModelIndex celula = tabela()->model()->index(linhaDoLink(), 6);
         // No widget per row: the link is painted in the cell, the name as plain text.
@@ -173,7 +191,7 @@ private slots:
 
     void chegarAoLinkRegistraODownloadACadaVez()
     {
-        m_janela->getRelatoriosTDgeradosOK(0, lista());
+        responder(lista());
         const int link = linhaDoLink();
         tabela()->setCurrentCell(link, 6);
         Pacote p = pacote();
@@ -193,7 +211,7 @@ private slots:
     {
         auto r = lista();
         r[1].id = 0;
-        m_janela->getRelatoriosTDgeradosOK(0, r);
+        responder(r);
         tabela()->setCurrentCell(linhaDoLink(), 6);
         QVERIFY(nadaMais());
     }
@@ -202,9 +220,8 @@ private slots:
     {
         m_conf->setLoginGerenciadora(true);
         m_conf->insCliente(2, QStringLiteral("Beta Cargas"), QString(), QString());
-        m_janela->getRelatoriosTDgeradosOK(
-            0, {relatorio(7, 'A', QStringLiteral("b"), 21, QDate(2025, 3, 5), 2),
-                relatorio(8, 'A', QStringLiteral("a"), 21, QDate(2025, 3, 5), 1)});
+        responder({relatorio(7, 'A', QStringLiteral("b"), 21, QDate(2025, 3, 5), 2),
+                   relatorio(8, 'A', QStringLiteral("a"), 21, QDate(2025, 3, 5), 1)});
         QVERIFY(!tabela()->isColumnHidden(3));
         QCOMPARE(coluna(3), (QStringList{"Beta Cargas", "Transportes Alfa"}));
         m_conf->setLoginGerenciadora(false);
