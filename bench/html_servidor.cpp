@@ -15,6 +15,7 @@
 //   bench_html_servidor caso rotulo|documento|relatorio|painel|dica|caixa|nome limitado|bruto
 //   ATTACK
 
+#include "memoria.h"
 #include "metas.h"
 #include "relatorios/frmrelatorio.h"
 #include "widgets/caixastextosimples.h"
@@ -25,7 +26,6 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
@@ -257,19 +257,6 @@ void mostrar(const QString &lugar, const QString &html, bool limitado)
         dica(html, limitado);
 }
 
-// A figure of /proc/self/status, in kB.
-qint64 memoriaKb(const char *campo)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &linha : status.readAll().split('\n')) {
-        if (linha.startsWith(campo))
-            return linha.mid(int(qstrlen(campo))).trimmed().split(' ').value(0).toLongLong();
-    }
-    return 0;
-}
-
 int caso(const QStringList &argumentos)
 {
     const QString lugar = argumentos.value(2);
@@ -285,12 +272,9 @@ int caso(const QStringList &argumentos)
     const QString html = ataque->html();
     if (lugar == QLatin1String("relatorio"))
         conteudoRelatorio = html.toUtf8();
-    const qint64 antes = memoriaKb("VmRSS:");
+    const qint64 antes = MemoriaProcesso::residenteKb();
     // The peak is counted from here: the attack's own text is not the client's cost.
-    QFile limpar(QStringLiteral("/proc/self/clear_refs"));
-    if (limpar.open(QIODevice::WriteOnly))
-        limpar.write("5");
-    limpar.close();
+    MemoriaProcesso::zerarPico();
     std::vector<qint64> tempos;
     // Repeated while quick: a case that takes seconds says so the first time.
     for (int i = 0; i < (limitado ? REPETICOES : 1) && (i == 0 || tempos.back() < 1000); ++i) {
@@ -301,7 +285,8 @@ int caso(const QStringList &argumentos)
     }
     std::sort(tempos.begin(), tempos.end());
     std::printf("%lld %lld\n", static_cast<long long>(tempos.at(tempos.size() / 2)),
-                static_cast<long long>(std::max<qint64>(0, memoriaKb("VmHWM:") - antes) / 1024));
+                static_cast<long long>(
+                    std::max<qint64>(0, qint64(MemoriaProcesso::picoKb()) - antes) / 1024));
     return 0;
 }
 

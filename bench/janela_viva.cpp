@@ -33,6 +33,7 @@
 #include "mapa/graphicsscenemapa.h"
 #include "mapa/graphicsviewmapa.h"
 #include "mapa/smapa.h"
+#include "memoria.h"
 #include "metas.h"
 #include "monitor/tabelamonitor.h"
 #include "principal/frmmain.h"
@@ -49,7 +50,6 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QHash>
 #include <QJsonObject>
 #include <QPaintEvent>
@@ -81,17 +81,6 @@ constexpr double META_CPU_LOJA_NOITE_CALMA = META_CPU_NOITE_CALMA / 2;
 constexpr double TAXA_NOITE_CALMA = 200;
 // A painted position's age at the 99th percentile, grid and map alike: two frames and a half.
 constexpr double IDADE_P99_MS = 250;
-
-long memoriaResidenteKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (QByteArray linha = status.readLine(); !linha.isEmpty(); linha = status.readLine())
-        if (linha.startsWith("VmRSS:"))
-            return linha.mid(6).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
 
 double cpuProcessoMs()
 {
@@ -135,7 +124,7 @@ bool correrFluxo(simuladorServidor &servidor, int eventos, double taxa, const in
         travamento = std::max(travamento, tique.nsecsElapsed() / 1e6 - INTERVALO_TRAVAMENTO_MS);
         tique.start();
     });
-    fluxo.memoriaInicio = memoriaResidenteKb();
+    fluxo.memoriaInicio = MemoriaProcesso::residenteKb();
     const double cpuAntes = cpuProcessoMs();
     const int aplicadasAntes = aplicadas;
     relogio.start();
@@ -159,7 +148,7 @@ bool correrFluxo(simuladorServidor &servidor, int eventos, double taxa, const in
     fluxo.cpuMs = cpuProcessoMs() - cpuAntes;
     fluxo.travamentoMs = travamento;
     fluxo.aplicadas = aplicadas - aplicadasAntes;
-    fluxo.memoriaFim = memoriaResidenteKb();
+    fluxo.memoriaFim = MemoriaProcesso::residenteKb();
     fluxo.relato = servidor.relatos(QStringLiteral("fluxo")).constLast();
     const int confirmados = fluxo.relato.value(QStringLiteral("confirmados")).toInt();
     if (confirmados != eventos || fluxo.aplicadas != eventos) {

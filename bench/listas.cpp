@@ -15,11 +15,11 @@
 #include "teclado/frmmacro.h"
 
 #include "esperar.h"
+#include "memoria.h"
 #include "metas.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -32,24 +32,6 @@ namespace {
 constexpr qint64 META_ABERTURA_MS = 1000;
 constexpr qint64 META_BLOQUEIO_MS = 100;
 
-double picoMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &linha : status.readAll().split('\n'))
-        if (linha.startsWith("VmHWM:"))
-            return linha.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
-
-void zerarPico()
-{
-    QFile limpar(QStringLiteral("/proc/self/clear_refs"));
-    if (limpar.open(QIODevice::WriteOnly))
-        limpar.write("5");
-}
-
 struct Medida
 {
     qint64 total = -1;
@@ -60,8 +42,8 @@ struct Medida
 // Runs `trabalho` with a 1 ms timer watching the loop, until `pronto` (at most a minute).
 Medida medir(const std::function<void()> &trabalho, const std::function<bool()> &pronto)
 {
-    zerarPico();
-    const double antes = picoMiB();
+    MemoriaProcesso::zerarPico();
+    const double antes = MemoriaProcesso::picoMiB();
     Medida m;
     QElapsedTimer ultimo;
     QTimer vigia;
@@ -77,7 +59,7 @@ Medida medir(const std::function<void()> &trabalho, const std::function<bool()> 
         m.total = relogio.elapsed();
     m.maiorBloqueio = std::max(m.maiorBloqueio, ultimo.elapsed());
     vigia.stop();
-    m.picoMiB = picoMiB() - antes;
+    m.picoMiB = MemoriaProcesso::picoMiB() - antes;
     return m;
 }
 

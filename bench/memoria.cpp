@@ -6,6 +6,7 @@
 //
 //   bench_memoria [VEHICLES]
 
+#include "memoria.h"
 #include "comum/sdebug.h"
 #include "esperar.h"
 #include "gradefrota.h"
@@ -16,25 +17,11 @@
 #include "suporte/simuladorservidor.h"
 
 #include <QApplication>
-#include <QFile>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
-
-// VmRSS of /proc/self/status, in KB.
-long residenteKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &linha : status.readAll().split('\n')) {
-        if (linha.startsWith("VmRSS:"))
-            return linha.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
 
 void assentar()
 {
@@ -67,7 +54,7 @@ int main(int argc, char **argv)
     sMapa mapa(nullptr, &chicote.conf);
     mapa.show();
     assentar();
-    const long vazio = residenteKb();
+    const long vazio = MemoriaProcesso::residenteKb();
 
     if (!chicote.iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo"))
         || !esperar([&] { return chicote.finalizado || chicote.cancelado; }, 300000)
@@ -76,16 +63,16 @@ int main(int argc, char **argv)
         return 1;
     }
     assentar();
-    const long logado = residenteKb();
+    const long logado = MemoriaProcesso::residenteKb();
 
     QList<dadosVeiculo_posicao> ultimas = frota.carregar(chicote.conf);
     assentar();
-    const long comGrade = residenteKb();
+    const long comGrade = MemoriaProcesso::residenteKb();
     mapa.insVeiculo_posicao_carga_inicial(ultimas);
     // The window keeps no list of the last positions once the views have them.
     ultimas.clear();
     assentar();
-    const long comMapa = residenteKb();
+    const long comMapa = MemoriaProcesso::residenteKb();
     Metas metas;
     metas.exigir(grade.rowCount() == veiculos, "a grade nao recebeu a frota inteira");
     metas.exigir(int(mapa.veiculos().size()) == veiculos, "o mapa nao recebeu a frota inteira");

@@ -20,13 +20,13 @@
 #include "comum/comando.h"
 #include "comum/sdebug.h"
 #include "esperar.h"
+#include "memoria.h"
 #include "metas.h"
 #include "protocolo/chicotelogin.h"
 #include "suporte/simuladorservidor.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QJsonObject>
 #include <QTimer>
 
@@ -38,24 +38,11 @@ namespace {
 constexpr int INTERVALO_MEMORIA_MS = 60000;
 const QString TEXTO_RETIDO = QStringLiteral("Resposta retida pelo servidor");
 
-// The process's resident memory in kB, from /proc/self/status (0 when unreadable).
-long memoriaResidenteKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (QByteArray linha = status.readLine(); !linha.isEmpty(); linha = status.readLine()) {
-        if (linha.startsWith("VmRSS:"))
-            return linha.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return 0;
-}
-
 void imprimirMemoria(const char *quando, const QElapsedTimer &relogio, int guardadas)
 {
     std::printf("  memoria residente %-9s %6.0f s  %8d guardadas  %7.1f MB\n", quando,
                 relogio.isValid() ? relogio.elapsed() / 1000.0 : 0.0, guardadas,
-                memoriaResidenteKb() / 1024.0);
+                MemoriaProcesso::residenteKb() / 1024.0);
     std::fflush(stdout);
 }
 

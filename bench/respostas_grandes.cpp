@@ -14,11 +14,11 @@
 #include "suporte/imagemdeclarada.h"
 
 #include "esperar.h"
+#include "memoria.h"
 #include "metas.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -29,26 +29,6 @@
 #include <string>
 
 namespace {
-
-// The peak of the resident set, in MiB, from the kernel's own count.
-double picoMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &linha : status.readAll().split('\n')) {
-        if (linha.startsWith("VmHWM:"))
-            return linha.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
-}
-
-// Starts the peak again from the current resident set; false when the kernel would not.
-bool zerarPico()
-{
-    QFile limpar(QStringLiteral("/proc/self/clear_refs"));
-    return limpar.open(QIODevice::WriteOnly) && limpar.write("5") == 1;
-}
 
 struct Conexao
 {
@@ -83,14 +63,14 @@ struct Conexao
     template <typename Fim>
     Entrega entregar(const QByteArray &bytes, Fim fim, Metas &metas, const char *nome)
     {
-        metas.exigir(zerarPico(), "o pico de memoria nao pode ser zerado");
-        const double base = picoMiB();
+        metas.exigir(MemoriaProcesso::zerarPico(), "o pico de memoria nao pode ser zerado");
+        const double base = MemoriaProcesso::picoMiB();
         QElapsedTimer relogio;
         relogio.start();
         par->write(bytes);
         par->flush();
         const bool chegou = esperar(fim, 120000);
-        const Entrega entrega{relogio.elapsed(), picoMiB() - base};
+        const Entrega entrega{relogio.elapsed(), MemoriaProcesso::picoMiB() - base};
         metas.exigir(chegou, (std::string(nome) + ": o tratador não terminou").c_str());
         return entrega;
     }
@@ -181,16 +161,16 @@ void medirImagem(int lado, Metas &metas)
                 anunciada.count() > 0 ? "mostrada" : "recusada",
                 metas.ate("imagem do mapa", double(e.ms), 1000, " ms").c_str());
     // The same picture as the handler took it before each kind had its own limit.
-    zerarPico();
-    const double antesDireto = picoMiB();
+    MemoriaProcesso::zerarPico();
+    const double antesDireto = MemoriaProcesso::picoMiB();
     QElapsedTimer relogio;
     relogio.start();
     const QPixmap pixmap
         = QPixmap::fromImage(ImagemLimitada::ler(png, ImagemLimitada::limitePadrao()).imagem);
     std::printf("  a mesma no limite geral (%d x %d): %lld ms, pico +%.1f MiB, %dx%d\n",
                 ImagemLimitada::LADO_MAXIMO, ImagemLimitada::LADO_MAXIMO,
-                static_cast<long long>(relogio.elapsed()), picoMiB() - antesDireto, pixmap.width(),
-                pixmap.height());
+                static_cast<long long>(relogio.elapsed()), MemoriaProcesso::picoMiB() - antesDireto,
+                pixmap.width(), pixmap.height());
 }
 
 } // namespace

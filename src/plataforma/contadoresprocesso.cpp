@@ -59,6 +59,11 @@ ContadoresProcesso ContadoresProcesso::deTextos(const QByteArray &status,
     return contadores;
 }
 
+qint64 ContadoresProcesso::lerStatusKb(const char *campo)
+{
+    return campoKb(lerArquivoProc("/proc/self/status"), campo);
+}
+
 quint64 ContadoresProcesso::idThreadAtual()
 {
     return static_cast<quint64>(::syscall(SYS_gettid));

@@ -20,6 +20,9 @@ public:
     // the CPU figures stay -1. Kept apart from the files so damaged input can be tested.
     static ContadoresProcesso deTextos(const QByteArray &status, const QByteArray &smapsRollup);
 
+    // One "Vm..." figure of /proc/self/status now ("VmRSS", "VmHWM"), in KiB; -1 when unread.
+    static qint64 lerStatusKb(const char *campo);
+
     // The kernel's id of the calling thread, as top and ps show it.
     static quint64 idThreadAtual();
 
