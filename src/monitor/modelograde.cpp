@@ -9,6 +9,7 @@ modeloGrade::modeloGrade(const QStringList &cabecalhos, ColunaNumerica numerica,
     , m_cabecalhos(cabecalhos)
     , m_numerica(std::move(numerica))
     , m_colunas(cabecalhos.size())
+    , m_compartilhados(size_t(m_colunas))
 {}
 
 int modeloGrade::rowCount(const QModelIndex &pai) const
@@ -25,10 +26,7 @@ QVariant modeloGrade::data(const QModelIndex &indice, int papel) const
 {
     if (!indice.isValid() || indice.row() >= rowCount() || indice.column() >= m_colunas)
         return QVariant();
-    const Celula &c = celulaDoSlot(m_ordem[size_t(indice.row())], indice.column());
-    if (papel == Qt::DisplayRole || papel == Qt::EditRole)
-        return c.texto.isNull() ? QVariant() : QVariant(c.texto);
-    return c.papeis.value(papel);
+    return valorDoSlot(m_ordem[size_t(indice.row())], indice.column(), papel);
 }
 
 QVariant modeloGrade::headerData(int secao, Qt::Orientation orientacao, int papel) const
@@ -63,11 +61,13 @@ void modeloGrade::inserirVeiculo(uint32_t veioid)
         m_sequencia[size_t(slot)] = m_proximaSequencia++;
     } else {
         slot = int(m_veiculos.size());
-        m_celulas.resize(m_celulas.size() + size_t(m_colunas));
+        m_textos.resize(m_textos.size() + size_t(m_colunas));
+        m_colunasComPapeis.push_back(0);
         m_veiculos.push_back(veioid);
         m_lugar.push_back(-1);
         m_chaves.emplace_back();
         m_sequencia.push_back(m_proximaSequencia++);
+        m_colunasEscritas.push_back(0);
     }
     m_slots.insert(veioid, slot);
     marcar(slot);
@@ -94,8 +94,13 @@ void modeloGrade::removerVeiculo(uint32_t veioid)
     m_lugar[size_t(slot)] = -1;
     m_veiculos[size_t(slot)] = 0;
     m_chaves[size_t(slot)] = Chave();
-    for (int coluna = 0; coluna < m_colunas; ++coluna)
-        m_celulas[size_t(slot) * size_t(m_colunas) + size_t(coluna)] = Celula();
+    m_colunasEscritas[size_t(slot)] = 0;
+    for (int coluna = 0; coluna < m_colunas; ++coluna) {
+        m_textos[indiceCelula(slot, coluna)] = QString();
+        if (m_colunasComPapeis[size_t(slot)] & bitColuna(coluna))
+            m_papeis.remove(indiceCelula(slot, coluna));
+    }
+    m_colunasComPapeis[size_t(slot)] = 0;
     m_marcados.remove(slot);
     m_livres.push_back(slot);
 }
@@ -135,7 +140,11 @@ void modeloGrade::limpar()
     if (!m_carga)
         beginResetModel();
     m_carga = false;
-    m_celulas.clear();
+    m_textos.clear();
+    m_papeis.clear();
+    m_colunasComPapeis.clear();
+    for (TextosCompartilhados &textos : m_compartilhados)
+        textos.limpar();
     m_veiculos.clear();
     m_lugar.clear();
     m_chaves.clear();
@@ -146,6 +155,8 @@ void modeloGrade::limpar()
     m_ordem.clear();
     m_marcados.clear();
     m_linhasAlteradas = false;
+    m_colunasEscritas.clear();
+    m_slotsEscritos.clear();
     endResetModel();
 }
 
@@ -164,42 +175,51 @@ int modeloGrade::slotDe(uint32_t veioid) const
     return m_ultimoSlot;
 }
 
-modeloGrade::Celula *modeloGrade::celula(uint32_t veioid, int coluna)
+int modeloGrade::slotDaCelula(uint32_t veioid, int coluna) const
 {
-    const int slot = slotDe(veioid);
-    if (slot < 0 || coluna < 0 || coluna >= m_colunas)
-        return nullptr;
-    return &m_celulas[size_t(slot) * size_t(m_colunas) + size_t(coluna)];
+    return coluna < 0 || coluna >= m_colunas ? -1 : slotDe(veioid);
 }
 
-const modeloGrade::Celula *modeloGrade::celula(uint32_t veioid, int coluna) const
+const modeloGrade::Papeis *modeloGrade::papeisDoSlot(int slot, int coluna) const
 {
-    return const_cast<modeloGrade *>(this)->celula(veioid, coluna);
+    if ((m_colunasComPapeis[size_t(slot)] & bitColuna(coluna)) == 0)
+        return nullptr;
+    const auto papeis = m_papeis.constFind(indiceCelula(slot, coluna));
+    return papeis == m_papeis.constEnd() ? nullptr : &*papeis;
+}
+
+QVariant modeloGrade::valorDoSlot(int slot, int coluna, int papel) const
+{
+    if (papel == Qt::DisplayRole || papel == Qt::EditRole) {
+        const QString &texto = textoDoSlot(slot, coluna);
+        return texto.isNull() ? QVariant() : QVariant(texto);
+    }
+    const Papeis *papeis = papeisDoSlot(slot, coluna);
+    return papeis ? papeis->value(papel) : QVariant();
 }
 
 QString modeloGrade::texto(uint32_t veioid, int coluna) const
 {
-    const Celula *c = celula(veioid, coluna);
-    return c ? c->texto : QString();
+    const int slot = slotDaCelula(veioid, coluna);
+    return slot < 0 ? QString() : textoDoSlot(slot, coluna);
 }
 
 QVariant modeloGrade::valor(uint32_t veioid, int coluna, int papel) const
 {
-    const Celula *c = celula(veioid, coluna);
-    if (!c)
-        return QVariant();
-    if (papel == Qt::DisplayRole || papel == Qt::EditRole)
-        return c->texto.isNull() ? QVariant() : QVariant(c->texto);
-    return c->papeis.value(papel);
+    const int slot = slotDaCelula(veioid, coluna);
+    return slot < 0 ? QVariant() : valorDoSlot(slot, coluna, papel);
 }
 
 void modeloGrade::escreverTexto(uint32_t veioid, int coluna, const QString &texto)
 {
-    Celula *c = celula(veioid, coluna);
-    if (!c || (c->texto == texto && c->texto.isNull() == texto.isNull()))
+    const int slot = slotDaCelula(veioid, coluna);
+    if (slot < 0)
         return;
-    c->texto = texto;
-    alterouCelula(slotDe(veioid), coluna, true);
+    QString &atual = m_textos[indiceCelula(slot, coluna)];
+    if (atual == texto && atual.isNull() == texto.isNull())
+        return;
+    atual = m_compartilhados[size_t(coluna)].compartilhar(texto);
+    alterouCelula(slot, coluna, true);
 }
 
 void modeloGrade::escreverValor(uint32_t veioid, int coluna, int papel, const QVariant &valor)
@@ -208,15 +228,27 @@ void modeloGrade::escreverValor(uint32_t veioid, int coluna, int papel, const QV
         escreverTexto(veioid, coluna, valor.toString());
         return;
     }
-    Celula *c = celula(veioid, coluna);
-    if (!c || c->papeis.value(papel) == valor)
+    const int slot = slotDaCelula(veioid, coluna);
+    if (slot < 0 || valorDoSlot(slot, coluna, papel) == valor)
         return;
-    const bool vazia = c->vazia();
-    if (valor.isValid())
-        c->papeis.insert(papel, valor);
-    else
-        c->papeis.remove(papel);
-    alterouCelula(slotDe(veioid), coluna, vazia != c->vazia());
+    const bool vazia = celulaVazia(slot, coluna);
+    const size_t indice = indiceCelula(slot, coluna);
+    if (valor.isValid()) {
+        m_papeis[indice].insert(papel, valor);
+        m_colunasComPapeis[size_t(slot)] |= bitColuna(coluna);
+    } else {
+        const auto papeis = m_papeis.find(indice);
+        if (papeis != m_papeis.end()) {
+            papeis->remove(papel);
+            // The last column's bit stands for every column past it too.
+            if (papeis->isEmpty()) {
+                m_papeis.erase(papeis);
+                if (coluna < 63)
+                    m_colunasComPapeis[size_t(slot)] &= ~bitColuna(coluna);
+            }
+        }
+    }
+    alterouCelula(slot, coluna, vazia != celulaVazia(slot, coluna));
 }
 
 // A cell's text is its key, and a cell holding nothing has none: a colour or an icon set on
@@ -229,6 +261,20 @@ void modeloGrade::alterouCelula(int slot, int coluna, bool texto)
     }
     if (m_lugar[size_t(slot)] >= 0)
         m_linhasAlteradas = true;
+    // A fill ends with a reset of the views, which paints everything anyway.
+    if (m_carga)
+        return;
+    uint64_t &escritas = m_colunasEscritas[size_t(slot)];
+    if (escritas == 0)
+        m_slotsEscritos.push_back(slot);
+    escritas |= uint64_t(1) << std::min(coluna, 63);
+}
+
+void modeloGrade::esquecerEscritas()
+{
+    for (const int slot : m_slotsEscritos)
+        m_colunasEscritas[size_t(slot)] = 0;
+    m_slotsEscritos.clear();
 }
 
 void modeloGrade::marcar(int slot)
@@ -246,14 +292,14 @@ void modeloGrade::lerChave(int slot)
         chave = Chave();
         return;
     }
-    const QString &texto = celulaDoSlot(slot, m_coluna).texto;
+    const QString &texto = textoDoSlot(slot, m_coluna);
     chave.numero = m_numerica && m_numerica(m_coluna) ? ChaveNumerica::ler(texto) : ChaveNumerica();
     chave.texto = m_colacao.sortKey(texto);
 }
 
 bool modeloGrade::semChave(int slot) const
 {
-    return celulaDoSlot(slot, m_coluna).vazia();
+    return celulaVazia(slot, m_coluna);
 }
 
 // Rows without a key stand last in both orders; equal keys keep the rows' arrival order
@@ -276,7 +322,7 @@ bool modeloGrade::vemAntes(int a, int b) const
         return ca.numero < cb.numero;
     if (ca.texto && cb.texto)
         return ca.texto->compare(*cb.texto) < 0;
-    return celulaDoSlot(a, m_coluna).texto.localeAwareCompare(celulaDoSlot(b, m_coluna).texto) < 0;
+    return textoDoSlot(a, m_coluna).localeAwareCompare(textoDoSlot(b, m_coluna)) < 0;
 }
 
 bool modeloGrade::passaFiltro(int slot) const
@@ -388,8 +434,25 @@ void modeloGrade::mostrarValores()
 {
     if (m_carga)
         return;
-    if (m_linhasAlteradas && rowCount() > 0)
-        emit dataChanged(index(0, 0), index(rowCount() - 1, m_colunas - 1));
+    const std::vector<int> escritos = std::move(m_slotsEscritos);
+    m_slotsEscritos.clear();
+    for (const int slot : escritos) {
+        uint64_t colunas = std::exchange(m_colunasEscritas[size_t(slot)], 0);
+        const int linha = m_lugar[size_t(slot)];
+        if (linha < 0)
+            continue;
+        // Runs of written columns: a position writes its date, place and speed, which stand
+        // apart among the row's columns.
+        while (colunas != 0) {
+            const int primeira = __builtin_ctzll(colunas);
+            int ultima = primeira;
+            while (ultima < 63 && (colunas >> (ultima + 1) & 1) != 0)
+                ++ultima;
+            colunas &= ultima >= 63 ? 0 : ~uint64_t(0) << (ultima + 1);
+            emit dataChanged(index(linha, primeira),
+                             index(linha, ultima >= 63 ? m_colunas - 1 : ultima));
+        }
+    }
     m_linhasAlteradas = false;
 }
 
@@ -492,6 +555,7 @@ void modeloGrade::terminarCarga()
     renumerar(0);
     m_marcados.clear();
     m_linhasAlteradas = false;
+    esquecerEscritas();
     m_carga = false;
     endResetModel();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "monitor/chavenumerica.h"
+#include "monitor/textoscompartilhados.h"
 
 #include <QAbstractTableModel>
 #include <QCollator>
@@ -11,6 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -76,7 +78,9 @@ public:
     // Places the rows marked since the last frame and tells the views once.
     void aplicarAlteracoes();
     // Tells the views of the values written since the last frame, and leaves every row where
-    // it stands: the marked rows keep their marks for the next aplicarAlteracoes.
+    // it stands: the marked rows keep their marks for the next aplicarAlteracoes. Each written
+    // row is told apart, its written columns as runs of cells, so that a view repaints those
+    // cells and not the whole table.
     void mostrarValores();
 
     // --- the first fill: between the two calls writes tell no view, and the end sorts and
@@ -86,27 +90,34 @@ public:
     bool emCarga() const { return m_carga; }
 
 private:
-    struct Celula
+    // The other roles of a cell (icon, tip, colours, ids), which most cells lack: kept apart
+    // by cell, so that a cell without them costs its text's pointer alone.
+    using Papeis = QMap<int, QVariant>;
+
+    size_t indiceCelula(int slot, int coluna) const
     {
-        QString texto;
-        // The other roles (icon, tip, colours, ids): most cells have none, and an empty map
-        // takes no memory of its own.
-        QMap<int, QVariant> papeis;
-
-        // A cell that holds nothing sorts after every other; one with an icon or an id and no
-        // text sorts as an empty text.
-        bool vazia() const { return texto.isEmpty() && papeis.isEmpty(); }
-    };
-
+        return size_t(slot) * size_t(m_colunas) + size_t(coluna);
+    }
+    // The bit of a column in a slot's masks; columns past the 64th share the last.
+    static uint64_t bitColuna(int coluna) { return uint64_t(1) << std::min(coluna, 63); }
+    // The slot of a vehicle whose cell (veioid, coluna) exists, or -1.
+    int slotDaCelula(uint32_t veioid, int coluna) const;
     int slotDe(uint32_t veioid) const;
-    Celula *celula(uint32_t veioid, int coluna);
-    const Celula *celula(uint32_t veioid, int coluna) const;
-    const Celula &celulaDoSlot(int slot, int coluna) const
+    const QString &textoDoSlot(int slot, int coluna) const
     {
-        return m_celulas[size_t(slot) * size_t(m_colunas) + size_t(coluna)];
+        return m_textos[indiceCelula(slot, coluna)];
+    }
+    const Papeis *papeisDoSlot(int slot, int coluna) const;
+    QVariant valorDoSlot(int slot, int coluna, int papel) const;
+    // A cell that holds nothing sorts after every other; one with an icon or an id and no
+    // text sorts as an empty text.
+    bool celulaVazia(int slot, int coluna) const
+    {
+        return textoDoSlot(slot, coluna).isEmpty() && !papeisDoSlot(slot, coluna);
     }
     void marcar(int slot);
     void alterouCelula(int slot, int coluna, bool texto);
+    void esquecerEscritas();
     void lerChave(int slot);
     bool semChave(int slot) const;
     // Whether the row in slot a stands before the row in slot b in the current order.
@@ -124,8 +135,14 @@ private:
     QStringList m_cabecalhos;
     ColunaNumerica m_numerica;
     int m_colunas;
-    // Slot after slot, 46 cells each: a deque grows without moving the cells it holds.
-    std::deque<Celula> m_celulas;
+    // Slot after slot, a text for each of the 46 cells: a deque grows without moving the
+    // texts it holds. Texts repeated down a column share one copy (m_compartilhados).
+    std::deque<QString> m_textos;
+    std::vector<TextosCompartilhados> m_compartilhados;
+    QHash<quint64, Papeis> m_papeis;
+    // The columns of each slot that have roles, a bit each: a paint asks every cell for half
+    // a dozen roles, and a bit spares it a lookup in m_papeis.
+    std::vector<uint64_t> m_colunasComPapeis;
     std::vector<uint32_t> m_veiculos;
     // Each slot's row in the order, -1 while it is out of it.
     std::vector<int> m_lugar;
@@ -148,6 +165,11 @@ private:
     std::vector<int> m_ordem;
     QSet<int> m_marcados;
     bool m_linhasAlteradas = false;
+    // The columns written since the last frame, a bit each, by slot (a column past the 64th
+    // shares the last bit, which then stands for every column from there), and the slots
+    // written, once each while their bits stay set.
+    std::vector<uint64_t> m_colunasEscritas;
+    std::vector<int> m_slotsEscritos;
     int m_coluna = -1;
     Qt::SortOrder m_sentido = Qt::AscendingOrder;
     Filtro m_filtro;

@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -561,10 +562,25 @@ private:
     void requisitarImagemCamera(const QString &titulo, uint8_t destino);
 
     // A live change: the rows the frame changed take their places and paint once, when the
-    // frame ends.
+    // frame ends: only the cells written and the rows in sight that another vehicle took.
     void marcarQuadro();
     void fecharQuadro();
     void colocarLinhas();
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                     const QVector<int> &roles = QVector<int>()) override;
+    void doItemsLayout() override;
+    // The vehicles of the rows in sight, top row first, as a frame found them.
+    struct VistaDoQuadro
+    {
+        int linhas = 0;
+        int topo = -1;
+        std::vector<uint32_t> veiculos;
+    };
+    VistaDoQuadro vistaAtual() const;
+    std::optional<VistaDoQuadro> vistaAntesDoQuadro;
+    // The part of the viewport that shows row 'linha', columns 'primeira' to 'ultima' (in the
+    // model's order), clipped to the viewport; empty when none of it shows.
+    QRegion areaDasCelulas(int linha, int primeira, int ultima) const;
     QuadroPintura *quadro = nullptr;
     RetencaoPonteiro *retencao = nullptr;
     // The vehicle under the pointer when a button was last pressed over the rows: a command

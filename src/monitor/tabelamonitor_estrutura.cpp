@@ -13,6 +13,7 @@
 #include "widgets/quadropintura.h"
 #include "widgets/retencaoponteiro.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -215,26 +216,102 @@ void tabelaMonitor::restaurarAlturas(int primeira, int ultima)
     }
 }
 
-// While a frame is open the grid holds its paints, the operator's clicks and scrolls
-// included: the frame's end paints once whatever came meanwhile.
+// The model tells the views nothing of a frame's writes until the frame ends, so the grid
+// paints nothing for them meanwhile. Holding its paints as well (updates off until the end)
+// cost a paint of the whole viewport at every frame's end, whatever the frame changed.
 void tabelaMonitor::marcarQuadro()
 {
-    if (cargaEmLote || modelo->emCarga() || !quadro->marcar())
+    if (cargaEmLote || modelo->emCarga())
         return;
-    viewport()->setUpdatesEnabled(false);
-    verticalHeader()->viewport()->setUpdatesEnabled(false);
+    quadro->marcar();
 }
 
 // The rows the frame changed take their places in one pass, and the view paints once what
 // shows of them.
 void tabelaMonitor::fecharQuadro()
 {
+    vistaAntesDoQuadro = vistaAtual();
     colocarLinhas();
     // The layout the frame's changes asked for, now: left to the next pass of the loop, it
     // would paint the grid a second time.
     executeDelayedItemsLayout();
-    viewport()->setUpdatesEnabled(true);
-    verticalHeader()->viewport()->setUpdatesEnabled(true);
+    vistaAntesDoQuadro.reset();
+}
+
+tabelaMonitor::VistaDoQuadro tabelaMonitor::vistaAtual() const
+{
+    VistaDoQuadro vista;
+    vista.linhas = rowCount();
+    vista.topo = rowAt(0);
+    if (vista.topo < 0)
+        return vista;
+    int base = rowAt(viewport()->height() - 1);
+    if (base < 0)
+        base = vista.linhas - 1;
+    vista.veiculos.reserve(size_t(base - vista.topo + 1));
+    for (int linha = vista.topo; linha <= base; ++linha)
+        vista.veiculos.push_back(veiculoDaLinha(linha));
+    return vista;
+}
+
+// A frame that moved rows: the rows in sight whose vehicle changed are painted again, where
+// Qt's own layout paints the whole viewport. Anything else (rows come or go, the view
+// scrolled, a layout outside a frame) is laid out as Qt does.
+void tabelaMonitor::doItemsLayout()
+{
+    if (!vistaAntesDoQuadro || vistaAntesDoQuadro->veiculos.empty()) {
+        QTableView::doItemsLayout();
+        return;
+    }
+    updateGeometries();
+    // As Qt's own layout of a table does.
+    if (!verticalHeader()->updatesEnabled())
+        verticalHeader()->setUpdatesEnabled(true);
+    const VistaDoQuadro depois = vistaAtual();
+    if (depois.linhas != vistaAntesDoQuadro->linhas || depois.topo != vistaAntesDoQuadro->topo
+        || depois.veiculos.size() != vistaAntesDoQuadro->veiculos.size()) {
+        viewport()->update();
+        return;
+    }
+    QRegion area;
+    for (size_t i = 0; i < depois.veiculos.size(); ++i) {
+        if (depois.veiculos[i] != vistaAntesDoQuadro->veiculos[i])
+            area += areaDasCelulas(depois.topo + int(i), 0, QuantidadeColunas - 1);
+    }
+    if (!area.isEmpty())
+        viewport()->update(area);
+}
+
+// A frame's writes come a run of cells at a time: only those in sight are painted again,
+// where Qt's own repaints the whole viewport for any range of cells.
+void tabelaMonitor::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                                const QVector<int> &roles)
+{
+    if (topLeft == bottomRight || topLeft.row() != bottomRight.row() || QAccessible::isActive()) {
+        QTableView::dataChanged(topLeft, bottomRight, roles);
+        return;
+    }
+    const QRegion area = areaDasCelulas(topLeft.row(), topLeft.column(), bottomRight.column());
+    if (!area.isEmpty())
+        viewport()->update(area);
+}
+
+QRegion tabelaMonitor::areaDasCelulas(int linha, int primeira, int ultima) const
+{
+    const QRect vista = viewport()->rect();
+    const int y = rowViewportPosition(linha);
+    const int altura = rowHeight(linha);
+    if (isRowHidden(linha) || y + altura <= 0 || y >= vista.height())
+        return QRegion();
+    QRegion area;
+    for (int coluna = primeira; coluna <= ultima; ++coluna) {
+        if (isColumnHidden(coluna))
+            continue;
+        const QRect celula(columnViewportPosition(coluna), y, columnWidth(coluna), altura);
+        if (celula.intersects(vista))
+            area += celula & vista;
+    }
+    return area;
 }
 
 void tabelaMonitor::aplicarQuadro()

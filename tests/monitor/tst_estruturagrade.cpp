@@ -7,10 +7,44 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QPaintEvent>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+
+namespace {
+
+// The paints of a widget, their regions added up.
+class Pintado : public QObject
+{
+public:
+    explicit Pintado(QWidget *alvo) { alvo->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Paint)
+            regiao += static_cast<QPaintEvent *>(evento)->region();
+        return false;
+    }
+    QRegion regiao;
+};
+
+// The texts of the cells in sight, by row and column.
+QMap<QPair<int, int>, QString> textosEmVista(const tabelaMonitor &tabela)
+{
+    QMap<QPair<int, int>, QString> textos;
+    const int topo = tabela.rowAt(0);
+    int base = tabela.rowAt(tabela.viewport()->height() - 1);
+    if (base < 0)
+        base = tabela.rowCount() - 1;
+    for (int linha = std::max(topo, 0); linha <= base; ++linha)
+        for (int coluna = 0; coluna < tabela.columnCount(); ++coluna)
+            textos.insert({linha, coluna}, tabela.texto(linha, coluna));
+    return textos;
+}
+
+} // namespace
 
 class TesteEstruturaGrade : public QObject
 {
@@ -118,6 +152,95 @@ private slots:
         QCOMPARE(g.tabela->texto(0, 1), QStringLiteral("AAA-0001"));
         QCOMPARE(g.tabela->buscarLinhaVeiculo(1), 1);
         QCOMPARE(g.tabela->buscarLinhaVeiculo(2), 0);
+    }
+
+    // A live frame paints the cells it changed that are in sight, and no more: every cell in
+    // sight whose text changed (a written one, or a row another vehicle took) is painted again,
+    // a cell out of sight or left alone is not.
+    void quadroPintaSoOQueMudou_data()
+    {
+        QTest::addColumn<int>("ordem");
+        QTest::addColumn<uint32_t>("veiculo");
+        QTest::addColumn<int>("velocidade");
+        QTest::addColumn<QString>("rua");
+        QTest::addColumn<bool>("algoPintado");
+        QTest::newRow("rua de uma linha em vista")
+            << int(tabelaMonitor::ColPlaca) << 3u << 3 << "Rua Nova" << true;
+        QTest::newRow("rua de uma linha fora de vista")
+            << int(tabelaMonitor::ColPlaca) << 55u << 55 << "Rua Nova" << false;
+        QTest::newRow("velocidade que move linhas em vista")
+            << int(tabelaMonitor::ColVelocidade) << 2u << 7 << "Rua Um" << true;
+        QTest::newRow("velocidade que tira uma linha de vista")
+            << int(tabelaMonitor::ColVelocidade) << 2u << 70 << "Rua Um" << true;
+    }
+    void quadroPintaSoOQueMudou()
+    {
+        QFETCH(int, ordem);
+        QFETCH(uint32_t, veiculo);
+        QFETCH(int, velocidade);
+        QFETCH(QString, rua);
+        QFETCH(bool, algoPintado);
+        Grade g;
+        for (uint32_t v = 1; v <= 60; ++v) {
+            g.veiculo(v, QStringLiteral("AAA-%1").arg(v, 4, 10, QLatin1Char('0')));
+            Posicao p;
+            p.veioid = v;
+            p.velocidade = uint8_t(v);
+            g.posicao(p);
+        }
+        g.tabela->sortByColumn(ordem, Qt::AscendingOrder);
+        // Wide enough for every column.
+        g.tabela->resize(6000, 300);
+        g.tabela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g.tabela.get()));
+        QCoreApplication::processEvents();
+        const QMap<QPair<int, int>, QString> antes = textosEmVista(*g.tabela);
+        QVERIFY(antes.size() > 5 * g.tabela->columnCount());
+
+        Pintado pintado(g.tabela->viewport());
+        QSignalSpy mostrados(g.tabela->model(), &QAbstractItemModel::dataChanged);
+        Posicao p;
+        p.veioid = veiculo;
+        p.velocidade = uint8_t(velocidade);
+        p.rua = rua;
+        g.sessao.conf.insVeiculo_posicao(p.registro());
+        g.tabela->insVeiculo_posicao(p.registro());
+        QTRY_VERIFY(!mostrados.isEmpty());
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+
+        const QMap<QPair<int, int>, QString> depois = textosEmVista(*g.tabela);
+        QCOMPARE(depois.size(), antes.size());
+        int mudadas = 0;
+        QSet<int> linhasMudadas;
+        for (auto it = depois.cbegin(); it != depois.cend(); ++it) {
+            if (antes.value(it.key()) == it.value() || g.tabela->isColumnHidden(it.key().second))
+                continue;
+            const QRect celula
+                = g.tabela->visualRect(g.tabela->model()->index(it.key().first, it.key().second));
+            const QRect emVista = celula & g.tabela->viewport()->rect();
+            if (emVista.isEmpty())
+                continue;
+            ++mudadas;
+            linhasMudadas.insert(it.key().first);
+            QVERIFY2(pintado.regiao.contains(emVista),
+                     qPrintable(QStringLiteral("linha %1, coluna %2: '%3' sem pintura")
+                                    .arg(it.key().first)
+                                    .arg(it.key().second)
+                                    .arg(it.value())));
+        }
+        QCOMPARE(!pintado.regiao.isEmpty(), algoPintado);
+        QCOMPARE(mudadas > 0, algoPintado);
+        // A row in sight that shows what it showed is left as it is.
+        for (auto it = depois.cbegin(); it != depois.cend(); ++it) {
+            const int linha = it.key().first;
+            if (it.key().second != 0 || linhasMudadas.contains(linha))
+                continue;
+            const QRect faixa(0, g.tabela->rowViewportPosition(linha),
+                              g.tabela->viewport()->width(), g.tabela->rowHeight(linha));
+            QVERIFY2(!pintado.regiao.intersects(faixa),
+                     qPrintable(QStringLiteral("linha %1 pintada sem mudar").arg(linha)));
+        }
     }
 
     // Only the outermost pair turns painting off and on, and the rows written meanwhile show

@@ -1,4 +1,5 @@
 #include "monitor/modelograde.h"
+#include "monitor/textoscompartilhados.h"
 #include "suporte/executor.h"
 
 #include <QItemSelectionModel>
@@ -13,6 +14,9 @@ namespace {
 constexpr int PLACA = 0;
 constexpr int VELOCIDADE = 1;
 constexpr int RUA = 2;
+
+// Runs of a row's columns, first and last.
+using Faixas = QList<QPair<int, int>>;
 
 // A grid of three columns, the speed numeric, sorted by the given column.
 struct Modelo
@@ -101,6 +105,118 @@ private slots:
             QCOMPARE(m.modelo.linhaDoVeiculo(v), linha);
             QCOMPARE(m.modelo.index(linha, PLACA).data(Qt::UserRole).toUInt(), v);
         }
+    }
+
+    // A frame tells the views of the cells it wrote, one run of a row's columns at a time, and
+    // nothing of the rows it left alone: a view then repaints those cells, not the table.
+    void quadroDizSoAsCelulasEscritas_data()
+    {
+        QTest::addColumn<QList<int>>("escritas");
+        QTest::addColumn<Faixas>("faixas");
+        QTest::newRow("uma") << QList<int>{3} << Faixas{{3, 3}};
+        QTest::newRow("vizinhas") << QList<int>{2, 1, 3} << Faixas{{1, 3}};
+        QTest::newRow("apartadas") << QList<int>{0, 2, 5} << Faixas{{0, 0}, {2, 2}, {5, 5}};
+        QTest::newRow("duas faixas") << QList<int>{0, 1, 4, 5} << Faixas{{0, 1}, {4, 5}};
+        QTest::newRow("a linha toda") << QList<int>{5, 4, 3, 2, 1, 0} << Faixas{{0, 5}};
+    }
+    void quadroDizSoAsCelulasEscritas()
+    {
+        QFETCH(QList<int>, escritas);
+        QFETCH(Faixas, faixas);
+        QStringList cabecalhos;
+        for (int c = 0; c < 6; ++c)
+            cabecalhos << QString::number(c);
+        modeloGrade modelo(cabecalhos, [](int) { return false; });
+        modelo.sort(-1);
+        for (uint32_t v = 1; v <= 3; ++v) {
+            modelo.inserirVeiculo(v);
+            for (int c = 0; c < 6; ++c)
+                modelo.escreverTexto(v, c, QStringLiteral("antes"));
+        }
+        modelo.aplicarAlteracoes();
+        QSignalSpy dados(&modelo, &QAbstractItemModel::dataChanged);
+        for (const int c : escritas)
+            modelo.escreverTexto(2, c, QStringLiteral("depois %1").arg(c));
+        // Written as it was: nothing to show.
+        modelo.escreverTexto(3, 0, QStringLiteral("antes"));
+        QCOMPARE(dados.count(), 0);
+        modelo.aplicarAlteracoes();
+        Faixas ditas;
+        for (const QList<QVariant> &sinal : qAsConst(dados)) {
+            const auto de = sinal.at(0).value<QModelIndex>();
+            const auto ate = sinal.at(1).value<QModelIndex>();
+            QCOMPARE(de.row(), modelo.linhaDoVeiculo(2));
+            QCOMPARE(ate.row(), de.row());
+            ditas.append({de.column(), ate.column()});
+        }
+        std::sort(ditas.begin(), ditas.end());
+        QCOMPARE(ditas, faixas);
+        // Told once: the next frame has nothing to tell.
+        dados.clear();
+        modelo.aplicarAlteracoes();
+        QCOMPARE(dados.count(), 0);
+    }
+
+    // Texts repeated down a column are one copy, and a cell written anew shows its own text,
+    // never the text it shared.
+    void textosRepetidosUmaCopia()
+    {
+        Modelo m(-1);
+        m.veiculo(1, kmh(10), QStringLiteral("Rua %1").arg(QStringLiteral("Um")));
+        m.veiculo(2, kmh(10), QStringLiteral("Rua %1").arg(QStringLiteral("Um")));
+        m.modelo.aplicarAlteracoes();
+        QCOMPARE(m.modelo.texto(2, RUA).constData(), m.modelo.texto(1, RUA).constData());
+        m.modelo.escreverTexto(1, RUA, QStringLiteral("Rua Dois"));
+        m.modelo.aplicarAlteracoes();
+        QCOMPARE(m.coluna(RUA),
+                 (QStringList{QStringLiteral("Rua Dois"), QStringLiteral("Rua Um")}));
+        m.modelo.removerVeiculo(2);
+        m.veiculo(3, kmh(10), QStringLiteral("Rua Dois"));
+        m.modelo.aplicarAlteracoes();
+        QCOMPARE(m.modelo.texto(3, RUA), QStringLiteral("Rua Dois"));
+        QCOMPARE(m.modelo.texto(3, RUA).constData(), m.modelo.texto(1, RUA).constData());
+    }
+
+    // A column's table of texts: repeated texts share one copy; a column whose texts keep
+    // differing lets its table go once full; one of repeated texts keeps what it has.
+    void tabelaDeTextos_data()
+    {
+        QTest::addColumn<int>("distintos");
+        QTest::addColumn<int>("vezes");
+        QTest::addColumn<bool>("desiste");
+        QTest::addColumn<int>("guardados");
+        QTest::newRow("poucos repetidos") << 50 << 20 << false << 50;
+        QTest::newRow("todos distintos") << TextosCompartilhados::LIMITE + 10 << 1 << true << 0;
+        QTest::newRow("cheia de repetidos")
+            << TextosCompartilhados::LIMITE + 10 << 3 << false << TextosCompartilhados::LIMITE;
+    }
+    void tabelaDeTextos()
+    {
+        QFETCH(int, distintos);
+        QFETCH(int, vezes);
+        QFETCH(bool, desiste);
+        QFETCH(int, guardados);
+        TextosCompartilhados tabela;
+        for (int i = 0; i < distintos; ++i) {
+            QString primeiro;
+            for (int vez = 0; vez < vezes; ++vez) {
+                const QString texto = QStringLiteral("texto %1").arg(i);
+                const QString guardado = tabela.compartilhar(texto);
+                QCOMPARE(guardado, texto);
+                if (vez == 0)
+                    primeiro = guardado;
+                else if (i < TextosCompartilhados::LIMITE)
+                    QCOMPARE(guardado.constData(), primeiro.constData());
+            }
+        }
+        QCOMPARE(tabela.desistiu(), desiste);
+        QCOMPARE(tabela.quantidade(), guardados);
+        // Empty and null texts pass as they are.
+        QVERIFY(tabela.compartilhar(QString()).isNull());
+        QVERIFY(!tabela.compartilhar(QLatin1String("")).isNull());
+        tabela.limpar();
+        QCOMPARE(tabela.quantidade(), 0);
+        QVERIFY(!tabela.desistiu());
     }
 
     // A frame whose writes leave every key as it was tells no layout change.
