@@ -255,24 +255,25 @@ tabelaMonitor::VistaDoQuadro tabelaMonitor::vistaAtual() const
 }
 
 // A frame that moved rows: the rows in sight whose vehicle changed are painted again, where
-// Qt's own layout paints the whole viewport. Anything else (rows come or go, the view
-// scrolled, a layout outside a frame) is laid out as Qt does.
+// Qt's own layout paints the whole viewport. Nor are the geometries laid out again: the rows
+// and the columns are as many and as wide as before, and Qt's layout measured the header's
+// row numbers anew at each frame. Anything else (rows come or go, the view scrolled, a layout
+// outside a frame) is laid out as Qt does.
 void tabelaMonitor::doItemsLayout()
 {
     if (!vistaAntesDoQuadro || vistaAntesDoQuadro->veiculos.empty()) {
         QTableView::doItemsLayout();
         return;
     }
-    updateGeometries();
-    // As Qt's own layout of a table does.
-    if (!verticalHeader()->updatesEnabled())
-        verticalHeader()->setUpdatesEnabled(true);
     const VistaDoQuadro depois = vistaAtual();
     if (depois.linhas != vistaAntesDoQuadro->linhas || depois.topo != vistaAntesDoQuadro->topo
         || depois.veiculos.size() != vistaAntesDoQuadro->veiculos.size()) {
-        viewport()->update();
+        QTableView::doItemsLayout();
         return;
     }
+    // As Qt's own layout of a table does.
+    if (!verticalHeader()->updatesEnabled())
+        verticalHeader()->setUpdatesEnabled(true);
     QRegion area;
     for (size_t i = 0; i < depois.veiculos.size(); ++i) {
         if (depois.veiculos[i] != vistaAntesDoQuadro->veiculos[i])
