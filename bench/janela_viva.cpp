@@ -215,7 +215,11 @@ public:
     void chegou(uint32_t veioid)
     {
         const double agora = m_relogio.nsecsElapsed() / 1e6;
-        if (m_grade.buscarLinhaVeiculo(veioid) >= 0 && !m_pendentesGrade.contains(veioid))
+        // A vehicle's unpainted position whose row stands out of sight had nothing to show:
+        // the grid paints only the rows in sight, so it is never painted, and this one is
+        // aged anew.
+        const int linha = m_grade.buscarLinhaVeiculo(veioid);
+        if (linha >= 0 && (!m_pendentesGrade.contains(veioid) || !emVista(linha)))
             m_pendentesGrade.insert(veioid, agora);
         const graphicsImagemVeiculo *item = m_itens.value(veioid);
         if (!item || !item->isVisible())
@@ -253,7 +257,14 @@ public:
     std::vector<double> idadesMapa() const { return m_idadesMapa; }
     int pinturasGrade() const { return m_pinturasGrade; }
     int pinturasMapa() const { return m_pinturasMapa; }
-    int naoPintadas() const { return m_pendentesGrade.size() + m_pendentesMapa.size(); }
+    // Positions left unpainted: on the grid, those of the rows in sight.
+    int naoPintadas() const
+    {
+        int naGrade = 0;
+        for (auto it = m_pendentesGrade.cbegin(); it != m_pendentesGrade.cend(); ++it)
+            naGrade += emVista(m_grade.buscarLinhaVeiculo(it.key())) ? 1 : 0;
+        return naGrade + m_pendentesMapa.size();
+    }
     int semMudancaMapa() const { return m_semMudancaMapa; }
 
 protected:
@@ -300,17 +311,23 @@ private:
         }
         // A row the frame moved out of sight was not painted with that position: its next one
         // is stamped anew, and a stamp left behind would age a later paint of another.
-        const int topo = m_grade.rowAt(0);
-        int base = m_grade.rowAt(m_grade.viewport()->height() - 1);
-        if (base < 0)
-            base = m_grade.rowCount() - 1;
         for (auto it = m_pendentesGrade.begin(); it != m_pendentesGrade.end();) {
-            const int linha = m_grade.buscarLinhaVeiculo(it.key());
-            if (linha < topo || linha > base)
+            if (!emVista(m_grade.buscarLinhaVeiculo(it.key())))
                 it = m_pendentesGrade.erase(it);
             else
                 ++it;
         }
+    }
+
+    bool emVista(int linha) const
+    {
+        if (linha < 0)
+            return false;
+        const int topo = m_grade.rowAt(0);
+        int base = m_grade.rowAt(m_grade.viewport()->height() - 1);
+        if (base < 0)
+            base = m_grade.rowCount() - 1;
+        return linha >= topo && linha <= base;
     }
 
     // The map shows a position once its frame has moved the icon (it stands where the
