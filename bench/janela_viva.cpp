@@ -51,6 +51,7 @@
 #include <QDockWidget>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QHeaderView>
 #include <QJsonObject>
 #include <QPaintEvent>
 #include <QTemporaryDir>
@@ -219,8 +220,20 @@ public:
         // the grid paints only the rows in sight, so it is never painted, and this one is
         // aged anew.
         const int linha = m_grade.buscarLinhaVeiculo(veioid);
-        if (linha >= 0 && (!m_pendentesGrade.contains(veioid) || !emVista(linha)))
+        // The grid wrote the position before this: a position that leaves every text its row
+        // shows in sight as it was (and its sorted column's, which would move it) has nothing
+        // to paint on the grid.
+        if (linha >= 0 && emVista(linha)) {
+            const QStringList textos = textosEmVista(linha);
+            if (m_textosGrade.value(veioid) == textos)
+                ++m_semMudancaGrade;
+            else if (!m_pendentesGrade.contains(veioid))
+                m_pendentesGrade.insert(veioid, agora);
+            m_textosGrade.insert(veioid, textos);
+        } else if (linha >= 0) {
+            m_textosGrade.remove(veioid);
             m_pendentesGrade.insert(veioid, agora);
+        }
         const graphicsImagemVeiculo *item = m_itens.value(veioid);
         if (!item || !item->isVisible())
             return;
@@ -246,6 +259,7 @@ public:
         m_pendentesGrade.clear();
         m_pendentesMapa.clear();
         m_semMudancaMapa = 0;
+        m_semMudancaGrade = 0;
         m_idades.clear();
         m_idadesGrade.clear();
         m_idadesMapa.clear();
@@ -266,6 +280,7 @@ public:
         return naGrade + m_pendentesMapa.size();
     }
     int semMudancaMapa() const { return m_semMudancaMapa; }
+    int semMudancaGrade() const { return m_semMudancaGrade; }
 
 protected:
     bool eventFilter(QObject *alvo, QEvent *evento) override
@@ -317,6 +332,20 @@ private:
             else
                 ++it;
         }
+    }
+
+    QStringList textosEmVista(int linha) const
+    {
+        QStringList textos;
+        const int largura = m_grade.viewport()->width();
+        for (int coluna = 0; coluna < m_grade.columnCount(); ++coluna) {
+            const int x = m_grade.columnViewportPosition(coluna);
+            const bool aVista = x < largura && x + m_grade.columnWidth(coluna) > 0;
+            if (!m_grade.isColumnHidden(coluna)
+                && (aVista || coluna == m_grade.horizontalHeader()->sortIndicatorSection()))
+                textos << m_grade.texto(linha, coluna);
+        }
+        return textos;
     }
 
     bool emVista(int linha) const
@@ -379,6 +408,9 @@ private:
     QHash<uint32_t, double> m_pendentesGrade;
     QHash<uint32_t, PendenteMapa> m_pendentesMapa;
     int m_semMudancaMapa = 0;
+    int m_semMudancaGrade = 0;
+    // The texts in sight of each vehicle's row in sight, as its last position left them.
+    QHash<uint32_t, QStringList> m_textosGrade;
     std::vector<double> m_idades;
     std::vector<double> m_idadesGrade;
     std::vector<double> m_idadesMapa;
@@ -494,6 +526,9 @@ bool medirJanela(int veiculos, double taxa, int segundos, bool filtrar, Metas &m
     parte("no mapa", idades.idadesMapa());
     std::printf("    no mapa, sem nada a pintar            %7d posicoes (o icone ja no lugar)\n",
                 idades.semMudancaMapa());
+    std::printf("    na grade, sem nada a pintar           %7d posicoes (os textos em vista como "
+                "estavam)\n",
+                idades.semMudancaGrade());
     std::printf("  pinturas por s da grade / do mapa      %8.1f / %.1f\n",
                 pinturasGrade / fluxo.segundos, pinturasMapa / fluxo.segundos);
     std::fflush(stdout);

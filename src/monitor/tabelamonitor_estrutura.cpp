@@ -284,14 +284,18 @@ void tabelaMonitor::doItemsLayout()
 }
 
 // A frame's writes come a run of cells at a time: only those in sight are painted again,
-// where Qt's own repaints the whole viewport for any range of cells.
+// where Qt's own repaints the whole viewport for any range of cells. A single cell too: Qt's
+// leaves it to a layout pending, which a frame's own layout no longer paints whole.
 void tabelaMonitor::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
                                 const QVector<int> &roles)
 {
-    if (topLeft == bottomRight || topLeft.row() != bottomRight.row() || QAccessible::isActive()) {
+    if (topLeft.row() != bottomRight.row()) {
         QTableView::dataChanged(topLeft, bottomRight, roles);
         return;
     }
+    // Qt's tells the accessibility layer of the change.
+    if (QAccessible::isActive())
+        QTableView::dataChanged(topLeft, bottomRight, roles);
     const QRegion area = areaDasCelulas(topLeft.row(), topLeft.column(), bottomRight.column());
     if (!area.isEmpty())
         viewport()->update(area);

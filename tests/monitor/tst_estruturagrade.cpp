@@ -164,14 +164,19 @@ private slots:
         QTest::addColumn<int>("velocidade");
         QTest::addColumn<QString>("rua");
         QTest::addColumn<bool>("algoPintado");
+        // In the same frame, another vehicle's speed, which moves its row out of sight.
+        QTest::addColumn<uint32_t>("outro");
+        QTest::addColumn<int>("outraVelocidade");
         QTest::newRow("rua de uma linha em vista")
-            << int(tabelaMonitor::ColPlaca) << 3u << 3 << "Rua Nova" << true;
+            << int(tabelaMonitor::ColPlaca) << 3u << 3 << "Rua Nova" << true << 0u << 0;
         QTest::newRow("rua de uma linha fora de vista")
-            << int(tabelaMonitor::ColPlaca) << 55u << 55 << "Rua Nova" << false;
+            << int(tabelaMonitor::ColPlaca) << 55u << 55 << "Rua Nova" << false << 0u << 0;
         QTest::newRow("velocidade que move linhas em vista")
-            << int(tabelaMonitor::ColVelocidade) << 2u << 7 << "Rua Um" << true;
+            << int(tabelaMonitor::ColVelocidade) << 2u << 7 << "Rua Um" << true << 0u << 0;
         QTest::newRow("velocidade que tira uma linha de vista")
-            << int(tabelaMonitor::ColVelocidade) << 2u << 70 << "Rua Um" << true;
+            << int(tabelaMonitor::ColVelocidade) << 2u << 70 << "Rua Um" << true << 0u << 0;
+        QTest::newRow("rua em vista com linhas movidas fora de vista")
+            << int(tabelaMonitor::ColVelocidade) << 3u << 3 << "Rua Nova" << true << 55u << 75;
     }
     void quadroPintaSoOQueMudou()
     {
@@ -180,6 +185,8 @@ private slots:
         QFETCH(int, velocidade);
         QFETCH(QString, rua);
         QFETCH(bool, algoPintado);
+        QFETCH(uint32_t, outro);
+        QFETCH(int, outraVelocidade);
         Grade g;
         for (uint32_t v = 1; v <= 60; ++v) {
             g.veiculo(v, QStringLiteral("AAA-%1").arg(v, 4, 10, QLatin1Char('0')));
@@ -205,6 +212,13 @@ private slots:
         p.rua = rua;
         g.sessao.conf.insVeiculo_posicao(p.registro());
         g.tabela->insVeiculo_posicao(p.registro());
+        if (outro != 0) {
+            Posicao q;
+            q.veioid = outro;
+            q.velocidade = uint8_t(outraVelocidade);
+            g.sessao.conf.insVeiculo_posicao(q.registro());
+            g.tabela->insVeiculo_posicao(q.registro());
+        }
         QTRY_VERIFY(!mostrados.isEmpty());
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
