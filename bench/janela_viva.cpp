@@ -223,16 +223,16 @@ public:
         // The grid wrote the position before this: a position that leaves every text its row
         // shows in sight as it was (and its sorted column's, which would move it) has nothing
         // to paint on the grid.
-        if (linha >= 0 && emVista(linha)) {
+        if (linha >= 0) {
             const QStringList textos = textosEmVista(linha);
-            if (m_textosGrade.value(veioid) == textos)
+            const bool mudou = m_textosGrade.value(veioid) != textos;
+            m_textosGrade.insert(veioid, textos);
+            if (!emVista(linha))
+                m_pendentesGrade.insert(veioid, agora);
+            else if (!mudou)
                 ++m_semMudancaGrade;
             else if (!m_pendentesGrade.contains(veioid))
                 m_pendentesGrade.insert(veioid, agora);
-            m_textosGrade.insert(veioid, textos);
-        } else if (linha >= 0) {
-            m_textosGrade.remove(veioid);
-            m_pendentesGrade.insert(veioid, agora);
         }
         const graphicsImagemVeiculo *item = m_itens.value(veioid);
         if (!item || !item->isVisible())
@@ -260,6 +260,9 @@ public:
         m_pendentesMapa.clear();
         m_semMudancaMapa = 0;
         m_semMudancaGrade = 0;
+        m_textosGrade.clear();
+        for (int linha = 0; linha < m_grade.rowCount(); ++linha)
+            m_textosGrade.insert(m_grade.veiculoDaLinha(linha), textosEmVista(linha));
         m_idades.clear();
         m_idadesGrade.clear();
         m_idadesMapa.clear();
@@ -409,7 +412,8 @@ private:
     QHash<uint32_t, PendenteMapa> m_pendentesMapa;
     int m_semMudancaMapa = 0;
     int m_semMudancaGrade = 0;
-    // The texts in sight of each vehicle's row in sight, as its last position left them.
+    // The texts each vehicle's row shows in the columns in sight, as its last position left
+    // them.
     QHash<uint32_t, QStringList> m_textosGrade;
     std::vector<double> m_idades;
     std::vector<double> m_idadesGrade;
