@@ -63,6 +63,7 @@ void modeloGrade::inserirVeiculo(uint32_t veioid)
         slot = int(m_veiculos.size());
         m_textos.resize(m_textos.size() + size_t(m_colunas));
         m_colunasComPapeis.push_back(0);
+        m_papeis.emplace_back();
         m_veiculos.push_back(veioid);
         m_lugar.push_back(-1);
         m_chaves.emplace_back();
@@ -95,11 +96,9 @@ void modeloGrade::removerVeiculo(uint32_t veioid)
     m_veiculos[size_t(slot)] = 0;
     m_chaves[size_t(slot)] = Chave();
     m_colunasEscritas[size_t(slot)] = 0;
-    for (int coluna = 0; coluna < m_colunas; ++coluna) {
+    for (int coluna = 0; coluna < m_colunas; ++coluna)
         m_textos[indiceCelula(slot, coluna)] = QString();
-        if (m_colunasComPapeis[size_t(slot)] & bitColuna(coluna))
-            m_papeis.remove(indiceCelula(slot, coluna));
-    }
+    std::vector<Papel>().swap(m_papeis[size_t(slot)]);
     m_colunasComPapeis[size_t(slot)] = 0;
     m_marcados.remove(slot);
     m_livres.push_back(slot);
@@ -180,12 +179,28 @@ int modeloGrade::slotDaCelula(uint32_t veioid, int coluna) const
     return coluna < 0 || coluna >= m_colunas ? -1 : slotDe(veioid);
 }
 
-const modeloGrade::Papeis *modeloGrade::papeisDoSlot(int slot, int coluna) const
+const QVariant *modeloGrade::papelDoSlot(int slot, int coluna, int papel) const
 {
     if ((m_colunasComPapeis[size_t(slot)] & bitColuna(coluna)) == 0)
         return nullptr;
-    const auto papeis = m_papeis.constFind(indiceCelula(slot, coluna));
-    return papeis == m_papeis.constEnd() ? nullptr : &*papeis;
+    for (const Papel &p : m_papeis[size_t(slot)]) {
+        if (p.coluna == coluna && p.papel == papel)
+            return &p.valor;
+    }
+    return nullptr;
+}
+
+bool modeloGrade::temPapeis(int slot, int coluna) const
+{
+    if ((m_colunasComPapeis[size_t(slot)] & bitColuna(coluna)) == 0)
+        return false;
+    return temColuna(m_papeis[size_t(slot)], coluna);
+}
+
+bool modeloGrade::temColuna(const std::vector<Papel> &papeis, int coluna)
+{
+    return std::any_of(papeis.begin(), papeis.end(),
+                       [coluna](const Papel &p) { return p.coluna == coluna; });
 }
 
 QVariant modeloGrade::valorDoSlot(int slot, int coluna, int papel) const
@@ -194,8 +209,8 @@ QVariant modeloGrade::valorDoSlot(int slot, int coluna, int papel) const
         const QString &texto = textoDoSlot(slot, coluna);
         return texto.isNull() ? QVariant() : QVariant(texto);
     }
-    const Papeis *papeis = papeisDoSlot(slot, coluna);
-    return papeis ? papeis->value(papel) : QVariant();
+    const QVariant *valor = papelDoSlot(slot, coluna, papel);
+    return valor ? *valor : QVariant();
 }
 
 QString modeloGrade::texto(uint32_t veioid, int coluna) const
@@ -232,21 +247,21 @@ void modeloGrade::escreverValor(uint32_t veioid, int coluna, int papel, const QV
     if (slot < 0 || valorDoSlot(slot, coluna, papel) == valor)
         return;
     const bool vazia = celulaVazia(slot, coluna);
-    const size_t indice = indiceCelula(slot, coluna);
+    std::vector<Papel> &papeis = m_papeis[size_t(slot)];
+    const auto achado = std::find_if(papeis.begin(), papeis.end(), [&](const Papel &p) {
+        return p.coluna == coluna && p.papel == papel;
+    });
     if (valor.isValid()) {
-        m_papeis[indice].insert(papel, valor);
+        if (achado != papeis.end())
+            achado->valor = valor;
+        else
+            papeis.push_back({coluna, papel, valor});
         m_colunasComPapeis[size_t(slot)] |= bitColuna(coluna);
-    } else {
-        const auto papeis = m_papeis.find(indice);
-        if (papeis != m_papeis.end()) {
-            papeis->remove(papel);
-            // The last column's bit stands for every column past it too.
-            if (papeis->isEmpty()) {
-                m_papeis.erase(papeis);
-                if (coluna < 63)
-                    m_colunasComPapeis[size_t(slot)] &= ~bitColuna(coluna);
-            }
-        }
+    } else if (achado != papeis.end()) {
+        papeis.erase(achado);
+        // The last column's bit stands for every column past it too.
+        if (coluna < 63 && !temColuna(papeis, coluna))
+            m_colunasComPapeis[size_t(slot)] &= ~bitColuna(coluna);
     }
     alterouCelula(slot, coluna, vazia != celulaVazia(slot, coluna));
 }

@@ -90,9 +90,15 @@ public:
     bool emCarga() const { return m_carga; }
 
 private:
-    // The other roles of a cell (icon, tip, colours, ids), which most cells lack: kept apart
-    // by cell, so that a cell without them costs its text's pointer alone.
-    using Papeis = QMap<int, QVariant>;
+    // The other roles of a cell (icon, tip, colours, ids), which most cells lack: kept apart,
+    // a short list for each slot, so that a cell without them costs its text's pointer alone
+    // and a row's few cost one block, not a map for each cell.
+    struct Papel
+    {
+        int coluna;
+        int papel;
+        QVariant valor;
+    };
 
     size_t indiceCelula(int slot, int coluna) const
     {
@@ -107,13 +113,15 @@ private:
     {
         return m_textos[indiceCelula(slot, coluna)];
     }
-    const Papeis *papeisDoSlot(int slot, int coluna) const;
+    const QVariant *papelDoSlot(int slot, int coluna, int papel) const;
+    bool temPapeis(int slot, int coluna) const;
+    static bool temColuna(const std::vector<Papel> &papeis, int coluna);
     QVariant valorDoSlot(int slot, int coluna, int papel) const;
     // A cell that holds nothing sorts after every other; one with an icon or an id and no
     // text sorts as an empty text.
     bool celulaVazia(int slot, int coluna) const
     {
-        return textoDoSlot(slot, coluna).isEmpty() && !papeisDoSlot(slot, coluna);
+        return textoDoSlot(slot, coluna).isEmpty() && !temPapeis(slot, coluna);
     }
     void marcar(int slot);
     void alterouCelula(int slot, int coluna, bool texto);
@@ -139,9 +147,9 @@ private:
     // texts it holds. Texts repeated down a column share one copy (m_compartilhados).
     std::deque<QString> m_textos;
     std::vector<TextosCompartilhados> m_compartilhados;
-    QHash<quint64, Papeis> m_papeis;
+    std::vector<std::vector<Papel>> m_papeis;
     // The columns of each slot that have roles, a bit each: a paint asks every cell for half
-    // a dozen roles, and a bit spares it a lookup in m_papeis.
+    // a dozen roles, and a bit spares it a walk of the slot's list.
     std::vector<uint64_t> m_colunasComPapeis;
     std::vector<uint32_t> m_veiculos;
     // Each slot's row in the order, -1 while it is out of it.
