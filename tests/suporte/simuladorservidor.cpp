@@ -40,7 +40,7 @@ bool simuladorServidor::iniciar(const QStringList &argumentos)
     // only keeps a hung peer from taking the test's whole time.
     const bool pronto = QTest::qWaitFor(
         [this] { return m_porta != 0 || m_processo.state() == QProcess::NotRunning; },
-        ESPERA_SIMULADOR_PRONTO_MS);
+        ESPERA_PAR_PRONTO_MS);
     return pronto && m_porta != 0;
 }
 
