@@ -110,6 +110,5 @@ bool servidorDemo::prepararPerfil(quint16 porta)
     // The interpreter's start alone took over 10 s on a loaded machine: the bound only keeps
     // a hung script from taking the test's whole time.
     return perfil.waitForFinished(ESPERA_PAR_PRONTO_MS)
-           && perfil.exitStatus() == QProcess::NormalExit
-           && perfil.exitCode() == 0;
+           && perfil.exitStatus() == QProcess::NormalExit && perfil.exitCode() == 0;
 }

@@ -446,9 +446,9 @@ void TesteEventosServidor::posicoesSeguemComAPrincipalParada()
     constexpr int POSICOES = 2000;
     constexpr int JANELA = 256;
     QVERIFY(logar());
-    QVERIFY(m_servidor->regra(Comando::GetGrupo, {{"tipo", "recusar"},
-                                                  {"texto", "Resposta que chega devagar"},
-                                                  {"falha", "retido"}}));
+    QVERIFY(m_servidor->regra(
+        Comando::GetGrupo,
+        {{"tipo", "recusar"}, {"texto", "Resposta que chega devagar"}, {"falha", "retido"}}));
     QSignalSpy recusado(m_chicote->cmd.get(), &comandos::comandoRecusado);
     int guardadas = 0;
     qint64 maiorPendencia = 0;
