@@ -848,24 +848,20 @@ Details: </translation>
         <translation>INSIDE</translation>
     </message>
     <message>
-        <source> de </source>
-        <translation> of </translation>
+        <source> de todas as cameras,  enviar imediatamente</source>
+        <translation> of all cameras, send immediately</translation>
     </message>
     <message>
-        <source>todas as cameras, </source>
-        <translation>all cameras, </translation>
+        <source> de todas as cameras,  nao enviar imediatamente</source>
+        <translation> of all cameras, do not send immediately</translation>
     </message>
     <message>
-        <source>camera </source>
-        <translation>camera </translation>
+        <source> de camera %1,  enviar imediatamente</source>
+        <translation> of camera %1, send immediately</translation>
     </message>
     <message>
-        <source> enviar imediatamente</source>
-        <translation> send immediately</translation>
-    </message>
-    <message>
-        <source> nao enviar imediatamente</source>
-        <translation> do not send immediately</translation>
+        <source> de camera %1,  nao enviar imediatamente</source>
+        <translation> of camera %1, do not send immediately</translation>
     </message>
 </context>
 <context>
@@ -14210,8 +14206,8 @@ Try again!</translation>
         <translation>Cannot save to %1.</translation>
     </message>
     <message>
-        <source> de </source>
-        <translation> of </translation>
+        <source>%1 km %2 de %3</source>
+        <translation>%1 km %2 of %3</translation>
     </message>
 </context>
 <context>
@@ -14711,28 +14707,8 @@ Check it and send it again!</translation>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <source>De </source>
-        <translation>From </translation>
-    </message>
-    <message>
-        <source> a </source>
-        <translation> to </translation>
-    </message>
-    <message>
-        <source> caracteres</source>
-        <translation> characters</translation>
-    </message>
-    <message>
         <source>A senha atual não confere!</source>
         <translation>The current password does not match!</translation>
-    </message>
-    <message>
-        <source>A nova senha tem menos de </source>
-        <translation>The new password has fewer than </translation>
-    </message>
-    <message>
-        <source> caracteres!</source>
-        <translation> characters!</translation>
     </message>
     <message>
         <source>A nova senha não confere com a nova senha repetida!</source>
@@ -14741,6 +14717,14 @@ Check it and send it again!</translation>
     <message>
         <source>Erro ao alterar a senha</source>
         <translation>Error changing the password</translation>
+    </message>
+    <message>
+        <source>De %1 a %2 caracteres</source>
+        <translation>From %1 to %2 characters</translation>
+    </message>
+    <message>
+        <source>A nova senha tem menos de %1 caracteres!</source>
+        <translation>The new password has fewer than %1 characters!</translation>
     </message>
 </context>
 <context>
@@ -15042,10 +15026,6 @@ Please try again!</translation>
         <translation>PNG picture (*.png)</translation>
     </message>
     <message>
-        <source>Não pode salvar em </source>
-        <translation>Cannot save to </translation>
-    </message>
-    <message>
         <source>Caracteres : 0</source>
         <translation>Characters : 0</translation>
     </message>
@@ -15158,8 +15138,12 @@ Please try again!</translation>
         <translation>A text must be typed to be sent!</translation>
     </message>
     <message>
-        <source> de </source>
-        <translation> of </translation>
+        <source>Não pode salvar em %1.</source>
+        <translation>Cannot save to %1.</translation>
+    </message>
+    <message>
+        <source>%1 km %2 de %3</source>
+        <translation>%1 km %2 of %3</translation>
     </message>
 </context>
 <context>
@@ -16835,14 +16819,6 @@ The area drawn has %2 m²</translation>
         <translation>Yes - FREETEXT</translation>
     </message>
     <message>
-        <source> km ao </source>
-        <translation> km </translation>
-    </message>
-    <message>
-        <source> de </source>
-        <translation> of </translation>
-    </message>
-    <message>
         <source>Cliente</source>
         <translation>Customer</translation>
     </message>
@@ -17303,14 +17279,6 @@ The area drawn has %2 m²</translation>
     <message>
         <source>Minutos</source>
         <translation>Minutes</translation>
-    </message>
-    <message>
-        <source>Tempo de </source>
-        <translation>Time from </translation>
-    </message>
-    <message>
-        <source> a </source>
-        <translation> to </translation>
     </message>
     <message>
         <source>Tem certeza que deseja finalizar operação?</source>
@@ -18257,6 +18225,14 @@ The layout limit is 15.</translation>
     <message>
         <source>Motorista</source>
         <translation>Driver</translation>
+    </message>
+    <message>
+        <source>%1 km ao %2 de %3</source>
+        <translation>%1 km %2 of %3</translation>
+    </message>
+    <message>
+        <source>Tempo de %1 a %2 min</source>
+        <translation>Time from %1 to %2 min</translation>
     </message>
 </context>
 <context>

@@ -848,24 +848,20 @@ Detalles: </translation>
         <translation>DENTRO</translation>
     </message>
     <message>
-        <source> de </source>
-        <translation> de </translation>
+        <source> de todas as cameras,  enviar imediatamente</source>
+        <translation> de todas las cámaras, enviar de inmediato</translation>
     </message>
     <message>
-        <source>todas as cameras, </source>
-        <translation>todas las cámaras, </translation>
+        <source> de todas as cameras,  nao enviar imediatamente</source>
+        <translation> de todas las cámaras, no enviar de inmediato</translation>
     </message>
     <message>
-        <source>camera </source>
-        <translation>cámara </translation>
+        <source> de camera %1,  enviar imediatamente</source>
+        <translation> de la cámara %1, enviar de inmediato</translation>
     </message>
     <message>
-        <source> enviar imediatamente</source>
-        <translation> enviar de inmediato</translation>
-    </message>
-    <message>
-        <source> nao enviar imediatamente</source>
-        <translation> no enviar de inmediato</translation>
+        <source> de camera %1,  nao enviar imediatamente</source>
+        <translation> de la cámara %1, no enviar de inmediato</translation>
     </message>
 </context>
 <context>
@@ -14210,8 +14206,8 @@ Tente novamente!</source>
         <translation>No se puede guardar en %1.</translation>
     </message>
     <message>
-        <source> de </source>
-        <translation> de </translation>
+        <source>%1 km %2 de %3</source>
+        <translation>%1 km al %2 de %3</translation>
     </message>
 </context>
 <context>
@@ -14711,28 +14707,8 @@ Verificar e realizar um novo embarque!</source>
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <source>De </source>
-        <translation>De </translation>
-    </message>
-    <message>
-        <source> a </source>
-        <translation> a </translation>
-    </message>
-    <message>
-        <source> caracteres</source>
-        <translation> caracteres</translation>
-    </message>
-    <message>
         <source>A senha atual não confere!</source>
         <translation>¡La contraseña actual no coincide!</translation>
-    </message>
-    <message>
-        <source>A nova senha tem menos de </source>
-        <translation>¡La nueva contraseña tiene menos de </translation>
-    </message>
-    <message>
-        <source> caracteres!</source>
-        <translation> caracteres!</translation>
     </message>
     <message>
         <source>A nova senha não confere com a nova senha repetida!</source>
@@ -14741,6 +14717,14 @@ Verificar e realizar um novo embarque!</source>
     <message>
         <source>Erro ao alterar a senha</source>
         <translation>Error al cambiar la contraseña</translation>
+    </message>
+    <message>
+        <source>De %1 a %2 caracteres</source>
+        <translation>De %1 a %2 caracteres</translation>
+    </message>
+    <message>
+        <source>A nova senha tem menos de %1 caracteres!</source>
+        <translation>¡La nueva contraseña tiene menos de %1 caracteres!</translation>
     </message>
 </context>
 <context>
@@ -15042,10 +15026,6 @@ Actualmente tiene %2.
         <translation>Imagen PNG (*.png)</translation>
     </message>
     <message>
-        <source>Não pode salvar em </source>
-        <translation>No se puede guardar en </translation>
-    </message>
-    <message>
         <source>Caracteres : 0</source>
         <translation>Caracteres : 0</translation>
     </message>
@@ -15158,8 +15138,12 @@ Actualmente tiene %1.
         <translation>¡Debe escribirse un texto para enviar!</translation>
     </message>
     <message>
-        <source> de </source>
-        <translation> de </translation>
+        <source>Não pode salvar em %1.</source>
+        <translation>No se puede guardar en %1.</translation>
+    </message>
+    <message>
+        <source>%1 km %2 de %3</source>
+        <translation>%1 km al %2 de %3</translation>
     </message>
 </context>
 <context>
@@ -16835,14 +16819,6 @@ El área dibujada tiene %2 m²</translation>
         <translation>Sí - TEXTOLIBRE</translation>
     </message>
     <message>
-        <source> km ao </source>
-        <translation> km al </translation>
-    </message>
-    <message>
-        <source> de </source>
-        <translation> de </translation>
-    </message>
-    <message>
         <source>Cliente</source>
         <translation>Cliente</translation>
     </message>
@@ -17303,14 +17279,6 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>Minutos</source>
         <translation>Minutos</translation>
-    </message>
-    <message>
-        <source>Tempo de </source>
-        <translation>Tiempo de </translation>
-    </message>
-    <message>
-        <source> a </source>
-        <translation> a </translation>
     </message>
     <message>
         <source>Tem certeza que deseja finalizar operação?</source>
@@ -18257,6 +18225,14 @@ El límite de diseños es 15.</translation>
     <message>
         <source>Motorista</source>
         <translation>Conductor</translation>
+    </message>
+    <message>
+        <source>%1 km ao %2 de %3</source>
+        <translation>%1 km al %2 de %3</translation>
+    </message>
+    <message>
+        <source>Tempo de %1 a %2 min</source>
+        <translation>Tiempo de %1 a %2 min</translation>
     </message>
 </context>
 <context>

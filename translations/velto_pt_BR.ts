@@ -848,24 +848,20 @@ Detalhes: </translation>
         <translation>DENTRO</translation>
     </message>
     <message>
-        <source> de </source>
-        <translation> de </translation>
+        <source> de todas as cameras,  enviar imediatamente</source>
+        <translation> de todas as cameras,  enviar imediatamente</translation>
     </message>
     <message>
-        <source>todas as cameras, </source>
-        <translation>todas as cameras, </translation>
+        <source> de todas as cameras,  nao enviar imediatamente</source>
+        <translation> de todas as cameras,  nao enviar imediatamente</translation>
     </message>
     <message>
-        <source>camera </source>
-        <translation>camera </translation>
+        <source> de camera %1,  enviar imediatamente</source>
+        <translation> de camera %1,  enviar imediatamente</translation>
     </message>
     <message>
-        <source> enviar imediatamente</source>
-        <translation> enviar imediatamente</translation>
-    </message>
-    <message>
-        <source> nao enviar imediatamente</source>
-        <translation> nao enviar imediatamente</translation>
+        <source> de camera %1,  nao enviar imediatamente</source>
+        <translation> de camera %1,  nao enviar imediatamente</translation>
     </message>
 </context>
 <context>
@@ -14210,8 +14206,8 @@ Tente novamente!</translation>
         <translation>Não pode salvar em %1.</translation>
     </message>
     <message>
-        <source> de </source>
-        <translation> de </translation>
+        <source>%1 km %2 de %3</source>
+        <translation>%1 km %2 de %3</translation>
     </message>
 </context>
 <context>
@@ -14711,28 +14707,8 @@ Verificar e realizar um novo embarque!</translation>
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <source>De </source>
-        <translation>De </translation>
-    </message>
-    <message>
-        <source> a </source>
-        <translation> a </translation>
-    </message>
-    <message>
-        <source> caracteres</source>
-        <translation> caracteres</translation>
-    </message>
-    <message>
         <source>A senha atual não confere!</source>
         <translation>A senha atual não confere!</translation>
-    </message>
-    <message>
-        <source>A nova senha tem menos de </source>
-        <translation>A nova senha tem menos de </translation>
-    </message>
-    <message>
-        <source> caracteres!</source>
-        <translation> caracteres!</translation>
     </message>
     <message>
         <source>A nova senha não confere com a nova senha repetida!</source>
@@ -14741,6 +14717,14 @@ Verificar e realizar um novo embarque!</translation>
     <message>
         <source>Erro ao alterar a senha</source>
         <translation>Erro ao alterar a senha</translation>
+    </message>
+    <message>
+        <source>De %1 a %2 caracteres</source>
+        <translation>De %1 a %2 caracteres</translation>
+    </message>
+    <message>
+        <source>A nova senha tem menos de %1 caracteres!</source>
+        <translation>A nova senha tem menos de %1 caracteres!</translation>
     </message>
 </context>
 <context>
@@ -15042,10 +15026,6 @@ Tente novamente!</translation>
         <translation>Imagem PNG (*.png)</translation>
     </message>
     <message>
-        <source>Não pode salvar em </source>
-        <translation>Não pode salvar em </translation>
-    </message>
-    <message>
         <source>Caracteres : 0</source>
         <translation>Caracteres : 0</translation>
     </message>
@@ -15158,8 +15138,12 @@ Tente novamente!</translation>
         <translation>Deve ser digitado um texto para envio!</translation>
     </message>
     <message>
-        <source> de </source>
-        <translation> de </translation>
+        <source>Não pode salvar em %1.</source>
+        <translation>Não pode salvar em %1.</translation>
+    </message>
+    <message>
+        <source>%1 km %2 de %3</source>
+        <translation>%1 km %2 de %3</translation>
     </message>
 </context>
 <context>
@@ -16835,14 +16819,6 @@ A área desenhada possui %2 m²</translation>
         <translation>Sim - TEXTOLIVRE</translation>
     </message>
     <message>
-        <source> km ao </source>
-        <translation> km ao </translation>
-    </message>
-    <message>
-        <source> de </source>
-        <translation> de </translation>
-    </message>
-    <message>
         <source>Cliente</source>
         <translation>Cliente</translation>
     </message>
@@ -17303,14 +17279,6 @@ A área desenhada possui %2 m²</translation>
     <message>
         <source>Minutos</source>
         <translation>Minutos</translation>
-    </message>
-    <message>
-        <source>Tempo de </source>
-        <translation>Tempo de </translation>
-    </message>
-    <message>
-        <source> a </source>
-        <translation> a </translation>
     </message>
     <message>
         <source>Tem certeza que deseja finalizar operação?</source>
@@ -18257,6 +18225,14 @@ Limite de layouts é 15.</translation>
     <message>
         <source>Motorista</source>
         <translation>Motorista</translation>
+    </message>
+    <message>
+        <source>%1 km ao %2 de %3</source>
+        <translation>%1 km ao %2 de %3</translation>
+    </message>
+    <message>
+        <source>Tempo de %1 a %2 min</source>
+        <translation>Tempo de %1 a %2 min</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 #include "comum/imagemlimitada.h"
+#include "comum/tempocpu.h"
 
 #include <QIODevice>
 #include <QImageReader>
@@ -6,7 +7,6 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <time.h>
 
 namespace {
 
@@ -223,13 +223,6 @@ const Cabecalho *formatoDe(const QByteArray &bytes)
     return achado == std::end(conhecidos) ? nullptr : achado;
 }
 
-qint64 tempoDaLinhaNs()
-{
-    timespec agora{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &agora);
-    return qint64(agora.tv_sec) * 1000000000 + agora.tv_nsec;
-}
-
 bool cabe(const QSize &tamanho, const ImagemLimitada::Tipo &tipo)
 {
     return tamanho.width() <= tipo.maximo.width() && tamanho.height() <= tipo.maximo.height()
@@ -239,13 +232,13 @@ bool cabe(const QSize &tamanho, const ImagemLimitada::Tipo &tipo)
 } // namespace
 
 ImagemLimitada::Prazo::Prazo(int ms, const std::atomic_bool *cancelado)
-    : m_fimNs(tempoDaLinhaNs() + qint64(ms) * 1000000)
+    : m_fimNs(tempoCpuDaLinhaNs() + qint64(ms) * 1000000)
     , m_cancelado(cancelado)
 {}
 
 bool ImagemLimitada::Prazo::esgotado() const
 {
-    return (m_cancelado && m_cancelado->load()) || tempoDaLinhaNs() >= m_fimNs;
+    return (m_cancelado && m_cancelado->load()) || tempoCpuDaLinhaNs() >= m_fimNs;
 }
 
 namespace {

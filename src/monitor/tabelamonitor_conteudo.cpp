@@ -214,8 +214,9 @@ QString tabelaMonitor::textoPontoProximo(int32_t codigo, uint32_t distancia, uin
     }
     const int32_t k = codigo < 0 ? -codigo : codigo;
     if (conf->temNomePontoReferencia(k)) {
-        return QString::number(distancia / 1000.0, 'f', 2) + tr(" km ao ") + grausParaDirecao(graus)
-               + tr(" de ") + conf->getNomePontoReferencia(k);
+        return tr("%1 km ao %2 de %3")
+            .arg(QString::number(distancia / 1000.0, 'f', 2), grausParaDirecao(graus),
+                 conf->getNomePontoReferencia(k));
     }
     if (conf->marcarPontoReferenciaSolicitado(k))
         emit getPontoReferencia(this, uint32_t(k));

@@ -223,8 +223,7 @@ void tabelaMonitor::cmdTempoReportSatelital()
     PedidoValor p
         = pedidoColuna(tr("Intervalo de Posições Satelital"), tr("Minutos"), minimo, maximo, 30);
     p.somenteSetas = true;
-    p.dica = tr("Tempo de ") + QString::number(minimo) + tr(" a ") + QString::number(maximo)
-             + QStringLiteral(" min");
+    p.dica = tr("Tempo de %1 a %2 min").arg(minimo).arg(maximo);
     dialogoComando::RespostaValor r;
     if (const auto alvo = alvoComValor(PermComando::SetTempoReportSatelital, fixo(p), r))
         emit setTempoReportSatelital(this, alvo->veioid, uint32_t(r.valor) * 60);

@@ -29,8 +29,7 @@ frmSenha::frmSenha(QWidget *parent, cliConf *conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     m_ui->setupUi(this);
-    const QString dica = tr("De ") + QString::number(TAMANHO_MINIMO) + tr(" a ")
-                         + QString::number(TAMANHO_MAXIMO) + tr(" caracteres");
+    const QString dica = tr("De %1 a %2 caracteres").arg(TAMANHO_MINIMO).arg(TAMANHO_MAXIMO);
     for (QLineEdit *campo : {m_ui->senhaAtual, m_ui->senhaNova, m_ui->senhaRepetida}) {
         campo->setToolTip(dica);
         const QChar mascara(
@@ -62,8 +61,8 @@ void frmSenha::alterarSenha()
     if (m_ui->senhaAtual->text() != m_conf->getSenha())
         erros += tr("A senha atual não confere!") + QLatin1Char('\n');
     if (m_ui->senhaNova->text().size() < TAMANHO_MINIMO) {
-        erros += tr("A nova senha tem menos de ") + QString::number(TAMANHO_MINIMO)
-                 + tr(" caracteres!") + QLatin1Char('\n');
+        erros += tr("A nova senha tem menos de %1 caracteres!").arg(TAMANHO_MINIMO)
+                 + QLatin1Char('\n');
     }
     if (m_ui->senhaRepetida->text() != m_ui->senhaNova->text())
         erros += tr("A nova senha não confere com a nova senha repetida!") + QLatin1Char('\n');

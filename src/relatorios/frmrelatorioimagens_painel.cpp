@@ -201,9 +201,9 @@ void frmRelatorioImagens::on_btnLimparFiltro_clicked()
 QString frmRelatorioImagens::textoReferencia(const QStringList &dadosPosicao,
                                              const QString &nome) const
 {
-    return QString::number(dadosPosicao.value(TEXTO_DISTANCIA).toInt() / 1000.0, 'f', 2)
-           + QStringLiteral(" km ") + grausParaDirecao(dadosPosicao.value(TEXTO_ANGULO).toUInt())
-           + tr(" de ") + nome;
+    return tr("%1 km %2 de %3")
+        .arg(QString::number(dadosPosicao.value(TEXTO_DISTANCIA).toInt() / 1000.0, 'f', 2),
+             grausParaDirecao(dadosPosicao.value(TEXTO_ANGULO).toUInt()), nome);
 }
 
 void frmRelatorioImagens::getPontoReferenciaOk(uint16_t ticket, QString porenome)

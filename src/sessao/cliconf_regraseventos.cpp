@@ -380,10 +380,11 @@ QString cliConf::montarDescricaoCamera(const QString &valor)
 {
     const QStringList partes = valor.split(QLatin1Char(','));
     const QString camera = partes.value(2);
-    QString texto = tr(" de ");
-    texto += camera == QLatin1String("5") ? tr("todas as cameras, ")
-                                          : tr("camera ") + camera + QStringLiteral(", ");
-    texto += partes.value(5) == QLatin1String("1") ? tr(" enviar imediatamente")
-                                                   : tr(" nao enviar imediatamente");
-    return texto;
+    const bool imediatamente = partes.value(5) == QLatin1String("1");
+    if (camera == QLatin1String("5"))
+        return imediatamente ? tr(" de todas as cameras,  enviar imediatamente")
+                             : tr(" de todas as cameras,  nao enviar imediatamente");
+    return (imediatamente ? tr(" de camera %1,  enviar imediatamente")
+                          : tr(" de camera %1,  nao enviar imediatamente"))
+        .arg(camera);
 }

@@ -392,7 +392,7 @@ void frmVeiculo::on_btnSalvarImagem_clicked()
     if (nome.isNull())
         return;
     if (!lblImagem->pixmap(Qt::ReturnByValue).save(nome, "PNG", -1))
-        Notificador::aviso(windowTitle(), tr("Não pode salvar em ") + nome + QLatin1Char('.'));
+        Notificador::aviso(windowTitle(), tr("Não pode salvar em %1.").arg(nome));
 }
 
 QString frmVeiculo::chaveMotorista(uint32_t login, uint32_t veioid)
@@ -428,9 +428,9 @@ QString frmVeiculo::gerarPontoReferenciaProximo()
     if (!conf->temNomePontoReferencia(chave))
         return QString();
     const double km = posicao.getPontoReferenciaDist() / 1000.0;
-    return QString::number(km, 'f', 2) + QStringLiteral(" km ")
-           + grausParaDirecao(posicao.getPontoReferenciaGraus()) + tr(" de ")
-           + conf->getNomePontoReferencia(chave);
+    return tr("%1 km %2 de %3")
+        .arg(QString::number(km, 'f', 2), grausParaDirecao(posicao.getPontoReferenciaGraus()),
+             conf->getNomePontoReferencia(chave));
 }
 
 void frmVeiculo::limparDados()

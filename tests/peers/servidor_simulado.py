@@ -48,6 +48,8 @@ the "ok" echoes:
   {"cmd": "enviar", "conexao": N, "hex": "..."}    send raw bytes now
   {"cmd": "falha", "conexao": N, "tipo": F}       inject a fault now (see FALHAS)
   {"cmd": "fechar", "conexao": N, "atraso_ms": D} close a connection (D ms from now, 0 if none)
+  {"cmd": "soltar", "conexao": N}                 send the rest of the answers held back by
+        the fault "retido" (on every connection when none is named)
   {"cmd": "comandos", ...}                        state of the vehicle-command and alert-rule
         families (see sim_comandos.py), which answer their codes when no rule does
   {"cmd": "vlqr", "limpar": true}                 forget the VLQR and AVL layouts kept
@@ -66,7 +68,7 @@ An answer R is {"tipo": "aceitar" | "recusar" | "lista" | "bruto", ...}:
   bruto:   "hex" sent as it is; {ticket} and {codigo} become the request's, little-endian
 Options of an answer: "atraso_ms" (a slow answer), "falha" (one of FALHAS, applied to this
 answer instead of sending it whole; "lento" sends its first half at once and waits "atraso_ms"
-before the rest).
+before the rest, "retido" waits for the control command "soltar" instead).
 
 Values by letter: u c H h U i L d as numbers, s as Latin-1 text, x as hex, 0 as nothing.
 Answers on one connection always leave in the order of the requests.
@@ -100,6 +102,9 @@ FALHAS = {
     "parar",
     # the answer's first half at once, the rest only after the answer's "atraso_ms"
     "lento",
+    # the answer's first half at once, the rest only once the test says "soltar": an answer
+    # held mid-way for as long as the test needs, whatever the machine's speed
+    "retido",
     # bytes that are no packet
     "lixo",
     # a well-formed header with a code no table holds
@@ -231,6 +236,7 @@ class Conexao:
         self.escritor = escritor
         self.fila = asyncio.Queue()
         self.temporaria = False
+        self.solta = asyncio.Event()
         self.tarefa_envio = asyncio.ensure_future(self.enviar_em_ordem())
 
     async def enviar_em_ordem(self):
@@ -238,6 +244,9 @@ class Conexao:
             atraso, dados, depois = await self.fila.get()
             if atraso:
                 await asyncio.sleep(atraso / 1000.0)
+            if depois == "retido":
+                await self.solta.wait()
+                self.solta.clear()
             if dados:
                 self.escritor.write(dados)
                 await self.escritor.drain()
@@ -259,10 +268,10 @@ class Conexao:
             self.agendar(dados[:max(1, len(dados) - 2)] if len(dados) > 1 else b"", atraso, "fechar")
         elif falha == "parar":
             self.agendar(dados[:max(1, len(dados) // 2)], atraso, "parar")
-        elif falha == "lento":
+        elif falha in ("lento", "retido"):
             metade = max(1, len(dados) // 2)
             self.agendar(dados[:metade])
-            self.agendar(dados[metade:], atraso)
+            self.agendar(dados[metade:], atraso, falha if falha == "retido" else None)
         elif falha == "lixo":
             self.agendar(LIXO, atraso)
         elif falha == "desconhecido":
@@ -455,6 +464,11 @@ class Servidor:
             dados = bytes.fromhex(comando.get("hex", "").replace(" ", ""))
             conexao.agendar_com_falha(dados, comando["tipo"], 0, int(comando.get("codigo", 0)),
                                       int(comando.get("ticket", 0)))
+        elif cmd == "soltar":
+            alvos = ([self.conexao(comando)] if "conexao" in comando
+                     else list(self.conexoes.values()))
+            for conexao in alvos:
+                conexao.solta.set()
         elif cmd == "fechar":
             self.conexao(comando).agendar(b"", int(comando.get("atraso_ms", 0)), "fechar")
         elif cmd == "comandos":

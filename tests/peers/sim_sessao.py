@@ -21,6 +21,7 @@ which answer 41 and 317.
 """
 
 import asyncio
+import gc
 import json
 import struct
 import time
@@ -120,6 +121,17 @@ class SimSessao:
     # ---- set-up ---------------------------------------------------------------------------
 
     def configurar(self, opcoes):
+        # A big fleet is millions of objects that live as long as the server: the collector's
+        # passes over them while they are made free nothing and cost a quarter of the making,
+        # and frozen afterwards they are left out of every later pass.
+        gc.disable()
+        try:
+            self._configurar(opcoes)
+        finally:
+            gc.freeze()
+            gc.enable()
+
+    def _configurar(self, opcoes):
         self.frota = Frota(veiculos=int(opcoes.get("veiculos", 20)),
                            clientes=opcoes.get("clientes"),
                            ocorrencias=opcoes.get("ocorrencias"),

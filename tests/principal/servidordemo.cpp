@@ -107,6 +107,8 @@ bool servidorDemo::prepararPerfil(quint16 porta)
     perfil.start(QStringLiteral(VELTO_PYTHON),
                  {QStringLiteral(VELTO_DIR_FONTES "/scripts/perfil_demo.py"), arquivo,
                   QString::number(porta)});
-    return perfil.waitForFinished(10000) && perfil.exitStatus() == QProcess::NormalExit
-           && perfil.exitCode() == 0;
+    // The interpreter's start alone took over 10 s on a loaded machine: the bound only keeps
+    // a hung script from taking the test's whole time.
+    return perfil.waitForFinished(ESPERA_PAR_PRONTO_MS)
+           && perfil.exitStatus() == QProcess::NormalExit && perfil.exitCode() == 0;
 }

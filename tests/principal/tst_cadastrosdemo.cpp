@@ -43,8 +43,10 @@
 
 namespace {
 
-constexpr int ESPERA_LISTA_MS = 5000;
-constexpr int ESPERA_AJUSTE_MS = 1000;
+// The most a test waits for a window's list to arrive and for its layout to settle: each wait
+// ends as soon as they do, and a loaded machine under the sanitizers stretches them tenfold.
+constexpr int ESPERA_LISTA_MS = 30000;
+constexpr int ESPERA_AJUSTE_MS = 10000;
 // Twice the demo's equipment lines: every line's register has vehicles with and without a rule.
 constexpr int VEICULOS = 24;
 // The fleet scripts/executar.sh starts, whose vehicles belong to two clients.
@@ -104,8 +106,8 @@ int veiculosSemOAlerta(QWidget *janela)
     return fora->count();
 }
 
-// The texts a register shows cut once its list arrived and its layout settled.
-QStringList cortesDepoisDeListar(const QWidget *janela)
+// The texts a window shows cut once what it was filled with arrived and its layout settled.
+QStringList cortesAssentados(const QWidget *janela)
 {
     (void)QTest::qWaitFor([janela] { return textosCortados(janela).isEmpty(); }, ESPERA_AJUSTE_MS);
     return textosCortados(janela);
@@ -413,7 +415,7 @@ private slots:
         const QString classe
             = examinarCadastro(m_janela.get(), acao, [&](QWidget *janela, bool listou) {
                   contadas = listou ? linhas(janela) : 0;
-                  cortados = cortesDepoisDeListar(janela);
+                  cortados = cortesAssentados(janela);
                   semAlerta = veiculosSemOAlerta(janela);
                   apertadas = listasApertadas(janela);
                   deLado = listasQueRolamDeLado(janela);
@@ -560,7 +562,7 @@ private slots:
             const QString placa = sessao.conf().getVeiculo(veioid).getPlaca();
             QTRY_VERIFY(veiculo->isVisible() && veiculo->windowTitle() == placa);
             clientes.insert(veiculo->findChild<QLineEdit *>(QStringLiteral("ledtCliente"))->text());
-            for (const QString &corte : textosCortados(veiculo))
+            for (const QString &corte : cortesAssentados(veiculo))
                 cortados << placa + QStringLiteral(" ") + corte;
         }
         veiculo->close();

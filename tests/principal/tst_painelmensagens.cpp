@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <memory>
 
@@ -35,6 +36,9 @@ namespace {
 const QString ACEITO = QStringLiteral("Comando aceito pelo servidor:");
 const QString RECUSADO = QStringLiteral("Comando recusado pelo servidor:");
 const QString NOVO_ALERTA = QStringLiteral("Novo Alerta:");
+// The most a test waits for the queue's tick to show its pop-ups: what is checked is that one
+// tick shows them; the wall clock a loaded machine stretches is not.
+constexpr int ESPERA_POPUP_MS = 30000;
 
 int caixasVisiveis()
 {
@@ -334,9 +338,10 @@ private slots:
         QCOMPARE(linhas.value(3), QStringLiteral("Ação:"));
     }
 
-    // A pop-up shows within about a second, one box at a time, in queue order.
+    // A pop-up shows at the next tick of the 1 s queue, one box at a time, in queue order.
     void popups()
     {
+        QSignalSpy ticks(m_objetos->timerPopup(), &QTimer::timeout);
         // Counted while each box is open: one at a time, the second after the first closed.
         QList<int> abertas;
         const auto contar = [&abertas] { abertas << caixasVisiveis(); };
@@ -346,7 +351,9 @@ private slots:
             8, {QStringLiteral("Primeiro"), QStringLiteral("a^b|c")});
         emit m_objetos->obj<comandos>()->novoEvento(
             8, {QStringLiteral("Segundo"), QStringLiteral("d")});
-        QTRY_COMPARE_WITH_TIMEOUT(m_respondedor->pendentes(), 0, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_respondedor->pendentes(), 0, ESPERA_POPUP_MS);
+        // Both in the first tick: the spy hears a tick once the boxes it opened closed.
+        QCOMPARE(ticks.count(), 1);
         QCOMPARE(m_respondedor->vistos().size(), 2);
         // The server's HTML as the box shows it: the markup a box lays out.
         QCOMPARE(m_respondedor->vistos().at(0).texto,
@@ -550,8 +557,10 @@ private slots:
         QVERIFY(aberto->isVisible());
         QCOMPARE(m_respondedor->pendentes(), 1);
 
+        QSignalSpy ticks(m_objetos->timerPopup(), &QTimer::timeout);
         aberto->close();
-        QTRY_COMPARE_WITH_TIMEOUT(m_respondedor->pendentes(), 0, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_respondedor->pendentes(), 0, ESPERA_POPUP_MS);
+        QCOMPARE(ticks.count(), 1);
         QCOMPARE(m_respondedor->vistos().last().titulo, QStringLiteral("Aviso da central"));
     }
 

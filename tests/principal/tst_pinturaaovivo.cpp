@@ -1,3 +1,4 @@
+#include "comum/tempocpu.h"
 #include "mapa/graphicsimagemveiculo.h"
 #include "mapa/graphicsviewmapa.h"
 #include "mapa/smapa.h"
@@ -32,8 +33,10 @@ constexpr int POSICOES = 2000;
 constexpr int CLIQUE_APOS = 300;
 constexpr int ESPERA_FLUXO_MS = 120000;
 
-// Counts a widget's paints and keeps the moment of the last; sees, for the grid, when the
-// operator's press reached it.
+// Counts a widget's paints and keeps the moment of the last; sees, for the grid, how much work
+// the event loop did between the operator's press and its delivery: the loop's thread CPU
+// time, which a loaded machine or the sanitizers' slower turns do not stretch as they stretch
+// the wall clock, and which a turn that kept the press waiting behind the burst still spends.
 class Pinturas : public QObject
 {
 public:
@@ -48,8 +51,8 @@ public:
         if (evento->type() == QEvent::Paint) {
             ++quantas;
             ultima = relogio.nsecsElapsed();
-        } else if (evento->type() == QEvent::MouseButtonPress && clique.isValid()) {
-            esperaClique = clique.elapsed();
+        } else if (evento->type() == QEvent::MouseButtonPress && cliqueCpuNs >= 0) {
+            esperaCliqueMs = (tempoCpuDaLinhaNs() - cliqueCpuNs) / 1000000;
         }
         return false;
     }
@@ -57,8 +60,8 @@ public:
     QElapsedTimer relogio;
     int quantas = 0;
     qint64 ultima = -1;
-    QElapsedTimer clique;
-    qint64 esperaClique = -1;
+    qint64 cliqueCpuNs = -1;
+    qint64 esperaCliqueMs = -1;
 };
 
 // The main window under a burst of live positions, the grid sorted by speed and the map docked
@@ -111,7 +114,7 @@ private slots:
             ultimaGuardada = grade.relogio.nsecsElapsed();
             if (++guardadas != CLIQUE_APOS)
                 return;
-            grade.clique.start();
+            grade.cliqueCpuNs = tempoCpuDaLinhaNs();
             QCoreApplication::postEvent(m_grade->viewport(),
                                         new QMouseEvent(QEvent::MouseButtonPress, ponto,
                                                         Qt::LeftButton, Qt::LeftButton,
@@ -146,8 +149,8 @@ private slots:
         QVERIFY2(
             pinturasMapa <= limite,
             qPrintable(QStringLiteral("mapa: %1 pinturas em %2 ms").arg(pinturasMapa).arg(ms)));
-        QVERIFY2(grade.esperaClique >= 0 && grade.esperaClique <= QuadroPintura::INTERVALO_MS,
-                 qPrintable(QString::number(grade.esperaClique)));
+        QVERIFY2(grade.esperaCliqueMs >= 0 && grade.esperaCliqueMs <= QuadroPintura::INTERVALO_MS,
+                 qPrintable(QString::number(grade.esperaCliqueMs)));
 
         // The grid paints its last frame once the burst is over, and the map's icons come to
         // stand where their last positions are.

@@ -14,6 +14,9 @@ namespace tst_eventosservidor {
 namespace {
 
 constexpr int VEICULOS = 12;
+// The most a test waits for a flow of positions or an answer released after it: the waits end
+// as soon as they come, which the sanitizers on a loaded machine make many times slower.
+constexpr int ESPERA_FLUXO_MS = 60000;
 
 dadosOcorrencia ocorrencia(uint64_t ocooid, uint32_t veioid, const QString &eventoConf,
                            uint32_t eveoid)
@@ -443,10 +446,9 @@ void TesteEventosServidor::posicoesSeguemComAPrincipalParada()
     constexpr int POSICOES = 2000;
     constexpr int JANELA = 256;
     QVERIFY(logar());
-    QVERIFY(m_servidor->regra(Comando::GetGrupo, {{"tipo", "recusar"},
-                                                  {"texto", "Resposta que chega devagar"},
-                                                  {"falha", "lento"},
-                                                  {"atraso_ms", 10000}}));
+    QVERIFY(m_servidor->regra(
+        Comando::GetGrupo,
+        {{"tipo", "recusar"}, {"texto", "Resposta que chega devagar"}, {"falha", "retido"}}));
     QSignalSpy recusado(m_chicote->cmd.get(), &comandos::comandoRecusado);
     int guardadas = 0;
     qint64 maiorPendencia = 0;
@@ -459,7 +461,9 @@ void TesteEventosServidor::posicoesSeguemComAPrincipalParada()
     });
     QVERIFY(m_servidor->comando(
         {{"cmd", "fluxo_posicoes"}, {"quantidade", POSICOES}, {"janela", JANELA}}));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_servidor->relatos(QStringLiteral("fluxo")).isEmpty(), 9000);
+    // The whole flow read while the main connection's answer is held half-way.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_servidor->relatos(QStringLiteral("fluxo")).isEmpty(),
+                             ESPERA_FLUXO_MS);
     QCOMPARE(recusado.count(), 0);
     const QJsonObject fluxo = m_servidor->relatos(QStringLiteral("fluxo")).first();
     QCOMPARE(fluxo.value("confirmados").toInt(), POSICOES);
@@ -467,7 +471,8 @@ void TesteEventosServidor::posicoesSeguemComAPrincipalParada()
     // Each position event is some 350 bytes.
     QVERIFY2(maiorPendencia <= JANELA * 512, QByteArray::number(maiorPendencia));
 
-    QTRY_COMPARE_WITH_TIMEOUT(recusado.count(), 1, 15000);
+    QVERIFY(m_servidor->comando({{"cmd", "soltar"}}));
+    QTRY_COMPARE_WITH_TIMEOUT(recusado.count(), 1, ESPERA_FLUXO_MS);
     QCOMPARE(recusado.at(0).at(2).toString(), QStringLiteral("Resposta que chega devagar"));
     QCOMPARE(m_chicote->principal->state(), QAbstractSocket::ConnectedState);
 }

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QMediaPlaylist>
@@ -61,6 +62,18 @@ bool gerarAudiosDemo(const QString &pasta, const QString &locale)
            == 0;
 }
 
+// The files of the folder 'de' copied into the folder 'para', made for them.
+bool copiarArquivos(const QString &de, const QString &para)
+{
+    if (!QDir().mkpath(para))
+        return false;
+    const QStringList nomes = QDir(de).entryList(QDir::Files);
+    for (const QString &nome : nomes)
+        if (!QFile::copy(de + QLatin1Char('/') + nome, para + QLatin1Char('/') + nome))
+            return false;
+    return !nomes.isEmpty();
+}
+
 } // namespace
 
 // The group actions dialog: what it loads, what it saves (and what it leaves as stored), and
@@ -96,7 +109,9 @@ private slots:
         m_audios = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
                    + QStringLiteral("/audios");
         QVERIFY(gerarAudiosDemo(m_audios, QStringLiteral("pt_BR")));
-        QVERIFY(gerarAudiosDemo(m_dir.filePath(QStringLiteral("audios")), QStringLiteral("pt_BR")));
+        // The same files, copied: the demo's files spoken twice took seconds a run.
+        QVERIFY(copiarArquivos(m_audios + QStringLiteral("/pt_BR"),
+                               m_dir.filePath(QStringLiteral("audios/pt_BR"))));
         m_diretorioAnterior = QDir::currentPath();
         QVERIFY(QDir::setCurrent(m_dir.path()));
         QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));

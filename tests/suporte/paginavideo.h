@@ -1,6 +1,7 @@
 #pragma once
 
 #include "suporte/caminhos.h"
+#include "suporte/simuladorservidor.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -39,12 +40,14 @@ public:
                 + argumentos);
         if (!m_processo.waitForStarted(5000))
             return false;
-        return QTest::qWaitFor(
+        // Ready when it announces its port; a page that ended first fails at once.
+        const bool pronta = QTest::qWaitFor(
             [this] {
                 ler();
-                return m_porta != 0;
+                return m_porta != 0 || m_processo.state() == QProcess::NotRunning;
             },
-            30000);
+            ESPERA_PAR_PRONTO_MS);
+        return pronta && m_porta != 0;
     }
 
     quint16 porta() const { return m_porta; }

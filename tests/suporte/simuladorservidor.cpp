@@ -34,9 +34,14 @@ bool simuladorServidor::iniciar(const QStringList &argumentos)
     m_processo.start(QStringLiteral(VELTO_PYTHON), todos);
     if (!m_processo.waitForStarted(5000))
         return false;
-    // Returns as soon as the port is announced; the margin covers a loaded machine, where
-    // the interpreter's start alone can take seconds.
-    return QTest::qWaitFor([this] { return m_porta != 0; }, 30000);
+    // Ready when it announces its port, which it does once its fleet is made: a second on a
+    // quiet machine, more than a minute for the largest fleet on a loaded one. A peer that
+    // ends first (a fleet too big for its lists, a wrong option) fails at once; the bound
+    // only keeps a hung peer from taking the test's whole time.
+    const bool pronto = QTest::qWaitFor(
+        [this] { return m_porta != 0 || m_processo.state() == QProcess::NotRunning; },
+        ESPERA_PAR_PRONTO_MS);
+    return pronto && m_porta != 0;
 }
 
 void simuladorServidor::lerSaida()
