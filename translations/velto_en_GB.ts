@@ -7049,28 +7049,8 @@ The area drawn has %2 m²</translation>
         <translation>There are no alerts!</translation>
     </message>
     <message>
-        <source> segundos!</source>
-        <translation> seconds!</translation>
-    </message>
-    <message>
         <source>é neccessário digitar um nome para a ação!</source>
         <translation>A name must be typed for the action!</translation>
-    </message>
-    <message>
-        <source>O valor de ignição ligada GPRS deve ser maior ou igual a </source>
-        <translation>The GPRS value with the ignition on must be at least </translation>
-    </message>
-    <message>
-        <source>O valor de ignição desligada GPRS deve ser maior ou igual a </source>
-        <translation>The GPRS value with the ignition off must be at least </translation>
-    </message>
-    <message>
-        <source>O valor de ignição ligada satelital deve ser maior ou igual a </source>
-        <translation>The satellite value with the ignition on must be at least </translation>
-    </message>
-    <message>
-        <source>O valor de ignição desligada satelital deve ser maior ou igual a </source>
-        <translation>The satellite value with the ignition off must be at least </translation>
     </message>
     <message>
         <source>Ações Embarcadas associadas a macro devem ter tempo de ativação igual a 0!</source>
@@ -7087,6 +7067,22 @@ The area drawn has %2 m²</translation>
     <message>
         <source>O nome, os itens de análise e as ações devem ter no máximo 511 caracteres cada, todos do alfabeto latino!</source>
         <translation>The name, the analysis items and the actions must have at most 511 characters each, all of the Latin alphabet!</translation>
+    </message>
+    <message>
+        <source>O valor de ignição ligada GPRS deve ser maior ou igual a %1 segundos!</source>
+        <translation>The GPRS ignition-on value must be at least %1 seconds!</translation>
+    </message>
+    <message>
+        <source>O valor de ignição desligada GPRS deve ser maior ou igual a %1 segundos!</source>
+        <translation>The GPRS ignition-off value must be at least %1 seconds!</translation>
+    </message>
+    <message>
+        <source>O valor de ignição ligada satelital deve ser maior ou igual a %1 segundos!</source>
+        <translation>The satellite ignition-on value must be at least %1 seconds!</translation>
+    </message>
+    <message>
+        <source>O valor de ignição desligada satelital deve ser maior ou igual a %1 segundos!</source>
+        <translation>The satellite ignition-off value must be at least %1 seconds!</translation>
     </message>
 </context>
 <context>
@@ -12109,14 +12105,6 @@ Do you want to keep the point in its group or move it to the new group?</transla
         <translation>&amp;No</translation>
     </message>
     <message>
-        <source>Limite de </source>
-        <translation>Limit of </translation>
-    </message>
-    <message>
-        <source> campos excedido!</source>
-        <translation> fields exceeded!</translation>
-    </message>
-    <message>
         <source>A macro não pode ficar sem tí­tulo!</source>
         <translation>The macro cannot be left without a title!</translation>
     </message>
@@ -12153,6 +12141,10 @@ The macro now has %2 lines</translation>
     <message>
         <source>Caracteres: </source>
         <translation>Characters: </translation>
+    </message>
+    <message>
+        <source>Limite de %1 campos excedido!</source>
+        <translation>Limit of %1 fields exceeded!</translation>
     </message>
 </context>
 <context>
@@ -15126,14 +15118,6 @@ Please try again!</translation>
         <translation>Characters: </translation>
     </message>
     <message>
-        <source>Limite de </source>
-        <translation>Limit of </translation>
-    </message>
-    <message>
-        <source> caracteres excedido!</source>
-        <translation> characters exceeded!</translation>
-    </message>
-    <message>
         <source>Deve ser digitado um texto para envio!</source>
         <translation>A text must be typed to be sent!</translation>
     </message>
@@ -15144,6 +15128,10 @@ Please try again!</translation>
     <message>
         <source>%1 km %2 de %3</source>
         <translation>%1 km %2 of %3</translation>
+    </message>
+    <message>
+        <source>Limite de %1 caracteres excedido!</source>
+        <translation>Limit of %1 characters exceeded!</translation>
     </message>
 </context>
 <context>
@@ -15172,22 +15160,6 @@ Please try again!</translation>
 <context>
     <name>graphicsViewMapa</name>
     <message>
-        <source>Distância = </source>
-        <translation>Distance = </translation>
-    </message>
-    <message>
-        <source> km</source>
-        <translation> km</translation>
-    </message>
-    <message>
-        <source> metros</source>
-        <translation> metres</translation>
-    </message>
-    <message>
-        <source>Distância Total = </source>
-        <translation>Total distance = </translation>
-    </message>
-    <message>
         <source>
 
 Veí­culos Próximos:
@@ -15212,6 +15184,22 @@ Nearby vehicles:
     <message>
         <source>Menu da área QZT</source>
         <translation>QZT area menu</translation>
+    </message>
+    <message>
+        <source>Distância = %1 km</source>
+        <translation>Distance = %1 km</translation>
+    </message>
+    <message>
+        <source>Distância = %1 metros</source>
+        <translation>Distance = %1 metres</translation>
+    </message>
+    <message>
+        <source>Distância Total = %1 km</source>
+        <translation>Total distance = %1 km</translation>
+    </message>
+    <message>
+        <source>Distância Total = %1 metros</source>
+        <translation>Total distance = %1 metres</translation>
     </message>
 </context>
 <context>
@@ -15915,10 +15903,6 @@ Nearby vehicles:
         <translation>Hybrid</translation>
     </message>
     <message>
-        <source> km/h</source>
-        <translation> km/h</translation>
-    </message>
-    <message>
         <source>Posição de memória</source>
         <translation>Memory position</translation>
     </message>
@@ -16151,6 +16135,10 @@ The area drawn has %2 m²</translation>
     <message>
         <source> UF-Cidade </source>
         <translation> State-City </translation>
+    </message>
+    <message>
+        <source>%1 km/h</source>
+        <translation>%1 km/h</translation>
     </message>
 </context>
 <context>
@@ -17061,14 +17049,6 @@ The area drawn has %2 m²</translation>
     <message>
         <source>Odômetro (Máx. 999.999,9 km):</source>
         <translation>Odometer (max. 999,999.9 km):</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja bloquear este veí­culo?
-
-</source>
-        <translation>Are you sure you want to immobilise this vehicle?
-
-</translation>
     </message>
     <message>
         <source>Velocidade: </source>
@@ -18191,10 +18171,6 @@ The layout limit is 15.</translation>
  Select a driver group.</translation>
     </message>
     <message>
-        <source> - Envio de comando</source>
-        <translation> - Sending a command</translation>
-    </message>
-    <message>
         <source>Atenção!</source>
         <translation>Attention!</translation>
     </message>
@@ -18233,6 +18209,22 @@ The layout limit is 15.</translation>
     <message>
         <source>Tempo de %1 a %2 min</source>
         <translation>Time from %1 to %2 min</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja bloquear este veí­culo?
+
+Velocidade: %1km/h
+Ignição: %2
+Data da última posição: %3</source>
+        <translation>Are you sure you want to immobilise this vehicle?
+
+Speed: %1km/h
+Ignition: %2
+Date of last position: %3</translation>
+    </message>
+    <message>
+        <source>%1 - Envio de comando</source>
+        <translation>%1 - Sending command</translation>
     </message>
 </context>
 <context>

@@ -7049,28 +7049,8 @@ El área dibujada tiene %2 m²</translation>
         <translation>¡No hay ninguna alerta!</translation>
     </message>
     <message>
-        <source> segundos!</source>
-        <translation> segundos!</translation>
-    </message>
-    <message>
         <source>é neccessário digitar um nome para a ação!</source>
         <translation>¡Es necesario escribir un nombre para la acción!</translation>
-    </message>
-    <message>
-        <source>O valor de ignição ligada GPRS deve ser maior ou igual a </source>
-        <translation>¡El valor de GPRS con encendido debe ser mayor o igual a </translation>
-    </message>
-    <message>
-        <source>O valor de ignição desligada GPRS deve ser maior ou igual a </source>
-        <translation>¡El valor de GPRS sin encendido debe ser mayor o igual a </translation>
-    </message>
-    <message>
-        <source>O valor de ignição ligada satelital deve ser maior ou igual a </source>
-        <translation>¡El valor satelital con encendido debe ser mayor o igual a </translation>
-    </message>
-    <message>
-        <source>O valor de ignição desligada satelital deve ser maior ou igual a </source>
-        <translation>¡El valor satelital sin encendido debe ser mayor o igual a </translation>
     </message>
     <message>
         <source>Ações Embarcadas associadas a macro devem ter tempo de ativação igual a 0!</source>
@@ -7087,6 +7067,22 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>O nome, os itens de análise e as ações devem ter no máximo 511 caracteres cada, todos do alfabeto latino!</source>
         <translation>¡El nombre, los ítems de análisis y las acciones deben tener como máximo 511 caracteres cada uno, todos del alfabeto latino!</translation>
+    </message>
+    <message>
+        <source>O valor de ignição ligada GPRS deve ser maior ou igual a %1 segundos!</source>
+        <translation>¡El valor de encendido activado GPRS debe ser mayor o igual a %1 segundos!</translation>
+    </message>
+    <message>
+        <source>O valor de ignição desligada GPRS deve ser maior ou igual a %1 segundos!</source>
+        <translation>¡El valor de encendido desactivado GPRS debe ser mayor o igual a %1 segundos!</translation>
+    </message>
+    <message>
+        <source>O valor de ignição ligada satelital deve ser maior ou igual a %1 segundos!</source>
+        <translation>¡El valor de encendido activado satelital debe ser mayor o igual a %1 segundos!</translation>
+    </message>
+    <message>
+        <source>O valor de ignição desligada satelital deve ser maior ou igual a %1 segundos!</source>
+        <translation>¡El valor de encendido desactivado satelital debe ser mayor o igual a %1 segundos!</translation>
     </message>
 </context>
 <context>
@@ -12109,14 +12105,6 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
         <translation>&amp;No</translation>
     </message>
     <message>
-        <source>Limite de </source>
-        <translation>¡Límite de </translation>
-    </message>
-    <message>
-        <source> campos excedido!</source>
-        <translation> campos excedido!</translation>
-    </message>
-    <message>
         <source>A macro não pode ficar sem tí­tulo!</source>
         <translation>¡La macro no puede quedar sin título!</translation>
     </message>
@@ -12153,6 +12141,10 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>Caracteres: </source>
         <translation>Caracteres: </translation>
+    </message>
+    <message>
+        <source>Limite de %1 campos excedido!</source>
+        <translation>¡Límite de %1 campos excedido!</translation>
     </message>
 </context>
 <context>
@@ -15126,14 +15118,6 @@ Actualmente tiene %1.
         <translation>Caracteres: </translation>
     </message>
     <message>
-        <source>Limite de </source>
-        <translation>¡Límite de </translation>
-    </message>
-    <message>
-        <source> caracteres excedido!</source>
-        <translation> caracteres excedido!</translation>
-    </message>
-    <message>
         <source>Deve ser digitado um texto para envio!</source>
         <translation>¡Debe escribirse un texto para enviar!</translation>
     </message>
@@ -15144,6 +15128,10 @@ Actualmente tiene %1.
     <message>
         <source>%1 km %2 de %3</source>
         <translation>%1 km al %2 de %3</translation>
+    </message>
+    <message>
+        <source>Limite de %1 caracteres excedido!</source>
+        <translation>¡Límite de %1 caracteres excedido!</translation>
     </message>
 </context>
 <context>
@@ -15172,22 +15160,6 @@ Actualmente tiene %1.
 <context>
     <name>graphicsViewMapa</name>
     <message>
-        <source>Distância = </source>
-        <translation>Distancia = </translation>
-    </message>
-    <message>
-        <source> km</source>
-        <translation> km</translation>
-    </message>
-    <message>
-        <source> metros</source>
-        <translation> metros</translation>
-    </message>
-    <message>
-        <source>Distância Total = </source>
-        <translation>Distancia total = </translation>
-    </message>
-    <message>
         <source>
 
 Veí­culos Próximos:
@@ -15212,6 +15184,22 @@ Vehículos cercanos:
     <message>
         <source>Menu da área QZT</source>
         <translation>Menú del área QZT</translation>
+    </message>
+    <message>
+        <source>Distância = %1 km</source>
+        <translation>Distancia = %1 km</translation>
+    </message>
+    <message>
+        <source>Distância = %1 metros</source>
+        <translation>Distancia = %1 metros</translation>
+    </message>
+    <message>
+        <source>Distância Total = %1 km</source>
+        <translation>Distancia total = %1 km</translation>
+    </message>
+    <message>
+        <source>Distância Total = %1 metros</source>
+        <translation>Distancia total = %1 metros</translation>
     </message>
 </context>
 <context>
@@ -15915,10 +15903,6 @@ Vehículos cercanos:
         <translation>Híbrido</translation>
     </message>
     <message>
-        <source> km/h</source>
-        <translation> km/h</translation>
-    </message>
-    <message>
         <source>Posição de memória</source>
         <translation>Posición de memoria</translation>
     </message>
@@ -16151,6 +16135,10 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source> UF-Cidade </source>
         <translation> Provincia-Ciudad </translation>
+    </message>
+    <message>
+        <source>%1 km/h</source>
+        <translation>%1 km/h</translation>
     </message>
 </context>
 <context>
@@ -17061,14 +17049,6 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>Odômetro (Máx. 999.999,9 km):</source>
         <translation>Odómetro (máx. 999.999,9 km):</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja bloquear este veí­culo?
-
-</source>
-        <translation>¿Está seguro de que desea bloquear este vehículo?
-
-</translation>
     </message>
     <message>
         <source>Velocidade: </source>
@@ -18191,10 +18171,6 @@ El límite de diseños es 15.</translation>
  Seleccione un grupo de conductores.</translation>
     </message>
     <message>
-        <source> - Envio de comando</source>
-        <translation> - Envío de comando</translation>
-    </message>
-    <message>
         <source>Atenção!</source>
         <translation>¡Atención!</translation>
     </message>
@@ -18233,6 +18209,22 @@ El límite de diseños es 15.</translation>
     <message>
         <source>Tempo de %1 a %2 min</source>
         <translation>Tiempo de %1 a %2 min</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja bloquear este veí­culo?
+
+Velocidade: %1km/h
+Ignição: %2
+Data da última posição: %3</source>
+        <translation>¿Está seguro de que desea bloquear este vehículo?
+
+Velocidad: %1km/h
+Encendido: %2
+Fecha de la última posición: %3</translation>
+    </message>
+    <message>
+        <source>%1 - Envio de comando</source>
+        <translation>%1 - Envío de comando</translation>
     </message>
 </context>
 <context>

@@ -7049,28 +7049,8 @@ A área desenhada possui %2 m²</translation>
         <translation>Não há nenhum alerta!</translation>
     </message>
     <message>
-        <source> segundos!</source>
-        <translation> segundos!</translation>
-    </message>
-    <message>
         <source>é neccessário digitar um nome para a ação!</source>
         <translation>é neccessário digitar um nome para a ação!</translation>
-    </message>
-    <message>
-        <source>O valor de ignição ligada GPRS deve ser maior ou igual a </source>
-        <translation>O valor de ignição ligada GPRS deve ser maior ou igual a </translation>
-    </message>
-    <message>
-        <source>O valor de ignição desligada GPRS deve ser maior ou igual a </source>
-        <translation>O valor de ignição desligada GPRS deve ser maior ou igual a </translation>
-    </message>
-    <message>
-        <source>O valor de ignição ligada satelital deve ser maior ou igual a </source>
-        <translation>O valor de ignição ligada satelital deve ser maior ou igual a </translation>
-    </message>
-    <message>
-        <source>O valor de ignição desligada satelital deve ser maior ou igual a </source>
-        <translation>O valor de ignição desligada satelital deve ser maior ou igual a </translation>
     </message>
     <message>
         <source>Ações Embarcadas associadas a macro devem ter tempo de ativação igual a 0!</source>
@@ -7087,6 +7067,22 @@ A área desenhada possui %2 m²</translation>
     <message>
         <source>O nome, os itens de análise e as ações devem ter no máximo 511 caracteres cada, todos do alfabeto latino!</source>
         <translation>O nome, os itens de análise e as ações devem ter no máximo 511 caracteres cada, todos do alfabeto latino!</translation>
+    </message>
+    <message>
+        <source>O valor de ignição ligada GPRS deve ser maior ou igual a %1 segundos!</source>
+        <translation>O valor de ignição ligada GPRS deve ser maior ou igual a %1 segundos!</translation>
+    </message>
+    <message>
+        <source>O valor de ignição desligada GPRS deve ser maior ou igual a %1 segundos!</source>
+        <translation>O valor de ignição desligada GPRS deve ser maior ou igual a %1 segundos!</translation>
+    </message>
+    <message>
+        <source>O valor de ignição ligada satelital deve ser maior ou igual a %1 segundos!</source>
+        <translation>O valor de ignição ligada satelital deve ser maior ou igual a %1 segundos!</translation>
+    </message>
+    <message>
+        <source>O valor de ignição desligada satelital deve ser maior ou igual a %1 segundos!</source>
+        <translation>O valor de ignição desligada satelital deve ser maior ou igual a %1 segundos!</translation>
     </message>
 </context>
 <context>
@@ -12109,14 +12105,6 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
         <translation>&amp;Não</translation>
     </message>
     <message>
-        <source>Limite de </source>
-        <translation>Limite de </translation>
-    </message>
-    <message>
-        <source> campos excedido!</source>
-        <translation> campos excedido!</translation>
-    </message>
-    <message>
         <source>A macro não pode ficar sem tí­tulo!</source>
         <translation>A macro não pode ficar sem tí­tulo!</translation>
     </message>
@@ -12153,6 +12141,10 @@ Agora a macro está com %2 linhas</translation>
     <message>
         <source>Caracteres: </source>
         <translation>Caracteres: </translation>
+    </message>
+    <message>
+        <source>Limite de %1 campos excedido!</source>
+        <translation>Limite de %1 campos excedido!</translation>
     </message>
 </context>
 <context>
@@ -15126,14 +15118,6 @@ Tente novamente!</translation>
         <translation>Caracteres: </translation>
     </message>
     <message>
-        <source>Limite de </source>
-        <translation>Limite de </translation>
-    </message>
-    <message>
-        <source> caracteres excedido!</source>
-        <translation> caracteres excedido!</translation>
-    </message>
-    <message>
         <source>Deve ser digitado um texto para envio!</source>
         <translation>Deve ser digitado um texto para envio!</translation>
     </message>
@@ -15144,6 +15128,10 @@ Tente novamente!</translation>
     <message>
         <source>%1 km %2 de %3</source>
         <translation>%1 km %2 de %3</translation>
+    </message>
+    <message>
+        <source>Limite de %1 caracteres excedido!</source>
+        <translation>Limite de %1 caracteres excedido!</translation>
     </message>
 </context>
 <context>
@@ -15172,22 +15160,6 @@ Tente novamente!</translation>
 <context>
     <name>graphicsViewMapa</name>
     <message>
-        <source>Distância = </source>
-        <translation>Distância = </translation>
-    </message>
-    <message>
-        <source> km</source>
-        <translation> km</translation>
-    </message>
-    <message>
-        <source> metros</source>
-        <translation> metros</translation>
-    </message>
-    <message>
-        <source>Distância Total = </source>
-        <translation>Distância Total = </translation>
-    </message>
-    <message>
         <source>
 
 Veí­culos Próximos:
@@ -15212,6 +15184,22 @@ Veí­culos Próximos:
     <message>
         <source>Menu da área QZT</source>
         <translation>Menu da área QZT</translation>
+    </message>
+    <message>
+        <source>Distância = %1 km</source>
+        <translation>Distância = %1 km</translation>
+    </message>
+    <message>
+        <source>Distância = %1 metros</source>
+        <translation>Distância = %1 metros</translation>
+    </message>
+    <message>
+        <source>Distância Total = %1 km</source>
+        <translation>Distância Total = %1 km</translation>
+    </message>
+    <message>
+        <source>Distância Total = %1 metros</source>
+        <translation>Distância Total = %1 metros</translation>
     </message>
 </context>
 <context>
@@ -15915,10 +15903,6 @@ Veí­culos Próximos:
         <translation>Hí­brido</translation>
     </message>
     <message>
-        <source> km/h</source>
-        <translation> km/h</translation>
-    </message>
-    <message>
         <source>Posição de memória</source>
         <translation>Posição de memória</translation>
     </message>
@@ -16151,6 +16135,10 @@ A área desenhada possui %2 m²</translation>
     <message>
         <source> UF-Cidade </source>
         <translation> UF-Cidade </translation>
+    </message>
+    <message>
+        <source>%1 km/h</source>
+        <translation>%1 km/h</translation>
     </message>
 </context>
 <context>
@@ -17061,14 +17049,6 @@ A área desenhada possui %2 m²</translation>
     <message>
         <source>Odômetro (Máx. 999.999,9 km):</source>
         <translation>Odômetro (Máx. 999.999,9 km):</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja bloquear este veí­culo?
-
-</source>
-        <translation>Tem certeza que deseja bloquear este veí­culo?
-
-</translation>
     </message>
     <message>
         <source>Velocidade: </source>
@@ -18191,10 +18171,6 @@ Limite de layouts é 15.</translation>
  Selecione um grupo de motoristas.</translation>
     </message>
     <message>
-        <source> - Envio de comando</source>
-        <translation> - Envio de comando</translation>
-    </message>
-    <message>
         <source>Atenção!</source>
         <translation>Atenção!</translation>
     </message>
@@ -18233,6 +18209,22 @@ Limite de layouts é 15.</translation>
     <message>
         <source>Tempo de %1 a %2 min</source>
         <translation>Tempo de %1 a %2 min</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja bloquear este veí­culo?
+
+Velocidade: %1km/h
+Ignição: %2
+Data da última posição: %3</source>
+        <translation>Tem certeza que deseja bloquear este veí­culo?
+
+Velocidade: %1km/h
+Ignição: %2
+Data da última posição: %3</translation>
+    </message>
+    <message>
+        <source>%1 - Envio de comando</source>
+        <translation>%1 - Envio de comando</translation>
     </message>
 </context>
 <context>

@@ -935,7 +935,7 @@ bool frmCadAcaoEmbarcadaDetalheKRV410::intervaloValido(QSpinBox *campo, int mini
         return true;
     tbwAcoes->setCurrentIndex(1);
     campo->setFocus();
-    avisar(texto + QString::number(minimo) + tr(" segundos!"));
+    avisar(texto.arg(minimo));
     return false;
 }
 
@@ -956,15 +956,18 @@ void frmCadAcaoEmbarcadaDetalheKRV410::on_btnSalvar_clicked()
         avisar(tr("é neccessário digitar um nome para a ação!"));
         return;
     }
-    if (!intervaloValido(spnAcaoIgnicaoLigadaGprs, 10,
-                         tr("O valor de ignição ligada GPRS deve ser maior ou igual a "))
-        || !intervaloValido(spnAcaoIgnicaoDesligadaGprs, 10,
-                            tr("O valor de ignição desligada GPRS deve ser maior ou igual a "))
-        || !intervaloValido(spnAcaoIgnicaoLigadaSatelital, 300,
-                            tr("O valor de ignição ligada satelital deve ser maior ou igual a "))
+    if (!intervaloValido(
+            spnAcaoIgnicaoLigadaGprs, 10,
+            tr("O valor de ignição ligada GPRS deve ser maior ou igual a %1 segundos!"))
+        || !intervaloValido(
+            spnAcaoIgnicaoDesligadaGprs, 10,
+            tr("O valor de ignição desligada GPRS deve ser maior ou igual a %1 segundos!"))
+        || !intervaloValido(
+            spnAcaoIgnicaoLigadaSatelital, 300,
+            tr("O valor de ignição ligada satelital deve ser maior ou igual a %1 segundos!"))
         || !intervaloValido(
             spnAcaoIgnicaoDesligadaSatelital, 900,
-            tr("O valor de ignição desligada satelital deve ser maior ou igual a ")))
+            tr("O valor de ignição desligada satelital deve ser maior ou igual a %1 segundos!")))
         return;
     if (spnTempoAtivacao->value() != 0
         && (cmbItemMacro->currentIndex() > 0 || cmbItemLayout->currentIndex() > 0)) {

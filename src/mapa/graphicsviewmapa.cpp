@@ -132,16 +132,15 @@ double graphicsViewMapa::distanciaEntre(double latitude1, double longitude1, dou
 QString graphicsViewMapa::textoDistancia(double metros)
 {
     if (metros > LIMITE_KM)
-        return tr("Distância = ") + QString::number(metros / METROS_POR_KM, 'f', 2) + tr(" km");
-    return tr("Distância = ") + QString::number(int(metros)) + tr(" metros");
+        return tr("Distância = %1 km").arg(QString::number(metros / METROS_POR_KM, 'f', 2));
+    return tr("Distância = %1 metros").arg(int(metros));
 }
 
 QString graphicsViewMapa::textoDistanciaTotal(double metros)
 {
     if (metros > LIMITE_KM)
-        return tr("Distância Total = ") + QString::number(metros / METROS_POR_KM, 'f', 2)
-               + tr(" km");
-    return tr("Distância Total = ") + QString::number(int(metros)) + tr(" metros");
+        return tr("Distância Total = %1 km").arg(QString::number(metros / METROS_POR_KM, 'f', 2));
+    return tr("Distância Total = %1 metros").arg(int(metros));
 }
 
 void graphicsViewMapa::distancia()

@@ -35,7 +35,7 @@ QString sMapa::textoVeiculo(const dadosVeiculo_posicao &veip, const dadosVeiculo
     linhas << veip.getEstado() + QLatin1Char(' ') + veip.getMunicipio() + QLatin1Char(' ')
                   + veip.getBairro() + QStringLiteral(" - ") + veip.getRua() + QStringLiteral(", ")
                   + QString::number(veip.getNumero());
-    linhas << (textoLivre ? traco : QString::number(veip.getVelocidade()) + tr(" km/h"));
+    linhas << (textoLivre ? traco : tr("%1 km/h").arg(veip.getVelocidade()));
     linhas << (textoLivre ? traco : (veip.getMemoria() ? tr("Posição de memória") : QString()));
     if (textoLivre)
         linhas << tr("Posição satelital - TEXTOLIVRE");

@@ -100,13 +100,13 @@ void tabelaMonitor::cmdBloqueioGradualOn()
     if (!alvo)
         return;
     const dadosVeiculo_posicao posicao = conf->getVeiculo_posicao(alvo->veioid);
-    const QString texto = tr("Tem certeza que deseja bloquear este veí\u00AD"
-                             "culo?\n\n")
-                          + tr("Velocidade: ") + QString::number(posicao.getVelocidade())
-                          + tr("km/h\n") + tr("Ignição: ")
-                          + (posicao.getIgnicao() != 0 ? tr("Ligada") : tr("Desligada"))
-                          + QLatin1Char('\n') + tr("Data da última posição: ") + posicao.getData();
-    const QString titulo = alvo->placa + tr(" - Envio de comando");
+    // One message, so that a translation can order the values as its language does.
+    const QString texto
+        = tr("Tem certeza que deseja bloquear este veí\u00AD"
+             "culo?\n\nVelocidade: %1km/h\nIgnição: %2\nData da última posição: %3")
+              .arg(QString::number(posicao.getVelocidade()),
+                   posicao.getIgnicao() != 0 ? tr("Ligada") : tr("Desligada"), posicao.getData());
+    const QString titulo = tr("%1 - Envio de comando").arg(alvo->placa);
     if (confirmarEnvio(titulo, texto) && continuaNaGrade(*alvo))
         emit bloquearGradual(this, alvo->veioid);
 }

@@ -83,7 +83,7 @@ void tabelaMonitor::cmdBloqueioOn()
     const dadosVeiculo_posicao posicao = conf->getVeiculo_posicao(alvo->veioid);
     if (bloqueioRecusado(veiculo, posicao))
         return;
-    const QString titulo = alvo->placa + QStringLiteral(" - ") + tr("Envio de comando");
+    const QString titulo = tr("%1 - Envio de comando").arg(alvo->placa);
     if (!confirmarEnvio(titulo, perguntaBloqueio(veiculo, posicao)) || !continuaNaGrade(*alvo))
         return;
     emit bloquear(this, alvo->veioid);

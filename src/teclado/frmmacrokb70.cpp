@@ -323,8 +323,7 @@ bool frmMacroKb70::contarCampos()
     if (campos <= MAX_CAMPOS)
         return true;
     QMessageBox::information(this, windowTitle(),
-                             tr("Limite de ") + QString::number(MAX_CAMPOS)
-                                 + tr(" campos excedido!"));
+                             tr("Limite de %1 campos excedido!").arg(MAX_CAMPOS));
     return false;
 }
 

@@ -47,7 +47,7 @@ void frmVeiculo::textoLivreChanged()
     if (ultimoTextoLivre.size() > limiteCaracteres)
         ultimoTextoLivre.truncate(limiteCaracteres);
     txtTextoLivre->setPlainText(ultimoTextoLivre);
-    mensagem(tr("Limite de ") + QString::number(limiteCaracteres) + tr(" caracteres excedido!"));
+    mensagem(tr("Limite de %1 caracteres excedido!").arg(limiteCaracteres));
 }
 
 // Cuts every line after its 40th character, the whole text at once. The text is put back as
