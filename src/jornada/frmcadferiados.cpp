@@ -2,6 +2,7 @@
 
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "widgets/tamanhotabela.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -47,6 +48,9 @@ void frmCadFeriados::carregarFeriados()
     }
     twFeriados->sortItems(ColDescricao, Qt::AscendingOrder);
     twFeriados->sortItems(ColData, Qt::AscendingOrder);
+    // The form gives no size: the window takes its table's, dates and names whole.
+    tamanhoTabela::alargarColunas(twFeriados);
+    tamanhoTabela::ajustarJanela(this, {twFeriados});
 }
 
 void frmCadFeriados::on_btnAdicionar_clicked()

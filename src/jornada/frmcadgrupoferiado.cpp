@@ -5,6 +5,7 @@
 #include "jornada/frmcadferiados.h"
 #include "sessao/cliconf.h"
 #include "widgets/perguntasimnao.h"
+#include "widgets/tamanhotabela.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -56,6 +57,9 @@ void frmCadGrupoFeriado::carregarGrupos()
         twGrupos->setItem(linha, 0, item);
     }
     twGrupos->sortItems(0, Qt::AscendingOrder);
+    // The form gives no size: the window takes its table's, names whole.
+    tamanhoTabela::alargarColunas(twGrupos);
+    tamanhoTabela::ajustarJanela(this, {twGrupos});
 }
 
 void frmCadGrupoFeriado::abrirTabela(bool editar)

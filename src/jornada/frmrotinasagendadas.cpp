@@ -8,6 +8,7 @@
 #include "widgets/dicatextosimples.h"
 #include "widgets/janelaguardada.h"
 #include "widgets/perguntasimnao.h"
+#include "widgets/tamanhotabela.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -85,8 +86,12 @@ void frmRotinasAgendadas::montarTabela()
     }
     for (int coluna : {ColNome, ColPeriodo, ColCliente, ColGrupo})
         twRotinas->sortItems(coluna, Qt::AscendingOrder);
-    twRotinas->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     twRotinas->setColumnHidden(ColCliente, !conf->isLoginGerenciadora());
+    // Each column as wide as its title and names, the last stretched over the rest: shared
+    // alike, a Spanish title and an English group's name read cut beside blank columns. The
+    // form gives no size: the window takes its table's.
+    tamanhoTabela::ajustarColunas(twRotinas);
+    tamanhoTabela::ajustarJanela(this, {twRotinas});
 }
 
 bool frmRotinasAgendadas::rotinaAtual(stRotinaAgendada *copia) const

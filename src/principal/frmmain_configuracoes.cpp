@@ -70,6 +70,10 @@ const QString GEOPORTAL_PADRAO = QStringLiteral("geoportal.rutaplena.com.br");
 
 const QSize TAMANHO_PEQUENO(300, 200);
 const QSize TAMANHO_GRANDE(640, 480);
+// No size of its own until the operator gives one: the window takes its tables' when they
+// fill. A fixed 640x480 left the holiday tables mostly blank, and a positions report 480
+// pixels high however many rows it had.
+const QSize TAMANHO_CONTEUDO;
 
 // A window that keeps its size in a group of its own.
 struct JanelaGuardada
@@ -122,7 +126,7 @@ void lerTamanho(QSettings &loja, const JanelaGuardada &j)
 {
     loja.beginGroup(QLatin1String(j.grupo));
     const QSize tamanho = loja.value(QStringLiteral("size"), j.tamanhoPadrao).toSize();
-    if (j.janela)
+    if (j.janela && tamanho.isValid())
         j.janela->resize(tamanho);
     loja.endGroup();
 }
@@ -156,7 +160,7 @@ void gravarTamanho(QSettings &loja, const JanelaGuardada &j)
             {"janCadArea", registroDoMapa<frmCadArea>(m_mapa), TAMANHO_PEQUENO},                   \
             {"janCadPontoReferencia", registroDoMapa<frmCadPontoReferencia>(m_mapa),               \
              TAMANHO_PEQUENO},                                                                     \
-            {"janRelatorioPosicoes", m_frmRelatorioPosicoes, TAMANHO_GRANDE},                      \
+            {"janRelatorioPosicoes", m_frmRelatorioPosicoes, TAMANHO_CONTEUDO},                    \
             {"janCadLayoutTeclado", m_frmCadLayoutTeclado, TAMANHO_PEQUENO},                       \
             {"janCadGrupo", m_frmCadGrupo, TAMANHO_PEQUENO},                                       \
             {"janSenha", m_frmSenha, TAMANHO_PEQUENO},                                             \
@@ -169,8 +173,8 @@ void gravarTamanho(QSettings &loja, const JanelaGuardada &j)
             {"janCadGrupoComando", m_frmCadGrupoComando, TAMANHO_PEQUENO},                         \
             {"janCadMacroKb70", m_frmCadMacroKb70, TAMANHO_PEQUENO},                               \
             {"janCadTipoMacroKb70", m_frmCadTipoMacroKb70, TAMANHO_PEQUENO},                       \
-            {"janCadGrupoFeriado", m_frmCadGrupoFeriado, TAMANHO_GRANDE},                          \
-            {"janRotinasAgendadas", m_frmRotinasAgendadas, TAMANHO_GRANDE},                        \
+            {"janCadGrupoFeriado", m_frmCadGrupoFeriado, TAMANHO_CONTEUDO},                        \
+            {"janRotinasAgendadas", m_frmRotinasAgendadas, TAMANHO_CONTEUDO},                      \
             {"janRelatoriosTDgerados", m_frmRelatoriosTDgerados, QSize(897, 352)},                 \
             {"janCadLayoutMacroKb70", m_frmCadLayoutMacroKb70, TAMANHO_PEQUENO},                   \
             {"janCadAcaoEmbarcadaKRV410", m_frmCadAcaoEmbarcadaKRV410, TAMANHO_PEQUENO},           \

@@ -4,6 +4,7 @@
 #include "mapa/graphicsviewmapa.h"
 #include "mapa/smapa.h"
 #include "monitor/tabelamonitor.h"
+#include "widgets/delegadocontagem.h"
 #include "widgets/documentohtmlseguro.h"
 #include "widgets/limitadorjanelas.h"
 #include "widgets/retencaoponteiro.h"
@@ -63,12 +64,14 @@ sDockWidget *novaDock(const QString &titulo, const char *nome, QWidget *janela)
 
 // A summary's entries are rule descriptions of the server's, often longer than the dock is
 // wide: each keeps one line, so that a short dock lists twice the entries it listed wrapped,
-// and the rest of a long one, its count at its end, is read by scrolling sideways.
+// and a long one keeps its count at its end in view, its description elided before it and
+// whole in its tool tip (scrolled sideways, a Spanish rule hid its count at 1024 pixels).
 QListWidget *novoResumo(sDockWidget *dock)
 {
     auto *lista = new QListWidget(dock);
     lista->setWordWrap(false);
     lista->setTextElideMode(Qt::ElideNone);
+    lista->setItemDelegate(new DelegadoContagem(lista));
     lista->setResizeMode(QListView::Adjust);
     lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     lista->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);

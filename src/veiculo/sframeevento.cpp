@@ -25,6 +25,8 @@ namespace {
 
 constexpr int LARGURA_BOTAO = 120;
 constexpr int LARGURA_DESCRICAO = 200;
+// Past this a long description gives way, so that the times beside it stay in view.
+constexpr int LARGURA_MAXIMA_DESCRICAO = 400;
 constexpr int COLUNA_HORARIO = 1;
 constexpr int COLUNA_VIDEO = 2;
 constexpr int PAPEL_CODIGO = Qt::UserRole + 1;
@@ -266,14 +268,17 @@ void sFrameEvento::preencherVideo(QTreeWidgetItem *linha, const dadosOcorrencia 
     }
 }
 
-// Newest groups and times first; the description column keeps a readable width.
+// Newest groups and times first; the description column keeps a readable width, and no
+// less than its rules need under the tree's indentation ("Teste de pânico ATIVADO" read
+// "Teste de pânico A…" in 200 pixels two levels deep), up to a column's largest.
 void sFrameEvento::arranjarArvore()
 {
     m_arranjoPendente = false;
     treeEvento->sortItems(COLUNA_HORARIO, Qt::DescendingOrder);
     for (int coluna = 0; coluna < treeEvento->columnCount(); ++coluna)
         treeEvento->resizeColumnToContents(coluna);
-    treeEvento->setColumnWidth(0, LARGURA_DESCRICAO);
+    treeEvento->setColumnWidth(
+        0, qBound(LARGURA_DESCRICAO, treeEvento->columnWidth(0), LARGURA_MAXIMA_DESCRICAO));
 }
 
 void sFrameEvento::limpar()

@@ -1,5 +1,7 @@
 #include "widgets/camposretangulo.h"
 
+#include "widgets/larguratexto.h"
+
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -70,6 +72,17 @@ void instalarRegras(const Campos &campos)
             segundos));
     guardarAoDigitar(campos.latGraus, LIMITE_LATITUDE);
     guardarAoDigitar(campos.longGraus, LIMITE_LONGITUDE);
+    // Each field as wide as the longest value it takes: a form's row shares its width alike,
+    // and a second's two decimals read "41.8" where the degrees need three characters.
+    const struct
+    {
+        QLineEdit *campo;
+        const char *maisLongo;
+    } larguras[]
+        = {{campos.latGraus, "-90"},   {campos.latMinutos, "59"},  {campos.latSegundos, "59.99"},
+           {campos.longGraus, "-180"}, {campos.longMinutos, "59"}, {campos.longSegundos, "59.99"}};
+    for (const auto &l : larguras)
+        larguraTexto::acomodarCampo(l.campo, QLatin1String(l.maisLongo));
 }
 
 void limparCentro(const Campos &campos)

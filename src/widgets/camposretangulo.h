@@ -27,7 +27,8 @@ Campos doFormulario(const QWidget *editor);
 
 // The name in unaccented letters, digits, blanks and ! ? * . ( ) - _; minutes from 0 to 59
 // and seconds from 0 to 59.99, a number past them refused while typing; the latitude degrees
-// guarded within -90 and 90, the longitude degrees within -180 and 180.
+// guarded within -90 and 90, the longitude degrees within -180 and 180; each field at least as
+// wide as the longest value it takes.
 void instalarRegras(const Campos &campos);
 
 // The centre a new rectangle starts from: "-00" degrees, "00" minutes and "0.00" seconds.

@@ -219,6 +219,20 @@ void LimitadorJanelas::ajustar(QWidget *janela, const QRect &disponivel)
     ajustar(janela, disponivel, true);
 }
 
+void LimitadorJanelas::alargarAoConteudo(QWidget *janela, const QRect &disponivel)
+{
+    // A main window lays its docks and tool bars out for any width.
+    if (qobject_cast<QMainWindow *>(janela)
+        || (janela->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QSize pedido = janela->sizeHint();
+    if (!pedido.isValid() || janela->width() >= pedido.width())
+        return;
+    const QMargins bordas = moldura(janela);
+    const int teto = disponivel.width() - bordas.left() - bordas.right();
+    janela->resize(qMax(janela->width(), qMin(pedido.width(), teto)), janela->height());
+}
+
 void LimitadorJanelas::ajustar(QWidget *janela, const QRect &disponivel, bool colocar)
 {
     // A maximized or full-screen window is the window manager's to fit.
@@ -467,8 +481,10 @@ bool LimitadorJanelas::eventFilter(QObject *objeto, QEvent *evento)
             const QRect disponivel = areaDisponivel(janela);
             if (disponivel.isValid()) {
                 // Shown, it is framed anew: the places it had before are not echoed again.
-                if (tipo == QEvent::Show)
+                if (tipo == QEvent::Show) {
                     janela->setProperty(PROPRIEDADE_ECOS, QVariant());
+                    alargarAoConteudo(janela, disponivel);
+                }
                 // A window that the program (not the operator's hand, whose resizes come from
                 // the window system) makes larger or smaller keeps its centre: on the screen,
                 // and on its way there once its layout gives it its final size.

@@ -37,6 +37,10 @@ protected:
 
 private:
     static bool maiorQueATela(const QWidget *janela);
+    // Widens a window narrower than its content asks (its form's size, or one saved before
+    // the texts of another language), within the area: its layout squeezed the check boxes
+    // and labels that may shrink below their texts ("Inativar Motorist").
+    static void alargarAoConteudo(QWidget *janela, const QRect &disponivel);
     // Sizes the window to the area and, when 'colocar', moves it inside.
     static void ajustar(QWidget *janela, const QRect &disponivel, bool colocar);
     // The window another one opens over: its parent's when shown, else the window the

@@ -15,6 +15,20 @@
 namespace {
 // Between the sign and the view's edges.
 constexpr int MARGEM_AVISO = 4;
+
+// Where the title of the column the rows are sorted by shows, in 'sobre''s coordinates; empty
+// where none is sorted or it is out of view.
+QRect secaoOrdenada(const QHeaderView *cabecalho, const QWidget *sobre)
+{
+    const int secao = cabecalho->sortIndicatorSection();
+    if (!cabecalho->isSortIndicatorShown() || secao < 0 || secao >= cabecalho->count()
+        || cabecalho->isSectionHidden(secao))
+        return {};
+    const QPoint inicio
+        = cabecalho->viewport()->mapTo(sobre, QPoint(cabecalho->sectionViewportPosition(secao), 0));
+    return QRect(inicio, QSize(cabecalho->sectionSize(secao), cabecalho->height()))
+        .intersected(cabecalho->geometry());
+}
 } // namespace
 
 RetencaoPonteiro::RetencaoPonteiro(QWidget *alvo, std::function<void()> fim, QObject *pai)
@@ -193,8 +207,16 @@ void RetencaoPonteiro::posicionarAviso()
     if (cabecalho && cabecalho->isVisible()) {
         const QRect faixa = cabecalho->geometry();
         m_aviso->setMaximumHeight(faixa.height());
-        m_aviso->move(faixa.right() - m_aviso->width() - MARGEM_AVISO,
-                      faixa.top() + (faixa.height() - m_aviso->height()) / 2);
+        const int y = faixa.top() + (faixa.height() - m_aviso->height()) / 2;
+        // At the header's right end, or at its left end where the title of the column the rows
+        // are sorted by lies under the right one: the operator has just sorted by it and reads
+        // it (a 1024-pixel grid sorted by position date had its title under the sign).
+        const QRect direita(QPoint(faixa.right() - m_aviso->width() - MARGEM_AVISO, y),
+                            m_aviso->size());
+        const QRect esquerda(QPoint(faixa.left() + MARGEM_AVISO, y), m_aviso->size());
+        const QRect ordenada = secaoOrdenada(cabecalho, m_aviso->parentWidget());
+        const bool paraEsquerda = direita.intersects(ordenada) && !esquerda.intersects(ordenada);
+        m_aviso->move(paraEsquerda ? esquerda.topLeft() : direita.topLeft());
     } else {
         const QRect area = m_aviso->parentWidget() == m_alvo ? m_alvo->rect() : m_alvo->geometry();
         m_aviso->move(area.right() - m_aviso->width() - MARGEM_AVISO,

@@ -358,10 +358,11 @@ VELTO_REGISTRAR_TESTE(TesteDadosDemo)
 // as principal.png, and the whole screen, window manager's frames included, as tela.png; the
 // map docked on the first vehicle ("Ver posição no mapa") as mapa.png; then, each window closed
 // before the next, a column filter that matches nothing, the grid sorted by position date under
-// a resting pointer while positions arrive, a map window and three registers as they open, the
-// on-line logins report, and the settings window opened a second time. VELTO_CAPTURA_IDIOMA
-// names the language (pt_BR, es_AR, en_GB; Portuguese of the system's choice when unset), which
-// the files' names then end in, and which the demo server answers in too.
+// a resting pointer while positions arrive, a map window, three registers and two journey
+// windows as they open, the vehicle window on its alerts, the on-line logins report, and the
+// settings window opened a second time. VELTO_CAPTURA_IDIOMA names the language (pt_BR, es_AR,
+// en_GB; Portuguese of the system's choice when unset), which the files' names then end in, and
+// which the demo server answers in too.
 class TesteCapturaDemo : public QObject
 {
     Q_OBJECT
@@ -504,8 +505,9 @@ private slots:
     // registers, as the screen shows them.
     void janelasAoAbrir()
     {
-        for (const char *nome : {NomeAcao::JanelaMapa, NomeAcao::AlertasQzt, NomeAcao::MacrosKb70,
-                                 NomeAcao::Motorista}) {
+        for (const char *nome :
+             {NomeAcao::JanelaMapa, NomeAcao::AlertasQzt, NomeAcao::MacrosKb70, NomeAcao::Motorista,
+              NomeAcao::AgendamentoMensal, NomeAcao::CadastroFeriados}) {
             const QList<QWidget *> antes = QApplication::topLevelWidgets();
             QAction *entrada = acaoJanela(nome);
             QVERIFY2(entrada, nome);
@@ -517,6 +519,20 @@ private slots:
                     w->close();
             QTest::qWait(300);
         }
+    }
+
+    // The vehicle window of the first row on its alerts, as the grid's shortcut opens it.
+    void veiculoAoAbrir()
+    {
+        m_grade->setCurrentCell(0, 0);
+        const QList<QWidget *> antes = QApplication::topLevelWidgets();
+        QVERIFY(QMetaObject::invokeMethod(m_janela.get(), "mostrarVeiculoAlerta"));
+        QTest::qWait(3000);
+        QVERIFY(salvarTela(QStringLiteral("aberta_veiculo")));
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (!antes.contains(w) || (w != m_janela.get() && w->isVisible()))
+                w->close();
+        QTest::qWait(300);
     }
 
     // The grid's report of the operators on line, modal, closed by its own button.

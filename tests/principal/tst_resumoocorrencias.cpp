@@ -8,6 +8,7 @@
 #include "sessao/cliconf.h"
 #include "sessao/sessaocomloja.h"
 #include "suporte/executor.h"
+#include "widgets/delegadocontagem.h"
 #include "widgets/limitadorjanelas.h"
 #include "widgets/retencaoponteiro.h"
 #include "widgets/scheckcoluna.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -23,6 +25,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <memory>
 
@@ -394,7 +397,8 @@ private slots:
     }
 
     // A rule's description longer than its dock keeps one line, in the three summaries: the
-    // entry is one line high and its rest, count included, is reached by scrolling sideways.
+    // entry is one line high, its count stays in view after the description elided, and its
+    // tool tip holds it whole (scrolled sideways, the count hid past the view).
     void entradasLongasNumaLinha_data()
     {
         QTest::addColumn<int>("tipo");
@@ -428,8 +432,21 @@ private slots:
         QTRY_VERIFY(resumo->viewport()->width() < texto);
         QTRY_VERIFY2(resumo->visualItemRect(longas.first()).height() < 2 * metricas.height(),
                      qPrintable(QString::number(resumo->visualItemRect(longas.first()).height())));
-        QTRY_VERIFY(resumo->viewport()->width() + resumo->horizontalScrollBar()->maximum()
-                    >= texto);
+        const auto *delegado = qobject_cast<const DelegadoContagem *>(resumo->itemDelegate());
+        QVERIFY(delegado);
+        const QModelIndex indice = resumo->model()->index(resumo->row(longas.first()), 0);
+        QTRY_VERIFY2(delegado->textoMostrado(resumo, indice).endsWith(QStringLiteral(" (1)")),
+                     qPrintable(delegado->textoMostrado(resumo, indice)));
+        QVERIFY(delegado->textoMostrado(resumo, indice) != longas.first()->text());
+        const QRect lugar = resumo->visualItemRect(longas.first());
+        QHelpEvent dica(QEvent::ToolTip, lugar.center(),
+                        resumo->viewport()->mapToGlobal(lugar.center()));
+        QApplication::sendEvent(resumo->viewport(), &dica);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY2(QToolTip::text().contains(QStringLiteral("noventa"))
+                     && QToolTip::text().contains(QStringLiteral(" (1)")),
+                 qPrintable(QToolTip::text()));
+        QToolTip::hideText();
     }
 
     void entradasEm1024_data()

@@ -1,9 +1,17 @@
+#include "areas/frmareaqzt.h"
 #include "comum/nomesacoes.h"
+#include "comum/stmotorista.h"
+#include "comum/strotinaagendada.h"
 #include "dados/dadosatuador.h"
 #include "dados/dadosocorrencia.h"
+#include "jornada/frmcadferiados.h"
+#include "jornada/frmcadgrupoferiado.h"
+#include "jornada/frmrotinasagendadas.h"
 #include "mapa/graphicsviewmapa.h"
 #include "mapa/smapa.h"
 #include "monitor/tabelamonitor.h"
+#include "motoristas/frmmotorista.h"
+#include "pontos/frmpontoreferencia.h"
 #include "principal/frmlogin.h"
 #include "principal/frmmain.h"
 #include "principal/frmprogresso.h"
@@ -16,8 +24,11 @@
 #include "suporte/idiomasteste.h"
 #include "suporte/textoscortados.h"
 #include "veiculo/frmveiculo.h"
+#include "veiculo/sframeevento.h"
+#include "widgets/delegadocontagem.h"
 #include "widgets/limitadorjanelas.h"
 #include "widgets/scheckcoluna.h"
+#include "widgets/tamanhotabela.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,6 +48,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTcpServer>
 #include <QTest>
 
@@ -211,6 +223,77 @@ QStringList nomesIlegiveis(const QMainWindow &janela, bool inteiros)
     return ilegiveis;
 }
 
+// The text the entry 'linha' of a list shows within its view: the delegate's, or, for a view
+// that draws its entries whole, what its view's width leaves of it.
+QString textoMostrado(const QListWidget *lista, int linha)
+{
+    const QModelIndex indice = lista->model()->index(linha, 0);
+    if (const auto *delegado = qobject_cast<const DelegadoContagem *>(lista->itemDelegate()))
+        return delegado->textoMostrado(lista, indice);
+    const QListWidgetItem *item = lista->item(linha);
+    const int sobra = larguraEntrada(lista, item) - lista->viewport()->width();
+    return sobra <= 0 ? item->text()
+                      : lista->fontMetrics().elidedText(
+                          item->text(), Qt::ElideRight,
+                          lista->fontMetrics().horizontalAdvance(item->text()) - sobra);
+}
+
+// A row per language and case, named "language case".
+void linhasIdiomaECaso(std::initializer_list<const char *> casos)
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<QString>("caso");
+    for (const char *idioma : {"pt_BR", "es_AR", "en_GB"})
+        for (const char *caso : casos)
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(idioma), QLatin1String(caso))))
+                << QString::fromLatin1(idioma) << QString::fromLatin1(caso);
+}
+
+// A window of the main window 'principal', or one it opens, as the operator first sees it in
+// the case named, with the longest values its fields take and the demo's texts in its
+// language; 'propria' holds a window the main window does not. Null for an unknown case.
+QWidget *janelaComTextos(frmMain &principal, cliConf &conf, const QString &caso,
+                         std::unique_ptr<QWidget> &propria, stMotorista &motorista)
+{
+    // The editors of a rectangle the map draws, at a centre of the longest values.
+    const auto centro = [](auto *editor) {
+        if (editor) {
+            editor->setLatCentralGrau(QStringLiteral("-23"));
+            editor->setLatCentralSegundo(QStringLiteral("41.84"));
+            editor->setLongCentralGrau(QStringLiteral("-179"));
+            editor->setLongCentralSegundo(QStringLiteral("58.07"));
+        }
+        return editor;
+    };
+    if (caso == QLatin1String("reference point"))
+        return centro(principal.findChild<frmPontoReferencia *>());
+    if (caso == QLatin1String("QZT area"))
+        return centro(principal.findChild<frmAreaQzt *>());
+    if (caso == QLatin1String("driver")) {
+        motorista.motonome = QStringLiteral("Motorista de Teste");
+        propria = std::make_unique<frmMotorista>(&principal, &conf, &motorista, false);
+        return propria.get();
+    }
+    if (caso == QLatin1String("vehicle alerts")) {
+        auto painel = std::make_unique<sFrameEvento>(nullptr, sFrameEvento::Alerta, &conf);
+        // The demo's rules, each a group with its occurrences under it, two levels deep.
+        const QList<QStringList> linhas = conf.getOcorrenciasResumo();
+        uint64_t id = 1000;
+        for (const QStringList &linha : linhas) {
+            // Panic, alert and panic test: the alert panel's kinds.
+            if (!QList<int>{0, 6, 9}.contains(linha.value(2).toInt()))
+                continue;
+            painel->inserirOcorrencia(
+                dadosOcorrencia(++id, 7, linha.value(0), linha.value(0), QString(),
+                                QStringLiteral("2026-12-01 10:00:00"), QString(), QString(),
+                                linha.value(2).toUInt(), QString(), QString(), 0));
+        }
+        propria = std::move(painel);
+        return propria.get();
+    }
+    return nullptr;
+}
 } // namespace
 
 // Windows on a screen smaller than their forms: none is placed beyond the screen, and a
@@ -685,6 +768,122 @@ private slots:
         }
     }
 
+    void textosInteiros_data()
+    {
+        linhasIdiomaECaso({"reference point", "QZT area", "driver", "vehicle alerts"});
+    }
+
+    // Windows as the operator first sees them, with the longest values their fields take and
+    // the demo's texts, in the three languages: no field, button, label or tree column shows
+    // its text cut (a second's "41.84" read "41.8", "Inativar Motorista" lost its last letter
+    // in a box placed by hand, the vehicle's alerts read "Teste de pânico A…").
+    void textosInteiros()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(QString, caso);
+        QStringList cortados;
+        {
+            SessaoNoIdioma sessao(idioma);
+            cliConf &conf = sessao.conf;
+            SemLogin semLogin;
+            // With the program's window fitting: a window opens at least as wide as its
+            // content, within the screen.
+            frmMain principal(&conf, qApp);
+            ocorrenciasDaDemo(conf, idioma);
+            std::unique_ptr<QWidget> propria;
+            stMotorista motorista;
+            QWidget *janela = janelaComTextos(principal, conf, caso, propria, motorista);
+            QVERIFY2(janela, qPrintable(caso));
+            janela->show();
+            QVERIFY(QTest::qWaitForWindowExposed(janela));
+            QCoreApplication::processEvents();
+            cortados = textosCortados(janela);
+            janela->hide();
+        }
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QLatin1Char('\n'))));
+    }
+
+    void janelasDoTamanhoDoConteudo_data()
+    {
+        linhasIdiomaECaso({"holiday tables", "holiday table", "monthly schedule"});
+    }
+
+    // The journey windows whose form gave no size of their own (Designer's 640x480, a table
+    // of one short column in a window mostly blank) open at the size their content asks
+    // for, within the screen: their tables whole, and the window no larger than its layout
+    // needs to show them.
+    void janelasDoTamanhoDoConteudo()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(QString, caso);
+        QStringList falhas;
+        {
+            SessaoNoIdioma sessao(idioma);
+            cliConf &conf = sessao.conf;
+            SemLogin semLogin;
+            frmMain principal(&conf, qApp);
+            conf.insGrupoFeriado(QStringLiteral("1"), QStringLiteral("Nacionais"));
+            conf.insGrupoFeriado(QStringLiteral("2"), QStringLiteral("Estaduais SP"));
+            conf.insFeriado(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("Natal"),
+                            QStringLiteral("2026-12-25"));
+            std::unique_ptr<QWidget> propria;
+            QWidget *janela = nullptr;
+            if (caso == QLatin1String("holiday tables")) {
+                auto *tabelas = principal.findChild<frmCadGrupoFeriado *>();
+                QVERIFY(tabelas);
+                tabelas->show();
+                tabelas->getFeriadosOK(0);
+                janela = tabelas;
+            } else if (caso == QLatin1String("holiday table")) {
+                propria = std::make_unique<frmCadFeriados>(&principal, &conf, 1,
+                                                           QStringLiteral("Nacionais"));
+                propria->show();
+                janela = propria.get();
+            } else {
+                auto *rotinas = principal.findChild<frmRotinasAgendadas *>();
+                QVERIFY(rotinas);
+                rotinas->show();
+                stRotinaAgendada rotina;
+                rotina.id = 1;
+                rotina.diaInicio = 1;
+                rotina.diaFim = 28;
+                rotina.nome = QStringLiteral("Fechamento mensal");
+                rotinas->getRotinasAgendadasTDok(0, {rotina});
+                janela = rotinas;
+            }
+            QVERIFY(QTest::qWaitForWindowExposed(janela));
+            QCoreApplication::processEvents();
+            const QList<QTableView *> tabelas = janela->findChildren<QTableView *>();
+            QVERIFY(!tabelas.isEmpty());
+            // What its layout asks for with each table showing its columns and rows whole.
+            QList<QSize> minimos;
+            for (QTableView *tabela : tabelas) {
+                minimos.append(tabela->minimumSize());
+                tabela->setMinimumSize(
+                    tamanhoTabela::conteudo(tabela, tamanhoTabela::areaDaJanela(janela)));
+            }
+            const QSize pedido = janela->sizeHint().boundedTo(tamanhoTabela::areaDaJanela(janela));
+            for (int i = 0; i < tabelas.size(); ++i)
+                tabelas.at(i)->setMinimumSize(minimos.at(i));
+            // Rounding between the layout's figures and the window's, and what its layout
+            // asked for before the rows came (the title over the table, the empty columns'
+            // titles): a sixteenth of the area, far below a form's default.
+            const QSize folga = tamanhoTabela::areaDaJanela(janela) / 16;
+            if (janela->width() > pedido.width() + folga.width()
+                || janela->height() > pedido.height() + folga.height())
+                falhas << QStringLiteral("%1x%2 where its content asks for %3x%4")
+                              .arg(janela->width())
+                              .arg(janela->height())
+                              .arg(pedido.width())
+                              .arg(pedido.height());
+            falhas << tabelasCortadas(janela);
+            if (!areaDisponivel().contains(janela->frameGeometry()))
+                falhas << textoRetangulo(janela->frameGeometry());
+            janela->hide();
+        }
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
+    }
+
     // Docks saved at 20 pixels come back wide enough for their titles.
     void docasEspremidasVoltamLegiveis()
     {
@@ -769,7 +968,8 @@ private slots:
     }
 
     // Without a saved layout the bottom row gives its room first to what the operator watches:
-    // the alert summary reads the demo's entries whole, or all but their last letters, and the
+    // the alert summary reads the demo's entries whole, or all but their last letters, each
+    // with its count in view (a Spanish rule at 1024 pixels hid it past the view), and the
     // map keeps the largest share; the column chooser, a setting, gives way, each name it no
     // longer shows whole elided with the whole name in its tool tip, and keeps its names whole
     // where the row has room. On a 1024x768 desktop in Spanish the chooser kept its longest
@@ -815,6 +1015,11 @@ private slots:
                 const int largura = larguraEntrada(lista, lista->item(i));
                 const int vista = lista->viewport()->width();
                 inteiras += largura <= vista ? 1 : 0;
+                // The count the operator acts on stays in view, whatever gives way.
+                const QString texto = lista->item(i)->text();
+                const QString contagem = texto.mid(texto.lastIndexOf(QLatin1Char(' ')));
+                if (!textoMostrado(lista, i).endsWith(contagem))
+                    falhas << QStringLiteral("%1 shows \"%2\"").arg(texto, textoMostrado(lista, i));
                 if (vista * 10 < largura * 9)
                     falhas << QStringLiteral("%1 (%2 px of %3)")
                                   .arg(lista->item(i)->text())

@@ -1,17 +1,24 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QTableView>
+#include <QToolButton>
+#include <QTreeView>
 
 // The width a line edit gives its text: its contents less frame and margins.
 inline int espacoTexto(const QLineEdit *campo)
@@ -39,11 +46,83 @@ inline int larguraEntrada(const QListWidget *lista, const QListWidgetItem *item)
     return largura;
 }
 
-// The texts of a window that its widgets show cut: list entries wider than the list's
-// viewport, and field texts wider than their field. Each described as "name: text".
-inline QStringList textosCortados(const QWidget *janela)
+// The width a push button needs to show its text and icon within its contents, the style's
+// margins around them, as wide as the button would be: its size hint has a least width a style
+// gives any button with a text ("+" in a button 50 pixels wide reads whole).
+inline int larguraBotao(const QPushButton *botao)
+{
+    QStyleOptionButton opcao;
+    opcao.initFrom(botao);
+    opcao.text = botao->text();
+    opcao.icon = botao->icon();
+    opcao.iconSize = botao->iconSize();
+    const int conteudo
+        = botao->style()->subElementRect(QStyle::SE_PushButtonContents, &opcao, botao).width();
+    QString texto = botao->text();
+    texto.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    int largura = botao->fontMetrics().horizontalAdvance(texto);
+    if (!botao->icon().isNull())
+        largura += botao->iconSize().width() + 4;
+    return botao->width() - conteudo + largura;
+}
+
+// The buttons, check boxes and one-line labels of a window narrower than their texts (placed
+// by hand in a form, given a fixed width, or squeezed by their layout), and the columns of its
+// trees narrower than the entries they show under their indentation. Each described as
+// "name (needed px of width): text". The grid's column chooser elides its names on purpose,
+// each whole in its tool tip; a tool button shows its icon.
+inline QStringList rotulosCortados(const QWidget *janela)
 {
     QStringList cortados;
+    const auto cortado = [&cortados](const QWidget *w, const QString &texto, int precisa) {
+        if (w->width() < precisa)
+            cortados << QStringLiteral("%1 (%2 px of %3): %4")
+                            .arg(w->objectName())
+                            .arg(precisa)
+                            .arg(w->width())
+                            .arg(texto);
+    };
+    for (const QAbstractButton *botao : janela->findChildren<QAbstractButton *>()) {
+        if (!botao->isVisibleTo(janela) || botao->text().isEmpty()
+            || qobject_cast<const QToolButton *>(botao) || botao->inherits("sCheckColuna"))
+            continue;
+        if (const auto *empurrar = qobject_cast<const QPushButton *>(botao))
+            cortado(botao, botao->text(), larguraBotao(empurrar));
+        else
+            cortado(botao, botao->text(), botao->sizeHint().width());
+    }
+    for (const QLabel *rotulo : janela->findChildren<QLabel *>()) {
+        if (rotulo->isVisibleTo(janela) && !rotulo->text().isEmpty() && !rotulo->wordWrap())
+            cortado(rotulo, rotulo->text(), rotulo->sizeHint().width());
+    }
+    for (const QTreeView *arvore : janela->findChildren<QTreeView *>()) {
+        if (!arvore->isVisibleTo(janela) || !arvore->model())
+            continue;
+        // Public in the base class; QTreeView narrows it to protected.
+        const QAbstractItemView *vista = arvore;
+        for (int coluna = 0; coluna < arvore->model()->columnCount(); ++coluna) {
+            if (arvore->isColumnHidden(coluna))
+                continue;
+            const int precisa = vista->sizeHintForColumn(coluna);
+            if (precisa > arvore->columnWidth(coluna))
+                cortados << QStringLiteral("%1 column %2 (%3 px of %4): %5")
+                                .arg(arvore->objectName())
+                                .arg(coluna)
+                                .arg(precisa)
+                                .arg(arvore->columnWidth(coluna))
+                                .arg(
+                                    arvore->model()->headerData(coluna, Qt::Horizontal).toString());
+        }
+    }
+    return cortados;
+}
+
+// The texts of a window that its widgets show cut: list entries wider than the list's
+// viewport, field texts wider than their field, and rotulosCortados(). Each described as
+// "name: text".
+inline QStringList textosCortados(const QWidget *janela)
+{
+    QStringList cortados = rotulosCortados(janela);
     for (const QListWidget *lista : janela->findChildren<QListWidget *>()) {
         if (!lista->isVisibleTo(janela))
             continue;

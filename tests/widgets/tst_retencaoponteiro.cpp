@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -50,6 +52,8 @@ class TstRetencaoPonteiro : public QObject
 private slots:
     void retencaoTerminaNoLimite_data();
     void retencaoTerminaNoLimite();
+    void avisoForaDaColunaOrdenada_data();
+    void avisoForaDaColunaOrdenada();
 };
 
 void TstRetencaoPonteiro::retencaoTerminaNoLimite_data()
@@ -149,6 +153,54 @@ void TstRetencaoPonteiro::retencaoTerminaNoLimite()
             QCoreApplication::processEvents();
         }
     }
+}
+
+void TstRetencaoPonteiro::avisoForaDaColunaOrdenada_data()
+{
+    QTest::addColumn<int>("ordenada");
+    QTest::newRow("the last column in view") << 5;
+    // Where the sign goes instead, it covers no sorted title either.
+    QTest::newRow("the first column") << 0;
+}
+
+// The sign that a table is held sits on its header, over no row, and never over the title of
+// the column its rows are sorted by, which the operator has just clicked (at 1024 pixels the
+// grid sorted by position date had that title under the sign).
+void TstRetencaoPonteiro::avisoForaDaColunaOrdenada()
+{
+    QFETCH(int, ordenada);
+    QTableWidget tabela(5, 10);
+    for (int coluna = 0; coluna < tabela.columnCount(); ++coluna)
+        tabela.setHorizontalHeaderItem(
+            coluna, new QTableWidgetItem(QStringLiteral("Coluna %1").arg(coluna)));
+    tabela.horizontalHeader()->setSortIndicatorShown(true);
+    tabela.horizontalHeader()->setSortIndicator(ordenada, Qt::DescendingOrder);
+    // Six columns in view, the sixth the last at the right edge.
+    tabela.resize(tabela.verticalHeader()->width() + 6 * tabela.columnWidth(0)
+                      + tabela.frameWidth() * 2 + 2,
+                  200);
+    tabela.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    tabela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tabela));
+    RetencaoPonteiro retencao(
+        tabela.viewport(), [] {}, &tabela);
+    QMouseEvent movimento(QEvent::MouseMove, QPoint(10, 10), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+    QApplication::sendEvent(tabela.viewport(), &movimento);
+    QVERIFY(retencao.retendo());
+    retencao.adiar();
+    QVERIFY(retencao.aviso()->isVisible());
+    const QRect sinal = retencao.aviso()->geometry();
+    const QHeaderView *cabecalho = tabela.horizontalHeader();
+    QVERIFY(cabecalho->geometry().contains(sinal));
+    const QRect titulo(cabecalho->viewport()->mapTo(
+                           &tabela, QPoint(cabecalho->sectionViewportPosition(ordenada), 0)),
+                       QSize(cabecalho->sectionSize(ordenada), cabecalho->height()));
+    QVERIFY2(!sinal.intersects(titulo), qPrintable(QStringLiteral("sign at %1+%2, title at %3+%4")
+                                                       .arg(sinal.x())
+                                                       .arg(sinal.width())
+                                                       .arg(titulo.x())
+                                                       .arg(titulo.width())));
 }
 
 VELTO_REGISTRAR_TESTE(TstRetencaoPonteiro)
