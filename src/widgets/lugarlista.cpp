@@ -21,7 +21,8 @@ QString LugarLista::idDaLinha(const QAbstractItemView *lista, int linha) const
     return modelo->index(linha, m_colunaId).data(m_papelId).toString();
 }
 
-// The rows chosen are chosen in one selection: one change told the view, not one per row.
+// The rows chosen are chosen in one selection, a range for each run of rows: one change told
+// the view, not one per row, and a selection of every row is one range, not thousands.
 bool LugarLista::restaurar(QAbstractItemView *lista, const std::function<void()> &filtrar) const
 {
     if (filtrar)
@@ -31,13 +32,22 @@ bool LugarLista::restaurar(QAbstractItemView *lista, const std::function<void()>
     const int ultimaColuna = modelo->columnCount() - 1;
     QItemSelection escolhidos;
     QModelIndex atual;
+    int inicio = -1;
+    const auto fecharTrecho = [&](int fim) {
+        if (inicio >= 0)
+            escolhidos.select(modelo->index(inicio, 0), modelo->index(fim, ultimaColuna));
+        inicio = -1;
+    };
     for (int linha = 0; linha < modelo->rowCount(); ++linha) {
         const QString id = idDaLinha(lista, linha);
         if (!atual.isValid() && !m_atual.isNull() && id == m_atual)
             atual = modelo->index(linha, m_colunaId);
-        if (m_escolhidos.contains(id))
-            escolhidos.select(modelo->index(linha, 0), modelo->index(linha, ultimaColuna));
+        if (!m_escolhidos.contains(id))
+            fecharTrecho(linha - 1);
+        else if (inicio < 0)
+            inicio = linha;
     }
+    fecharTrecho(modelo->rowCount() - 1);
     selecao->select(escolhidos, QItemSelectionModel::ClearAndSelect);
     if (!atual.isValid())
         return false;
