@@ -4,6 +4,7 @@
 #include "dados/dadosveiculo.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
+#include "sessao/relogiosessao.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -49,7 +50,7 @@ void frmLog::mostrar(QAction *acao)
           static_cast<QWidget *>(lblLogin), static_cast<QWidget *>(cmbLogin)})
         campo->hide();
     spbQuantidade->setValue(10);
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = relogioDaSessao(*m_conf);
     dtedtDataInicial->setDateTime(agora.addDays(-1));
     dtedtDataFinal->setDateTime(agora);
 

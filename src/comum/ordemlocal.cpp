@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <numeric>
 
+// QLocale() is the session's language, as localeAwareCompare takes it; the machine's may
+// order other letters (a Spanish operator's "ñ" comes after "n") or be no language at all.
 OrdemLocal::OrdemLocal()
-    : m_colacao(QLocale::system())
+    : m_colacao(QLocale())
 {}
 
 int OrdemLocal::adicionar(const QString &texto)

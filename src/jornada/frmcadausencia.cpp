@@ -2,6 +2,7 @@
 
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "sessao/relogiosessao.h"
 #include "widgets/perguntasimnao.h"
 
 #include <QComboBox>
@@ -39,8 +40,8 @@ frmCadAusencia::frmCadAusencia(QWidget *parent, cliConf *conf, int32_t idAusenci
 
     switch (modo) {
     case Adicionar:
-        dtInicial->setDate(QDate::currentDate().addDays(-7));
-        dtFinal->setDate(QDate::currentDate());
+        dtInicial->setDate(hojeDaSessao(*conf).addDays(-7));
+        dtFinal->setDate(hojeDaSessao(*conf));
         btnOK->setText(tr("Adicionar"));
         break;
     case Excluir:

@@ -3,6 +3,7 @@
 #include "comum/sdebug.h"
 #include "dados/dadoscliente.h"
 #include "sessao/cliconf.h"
+#include "sessao/relogiosessao.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -248,7 +249,7 @@ frmEditarRotinaTD::Datas frmEditarRotinaTD::calcularDatas(const QDate &hoje, int
 
 void frmEditarRotinaTD::atualizarDatas()
 {
-    const Datas d = calcularDatas(QDate::currentDate(), diaAtual(cbDiaProc), diaAtual(cbDiaIni),
+    const Datas d = calcularDatas(hojeDaSessao(*conf), diaAtual(cbDiaProc), diaAtual(cbDiaIni),
                                   diaAtual(cbDiaFim));
     lbDataProc->setText(textoData(d.processamento));
     lbDataIni->setText(textoData(d.inicio));

@@ -3,6 +3,7 @@
 #include "comum/sdebug.h"
 #include "jornada/frmmanutencaoponto.h"
 #include "sessao/cliconf.h"
+#include "sessao/relogiosessao.h"
 #include "widgets/janelaguardada.h"
 
 #include <QDateTimeEdit>
@@ -39,7 +40,7 @@ frmFiltroAjusteTempoDirecao::frmFiltroAjusteTempoDirecao(QWidget *parent, cliCon
             qOverload<QObject *>(&cliConf::getTiposTempoDirecao));
     emit carregarJustificativas(this);
     emit getTiposTempoDirecao(this);
-    definirPeriodoPadrao(QDateTime::currentDateTime());
+    definirPeriodoPadrao(relogioDaSessao(*m_conf));
 
     // The lists may still be on their way: the store is looked at again from the event loop
     // instead of blocking here, and the wait has an end.

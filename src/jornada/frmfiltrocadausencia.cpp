@@ -3,6 +3,7 @@
 #include "comum/sdebug.h"
 #include "jornada/frmlistaausencia.h"
 #include "sessao/cliconf.h"
+#include "sessao/relogiosessao.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -21,7 +22,7 @@ frmFiltroCadAusencia::frmFiltroCadAusencia(QWidget *parent, cliConf *conf)
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
 
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = relogioDaSessao(*conf);
     dtInicio->setDateTime(agora.addDays(-7));
     dtFinal->setDateTime(agora);
     cbMotorista->addItem(tr("Selecione..."));

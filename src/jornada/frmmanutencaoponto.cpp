@@ -6,6 +6,7 @@
 #include "jornada/frmupdatesponto.h"
 #include "jornada/tabelaponto.h"
 #include "sessao/cliconf.h"
+#include "sessao/relogiosessao.h"
 #include "widgets/tamanhotabela.h"
 #include "widgets/textosimples.h"
 
@@ -239,7 +240,7 @@ void frmManutencaoPonto::on_btnAdicionar_clicked()
 {
     btnAdicionar->setFocus();
     frmUpdatesPonto editor(this, frmUpdatesPonto::Adicionar, int32_t(m_motorista), conf,
-                           QDateTime::currentDateTime(), 0, 0, QString(), 0, dataIni, dataFim,
+                           relogioDaSessao(*conf), 0, 0, QString(), 0, dataIni, dataFim,
                            &placasVeiculos, &datasMacros, &listaMacros);
     editor.setWindowTitle(tr("Adicionar Ponto"));
     if (editor.exec() == QDialog::Accepted)

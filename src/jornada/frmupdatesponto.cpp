@@ -4,6 +4,7 @@
 #include "comum/stjustificativa.h"
 #include "dados/dadosveiculo.h"
 #include "sessao/cliconf.h"
+#include "sessao/relogiosessao.h"
 #include "widgets/perguntasimnao.h"
 
 #include <QComboBox>
@@ -52,7 +53,7 @@ frmUpdatesPonto::frmUpdatesPonto(QWidget *parent, int modo, int32_t motorista, c
     setupUi(this);
 
     preencherPlacas();
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = relogioDaSessao(*conf);
     connect(this, &frmUpdatesPonto::insereMacroAjuste, conf, &cliConf::insereMacroAjuste);
     connect(this, &frmUpdatesPonto::atualizaMacroAjuste, conf, &cliConf::atualizaMacroAjuste);
     connect(this, &frmUpdatesPonto::excluirMacroAjuste, conf, &cliConf::excluirMacroAjuste);

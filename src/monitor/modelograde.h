@@ -162,7 +162,8 @@ private:
         std::optional<QCollatorSortKey> texto;
     };
     std::vector<Chave> m_chaves;
-    QCollator m_colacao{QLocale::system()};
+    // The session's language (the start-up makes it the default), not the machine's.
+    QCollator m_colacao{QLocale()};
     // The order in which vehicles came: the rows' order when no column sorts them.
     std::vector<uint64_t> m_sequencia;
     uint64_t m_proximaSequencia = 0;

@@ -9,6 +9,7 @@
 #include "rotograma/frmrelalteracoes.h"
 #include "rotograma/frmrelembarquerotograma.h"
 #include "sessao/cliconf.h"
+#include "sessao/relogiosessao.h"
 #include "widgets/scomboevento.h"
 #include "widgets/textosimples.h"
 
@@ -856,7 +857,7 @@ QString tabelaMonitor::recusaRelatorio(uint32_t reloid, const QStringList &valor
                             "geração do relatório é 31 dias.");
     if (reloid == RelJornada45 && !valores.isEmpty()) {
         const QDateTime primeiro = QDateTime::fromString(valores.at(0), FORMATO_DATA_HORA);
-        if (primeiro.isValid() && primeiro.addMonths(LIMITE_MESES) < QDateTime::currentDateTime())
+        if (primeiro.isValid() && primeiro.addMonths(LIMITE_MESES) < relogioDaSessao(*conf))
             return tr("Não foi possí\u00ADvel gerar o relatório. \nLimite de tempo para geração "
                       "do relatório é 6 meses.");
     }

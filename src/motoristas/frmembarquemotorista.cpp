@@ -6,6 +6,7 @@
 #include "dados/dadosveiculo.h"
 #include "motoristas/frmembarquemultiplosmotoristas.h"
 #include "sessao/cliconf.h"
+#include "sessao/relogiosessao.h"
 #include "widgets/perguntasimnao.h"
 #include "widgets/tamanhotabela.h"
 
@@ -152,7 +153,7 @@ void frmEmbarqueMotorista::on_btnPesquisar_clicked()
     for (const uint32_t id : idsParaEmbarcar())
         retirarPrimeiro(&base, id);
     motoristasFiltrados
-        = frmEmbarqueMultiplosMotoristas::filtrarMotoristas(base, f, QDate::currentDate());
+        = frmEmbarqueMultiplosMotoristas::filtrarMotoristas(base, f, hojeDaSessao(*conf));
     preencherTabelaMotoristas(motoristasFiltrados);
 }
 

@@ -4,6 +4,7 @@
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "sessao/relogiosessao.h"
 #include "sessao/ticketpedido.h"
 #include "widgets/larguratexto.h"
 #include "widgets/perguntasimnao.h"
@@ -338,7 +339,7 @@ void frmEmbarqueMultiplosMotoristas::mostrarMotoristas(bool filtrados)
     const uint32_t cliente = clienteAtual();
     const QList<QStringList> base = cliente != 0 ? getMotoristasCliente(cliente) : lstMotoristas;
     preencherTabelaMotoristas(
-        filtrados ? filtrarMotoristas(base, filtroAtual(), QDate::currentDate()) : base);
+        filtrados ? filtrarMotoristas(base, filtroAtual(), hojeDaSessao(*m_conf)) : base);
 }
 
 void frmEmbarqueMultiplosMotoristas::on_cbCliente_activated(int index)
@@ -346,12 +347,12 @@ void frmEmbarqueMultiplosMotoristas::on_cbCliente_activated(int index)
     const uint32_t cliente = index > 0 ? cbCliente->itemData(index).toUInt() : 0;
     if (cliente != 0) {
         preencherTabelaMotoristas(
-            filtrarMotoristas(getMotoristasCliente(cliente), filtroAtual(), QDate::currentDate()));
+            filtrarMotoristas(getMotoristasCliente(cliente), filtroAtual(), hojeDaSessao(*m_conf)));
         preencherComboPlaca(getVeiculosCliente(cliente));
         tbwMotoristas->setSelectionMode(QAbstractItemView::MultiSelection);
     } else {
         preencherTabelaMotoristas(
-            filtrarMotoristas(lstMotoristas, filtroAtual(), QDate::currentDate()));
+            filtrarMotoristas(lstMotoristas, filtroAtual(), hojeDaSessao(*m_conf)));
         tbwMotoristas->setSelectionMode(QAbstractItemView::SingleSelection);
         preencherComboPlaca(lstVeiculos);
     }

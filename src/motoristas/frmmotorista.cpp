@@ -5,6 +5,7 @@
 #include "comum/stmotorista.h"
 #include "motoristas/fotomotorista.h"
 #include "sessao/cliconf.h"
+#include "sessao/relogiosessao.h"
 #include "widgets/avisoentrada.h"
 #include "widgets/dicatextosimples.h"
 
@@ -171,7 +172,7 @@ void frmMotorista::carregarDados()
     } else {
         checkInativacao->setEnabled(false);
         dtInativacao->setEnabled(false);
-        const QDate hoje = QDate::currentDate();
+        const QDate hoje = hojeDaSessao(*conf);
         dedtDtContratacao->setDate(hoje);
         dedtVencCnhBr->setDate(hoje);
         dedtVencCnhAr->setDate(hoje);
@@ -260,7 +261,7 @@ void frmMotorista::limparDocumentosBr()
 void frmMotorista::limparLicencaBr()
 {
     ledNumDocBr->clear();
-    dedtVencCnhBr->setDate(QDate::currentDate());
+    dedtVencCnhBr->setDate(hojeDaSessao(*conf));
     cmbCatCnhBr->setCurrentIndex(0);
 }
 
@@ -268,7 +269,7 @@ void frmMotorista::limparDocumentosAr()
 {
     ledNumDocAr->clear();
     ledCategoriaAr->clear();
-    dedtVencCnhAr->setDate(QDate::currentDate());
+    dedtVencCnhAr->setDate(hojeDaSessao(*conf));
     ledtTelefoneAr->clear();
     ledtCelularAr->clear();
 }

@@ -187,6 +187,8 @@ QByteArray frmCadRotaEmbarcada::nomeParaEnvio(const QString &nome)
 void frmCadRotaEmbarcada::montaGridRotasEmbarcadas()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
+    if (m_grade->rowCount() > 0)
+        m_lugar.emplace(m_grade, ColId, Qt::DisplayRole);
     m_grade->clear();
     m_grade->setRowCount(0);
     m_grade->setColumnCount(NumColunas);
@@ -292,7 +294,8 @@ void frmCadRotaEmbarcada::exibirRotasEmbarcadas()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
     montaGridRotasEmbarcadas();
-    limpaObjetos(true);
+    // The filter stays as typed: the list coming back is filtered by it again.
+    limpaObjetos(false);
     emit getRotasEmbarcadas(this, 0);
     desabilitaObjetos();
 }
@@ -339,6 +342,7 @@ void frmCadRotaEmbarcada::getRotasEmbarcadasOk(QList<DadosRotas> *ltDados)
         }
         m_grade->sortItems(ColRota, Qt::AscendingOrder);
     }
+    voltarAoLugar();
     // The question about the new route waits for the server's word on it, and for the list
     // that shows it.
     if (!m_inclusaoPendente.isEmpty()) {
@@ -375,6 +379,23 @@ void frmCadRotaEmbarcada::desembarcarRotaOk(uint32_t &)
     VELTO_LOG(SDebug::Metodos, ">\n");
     emit embarqueOK();
     informar(tr("Comando para desembarque de rota enviado com sucesso!!"));
+}
+
+// A reload puts the operator back where they stood: the rows the filter showed, and the
+// route they were on chosen and shown, so that Excluir or the map acts on it again (a deleted
+// route is found no more). A route just added is where the question about its path leads.
+void frmCadRotaEmbarcada::voltarAoLugar()
+{
+    if (!m_lugar)
+        return;
+    const LugarLista lugar = *m_lugar;
+    m_lugar.reset();
+    if (!m_inclusaoPendente.isEmpty())
+        return;
+    const bool voltou
+        = lugar.restaurar(m_grade, [this] { on_edtNome_textChanged(m_edtNome->text()); });
+    if (voltou && !m_adicionando)
+        mostrarLinha(m_grade->currentRow());
 }
 
 // --- filter and rows

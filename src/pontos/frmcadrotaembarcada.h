@@ -1,11 +1,14 @@
 #pragma once
 
+#include "widgets/lugarlista.h"
+
 #include <QDialog>
 #include <QList>
 #include <QModelIndex>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 class QCheckBox;
 class QLineEdit;
@@ -98,6 +101,7 @@ private:
     QString texto(int linha, Coluna coluna) const;
     uint32_t numero(int linha, Coluna coluna) const;
     void perguntarTrajeto();
+    void voltarAoLugar();
     void informar(const QString &texto);
 
     cliConf *m_conf;
@@ -120,4 +124,6 @@ private:
     // A new route sent and not yet answered: its name, and whether the server accepted it.
     QString m_inclusaoPendente;
     bool m_inclusaoAceita = false;
+    // Where the operator stood when the grid was last emptied, until the list is back.
+    std::optional<LugarLista> m_lugar;
 };

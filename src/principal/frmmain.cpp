@@ -62,6 +62,7 @@
 #include "rotograma/frmrotogramafalado.h"
 #include "sessao/cliconf.h"
 #include "sessao/fusohorario.h"
+#include "sessao/relogiosessao.h"
 #include "teclado/frmcadlayoutavl.h"
 #include "teclado/frmcadlayoutmacro.h"
 #include "teclado/frmcadlayoutmacrokb70.h"
@@ -166,8 +167,8 @@ frmMain::frmMain(cliConf *conf, QApplication *app, QWidget *parent, Qt::WindowFl
     ligarRotaEmbarcada();
 
     m_frmFiltroCadAusencia = new frmFiltroCadAusencia(this, m_conf);
-    m_frmCadAusencia = new frmCadAusencia(this, m_conf, 0, QString(), 1, 0, QDate::currentDate(),
-                                          QDate::currentDate());
+    m_frmCadAusencia = new frmCadAusencia(this, m_conf, 0, QString(), 1, 0, hojeDaSessao(*m_conf),
+                                          hojeDaSessao(*m_conf));
     m_frmChatLogin = new frmChatLogin(this, enderecoChat(), m_conf);
 
     m_frmCadTecladoPWX7 = new frmCadTecladoPWX7(this, m_conf);

@@ -4,6 +4,7 @@
 #include "comum/sdebug.h"
 #include "relatorios/listaimagens.h"
 #include "sessao/cliconf.h"
+#include "sessao/relogiosessao.h"
 #include "sessao/sinformacoesimagens.h"
 #include "sessao/ticketpedido.h"
 #include "widgets/documentohtmlseguro.h"
@@ -83,7 +84,7 @@ void frmRelatorioImagens::show()
     VELTO_LOG(SDebug::Metodos, "frmRelatorioImagens::show()\n");
     limparLista();
     limparVisao();
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = relogioDaSessao(*m_conf);
     dtedtInicio->setDateTime(agora);
     dtedtFim->setDateTime(agora);
     QDialog::show();

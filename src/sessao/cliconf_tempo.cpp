@@ -1,6 +1,7 @@
 #include "sessao/cliconf.h"
 
 #include "sessao/fusohorario.h"
+#include "sessao/relogiosessao.h"
 
 namespace {
 
@@ -69,4 +70,15 @@ QDateTime cliConf::converterDeUtc(const QDateTime &dataHora) const
     const QString local = converterDataHora(dataHora.toString(formatoConversao()),
                                             formatoConversao(), QTimeZone::utc(), m_timeZone);
     return QDateTime::fromString(local, formatoConversao());
+}
+
+QDateTime relogioDaSessao(const cliConf &conf)
+{
+    const QDateTime agora = conf.getDataHoraAtual();
+    return QDateTime(agora.date(), agora.time());
+}
+
+QDate hojeDaSessao(const cliConf &conf)
+{
+    return conf.getDataHoraAtual().date();
 }

@@ -3,6 +3,7 @@
 #include "comum/sdebug.h"
 #include "dados/dadosmacrokb70.h"
 #include "sessao/cliconf.h"
+#include "sessao/relogiosessao.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -173,14 +174,14 @@ QWidget *frmEnviarFormularioKB70::criarCampo(QChar letra, int tamanho, stCampoFo
     case 'd':
     case 'D': {
         campo.tipo = Data;
-        auto *data = new QDateEdit(QDate::currentDate(), this);
+        auto *data = new QDateEdit(hojeDaSessao(*m_conf), this);
         data->setCalendarPopup(true);
         return data;
     }
     case 'h':
     case 'H': {
         campo.tipo = Hora;
-        auto *hora = new QTimeEdit(QTime::currentTime(), this);
+        auto *hora = new QTimeEdit(relogioDaSessao(*m_conf).time(), this);
         hora->setDisplayFormat(QStringLiteral("HH:mm"));
         return hora;
     }

@@ -359,6 +359,37 @@ private slots:
         m.modelo.aplicarAlteracoes();
         QCOMPARE(m.coluna(PLACA), (QStringList{"P5", "P3", "P9"}));
     }
+
+    // Texts sort as the session's language orders them, whatever the machine's is (the tests'
+    // is C, which puts capitals and accented letters apart): in Spanish "ñ" is a letter after
+    // "n", elsewhere an "n" with a mark.
+    void ordemDoIdiomaDaSessao_data()
+    {
+        QTest::addColumn<QLocale>("idioma");
+        QTest::addColumn<QStringList>("esperado");
+        const auto u = [](const char *texto) { return QString::fromUtf8(texto); };
+        const QStringList outros{u("Álvaro"), u("ana"),  u("Bruno"),
+                                 u("Ñandú"),  u("Nube"), u("zeca")};
+        QTest::newRow("pt_BR") << QLocale(QLocale::Portuguese, QLocale::Brazil) << outros;
+        QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << outros;
+        QTest::newRow("es_AR") << QLocale(QLocale::Spanish, QLocale::Argentina)
+                               << QStringList{u("Álvaro"), u("ana"),   u("Bruno"),
+                                              u("Nube"),   u("Ñandú"), u("zeca")};
+    }
+    void ordemDoIdiomaDaSessao()
+    {
+        QFETCH(QLocale, idioma);
+        QFETCH(QStringList, esperado);
+        const QLocale anterior;
+        QLocale::setDefault(idioma);
+        Modelo m(RUA);
+        QLocale::setDefault(anterior);
+        uint32_t veioid = 0;
+        for (const char *nome : {"zeca", "Nube", "ana", "Ñandú", "Bruno", "Álvaro"})
+            m.veiculo(++veioid, kmh(1), QString::fromUtf8(nome));
+        m.modelo.aplicarAlteracoes();
+        QCOMPARE(m.coluna(RUA), esperado);
+    }
 };
 
 VELTO_REGISTRAR_TESTE(TesteModeloGrade)

@@ -387,6 +387,23 @@ private slots:
                                            + hexa("01 00 04 00 02 00 00 00"));
     }
 
+    // A reload puts the operator back on the route they were on, shown as a click shows it:
+    // Excluir asks about that route, not "Selecione uma Rota!".
+    void recargaVoltaARota()
+    {
+        exibir();
+        clicar(QStringLiteral("Coleta Zona Sul"));
+        filho<QLineEdit>("edtNome")->setText(QStringLiteral("Col"));
+        exibir();
+        QCOMPARE(filho<QLineEdit>("edtNome")->text(), QStringLiteral("Col"));
+        QCOMPARE(filho<QLineEdit>("edtCadNome")->text(), QStringLiteral("Coleta Zona Sul"));
+        QVERIFY(filho("btnExcluir")->isEnabled());
+        m_respondedor->responder(REGISTRO, QString::fromUtf8("Não"));
+        filho("btnExcluir")->click();
+        QCOMPARE(textosVistos(),
+                 QStringList{"Deseja realmente excluir a rota (Coleta Zona Sul) selecionada?"});
+    }
+
     void duasLinhasSelecionadas()
     {
         exibir();

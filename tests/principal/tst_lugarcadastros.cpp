@@ -1,11 +1,13 @@
 #include "areas/frmcadarea.h"
 #include "areas/frmcadareaqzt.h"
 #include "comum/comando.h"
+#include "comum/dadosrotas.h"
 #include "comum/stfrase.h"
 #include "dados/dadospontoreferencia.h"
 #include "motoristas/frmcadmotorista.h"
 #include "pontos/frmcadpontoreferencia.h"
 #include "pontos/frmcadrota.h"
+#include "pontos/frmcadrotaembarcada.h"
 #include "rotograma/frmcadfrase.h"
 #include "sessao/cliconf.h"
 #include "suporte/executor.h"
@@ -13,9 +15,12 @@
 #include "teclado/frmcadsequenciamacrokb70.h"
 
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
+#include <QTableView>
 #include <QTest>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -27,13 +32,17 @@ const QStringList NOMES{QStringLiteral("Centro"), QStringLiteral("Norte A"), QSt
 constexpr uint32_t PRIMEIRO_ID = 11;
 
 // A register under test: how it is made, and how its list is filled (first on opening, then
-// again as its save fills it).
+// again as its save fills it); where a row keeps its name and its record id (a list keeps the
+// id as Qt::UserRole data, a table in a column of its own).
 struct Cadastro
 {
     std::function<std::unique_ptr<QDialog>(cliConf &)> criar;
     std::function<void(QDialog *, cliConf &)> listar;
     QString lista;
     QString filtro;
+    int colunaNome = 0;
+    int colunaId = 0;
+    int papelId = Qt::UserRole;
 };
 
 template <typename Janela>
@@ -129,20 +138,42 @@ QMap<QString, Cadastro> cadastros()
                       conf.novoComando(Comando::GetSequenciaMacroKb70, QVariant(), janela));
               },
               QStringLiteral("lstwSequenciaMacroKb70"), QStringLiteral("edtFiltro")});
+    // A table: the whole list comes again after each reload, which empties the grid.
+    c.insert(QStringLiteral("rotas embarcáveis"),
+             {[](cliConf &conf) { return criar<frmCadRotaEmbarcada>(conf); },
+              [](QDialog *janela, cliConf &) {
+                  auto *rotas = static_cast<frmCadRotaEmbarcada *>(janela);
+                  rotas->exibir();
+                  QList<DadosRotas> lista;
+                  for (int i = 0; i < NOMES.size(); ++i) {
+                      DadosRotas r;
+                      r.idRota = PRIMEIRO_ID + uint32_t(i);
+                      const QByteArray nome = NOMES.at(i).toLatin1();
+                      std::memcpy(r.rtenome, nome.constData(), size_t(nome.size()));
+                      r.rtetolerancia = 300;
+                      r.rtereacao = frmCadRotaEmbarcada::REACAO_ALERTA;
+                      lista.append(r);
+                  }
+                  rotas->getRotasEmbarcadasOk(&lista);
+              },
+              QStringLiteral("lstwLayoutsCadRotaEmbarcada"), QStringLiteral("edtNome"),
+              frmCadRotaEmbarcada::ColRota, frmCadRotaEmbarcada::ColId, Qt::DisplayRole});
     return c;
 }
 
-uint32_t idDe(const QListWidgetItem *item)
+bool oculta(const QAbstractItemView *vista, int linha)
 {
-    return item->data(Qt::UserRole).toUInt();
+    if (const auto *lista = qobject_cast<const QListView *>(vista))
+        return lista->isRowHidden(linha);
+    return static_cast<const QTableView *>(vista)->isRowHidden(linha);
 }
 
-QStringList visiveis(const QListWidget *lista)
+QStringList visiveis(const QAbstractItemView *vista, int coluna)
 {
     QStringList nomes;
-    for (int i = 0; i < lista->count(); ++i)
-        if (!lista->item(i)->isHidden())
-            nomes << lista->item(i)->text();
+    for (int i = 0; i < vista->model()->rowCount(); ++i)
+        if (!oculta(vista, i))
+            nomes << vista->model()->index(i, coluna).data().toString();
     return nomes;
 }
 
@@ -172,36 +203,42 @@ private slots:
         conf.setPermVisualizacao(~uint64_t(0));
         const std::unique_ptr<QDialog> janela = cadastro.criar(conf);
         cadastro.listar(janela.get(), conf);
-        auto *lista = janela->findChild<QListWidget *>(cadastro.lista);
+        auto *lista = janela->findChild<QAbstractItemView *>(cadastro.lista);
         auto *filtro = janela->findChild<QLineEdit *>(cadastro.filtro);
         QVERIFY(lista);
         QVERIFY(filtro);
-        QCOMPARE(lista->count(), NOMES.size());
+        const QAbstractItemModel *modelo = lista->model();
+        const auto idDaLinha = [&](int linha) {
+            return modelo->index(linha, cadastro.colunaId).data(cadastro.papelId).toUInt();
+        };
+        QCOMPARE(modelo->rowCount(), NOMES.size());
 
         filtro->setText(QStringLiteral("Norte"));
-        const QStringList filtrados = visiveis(lista);
+        const QStringList filtrados = visiveis(lista, cadastro.colunaNome);
         QCOMPARE(filtrados.size(), 2);
         // The operator picks the second entry the filter shows.
-        QListWidgetItem *escolhido = nullptr;
-        for (int i = 0; i < lista->count() && !escolhido; ++i)
-            if (lista->item(i)->text() == filtrados.last())
-                escolhido = lista->item(i);
-        QVERIFY(escolhido);
-        const uint32_t id = idDe(escolhido);
-        lista->setCurrentItem(escolhido);
-        escolhido->setSelected(true);
+        int escolhida = -1;
+        for (int i = 0; i < modelo->rowCount() && escolhida < 0; ++i)
+            if (modelo->index(i, cadastro.colunaNome).data().toString() == filtrados.last())
+                escolhida = i;
+        QVERIFY(escolhida >= 0);
+        const uint32_t id = idDaLinha(escolhida);
+        lista->selectionModel()->setCurrentIndex(modelo->index(escolhida, cadastro.colunaNome),
+                                                 QItemSelectionModel::ClearAndSelect
+                                                     | QItemSelectionModel::Rows);
 
         cadastro.listar(janela.get(), conf);
 
-        QCOMPARE(lista->count(), NOMES.size());
+        QCOMPARE(modelo->rowCount(), NOMES.size());
         QCOMPARE(filtro->text(), QStringLiteral("Norte"));
-        QCOMPARE(visiveis(lista), filtrados);
-        QVERIFY(lista->currentItem());
-        QCOMPARE(idDe(lista->currentItem()), id);
-        QVERIFY(!lista->currentItem()->isHidden());
-        const QList<QListWidgetItem *> selecionados = lista->selectedItems();
-        QCOMPARE(selecionados.size(), 1);
-        QCOMPARE(idDe(selecionados.first()), id);
+        QCOMPARE(visiveis(lista, cadastro.colunaNome), filtrados);
+        const QModelIndex atual = lista->currentIndex();
+        QVERIFY(atual.isValid());
+        QCOMPARE(idDaLinha(atual.row()), id);
+        QVERIFY(!oculta(lista, atual.row()));
+        const QModelIndexList selecionadas = lista->selectionModel()->selectedRows();
+        QCOMPARE(selecionadas.size(), 1);
+        QCOMPARE(idDaLinha(selecionadas.first().row()), id);
     }
 };
 
