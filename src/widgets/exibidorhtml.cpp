@@ -1,10 +1,15 @@
 #include "widgets/exibidorhtml.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMutex>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QThreadPool>
+#include <QWaitCondition>
 
 #include <algorithm>
 #include <ctime>
@@ -24,6 +29,19 @@ qint64 cpuNs()
 // wide, which would measure a page far taller than it will be shown.
 constexpr qreal LARGURA_MINIMA = 400;
 
+// The one thread that lays pages out, for every editor: the fonts and glyphs a thread loads
+// are its own, and a thread of each window's would load them again for each window.
+QThreadPool &trabalhador()
+{
+    static QPointer<QThreadPool> unico;
+    if (!unico) {
+        unico = new QThreadPool(QCoreApplication::instance());
+        unico->setMaxThreadCount(1);
+        unico->setExpiryTimeout(-1);
+    }
+    return *unico;
+}
+
 // The page's text, parsed without any layout, for when the worker had not read it yet.
 QString textoSemComposicao(const QString &html)
 {
@@ -34,9 +52,9 @@ QString textoSemComposicao(const QString &html)
 
 } // namespace
 
-exibidorHtml::Composicao exibidorHtml::compor(const QString &html, const Medidas &medidas,
-                                              const std::function<bool()> &desistir,
-                                              const std::function<void(const QString &)> &textoLido)
+exibidorHtml::Composicao exibidorHtml::compor(
+    const QString &html, const Medidas &medidas, const std::function<bool()> &desistir,
+    const std::function<void(const QTextDocument &)> &lido)
 {
     QElapsedTimer parede;
     parede.start();
@@ -59,8 +77,8 @@ exibidorHtml::Composicao exibidorHtml::compor(const QString &html, const Medidas
     documento.setDocumentMargin(medidas.margem);
     documento.setHtml(html);
     composicao.texto = documento.toPlainText();
-    if (textoLido)
-        textoLido(composicao.texto);
+    if (lido)
+        lido(documento);
     // A step of the layout that cannot be interrupted by the budget, only by a newer page.
     for (const qint64 fim = cpuNs() + qint64(medidas.custoExtraMs) * 1000 * 1000;
          cpuNs() < fim && !abandonada();) {
@@ -88,17 +106,30 @@ exibidorHtml::Composicao exibidorHtml::compor(const QString &html, const Medidas
     return concluir(cpuNs() <= limite);
 }
 
+struct exibidorHtml::Trabalhos
+{
+    std::atomic<quint64> geracao{0};
+    QMutex mutex;
+    QWaitCondition livre;
+    int pendentes = 0;
+
+    void terminou()
+    {
+        QMutexLocker trava(&mutex);
+        --pendentes;
+        livre.wakeAll();
+    }
+};
+
 exibidorHtml::exibidorHtml(QTextEdit *editor)
     : QObject(editor)
     , m_editor(editor)
     , m_documento(documentoHtmlSeguro::instalar(editor))
-    , m_geracao(std::make_shared<std::atomic<quint64>>(0))
+    , m_trabalhos(std::make_shared<Trabalhos>())
 {
     // A page taller than the view would be laid out twice, without the scroll bar and again
     // with it: once only, at the width the worker measures.
     editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // One page at a time: an abandoned one gives up at its next step.
-    m_trabalhador.setMaxThreadCount(1);
     m_prazo.setSingleShot(true);
     m_prazo.setInterval(PRAZO_MS);
     connect(&m_prazo, &QTimer::timeout, this, &exibidorHtml::esgotado);
@@ -106,14 +137,16 @@ exibidorHtml::exibidorHtml(QTextEdit *editor)
 
 exibidorHtml::~exibidorHtml()
 {
-    ++*m_geracao;
-    m_trabalhador.clear();
-    m_trabalhador.waitForDone();
+    // Jobs of this editor post to it: each gives up at its next step, or as it starts.
+    ++m_trabalhos->geracao;
+    QMutexLocker trava(&m_trabalhos->mutex);
+    while (m_trabalhos->pendentes > 0)
+        m_trabalhos->livre.wait(&m_trabalhos->mutex);
 }
 
 void exibidorHtml::exibir(const QString &html)
 {
-    const quint64 geracao = ++*m_geracao;
+    const quint64 geracao = ++m_trabalhos->geracao;
     m_html = html;
     m_texto.clear();
     m_aguardando = true;
@@ -125,34 +158,39 @@ void exibidorHtml::exibir(const QString &html)
     medidas.margem = m_documento->documentMargin();
     medidas.orcamentoMs = m_orcamentoMs;
     medidas.custoExtraMs = m_custoExtraMs;
-    // Pages still queued are older than this one.
-    m_trabalhador.clear();
-    const auto atual = m_geracao;
-    // The worker may post to this object: its destructor waits for the worker.
-    m_trabalhador.start([this, html, medidas, atual, geracao] {
-        const auto desistir = [&atual, geracao] { return atual->load() != geracao; };
-        const auto textoLido = [this, geracao](const QString &texto) {
+    const auto trabalhos = m_trabalhos;
+    {
+        QMutexLocker trava(&trabalhos->mutex);
+        ++trabalhos->pendentes;
+    }
+    // One page at a time, of all editors: an abandoned one gives up at its next step. The job
+    // may post to this object: its destructor waits for the job.
+    trabalhador().start([this, html, medidas, trabalhos, geracao] {
+        const auto desistir = [&trabalhos, geracao] { return trabalhos->geracao != geracao; };
+        const auto lido = [this, geracao](const QTextDocument &documento) {
             QMetaObject::invokeMethod(
-                this, [this, geracao, texto] { receberTexto(geracao, texto); },
+                this,
+                [this, geracao, texto = documento.toPlainText()] { receberTexto(geracao, texto); },
                 Qt::QueuedConnection);
         };
-        const Composicao composicao = compor(html, medidas, desistir, textoLido);
+        const Composicao composicao = compor(html, medidas, desistir, lido);
         QMetaObject::invokeMethod(
             this, [this, geracao, composicao] { receber(geracao, composicao); },
             Qt::QueuedConnection);
+        trabalhos->terminou();
     });
     m_prazo.start();
 }
 
 void exibidorHtml::receberTexto(quint64 geracao, const QString &texto)
 {
-    if (geracao == *m_geracao)
+    if (geracao == m_trabalhos->geracao)
         m_texto = texto;
 }
 
 void exibidorHtml::receber(quint64 geracao, const Composicao &composicao)
 {
-    if (geracao != *m_geracao || !m_aguardando) {
+    if (geracao != m_trabalhos->geracao || !m_aguardando) {
         ++m_descartadas;
         return;
     }
@@ -174,7 +212,7 @@ void exibidorHtml::esgotado()
     if (!m_aguardando)
         return;
     // The worker gives up at its next step; what it says after is dropped.
-    ++*m_geracao;
+    ++m_trabalhos->geracao;
     m_aguardando = false;
     m_ultima = Composicao();
     mostrarTexto(m_texto.isNull() ? textoSemComposicao(m_html) : m_texto);

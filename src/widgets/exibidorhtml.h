@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
-#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 
@@ -60,12 +59,13 @@ public:
     };
     // Lays a page out off the GUI thread; gives up past the budget, or as soon as 'desistir'
     // says so.
-    // 'textoLido' gets the page's plain text as soon as it is parsed.
+    // 'lido' gets the page as soon as it is parsed, before any layout.
     static Composicao compor(const QString &html, const Medidas &medidas,
                              const std::function<bool()> &desistir = {},
-                             const std::function<void(const QString &)> &textoLido = {});
+                             const std::function<void(const QTextDocument &)> &lido = {});
 
-    // Installs the document that refuses local files on the editor.
+    // Installs the document that refuses local files on the editor, and keeps its vertical
+    // scroll bar shown, so that the editor lays a page out once, at the width measured.
     explicit exibidorHtml(QTextEdit *editor);
     ~exibidorHtml() override;
 
@@ -94,12 +94,14 @@ private:
     void esgotado();
     void mostrarTexto(const QString &texto);
 
+    // What this editor's pages share with the worker: the page being waited for (a job whose
+    // page is older gives up) and how many of its jobs the worker still holds.
+    struct Trabalhos;
+
     QTextEdit *m_editor;
     documentoHtmlSeguro *m_documento;
-    QThreadPool m_trabalhador;
     QTimer m_prazo;
-    // The page being waited for; a worker whose page is older gives up.
-    std::shared_ptr<std::atomic<quint64>> m_geracao;
+    std::shared_ptr<Trabalhos> m_trabalhos;
     QString m_html;
     QString m_texto;
     bool m_aguardando = false;
