@@ -1,19 +1,24 @@
 // Text from outside laid out as rich text, through each place that shows it: a pop-up's box, a
-// report page's browser, the message panel and a tool tip; and as plain text, in a message box
-// and in a name's label. The attacks cost Qt far more than
-// their size: nested tables, spanned columns, a run no line can break, entities, combining
-// marks; and a whole document's sum of small things: margins in units of the font, pictures
-// by their count and their pixels, blocks Qt makes of newlines, tags that cost time before any
-// text, changes of direction. The figures: milliseconds from the text's arrival until it has
-// been laid out and shown (the median of five, or the first when it takes a second), and the
-// peak memory it took past the text itself, with the bound the client
-// applies, against the goal of 100 ms; with --bruto also without the bound, once, for comparison.
-// Each case runs in a child process of its own, killed past the deadline: without the bound some
-// never finish. The exit status is 2 when a bounded case misses the goal (bench/metas.h).
+// report page's browser (through the worker that lays a page out first; "sincrono" is the same
+// page laid out on the GUI thread, for comparison), the message panel and a tool tip; and as
+// plain text, in a message box and in a name's label. The attacks cost Qt far more than their
+// size: nested tables, spanned columns, a run no line can break, entities, combining marks;
+// and a whole document's sum of small things: margins in units of the font, pictures by their
+// count and their pixels, blocks Qt makes of newlines, tags that cost time before any text,
+// changes of direction; an honest report page besides. The figures: milliseconds from the
+// text's arrival until it has been laid out and shown (the median of five, or the first when it
+// takes a second), the peak memory it took past the text itself, and the longest the event
+// loop stood still meanwhile (the whole time where the GUI thread lays the text out), with the
+// bound the client applies, against the goal of 100 ms of standing still; with --bruto also
+// without the bound, once, for comparison. Each case runs in a child process of its own,
+// killed past the deadline: without the bound some never finish. The exit status is 2 when a
+// bounded case misses the goal (bench/metas.h).
 //
 //   bench_html_servidor [--bruto] [--lugar=PLACE...] [--ataque=ATTACK...] [DEADLINE_SECONDS]
-//   bench_html_servidor caso rotulo|documento|relatorio|painel|dica|caixa|nome limitado|bruto
+//   bench_html_servidor caso rotulo|documento|sincrono|relatorio|painel|dica|caixa|nome
+//   limitado|bruto
 //   ATTACK
+// With BENCH_CPU=1 a case also prints, on stderr, the worker's CPU and wall time of each page.
 
 #include "memoria.h"
 #include "metas.h"
@@ -21,17 +26,20 @@
 #include "widgets/caixastextosimples.h"
 #include "widgets/dicatextosimples.h"
 #include "widgets/documentohtmlseguro.h"
+#include "widgets/exibidorhtml.h"
 #include "widgets/textosimples.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -92,7 +100,34 @@ QString atributos(int quantos, int tamanho)
     return html + QStringLiteral(">x</p>");
 }
 
+// A report page as the server sends one: a heading and a table of 100 rows of 8 columns.
+QString honesta()
+{
+    QString html = QStringLiteral("<h3>Relat&oacute;rio de posi&ccedil;&otilde;es</h3>"
+                                  "<table border=1 cellspacing=0><tr>");
+    for (int coluna = 0; coluna < 8; ++coluna)
+        html += QStringLiteral("<th>Coluna %1</th>").arg(coluna);
+    html += QStringLiteral("</tr>");
+    for (int linha = 0; linha < 100; ++linha) {
+        html += QStringLiteral("<tr>");
+        for (int coluna = 0; coluna < 8; ++coluna)
+            html += QStringLiteral("<td>%1 valor %2</td>").arg(linha).arg(coluna);
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
 const Ataque ATAQUES[] = {
+    {"honesta-100x8", honesta},
+    // The pictures report's line: the server's values, escaped, in two rows of eight cells.
+    {"celulas-8x4000",
+     [] {
+         return QStringLiteral("<table><tr>")
+                + (QStringLiteral("<td>") + QStringLiteral("valor ").repeated(4000 / 6)
+                   + QStringLiteral("</td>"))
+                      .repeated(8)
+                + QStringLiteral("</tr></table>");
+     }},
     {"tabelas-14", [] { return tabelas(14); }},
     {"tabelas-50", [] { return tabelas(50); }},
     // 91 bytes: three nested tables, each cell spanning 100,000 columns.
@@ -160,9 +195,57 @@ void rotulo(const QString &html, bool limitado)
     QCoreApplication::processEvents();
 }
 
-// A report page in a browser with the document that refuses local files, as the report
-// windows have it.
+// The longest the event loop went without turning in the last case shown, in ms: the
+// whole case for a place that lays the text out on the GUI thread.
+qint64 maiorParada = -1;
+
+// A page shown through the worker that lays it out first, as the report windows and the
+// embedded action's report show one: the event loop turns, ticked every 10 ms, from the
+// page's arrival until it is shown.
+void exibirComposto(QTextBrowser *navegador, const QString &html)
+{
+    navegador->show();
+    QCoreApplication::processEvents();
+    auto *exibidor = new exibidorHtml(navegador);
+    QEventLoop laco;
+    QObject::connect(exibidor, &exibidorHtml::exibido, &laco, &QEventLoop::quit,
+                     Qt::QueuedConnection);
+    QElapsedTimer desde;
+    qint64 maior = 0;
+    QTimer tique;
+    tique.setInterval(10);
+    QObject::connect(&tique, &QTimer::timeout,
+                     [&desde, &maior] { maior = std::max(maior, desde.restart()); });
+    tique.start();
+    desde.start();
+    exibidor->exibir(html);
+    laco.exec();
+    navegador->viewport()->repaint();
+    QCoreApplication::processEvents();
+    maiorParada = std::max(maior, desde.elapsed());
+    if (qEnvironmentVariableIsSet("BENCH_CPU"))
+        std::fprintf(stderr, "cpu %lld us parede %lld us formatado %d\n",
+                     static_cast<long long>(exibidor->ultima().cpuUs),
+                     static_cast<long long>(exibidor->ultima().paredeUs),
+                     int(exibidor->ultima().noOrcamento));
+}
+
+// A report page in a browser with the document that refuses local files, laid out by the
+// worker when bounded.
 void documento(const QString &html, bool limitado)
+{
+    QTextBrowser navegador;
+    navegador.resize(800, 600);
+    if (limitado)
+        return exibirComposto(&navegador, documentoHtmlSeguro::limitado(html));
+    documentoHtmlSeguro::instalar(&navegador);
+    navegador.setHtml(html);
+    navegador.show();
+    QCoreApplication::processEvents();
+}
+
+// The same page bounded, but laid out on the GUI thread as it was before the worker.
+void sincrono(const QString &html, bool limitado)
 {
     QTextBrowser navegador;
     navegador.resize(800, 600);
@@ -181,9 +264,11 @@ void relatorio(bool limitado)
     const QByteArray &conteudo = conteudoRelatorio;
     QTextBrowser navegador;
     navegador.resize(800, 600);
+    if (limitado)
+        return exibirComposto(&navegador,
+                              frmRelatorio::paginaLimitada(conteudo, 0, conteudo.size()));
     documentoHtmlSeguro::instalar(&navegador);
-    navegador.setHtml(limitado ? frmRelatorio::paginaLimitada(conteudo, 0, conteudo.size())
-                               : QString::fromLatin1(conteudo));
+    navegador.setHtml(QString::fromLatin1(conteudo));
     navegador.show();
     QCoreApplication::processEvents();
 }
@@ -245,6 +330,8 @@ void mostrar(const QString &lugar, const QString &html, bool limitado)
         rotulo(html, limitado);
     else if (lugar == QLatin1String("documento"))
         documento(html, limitado);
+    else if (lugar == QLatin1String("sincrono"))
+        sincrono(html, limitado);
     else if (lugar == QLatin1String("relatorio"))
         relatorio(limitado);
     else if (lugar == QLatin1String("painel"))
@@ -276,17 +363,22 @@ int caso(const QStringList &argumentos)
     // The peak is counted from here: the attack's own text is not the client's cost.
     MemoriaProcesso::zerarPico();
     std::vector<qint64> tempos;
+    std::vector<qint64> paradas;
     // Repeated while quick: a case that takes seconds says so the first time.
     for (int i = 0; i < (limitado ? REPETICOES : 1) && (i == 0 || tempos.back() < 1000); ++i) {
         QElapsedTimer relogio;
         relogio.start();
+        maiorParada = -1;
         mostrar(lugar, html, limitado);
         tempos.push_back(relogio.elapsed());
+        paradas.push_back(maiorParada >= 0 ? maiorParada : tempos.back());
     }
     std::sort(tempos.begin(), tempos.end());
-    std::printf("%lld %lld\n", static_cast<long long>(tempos.at(tempos.size() / 2)),
+    std::sort(paradas.begin(), paradas.end());
+    std::printf("%lld %lld %lld\n", static_cast<long long>(tempos.at(tempos.size() / 2)),
                 static_cast<long long>(
-                    std::max<qint64>(0, qint64(MemoriaProcesso::picoKb()) - antes) / 1024));
+                    std::max<qint64>(0, qint64(MemoriaProcesso::picoKb()) - antes) / 1024),
+                static_cast<long long>(paradas.at(paradas.size() / 2)));
     return 0;
 }
 
@@ -305,13 +397,13 @@ int main(int argc, char **argv)
         if (argumento.toInt() > 0)
             prazo = argumento.toInt();
     }
-    std::printf("%-10s %-9s %-18s %10s %10s %7s\n", "place", "bound", "attack", "bytes", "ms",
-                "+MB");
+    std::printf("%-10s %-9s %-18s %10s %10s %7s %10s\n", "place", "bound", "attack", "bytes", "ms",
+                "+MB", "stall ms");
     Metas metas;
     const QStringList escolhidos = argumentos.filter(QStringLiteral("--lugar="));
     const QStringList ataquesEscolhidos = argumentos.filter(QStringLiteral("--ataque="));
     for (const char *lugar :
-         {"rotulo", "documento", "relatorio", "painel", "dica", "caixa", "nome"}) {
+         {"rotulo", "documento", "sincrono", "relatorio", "painel", "dica", "caixa", "nome"}) {
         if (!escolhidos.isEmpty()
             && !escolhidos.contains(QStringLiteral("--lugar=") + QLatin1String(lugar)))
             continue;
@@ -331,27 +423,32 @@ int main(int argc, char **argv)
                              QLatin1String(ataque.nome)});
                 QString resultado;
                 QString memoria;
+                QString parada;
                 if (filho.waitForFinished(prazo * 1000)) {
                     const QStringList saida = QString::fromLatin1(filho.readAllStandardOutput())
                                                   .trimmed()
                                                   .split(QLatin1Char(' '));
                     resultado = saida.value(0);
                     memoria = saida.value(1);
+                    parada = saida.value(2);
                 } else {
                     filho.kill();
                     filho.waitForFinished();
                     resultado = QStringLiteral("> %1").arg(prazo * 1000);
+                    parada = resultado;
                 }
+                // The goal is the event loop's: how long it stood still.
                 bool numero = false;
-                const qint64 ms = resultado.toLongLong(&numero);
+                const qint64 ms = parada.toLongLong(&numero);
                 std::string meta;
                 if (limitado) {
                     // A case killed at the deadline, or that printed no figure, misses its goal.
                     const QByteArray nome = QByteArray(lugar) + ' ' + ataque.nome;
                     meta = metas.ate(nome.constData(), numero ? double(ms) : 1e9, META_MS, " ms");
                 }
-                std::printf("%-10s %-9s %-18s %10d %10s %7s %s\n", lugar, limite, ataque.nome,
-                            bytes, qPrintable(resultado), qPrintable(memoria), meta.c_str());
+                std::printf("%-10s %-9s %-18s %10d %10s %7s %10s %s\n", lugar, limite, ataque.nome,
+                            bytes, qPrintable(resultado), qPrintable(memoria), qPrintable(parada),
+                            meta.c_str());
                 std::fflush(stdout);
             }
         }

@@ -59,13 +59,28 @@ inline aplicacao &app()
 }
 
 // Loads Qt's fonts and styles once, before the first input: they take seconds under the
-// sanitizers, which would count against the first input's time limit.
+// sanitizers, which would count against the first input's time limit. So does the memory a
+// page at the bounds takes the first time: the allocator's quarantine holds freed blocks back,
+// and every fresh page costs a fault, so the first large input took twice as long as the same
+// input again (1.1 s against 0.5 s). A few pages of the largest kinds are laid out here.
 inline void aquecerTextoRico()
 {
     app();
-    QTextDocument documento;
-    documento.setHtml(QStringLiteral("<table><tr><td><b>a</b> <i>b</i> \u05D0</td></tr></table>"));
-    documento.documentLayout()->documentSize();
+    const QString paginas[] = {
+        QStringLiteral("<table><tr><td><b>a</b> <i>b</i> \u05D0</td></tr></table>"),
+        QStringLiteral("<p style=\"white-space:pre-wrap\">")
+            + QStringLiteral("x&#10;<b>a</b>a\u200B").repeated(2000) + QStringLiteral("</p>"),
+        QStringLiteral("<p style=\"font-size:72pt\">x</p>").repeated(200)
+            + QStringLiteral("<table><tr><td>a b</td></tr></table>").repeated(200),
+    };
+    for (int volta = 0; volta < 3; ++volta) {
+        for (const QString &pagina : paginas) {
+            QTextDocument documento;
+            documento.setHtml(pagina);
+            documento.setTextWidth(400);
+            documento.documentLayout()->documentSize();
+        }
+    }
 }
 
 // The session model with a store, and the dispatcher over it.

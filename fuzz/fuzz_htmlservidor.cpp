@@ -3,19 +3,20 @@
 // never crash, leak or read out of bounds, and what reaches Qt's layout must be within the
 // bounds that keep it quick (nesting, spans, runs, combining marks, size): a text past them
 // stops the run: its pictures, the height its formats ask for and its changes of direction
-// too. The per-input time limit of scripts/fuzz.sh (1 s) makes a slow text a finding.
+// too. The report page is laid out as the worker of a report window lays it out. The per-input
+// time limit of scripts/fuzz.sh (2 s) makes a slow text a finding.
 
 #include "ambientefuzz.h"
 #include "widgets/dicatextosimples.h"
 #include "widgets/documentohtmlseguro.h"
+#include "widgets/exibidorhtml.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QLabel>
-#include <QTextBrowser>
 #include <QTextDocument>
 
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -49,13 +50,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
     rotulo.setText(popup);
     rotulo.sizeHint();
 
-    const QString pagina = documentoHtmlSeguro::limitado(texto);
-    exigirLimites(pagina, documentoHtmlSeguro::LIMITES_DOCUMENTO);
-    QTextBrowser navegador;
-    documentoHtmlSeguro::instalar(&navegador);
-    navegador.resize(400, 300);
-    navegador.setHtml(pagina);
-    navegador.document()->documentLayout()->documentSize();
+    // As a report window's worker lays a page out, pictures and all, but to its end: the
+    // run's time limit is the budget here. The page is checked as parsed there, not parsed
+    // again.
+    exibidorHtml::Medidas medidas;
+    medidas.largura = 400;
+    medidas.orcamentoMs = std::numeric_limits<int>::max();
+    const auto exigirLimitesPagina = [](const QTextDocument &documento) {
+        if (!documentoHtmlSeguro::dentroDosLimites(documento,
+                                                   documentoHtmlSeguro::LIMITES_DOCUMENTO))
+            std::abort();
+    };
+    if (!exibidorHtml::compor(documentoHtmlSeguro::limitado(texto), medidas, {},
+                              exigirLimitesPagina)
+             .noOrcamento)
+        std::abort();
 
     exigirLimites(dicaTextoSimples(texto), documentoHtmlSeguro::LIMITES_ROTULO);
     return 0;

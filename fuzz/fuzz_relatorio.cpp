@@ -109,9 +109,16 @@ void folhear()
 
 } // namespace
 
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho);
+
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     fuzz::aquecerTextoRico();
+    // The session and its store, and a first HTML report through the whole path (its window
+    // shown, its icons, its style), are made before the first input: they are not its time (the
+    // first HTML report took 0.85 s, the same report again 0.17 to 0.37 s).
+    static const char aquecimento[] = "\0<p>aquecimento</p>";
+    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(aquecimento), sizeof aquecimento - 1);
     return 0;
 }
 

@@ -31,20 +31,23 @@ done
 "$raiz/scripts/compilar.sh" --instrumentado "${alvos[@]}"
 
 export QT_QPA_PLATFORM=offscreen
-# Qt is built without frame pointers: the slow unwinder lets a leak inside Qt show the Qt call
-# that made it, which the suppressions name (tests/lsan-supressoes.txt, as in the test run).
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0"
+# As in the test run: the fast unwinder, whose stack of a block Qt allocates stops at Qt's
+# first frame, which the suppressions name (tests/lsan-supressoes.txt). The slow one walked
+# the whole stack on every allocation and doubled a page's time (2.3 s against 0.4 s).
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$raiz/tests/lsan-supressoes.txt:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 # Seconds per input, under the sanitizers and without optimisation. The rich-text targets load
-# Qt's fonts before the first input; a document within the bound takes up to 3.4 s there on a
-# loaded machine (a thousand bold runs; 100 ms optimised), an unbounded one minutes. A picture's
-# decode stops at its own deadline (two seconds of the processor), so one that runs past five
-# was let through by the pre-check.
+# Qt's fonts and lay out pages at the bounds before the first input; a document within the
+# bound then takes up to 0.8 s there on a loaded machine (100 ms optimised), an unbounded one
+# minutes. The first report window that an input opens keeps memory past it, and libFuzzer
+# then scans the whole heap for leaks, within that input's time: 1.2 s for a page of 12 bytes.
+# A picture's decode stops at its own deadline (two seconds of the processor), so one that runs
+# past five was let through by the pre-check.
 prazo() {
     case "$1" in
-        relatorio|htmlservidor) echo 4 ;;
+        relatorio|htmlservidor) echo 2 ;;
         imagens) echo 5 ;;
         *) echo 10 ;;
     esac

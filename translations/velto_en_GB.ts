@@ -6788,6 +6788,17 @@ Details: </translation>
     </message>
 </context>
 <context>
+    <name>exibidorHtml</name>
+    <message>
+        <source>Página complexa demais para exibir formatada; exibindo o texto.</source>
+        <translation>Page too complex to show formatted; showing its text.</translation>
+    </message>
+    <message>
+        <source>Carregando…</source>
+        <translation>Loading…</translation>
+    </message>
+</context>
+<context>
     <name>frmAreaQzt</name>
     <message>
         <source>Nova area QZT</source>

@@ -6788,6 +6788,17 @@ Detalles: </translation>
     </message>
 </context>
 <context>
+    <name>exibidorHtml</name>
+    <message>
+        <source>Página complexa demais para exibir formatada; exibindo o texto.</source>
+        <translation>Página demasiado compleja para mostrarla con formato; se muestra el texto.</translation>
+    </message>
+    <message>
+        <source>Carregando…</source>
+        <translation>Cargando…</translation>
+    </message>
+</context>
+<context>
     <name>frmAreaQzt</name>
     <message>
         <source>Nova area QZT</source>

@@ -6788,6 +6788,17 @@ Detalhes: </translation>
     </message>
 </context>
 <context>
+    <name>exibidorHtml</name>
+    <message>
+        <source>Página complexa demais para exibir formatada; exibindo o texto.</source>
+        <translation>Página complexa demais para exibir formatada; exibindo o texto.</translation>
+    </message>
+    <message>
+        <source>Carregando…</source>
+        <translation>Carregando…</translation>
+    </message>
+</context>
+<context>
     <name>frmAreaQzt</name>
     <message>
         <source>Nova area QZT</source>

@@ -4,6 +4,7 @@
 #include "sessao/cliconf.h"
 #include "teclado/frmlayoutembarcado.h"
 #include "widgets/documentohtmlseguro.h"
+#include "widgets/exibidorhtml.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -96,8 +97,8 @@ void frmRelatorioAcaoEmbarcadaQzt::getAcaoEmbarcadaAtualKRV410Ok(uint16_t ticket
     popup->resize(m_conf->getTamJanRelUltimosComandos());
     auto *texto = new QTextEdit(popup);
     texto->setReadOnly(true);
-    documentoHtmlSeguro::instalar(texto);
-    texto->setHtml(documentoHtmlSeguro::limitado(html));
+    auto *exibidor = new exibidorHtml(texto);
+    exibidor->exibir(documentoHtmlSeguro::limitado(html));
     QPushButton *fechar = botao(popup, "btnFechar", tr("&Fechar"), ":/main/imagens/fechar.png");
     connect(fechar, &QPushButton::clicked, popup, &QDialog::close);
     auto *botoes = new QHBoxLayout;

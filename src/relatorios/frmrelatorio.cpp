@@ -7,6 +7,7 @@
 #include "relatorios/exibicaorelatoriojanela.h"
 #include "sessao/cliconf.h"
 #include "widgets/documentohtmlseguro.h"
+#include "widgets/exibidorhtml.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -77,11 +78,12 @@ private:
 RelatorioPage::RelatorioPage(QWidget *parent, cliConf *conf)
     : QTextBrowser(parent)
     , m_conf(conf)
+    // The server's report pages may name pictures, never local files, and no page of theirs
+    // holds the event loop while it is laid out.
+    , m_exibidor(new exibidorHtml(this))
 {
     setOpenLinks(false);
     setOpenExternalLinks(false);
-    // The server's report pages may name pictures, never local files.
-    documentoHtmlSeguro::instalar(this);
     connect(this, &QTextBrowser::anchorClicked, this, &RelatorioPage::acceptNavigationRequest);
 }
 
@@ -234,7 +236,7 @@ QString frmRelatorio::avisoPaginaCortada()
 
 void frmRelatorio::exibirPagina()
 {
-    m_pagina->setHtml(htmlPagina(m_paginaAtual));
+    m_pagina->exibidor()->exibir(htmlPagina(m_paginaAtual));
 }
 
 void frmRelatorio::actPgIni_triggered()

@@ -14,6 +14,7 @@ class QAction;
 class QPrinter;
 class cliConf;
 class comandos;
+class exibidorHtml;
 class tabelaMonitor;
 
 // The page view of a report: it never follows a link by itself; video links open the event
@@ -26,9 +27,12 @@ public:
     RelatorioPage(QWidget *parent, cliConf *conf);
 
     void acceptNavigationRequest(const QUrl &url);
+    // Lays each page out off the GUI thread before it shows it.
+    exibidorHtml *exibidor() const { return m_exibidor; }
 
 private:
     cliConf *m_conf;
+    exibidorHtml *m_exibidor;
     // Made on the first video link: most reports never need it.
     QPointer<QWidget> m_quadroOculto;
     tabelaMonitor *m_grade = nullptr;

@@ -3,6 +3,7 @@
 #include "comum/imagemlimitada.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QFile>
 #include <QImage>
@@ -229,7 +230,16 @@ documentoHtmlSeguro::documentoHtmlSeguro(QObject *parent, qint64 pixels)
 
 QVariant documentoHtmlSeguro::loadResource(int tipo, const QUrl &nome)
 {
-    QVariant recurso = carregarPermitido(tipo, nome, &m_pixelsRestantes);
+    QVariant recurso;
+    if (tipo == ImageResource && m_soDecodificadas) {
+        const QImage imagem = m_decodificadas.value(nome);
+        if (!imagem.isNull())
+            recurso = QVariant::fromValue(imagem);
+    } else {
+        recurso = carregarPermitido(tipo, nome, &m_pixelsRestantes);
+        if (tipo == ImageResource && recurso.isValid())
+            m_decodificadas.insert(nome, recurso.value<QImage>());
+    }
     if (!recurso.isValid()) {
         ++m_recusados;
         if (tipo != ImageResource)
@@ -239,6 +249,23 @@ QVariant documentoHtmlSeguro::loadResource(int tipo, const QUrl &nome)
     // Kept, so that a repaint neither decodes nor refuses the same name again.
     addResource(tipo, nome, recurso);
     return recurso;
+}
+
+void documentoHtmlSeguro::pedirImagens()
+{
+    const QVector<QTextFormat> formatos = allFormats();
+    for (const QTextFormat &formato : formatos) {
+        if (formato.isImageFormat())
+            resource(ImageResource, QUrl(formato.toImageFormat().name()));
+        if (formato.hasProperty(QTextFormat::BackgroundImageUrl))
+            resource(ImageResource, QUrl(formato.stringProperty(QTextFormat::BackgroundImageUrl)));
+    }
+}
+
+void documentoHtmlSeguro::usarImagens(QHash<QUrl, QImage> imagens)
+{
+    m_decodificadas = std::move(imagens);
+    m_soDecodificadas = true;
 }
 
 documentoHtmlSeguro *documentoHtmlSeguro::instalar(QTextEdit *editor)
@@ -259,14 +286,7 @@ QString documentoHtmlSeguro::textoParaRotulo(const QString &texto)
     documentoHtmlSeguro documento(nullptr, PIXELS_ROTULO);
     documento.setHtml(html);
     // Pictures and backgrounds are asked for here, as the label's own loader would.
-    const QVector<QTextFormat> formatos = documento.allFormats();
-    for (const QTextFormat &formato : formatos) {
-        if (formato.isImageFormat())
-            documento.resource(ImageResource, QUrl(formato.toImageFormat().name()));
-        if (formato.hasProperty(QTextFormat::BackgroundImageUrl))
-            documento.resource(ImageResource,
-                               QUrl(formato.stringProperty(QTextFormat::BackgroundImageUrl)));
-    }
+    documento.pedirImagens();
     return documento.recusados() == 0 ? html : semMarcacao(documento, LIMITES_ROTULO.caracteres);
 }
 

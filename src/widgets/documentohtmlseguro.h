@@ -2,7 +2,10 @@
 
 #include "widgets/limitadorhtml.h"
 
+#include <QHash>
+#include <QImage>
 #include <QTextDocument>
+#include <QUrl>
 
 class QTextEdit;
 
@@ -48,6 +51,15 @@ public:
     // The pixels of the pictures decoded so far.
     qint64 pixelsDecodificados() const { return m_pixels - m_pixelsRestantes; }
 
+    // The pictures decoded so far, by the name the HTML gave them.
+    const QHash<QUrl, QImage> &imagensDecodificadas() const { return m_decodificadas; }
+    // Asks for every picture and background the document names, as a layout or a repaint
+    // would, so that all of them are decoded now.
+    void pedirImagens();
+    // From now on pictures come from these, decoded elsewhere (off the GUI thread), and
+    // nothing is decoded here: a name not among them is drawn blank.
+    void usarImagens(QHash<QUrl, QImage> imagens);
+
     // Gives a text browser or editor this document; call it before setting any text.
     static documentoHtmlSeguro *instalar(QTextEdit *editor);
     // Text for a label or a message box, whose own loader cannot be replaced, bounded: plain
@@ -69,6 +81,8 @@ protected:
 
 private:
     int m_recusados = 0;
+    bool m_soDecodificadas = false;
+    QHash<QUrl, QImage> m_decodificadas;
     qint64 m_pixels;
     qint64 m_pixelsRestantes;
 };

@@ -6,6 +6,7 @@
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 #include "suporte/simuladorservidor.h"
+#include "widgets/exibidorhtml.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -41,12 +42,23 @@ protected:
             && popup->objectName() == QLatin1String("dlgDetalheAcaoEmbarcadaQzt")) {
             ++vistos;
             inicial = popup->size();
-            html = popup->findChild<QTextEdit *>()->toPlainText();
             popup->resize(640, 480);
-            auto *fechar = popup->findChild<QPushButton *>(QStringLiteral("btnFechar"));
-            QMetaObject::invokeMethod(fechar, &QPushButton::click, Qt::QueuedConnection);
+            // The text is laid out off the GUI thread before the box shows it.
+            auto *exibidor = popup->findChild<exibidorHtml *>();
+            if (exibidor && exibidor->aguardando())
+                connect(exibidor, &exibidorHtml::exibido, popup, [this, popup] { fechar(popup); });
+            else
+                fechar(popup);
         }
         return false;
+    }
+
+private:
+    void fechar(QDialog *popup)
+    {
+        html = popup->findChild<QTextEdit *>()->toPlainText();
+        auto *botao = popup->findChild<QPushButton *>(QStringLiteral("btnFechar"));
+        QMetaObject::invokeMethod(botao, &QPushButton::click, Qt::QueuedConnection);
     }
 };
 

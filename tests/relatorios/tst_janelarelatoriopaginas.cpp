@@ -4,6 +4,7 @@
 #include "suporte/gravadornotificacoes.h"
 #include "suporte/htmlhostil.h"
 #include "widgets/documentohtmlseguro.h"
+#include "widgets/exibidorhtml.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -34,6 +35,23 @@ class TesteJanelaRelatorioPaginas : public QObject
         for (int i = 0; i < quantas; ++i)
             buffer += "<p>pagina " + QByteArray::number(i) + "</p>" + QByteArray(1, '\0');
         return buffer;
+    }
+
+    // The page once the browser shows it: it is laid out off the GUI thread first.
+    static bool esperarPagina(frmRelatorio &janela)
+    {
+        return QTest::qWaitFor([&janela] { return !janela.pagina()->exibidor()->aguardando(); },
+                               60 * 1000);
+    }
+
+    // What the page itself says, without the notice above a page shown as text.
+    static QString textoDaPagina(frmRelatorio &janela)
+    {
+        QString texto = janela.pagina()->toPlainText();
+        const QString aviso = exibidorHtml::avisoComplexa() + QStringLiteral("\n\n");
+        if (texto.startsWith(aviso))
+            texto.remove(0, aviso.size());
+        return texto;
     }
 
     static QString saida(const QString &programa, const QStringList &argumentos)
@@ -85,6 +103,7 @@ private slots:
     {
         frmRelatorio janela(QByteArray("A\0\0B\0", 5), nullptr, m_conf.get(), 1);
         QCOMPARE(janela.paginaAtual(), 0);
+        QVERIFY(esperarPagina(janela));
         QVERIFY(janela.pagina()->toPlainText().startsWith(QLatin1String("A")));
         janela.actPgAnt_triggered();
         janela.actPgIni_triggered();
@@ -93,6 +112,7 @@ private slots:
         QCOMPARE(janela.paginaAtual(), 1);
         janela.actPgUlt_triggered();
         QCOMPARE(janela.paginaAtual(), 2);
+        QVERIFY(esperarPagina(janela));
         QVERIFY(janela.pagina()->toPlainText().startsWith(QLatin1String("B")));
         janela.actPgProx_triggered();
         janela.actPgUlt_triggered();
@@ -290,6 +310,7 @@ private slots:
     {
         QFETCH(QByteArray, pagina);
         frmRelatorio janela(pagina + '\0', nullptr, m_conf.get(), 1);
+        QVERIFY(esperarPagina(janela));
         QVERIFY(documentoHtmlSeguro::dentroDosLimites(*janela.pagina()->document(),
                                                       documentoHtmlSeguro::LIMITES_DOCUMENTO));
         QVERIFY(
@@ -314,7 +335,8 @@ private slots:
         QFETCH(QByteArray, pagina);
         QFETCH(bool, avisada);
         frmRelatorio janela(pagina + '\0', nullptr, m_conf.get(), 1);
-        const QString texto = janela.pagina()->toPlainText();
+        QVERIFY(esperarPagina(janela));
+        const QString texto = textoDaPagina(janela);
         QCOMPARE(texto.startsWith(frmRelatorio::avisoPaginaCortada()), avisada);
         QCOMPARE(texto.contains(frmRelatorio::avisoPaginaCortada()), avisada);
         QVERIFY(texto.contains(QStringLiteral("miolo")));
@@ -326,6 +348,7 @@ private slots:
     {
         frmRelatorio janela(QByteArray("<a href='http://x/y'>w</a>\0", 27), nullptr, m_conf.get(),
                             1);
+        QVERIFY(esperarPagina(janela));
         const QString antes = janela.pagina()->toHtml();
         janela.pagina()->acceptNavigationRequest(QUrl(QStringLiteral("http://x/y")));
         janela.pagina()->acceptNavigationRequest(QUrl(QStringLiteral("VELTOCAMERAS://x")));
