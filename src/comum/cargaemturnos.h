@@ -24,6 +24,9 @@ public:
     static constexpr int ORCAMENTO_MS = 30;
     // Items handled between two readings of the clock.
     static constexpr int ITENS_POR_PASSO = 64;
+    // Rows a view grows by at a time while it is filled: 50,000 new rows in one go held the
+    // loop 100 ms.
+    static constexpr int LINHAS_POR_BLOCO = 1024;
 
     explicit CargaEmTurnos(QObject *parent);
 

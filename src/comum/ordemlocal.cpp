@@ -36,6 +36,19 @@ QVector<int> OrdemLocal::posicoes() const
     return lugar;
 }
 
+OrdemColunas::OrdemColunas(int colunas)
+    : m_lugares(size_t(colunas))
+{
+    for (int c = 0; c < colunas; ++c)
+        m_ordens.push_back(std::make_unique<OrdemLocal>());
+}
+
+void OrdemColunas::fixar()
+{
+    for (size_t c = 0; c < m_ordens.size(); ++c)
+        m_lugares[c] = m_ordens[c]->posicoes();
+}
+
 QVector<int> ListaOrdemLocal::indicesOrdenados() const
 {
     const QVector<int> lugar = m_ordem.posicoes();

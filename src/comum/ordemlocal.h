@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -55,6 +56,28 @@ public:
 private:
     OrdemLocal m_ordem;
     QVector<int> m_numeros;
+};
+
+// Rows sorted by several columns of texts at once: each column's texts numbered as the rows
+// come, their places fixed once every row is in.
+class OrdemColunas
+{
+public:
+    explicit OrdemColunas(int colunas);
+
+    // The text's number in its column, for the row to keep.
+    int adicionar(int coluna, const QString &texto)
+    {
+        return m_ordens[size_t(coluna)]->adicionar(texto);
+    }
+    // Once every row is in.
+    void fixar();
+    // The place in its column's order of the text of that number.
+    int lugar(int coluna, int numero) const { return m_lugares[size_t(coluna)].at(numero); }
+
+private:
+    std::vector<std::unique_ptr<OrdemLocal>> m_ordens;
+    std::vector<QVector<int>> m_lugares;
 };
 
 // Each text's place in that order.

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -39,7 +40,6 @@ constexpr int PAPEL_ID = Qt::UserRole;
 constexpr int PAPEL_NOME = Qt::UserRole + 1;
 constexpr int PAPEL_ENDERECO = Qt::UserRole + 2;
 const QString FORMATO_DATA = QStringLiteral("dd/MM/yyyy");
-constexpr int LINHAS_POR_BLOCO = 1024;
 
 QTableWidgetItem *itemComDica(const QString &texto)
 {
@@ -78,14 +78,7 @@ struct frmRelatoriosTDgerados::Carga
     QHash<int32_t, QString> grupos;
     QHash<int32_t, QString> clientes;
     QHash<qint64, QString> datas;
-    OrdemLocal ordemGrupo;
-    OrdemLocal ordemCliente;
-    OrdemLocal ordemPeriodo;
-    OrdemLocal ordemNome;
-    QVector<int> lugarGrupo;
-    QVector<int> lugarCliente;
-    QVector<int> lugarPeriodo;
-    QVector<int> lugarNome;
+    OrdemColunas ordem{QUANTIDADE_COLUNAS};
     // The rows' keys, in the grid's order once sorted.
     std::vector<Chave> chaves;
 };
@@ -151,10 +144,7 @@ void frmRelatoriosTDgerados::carregarRelatorios(const QList<stRelatoriosGerados>
              quantidade, [this, c](int i) { c->linhas.append(montarLinha(c->lista.at(i))); }),
          CargaEmTurnos::deUmaVez([c] {
              c->lista.clear();
-             c->lugarGrupo = c->ordemGrupo.posicoes();
-             c->lugarCliente = c->ordemCliente.posicoes();
-             c->lugarPeriodo = c->ordemPeriodo.posicoes();
-             c->lugarNome = c->ordemNome.posicoes();
+             c->ordem.fixar();
              c->chaves.reserve(size_t(c->linhas.size()));
          }),
          CargaEmTurnos::porItens(quantidade, [this, c](int i) { c->chaves.push_back(chave(i)); }),
@@ -162,7 +152,8 @@ void frmRelatoriosTDgerados::carregarRelatorios(const QList<stRelatoriosGerados>
          CargaEmTurnos::porItens(quantidade, [this, c](int i) {
              // The grid grows a block at a time: 50,000 rows at once held the loop 100 ms.
              if (i == twRelatorios->rowCount())
-                 twRelatorios->setRowCount(qMin(c->linhas.size(), i + LINHAS_POR_BLOCO));
+                 twRelatorios->setRowCount(
+                     qMin(c->linhas.size(), i + CargaEmTurnos::LINHAS_POR_BLOCO));
              preencherLinha(i, c->linhas.at(c->chaves[size_t(i)].indice));
          })});
 }
@@ -219,12 +210,12 @@ frmRelatoriosTDgerados::Linha frmRelatoriosTDgerados::montarLinha(const stRelato
             l.cliente = c.clientes.value(r.cliente);
         else
             l.cliente = c.clientes[r.cliente] = conf->getCliente(uint32_t(r.cliente)).getNome();
-        l.clienteChave = c.ordemCliente.adicionar(l.cliente);
+        l.clienteChave = c.ordem.adicionar(ColCliente, l.cliente);
     }
-    l.grupoChave = c.ordemGrupo.adicionar(l.grupo);
-    l.periodoChave = c.ordemPeriodo.adicionar(l.periodo);
+    l.grupoChave = c.ordem.adicionar(ColGrupo, l.grupo);
+    l.periodoChave = c.ordem.adicionar(ColPeriodo, l.periodo);
     // A link had no item to sort by: it comes after every name.
-    l.nomeChave = l.endereco.isEmpty() ? c.ordemNome.adicionar(l.nome) : -1;
+    l.nomeChave = l.endereco.isEmpty() ? c.ordem.adicionar(ColNome, l.nome) : -1;
     return l;
 }
 
@@ -237,26 +228,20 @@ frmRelatoriosTDgerados::Chave frmRelatoriosTDgerados::chave(int indice) const
     const Carga &c = *m_carga;
     const Linha &l = c.linhas.at(indice);
     return {l.ordem.isEmpty() ? -1 : l.ordem.toInt(),
-            c.lugarGrupo.at(l.grupoChave),
-            c.gerenciadora ? c.lugarCliente.at(l.clienteChave) : 0,
-            c.lugarPeriodo.at(l.periodoChave),
-            l.nomeChave < 0 ? std::numeric_limits<int>::max() : c.lugarNome.at(l.nomeChave),
+            c.ordem.lugar(ColGrupo, l.grupoChave),
+            c.gerenciadora ? c.ordem.lugar(ColCliente, l.clienteChave) : 0,
+            c.ordem.lugar(ColPeriodo, l.periodoChave),
+            l.nomeChave < 0 ? std::numeric_limits<int>::max() : c.ordem.lugar(ColNome, l.nomeChave),
             indice};
 }
 
 void frmRelatoriosTDgerados::ordenar()
 {
+    // The newest day first.
     std::stable_sort(m_carga->chaves.begin(), m_carga->chaves.end(),
                      [](const Chave &x, const Chave &y) {
-                         if (x.dia != y.dia)
-                             return x.dia > y.dia;
-                         if (x.grupo != y.grupo)
-                             return x.grupo < y.grupo;
-                         if (x.cliente != y.cliente)
-                             return x.cliente < y.cliente;
-                         if (x.periodo != y.periodo)
-                             return x.periodo < y.periodo;
-                         return x.nome < y.nome;
+                         return std::make_tuple(-x.dia, x.grupo, x.cliente, x.periodo, x.nome)
+                                < std::make_tuple(-y.dia, y.grupo, y.cliente, y.periodo, y.nome);
                      });
 }
 
