@@ -4,6 +4,7 @@
 #include "jornada/bancadajornada.h"
 #include "jornada/frmregrasxmotoristas.h"
 #include "jornada/frmrelatoriostdgerados.h"
+#include "jornada/frmrotinasagendadas.h"
 #include "pontos/frmcadrotaembarcada.h"
 #include "protocolo/tcpclient.h"
 #include "suporte/pulsolaco.h"
@@ -68,6 +69,8 @@ private slots:
         QTest::newRow("grupos x regras no limite") << "regras" << LIMITE_LISTA;
         QTest::newRow("rotas embarcáveis, poucas") << "rotas" << 8;
         QTest::newRow("rotas embarcáveis no limite") << "rotas" << LIMITE_LISTA;
+        QTest::newRow("rotinas agendadas, poucas") << "rotinas" << 8;
+        QTest::newRow("rotinas agendadas no limite") << "rotinas" << LIMITE_LISTA;
     }
 
     void abreSemWidgetPorLinha()
@@ -85,6 +88,22 @@ private slots:
             const QList<stRelatoriosGerados> lista = relatorios(quantidade);
             abrir = [j, lista] { j->getRelatoriosTDgeradosOK(0, lista); };
             tabela = j->findChild<QTableWidget *>(QStringLiteral("twRelatorios"));
+        } else if (janela == QLatin1String("rotinas")) {
+            auto *j = new frmRotinasAgendadas(nullptr, m_conf.get());
+            dialogo.reset(j);
+            j->QDialog::show();
+            QList<stRotinaAgendada> rotinas;
+            for (int i = 0; i < quantidade; ++i) {
+                stRotinaAgendada r;
+                r.id = i + 1;
+                r.grupoMotorista = i % 2 == 0 ? 0 : 21;
+                r.diaInicio = 1 + i % 28;
+                r.diaFim = 28;
+                r.nome = QStringLiteral("Rotina %1").arg((i * 7919) % quantidade);
+                rotinas.append(r);
+            }
+            abrir = [j, rotinas] { j->getRotinasAgendadasTDok(0, rotinas); };
+            tabela = j->findChild<QTableWidget *>(QStringLiteral("twRotinas"));
         } else if (janela == QLatin1String("rotas")) {
             auto *j = new frmCadRotaEmbarcada(nullptr, m_conf.get());
             dialogo.reset(j);
