@@ -9,6 +9,8 @@
 #include "comum/dadosrotas.h"
 #include "comum/strelatoriosgerados.h"
 #include "comum/strotinaagendada.h"
+#include "jornada/frmcadferiados.h"
+#include "jornada/frmcadgrupoferiado.h"
 #include "jornada/frmregrasxmotoristas.h"
 #include "jornada/frmrelatoriostdgerados.h"
 #include "jornada/frmrotinasagendadas.h"
@@ -202,6 +204,35 @@ int main(int argc, char **argv)
                                [&] { return tabela->rowCount() == n && tabela->item(n - 1, 3); });
         falhas += m.total < 0;
         relatar(metas, "rotinas agendadas", n, m);
+    }
+    // The holiday tables and one table's holidays, as the answer leaves them in the store.
+    {
+        conf.openSqliteTransaction();
+        for (int i = 1; i <= n; ++i) {
+            conf.insGrupoFeriado(QString::number(i),
+                                 QStringLiteral("Tabela %1").arg((i * 7919) % n));
+            conf.insFeriado(QString::number(i), QStringLiteral("1"),
+                            QStringLiteral("Feriado %1").arg((i * 7919) % n),
+                            QDate(2025, 1, 1).addDays(i % 365).toString(Qt::ISODate));
+        }
+        conf.commitSqliteTransaction();
+        frmCadGrupoFeriado grupos(nullptr, &conf);
+        grupos.QDialog::show();
+        auto *tabela = grupos.findChild<QTableWidget *>(QStringLiteral("twGrupos"));
+        Medida m = medir([&] { grupos.getFeriadosOK(0); },
+                         [&] { return tabela->rowCount() == n && tabela->item(n - 1, 0); });
+        falhas += m.total < 0;
+        relatar(metas, "tabelas de feriados", n, m);
+        std::unique_ptr<frmCadFeriados> feriados;
+        m = medir(
+            [&] {
+                feriados
+                    = std::make_unique<frmCadFeriados>(nullptr, &conf, 1, QStringLiteral("Tabela"));
+                feriados->show();
+            },
+            [&] { return feriados != nullptr; });
+        falhas += m.total < 0;
+        relatar(metas, "feriados de uma tabela", n, m);
     }
     {
         const QString macro = QStringLiteral("010201:Longa:")
