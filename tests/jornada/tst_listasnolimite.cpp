@@ -2,6 +2,7 @@
 
 #include "comum/dadosrotas.h"
 #include "jornada/bancadajornada.h"
+#include "jornada/frmcadgrupoferiado.h"
 #include "jornada/frmregrasxmotoristas.h"
 #include "jornada/frmrelatoriostdgerados.h"
 #include "jornada/frmrotinasagendadas.h"
@@ -71,6 +72,8 @@ private slots:
         QTest::newRow("rotas embarcáveis no limite") << "rotas" << LIMITE_LISTA;
         QTest::newRow("rotinas agendadas, poucas") << "rotinas" << 8;
         QTest::newRow("rotinas agendadas no limite") << "rotinas" << LIMITE_LISTA;
+        QTest::newRow("tabelas de feriados, poucas") << "feriados" << 8;
+        QTest::newRow("tabelas de feriados no limite") << "feriados" << LIMITE_LISTA;
     }
 
     void abreSemWidgetPorLinha()
@@ -104,6 +107,17 @@ private slots:
             }
             abrir = [j, rotinas] { j->getRotinasAgendadasTDok(0, rotinas); };
             tabela = j->findChild<QTableWidget *>(QStringLiteral("twRotinas"));
+        } else if (janela == QLatin1String("feriados")) {
+            m_conf->openSqliteTransaction();
+            for (int i = 1; i <= quantidade; ++i)
+                m_conf->insGrupoFeriado(QString::number(i),
+                                        QStringLiteral("Tabela %1").arg((i * 7919) % quantidade));
+            m_conf->commitSqliteTransaction();
+            auto *j = new frmCadGrupoFeriado(nullptr, m_conf.get());
+            dialogo.reset(j);
+            j->QDialog::show();
+            abrir = [j] { j->getFeriadosOK(0); };
+            tabela = j->findChild<QTableWidget *>(QStringLiteral("twGrupos"));
         } else if (janela == QLatin1String("rotas")) {
             auto *j = new frmCadRotaEmbarcada(nullptr, m_conf.get());
             dialogo.reset(j);
@@ -132,7 +146,7 @@ private slots:
         QVERIFY(tabela);
         const auto inteira = [&] {
             return tabela->rowCount() == quantidade
-                   && tabela->item(quantidade - 1, tabela->columnCount() - 2);
+                   && tabela->item(quantidade - 1, qMax(0, tabela->columnCount() - 2));
         };
         bool inteiraNaChamada = false;
         const MedidaLaco m = medirLaco(
