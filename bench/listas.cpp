@@ -6,7 +6,9 @@
 // fields. Goal: filled within 1 s, no stall over 100 ms.
 //
 //   bench_listas [elementos=50000] [caracteres=60000]
+#include "comum/comando.h"
 #include "comum/dadosrotas.h"
+#include "comum/stfrase.h"
 #include "comum/strelatoriosgerados.h"
 #include "comum/strotinaagendada.h"
 #include "jornada/frmcadferiados.h"
@@ -16,6 +18,7 @@
 #include "jornada/frmrotinasagendadas.h"
 #include "pontos/frmcadrotaembarcada.h"
 #include "protocolo/tcpclient.h"
+#include "rotograma/frmcadfrase.h"
 #include "sessao/cliconf.h"
 #include "teclado/frmenviarformulariovlqr.h"
 #include "teclado/frmmacro.h"
@@ -26,6 +29,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QListWidget>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -233,6 +237,20 @@ int main(int argc, char **argv)
             [&] { return feriados != nullptr; });
         falhas += m.total < 0;
         relatar(metas, "feriados de uma tabela", n, m);
+    }
+    {
+        QList<stFrase> frases;
+        for (int i = 0; i < n; ++i)
+            frases.append({i + 1, QStringLiteral("U"),
+                           QStringLiteral("Frase %1").arg((i * 7919) % n),
+                           QStringLiteral("Texto")});
+        frmCadFrase janela(nullptr, &conf);
+        auto *lista = janela.findChild<QListWidget *>();
+        const uint16_t ticket = conf.novoComando(Comando::CarregaFrases, QVariant(), &janela);
+        const Medida m = medir([&] { janela.getFraseOk(ticket, frases); },
+                               [&] { return lista->count() == n; });
+        falhas += m.total < 0;
+        relatar(metas, "frases", n, m);
     }
     {
         const QString macro = QStringLiteral("010201:Longa:")
