@@ -1,13 +1,11 @@
 #include "comum/ordemlocal.h"
 
-#include <QLocale>
-
 #include <algorithm>
 #include <numeric>
 
-OrdemLocal::OrdemLocal()
-    : m_colacao(QLocale::system())
-{}
+// The default locale's, as QString::localeAwareCompare uses: the system's put "Alfa" before
+// "Álamo" where the grids, under a Portuguese default, put it after.
+OrdemLocal::OrdemLocal() = default;
 
 int OrdemLocal::adicionar(const QString &texto)
 {
