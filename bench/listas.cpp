@@ -2,16 +2,25 @@
 // server would send it, and the VLQR macro editor given the longest macro an answer carries.
 // For each: the time from the answer to the last row in the grid (or to the editor built),
 // the longest stall of the event loop (a 1 ms timer's largest gap) and the growth of the
-// resident set's peak. Goal: filled within 1 s, no stall over 100 ms.
+// resident set's peak. The VLQR form sender given the longest macro, as text lines and as
+// fields. Goal: filled within 1 s, no stall over 100 ms.
 //
 //   bench_listas [elementos=50000] [caracteres=60000]
+#include "comum/comando.h"
 #include "comum/dadosrotas.h"
+#include "comum/stfrase.h"
 #include "comum/strelatoriosgerados.h"
+#include "comum/strotinaagendada.h"
+#include "jornada/frmcadferiados.h"
+#include "jornada/frmcadgrupoferiado.h"
 #include "jornada/frmregrasxmotoristas.h"
 #include "jornada/frmrelatoriostdgerados.h"
+#include "jornada/frmrotinasagendadas.h"
 #include "pontos/frmcadrotaembarcada.h"
 #include "protocolo/tcpclient.h"
+#include "rotograma/frmcadfrase.h"
 #include "sessao/cliconf.h"
+#include "teclado/frmenviarformulariovlqr.h"
 #include "teclado/frmmacro.h"
 
 #include "esperar.h"
@@ -20,6 +29,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QListWidget>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -129,7 +139,8 @@ int main(int argc, char **argv)
         conf.commitSqliteTransaction();
         frmRegrasxMotoristas janela(nullptr, &conf);
         auto *tabela = janela.findChild<QTableWidget *>(QStringLiteral("twRegras"));
-        const Medida m = medir([&] { janela.show(); }, [&] { return tabela->rowCount() == n; });
+        const Medida m = medir([&] { janela.show(); },
+                               [&] { return tabela->rowCount() == n && tabela->item(n - 1, 1); });
         falhas += m.total < 0;
         relatar(metas, "grupos x regras", n, m);
     }
@@ -147,10 +158,81 @@ int main(int argc, char **argv)
         auto *tabela
             = janela.findChild<QTableWidget *>(QStringLiteral("lstwLayoutsCadRotaEmbarcada"));
         const int antes = tabela->rowCount();
-        const Medida m = medir([&] { janela.getRotasEmbarcadasOk(&rotas); },
-                               [&] { return tabela->rowCount() == antes + n; });
+        const Medida m
+            = medir([&] { janela.getRotasEmbarcadasOk(&rotas); },
+                    [&] {
+                        return tabela->rowCount() == antes + n
+                               && tabela->item(antes + n - 1, frmCadRotaEmbarcada::ColGeroid);
+                    });
         falhas += m.total < 0;
         relatar(metas, "rotas embarcáveis", n, m);
+    }
+    {
+        conf.openSqliteTransaction();
+        for (uint32_t i = 1; i <= 20; ++i)
+            conf.insCliente(i, QStringLiteral("Cliente %1").arg(i), QString(), QString());
+        conf.commitSqliteTransaction();
+        QList<stRotinaAgendada> rotinas;
+        for (int i = 0; i < n; ++i) {
+            stRotinaAgendada r;
+            r.id = i + 1;
+            r.grupoMotorista = i % 60;
+            r.cliente = 1 + i % 20;
+            r.diaInicio = 1 + i % 28;
+            r.diaFim = 28;
+            r.nome = QStringLiteral("Rotina %1").arg((i * 7919) % n);
+            rotinas.append(r);
+        }
+        frmRotinasAgendadas janela(nullptr, &conf);
+        janela.QDialog::show();
+        auto *tabela = janela.findChild<QTableWidget *>(QStringLiteral("twRotinas"));
+        const Medida m = medir([&] { janela.getRotinasAgendadasTDok(0, rotinas); },
+                               [&] { return tabela->rowCount() == n && tabela->item(n - 1, 3); });
+        falhas += m.total < 0;
+        relatar(metas, "rotinas agendadas", n, m);
+    }
+    // The holiday tables and one table's holidays, as the answer leaves them in the store.
+    {
+        conf.openSqliteTransaction();
+        for (int i = 1; i <= n; ++i) {
+            conf.insGrupoFeriado(QString::number(i),
+                                 QStringLiteral("Tabela %1").arg((i * 7919) % n));
+            conf.insFeriado(QString::number(i), QStringLiteral("1"),
+                            QStringLiteral("Feriado %1").arg((i * 7919) % n),
+                            QDate(2025, 1, 1).addDays(i % 365).toString(Qt::ISODate));
+        }
+        conf.commitSqliteTransaction();
+        frmCadGrupoFeriado grupos(nullptr, &conf);
+        grupos.QDialog::show();
+        auto *tabela = grupos.findChild<QTableWidget *>(QStringLiteral("twGrupos"));
+        Medida m = medir([&] { grupos.getFeriadosOK(0); },
+                         [&] { return tabela->rowCount() == n && tabela->item(n - 1, 0); });
+        falhas += m.total < 0;
+        relatar(metas, "tabelas de feriados", n, m);
+        std::unique_ptr<frmCadFeriados> feriados;
+        m = medir(
+            [&] {
+                feriados
+                    = std::make_unique<frmCadFeriados>(nullptr, &conf, 1, QStringLiteral("Tabela"));
+                feriados->show();
+            },
+            [&] { return feriados != nullptr; });
+        falhas += m.total < 0;
+        relatar(metas, "feriados de uma tabela", n, m);
+    }
+    {
+        QList<stFrase> frases;
+        for (int i = 0; i < n; ++i)
+            frases.append({i + 1, QStringLiteral("U"),
+                           QStringLiteral("Frase %1").arg((i * 7919) % n),
+                           QStringLiteral("Texto")});
+        frmCadFrase janela(nullptr, &conf);
+        auto *lista = janela.findChild<QListWidget *>();
+        const uint16_t ticket = conf.novoComando(Comando::CarregaFrases, QVariant(), &janela);
+        const Medida m = medir([&] { janela.getFraseOk(ticket, frases); },
+                               [&] { return lista->count() == n; });
+        falhas += m.total < 0;
+        relatar(metas, "frases", n, m);
     }
     {
         const QString macro = QStringLiteral("010201:Longa:")
@@ -161,6 +243,46 @@ int main(int argc, char **argv)
                                [&] { return editor != nullptr; });
         falhas += m.total < 0;
         relatar(metas, "editor de macro VLQR, uma linha", caracteres, m);
+    }
+    // The form sender at the macro's cap, in its two shapes: a text of many lines (a label
+    // each, before) and a block of as many fields as it holds.
+    {
+        QString texto;
+        for (int i = 0; i < caracteres / 2; ++i)
+            texto += QStringLiteral("x|");
+        QString campos;
+        for (int i = 0; i < caracteres / 8; ++i)
+            campos += QStringLiteral("%1%2C101")
+                          .arg(i % 100, 2, 10, QLatin1Char('0'))
+                          .arg(i / 100 % 100, 2, 10, QLatin1Char('0'));
+        const struct
+        {
+            const char *nome;
+            QString macro;
+            int elementos;
+        } formas[] = {
+            {"formulário VLQR, linhas de texto",
+             QStringLiteral("010201:Texto:") + texto + QStringLiteral("[0000C000]"),
+             caracteres / 2},
+            {"formulário VLQR, campos",
+             QStringLiteral("010201:Campos:") + QString(100, QLatin1Char('|')) + QLatin1Char('[')
+                 + campos + QLatin1Char(']'),
+             caracteres / 8},
+        };
+        for (const auto &forma : formas) {
+            std::unique_ptr<frmEnviarFormularioVLQR> formulario;
+            const Medida m = medir(
+                [&] {
+                    formulario = std::make_unique<frmEnviarFormularioVLQR>(
+                        QStringLiteral("ABC1234"), QStringLiteral("Macro"), forma.macro);
+                    formulario->show();
+                },
+                [&] { return formulario && formulario->isVisible(); });
+            falhas += m.total < 0;
+            relatar(metas, forma.nome, forma.elementos, m);
+            std::printf("%-34s %d widgets\n", "",
+                        int(formulario->findChildren<QWidget *>().size()));
+        }
     }
     if (falhas > 0)
         return Metas::SAIDA_FALHA;

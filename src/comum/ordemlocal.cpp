@@ -1,7 +1,5 @@
 #include "comum/ordemlocal.h"
 
-#include <QLocale>
-
 #include <algorithm>
 #include <numeric>
 
@@ -15,26 +13,51 @@ int OrdemLocal::adicionar(const QString &texto)
 {
     auto it = m_numeros.constFind(texto);
     if (it == m_numeros.constEnd()) {
-        it = m_numeros.insert(texto, int(m_chaves.size()));
+        const int numero = int(m_chaves.size());
+        it = m_numeros.insert(texto, numero);
         m_chaves.push_back(m_colacao.sortKey(texto));
+        m_ordem.insert(numero);
     }
     return it.value();
 }
 
 QVector<int> OrdemLocal::posicoes() const
 {
-    std::vector<int> ordem(m_chaves.size());
-    std::iota(ordem.begin(), ordem.end(), 0);
-    std::sort(ordem.begin(), ordem.end(), [this](int a, int b) {
-        return m_chaves[size_t(a)].compare(m_chaves[size_t(b)]) < 0;
-    });
     QVector<int> lugar(int(m_chaves.size()));
-    for (size_t i = 0; i < ordem.size(); ++i) {
+    int i = 0;
+    int anterior = -1;
+    for (int numero : m_ordem) {
         const bool igual
-            = i > 0 && m_chaves[size_t(ordem[i - 1])].compare(m_chaves[size_t(ordem[i])]) == 0;
-        lugar[ordem[i]] = igual ? lugar[ordem[i - 1]] : int(i);
+            = anterior >= 0 && m_chaves[size_t(anterior)].compare(m_chaves[size_t(numero)]) == 0;
+        lugar[numero] = igual ? lugar[anterior] : i;
+        anterior = numero;
+        ++i;
     }
     return lugar;
+}
+
+OrdemColunas::OrdemColunas(int colunas)
+    : m_lugares(size_t(colunas))
+{
+    for (int c = 0; c < colunas; ++c)
+        m_ordens.push_back(std::make_unique<OrdemLocal>());
+}
+
+void OrdemColunas::fixar()
+{
+    for (size_t c = 0; c < m_ordens.size(); ++c)
+        m_lugares[c] = m_ordens[c]->posicoes();
+}
+
+QVector<int> ListaOrdemLocal::indicesOrdenados() const
+{
+    const QVector<int> lugar = m_ordem.posicoes();
+    QVector<int> indices(m_numeros.size());
+    std::iota(indices.begin(), indices.end(), 0);
+    std::stable_sort(indices.begin(), indices.end(), [&](int a, int b) {
+        return lugar.at(m_numeros.at(a)) < lugar.at(m_numeros.at(b));
+    });
+    return indices;
 }
 
 QVector<int> posicoesOrdemLocal(const QVector<QString> &textos)

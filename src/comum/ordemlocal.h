@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
+#include <set>
 #include <vector>
 
 // The order of QString::localeAwareCompare, the order a table widget sorts its texts in, for
@@ -15,6 +17,7 @@ class OrdemLocal
 {
 public:
     OrdemLocal();
+    Q_DISABLE_COPY_MOVE(OrdemLocal)
 
     // The text's number among the distinct texts added so far.
     int adicionar(const QString &texto);
@@ -22,9 +25,59 @@ public:
     QVector<int> posicoes() const;
 
 private:
+    // The distinct texts' numbers, kept in order as they come: the sort's comparisons are
+    // spread over the additions (a few turns of the event loop each), not made all at once
+    // when the order is asked for.
+    struct MenorChave
+    {
+        const std::vector<QCollatorSortKey> *chaves;
+        bool operator()(int a, int b) const
+        {
+            return (*chaves)[size_t(a)].compare((*chaves)[size_t(b)]) < 0;
+        }
+    };
+
     QCollator m_colacao;
     QHash<QString, int> m_numeros;
     std::vector<QCollatorSortKey> m_chaves;
+    std::multiset<int, MenorChave> m_ordem{MenorChave{&m_chaves}};
+};
+
+// Texts to be listed in that order, added a few at a time (a list over several turns of the
+// event loop).
+class ListaOrdemLocal
+{
+public:
+    void reservar(int quantidade) { m_numeros.reserve(quantidade); }
+    void adicionar(const QString &texto) { m_numeros.append(m_ordem.adicionar(texto)); }
+    // The indices of the texts added, in their order; equal texts keep the order they came in.
+    QVector<int> indicesOrdenados() const;
+
+private:
+    OrdemLocal m_ordem;
+    QVector<int> m_numeros;
+};
+
+// Rows sorted by several columns of texts at once: each column's texts numbered as the rows
+// come, their places fixed once every row is in.
+class OrdemColunas
+{
+public:
+    explicit OrdemColunas(int colunas);
+
+    // The text's number in its column, for the row to keep.
+    int adicionar(int coluna, const QString &texto)
+    {
+        return m_ordens[size_t(coluna)]->adicionar(texto);
+    }
+    // Once every row is in.
+    void fixar();
+    // The place in its column's order of the text of that number.
+    int lugar(int coluna, int numero) const { return m_lugares[size_t(coluna)].at(numero); }
+
+private:
+    std::vector<std::unique_ptr<OrdemLocal>> m_ordens;
+    std::vector<QVector<int>> m_lugares;
 };
 
 // Each text's place in that order.

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+class CargaEmTurnos;
 class cliConf;
 
 // The holiday tables kept on the server: their names, and the editor of each one.
@@ -50,4 +51,5 @@ private:
 
     cliConf *conf = nullptr;
     QMap<int, QString> grupos;
+    CargaEmTurnos *m_turnos;
 };

@@ -1,12 +1,12 @@
 #include "jornada/frmregrasxmotoristas.h"
 
+#include "comum/cargaemturnos.h"
 #include "comum/ordemlocal.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "widgets/delegadocombo.h"
 
-#include <algorithm>
-#include <numeric>
+#include <memory>
 
 namespace {
 constexpr int COLUNA_REGRA = 1;
@@ -15,6 +15,7 @@ constexpr int COLUNA_REGRA = 1;
 frmRegrasxMotoristas::frmRegrasxMotoristas(QWidget *parent, cliConf *conf)
     : QDialog(parent)
     , m_conf(conf)
+    , m_carga(new CargaEmTurnos(this))
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
@@ -46,27 +47,37 @@ void frmRegrasxMotoristas::show()
 void frmRegrasxMotoristas::montarTabela()
 {
     twRegras->clear();
+    twRegras->setRowCount(0);
     twRegras->setColumnCount(2);
     twRegras->setHorizontalHeaderLabels({tr("Grupo de Motoristas"), tr("Regra")});
     twRegras->setColumnWidth(0, 300);
     twRegras->setColumnWidth(1, 200);
+    // In the table's own order of the names, sorted before the table sees a row (its sort
+    // collates both names of every pair it compares), and laid in over several turns.
+    struct Grupos
+    {
+        QVector<QString> nomes;
+        ListaOrdemLocal ordem;
+        // The names' indices in the table's order.
+        QVector<int> linhas;
+    };
+    auto g = std::make_shared<Grupos>();
     const QList<QStringList> linhas = m_conf->getGrupoMotorista().mid(1);
-    // In the table's own order of the names, sorted before the table sees a row: its sort
-    // collates both names of every pair it compares.
-    QVector<QString> nomes;
-    nomes.reserve(linhas.size());
+    g->nomes.reserve(linhas.size());
     for (const QStringList &l : linhas)
-        nomes.append(l.value(1));
-    const QVector<int> posicoes = posicoesOrdemLocal(nomes);
-    QVector<int> ordem(nomes.size());
-    std::iota(ordem.begin(), ordem.end(), 0);
-    std::stable_sort(ordem.begin(), ordem.end(),
-                     [&posicoes](int a, int b) { return posicoes.at(a) < posicoes.at(b); });
-    twRegras->setRowCount(nomes.size());
-    for (int i = 0; i < ordem.size(); ++i) {
-        twRegras->setItem(i, 0, new QTableWidgetItem(nomes.at(ordem.at(i))));
-        twRegras->setItem(i, COLUNA_REGRA, new QTableWidgetItem);
-    }
+        g->nomes.append(l.value(1));
+    const int quantidade = g->nomes.size();
+    g->ordem.reservar(quantidade);
+    m_carga->iniciar(
+        {CargaEmTurnos::porItens(quantidade, [g](int i) { g->ordem.adicionar(g->nomes.at(i)); }),
+         CargaEmTurnos::deUmaVez([this, g] {
+             g->linhas = g->ordem.indicesOrdenados();
+             twRegras->setRowCount(g->linhas.size());
+         }),
+         CargaEmTurnos::porItens(quantidade, [this, g](int i) {
+             twRegras->setItem(i, 0, new QTableWidgetItem(g->nomes.at(g->linhas.at(i))));
+             twRegras->setItem(i, COLUNA_REGRA, new QTableWidgetItem);
+         })});
 }
 
 void frmRegrasxMotoristas::getRegrasTempoDirecaoOk(uint16_t,

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class CargaEmTurnos;
 class cliConf;
 
 // The customer's driver groups, each with a rule selector beside it. The selectors start
@@ -36,5 +37,6 @@ private slots:
 
 private:
     cliConf *m_conf;
+    CargaEmTurnos *m_carga;
     QList<stTempoDirecaoRegra> m_regras;
 };

@@ -1,5 +1,6 @@
 #include "jornada/frmrelatoriostdgerados.h"
 
+#include "comum/cargaemturnos.h"
 #include "comum/enderecoweb.h"
 #include "comum/ordemlocal.h"
 #include "comum/sdebug.h"
@@ -9,7 +10,6 @@
 #include "widgets/dicatextosimples.h"
 
 #include <QDesktopServices>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -39,11 +40,6 @@ constexpr int PAPEL_ID = Qt::UserRole;
 constexpr int PAPEL_NOME = Qt::UserRole + 1;
 constexpr int PAPEL_ENDERECO = Qt::UserRole + 2;
 const QString FORMATO_DATA = QStringLiteral("dd/MM/yyyy");
-
-// Rows put in per turn of the event loop before the clock is read again, and how long one
-// turn may fill: the loop stays well within a tenth of a second per turn.
-constexpr int LINHAS_POR_LEITURA = 64;
-constexpr int ORCAMENTO_MS = 30;
 
 QTableWidgetItem *itemComDica(const QString &texto)
 {
@@ -77,18 +73,14 @@ struct frmRelatoriosTDgerados::Carga
 {
     QList<stRelatoriosGerados> lista;
     bool gerenciadora = false;
-    // All rows read and sorted: what is left is laying them into the grid.
-    bool ordenada = false;
-    int proxima = 0;
     QVector<Linha> linhas;
     // The store is asked once per group and client, and a date written once, not per report.
     QHash<int32_t, QString> grupos;
     QHash<int32_t, QString> clientes;
     QHash<qint64, QString> datas;
-    OrdemLocal ordemGrupo;
-    OrdemLocal ordemCliente;
-    OrdemLocal ordemPeriodo;
-    OrdemLocal ordemNome;
+    OrdemColunas ordem{QUANTIDADE_COLUNAS};
+    // The rows' keys, in the grid's order once sorted.
+    std::vector<Chave> chaves;
 };
 
 frmRelatoriosTDgerados::~frmRelatoriosTDgerados() = default;
@@ -107,9 +99,8 @@ frmRelatoriosTDgerados::frmRelatoriosTDgerados(QWidget *parent, cliConf *conf)
     m_delegadoLink = new DelegadoLink(ColOrdem, PAPEL_NOME, PAPEL_ENDERECO, twRelatorios);
     twRelatorios->setItemDelegateForColumn(ColNome, m_delegadoLink);
     connect(m_delegadoLink, &DelegadoLink::linkAtivado, this, &frmRelatoriosTDgerados::abrirLink);
-    m_continuar.setSingleShot(true);
-    m_continuar.setInterval(0);
-    connect(&m_continuar, &QTimer::timeout, this, &frmRelatoriosTDgerados::continuarCarga);
+    m_turnos = new CargaEmTurnos(this);
+    connect(m_turnos, &CargaEmTurnos::concluida, this, [this] { m_carga.reset(); });
 }
 
 void frmRelatoriosTDgerados::show()
@@ -131,6 +122,7 @@ void frmRelatoriosTDgerados::getRelatoriosTDgeradosOK(uint16_t,
 void frmRelatoriosTDgerados::carregarRelatorios(const QList<stRelatoriosGerados> &lista)
 {
     const bool gerenciadora = conf->isLoginGerenciadora();
+    m_turnos->cancelar();
     {
         // Moving onto a cell while the grid is emptied is no download.
         const QSignalBlocker bloqueio(twRelatorios);
@@ -143,41 +135,27 @@ void frmRelatoriosTDgerados::carregarRelatorios(const QList<stRelatoriosGerados>
     m_carga->lista = lista;
     m_carga->gerenciadora = gerenciadora;
     m_carga->linhas.reserve(lista.size());
-    continuarCarga();
-}
-
-// As much of the load as the turn's budget allows: reading the answer's rows, then sorting
-// them (before the grid sees a row: the grid's own sorts moved every item, five times), then
-// laying them in; the rest waits for the next turn of the event loop.
-void frmRelatoriosTDgerados::continuarCarga()
-{
-    if (!m_carga)
-        return;
-    Carga &c = *m_carga;
-    QElapsedTimer relogio;
-    relogio.start();
-    while (!c.ordenada && relogio.elapsed() < ORCAMENTO_MS) {
-        const int fim = qMin(c.lista.size(), c.proxima + LINHAS_POR_LEITURA);
-        for (; c.proxima < fim; ++c.proxima)
-            c.linhas.append(montarLinha(c.lista.at(c.proxima)));
-        if (c.proxima == c.lista.size()) {
-            ordenar();
-            c.ordenada = true;
-            c.proxima = 0;
-            c.lista.clear();
-            twRelatorios->setRowCount(c.linhas.size());
-        }
-    }
-    while (c.ordenada && c.proxima < c.linhas.size() && relogio.elapsed() < ORCAMENTO_MS) {
-        const int fim = qMin(int(c.linhas.size()), c.proxima + LINHAS_POR_LEITURA);
-        for (; c.proxima < fim; ++c.proxima)
-            preencherLinha(c.proxima, c.linhas.at(c.proxima));
-    }
-    if (c.ordenada && c.proxima == c.linhas.size()) {
-        m_carga.reset();
-        return;
-    }
-    m_continuar.start();
+    // Read, sorted before the grid sees a row (the grid's own sorts moved every item, five
+    // times), then laid in, over as many turns of the event loop as it takes.
+    const int quantidade = lista.size();
+    Carga *c = m_carga.get();
+    m_turnos->iniciar(
+        {CargaEmTurnos::porItens(
+             quantidade, [this, c](int i) { c->linhas.append(montarLinha(c->lista.at(i))); }),
+         CargaEmTurnos::deUmaVez([c] {
+             c->lista.clear();
+             c->ordem.fixar();
+             c->chaves.reserve(size_t(c->linhas.size()));
+         }),
+         CargaEmTurnos::porItens(quantidade, [this, c](int i) { c->chaves.push_back(chave(i)); }),
+         CargaEmTurnos::deUmaVez([this] { ordenar(); }),
+         CargaEmTurnos::porItens(quantidade, [this, c](int i) {
+             // The grid grows a block at a time: 50,000 rows at once held the loop 100 ms.
+             if (i == twRelatorios->rowCount())
+                 twRelatorios->setRowCount(
+                     qMin(c->linhas.size(), i + CargaEmTurnos::LINHAS_POR_BLOCO));
+             preencherLinha(i, c->linhas.at(c->chaves[size_t(i)].indice));
+         })});
 }
 
 const QString &frmRelatoriosTDgerados::textoData(const QDate &data)
@@ -232,56 +210,39 @@ frmRelatoriosTDgerados::Linha frmRelatoriosTDgerados::montarLinha(const stRelato
             l.cliente = c.clientes.value(r.cliente);
         else
             l.cliente = c.clientes[r.cliente] = conf->getCliente(uint32_t(r.cliente)).getNome();
-        l.clienteChave = c.ordemCliente.adicionar(l.cliente);
+        l.clienteChave = c.ordem.adicionar(ColCliente, l.cliente);
     }
-    l.grupoChave = c.ordemGrupo.adicionar(l.grupo);
-    l.periodoChave = c.ordemPeriodo.adicionar(l.periodo);
+    l.grupoChave = c.ordem.adicionar(ColGrupo, l.grupo);
+    l.periodoChave = c.ordem.adicionar(ColPeriodo, l.periodo);
     // A link had no item to sort by: it comes after every name.
-    l.nomeChave = l.endereco.isEmpty() ? c.ordemNome.adicionar(l.nome) : -1;
+    l.nomeChave = l.endereco.isEmpty() ? c.ordem.adicionar(ColNome, l.nome) : -1;
     return l;
 }
 
 // The order the grid's five stable sorts gave (by name, period, client for a managing
 // company, group, then processing day newest first), in one stable sort: the day decides
 // first, then the group, the client, the period, and last the name, where a link comes after
-// every name.
+// every name. The keys alone are sorted, numbers all; the rows stay where they were read.
+frmRelatoriosTDgerados::Chave frmRelatoriosTDgerados::chave(int indice) const
+{
+    const Carga &c = *m_carga;
+    const Linha &l = c.linhas.at(indice);
+    return {l.ordem.isEmpty() ? -1 : l.ordem.toInt(),
+            c.ordem.lugar(ColGrupo, l.grupoChave),
+            c.gerenciadora ? c.ordem.lugar(ColCliente, l.clienteChave) : 0,
+            c.ordem.lugar(ColPeriodo, l.periodoChave),
+            l.nomeChave < 0 ? std::numeric_limits<int>::max() : c.ordem.lugar(ColNome, l.nomeChave),
+            indice};
+}
+
 void frmRelatoriosTDgerados::ordenar()
 {
-    Carga &c = *m_carga;
-    const QVector<int> grupos = c.ordemGrupo.posicoes();
-    const QVector<int> clientes = c.ordemCliente.posicoes();
-    const QVector<int> periodos = c.ordemPeriodo.posicoes();
-    const QVector<int> nomes = c.ordemNome.posicoes();
-    // The keys alone are sorted, numbers all, and the rows moved once to their places.
-    struct Chave
-    {
-        int dia, grupo, cliente, periodo, nome, indice;
-    };
-    std::vector<Chave> chaves;
-    chaves.reserve(size_t(c.linhas.size()));
-    for (int i = 0; i < c.linhas.size(); ++i) {
-        const Linha &l = c.linhas.at(i);
-        chaves.push_back(
-            {l.ordem.isEmpty() ? -1 : l.ordem.toInt(), grupos.at(l.grupoChave),
-             c.gerenciadora ? clientes.at(l.clienteChave) : 0, periodos.at(l.periodoChave),
-             l.nomeChave < 0 ? std::numeric_limits<int>::max() : nomes.at(l.nomeChave), i});
-    }
-    std::stable_sort(chaves.begin(), chaves.end(), [](const Chave &x, const Chave &y) {
-        if (x.dia != y.dia)
-            return x.dia > y.dia;
-        if (x.grupo != y.grupo)
-            return x.grupo < y.grupo;
-        if (x.cliente != y.cliente)
-            return x.cliente < y.cliente;
-        if (x.periodo != y.periodo)
-            return x.periodo < y.periodo;
-        return x.nome < y.nome;
-    });
-    QVector<Linha> ordenadas;
-    ordenadas.reserve(c.linhas.size());
-    for (const Chave &k : chaves)
-        ordenadas.append(std::move(c.linhas[k.indice]));
-    c.linhas = std::move(ordenadas);
+    // The newest day first.
+    std::stable_sort(m_carga->chaves.begin(), m_carga->chaves.end(),
+                     [](const Chave &x, const Chave &y) {
+                         return std::make_tuple(-x.dia, x.grupo, x.cliente, x.periodo, x.nome)
+                                < std::make_tuple(-y.dia, y.grupo, y.cliente, y.periodo, y.nome);
+                     });
 }
 
 void frmRelatoriosTDgerados::preencherLinha(int linha, const Linha &dados)

@@ -7,12 +7,12 @@
 #include <QDialog>
 #include <QList>
 #include <QStringList>
-#include <QTimer>
 #include <QVector>
 
 #include <cstdint>
 #include <memory>
 
+class CargaEmTurnos;
 class DelegadoLink;
 class cliConf;
 
@@ -43,21 +43,26 @@ private slots:
 private:
     struct Linha;
     struct Carga;
+    // A row's place in each order it is sorted by, and its index among the rows read.
+    struct Chave
+    {
+        int dia, grupo, cliente, periodo, nome, indice;
+    };
 
     void carregarRelatorios(const QList<stRelatoriosGerados> &lista);
     Linha montarLinha(const stRelatoriosGerados &relatorio);
     const QString &textoData(const QDate &data);
+    Chave chave(int indice) const;
     void ordenar();
-    void continuarCarga();
     void preencherLinha(int linha, const Linha &dados);
     void abrirLink(const QString &endereco);
 
     cliConf *conf = nullptr;
     QStringList cabecalhos;
     DelegadoLink *m_delegadoLink = nullptr;
-    // The answer being put into the grid: a long list is read and then laid in by pages, a
-    // page per turn of the event loop, so that the window answers while thousands of rows
+    // The answer being put into the grid: a long list is read, sorted and laid in over
+    // several turns of the event loop, so that the window answers while thousands of rows
     // arrive.
     std::unique_ptr<Carga> m_carga;
-    QTimer m_continuar;
+    CargaEmTurnos *m_turnos = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "jornada/frmrotinasagendadas.h"
 
+#include "comum/cargaemturnos.h"
 #include "comum/comando.h"
+#include "comum/ordemlocal.h"
 #include "comum/sdebug.h"
 #include "dados/dadoscliente.h"
 #include "jornada/frmeditarrotinatd.h"
@@ -11,9 +13,14 @@
 #include "widgets/tamanhotabela.h"
 
 #include <QCloseEvent>
+#include <QHash>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QTableWidget>
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -30,9 +37,11 @@ QString diaComDoisDigitos(int dia)
 frmRotinasAgendadas::frmRotinasAgendadas(QWidget *parent, cliConf *conf)
     : QDialog(parent)
     , conf(conf)
+    , m_turnos(new CargaEmTurnos(this))
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
+    connect(m_turnos, &CargaEmTurnos::concluida, this, [this] { m_carga.reset(); });
     montarTabela();
 }
 
@@ -54,44 +63,138 @@ void frmRotinasAgendadas::getRotinasAgendadasTDok(uint16_t, const QList<stRotina
     montarTabela();
 }
 
+// One row as the grid shows it, and beside its texts their numbers in the orders it is sorted
+// by.
+struct frmRotinasAgendadas::Linha
+{
+    QString cliente;
+    QString grupo;
+    QString periodo;
+    int clienteChave = 0;
+    int grupoChave = 0;
+    int periodoChave = 0;
+    int nomeChave = 0;
+};
+
+// A row's place in each order, and its routine's index.
+struct frmRotinasAgendadas::Chave
+{
+    int grupo, cliente, periodo, nome, indice;
+};
+
+struct frmRotinasAgendadas::Carga
+{
+    QVector<Linha> linhas;
+    // The store is asked once per client and group, not per routine.
+    QHash<int32_t, QString> clientes;
+    QHash<int32_t, QString> grupos;
+    OrdemColunas ordem{QUANTIDADE_COLUNAS};
+    std::vector<Chave> chaves;
+};
+
+frmRotinasAgendadas::~frmRotinasAgendadas() = default;
+
 void frmRotinasAgendadas::montarTabela()
 {
+    m_turnos->cancelar();
     twRotinas->clear();
+    twRotinas->setRowCount(0);
     twRotinas->setHorizontalHeaderLabels({tr("Cliente"), tr("Grupo de Motoristas"),
                                           tr("Perí\u00AD"
                                              "odo"),
                                           tr("Nome Agendamento")});
-    twRotinas->setRowCount(rotinas.size());
-    for (int i = 0; i < rotinas.size(); ++i) {
-        const stRotinaAgendada &r = rotinas.at(i);
-        const QString cliente = conf->getCliente(uint32_t(r.cliente)).getNome();
-        auto *itemCliente = new QTableWidgetItem(cliente);
-        itemCliente->setData(Qt::UserRole, cliente);
-        twRotinas->setItem(i, ColCliente, itemCliente);
-        const QString grupo = r.grupoMotorista > 0
-                                  ? conf->getNomeGrupoMotorista(r.grupoMotorista, 0)
-                                  : tr("Todos os Motoristas");
-        auto *itemGrupo = new QTableWidgetItem(grupo);
-        itemGrupo->setData(Qt::UserRole, r.grupoMotorista);
-        itemGrupo->setToolTip(dicaTextoSimples(grupo));
-        twRotinas->setItem(i, ColGrupo, itemGrupo);
-        twRotinas->setItem(i, ColPeriodo,
-                           new QTableWidgetItem(tr("De %1 até %2")
-                                                    .arg(diaComDoisDigitos(r.diaInicio),
-                                                         diaComDoisDigitos(r.diaFim))));
-        auto *itemNome = new QTableWidgetItem(r.nome);
-        itemNome->setData(Qt::UserRole, i);
-        itemNome->setToolTip(dicaTextoSimples(r.nome));
-        twRotinas->setItem(i, ColNome, itemNome);
-    }
-    for (int coluna : {ColNome, ColPeriodo, ColCliente, ColGrupo})
-        twRotinas->sortItems(coluna, Qt::AscendingOrder);
     twRotinas->setColumnHidden(ColCliente, !conf->isLoginGerenciadora());
-    // Each column as wide as its title and names, the last stretched over the rest: shared
-    // alike, a Spanish title and an English group's name read cut beside blank columns. The
-    // form gives no size: the window takes its table's.
-    tamanhoTabela::ajustarColunas(twRotinas);
-    tamanhoTabela::ajustarJanela(this, {twRotinas});
+    // The order the grid's four stable sorts gave (by name, period, client, then group), in
+    // one sort made before the grid sees a row (its sorts collated both texts of every pair
+    // they compared: 2.6 s at 50,000 routines), and the rows laid in over several turns.
+    m_carga = std::make_unique<Carga>();
+    Carga *c = m_carga.get();
+    const int quantidade = rotinas.size();
+    c->linhas.reserve(quantidade);
+    m_turnos->iniciar(
+        {CargaEmTurnos::porItens(quantidade,
+                                 [this, c](int i) { c->linhas.append(montarLinha(i)); }),
+         CargaEmTurnos::deUmaVez([c] {
+             c->ordem.fixar();
+             c->chaves.reserve(size_t(c->linhas.size()));
+         }),
+         CargaEmTurnos::porItens(quantidade, [this, c](int i) { c->chaves.push_back(chave(i)); }),
+         CargaEmTurnos::deUmaVez([c] {
+             std::stable_sort(c->chaves.begin(), c->chaves.end(),
+                              [](const Chave &x, const Chave &y) {
+                                  return std::tie(x.grupo, x.cliente, x.periodo, x.nome)
+                                         < std::tie(y.grupo, y.cliente, y.periodo, y.nome);
+                              });
+         }),
+         CargaEmTurnos::porItens(quantidade,
+                                 [this, c](int i) {
+                                     // The grid grows a block at a time, not by all its rows in one
+                                     // turn.
+                                     if (i == twRotinas->rowCount())
+                                         twRotinas->setRowCount(
+                                             qMin(c->linhas.size(),
+                                                  i + CargaEmTurnos::LINHAS_POR_BLOCO));
+                                     preencherLinha(i, c->chaves[size_t(i)].indice);
+                                 }),
+         // Each column as wide as its title and names, the last stretched over the rest: shared
+         // alike, a Spanish title and an English group's name read cut beside blank columns. The
+         // form gives no size: the window takes its table's.
+         CargaEmTurnos::deUmaVez([this] {
+             tamanhoTabela::ajustarColunas(twRotinas);
+             tamanhoTabela::ajustarJanela(this, {twRotinas});
+         })});
+}
+
+frmRotinasAgendadas::Linha frmRotinasAgendadas::montarLinha(int indice)
+{
+    Carga &c = *m_carga;
+    const stRotinaAgendada &r = rotinas.at(indice);
+    Linha l;
+    auto cliente = c.clientes.constFind(r.cliente);
+    if (cliente == c.clientes.constEnd())
+        cliente = c.clientes.insert(r.cliente, conf->getCliente(uint32_t(r.cliente)).getNome());
+    l.cliente = cliente.value();
+    if (r.grupoMotorista <= 0) {
+        l.grupo = tr("Todos os Motoristas");
+    } else {
+        auto grupo = c.grupos.constFind(r.grupoMotorista);
+        if (grupo == c.grupos.constEnd())
+            grupo = c.grupos.insert(r.grupoMotorista,
+                                    conf->getNomeGrupoMotorista(r.grupoMotorista, 0));
+        l.grupo = grupo.value();
+    }
+    l.periodo = tr("De %1 até %2").arg(diaComDoisDigitos(r.diaInicio), diaComDoisDigitos(r.diaFim));
+    l.clienteChave = c.ordem.adicionar(ColCliente, l.cliente);
+    l.grupoChave = c.ordem.adicionar(ColGrupo, l.grupo);
+    l.periodoChave = c.ordem.adicionar(ColPeriodo, l.periodo);
+    l.nomeChave = c.ordem.adicionar(ColNome, r.nome);
+    return l;
+}
+
+frmRotinasAgendadas::Chave frmRotinasAgendadas::chave(int indice) const
+{
+    const Carga &c = *m_carga;
+    const Linha &l = c.linhas.at(indice);
+    return {c.ordem.lugar(ColGrupo, l.grupoChave), c.ordem.lugar(ColCliente, l.clienteChave),
+            c.ordem.lugar(ColPeriodo, l.periodoChave), c.ordem.lugar(ColNome, l.nomeChave), indice};
+}
+
+void frmRotinasAgendadas::preencherLinha(int linha, int indice)
+{
+    const Linha &l = m_carga->linhas.at(indice);
+    const stRotinaAgendada &r = rotinas.at(indice);
+    auto *itemCliente = new QTableWidgetItem(l.cliente);
+    itemCliente->setData(Qt::UserRole, l.cliente);
+    twRotinas->setItem(linha, ColCliente, itemCliente);
+    auto *itemGrupo = new QTableWidgetItem(l.grupo);
+    itemGrupo->setData(Qt::UserRole, r.grupoMotorista);
+    itemGrupo->setToolTip(dicaTextoSimples(l.grupo));
+    twRotinas->setItem(linha, ColGrupo, itemGrupo);
+    twRotinas->setItem(linha, ColPeriodo, new QTableWidgetItem(l.periodo));
+    auto *itemNome = new QTableWidgetItem(r.nome);
+    itemNome->setData(Qt::UserRole, indice);
+    itemNome->setToolTip(dicaTextoSimples(r.nome));
+    twRotinas->setItem(linha, ColNome, itemNome);
 }
 
 bool frmRotinasAgendadas::rotinaAtual(stRotinaAgendada *copia) const

@@ -8,7 +8,9 @@
 #include <QList>
 
 #include <cstdint>
+#include <memory>
 
+class CargaEmTurnos;
 class cliConf;
 class QTableWidgetItem;
 
@@ -20,6 +22,7 @@ class frmRotinasAgendadas : public QDialog, public Ui::frmRotinasAgendadas
 
 public:
     frmRotinasAgendadas(QWidget *parent, cliConf *conf);
+    ~frmRotinasAgendadas() override;
 
 signals:
     void getGrupoMotoristas(QObject *solicitante);
@@ -45,11 +48,21 @@ private slots:
     void on_twRotinas_itemDoubleClicked(QTableWidgetItem *);
 
 private:
+    struct Linha;
+    struct Chave;
+    struct Carga;
+
     void montarTabela();
+    Linha montarLinha(int indice);
+    Chave chave(int indice) const;
+    void preencherLinha(int linha, int indice);
     // The routine of the current row, copied; false when no row is chosen.
     bool rotinaAtual(stRotinaAgendada *copia) const;
     bool editar(stRotinaAgendada *rotina);
 
     cliConf *conf = nullptr;
     QList<stRotinaAgendada> rotinas;
+    // The list being laid into the grid, over several turns of the event loop.
+    CargaEmTurnos *m_turnos;
+    std::unique_ptr<Carga> m_carga;
 };

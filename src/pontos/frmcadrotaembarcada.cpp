@@ -1,6 +1,8 @@
 #include "pontos/frmcadrotaembarcada.h"
 
+#include "comum/cargaemturnos.h"
 #include "comum/dadosrotas.h"
+#include "comum/ordemlocal.h"
 #include "comum/sdebug.h"
 #include "pontos/ambientesroteirizacao.h"
 #include "pontos/frmcadrotaembarcadamapa.h"
@@ -23,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -52,6 +55,8 @@ frmCadRotaEmbarcada::frmCadRotaEmbarcada(QWidget *parent, cliConf *conf)
     , m_conf(conf)
     , m_edtNome(new QLineEdit(this))
     , m_grade(new QTableWidget(this))
+    , m_carga(new CargaEmTurnos(this))
+    , m_marcaDisponivel(QStringLiteral(":/main/imagens/ativado.png"))
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setObjectName(QStringLiteral("frmCadRotaEmbarcada"));
@@ -160,6 +165,7 @@ frmCadRotaEmbarcada::frmCadRotaEmbarcada(QWidget *parent, cliConf *conf)
     connect(m_grade, &QTableWidget::clicked, this,
             &frmCadRotaEmbarcada::on_lstwLayoutsCadRotaEmbarcada_clicked);
     connect(m_edtNome, &QLineEdit::textChanged, this, &frmCadRotaEmbarcada::on_edtNome_textChanged);
+    connect(m_carga, &CargaEmTurnos::concluida, this, &frmCadRotaEmbarcada::listaCarregada);
 
     montaGridRotasEmbarcadas();
     desabilitaObjetos();
@@ -189,6 +195,8 @@ void frmCadRotaEmbarcada::montaGridRotasEmbarcadas()
     VELTO_LOG(SDebug::Metodos, ">\n");
     if (m_grade->rowCount() > 0)
         m_lugar.emplace(m_grade, ColId, Qt::DisplayRole);
+    m_carga->cancelar();
+    m_rotas.clear();
     m_grade->clear();
     m_grade->setRowCount(0);
     m_grade->setColumnCount(NumColunas);
@@ -312,46 +320,83 @@ void frmCadRotaEmbarcada::exibir()
 void frmCadRotaEmbarcada::getRotasEmbarcadasOk(QList<DadosRotas> *ltDados)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    if (ltDados) {
-        m_grade->setSortingEnabled(false);
-        // The rows are made at once, and the availability mark is the cell's picture, painted
-        // by the column's delegate: a label per route made thousands of widgets.
-        const QPixmap disponivel(QStringLiteral(":/main/imagens/ativado.png"));
-        int linha = m_grade->rowCount();
-        m_grade->setRowCount(linha + ltDados->size());
-        for (const DadosRotas &r : qAsConst(*ltDados)) {
-            const auto celula = [&](Coluna c, const QString &valor) {
-                m_grade->setItem(linha, c, new QTableWidgetItem(valor));
-            };
-            celula(ColId, QString::number(r.idRota));
-            auto *mapa = new QTableWidgetItem;
-            if (r.rtedisponivel != 0)
-                mapa->setData(Qt::DecorationRole, disponivel);
-            m_grade->setItem(linha, ColMapa, mapa);
-            const QByteArray nome(r.rtenome, int(qstrnlen(r.rtenome, sizeof r.rtenome)));
-            auto *itemNome = new QTableWidgetItem(QString::fromLatin1(nome));
-            itemNome->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            m_grade->setItem(linha, ColRota, itemNome);
-            celula(ColTolerancia, QString::number(r.rtetolerancia));
-            celula(ColReacao, QString::number(r.rtereacao));
-            celula(ColEmbarque, QString());
-            celula(ColDisponivel, QString::number(r.rtedisponivel));
-            celula(ColClioid, QString::number(r.clioid));
-            celula(ColGeroid, QString::number(r.geroid));
-            ++linha;
-        }
-        m_grade->sortItems(ColRota, Qt::AscendingOrder);
+    if (!ltDados) {
+        listaCarregada();
+        return;
     }
+    // Copied now: the list lives only while the answer is handled.
+    m_rotas.reserve(m_rotas.size() + ltDados->size());
+    for (const DadosRotas &r : qAsConst(*ltDados)) {
+        const QByteArray nome(r.rtenome, int(qstrnlen(r.rtenome, sizeof r.rtenome)));
+        m_rotas.append({r.idRota, r.rtetolerancia, r.clioid, r.geroid, r.rtereacao, r.rtedisponivel,
+                        QString::fromLatin1(nome)});
+    }
+    carregarGrade();
+}
+
+// The rows, those shown and those just answered, sorted by name in the order the grid's own
+// sort gave, before the grid sees them (its sort collated both names of every pair it
+// compared: 650 ms in one turn at 50,000 routes), then laid in over several turns.
+void frmCadRotaEmbarcada::carregarGrade()
+{
+    auto ordem = std::make_shared<ListaOrdemLocal>();
+    const int quantidade = m_rotas.size();
+    ordem->reservar(quantidade);
+    m_carga->iniciar(
+        {CargaEmTurnos::porItens(quantidade,
+                                 [this, ordem](int i) { ordem->adicionar(m_rotas.at(i).nome); }),
+         CargaEmTurnos::deUmaVez([this, ordem] {
+             QVector<Rota> ordenadas;
+             ordenadas.reserve(m_rotas.size());
+             for (int i : ordem->indicesOrdenados())
+                 ordenadas.append(std::move(m_rotas[i]));
+             m_rotas = std::move(ordenadas);
+             m_grade->setRowCount(0);
+             m_grade->setRowCount(m_rotas.size());
+         }),
+         CargaEmTurnos::porItens(quantidade, [this](int linha) { preencherLinha(linha); })});
+}
+
+// The availability mark is the cell's picture, painted by the column's delegate: a label per
+// route made thousands of widgets.
+void frmCadRotaEmbarcada::preencherLinha(int linha)
+{
+    const Rota &r = m_rotas.at(linha);
+    const auto celula = [&](Coluna c, const QString &valor) {
+        m_grade->setItem(linha, c, new QTableWidgetItem(valor));
+    };
+    celula(ColId, QString::number(r.id));
+    auto *mapa = new QTableWidgetItem;
+    if (r.disponivel != 0)
+        mapa->setData(Qt::DecorationRole, m_marcaDisponivel);
+    m_grade->setItem(linha, ColMapa, mapa);
+    auto *itemNome = new QTableWidgetItem(r.nome);
+    itemNome->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_grade->setItem(linha, ColRota, itemNome);
+    celula(ColTolerancia, QString::number(r.tolerancia));
+    celula(ColReacao, QString::number(r.reacao));
+    celula(ColEmbarque, QString());
+    celula(ColDisponivel, QString::number(r.disponivel));
+    celula(ColClioid, QString::number(r.clioid));
+    celula(ColGeroid, QString::number(r.geroid));
+    // A filter typed while the list comes in holds for the rows laid in after it.
+    const QString filtro = m_edtNome->text();
+    if (!filtro.isEmpty() && !passaFiltro(r.nome, filtro))
+        m_grade->setRowHidden(linha, true);
+}
+
+// The question about the new route waits for the server's word on it, and for the list that
+// shows it.
+void frmCadRotaEmbarcada::listaCarregada()
+{
     voltarAoLugar();
-    // The question about the new route waits for the server's word on it, and for the list
-    // that shows it.
-    if (!m_inclusaoPendente.isEmpty()) {
-        if (m_inclusaoAceita)
-            QMetaObject::invokeMethod(this, &frmCadRotaEmbarcada::perguntarTrajeto,
-                                      Qt::QueuedConnection);
-        else
-            m_inclusaoPendente.clear();
-    }
+    if (m_inclusaoPendente.isEmpty())
+        return;
+    if (m_inclusaoAceita)
+        QMetaObject::invokeMethod(this, &frmCadRotaEmbarcada::perguntarTrajeto,
+                                  Qt::QueuedConnection);
+    else
+        m_inclusaoPendente.clear();
 }
 
 void frmCadRotaEmbarcada::setRotasEmbarcadasOk(uint32_t &)
@@ -402,13 +447,14 @@ void frmCadRotaEmbarcada::voltarAoLugar()
 
 void frmCadRotaEmbarcada::on_edtNome_textChanged(QString texto)
 {
-    for (int linha = 0; linha < m_grade->rowCount(); ++linha) {
-        const QString nome = this->texto(linha, ColRota);
-        const bool mostrar
-            = nome.isEmpty() || m_adicionando || nome.contains(texto, Qt::CaseInsensitive);
-        m_grade->setRowHidden(linha, !mostrar);
-    }
+    for (int linha = 0; linha < m_grade->rowCount(); ++linha)
+        m_grade->setRowHidden(linha, !passaFiltro(this->texto(linha, ColRota), texto));
     limpaObjetos(false);
+}
+
+bool frmCadRotaEmbarcada::passaFiltro(const QString &nome, const QString &filtro) const
+{
+    return nome.isEmpty() || m_adicionando || nome.contains(filtro, Qt::CaseInsensitive);
 }
 
 void frmCadRotaEmbarcada::mostrarLinha(int linha)

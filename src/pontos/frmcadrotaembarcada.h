@@ -5,11 +5,14 @@
 #include <QDialog>
 #include <QList>
 #include <QModelIndex>
+#include <QPixmap>
 #include <QString>
+#include <QVector>
 
 #include <cstdint>
 #include <optional>
 
+class CargaEmTurnos;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -84,6 +87,22 @@ public slots:
     void on_edtNome_textChanged(QString texto);
 
 private:
+    // One route as the grid shows it.
+    struct Rota
+    {
+        uint32_t id;
+        uint32_t tolerancia;
+        uint32_t clioid;
+        uint32_t geroid;
+        uint8_t reacao;
+        uint8_t disponivel;
+        QString nome;
+    };
+
+    void carregarGrade();
+    void preencherLinha(int linha);
+    void listaCarregada();
+    bool passaFiltro(const QString &nome, const QString &filtro) const;
     void exibirRotasEmbarcadas();
     void montaGridRotasEmbarcadas();
     void limpaObjetos(bool flg);
@@ -107,6 +126,10 @@ private:
     cliConf *m_conf;
     QLineEdit *m_edtNome;
     QTableWidget *m_grade;
+    // The routes the grid shows, in its order once a load ends.
+    QVector<Rota> m_rotas;
+    CargaEmTurnos *m_carga;
+    const QPixmap m_marcaDisponivel;
     QPushButton *m_btnAdicionar;
     QPushButton *m_btnSalvar;
     QPushButton *m_btnExcluir;

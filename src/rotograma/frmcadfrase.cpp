@@ -1,5 +1,6 @@
 #include "rotograma/frmcadfrase.h"
 
+#include "comum/ordemlocal.h"
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "rotograma/frmcadfrasepopup.h"
@@ -134,15 +135,26 @@ void frmCadFrase::getFraseOk(uint16_t ticket, QList<stFrase> frases)
     m_predefinidos.clear();
     m_frases.clear();
     for (const stFrase &f : qAsConst(frases)) {
-        if (f.status == PREDEFINIDO) {
+        if (f.status == PREDEFINIDO)
             m_predefinidos.append(f.titulo);
-            continue;
-        }
+        else
+            m_frases.append(f);
+    }
+    // Put in the order the list's sorted insertion gave (equal titles last come first), with
+    // the list unsorted meanwhile: each sorted insertion moved the items after it (1.1 s for
+    // 50,000 phrases).
+    ListaOrdemLocal ordem;
+    ordem.reservar(m_frases.size());
+    for (int i = m_frases.size() - 1; i >= 0; --i)
+        ordem.adicionar(m_frases.at(i).titulo);
+    m_lstTitFrases->setSortingEnabled(false);
+    for (int indice : ordem.indicesOrdenados()) {
+        const stFrase &f = m_frases.at(m_frases.size() - 1 - indice);
         auto *item = new QListWidgetItem(f.titulo);
         item->setData(Qt::UserRole, f.id);
         m_lstTitFrases->addItem(item);
-        m_frases.append(f);
     }
+    m_lstTitFrases->setSortingEnabled(true);
     lugar.restaurar(m_lstTitFrases, [this] { on_lndFiltro_textChanged(m_lndFiltro->text()); });
     show();
 }

@@ -1,12 +1,14 @@
 #include "teclado/frmenviarformulariovlqr.h"
 
 #include "comum/sdebug.h"
+#include "widgets/textosimples.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QVBoxLayout>
@@ -16,24 +18,14 @@
 
 namespace {
 
-// One element of the form before its widgets exist.
-struct Elemento
-{
-    QString tipo;
-    int largura;
-    int obrigatorio;
-    int linha;
-    int posicao;
-    QString texto;
-
-    int chave() const { return linha * 100 + posicao; }
-};
-
 // Puts the elements in screen order; among equal places the earlier one stays first.
-void ordenar(QList<Elemento> &elementos)
+void ordenar(QList<frmEnviarFormularioVLQR::Elemento> &elementos)
 {
-    std::stable_sort(elementos.begin(), elementos.end(),
-                     [](const Elemento &a, const Elemento &b) { return a.chave() < b.chave(); });
+    std::stable_sort(
+        elementos.begin(), elementos.end(),
+        [](const frmEnviarFormularioVLQR::Elemento &a, const frmEnviarFormularioVLQR::Elemento &b) {
+            return a.chave() < b.chave();
+        });
 }
 
 } // namespace
@@ -111,79 +103,126 @@ void frmEnviarFormularioVLQR::processarMacro(const QString &macro)
         }
         ordenar(elementos);
     }
-    for (const Elemento &e : qAsConst(elementos))
-        adicionarCampo(e.tipo, e.largura, e.obrigatorio, e.linha, e.posicao, e.texto);
+    montar(elementos);
 }
 
-void frmEnviarFormularioVLQR::adicionarCampo(const QString &tipo, int largura, int, int linha, int,
-                                             const QString &texto)
+// A widget only where the operator can type: the texts between two fields of a line make one
+// label, and lines with nothing to type one label between them, so a macro of 30,000 texts
+// costs a few labels, not one each. A field the driver cannot see has no widget: it still
+// keeps its place, empty, in the message.
+void frmEnviarFormularioVLQR::montar(const QList<Elemento> &elementos)
 {
-    const QChar letra = tipo.isEmpty() ? QLatin1Char('C') : tipo.at(0);
-    QWidget *entrada = nullptr;
-    QCheckBox *emBranco = nullptr;
-    if (letra == QLatin1Char('L')) {
-        entrada = new QLabel(texto, this);
-    } else {
+    // The elements of each line, in the order of their places.
+    QMap<int, QList<const Elemento *>> porLinha;
+    for (const Elemento &e : elementos)
+        porLinha[e.linha].append(&e);
+    QStringList textoCorrido;
+    const auto fecharTexto = [&] {
+        if (textoCorrido.isEmpty())
+            return;
+        auto *linha = new QHBoxLayout;
+        linha->addWidget(rotulo(textoCorrido.join(QLatin1Char('\n'))));
+        m_layout->addLayout(linha);
+        textoCorrido.clear();
+    };
+    for (const QList<const Elemento *> &linha : qAsConst(porLinha)) {
+        const bool soTexto = std::all_of(linha.begin(), linha.end(),
+                                         [](const Elemento *e) { return !editavel(*e); });
+        if (soTexto) {
+            QString texto;
+            for (const Elemento *e : linha) {
+                if (e->tipo == QLatin1String("L"))
+                    texto += e->texto;
+                else
+                    adicionarCampo(*e, nullptr);
+            }
+            textoCorrido << texto;
+            continue;
+        }
+        fecharTexto();
+        auto *caixa = new QHBoxLayout;
+        m_layout->addLayout(caixa);
+        QString texto;
+        for (const Elemento *e : linha) {
+            if (e->tipo == QLatin1String("L")) {
+                texto += e->texto;
+                continue;
+            }
+            if (editavel(*e) && !texto.isEmpty()) {
+                caixa->addWidget(rotulo(texto));
+                texto.clear();
+            }
+            adicionarCampo(*e, caixa);
+        }
+        if (!texto.isEmpty())
+            caixa->addWidget(rotulo(texto));
+    }
+    fecharTexto();
+}
+
+QLabel *frmEnviarFormularioVLQR::rotulo(const QString &texto)
+{
+    auto *l = new QLabel(textoSimples(texto), this);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+bool frmEnviarFormularioVLQR::editavel(const Elemento &e)
+{
+    const QChar letra = e.tipo.isEmpty() ? QLatin1Char('C') : e.tipo.at(0);
+    return letra != QLatin1Char('L')
+           && (e.largura != 0 || letra == QLatin1Char('D') || letra == QLatin1Char('H'));
+}
+
+void frmEnviarFormularioVLQR::adicionarCampo(const Elemento &e, QHBoxLayout *linha)
+{
+    const QChar letra = e.tipo.isEmpty() ? QLatin1Char('C') : e.tipo.at(0);
+    Campo campo{letra, nullptr, nullptr};
+    if (linha && editavel(e)) {
         if (letra == QLatin1Char('D')) {
-            entrada = new QDateEdit(QDate::currentDate(), this);
+            campo.entrada = new QDateEdit(QDate::currentDate(), this);
         } else if (letra == QLatin1Char('H')) {
-            entrada = new QTimeEdit(QTime::currentTime(), this);
+            campo.entrada = new QTimeEdit(QTime::currentTime(), this);
         } else {
             auto *edicao = new QLineEdit(this);
-            edicao->setMaxLength(largura);
-            entrada = edicao;
+            edicao->setMaxLength(e.largura);
+            campo.entrada = edicao;
         }
-        emBranco = new QCheckBox(this);
-        emBranco->setToolTip(tr("Em branco  "));
-        connect(emBranco, &QCheckBox::toggled, entrada, &QWidget::setDisabled);
-        connect(m_chkMotorista, &QCheckBox::toggled, emBranco, &QCheckBox::setChecked);
-        if (largura == 0 && letra != QLatin1Char('D') && letra != QLatin1Char('H')) {
-            entrada->hide();
-            emBranco->hide();
-        }
+        campo.emBranco = new QCheckBox(this);
+        campo.emBranco->setToolTip(tr("Em branco  "));
+        connect(campo.emBranco, &QCheckBox::toggled, campo.entrada, &QWidget::setDisabled);
+        connect(m_chkMotorista, &QCheckBox::toggled, campo.emBranco, &QCheckBox::setChecked);
+        linha->addWidget(campo.entrada);
+        linha->addWidget(campo.emBranco);
     }
-    m_tipos += letra;
-    m_widgets << entrada;
-    if (emBranco) {
-        m_tipos += QLatin1Char('L');
-        m_widgets << emBranco;
-    }
-    auto *item = m_layout->itemAt(linha);
-    m_linhaAtual = item ? qobject_cast<QHBoxLayout *>(item->layout()) : nullptr;
-    if (!m_linhaAtual) {
-        m_linhaAtual = new QHBoxLayout;
-        m_layout->addLayout(m_linhaAtual);
-    }
-    m_linhaAtual->addWidget(entrada);
-    if (emBranco)
-        m_linhaAtual->addWidget(emBranco);
+    m_campos << campo;
+}
+
+// The types whose value the message carries.
+bool frmEnviarFormularioVLQR::temValor(QChar tipo)
+{
+    return tipo == QLatin1Char('C') || tipo == QLatin1Char('N') || tipo == QLatin1Char('D')
+           || tipo == QLatin1Char('H');
+}
+
+QString frmEnviarFormularioVLQR::valor(const Campo &c)
+{
+    if (!c.entrada || (c.emBranco && c.emBranco->isChecked()))
+        return QString();
+    if (c.tipo == QLatin1Char('D'))
+        return static_cast<QDateEdit *>(c.entrada)->date().toString(QStringLiteral("dd/MM/yy"));
+    if (c.tipo == QLatin1Char('H'))
+        return static_cast<QTimeEdit *>(c.entrada)->time().toString(QStringLiteral("hh:mm"));
+    return static_cast<QLineEdit *>(c.entrada)->text();
 }
 
 void frmEnviarFormularioVLQR::btnOk_clicked()
 {
     VELTO_LOG(SDebug::Metodos, "btnOk_clicked()\n");
     m_mensagem = QString::asprintf("%02d%02d01:", m_pagina, m_posicao) + m_nome + QLatin1Char(':');
-    for (int i = 0; i < m_widgets.size(); ++i) {
-        const QChar letra = m_tipos.at(i);
-        if (letra == QLatin1Char('L'))
-            continue;
-        const auto *emBranco = qobject_cast<QCheckBox *>(m_widgets.value(i + 1));
-        const bool vazio = emBranco && emBranco->isChecked();
-        QString valor;
-        if (letra == QLatin1Char('C') || letra == QLatin1Char('N'))
-            valor = static_cast<QLineEdit *>(m_widgets.at(i))->text();
-        else if (letra == QLatin1Char('D'))
-            valor = static_cast<QDateEdit *>(m_widgets.at(i))
-                        ->date()
-                        .toString(QStringLiteral("dd/MM/yy"));
-        else if (letra == QLatin1Char('H'))
-            valor = static_cast<QTimeEdit *>(m_widgets.at(i))
-                        ->time()
-                        .toString(QStringLiteral("hh:mm"));
-        else
-            continue;
-        m_mensagem += (vazio ? QString() : valor) + QLatin1Char('|');
-    }
+    for (const Campo &c : qAsConst(m_campos))
+        if (temValor(c.tipo))
+            m_mensagem += valor(c) + QLatin1Char('|');
     accept();
 }
 

@@ -6,11 +6,13 @@
 
 class QCheckBox;
 class QHBoxLayout;
+class QLabel;
 class QPushButton;
 class QVBoxLayout;
 
-// The form of one stored VLQR macro: an input per field, each with a box that leaves the
-// field blank for the driver to fill in, and the message that the filled form becomes.
+// The form of one stored VLQR macro: an input per field the driver sees, each with a box that
+// leaves the field blank for the driver to fill in, and the message that the filled form
+// becomes.
 class frmEnviarFormularioVLQR : public QDialog
 {
     Q_OBJECT
@@ -24,19 +26,43 @@ public:
 public slots:
     void btnOk_clicked();
 
+public:
+    // One element of the form before its widgets exist.
+    struct Elemento
+    {
+        QString tipo;
+        int largura;
+        int obrigatorio;
+        int linha;
+        int posicao;
+        QString texto;
+
+        int chave() const { return linha * 100 + posicao; }
+    };
+
 private:
+    // A field of the message, in its order; one the driver cannot see has no widget.
+    struct Campo
+    {
+        QChar tipo;
+        QWidget *entrada;
+        QCheckBox *emBranco;
+    };
+
     void processarMacro(const QString &macro);
-    void adicionarCampo(const QString &tipo, int largura, int obrigatorio, int linha, int posicao,
-                        const QString &texto);
+    void montar(const QList<Elemento> &elementos);
+    QLabel *rotulo(const QString &texto);
+    void adicionarCampo(const Elemento &e, QHBoxLayout *linha);
+    static bool editavel(const Elemento &e);
+    static bool temValor(QChar tipo);
+    static QString valor(const Campo &c);
 
     QString m_mensagem;
     QPushButton *m_btnEnviar;
     QPushButton *m_btnCancelar;
     QCheckBox *m_chkMotorista;
     QVBoxLayout *m_layout;
-    QHBoxLayout *m_linhaAtual = nullptr;
-    QList<QWidget *> m_widgets;
-    QString m_tipos;
+    QList<Campo> m_campos;
     int m_pagina = 0;
     int m_posicao = 0;
     QString m_nome;

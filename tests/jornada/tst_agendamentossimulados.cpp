@@ -9,6 +9,7 @@
 #include "jornada/frmrelatoriostdgerados.h"
 #include "jornada/frmrotinasagendadas.h"
 #include "protocolo/clientesimulado.h"
+#include "suporte/cargaconcluida.h"
 #include "suporte/respondedordialogos.h"
 
 #include <QCheckBox>
@@ -148,7 +149,7 @@ private slots:
                 &frmCadGrupoFeriado::insereAtualizaGrupoFeriadoOK);
         auto *grupos = campo<QTableWidget>(&janela, "twGrupos");
         janela.show();
-        QTRY_VERIFY(grupos->rowCount() > 0);
+        QTRY_VERIFY(grupos->rowCount() > 0 && cargaConcluida(&janela));
         const int antes = grupos->rowCount();
 
         RespondedorDialogos resp;

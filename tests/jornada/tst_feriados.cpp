@@ -4,6 +4,7 @@
 #include "jornada/bancadajornada.h"
 #include "jornada/frmcadferiados.h"
 #include "jornada/frmcadgrupoferiado.h"
+#include "suporte/cargaconcluida.h"
 #include "suporte/respondedordialogos.h"
 
 #include <QLineEdit>
@@ -109,6 +110,8 @@ private slots:
         QVERIFY(nadaMais());
         // Any holiday list fills the tables, also one asked for by another window.
         m_janela->getFeriadosOK(m_conf->novoComando(Comando::GetFeriados, QVariant(), this));
+        // Laid in over turns of the event loop: read once the last row is in.
+        QTRY_VERIFY(cargaConcluida(m_janela.get()));
     }
 
     void cleanup()

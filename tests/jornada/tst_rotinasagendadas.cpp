@@ -4,6 +4,7 @@
 #include "jornada/bancadajornada.h"
 #include "jornada/frmeditarrotinatd.h"
 #include "jornada/frmrotinasagendadas.h"
+#include "suporte/cargaconcluida.h"
 #include "suporte/respondedordialogos.h"
 
 #include <QCheckBox>
@@ -504,7 +505,9 @@ private slots:
         d.grupoMotorista = 23;
         d.diaInicio = 10;
         d.diaFim = 9;
+        // Laid in over turns of the event loop: read once the last row is in.
         janela.getRotinasAgendadasTDok(0, {a, b, c, d});
+        QTRY_VERIFY(cargaConcluida(&janela));
         QStringList nomes, grupos;
         for (int l = 0; l < t->rowCount(); ++l) {
             nomes.append(t->item(l, 3)->text());
@@ -518,6 +521,7 @@ private slots:
         m_conf->setLoginGerenciadora(true);
         a.cliente = 2;
         janela.getRotinasAgendadasTDok(0, {a});
+        QTRY_VERIFY(cargaConcluida(&janela));
         QVERIFY(!t->isColumnHidden(0));
         QCOMPARE(t->item(0, 0)->text(), QStringLiteral("Beta"));
     }
@@ -585,6 +589,7 @@ private slots:
         guardada.analiticoCsv = 1;
         guardada.jornada[6] = -1;
         janela.getRotinasAgendadasTDok(0, {guardada});
+        QTRY_VERIFY(cargaConcluida(&janela));
 
         // A cancelled editor sends nothing.
         t->setCurrentCell(0, 3);

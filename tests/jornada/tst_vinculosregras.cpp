@@ -4,6 +4,7 @@
 #include "jornada/bancadajornada.h"
 #include "jornada/frmregrasxmotgrupo.h"
 #include "jornada/frmregrasxmotoristas.h"
+#include "suporte/cargaconcluida.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -186,6 +187,7 @@ private slots:
         frmRegrasxMotoristas janela(nullptr, m_conf.get());
         janela.show();
         auto *tabela = janela.findChild<QTableWidget *>("twRegras");
+        QTRY_VERIFY(cargaConcluida(&janela));
         QCOMPARE(tabela->columnCount(), 2);
         QCOMPARE(tabela->horizontalHeaderItem(0)->text(), QStringLiteral("Grupo de Motoristas"));
         QCOMPARE(tabela->horizontalHeaderItem(1)->text(), QStringLiteral("Regra"));
@@ -209,6 +211,7 @@ private slots:
         frmRegrasxMotoristas janela(nullptr, m_conf.get());
         janela.show();
         auto *tabela = janela.findChild<QTableWidget *>("twRegras");
+        QTRY_VERIFY(cargaConcluida(&janela));
         QCOMPARE(tabela->rowCount(), 0);
         QCOMPARE(tabela->columnCount(), 2);
     }

@@ -6,6 +6,7 @@
 #include "principal/frmmain_ligacoes.h"
 #include "protocolo/bytes.h"
 #include "protocolo/clientesimulado.h"
+#include "suporte/cargaconcluida.h"
 #include "suporte/executor.h"
 #include "suporte/pulsolaco.h"
 #include "suporte/respondedordialogos.h"
@@ -81,6 +82,8 @@ private:
         const int antes = m_listas;
         m_registro->exibir();
         QTRY_VERIFY_WITH_TIMEOUT(m_listas > antes, 5000);
+        // Laid in over several turns: wait for the last row.
+        QTRY_VERIFY(cargaConcluida(m_registro.get()));
     }
 
     int linhaDe(const QString &nome) const
@@ -170,9 +173,13 @@ private slots:
             r.rtedisponivel = uint8_t(i % 2);
             rotas.append(r);
         }
-        const MedidaLaco m
-            = medirLaco([&] { m_registro->getRotasEmbarcadasOk(&rotas); },
-                        [&] { return grade()->rowCount() == antes + quantidade; }, 60000);
+        const MedidaLaco m = medirLaco([&] { m_registro->getRotasEmbarcadasOk(&rotas); },
+                                       [&] {
+                                           return grade()->rowCount() == antes + quantidade
+                                                  && grade()->item(antes + quantidade - 1,
+                                                                   frmCadRotaEmbarcada::ColGeroid);
+                                       },
+                                       60000);
         qInfo("%d rotas em %lld ms, maior pausa do laço %lld ms", quantidade, m.total,
               m.maiorPausa);
         QCOMPARE(grade()->rowCount(), antes + quantidade);

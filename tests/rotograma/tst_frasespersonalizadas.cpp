@@ -180,6 +180,34 @@ private slots:
         QCOMPARE(titulos(true).size(), 3);
     }
 
+    // Laid in at once in the order a sorted list gives when each phrase is inserted in turn:
+    // by title in the locale's order, equal titles the last come first.
+    void ordemDaInsercaoOrdenada()
+    {
+        abrir();
+        const QList<stFrase> frases{{1, "A", "beta", "a"},    {2, "A", "Alfa", "b"},
+                                    {3, "A", "beta", "c"},    {4, "A", "alfa", "d"},
+                                    {5, "A", u8"Álamo", "e"}, {6, "A", "Alfa", "f"}};
+        QListWidget referencia;
+        referencia.setSortingEnabled(true);
+        for (const stFrase &f : frases) {
+            auto *item = new QListWidgetItem(f.titulo);
+            item->setData(Qt::UserRole, f.id);
+            referencia.addItem(item);
+        }
+        const auto ids = [](const QListWidget *l) {
+            QList<int> ids;
+            for (int i = 0; i < l->count(); ++i)
+                ids << l->item(i)->data(Qt::UserRole).toInt();
+            return ids;
+        };
+        const uint16_t ticket
+            = m_conf->novoComando(Comando::CarregaFrases, QVariant(), m_janela.get());
+        emit m_conf->getFraseOk(ticket, frases);
+        QCOMPARE(ids(lista()), ids(&referencia));
+        QVERIFY(lista()->isSortingEnabled());
+    }
+
     // A new phrase goes out with id 0 and its text exactly as typed, markup included; the
     // list is asked again at once.
     void adicionarEnviaEPedeALista()

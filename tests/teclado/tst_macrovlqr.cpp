@@ -160,22 +160,76 @@ private slots:
     {
         frmEnviarFormularioVLQR f(QStringLiteral("ABC1234"), QStringLiteral("Entrega"), ENTREGA);
         QCOMPARE(f.windowTitle(), QStringLiteral("ABC1234 - Entrega"));
+        // The field of no width has no input, but keeps its empty place (the first) in the
+        // message.
         const auto edicoes = f.findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
-        QCOMPARE(edicoes.size(), 3);
-        QVERIFY(edicoes.at(0)->isHidden());
-        QCOMPARE(edicoes.at(1)->maxLength(), 7);
-        QCOMPARE(edicoes.at(2)->maxLength(), 6);
-        edicoes.at(1)->setText(QStringLiteral("ABC1234"));
-        edicoes.at(2)->setText(QStringLiteral("150"));
+        QCOMPARE(edicoes.size(), 2);
+        QCOMPARE(edicoes.at(0)->maxLength(), 7);
+        QCOMPARE(edicoes.at(1)->maxLength(), 6);
+        edicoes.at(0)->setText(QStringLiteral("ABC1234"));
+        edicoes.at(1)->setText(QStringLiteral("150"));
         f.findChild<QDateEdit *>()->setDate(QDate(2024, 3, 5));
         f.findChild<QPushButton *>(QStringLiteral("btnEnviar"))->click();
         QCOMPARE(f.result(), int(QDialog::Accepted));
         QCOMPARE(f.getMensagem(), QStringLiteral("010201:Entrega:|ABC1234|150|05/03/24|"));
 
         f.findChild<QCheckBox *>(QStringLiteral("chkMotorista"))->setChecked(true);
-        QVERIFY(!edicoes.at(1)->isEnabled());
+        QVERIFY(!edicoes.at(0)->isEnabled());
         f.findChild<QPushButton *>(QStringLiteral("btnEnviar"))->click();
         QCOMPARE(f.getMensagem(), QStringLiteral("010201:Entrega:||||"));
+    }
+
+    // The texts between fields, and whole lines with nothing to type, are one label each, not
+    // one per element: a macro of 30,000 text lines made 30,000 labels.
+    void formularioPoucosRotulos_data()
+    {
+        QTest::addColumn<QString>("macro");
+        QTest::addColumn<QString>("inicio");
+        QTest::addColumn<int>("rotulos");
+        QTest::addColumn<int>("edicoes");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("entrega") << ENTREGA << QStringLiteral("Placa:| Km:|Data:|Obrigado\n") << 4
+                                 << 2 << QStringLiteral("010201:Entrega:|a|a|05/03/24|");
+        QTest::newRow("textos juntos")
+            << QStringLiteral("010201:Entrega:ab*c*d|[0003C051]") << QStringLiteral("abc|d|") << 3
+            << 1 << QStringLiteral("010201:Entrega:a|");
+        QString linhas;
+        for (int i = 0; i < 30000; ++i)
+            linhas += QStringLiteral("x|");
+        QTest::newRow("30 000 linhas")
+            << QStringLiteral("010201:Entrega:") + linhas + QStringLiteral("[0001C051]")
+            << QStringLiteral("x|x\nx\nx\n") << 2 << 1 << QStringLiteral("010201:Entrega:a|");
+    }
+
+    void formularioPoucosRotulos()
+    {
+        QFETCH(QString, macro);
+        QFETCH(QString, inicio);
+        QFETCH(int, rotulos);
+        QFETCH(int, edicoes);
+        QFETCH(QString, mensagem);
+        QElapsedTimer relogio;
+        relogio.start();
+        frmEnviarFormularioVLQR f(QStringLiteral("P"), QStringLiteral("Entrega"), macro);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const qint64 ms = relogio.elapsed();
+        qInfo("aberto em %lld ms", ms);
+        QStringList textos;
+        for (const QLabel *l : f.findChildren<QLabel *>())
+            textos << l->text();
+        QCOMPARE(textos.join(QLatin1Char('|')).left(inicio.size()), inicio);
+        QCOMPARE(textos.size(), rotulos);
+        const auto entradas = f.findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(entradas.size(), edicoes);
+        for (QLineEdit *e : entradas)
+            e->setText(QStringLiteral("a"));
+        if (auto *data = f.findChild<QDateEdit *>())
+            data->setDate(QDate(2024, 3, 5));
+        f.findChild<QPushButton *>(QStringLiteral("btnEnviar"))->click();
+        QCOMPARE(f.getMensagem(), mensagem);
+        // Generous, for a loaded machine and the sanitizers: the goal is well under a second.
+        QVERIFY2(ms < 10000, qPrintable(QString::number(ms)));
     }
 
     void formularioSemCampos()

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+#include <QVector>
+
+#include <functional>
+
+// A long load (a list from the server read, sorted and laid into a view) done over several
+// turns of the event loop, each within a time budget, so that the loop keeps turning however
+// long the list. The load is a sequence of stretches; each call of a stretch's step does a
+// bounded piece and says whether the stretch is done. A short load is done whole in its first
+// turn, before `iniciar` returns.
+class CargaEmTurnos : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Passo = std::function<bool()>;
+
+    // How long one turn may work: well within a tenth of a second, with room for the view's
+    // own work in the same turn.
+    static constexpr int ORCAMENTO_MS = 30;
+    // Items handled between two readings of the clock.
+    static constexpr int ITENS_POR_PASSO = 64;
+    // Rows a view grows by at a time while it is filled: 50,000 new rows in one go held the
+    // loop 100 ms.
+    static constexpr int LINHAS_POR_BLOCO = 1024;
+
+    explicit CargaEmTurnos(QObject *parent);
+
+    // Drops the load in progress, if any, and starts this one.
+    void iniciar(QVector<Passo> trechos);
+    void cancelar();
+    bool emAndamento() const { return m_trecho < m_trechos.size(); }
+
+    // A stretch that calls `item` for each of 0 .. quantidade - 1, a few per step.
+    static Passo porItens(int quantidade, std::function<void(int)> item);
+    // A stretch done in a single step (a sort of keys made beforehand).
+    static Passo deUmaVez(std::function<void()> trabalho);
+
+signals:
+    void concluida();
+
+private:
+    void turno();
+
+    QVector<Passo> m_trechos;
+    int m_trecho = 0;
+    // Bumped by every start and cancel: a step that starts another load ends the old turn.
+    quint64 m_geracao = 0;
+    QTimer m_proximoTurno;
+};

@@ -1,0 +1,82 @@
+#include "comum/cargaemturnos.h"
+#include "suporte/executor.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+// A load over several turns of the event loop: its stretches in order, a long one with the loop
+// turning between its turns, and a new load that drops the old.
+class TesteCargaEmTurnos : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void curtaEmOrdem()
+    {
+        CargaEmTurnos carga(nullptr);
+        QSignalSpy concluida(&carga, &CargaEmTurnos::concluida);
+        QStringList feito;
+        carga.iniciar({CargaEmTurnos::porItens(3, [&](int i) { feito << QString::number(i); }),
+                       CargaEmTurnos::deUmaVez([&] { feito << QStringLiteral("ordenar"); }),
+                       CargaEmTurnos::porItens(0, [&](int) { feito << QStringLiteral("nunca"); })});
+        // Whole in its first turn unless the machine took the processor from it that long.
+        QTRY_COMPARE(concluida.count(), 1);
+        QCOMPARE(feito, (QStringList{"0", "1", "2", "ordenar"}));
+        QVERIFY(!carga.emAndamento());
+    }
+
+    // Each item costs a millisecond of work: 300 of them take several turns, the loop's own
+    // timers run between them, and every item is done once, in order.
+    void longaEmVariosTurnos()
+    {
+        CargaEmTurnos carga(nullptr);
+        QSignalSpy concluida(&carga, &CargaEmTurnos::concluida);
+        QVector<int> feitos;
+        int turnosDoLaco = 0;
+        QTimer pulso;
+        connect(&pulso, &QTimer::timeout, [&] { ++turnosDoLaco; });
+        pulso.start(0);
+        carga.iniciar({CargaEmTurnos::porItens(300, [&](int i) {
+            QElapsedTimer t;
+            t.start();
+            while (t.elapsed() < 1) {
+            }
+            feitos << i;
+        })});
+        QVERIFY(carga.emAndamento());
+        QVERIFY(concluida.wait(60000));
+        pulso.stop();
+        QCOMPARE(feitos.size(), 300);
+        for (int i = 0; i < feitos.size(); ++i)
+            QCOMPARE(feitos.at(i), i);
+        QVERIFY2(turnosDoLaco >= 2, qPrintable(QString::number(turnosDoLaco)));
+    }
+
+    // A new list while one is laid in drops the old: its items are never reached, and a step
+    // may start the new load itself or cancel its own.
+    void novaCargaTomaOLugar()
+    {
+        CargaEmTurnos carga(nullptr);
+        QSignalSpy concluida(&carga, &CargaEmTurnos::concluida);
+        QStringList feito;
+        carga.iniciar({CargaEmTurnos::deUmaVez([&] {
+                           carga.iniciar(
+                               {CargaEmTurnos::deUmaVez([&] { feito << QStringLiteral("nova"); })});
+                       }),
+                       CargaEmTurnos::deUmaVez([&] { feito << QStringLiteral("velha"); })});
+        QCOMPARE(feito, QStringList{"nova"});
+        QCOMPARE(concluida.count(), 1);
+        // Cancelled by its own step: the rest never runs, and it is not reported done.
+        carga.iniciar({CargaEmTurnos::deUmaVez([&] { carga.cancelar(); }),
+                       CargaEmTurnos::deUmaVez([&] { feito << QStringLiteral("cancelada"); })});
+        QVERIFY(!carga.emAndamento());
+        QCOMPARE(feito, QStringList{"nova"});
+        QCOMPARE(concluida.count(), 1);
+    }
+};
+
+VELTO_REGISTRAR_TESTE(TesteCargaEmTurnos)
+#include "tst_cargaemturnos.moc"
