@@ -195,8 +195,10 @@ private slots:
             const auto edicoes
                 = (campos ? campos : d)
                       ->findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
-            edicoes.at(1)->setText(QStringLiteral("ABC1234"));
-            edicoes.at(2)->setText(QStringLiteral("150"));
+            // The field of no width has no input of its own.
+            QCOMPARE(edicoes.size(), 2);
+            edicoes.at(0)->setText(QStringLiteral("ABC1234"));
+            edicoes.at(1)->setText(QStringLiteral("150"));
             d->findChild<QDateEdit *>()->setDate(QDate(2024, 3, 5));
             d->findChild<QPushButton *>(QStringLiteral("btnEnviar"))->click();
         });
