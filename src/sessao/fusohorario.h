@@ -29,6 +29,11 @@ QString textoUtcAtual(const QTimeZone &zona, bool contarHorarioVerao);
 // "UTC" and the zone's offset at the given moment.
 QString textoUtcNaData(const QDateTime &dataHora, const QTimeZone &zona);
 
+// The zone's offset from UTC in seconds at the UTC moment, as QTimeZone::offsetFromUtc gives
+// it; the interval between the zone's transitions around the moment is remembered (a few per
+// thread), so that moments inside it cost a comparison.
+int deslocamentoNaZona(const QTimeZone &zona, const QDateTime &utc);
+
 // Re-expresses a wall-clock text of the source zone in the target zone, in the same format.
 // A text that the format does not read gives an empty text.
 QString converterDataHora(const QString &texto, const QString &formato, const QTimeZone &origem,
