@@ -260,6 +260,11 @@ int64_t dataHoraParaMsecs(const QString &texto, const QString &formato, const QT
     const QDateTime relogio = lerRelogioComoUtc(texto, formato);
     if (!relogio.isValid())
         return 0;
+    return relogioParaMsecs(relogio, zona);
+}
+
+int64_t relogioParaMsecs(const QDateTime &relogio, const QTimeZone &zona)
+{
     return momentoUtc(relogio, zona).toMSecsSinceEpoch();
 }
 

@@ -44,6 +44,8 @@ QDateTime dataHoraAtualNaZona(const QTimeZone &zona);
 
 // Milliseconds since the epoch of a wall-clock text of the zone; 0 when the text is unreadable.
 int64_t dataHoraParaMsecs(const QString &texto, const QString &formato, const QTimeZone &zona);
+// The same of a wall-clock time already read, given as a UTC date-time of the same fields.
+int64_t relogioParaMsecs(const QDateTime &relogio, const QTimeZone &zona);
 
 int64_t msecsAtual();
 
