@@ -44,6 +44,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -63,6 +64,11 @@ struct Login
     double imagemMapa = 0; // the map's picture in place
     double gradeMs = 0;    // the grid's own work: rows, occurrences, positions, sorting
     double mapaMs = 0;     // placing the vehicles on the map
+    // The window's thread's CPU time over the chain and in placing the vehicles: on a machine
+    // other work keeps busy, these move far less between runs than the times above.
+    double cpuResposta = -1;
+    double cpuCadeia = 0;
+    double cpuMapa = 0;
     double pisoLoja = 0;
     double pisoGrade = 0;
     double pisoMapa = 0;
@@ -76,6 +82,14 @@ struct Login
 double ms(qint64 ns)
 {
     return ns / 1e6;
+}
+
+// CPU time of the calling thread, in ms.
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 // The floor of the grid: every cell the window's grid shows, written into a bare table
@@ -150,8 +164,10 @@ public:
                                       &sMapa::insVeiculo_posicao_carga_inicial);
         if (!m_ok)
             return;
-        QObject::connect(cmd, &comandos::loginAceito, grade,
-                         [&relogio, &login] { login.resposta = ms(relogio.nsecsElapsed()); });
+        QObject::connect(cmd, &comandos::loginAceito, grade, [&relogio, &login] {
+            login.resposta = ms(relogio.nsecsElapsed());
+            login.cpuResposta = cpuMs();
+        });
         QObject::connect(&conf, &cliConf::sigInsVeiculo, grade, [grade, &login](dadosVeiculo &v) {
             QElapsedTimer t;
             t.start();
@@ -176,9 +192,11 @@ public:
                              login.gradeMs += login.gradeCheia - inicio;
                              veiculo->insVeiculo_posicao_carga_inicial(posicoes);
                              const double antesMapa = ms(relogio.nsecsElapsed());
+                             const double cpuAntesMapa = cpuMs();
                              mapa->insVeiculo_posicao_carga_inicial(posicoes);
                              login.mapaPosto = ms(relogio.nsecsElapsed());
                              login.mapaMs += login.mapaPosto - antesMapa;
+                             login.cpuMapa += cpuMs() - cpuAntesMapa;
                          });
         // At the chain's end the grid, held still while it filled, sorts and paints at once.
         QObject::connect(cmd, &comandos::enableUpdateGrid, grade, [grade, &relogio, &login] {
@@ -187,8 +205,10 @@ public:
             login.gradeCheia = ms(relogio.nsecsElapsed());
             login.gradeMs += login.gradeCheia - inicio;
         });
-        QObject::connect(cmd, &comandos::iniciarSegundaConexao, grade,
-                         [&relogio, &login] { login.cadeia = ms(relogio.nsecsElapsed()); });
+        QObject::connect(cmd, &comandos::iniciarSegundaConexao, grade, [&relogio, &login] {
+            login.cadeia = ms(relogio.nsecsElapsed());
+            login.cpuCadeia = cpuMs() - login.cpuResposta;
+        });
     }
 
     bool ok() const { return m_ok; }
@@ -374,6 +394,8 @@ bool medir(int veiculos, int ocorrencias, int rodadas, Metas &metas)
                 grade, pisoGradeMs, grade / pisoGradeMs);
     std::printf("  a mesma grade avulsa  %8.1f ms (gradeFrota, da loja)\n",
                 med(&Login::gradeAvulsa));
+    std::printf("  CPU da janela         %8.1f ms na cadeia, %.1f ms pondo os veiculos no mapa\n",
+                med(&Login::cpuCadeia), med(&Login::cpuMapa));
     std::printf("  veiculos no mapa      %8.1f ms; piso (itens de imagem numa cena vazia) "
                 "%8.1f ms; razao %5.2fx %s\n\n",
                 mapa, pisoMapaMs, mapa / pisoMapaMs,

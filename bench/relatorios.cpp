@@ -273,33 +273,25 @@ int main(int argc, char **argv)
                                                    textos, logins);
                 },
                 fecharDialogo));
-    relatar(metas, "operation", n,
-            medir(
-                dialogoRelatorio,
-                [&] {
-                    emit cmd->relatorioOperacaoOk(ticket(Comando::RelatorioOperacao), ids(n),
-                                                  logins, quando, logins, quando, ids(n), textos);
-                },
-                fecharDialogo));
+    // The operation report is opened twice: once as it comes, once to copy it whole.
+    const auto abrirOperacao = [&] {
+        emit cmd->relatorioOperacaoOk(ticket(Comando::RelatorioOperacao), ids(n), logins, quando,
+                                      logins, quando, ids(n), textos);
+    };
+    relatar(metas, "operation", n, medir(dialogoRelatorio, abrirOperacao, fecharDialogo));
     qint64 copia = -1;
     int copiados = 0;
     relatar(metas, "operation, copied", n,
-            medir(
-                dialogoRelatorio,
-                [&] {
-                    emit cmd->relatorioOperacaoOk(ticket(Comando::RelatorioOperacao), ids(n),
-                                                  logins, quando, logins, quando, ids(n), textos);
-                },
-                [&](QWidget *janela) {
-                    auto *tabela = janela->findChild<tabelaRelatorio *>();
-                    QElapsedTimer relogio;
-                    relogio.start();
-                    tabela->selectAll();
-                    tabela->copiar();
-                    copia = relogio.elapsed();
-                    copiados = QApplication::clipboard()->text().count(QLatin1Char('\n'));
-                    fecharDialogo(janela);
-                }));
+            medir(dialogoRelatorio, abrirOperacao, [&](QWidget *janela) {
+                auto *tabela = janela->findChild<tabelaRelatorio *>();
+                QElapsedTimer relogio;
+                relogio.start();
+                tabela->selectAll();
+                tabela->copiar();
+                copia = relogio.elapsed();
+                copiados = QApplication::clipboard()->text().count(QLatin1Char('\n'));
+                fecharDialogo(janela);
+            }));
     std::printf("%-18s %6d rows copied in %lld ms\n", "operation, copied", copiados,
                 static_cast<long long>(copia));
     // One line a row.

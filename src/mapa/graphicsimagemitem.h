@@ -15,6 +15,7 @@ class graphicsImagemItem : public QGraphicsPixmapItem, public ponto
 {
 public:
     graphicsImagemItem(const QImage &imagem, QGraphicsScene *cena);
+    explicit graphicsImagemItem(const QPixmap &pixmap);
     ~graphicsImagemItem() override = default;
 
     int type() const override { return tiposMapa::ImagemItem; }

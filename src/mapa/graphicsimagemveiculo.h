@@ -9,7 +9,7 @@
 class graphicsImagemVeiculo : public graphicsImagemItem
 {
 public:
-    graphicsImagemVeiculo(const QImage &imagem, QGraphicsScene *cena);
+    explicit graphicsImagemVeiculo(const QPixmap &pixmap);
     ~graphicsImagemVeiculo() override = default;
 
     int type() const override { return tiposMapa::ImagemVeiculo; }

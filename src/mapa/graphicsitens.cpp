@@ -106,8 +106,12 @@ QPixmap graphicsImagemItem::pixmapDaImagem(const QImage &imagem)
 }
 
 graphicsImagemItem::graphicsImagemItem(const QImage &imagem, QGraphicsScene *)
+    : graphicsImagemItem(pixmapDaImagem(imagem))
+{}
+
+graphicsImagemItem::graphicsImagemItem(const QPixmap &pixmap)
     : ponto(0.0, 0.0)
-    , m_pixmap(pixmapDaImagem(imagem))
+    , m_pixmap(pixmap)
 {
     setPixmap(m_pixmap);
     setOffset(-m_pixmap.width() / 2, -m_pixmap.height() / 2);
@@ -118,8 +122,8 @@ void graphicsImagemItem::ajustarPosicao(double lon0, double lat0, uint64_t zoom)
     setPos(geometriaMapa::pixelDaCoordenada(getLatitude(), getLongitude(), lon0, lat0, zoom));
 }
 
-graphicsImagemVeiculo::graphicsImagemVeiculo(const QImage &imagem, QGraphicsScene *cena)
-    : graphicsImagemItem(imagem, cena)
+graphicsImagemVeiculo::graphicsImagemVeiculo(const QPixmap &pixmap)
+    : graphicsImagemItem(pixmap)
 {}
 
 graphicsPonto::graphicsPonto(QGraphicsScene *cena, graphicsViewMapa *view, const QString &rotulo,

@@ -54,6 +54,10 @@ graphicsViewMapa::graphicsViewMapa(QGraphicsScene *cena, cliConf *conf)
     , m_conf(conf)
 {
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    // The map's items are Qt's own, each setting the pen, brush and hints it draws with: a
+    // saved and restored painter state per item cost a state allocation per icon at every
+    // paint of a fleet's map (40,000 a paint).
+    setOptimizationFlag(QGraphicsView::DontSavePainterState);
     setAcceptDrops(true);
     // The picture's pixel under the pointer is the viewport position plus the scroll values:
     // that holds only while the picture sits in the top-left corner of a larger viewport.

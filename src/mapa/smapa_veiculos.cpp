@@ -64,15 +64,14 @@ void sMapa::insVeiculo_posicao(dadosVeiculo_posicao veip)
     const uint8_t cor = m_conf->getCorIconeVeiculo(veioid);
     const bool novo = !item;
     if (item && item->m_corIcone != cor) {
-        item->setPixmap(graphicsImagemItem::pixmapDaImagem(imagemVeiculo(cor)));
+        item->setPixmap(pixmapVeiculo(cor));
         item->m_corIcone = cor;
     } else if (!item) {
-        item = new graphicsImagemVeiculo(imagemVeiculo(cor), m_cena);
+        item = new graphicsImagemVeiculo(pixmapVeiculo(cor));
         item->m_veioid = veioid;
         item->m_corIcone = cor;
         m_veiculos.append(item);
         m_indiceVeiculos.insert(veioid, item);
-        ocultarVeiculo(item, filtroOculta(veioid));
     }
     item->setLatitude(veip.getLatitude());
     item->setLongitude(veip.getLongitude());
@@ -87,6 +86,10 @@ void sMapa::insVeiculo_posicao(dadosVeiculo_posicao veip)
     }
     item->m_posicao = std::move(veip);
     item->m_textoPendente = true;
+    // A new icon joins the scene where it stands: placed while in the scene, it would be
+    // moved there, with the scene told of the old place and the new.
+    if (novo)
+        ocultarVeiculo(item, filtroOculta(veioid));
     if (item->isOculto())
         return;
     if (acaoMarcada(VisVeiculos)) {
@@ -125,6 +128,11 @@ void sMapa::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao> &veipl)
     QElapsedTimer relogio;
     relogio.start();
     m_carregando = true;
+    // The login's positions come in many chunks: the index grows once, to the fleet.
+    const int esperados
+        = qMax(int(m_conf->getQuantidadeVeiculos()), m_veiculos.size() + veipl.size());
+    m_indiceVeiculos.reserve(esperados);
+    m_veiculos.reserve(esperados);
     for (const dadosVeiculo_posicao &veip : qAsConst(veipl))
         insVeiculo_posicao(veip);
     m_carregando = false;

@@ -21,16 +21,6 @@ bool ehMacro(uint32_t eveoid)
     return eveoid == 1 || eveoid == 3 || eveoid == 5;
 }
 
-int64_t msecsNaZona(const QDateTime &local, const QTimeZone &zona)
-{
-    QDateTime utc(local.date(), local.time(), Qt::UTC);
-    const int deslocamento = zona.offsetFromUtc(utc);
-    QDateTime ajustada = utc.addSecs(-deslocamento);
-    const int segundo = zona.offsetFromUtc(ajustada);
-    if (segundo != deslocamento)
-        ajustada = ajustada.addSecs(deslocamento - segundo);
-    return ajustada.toMSecsSinceEpoch();
-}
 } // namespace
 
 int lerDigitos(const QString &texto, int inicio, int tamanho, bool *ok)
@@ -63,7 +53,7 @@ int64_t dataHoraTextoParaMsecs(const QString &texto, const QTimeZone &zona)
         const QDate data(ano, mes, dia);
         const QTime tempo(hora, minuto, segundo, 0);
         if (ok && data.isValid() && tempo.isValid())
-            return msecsNaZona(QDateTime(data, tempo, Qt::UTC), zona);
+            return relogioParaMsecs(QDateTime(data, tempo, Qt::UTC), zona);
     }
     return dataHoraParaMsecs(texto, QStringLiteral("yyyy-MM-dd HH:mm:ss"), zona);
 }

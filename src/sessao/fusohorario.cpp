@@ -7,7 +7,10 @@
 #include <QJsonObject>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -94,9 +97,9 @@ QDateTime lerRelogioComoUtc(const QString &texto, const QString &formato)
 // between the two, the offset valid at the converted moment wins.
 QDateTime momentoUtc(const QDateTime &relogio, const QTimeZone &zona)
 {
-    const int o1 = zona.offsetFromUtc(relogio);
+    const int o1 = deslocamentoNaZona(zona, relogio);
     QDateTime t = relogio.addSecs(-o1);
-    const int o2 = zona.offsetFromUtc(t);
+    const int o2 = deslocamentoNaZona(zona, t);
     if (o2 != o1)
         t = t.addSecs(o1 - o2);
     return t;
@@ -110,7 +113,73 @@ QString formatarCoordenada(double valor, const char *negativo, const char *posit
                              g.negativo ? negativo : positivo);
 }
 
+// A zone's offset is constant between two of its transitions. The interval found for one
+// moment answers every other moment inside it: the grid converts a date for every vehicle of
+// a login, and Qt works out a zone's offset from its rules (parsing the POSIX rule past the
+// last listed transition) at every call: half of the grid's work on a login's positions.
+struct IntervaloZona
+{
+    QTimeZone zona;
+    qint64 inicio = 0; // first millisecond (UTC) of the interval
+    qint64 fim = 0;    // first millisecond past it
+    int deslocamento = 0;
+};
+
+constexpr int INTERVALOS_LEMBRADOS = 4;
+
+struct IntervalosLembrados
+{
+    IntervaloZona intervalos[INTERVALOS_LEMBRADOS];
+    int usados = 0;
+    int proximo = 0;
+};
+
+// The interval of the zone around 'msecs', as the zone's transitions mark it; false when Qt's
+// transitions and its offset disagree there, and the moment must be asked of the zone itself.
+bool intervaloDaZona(const QTimeZone &zona, const QDateTime &utc, int deslocamento,
+                     IntervaloZona &intervalo)
+{
+    constexpr qint64 MINIMO = std::numeric_limits<qint64>::min();
+    constexpr qint64 MAXIMO = std::numeric_limits<qint64>::max();
+    intervalo.zona = zona;
+    intervalo.deslocamento = deslocamento;
+    if (!zona.hasTransitions()) {
+        intervalo.inicio = MINIMO;
+        intervalo.fim = MAXIMO;
+        return true;
+    }
+    // The transition at the moment itself begins its interval: the one strictly before the
+    // next millisecond.
+    const QTimeZone::OffsetData anterior = zona.previousTransition(utc.addMSecs(1));
+    const QTimeZone::OffsetData seguinte = zona.nextTransition(utc);
+    if (anterior.atUtc.isValid() && anterior.offsetFromUtc != deslocamento)
+        return false;
+    intervalo.inicio = anterior.atUtc.isValid() ? anterior.atUtc.toMSecsSinceEpoch() : MINIMO;
+    intervalo.fim = seguinte.atUtc.isValid() ? seguinte.atUtc.toMSecsSinceEpoch() : MAXIMO;
+    const qint64 msecs = utc.toMSecsSinceEpoch();
+    return intervalo.inicio <= msecs && msecs < intervalo.fim;
+}
+
 } // namespace
+
+int deslocamentoNaZona(const QTimeZone &zona, const QDateTime &utc)
+{
+    thread_local IntervalosLembrados lembrados;
+    const qint64 msecs = utc.toMSecsSinceEpoch();
+    for (int i = 0; i < lembrados.usados; ++i) {
+        const IntervaloZona &intervalo = lembrados.intervalos[i];
+        if (intervalo.inicio <= msecs && msecs < intervalo.fim && intervalo.zona == zona)
+            return intervalo.deslocamento;
+    }
+    const int deslocamento = zona.offsetFromUtc(utc);
+    IntervaloZona novo;
+    if (intervaloDaZona(zona, utc, deslocamento, novo)) {
+        lembrados.intervalos[lembrados.proximo] = std::move(novo);
+        lembrados.proximo = (lembrados.proximo + 1) % INTERVALOS_LEMBRADOS;
+        lembrados.usados = std::min(lembrados.usados + 1, INTERVALOS_LEMBRADOS);
+    }
+    return deslocamento;
+}
 
 double metrosParaGraus(double metros)
 {
@@ -173,7 +242,7 @@ QString converterDataHora(const QString &texto, const QString &formato, const QT
     if (!relogio.isValid())
         return QString();
     const QDateTime utc = momentoUtc(relogio, origem);
-    const QDateTime convertida = utc.addSecs(destino.offsetFromUtc(utc));
+    const QDateTime convertida = utc.addSecs(deslocamentoNaZona(destino, utc));
     return formato == FORMATO_PADRAO ? escreverFormatoPadrao(convertida)
                                      : convertida.toString(formato);
 }
@@ -191,6 +260,11 @@ int64_t dataHoraParaMsecs(const QString &texto, const QString &formato, const QT
     const QDateTime relogio = lerRelogioComoUtc(texto, formato);
     if (!relogio.isValid())
         return 0;
+    return relogioParaMsecs(relogio, zona);
+}
+
+int64_t relogioParaMsecs(const QDateTime &relogio, const QTimeZone &zona)
+{
     return momentoUtc(relogio, zona).toMSecsSinceEpoch();
 }
 

@@ -29,6 +29,11 @@ QString textoUtcAtual(const QTimeZone &zona, bool contarHorarioVerao);
 // "UTC" and the zone's offset at the given moment.
 QString textoUtcNaData(const QDateTime &dataHora, const QTimeZone &zona);
 
+// The zone's offset from UTC in seconds at the UTC moment, as QTimeZone::offsetFromUtc gives
+// it; the interval between the zone's transitions around the moment is remembered (a few per
+// thread), so that moments inside it cost a comparison.
+int deslocamentoNaZona(const QTimeZone &zona, const QDateTime &utc);
+
 // Re-expresses a wall-clock text of the source zone in the target zone, in the same format.
 // A text that the format does not read gives an empty text.
 QString converterDataHora(const QString &texto, const QString &formato, const QTimeZone &origem,
@@ -39,6 +44,8 @@ QDateTime dataHoraAtualNaZona(const QTimeZone &zona);
 
 // Milliseconds since the epoch of a wall-clock text of the zone; 0 when the text is unreadable.
 int64_t dataHoraParaMsecs(const QString &texto, const QString &formato, const QTimeZone &zona);
+// The same of a wall-clock time already read, given as a UTC date-time of the same fields.
+int64_t relogioParaMsecs(const QDateTime &relogio, const QTimeZone &zona);
 
 int64_t msecsAtual();
 

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
@@ -296,6 +297,45 @@ private slots:
                  QStringLiteral("2018-11-04 00:30:00"));
         QCOMPARE(::dataHoraParaMsecs(QStringLiteral("2018-11-04 00:30:00"), FORMATO, zona("UTC")),
                  QDateTime(QDate(2018, 11, 4), QTime(0, 30), Qt::UTC).toMSecsSinceEpoch());
+    }
+
+    // The remembered intervals answer as the zone does at every edge: the second before a
+    // transition, the transition itself, the second after, and the middle of each interval,
+    // visited forwards and backwards, the zones taking turns so that each lookup follows
+    // another zone's (zones with listed transitions, a POSIX rule past them, a rule without
+    // daylight time, half-hour offsets, no transitions at all).
+    void deslocamentoNaZona_igualAoDaZona()
+    {
+        const QDateTime de(QDate(2017, 1, 1), QTime(0, 0), Qt::UTC);
+        const QDateTime ate(QDate(2040, 1, 1), QTime(0, 0), Qt::UTC);
+        QVector<QPair<QTimeZone, QDateTime>> consultas;
+        for (const char *id : {"America/Sao_Paulo", "Europe/Lisbon", "America/New_York",
+                               "Australia/Lord_Howe", "Asia/Kolkata", "UTC"}) {
+            const QTimeZone z = zona(id);
+            QVERIFY2(z.isValid(), id);
+            QDateTime anterior = de;
+            for (const QTimeZone::OffsetData &t : z.transitions(de, ate)) {
+                const qint64 meio
+                    = (t.atUtc.toMSecsSinceEpoch() - anterior.toMSecsSinceEpoch()) / 2;
+                for (const QDateTime &momento : {anterior.addMSecs(meio), t.atUtc.addSecs(-1),
+                                                 t.atUtc.addMSecs(-1), t.atUtc, t.atUtc.addSecs(1)})
+                    consultas.append({z, momento});
+                anterior = t.atUtc;
+            }
+            consultas.append({z, ate.addYears(5)});
+        }
+        QVERIFY(consultas.size() > 400);
+        // Forwards, then backwards, then the zones interleaved.
+        QVector<QPair<QTimeZone, QDateTime>> ordem = consultas;
+        std::reverse(consultas.begin(), consultas.end());
+        ordem += consultas;
+        for (int i = 0; i < consultas.size(); i += 7)
+            ordem.append(consultas.at((i * 131) % consultas.size()));
+        for (const auto &consulta : qAsConst(ordem))
+            QVERIFY2(::deslocamentoNaZona(consulta.first, consulta.second)
+                         == consulta.first.offsetFromUtc(consulta.second),
+                     qPrintable(consulta.first.id() + ' '
+                                + consulta.second.toString(Qt::ISODateWithMs)));
     }
 
     void dataHoraParaMsecs_data()
