@@ -31,10 +31,19 @@ done
 "$raiz/scripts/compilar.sh" --instrumentado "${alvos[@]}"
 
 export QT_QPA_PLATFORM=offscreen
-# As in the test run: the fast unwinder, whose stack of a block Qt allocates stops at Qt's
-# first frame, which the suppressions name (tests/lsan-supressoes.txt). The slow one walked
-# the whole stack on every allocation and doubled a page's time (2.3 s against 0.4 s).
+# Qt is built without frame pointers: the slow unwinder lets a leak inside Qt show the Qt call
+# that made it, which the suppressions name (tests/lsan-supressoes.txt). The rich-text targets
+# take the fast one, as the test run does: their leaks' stacks stop at Qt's first frame, which
+# the suppressions name too, and the slow one walked the whole stack on every allocation and
+# doubled a page's time (2.3 s against 0.4 s). Elsewhere the fast one loses the Qt call that
+# leaked (the MCX target's seeds stopped on a block of QtCore's the suppressions name).
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+desenrolar() {
+    case "$1" in
+        relatorio|htmlservidor) echo 1 ;;
+        *) echo 0 ;;
+    esac
+}
 export LSAN_OPTIONS="suppressions=$raiz/tests/lsan-supressoes.txt:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
@@ -58,11 +67,13 @@ for nome in "${nomes[@]}"; do
     alvo="$dir/fuzz/fuzz_$nome"
     if [ -z "$segundos" ]; then
         echo "== fuzz_$nome: $(ls "$semente" | wc -l) sementes"
-        "$alvo" -rss_limit_mb=4096 -timeout="$(prazo "$nome")" "$semente"/*
+        ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=$(desenrolar "$nome")" \
+            "$alvo" -rss_limit_mb=4096 -timeout="$(prazo "$nome")" "$semente"/*
     else
         novo="$dir/corpus-$nome"
         mkdir -p "$novo"
-        "$alvo" -rss_limit_mb=4096 -max_len=8192 -timeout="$(prazo "$nome")" -max_total_time="$segundos" \
-            "$novo" "$semente"
+        ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=$(desenrolar "$nome")" \
+            "$alvo" -rss_limit_mb=4096 -max_len=8192 -timeout="$(prazo "$nome")" \
+            -max_total_time="$segundos" "$novo" "$semente"
     fi
 done
