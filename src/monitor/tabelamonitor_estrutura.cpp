@@ -216,14 +216,15 @@ void tabelaMonitor::restaurarAlturas(int primeira, int ultima)
     }
 }
 
-// The model tells the views nothing of a frame's writes until the frame ends, so the grid
-// paints nothing for them meanwhile. Holding its paints as well (updates off until the end)
-// cost a paint of the whole viewport at every frame's end, whatever the frame changed.
+// While a frame is open the grid holds its paints, the operator's clicks and scrolls
+// included: the frame's end paints once whatever came meanwhile, so a flow paints the grid
+// once a frame whatever else happens.
 void tabelaMonitor::marcarQuadro()
 {
-    if (cargaEmLote || modelo->emCarga())
+    if (cargaEmLote || modelo->emCarga() || !quadro->marcar())
         return;
-    quadro->marcar();
+    viewport()->setUpdatesEnabled(false);
+    verticalHeader()->viewport()->setUpdatesEnabled(false);
 }
 
 // The rows the frame changed take their places in one pass, and the view paints once what
@@ -236,6 +237,8 @@ void tabelaMonitor::fecharQuadro()
     // would paint the grid a second time.
     executeDelayedItemsLayout();
     vistaAntesDoQuadro.reset();
+    viewport()->setUpdatesEnabled(true);
+    verticalHeader()->viewport()->setUpdatesEnabled(true);
 }
 
 tabelaMonitor::VistaDoQuadro tabelaMonitor::vistaAtual() const

@@ -50,6 +50,19 @@ QString textoSemComposicao(const QString &html)
     return documento.toPlainText();
 }
 
+// The page's text with no more lines than a page has blocks: the line breaks inside a block
+// (a `pre`'s newlines, separators) each become a line of plain text, and 40,000 of them would
+// be as many blocks to lay out here; past the count they are spaces.
+QString linhasNoLimite(QString texto, int linhas)
+{
+    int quebras = 0;
+    for (QChar &c : texto) {
+        if (c == QLatin1Char('\n') && ++quebras >= linhas)
+            c = QLatin1Char(' ');
+    }
+    return texto;
+}
+
 } // namespace
 
 exibidorHtml::Composicao exibidorHtml::compor(
@@ -221,7 +234,10 @@ void exibidorHtml::esgotado()
 
 void exibidorHtml::mostrarTexto(const QString &texto)
 {
-    m_editor->setPlainText(avisoComplexa() + QStringLiteral("\n\n") + texto);
+    // The notice and a blank line are two of the page's blocks.
+    m_editor->setPlainText(
+        avisoComplexa() + QStringLiteral("\n\n")
+        + linhasNoLimite(texto, documentoHtmlSeguro::LIMITES_DOCUMENTO.blocos - 2));
 }
 
 QString exibidorHtml::avisoComplexa()

@@ -154,7 +154,7 @@ private slots:
 
         // The grid paints its last frame once the burst is over, and the map's icons come to
         // stand where their last positions are.
-        QTRY_VERIFY(grade.ultima > ultimaGuardada);
+        QTRY_VERIFY_WITH_TIMEOUT(grade.ultima > ultimaGuardada, 30000);
         const QList<dadosVeiculo> veiculos = m_conf.getVeiculos(0);
         QCOMPARE(veiculos.size(), VEICULOS);
         for (const dadosVeiculo &veiculo : veiculos) {

@@ -1,4 +1,5 @@
 #include "suporte/executor.h"
+#include "suporte/htmlhostil.h"
 #include "widgets/documentohtmlseguro.h"
 #include "widgets/exibidorhtml.h"
 
@@ -126,6 +127,29 @@ private slots:
         const QString texto = editor.toPlainText();
         QVERIFY(texto.startsWith(exibidorHtml::avisoComplexa()));
         QVERIFY(texto.contains(QStringLiteral("miolo")));
+    }
+
+    // A hostile page shown as text is as bounded as the page: its line breaks inside blocks
+    // became as many lines of plain text (40,000 newlines of a `pre` made 40,001 blocks).
+    void textoDaPaginaHostilNosLimites_data()
+    {
+        QTest::addColumn<QString>("html");
+        for (const HtmlHostil &hostil : htmlHostis())
+            QTest::newRow(qPrintable(hostil.nome)) << hostil.html;
+    }
+    void textoDaPaginaHostilNosLimites()
+    {
+        QFETCH(QString, html);
+        QTextBrowser editor;
+        auto *exibidor = new exibidorHtml(&editor);
+        exibidor->setCustoExtraMs(1000);
+        exibidor->setPrazoMs(60 * 1000);
+        QSignalSpy exibido(exibidor, &exibidorHtml::exibido);
+        exibidor->exibir(documentoHtmlSeguro::limitado(html));
+        QVERIFY(exibido.wait(60 * 1000));
+        QCOMPARE(exibido.at(0).at(0).toBool(), false);
+        QVERIFY(documentoHtmlSeguro::dentroDosLimites(*editor.document(),
+                                                      documentoHtmlSeguro::LIMITES_DOCUMENTO));
     }
 
     // A newer page does not wait behind an abandoned one, and the old verdict is dropped.
