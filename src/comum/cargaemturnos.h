@@ -30,6 +30,15 @@ public:
 
     explicit CargaEmTurnos(QObject *parent);
 
+    // Grows 'tabela' (a table view's rows) a block at a time as row 'linha' of 'total' is
+    // about to be laid in.
+    template <typename Tabela>
+    static void crescerPorBlocos(Tabela &tabela, int linha, int total)
+    {
+        if (linha == tabela.rowCount())
+            tabela.setRowCount(qMin(total, linha + LINHAS_POR_BLOCO));
+    }
+
     // Drops the load in progress, if any, and starts this one.
     void iniciar(QVector<Passo> trechos);
     void cancelar();

@@ -76,10 +76,8 @@ void frmCadGrupoFeriado::carregarGrupos()
          CargaEmTurnos::deUmaVez([t] { t->linhas = t->ordem.indicesOrdenados(); }),
          CargaEmTurnos::porItens(quantidade,
                                  [this, t](int i) {
-                                     if (i == twGrupos->rowCount())
-                                         twGrupos->setRowCount(
-                                             qMin(t->linhas.size(),
-                                                  i + CargaEmTurnos::LINHAS_POR_BLOCO));
+                                     CargaEmTurnos::crescerPorBlocos(*twGrupos, i,
+                                                                     t->linhas.size());
                                      const int indice = t->linhas.at(i);
                                      auto *item = new QTableWidgetItem(t->nomes.at(indice));
                                      item->setData(Qt::UserRole, t->ids.at(indice));

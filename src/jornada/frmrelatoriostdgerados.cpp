@@ -151,9 +151,7 @@ void frmRelatoriosTDgerados::carregarRelatorios(const QList<stRelatoriosGerados>
          CargaEmTurnos::deUmaVez([this] { ordenar(); }),
          CargaEmTurnos::porItens(quantidade, [this, c](int i) {
              // The grid grows a block at a time: 50,000 rows at once held the loop 100 ms.
-             if (i == twRelatorios->rowCount())
-                 twRelatorios->setRowCount(
-                     qMin(c->linhas.size(), i + CargaEmTurnos::LINHAS_POR_BLOCO));
+             CargaEmTurnos::crescerPorBlocos(*twRelatorios, i, c->linhas.size());
              preencherLinha(i, c->linhas.at(c->chaves[size_t(i)].indice));
          })});
 }

@@ -130,10 +130,8 @@ void frmRotinasAgendadas::montarTabela()
                                  [this, c](int i) {
                                      // The grid grows a block at a time, not by all its rows in one
                                      // turn.
-                                     if (i == twRotinas->rowCount())
-                                         twRotinas->setRowCount(
-                                             qMin(c->linhas.size(),
-                                                  i + CargaEmTurnos::LINHAS_POR_BLOCO));
+                                     CargaEmTurnos::crescerPorBlocos(*twRotinas, i,
+                                                                     c->linhas.size());
                                      preencherLinha(i, c->chaves[size_t(i)].indice);
                                  }),
          // Each column as wide as its title and names, the last stretched over the rest: shared
