@@ -2,6 +2,7 @@
 
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "sessao/relogiosessao.h"
 #include "widgets/perguntasimnao.h"
 
 #include <QComboBox>
@@ -55,8 +56,17 @@ frmCadGrupoEdit::frmCadGrupoEdit(QWidget *parent, cliConf *conf, int idGrupo_, c
         idCliente = clienteDoGrupo();
         emit getMotoristaGrupo(this, idGrupo, idCliente);
     }
-    dataHora = QDateTime::currentDateTime();
+    dataHora = relogioDoServidor();
     ledGrupo->setFocus();
+}
+
+// The server keeps its change stamps in its own zone: the session's clock moved into it.
+QDateTime frmCadGrupoEdit::relogioDoServidor() const
+{
+    const QString formato = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+    return QDateTime::fromString(
+        m_conf->converterDataHoraParaServidor(relogioDaSessao(*m_conf).toString(formato), formato),
+        formato);
 }
 
 // Only a managing company creating a group chooses its client.

@@ -35,6 +35,7 @@ private slots:
 private:
     void preencherClientes();
     int32_t clienteDoGrupo() const;
+    QDateTime relogioDoServidor() const;
 
     cliConf *m_conf;
     QString tipo;

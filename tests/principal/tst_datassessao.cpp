@@ -2,32 +2,30 @@
 #include "comum/stmotorista.h"
 #include "dados/dadosmacrokb70.h"
 #include "jornada/frmcadausencia.h"
+#include "jornada/frmcadgrupoedit.h"
 #include "jornada/frmfiltroajustetempodirecao.h"
 #include "jornada/frmfiltrocadausencia.h"
 #include "jornada/frmupdatesponto.h"
 #include "motoristas/frmmotorista.h"
+#include "principal/zonaoutrodia.h"
 #include "relatorios/frmrelatorioimagens.h"
 #include "sessao/cliconf.h"
 #include "sessao/relogiosessao.h"
 #include "suporte/executor.h"
+#include "suporte/respondedordialogos.h"
 #include "teclado/frmenviarformulariokb70.h"
 
 #include <QDateEdit>
 #include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimeZone>
 
 #include <functional>
 
 namespace datassessao {
-
-// A zone whose day is not the machine's right now (the tests run in UTC): UTC+14 from 11:00
-// UTC on, UTC-12 before; an hour's margin either way.
-QTimeZone zonaDeOutroDia()
-{
-    const int hora = QDateTime::currentDateTimeUtc().time().hour();
-    return QTimeZone(hora >= 11 ? 14 * 3600 : -12 * 3600);
-}
 
 // A default date a window offers: the editor that shows it, and its distance in days from the
 // session's today.
@@ -126,7 +124,7 @@ private slots:
         const datassessao::Janela janela = datassessao::janelas().value(nome);
         cliConf conf;
         QCOMPARE(conf.iniciarBd(), QString());
-        conf.setTimeZone(datassessao::zonaDeOutroDia());
+        conf.setTimeZone(zonaDeOutroDia());
         const QDate antes = hojeDaSessao(conf);
         QVERIFY(antes != QDate::currentDate());
         const std::unique_ptr<QWidget> aberta = janela.abrir(conf);
@@ -138,6 +136,43 @@ private slots:
             QVERIFY2(data == antes.addDays(padrao.dias) || data == depois.addDays(padrao.dias),
                      qPrintable(padrao.editor + QLatin1Char(' ') + data.toString(Qt::ISODate)));
         }
+    }
+
+    // A change stamp goes to the server in the server's own zone, whatever the session's.
+    void carimboNoRelogioDoServidor_data()
+    {
+        QTest::addColumn<QString>("modo");
+        QTest::newRow("grupo de motoristas salvo") << QStringLiteral("novo");
+        QTest::newRow("grupo de motoristas excluído") << QStringLiteral("excluir");
+    }
+
+    void carimboNoRelogioDoServidor()
+    {
+        QFETCH(QString, modo);
+        cliConf conf;
+        QCOMPARE(conf.iniciarBd(), QString());
+        conf.setTimeZone(zonaDeOutroDia());
+        const bool salvar = modo == QLatin1String("novo");
+        QSignalSpy salvos(&conf, &cliConf::salvarEditarGrupoMotorista);
+        QSignalSpy excluidos(&conf, &cliConf::excluirGrupoMotorista);
+        const QTimeZone servidor(QByteArrayLiteral("America/Sao_Paulo"));
+        const QDateTime antes = QDateTime::currentDateTimeUtc().toTimeZone(servidor);
+        frmCadGrupoEdit editor(nullptr, &conf, salvar ? 0 : 12, QStringLiteral("Carga"), modo);
+        const QDateTime depois = QDateTime::currentDateTimeUtc().toTimeZone(servidor);
+        RespondedorDialogos respondedor;
+        if (!salvar)
+            respondedor.responder(QStringLiteral("Excluir Grupo de Motorista"),
+                                  QStringLiteral("&Sim"));
+        editor.findChild<QPushButton *>(QStringLiteral("btnSalvar"))->click();
+        QSignalSpy &enviado = salvar ? salvos : excluidos;
+        QCOMPARE(enviado.count(), 1);
+        const QDateTime carimbo = enviado.at(0).last().toDateTime();
+        // The wall clock's fields, to the minute that goes out.
+        const auto minuto
+            = [](const QDateTime &d) { return d.toString(QStringLiteral("yyyy-MM-dd hh:mm")); };
+        const QString visto = minuto(carimbo);
+        QVERIFY2(visto == minuto(antes) || visto == minuto(depois),
+                 qPrintable(visto + QLatin1String(" / ") + minuto(antes)));
     }
 };
 
