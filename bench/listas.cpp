@@ -274,7 +274,8 @@ int main(int argc, char **argv)
             const Medida m = medir(
                 [&] {
                     formulario = std::make_unique<frmEnviarFormularioVLQR>(
-                        QStringLiteral("ABC1234"), QStringLiteral("Macro"), forma.macro);
+                        QStringLiteral("ABC1234"), QStringLiteral("Macro"), forma.macro, nullptr,
+                        QDateTime::currentDateTime());
                     formulario->show();
                 },
                 [&] { return formulario && formulario->isVisible(); });

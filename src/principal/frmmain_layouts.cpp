@@ -6,6 +6,7 @@
 #include "comum/sdebug.h"
 #include "monitor/tabelamonitor.h"
 #include "sessao/cliconf.h"
+#include "sessao/relogiosessao.h"
 #include "teclado/frmenviarformulariokb70.h"
 #include "teclado/frmenviarformulariovlqr.h"
 #include "teclado/frmlayoutatualpwx7.h"
@@ -152,7 +153,8 @@ void frmMain::getLayoutVLQRAtualOk(uint16_t ticket, uint32_t oid, QString nome,
             continue;
         const MacroVlqr &macro = macros.at(linha);
         const QString nomeMacro = macro.linha.mid(macro.linha.indexOf(QLatin1Char(':')) + 2);
-        frmEnviarFormularioVLQR formulario(veiculo.getPlaca(), nomeMacro, macro.entrada);
+        frmEnviarFormularioVLQR formulario(veiculo.getPlaca(), nomeMacro, macro.entrada, nullptr,
+                                           relogioDaSessao(*m_conf));
         // The main window asks: the list dialog goes when this slot returns, and an answer
         // must never find its requester gone.
         if (formulario.exec() == QDialog::Accepted)

@@ -31,7 +31,8 @@ void ordenar(QList<frmEnviarFormularioVLQR::Elemento> &elementos)
 } // namespace
 
 frmEnviarFormularioVLQR::frmEnviarFormularioVLQR(const QString &placa, const QString &nome,
-                                                 const QString &macro, QWidget *parent)
+                                                 const QString &macro, QWidget *parent,
+                                                 const QDateTime &relogio)
     : QDialog(parent)
     , m_btnEnviar(
           new QPushButton(QIcon(QStringLiteral(":/main/imagens/ok.png")), tr("&Enviar"), this))
@@ -42,6 +43,7 @@ frmEnviarFormularioVLQR::frmEnviarFormularioVLQR(const QString &placa, const QSt
                                    this))
     , m_layout(new QVBoxLayout(this))
     , m_nome(nome)
+    , m_relogio(relogio)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setWindowTitle(placa + QStringLiteral(" - ") + nome);
@@ -180,9 +182,9 @@ void frmEnviarFormularioVLQR::adicionarCampo(const Elemento &e, QHBoxLayout *lin
     Campo campo{letra, nullptr, nullptr};
     if (linha && editavel(e)) {
         if (letra == QLatin1Char('D')) {
-            campo.entrada = new QDateEdit(QDate::currentDate(), this);
+            campo.entrada = new QDateEdit(m_relogio.date(), this);
         } else if (letra == QLatin1Char('H')) {
-            campo.entrada = new QTimeEdit(QTime::currentTime(), this);
+            campo.entrada = new QTimeEdit(m_relogio.time(), this);
         } else {
             auto *edicao = new QLineEdit(this);
             edicao->setMaxLength(e.largura);

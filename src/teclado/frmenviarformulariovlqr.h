@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -18,8 +19,9 @@ class frmEnviarFormularioVLQR : public QDialog
     Q_OBJECT
 
 public:
+    // relogio: the session's clock, the default of the date and time fields.
     frmEnviarFormularioVLQR(const QString &placa, const QString &nome, const QString &macro,
-                            QWidget *parent = nullptr);
+                            QWidget *parent, const QDateTime &relogio);
 
     QString getMensagem() const { return m_mensagem; }
 
@@ -66,4 +68,5 @@ private:
     int m_pagina = 0;
     int m_posicao = 0;
     QString m_nome;
+    QDateTime m_relogio;
 };

@@ -4,10 +4,12 @@
 #include "principal/frmmain.h"
 #include "principal/objetosjanela.h"
 #include "principal/semlogin.h"
+#include "principal/zonaoutrodia.h"
 #include "protocolo/bytes.h"
 #include "protocolo/comandos.h"
 #include "protocolo/parloopback.h"
 #include "sessao/cliconf.h"
+#include "sessao/relogiosessao.h"
 #include "sessao/sessaocomloja.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
@@ -219,6 +221,33 @@ private slots:
                  comoHexa(hexa("03 00 04 00") + u32(VEICULO) + hexa("01 04 00") + u32(9)
                           + hexa("02") + u16(uint16_t(texto.size())) + texto));
         QCOMPARE(m_conf->getComando(p.ticket).solicitante, static_cast<QObject *>(m_janela.get()));
+    }
+
+    // The form's date starts on the session's today, not the machine's.
+    void formularioVlqrNoDiaDaSessao()
+    {
+        m_conf->setTimeZone(zonaDeOutroDia());
+        const QDate antes = hojeDaSessao(*m_conf);
+        QVERIFY(antes != QDate::currentDate());
+        const uint16_t ticket = pedidoDaGrade(Comando::GetLayoutVLQRAtual);
+        Roteiro roteiro;
+        QDate data;
+        roteiro.passo(PLACA + QStringLiteral(" - Rota"), [](QDialog *d) {
+            d->findChild<QListWidget *>()->setCurrentRow(0);
+            d->findChild<QPushButton *>(QStringLiteral("btnAbrir"))->click();
+        });
+        roteiro.passo(PLACA + QStringLiteral(" - Entrega"), [&](QDialog *d) {
+            data = d->findChild<QDateEdit *>()->date();
+            d->findChild<QPushButton *>(QStringLiteral("btnCancelar"))->click();
+        });
+        roteiro.passo(PLACA + QStringLiteral(" - Rota"), [](QDialog *d) {
+            d->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+        });
+        m_janela->getLayoutVLQRAtualOk(ticket, 9, QStringLiteral("Rota"),
+                                       QStringLiteral("texto {") + ENTREGA + QStringLiteral("}"));
+        QCOMPARE(roteiro.restantes(), 0);
+        QVERIFY2(data == antes || data == hojeDaSessao(*m_conf),
+                 qPrintable(data.toString(Qt::ISODate)));
     }
 
     void semLayout_data()

@@ -24,6 +24,9 @@ QString u(const char *texto)
 const QString ENTREGA = QStringLiteral(
     "010201:Entrega:Placa:* Km:|Data:|Obrigado|[0006C0710019N0610105D0800000C000]");
 
+// The session's clock the opener gives the form.
+const QDateTime MOMENTO(QDate(2024, 3, 5), QTime(8, 0));
+
 } // namespace
 
 // The VLQR macro: its stored form both ways, the editor's count and checks, and the message
@@ -158,7 +161,8 @@ private slots:
 
     void mensagemDoFormulario()
     {
-        frmEnviarFormularioVLQR f(QStringLiteral("ABC1234"), QStringLiteral("Entrega"), ENTREGA);
+        frmEnviarFormularioVLQR f(QStringLiteral("ABC1234"), QStringLiteral("Entrega"), ENTREGA,
+                                  nullptr, MOMENTO);
         QCOMPARE(f.windowTitle(), QStringLiteral("ABC1234 - Entrega"));
         // The field of no width has no input, but keeps its empty place (the first) in the
         // message.
@@ -210,7 +214,8 @@ private slots:
         QFETCH(QString, mensagem);
         QElapsedTimer relogio;
         relogio.start();
-        frmEnviarFormularioVLQR f(QStringLiteral("P"), QStringLiteral("Entrega"), macro);
+        frmEnviarFormularioVLQR f(QStringLiteral("P"), QStringLiteral("Entrega"), macro, nullptr,
+                                  MOMENTO);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         const qint64 ms = relogio.elapsed();
@@ -235,7 +240,8 @@ private slots:
     void formularioSemCampos()
     {
         frmEnviarFormularioVLQR f(QStringLiteral("P"), QStringLiteral("Aviso"),
-                                  QStringLiteral("0301xx:Outro:Bom dia|[0000C000]"));
+                                  QStringLiteral("0301xx:Outro:Bom dia|[0000C000]"), nullptr,
+                                  MOMENTO);
         f.findChild<QPushButton *>(QStringLiteral("btnEnviar"))->click();
         QCOMPARE(f.getMensagem(), QStringLiteral("030101:Aviso:|"));
     }
