@@ -26,8 +26,8 @@
 <context>
     <name>FilteredTableWidget</name>
     <message>
-        <source>Filtro</source>
-        <translation>Filter</translation>
+        <source>(Filtro %1)</source>
+        <translation>(%1 filter)</translation>
     </message>
 </context>
 <context>
@@ -92,10 +92,6 @@
         <translation>End date</translation>
     </message>
     <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
         <source>Concluir todas as notificações</source>
         <translation>Complete all notifications</translation>
     </message>
@@ -112,12 +108,16 @@
         <translation>&amp;No</translation>
     </message>
     <message>
-        <source>Placa </source>
-        <translation>Registration </translation>
-    </message>
-    <message>
         <source>&amp;Fechar</source>
         <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Total=%1</source>
+        <translation>Total=%1</translation>
+    </message>
+    <message>
+        <source>Placa %1 - %2</source>
+        <translation>Registration %1 - %2</translation>
     </message>
 </context>
 <context>
@@ -258,8 +258,8 @@
         <translation>The selected file is empty!</translation>
     </message>
     <message>
-        <source>O arquivo selecionado excede o tamanho máximo de &quot;</source>
-        <translation>The selected file exceeds the maximum size of &quot;</translation>
+        <source>O arquivo selecionado excede o tamanho máximo de &quot;%1&quot; bytes!</source>
+        <translation>The selected file exceeds the maximum size of &quot;%1&quot; bytes!</translation>
     </message>
 </context>
 <context>
@@ -528,12 +528,6 @@
         <translation>Error</translation>
     </message>
     <message>
-        <source>Erro ao obter ultimo video de ocorrencia.
-Detalhes: </source>
-        <translation>Error retrieving the latest incident video.
-Details: </translation>
-    </message>
-    <message>
         <source>Obtendo o vídeo da ocorrência...</source>
         <translation>Fetching the incident video...</translation>
     </message>
@@ -544,6 +538,12 @@ Details: </translation>
     <message>
         <source>Vídeo da ocorrência</source>
         <translation>Incident video</translation>
+    </message>
+    <message>
+        <source>Erro ao obter ultimo video de ocorrencia.
+Detalhes: %1</source>
+        <translation>Error retrieving the latest incident video.
+Details: %1</translation>
     </message>
 </context>
 <context>
@@ -2095,14 +2095,6 @@ Details: </translation>
         <translation>The file could not be saved! Do you want to try again?</translation>
     </message>
     <message>
-        <source>Ocorreu um erro ao gravar o arquivo:</source>
-        <translation>An error occurred while writing the file:</translation>
-    </message>
-    <message>
-        <source>Arquivo salvo em </source>
-        <translation>File saved to </translation>
-    </message>
-    <message>
         <source>Inserir login</source>
         <translation>Add login</translation>
     </message>
@@ -2217,6 +2209,14 @@ Details: </translation>
     <message>
         <source>relatorio_%1.%2</source>
         <translation>report_%1.%2</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro ao gravar o arquivo:%1</source>
+        <translation>An error occurred while writing the file:%1</translation>
+    </message>
+    <message>
+        <source>Arquivo salvo em %1.</source>
+        <translation>File saved to %1.</translation>
     </message>
 </context>
 <context>
@@ -6969,20 +6969,8 @@ The area drawn has %2 m²</translation>
         <translation>An action must be selected!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar</source>
-        <translation>Are you sure you want to send</translation>
-    </message>
-    <message>
-        <source>no veí­culo</source>
-        <translation>to the unit of vehicle</translation>
-    </message>
-    <message>
         <source>Veí­culo deve ser selecionado para desembarcar</source>
         <translation>A vehicle must be selected to remove from its unit</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja desembarcar a macro do veí­culo </source>
-        <translation>Are you sure you want to remove the macro from the unit of vehicle </translation>
     </message>
     <message>
         <source>&amp;Ação1</source>
@@ -7000,13 +6988,17 @@ The area drawn has %2 m²</translation>
         <source>&amp;Ação4</source>
         <translation>&amp;Action4</translation>
     </message>
+    <message>
+        <source>Tem certeza que deseja embarcar &quot;%1&quot; no veí­culo %2?</source>
+        <translation>Are you sure you want to send &quot;%1&quot; to the unit of vehicle %2?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veí­culo  %1?</source>
+        <translation>Are you sure you want to remove the macro from the unit of vehicle %1?</translation>
+    </message>
 </context>
 <context>
     <name>frmCadAcaoEmbarcadaDetalheKRV410</name>
-    <message>
-        <source>Cadastro de Ações Embarcadas - QZT </source>
-        <translation>On-board actions register - QZT </translation>
-    </message>
     <message>
         <source>Erro na recepção dos nomes dos grupos!</source>
         <translation>Error receiving the group names!</translation>
@@ -7094,6 +7086,10 @@ The area drawn has %2 m²</translation>
     <message>
         <source>O valor de ignição desligada satelital deve ser maior ou igual a %1 segundos!</source>
         <translation>The satellite ignition-off value must be at least %1 seconds!</translation>
+    </message>
+    <message>
+        <source>Cadastro de Ações Embarcadas - QZT %1</source>
+        <translation>On-board actions register - QZT %1</translation>
     </message>
 </context>
 <context>
@@ -7636,20 +7632,16 @@ Once it is added, search again with the period you want in order to see it!</tra
         <translation>Delete phrase</translation>
     </message>
     <message>
-        <source>Deseja realmente excluir a frase, &quot;</source>
-        <translation>Do you really want to delete the phrase &quot;</translation>
-    </message>
-    <message>
-        <source>&quot;?</source>
-        <translation>&quot;?</translation>
-    </message>
-    <message>
         <source>&amp;Sim</source>
         <translation>&amp;Yes</translation>
     </message>
     <message>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a frase, &quot;%1&quot;?</source>
+        <translation>Do you really want to delete the phrase &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -7864,14 +7856,6 @@ Once it is added, search again with the period you want in order to see it!</tra
         <translation>Add at least one point to the group!</translation>
     </message>
     <message>
-        <source>Número máximo de pontos de referência: </source>
-        <translation>Maximum number of reference points: </translation>
-    </message>
-    <message>
-        <source>Remova alguns pontos.</source>
-        <translation>Remove some points.</translation>
-    </message>
-    <message>
         <source>Tem certeza que deseja excluir este Grupo de pontos?</source>
         <translation>Are you sure you want to delete this point group?</translation>
     </message>
@@ -7890,6 +7874,12 @@ Once it is added, search again with the period you want in order to see it!</tra
     <message>
         <source>Deve ser selecionado um grupo de pontos!</source>
         <translation>A point group must be selected!</translation>
+    </message>
+    <message>
+        <source>Número máximo de pontos de referência: %1
+Remova alguns pontos.</source>
+        <translation>Maximum number of reference points: %1
+Remove some points.</translation>
     </message>
 </context>
 <context>
@@ -7923,14 +7913,6 @@ Once it is added, search again with the period you want in order to see it!</tra
         <translation>Add at least one QZT area to the group!</translation>
     </message>
     <message>
-        <source>Número máximo de áreas QZT:</source>
-        <translation>Maximum number of QZT areas:</translation>
-    </message>
-    <message>
-        <source>Remova algumas áreas QZT.</source>
-        <translation>Remove some QZT areas.</translation>
-    </message>
-    <message>
         <source>&amp;Sim</source>
         <translation>&amp;Yes</translation>
     </message>
@@ -7951,20 +7933,22 @@ Once it is added, search again with the period you want in order to see it!</tra
         <translation>A QZT area group must be selected!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar as áreas QZT do grupo</source>
-        <translation>Are you sure you want to send the QZT areas of group</translation>
-    </message>
-    <message>
-        <source>no veículo</source>
-        <translation>to the unit of vehicle</translation>
-    </message>
-    <message>
         <source>Veí­culo deve ser selecionado para a desembarcação</source>
         <translation>A vehicle must be selected to remove from its unit</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja desembarcar as áreas QZT do veículo</source>
-        <translation>Are you sure you want to remove the QZT areas from the unit of vehicle</translation>
+        <source>Número máximo de áreas QZT: %1
+Remova algumas áreas QZT.</source>
+        <translation>Maximum number of QZT areas: %1
+Remove some QZT areas.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar as áreas QZT do grupo &quot;%1&quot; no veículo %2?</source>
+        <translation>Are you sure you want to send the QZT areas of group &quot;%1&quot; to the unit of vehicle %2?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar as áreas QZT do veículo %1?</source>
+        <translation>Are you sure you want to remove the QZT areas from the unit of vehicle %1?</translation>
     </message>
 </context>
 <context>
@@ -8062,12 +8046,8 @@ Once it is added, search again with the period you want in order to see it!</tra
         <translation>A vehicle must be selected!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja aplicar</source>
-        <translation>Are you sure you want to apply</translation>
-    </message>
-    <message>
-        <source>no veí­culo</source>
-        <translation>to the vehicle</translation>
+        <source>Tem certeza que deseja aplicar &quot;%1&quot; no veí­culo %2?</source>
+        <translation>Are you sure you want to apply &quot;%1&quot; to the vehicle %2?</translation>
     </message>
 </context>
 <context>
@@ -8528,14 +8508,6 @@ Bramolix classes.</translation>
         <translation>You must select a layout and a vehicle to send it to!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar o layout</source>
-        <translation>Are you sure you want to send the layout</translation>
-    </message>
-    <message>
-        <source>no veí­culo</source>
-        <translation>to the unit of vehicle</translation>
-    </message>
-    <message>
         <source>Você deve selecionar um veí­culo para desembarcar!</source>
         <translation>You must select a vehicle to remove from!</translation>
     </message>
@@ -8544,8 +8516,12 @@ Bramolix classes.</translation>
         <translation>Remove AVL layout from the unit</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja desembarcar o layout do veí­culo</source>
-        <translation>Are you sure you want to remove the layout from the unit of vehicle</translation>
+        <source>Tem certeza que deseja embarcar o layout &quot;%1&quot; no veí­culo %2?</source>
+        <translation>Are you sure you want to send the layout &quot;%1&quot; to the unit of vehicle %2?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout do veí­culo %1?</source>
+        <translation>Are you sure you want to remove the layout from the unit of vehicle %1?</translation>
     </message>
 </context>
 <context>
@@ -8634,14 +8610,6 @@ Bramolix classes.</translation>
         <translation>Error</translation>
     </message>
     <message>
-        <source>Macro com chaves: </source>
-        <translation>Macro with braces: </translation>
-    </message>
-    <message>
-        <source>Macro com nome repetido: </source>
-        <translation>Macro with a repeated name: </translation>
-    </message>
-    <message>
         <source>*novo</source>
         <translation>*new</translation>
     </message>
@@ -8654,20 +8622,24 @@ Bramolix classes.</translation>
         <translation>You must select a layout and a vehicle to send it to!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar</source>
-        <translation>Are you sure you want to send</translation>
-    </message>
-    <message>
-        <source>no veí­culo</source>
-        <translation>to the unit of vehicle</translation>
-    </message>
-    <message>
         <source>Você deve selecionar um veí­culo para desembarcar!</source>
         <translation>You must select a vehicle to remove from!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja desembarcar a macro do veí­culo </source>
-        <translation>Are you sure you want to remove the macro from the unit of vehicle </translation>
+        <source>Macro com chaves: &quot;%1&quot;.</source>
+        <translation>Macro with braces: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Macro com nome repetido: &quot;%1&quot;.</source>
+        <translation>Macro with a repeated name: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar &quot;%1&quot; no veí­culo %2?</source>
+        <translation>Are you sure you want to send &quot;%1&quot; to the unit of vehicle %2?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veí­culo  %1?</source>
+        <translation>Are you sure you want to remove the macro from the unit of vehicle %1?</translation>
     </message>
 </context>
 <context>
@@ -8733,20 +8705,8 @@ Bramolix classes.</translation>
         <translation>To send a macro layout, a driver must be on the unit.</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar</source>
-        <translation>Are you sure you want to send</translation>
-    </message>
-    <message>
-        <source>no veículo</source>
-        <translation>to the unit of vehicle</translation>
-    </message>
-    <message>
         <source>Você deve selecionar um veículo para desembarcar!</source>
         <translation>You must select a vehicle to remove from!</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja desembarcar a macro do veículo </source>
-        <translation>Are you sure you want to remove the macro from the unit of vehicle </translation>
     </message>
     <message>
         <source>SRV</source>
@@ -8809,20 +8769,28 @@ Bramolix classes.</translation>
         <translation>Function name already exists.</translation>
     </message>
     <message>
-        <source>Deseja mesmo excluir este a macro associado ao botão </source>
-        <translation>Do you really want to delete the macro bound to the key </translation>
-    </message>
-    <message>
-        <source>Não foi possível limpar a macro associada ao botão </source>
-        <translation>Could not clear the macro bound to the key </translation>
-    </message>
-    <message>
         <source>Atalho existente neste layout.</source>
         <translation>Shortcut already used in this layout.</translation>
     </message>
     <message>
         <source>Tem certeza que deseja remover a raiz selecionada?</source>
         <translation>Are you sure you want to remove the selected root?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar &quot;%1&quot; no veículo %2?</source>
+        <translation>Are you sure you want to send &quot;%1&quot; to the unit of vehicle %2?</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo excluir este a macro associado ao botão %1?</source>
+        <translation>Do you really want to delete the macro bound to the key %1?</translation>
+    </message>
+    <message>
+        <source>Não foi possível limpar a macro associada ao botão %1</source>
+        <translation>Could not clear the macro bound to the key %1</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veículo %1</source>
+        <translation>Are you sure you want to remove the macro from the unit of vehicle %1?</translation>
     </message>
 </context>
 <context>
@@ -8916,12 +8884,8 @@ Bramolix classes.</translation>
         <translation>You must select a layout and a vehicle to send it to!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar o layout</source>
-        <translation>Are you sure you want to send the layout</translation>
-    </message>
-    <message>
-        <source>no veí­culo</source>
-        <translation>to the unit of vehicle</translation>
+        <source>Tem certeza que deseja embarcar o layout &quot;%1&quot; no veí­culo %2?</source>
+        <translation>Are you sure you want to send the layout &quot;%1&quot; to the unit of vehicle %2?</translation>
     </message>
 </context>
 <context>
@@ -9656,22 +9620,8 @@ register a new route with the settings you want.</translation>
         <translation>The selected file is empty!</translation>
     </message>
     <message>
-        <source>O arquivo selecionado excede o tamanho máximo de &quot;</source>
-        <translation>The selected file exceeds the maximum size of &quot;</translation>
-    </message>
-    <message>
         <source>Você deve selecionar um arquivo e um veí­culo para embarcar a sequência de pontos!</source>
         <translation>You must select a file and a vehicle to send the point sequence to!</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
-ATENÇÃO: Para o veí­culo </source>
-        <translation>Are you sure you want to upload these reference points from the file?
-ATTENTION: For the vehicle </translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veí­culo  </source>
-        <translation>Are you sure you want to send the reference points in the file to the unit of vehicle  </translation>
     </message>
     <message>
         <source>Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?</source>
@@ -9698,8 +9648,18 @@ ATTENTION: For the vehicle </translation>
         <translation>Sen&amp;d to unit</translation>
     </message>
     <message>
-        <source> NÃO será realizado o embarque, apenas o upload dos pontos. Para realizar o embarque deve ser utilizado o menu &quot;Layout de Pontos&quot; </source>
-        <translation> the points will NOT be sent to the unit, only uploaded. To send them to the unit use the &quot;Point layout&quot; menu </translation>
+        <source>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
+ATENÇÃO: Para o veí­culo %1 NÃO será realizado o embarque, apenas o upload dos pontos. Para realizar o embarque deve ser utilizado o menu &quot;Layout de Pontos&quot; </source>
+        <translation>Are you sure you want to upload these reference points from the file?
+ATTENTION: For the vehicle %1 the points will NOT be sent to the unit, only uploaded. To send them to the unit use the &quot;Point layout&quot; menu </translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de &quot;%1&quot; bytes!</source>
+        <translation>The selected file exceeds the maximum size of &quot;%1&quot; bytes!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veí­culo  %1?</source>
+        <translation>Are you sure you want to send the reference points in the file to the unit of vehicle %1?</translation>
     </message>
 </context>
 <context>
@@ -9890,20 +9850,8 @@ ATTENTION: For the vehicle </translation>
         <translation>You must select a layout and a vehicle to send it to!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar o layout</source>
-        <translation>Are you sure you want to send the layout</translation>
-    </message>
-    <message>
-        <source>no veiculo</source>
-        <translation>to the unit of vehicle</translation>
-    </message>
-    <message>
         <source>Voce deve selecionar um veiculo para desembarcar!</source>
         <translation>You must select a vehicle to remove from!</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja desembarcar a macro do veiculo </source>
-        <translation>Are you sure you want to remove the macro from the unit of vehicle </translation>
     </message>
     <message>
         <source>Nome:</source>
@@ -9920,6 +9868,14 @@ The change will only apply to layouts sent to the unit from now on
     <message>
         <source>Tem certeza que deseja salvar o layout?</source>
         <translation>Are you sure you want to save the layout?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout &quot;%1&quot; no veiculo %2?</source>
+        <translation>Are you sure you want to send the layout &quot;%1&quot; to the unit of vehicle %2?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veiculo  %1?</source>
+        <translation>Are you sure you want to remove the macro from the unit of vehicle %1?</translation>
     </message>
 </context>
 <context>
@@ -10030,6 +9986,10 @@ The change will only apply to layouts sent to the unit from now on
     <message>
         <source>Data de Envio</source>
         <translation>Sending date</translation>
+    </message>
+    <message>
+        <source>Cancelar Comando - %1</source>
+        <translation>Cancel command - %1</translation>
     </message>
 </context>
 <context>
@@ -10955,16 +10915,16 @@ Please change the parameters of schedule %4 to avoid duplicate information; if n
         <translation>Select at least one driver and one vehicle to send to!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar o(s) motorista(s) no veí­culo placa </source>
-        <translation>Are you sure you want to send the driver(s) to the unit of vehicle registration </translation>
-    </message>
-    <message>
         <source>Selecione um veí­culo para desembarcar!</source>
         <translation>Select a vehicle to remove it from!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja desembarcar os motoristas do veí­culo placa </source>
-        <translation>Are you sure you want to remove the drivers from the unit of vehicle registration </translation>
+        <source>Tem certeza que deseja embarcar o(s) motorista(s) no veí­culo placa %1?</source>
+        <translation>Are you sure you want to send the driver(s) to the unit of vehicle registration %1?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar os motoristas do veí­culo placa %1?</source>
+        <translation>Are you sure you want to remove the drivers from the unit of vehicle registration %1?</translation>
     </message>
 </context>
 <context>
@@ -11286,10 +11246,6 @@ Follow its execution in the command report!</translation>
         <translation>Free text</translation>
     </message>
     <message>
-        <source>Enviar formulário KB70 - </source>
-        <translation>Send KB70 form - </translation>
-    </message>
-    <message>
         <source>O campo decimal é obrigatório, por favor preencha-o.</source>
         <translation>The decimal field is mandatory, please fill it in.</translation>
     </message>
@@ -11308,6 +11264,10 @@ Follow its execution in the command report!</translation>
     <message>
         <source>O campo de seleção é obrigatório, por favor, escolha um deles.</source>
         <translation>The selection field is mandatory, please choose one of them.</translation>
+    </message>
+    <message>
+        <source>Enviar formulário KB70 - %1</source>
+        <translation>Send KB70 form - %1</translation>
     </message>
 </context>
 <context>
@@ -11601,8 +11561,8 @@ Follow its execution in the command report!</translation>
         <translation>File saved</translation>
     </message>
     <message>
-        <source>Arquivo salvo em </source>
-        <translation>File saved to </translation>
+        <source>Arquivo salvo em %1.</source>
+        <translation>File saved to %1.</translation>
     </message>
 </context>
 <context>
@@ -11766,20 +11726,12 @@ Follow its execution in the command report!</translation>
         <translation>QZT areas</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar o layout de grupos de áreas QZT &quot;</source>
-        <translation>Are you sure you want to send the QZT area group layout &quot;</translation>
-    </message>
-    <message>
         <source>
 
 Obs. Para este veí­culo serão embarcados apenas os grupos &quot;ÁREA DE RISCO&quot; e &quot;CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)&quot;</source>
         <translation>
 
 Note: only the groups &quot;RISK AREA&quot; and &quot;CONTROL AND DISTRIBUTION CENTRE (CCD)&quot; will be sent to this vehicle&apos;s unit</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja desembarcar o layout de grupos de áreas QZT do veí­culo </source>
-        <translation>Are you sure you want to remove the QZT area group layout from the unit of vehicle </translation>
     </message>
     <message>
         <source>Erro na recepção dos nomes dos grupos de áreas QZT!</source>
@@ -11790,6 +11742,14 @@ Note: only the groups &quot;RISK AREA&quot; and &quot;CONTROL AND DISTRIBUTION C
  Você deseja manter a área qzt no grupo ou mover para um novo grupo?</source>
         <translation>QZT area %1 is already in list %2!
  Do you want to keep the QZT area in that group or move it to the new group?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de áreas QZT &quot;%1&quot;no veí­culo %2?</source>
+        <translation>Are you sure you want to send the QZT area group layout &quot;%1&quot; to the unit of vehicle %2?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de áreas QZT do veí­culo %1?</source>
+        <translation>Are you sure you want to remove the QZT area group layout from the unit of vehicle %1?</translation>
     </message>
 </context>
 <context>
@@ -12089,8 +12049,8 @@ Do you want to keep the point in its group or move it to the new group?</transla
         <translation>Invalid name!</translation>
     </message>
     <message>
-        <source>Caracteres: </source>
-        <translation>Characters: </translation>
+        <source>Caracteres: %1</source>
+        <translation>Characters: %1</translation>
     </message>
 </context>
 <context>
@@ -12120,14 +12080,6 @@ Do you want to keep the point in its group or move it to the new group?</transla
         <translation>The macro cannot be left without a title!</translation>
     </message>
     <message>
-        <source>Campo checagem mal formado na linha </source>
-        <translation>Malformed check field on line </translation>
-    </message>
-    <message>
-        <source>Campo seleção mal formado na linha </source>
-        <translation>Malformed selection field on line </translation>
-    </message>
-    <message>
         <source>Campo decimal deve ter ví­rgula.</source>
         <translation>A decimal field must have a comma.</translation>
     </message>
@@ -12150,12 +12102,20 @@ Agora a macro está com %2 linhas</source>
 The macro now has %2 lines</translation>
     </message>
     <message>
-        <source>Caracteres: </source>
-        <translation>Characters: </translation>
-    </message>
-    <message>
         <source>Limite de %1 campos excedido!</source>
         <translation>Limit of %1 fields exceeded!</translation>
+    </message>
+    <message>
+        <source>Caracteres: %1</source>
+        <translation>Characters: %1</translation>
+    </message>
+    <message>
+        <source>Campo checagem mal formado na linha %1.</source>
+        <translation>Malformed check field on line %1.</translation>
+    </message>
+    <message>
+        <source>Campo seleção mal formado na linha %1.</source>
+        <translation>Malformed selection field on line %1.</translation>
     </message>
 </context>
 <context>
@@ -12199,10 +12159,6 @@ The macro now has %2 lines</translation>
     <message>
         <source>Gostaria de reinicializar agora?</source>
         <translation>Would you like to restart now?</translation>
-    </message>
-    <message>
-        <source>Ruta Plena</source>
-        <translation>Ruta Plena</translation>
     </message>
     <message>
         <source>Mensagens do sistema</source>
@@ -12487,10 +12443,6 @@ The macro now has %2 lines</translation>
     <message>
         <source>Servidor não encontrado. Por favor verifique o servidor e a porta.</source>
         <translation>Server not found. Please check the server and the port.</translation>
-    </message>
-    <message>
-        <source>O seguinte erro ocorreu: </source>
-        <translation>The following error occurred: </translation>
     </message>
     <message>
         <source>Falha na conexão.</source>
@@ -13145,10 +13097,6 @@ The macro now has %2 lines</translation>
         <translation>Panic test</translation>
     </message>
     <message>
-        <source>Alarme:</source>
-        <translation>Alarm:</translation>
-    </message>
-    <message>
         <source>Não exibir novamente</source>
         <translation>Do not show again</translation>
     </message>
@@ -13173,10 +13121,6 @@ The macro now has %2 lines</translation>
         <translation>Command failed:</translation>
     </message>
     <message>
-        <source>Alerta de atualização de cadastro de clientes:</source>
-        <translation>Customer record update alert:</translation>
-    </message>
-    <message>
         <source>Alerta de remoção de cadastro de clientes</source>
         <translation>Customer record removal alert</translation>
     </message>
@@ -13185,24 +13129,12 @@ The macro now has %2 lines</translation>
         <translation>Vehicle record removal alert</translation>
     </message>
     <message>
-        <source>Nova Ocorrência</source>
-        <translation>New incident</translation>
-    </message>
-    <message>
-        <source>Ação</source>
-        <translation>Action</translation>
-    </message>
-    <message>
         <source>Visualizado</source>
         <translation>Viewed</translation>
     </message>
     <message>
         <source>Concluí­do</source>
         <translation>Completed</translation>
-    </message>
-    <message>
-        <source>Atualização de Ocorrência</source>
-        <translation>Incident update</translation>
     </message>
     <message>
         <source>Alerta desconhecido</source>
@@ -13333,10 +13265,6 @@ The macro now has %2 lines</translation>
         <translation>No</translation>
     </message>
     <message>
-        <source>Layout embarcado</source>
-        <translation>On-board layout</translation>
-    </message>
-    <message>
         <source>Layout VLQR</source>
         <translation>VLQR layout</translation>
     </message>
@@ -13363,10 +13291,6 @@ The macro now has %2 lines</translation>
     <message>
         <source>Layout KB70</source>
         <translation>KB70 layout</translation>
-    </message>
-    <message>
-        <source>Layout embarcado:</source>
-        <translation>On-board layout:</translation>
     </message>
     <message>
         <source>Nenhum layout KB70 embarcado no veí­culo </source>
@@ -13439,6 +13363,38 @@ The macro now has %2 lines</translation>
     <message>
         <source>Relatório de operação</source>
         <translation>Operation report</translation>
+    </message>
+    <message>
+        <source>Ruta Plena - %1</source>
+        <translation>Ruta Plena - %1</translation>
+    </message>
+    <message>
+        <source>Login: %1 / %2</source>
+        <translation>Login: %1 / %2</translation>
+    </message>
+    <message>
+        <source>O seguinte erro ocorreu: %1.</source>
+        <translation>The following error occurred: %1.</translation>
+    </message>
+    <message>
+        <source>Layout embarcado: %1</source>
+        <translation>On-board layout: %1</translation>
+    </message>
+    <message>
+        <source>Alerta de atualização de cadastro de clientes: %1 - %2 - %3</source>
+        <translation>Customer record update alert: %1 - %2 - %3</translation>
+    </message>
+    <message>
+        <source>Nova Ocorrência: %1&lt;br&gt; Alerta:%2&lt;br&gt;Ação:%3</source>
+        <translation>New incident: %1&lt;br&gt; Alert:%2&lt;br&gt;Action:%3</translation>
+    </message>
+    <message>
+        <source>Atualização de Ocorrência: %1 %2</source>
+        <translation>Incident update: %1 %2</translation>
+    </message>
+    <message>
+        <source>Alarme: %1</source>
+        <translation>Alarm: %1</translation>
     </message>
 </context>
 <context>
@@ -13779,12 +13735,8 @@ The macro now has %2 lines</translation>
         <translation>The group was not sent to the units of the listed vehicles because its settings are not compatible with the installed equipment.</translation>
     </message>
     <message>
-        <source>O layout possui no total</source>
-        <translation>The layout has in total</translation>
-    </message>
-    <message>
-        <source>grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</source>
-        <translation>groups, but the groups below were not sent to the units of the listed vehicles because their settings are not compatible with the installed equipment.</translation>
+        <source>O layout possui no total %1 grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</source>
+        <translation>The layout has %1 groups in total, but the groups below were not sent to the units of the listed vehicles because their settings are not compatible with the installed equipment.</translation>
     </message>
 </context>
 <context>
@@ -14066,16 +14018,16 @@ The macro now has %2 lines</translation>
         <translation>Report has no content to print.</translation>
     </message>
     <message>
-        <source>Arquivo salvo em </source>
-        <translation>File saved to </translation>
-    </message>
-    <message>
         <source>Não foi possível gerar o PDF no local selecionado.</source>
         <translation>The PDF could not be created in the chosen location.</translation>
     </message>
     <message>
         <source>Esta página do relatório é longa demais para ser exibida inteira: o texto após as reticências (…) foi omitido.</source>
         <translation>This report page is too long to be shown whole: the text after the ellipsis (…) has been left out.</translation>
+    </message>
+    <message>
+        <source>Arquivo salvo em %1.</source>
+        <translation>File saved to %1.</translation>
     </message>
 </context>
 <context>
@@ -14100,10 +14052,6 @@ The macro now has %2 lines</translation>
 <context>
     <name>frmRelatorioGrupoPontosAtual</name>
     <message>
-        <source>Layout</source>
-        <translation>Layout</translation>
-    </message>
-    <message>
         <source>Nome do Ponto</source>
         <translation>Point name</translation>
     </message>
@@ -14111,13 +14059,13 @@ The macro now has %2 lines</translation>
         <source>Nome do Grupo</source>
         <translation>Group name</translation>
     </message>
+    <message>
+        <source>Layout: %1</source>
+        <translation>Layout: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmRelatorioImagens</name>
-    <message>
-        <source>Relatório de imagens - </source>
-        <translation>Image report - </translation>
-    </message>
     <message>
         <source>Erro de preenchimento</source>
         <translation>Input error</translation>
@@ -14212,6 +14160,10 @@ Try again!</translation>
         <source>%1 km %2 de %3</source>
         <translation>%1 km %2 of %3</translation>
     </message>
+    <message>
+        <source>Relatório de imagens - %1</source>
+        <translation>Image report - %1</translation>
+    </message>
 </context>
 <context>
     <name>frmRelatorioMotoristasEmbarcados</name>
@@ -14232,10 +14184,6 @@ Try again!</translation>
         <translation>Sent by</translation>
     </message>
     <message>
-        <source>Motoristas embarcados no veí­culo</source>
-        <translation>Drivers on the vehicle&apos;s unit</translation>
-    </message>
-    <message>
         <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
         <translation>Sending to or removing from the unit failed. Please carry out the operation again.</translation>
     </message>
@@ -14252,12 +14200,16 @@ Try again!</translation>
         <translation>No data available on the status of the last send to the unit</translation>
     </message>
     <message>
-        <source>Cliente</source>
-        <translation>Customer</translation>
+        <source>(Cliente) %1</source>
+        <translation>(Customer) %1</translation>
     </message>
     <message>
-        <source>Gerenciadora</source>
-        <translation>Managing company</translation>
+        <source>(Gerenciadora) %1</source>
+        <translation>(Managing company) %1</translation>
+    </message>
+    <message>
+        <source>Motoristas embarcados no veí­culo %1:</source>
+        <translation>Drivers on the unit of vehicle %1:</translation>
     </message>
 </context>
 <context>
@@ -14279,10 +14231,6 @@ Try again!</translation>
         <translation>Positions report</translation>
     </message>
     <message>
-        <source>Placa:</source>
-        <translation>Registration:</translation>
-    </message>
-    <message>
         <source>Sim</source>
         <translation>Yes</translation>
     </message>
@@ -14301,6 +14249,10 @@ Try again!</translation>
     <message>
         <source>posicoes_%1</source>
         <translation>positions_%1</translation>
+    </message>
+    <message>
+        <source>Placa: %1</source>
+        <translation>Registration: %1</translation>
     </message>
 </context>
 <context>
@@ -14366,8 +14318,8 @@ Try again!</translation>
         <translation>All drivers</translation>
     </message>
     <message>
-        <source>até</source>
-        <translation>to</translation>
+        <source>%1 até %2</source>
+        <translation>%1 to %2</translation>
     </message>
 </context>
 <context>
@@ -14425,10 +14377,6 @@ Try again!</translation>
         <translation>Remove</translation>
     </message>
     <message>
-        <source>Deseja excluir o Agendamento: </source>
-        <translation>Delete the schedule: </translation>
-    </message>
-    <message>
         <source>Adicionado</source>
         <translation>added</translation>
     </message>
@@ -14452,6 +14400,10 @@ Try again!</translation>
         <source>Período</source>
         <translation>Period</translation>
     </message>
+    <message>
+        <source>Deseja excluir o Agendamento: %1?</source>
+        <translation>Delete the schedule %1?</translation>
+    </message>
 </context>
 <context>
     <name>frmRotogramaFalado</name>
@@ -14462,10 +14414,6 @@ Try again!</translation>
     <message>
         <source>Permissão negada!</source>
         <translation>Permission denied!</translation>
-    </message>
-    <message>
-        <source>vértices</source>
-        <translation>vertices</translation>
     </message>
     <message>
         <source> ( SENTIDO DA VIA )</source>
@@ -14575,10 +14523,6 @@ Try again!</translation>
         <translation>Yes</translation>
     </message>
     <message>
-        <source>km/h</source>
-        <translation>km/h</translation>
-    </message>
-    <message>
         <source>Não</source>
         <translation>No</translation>
     </message>
@@ -14643,13 +14587,17 @@ Check it and send it again!</translation>
             <numerusform>%n seconds</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (%2 vértices)</source>
+        <translation>%1 (%2 vertices)</translation>
+    </message>
+    <message>
+        <source>%1km/h</source>
+        <translation>%1km/h</translation>
+    </message>
 </context>
 <context>
     <name>frmSelecionarVeiculos</name>
-    <message>
-        <source>Embarque de </source>
-        <translation>Sending of </translation>
-    </message>
     <message>
         <source>&amp;Sim</source>
         <translation>&amp;Yes</translation>
@@ -14657,10 +14605,6 @@ Check it and send it again!</translation>
     <message>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
-    </message>
-    <message>
-        <source>O comando para embarque expira após o prazo configurado no sistema (caminho: </source>
-        <translation>The send command expires after the time set in the system (path: </translation>
     </message>
     <message>
         <source>Fechar</source>
@@ -14671,16 +14615,20 @@ Check it and send it again!</translation>
         <translation>At least one vehicle must be selected to send to its unit!</translation>
     </message>
     <message>
-        <source> Configurar sistema &gt; Comandos). &lt;br&gt;Caso não seja executado pelo veículo dentro deste prazo, o reenvio é necessário.&lt;br&gt;&lt;br&gt;Tem certeza que deseja embarcar %1 para os veí­culos selecionados?</source>
-        <translation> Configure system &gt; Commands). &lt;br&gt;If the vehicle does not run it within this time, it must be sent again.&lt;br&gt;&lt;br&gt;Are you sure you want to send %1 to the units of the selected vehicles?</translation>
-    </message>
-    <message>
         <source>Pelo menos um veí­culo deve ser selecionado para a desembarque!</source>
         <translation>At least one vehicle must be selected to remove from its unit!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar %1 para os veí­culos selecionados?</source>
         <translation>Are you sure you want to remove %1 from the units of the selected vehicles?</translation>
+    </message>
+    <message>
+        <source>Embarque de %1</source>
+        <translation>Send %1</translation>
+    </message>
+    <message>
+        <source>O comando para embarque expira após o prazo configurado no sistema (caminho: %1 Configurar sistema &gt; Comandos). &lt;br&gt;Caso não seja executado pelo veículo dentro deste prazo, o reenvio é necessário.&lt;br&gt;&lt;br&gt;Tem certeza que deseja embarcar %2 para os veí­culos selecionados?</source>
+        <translation>The send command expires after the time set in the system (path: %1 Configure system &gt; Commands). &lt;br&gt;If the vehicle does not run it within this time, it must be sent again.&lt;br&gt;&lt;br&gt;Are you sure you want to send %2 to the units of the selected vehicles?</translation>
     </message>
 </context>
 <context>
@@ -14741,16 +14689,16 @@ Check it and send it again!</translation>
         <translation>The duress password cannot be zero!</translation>
     </message>
     <message>
-        <source>Deseja mesmo setar a senha de coação para o veículo placa </source>
-        <translation>Do you really want to set the duress password for the vehicle registration </translation>
-    </message>
-    <message>
         <source>&amp;Sim</source>
         <translation>&amp;Yes</translation>
     </message>
     <message>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo setar a senha de coação para o veículo placa %1?</source>
+        <translation>Do you really want to set the duress password for the vehicle registration %1?</translation>
     </message>
 </context>
 <context>
@@ -14776,8 +14724,8 @@ It currently has %2.
 Please try again!</translation>
     </message>
     <message>
-        <source>Caracteres: </source>
-        <translation>Characters: </translation>
+        <source>Caracteres: %1</source>
+        <translation>Characters: %1</translation>
     </message>
 </context>
 <context>
@@ -14878,24 +14826,12 @@ Please try again!</translation>
         <translation>Macro sequence files (*.mcx)</translation>
     </message>
     <message>
-        <source>O arquivo contém erros</source>
-        <translation>The file contains errors</translation>
-    </message>
-    <message>
         <source>Versão inválida do arquivo MCX, utilize o arquivo .bin</source>
         <translation>Invalid MCX file version, use the .bin file</translation>
     </message>
     <message>
-        <source>Erro ao ler o arquivos</source>
-        <translation>Error reading the file</translation>
-    </message>
-    <message>
         <source>O arquivo selecionado é vazio!</source>
         <translation>The selected file is empty!</translation>
-    </message>
-    <message>
-        <source>O arquivo selecionado excede o tamanho máximo de &quot;</source>
-        <translation>The selected file exceeds the maximum size of &quot;</translation>
     </message>
     <message>
         <source>Você deve selecionar um arquivo para enviar a sequência de macro KB70!</source>
@@ -14904,6 +14840,18 @@ Please try again!</translation>
     <message>
         <source>Tem certeza que deseja enviar o arquivo?</source>
         <translation>Are you sure you want to send the file?</translation>
+    </message>
+    <message>
+        <source>O arquivo contém erros [ %1 ]</source>
+        <translation>The file contains errors [ %1 ]</translation>
+    </message>
+    <message>
+        <source>Erro ao ler o arquivos [ %1]</source>
+        <translation>Error reading the file [ %1]</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de &quot;%1&quot; bytes!</source>
+        <translation>The selected file exceeds the maximum size of &quot;%1&quot; bytes!</translation>
     </message>
 </context>
 <context>
@@ -15125,10 +15073,6 @@ It currently has %1.
 Please try again!</translation>
     </message>
     <message>
-        <source>Caracteres: </source>
-        <translation>Characters: </translation>
-    </message>
-    <message>
         <source>Deve ser digitado um texto para envio!</source>
         <translation>A text must be typed to be sent!</translation>
     </message>
@@ -15143,6 +15087,10 @@ Please try again!</translation>
     <message>
         <source>Limite de %1 caracteres excedido!</source>
         <translation>Limit of %1 characters exceeded!</translation>
+    </message>
+    <message>
+        <source>Caracteres: %1</source>
+        <translation>Characters: %1</translation>
     </message>
 </context>
 <context>
@@ -15232,12 +15180,6 @@ Nearby vehicles:
         <translation>*new</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir o seguinte layout? 
-</source>
-        <translation>Are you sure you want to delete the following layout? 
-</translation>
-    </message>
-    <message>
         <source>&amp;Sim</source>
         <translation>&amp;Yes</translation>
     </message>
@@ -15264,6 +15206,12 @@ Nearby vehicles:
     <message>
         <source>Você deve selecionar um veí­culo para desembarcar!</source>
         <translation>You must select a vehicle to remove from!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o seguinte layout? 
+%1</source>
+        <translation>Are you sure you want to delete the following layout? 
+%1</translation>
     </message>
 </context>
 <context>
@@ -15534,18 +15482,6 @@ Nearby vehicles:
         <translation>Viewed on</translation>
     </message>
     <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Alarme: </source>
-        <translation>Alarm: </translation>
-    </message>
-    <message>
-        <source>Ação</source>
-        <translation>Action</translation>
-    </message>
-    <message>
         <source>Ver</source>
         <translation>View</translation>
     </message>
@@ -15624,6 +15560,18 @@ Nearby vehicles:
     <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Total=%1</source>
+        <translation>Total=%1</translation>
+    </message>
+    <message>
+        <source>Alarme: %1</source>
+        <translation>Alarm: %1</translation>
+    </message>
+    <message>
+        <source>Ação:%1</source>
+        <translation>Action:%1</translation>
     </message>
 </context>
 <context>
@@ -17062,30 +17010,12 @@ The area drawn has %2 m²</translation>
         <translation>Odometer (max. 999,999.9 km):</translation>
     </message>
     <message>
-        <source>Velocidade: </source>
-        <translation>Speed: </translation>
-    </message>
-    <message>
-        <source>km/h
-</source>
-        <translation>km/h
-</translation>
-    </message>
-    <message>
-        <source>Ignição: </source>
-        <translation>Ignition: </translation>
-    </message>
-    <message>
         <source>Ligada</source>
         <translation>On</translation>
     </message>
     <message>
         <source>Desligada</source>
         <translation>Off</translation>
-    </message>
-    <message>
-        <source>Data da última posição: </source>
-        <translation>Date of last position: </translation>
     </message>
     <message>
         <source>Ajuste Fuso Horário</source>
@@ -17162,14 +17092,6 @@ The area drawn has %2 m²</translation>
     <message>
         <source>Não foi detectado o veículo em movimento. Deseja realmente enviar o comando de bloqueio para o equipamento?</source>
         <translation>The vehicle was not detected moving. Do you really want to send the immobilisation command to the device?</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja bloquear este veículo?
-
-</source>
-        <translation>Are you sure you want to immobilise this vehicle?
-
-</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desbloquear este veí­culo?</source>
@@ -17708,10 +17630,6 @@ The area drawn has %2 m²</translation>
         <translation>Are you sure you want to turn off safe mode for all inputs?</translation>
     </message>
     <message>
-        <source>Iní­cio de operação</source>
-        <translation>Start of operation</translation>
-    </message>
-    <message>
         <source>Sequência macro:</source>
         <translation>Macro sequence:</translation>
     </message>
@@ -17806,10 +17724,6 @@ The area drawn has %2 m²</translation>
     <message>
         <source>Para Iní­cio de Operação é necessário embarcar motorista.</source>
         <translation>A driver must be on the unit to start an operation.</translation>
-    </message>
-    <message>
-        <source>Caracteres: </source>
-        <translation>Characters: </translation>
     </message>
     <message>
         <source>Texto Livre</source>
@@ -18237,6 +18151,26 @@ Date of last position: %3</translation>
         <source>%1 - Envio de comando</source>
         <translation>%1 - Sending command</translation>
     </message>
+    <message>
+        <source>Tem certeza que deseja bloquear este veículo?
+
+Velocidade: %1km/h
+Ignição: %2
+Data da última posição: %3</source>
+        <translation>Are you sure you want to immobilise this vehicle?
+
+Speed: %1km/h
+Ignition: %2
+Date of last position: %3</translation>
+    </message>
+    <message>
+        <source>%1 - Iní­cio de operação</source>
+        <translation>%1 - Start of operation</translation>
+    </message>
+    <message>
+        <source>Caracteres: %1</source>
+        <translation>Characters: %1</translation>
+    </message>
 </context>
 <context>
     <name>tabelaRelatorio</name>
@@ -18258,10 +18192,6 @@ Date of last position: %3</translation>
     <message>
         <source>Resposta inesperada do servidor</source>
         <translation>Unexpected server response</translation>
-    </message>
-    <message>
-        <source>Ocorreu uma resposta inesperada do servidor ao executar o comando: </source>
-        <translation>An unexpected server response occurred while running the command: </translation>
     </message>
     <message>
         <source>Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos.</source>
@@ -18847,52 +18777,36 @@ Date of last position: %3</translation>
         <source>Teste de pânico</source>
         <translation>Panic test</translation>
     </message>
+    <message>
+        <source>Ocorreu uma resposta inesperada do servidor ao executar o comando: &lt;br&gt;%1</source>
+        <translation>An unexpected server response occurred while running the command: &lt;br&gt;%1</translation>
+    </message>
 </context>
 <context>
     <name>textoTerminal</name>
-    <message>
-        <source>O tamanho máximo da macro deve ser de </source>
-        <translation>The macro&apos;s maximum size must be </translation>
-    </message>
-    <message>
-        <source> caracteres. Esta macro está com </source>
-        <translation> characters. This macro has </translation>
-    </message>
-    <message>
-        <source> caracteres.</source>
-        <translation> characters.</translation>
-    </message>
     <message>
         <source>A macro não pode ficar em branco!</source>
         <translation>The macro cannot be left blank!</translation>
     </message>
     <message>
-        <source>Número máximo de linhas igual a: </source>
-        <translation>Maximum number of lines: </translation>
+        <source>O tamanho máximo da macro deve ser de %1 caracteres. Esta macro está com %2 caracteres.</source>
+        <translation>The macro&apos;s maximum size must be %1 characters. This macro has %2 characters.</translation>
     </message>
     <message>
-        <source>A linha </source>
-        <translation>Line </translation>
+        <source>Número máximo de linhas igual a: %1</source>
+        <translation>Maximum number of lines: %1</translation>
     </message>
     <message>
-        <source> excede o número de colunas. Máximo de: </source>
-        <translation> exceeds the number of columns. Maximum: </translation>
+        <source>A linha %1 excede o número de colunas. Máximo de: %2</source>
+        <translation>Line %1 exceeds the number of columns. Maximum: %2</translation>
     </message>
     <message>
-        <source>Campo mal formado na linha </source>
-        <translation>Malformed field on line </translation>
+        <source>Campo mal formado na linha %1. Faltando caracter &apos;]&apos; </source>
+        <translation>Malformed field on line %1. Missing character &apos;]&apos; </translation>
     </message>
     <message>
-        <source>. Faltando caracter &apos;]&apos; </source>
-        <translation>. Missing character &apos;]&apos; </translation>
-    </message>
-    <message>
-        <source>Limite de </source>
-        <translation>Limit of </translation>
-    </message>
-    <message>
-        <source> caracteres excedido!</source>
-        <translation> characters exceeded!</translation>
+        <source>Limite de %1 caracteres excedido!</source>
+        <translation>Limit of %1 characters exceeded!</translation>
     </message>
 </context>
 </TS>

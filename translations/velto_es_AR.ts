@@ -26,8 +26,8 @@
 <context>
     <name>FilteredTableWidget</name>
     <message>
-        <source>Filtro</source>
-        <translation>Filtro</translation>
+        <source>(Filtro %1)</source>
+        <translation>(Filtro %1)</translation>
     </message>
 </context>
 <context>
@@ -92,10 +92,6 @@
         <translation>Fecha de fin</translation>
     </message>
     <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
         <source>Concluir todas as notificações</source>
         <translation>Concluir todas las notificaciones</translation>
     </message>
@@ -112,12 +108,16 @@
         <translation>&amp;No</translation>
     </message>
     <message>
-        <source>Placa </source>
-        <translation>Patente </translation>
-    </message>
-    <message>
         <source>&amp;Fechar</source>
         <translation>Ce&amp;rrar</translation>
+    </message>
+    <message>
+        <source>Total=%1</source>
+        <translation>Total=%1</translation>
+    </message>
+    <message>
+        <source>Placa %1 - %2</source>
+        <translation>Patente %1 - %2</translation>
     </message>
 </context>
 <context>
@@ -258,8 +258,8 @@
         <translation>¡El archivo seleccionado está vacío!</translation>
     </message>
     <message>
-        <source>O arquivo selecionado excede o tamanho máximo de &quot;</source>
-        <translation>El archivo seleccionado excede el tamaño máximo de &quot;</translation>
+        <source>O arquivo selecionado excede o tamanho máximo de &quot;%1&quot; bytes!</source>
+        <translation>¡El archivo seleccionado excede el tamaño máximo de &quot;%1&quot; bytes!</translation>
     </message>
 </context>
 <context>
@@ -528,12 +528,6 @@
         <translation>Error</translation>
     </message>
     <message>
-        <source>Erro ao obter ultimo video de ocorrencia.
-Detalhes: </source>
-        <translation>Error al obtener el último video del incidente.
-Detalles: </translation>
-    </message>
-    <message>
         <source>Obtendo o vídeo da ocorrência...</source>
         <translation>Obteniendo el video del incidente...</translation>
     </message>
@@ -544,6 +538,12 @@ Detalles: </translation>
     <message>
         <source>Vídeo da ocorrência</source>
         <translation>Video del incidente</translation>
+    </message>
+    <message>
+        <source>Erro ao obter ultimo video de ocorrencia.
+Detalhes: %1</source>
+        <translation>Error al obtener el último video del incidente.
+Detalles: %1</translation>
     </message>
 </context>
 <context>
@@ -2095,14 +2095,6 @@ Detalles: </translation>
         <translation>¡No fue posible guardar el archivo! ¿Desea intentarlo de nuevo?</translation>
     </message>
     <message>
-        <source>Ocorreu um erro ao gravar o arquivo:</source>
-        <translation>Ocurrió un error al escribir el archivo:</translation>
-    </message>
-    <message>
-        <source>Arquivo salvo em </source>
-        <translation>Archivo guardado en </translation>
-    </message>
-    <message>
         <source>Inserir login</source>
         <translation>Insertar login</translation>
     </message>
@@ -2217,6 +2209,14 @@ Detalles: </translation>
     <message>
         <source>relatorio_%1.%2</source>
         <translation>informe_%1.%2</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro ao gravar o arquivo:%1</source>
+        <translation>Ocurrió un error al escribir el archivo:%1</translation>
+    </message>
+    <message>
+        <source>Arquivo salvo em %1.</source>
+        <translation>Archivo guardado en %1.</translation>
     </message>
 </context>
 <context>
@@ -6969,20 +6969,8 @@ El área dibujada tiene %2 m²</translation>
         <translation>¡Es necesario seleccionar una acción!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar</source>
-        <translation>¿Está seguro de que desea enviar</translation>
-    </message>
-    <message>
-        <source>no veí­culo</source>
-        <translation>al equipo del vehículo</translation>
-    </message>
-    <message>
         <source>Veí­culo deve ser selecionado para desembarcar</source>
         <translation>Debe seleccionarse un vehículo del que quitarlo</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja desembarcar a macro do veí­culo </source>
-        <translation>¿Está seguro de que desea quitar la macro del equipo del vehículo </translation>
     </message>
     <message>
         <source>&amp;Ação1</source>
@@ -7000,13 +6988,17 @@ El área dibujada tiene %2 m²</translation>
         <source>&amp;Ação4</source>
         <translation>&amp;Acción4</translation>
     </message>
+    <message>
+        <source>Tem certeza que deseja embarcar &quot;%1&quot; no veí­culo %2?</source>
+        <translation>¿Está seguro de que desea enviar &quot;%1&quot; al equipo del vehículo %2?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veí­culo  %1?</source>
+        <translation>¿Está seguro de que desea quitar la macro del equipo del vehículo %1?</translation>
+    </message>
 </context>
 <context>
     <name>frmCadAcaoEmbarcadaDetalheKRV410</name>
-    <message>
-        <source>Cadastro de Ações Embarcadas - QZT </source>
-        <translation>Registro de acciones a bordo - QZT </translation>
-    </message>
     <message>
         <source>Erro na recepção dos nomes dos grupos!</source>
         <translation>¡Error al recibir los nombres de los grupos!</translation>
@@ -7094,6 +7086,10 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>O valor de ignição desligada satelital deve ser maior ou igual a %1 segundos!</source>
         <translation>¡El valor de encendido desactivado satelital debe ser mayor o igual a %1 segundos!</translation>
+    </message>
+    <message>
+        <source>Cadastro de Ações Embarcadas - QZT %1</source>
+        <translation>Registro de acciones a bordo - QZT %1</translation>
     </message>
 </context>
 <context>
@@ -7636,20 +7632,16 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>Eliminar frase</translation>
     </message>
     <message>
-        <source>Deseja realmente excluir a frase, &quot;</source>
-        <translation>¿Desea realmente eliminar la frase, &quot;</translation>
-    </message>
-    <message>
-        <source>&quot;?</source>
-        <translation>&quot;?</translation>
-    </message>
-    <message>
         <source>&amp;Sim</source>
         <translation>&amp;Sí</translation>
     </message>
     <message>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a frase, &quot;%1&quot;?</source>
+        <translation>¿Desea realmente eliminar la frase &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -7864,14 +7856,6 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>¡Agregue al menos un punto al grupo!</translation>
     </message>
     <message>
-        <source>Número máximo de pontos de referência: </source>
-        <translation>Número máximo de puntos de referencia: </translation>
-    </message>
-    <message>
-        <source>Remova alguns pontos.</source>
-        <translation>Quite algunos puntos.</translation>
-    </message>
-    <message>
         <source>Tem certeza que deseja excluir este Grupo de pontos?</source>
         <translation>¿Está seguro de que desea eliminar este grupo de puntos?</translation>
     </message>
@@ -7890,6 +7874,12 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <message>
         <source>Deve ser selecionado um grupo de pontos!</source>
         <translation>¡Se debe seleccionar un grupo de puntos!</translation>
+    </message>
+    <message>
+        <source>Número máximo de pontos de referência: %1
+Remova alguns pontos.</source>
+        <translation>Número máximo de puntos de referencia: %1
+Quite algunos puntos.</translation>
     </message>
 </context>
 <context>
@@ -7923,14 +7913,6 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>¡Agregue al menos un área QZT al grupo!</translation>
     </message>
     <message>
-        <source>Número máximo de áreas QZT:</source>
-        <translation>Número máximo de áreas QZT:</translation>
-    </message>
-    <message>
-        <source>Remova algumas áreas QZT.</source>
-        <translation>Quite algunas áreas QZT.</translation>
-    </message>
-    <message>
         <source>&amp;Sim</source>
         <translation>&amp;Sí</translation>
     </message>
@@ -7951,20 +7933,22 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>¡Es necesario seleccionar un grupo de áreas QZT!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar as áreas QZT do grupo</source>
-        <translation>¿Está seguro de que desea enviar las áreas QZT del grupo</translation>
-    </message>
-    <message>
-        <source>no veículo</source>
-        <translation>al equipo del vehículo</translation>
-    </message>
-    <message>
         <source>Veí­culo deve ser selecionado para a desembarcação</source>
         <translation>Se debe seleccionar un vehículo para quitar del equipo</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja desembarcar as áreas QZT do veículo</source>
-        <translation>¿Está seguro de que desea quitar las áreas QZT del equipo del vehículo</translation>
+        <source>Número máximo de áreas QZT: %1
+Remova algumas áreas QZT.</source>
+        <translation>Número máximo de áreas QZT: %1
+Quite algunas áreas QZT.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar as áreas QZT do grupo &quot;%1&quot; no veículo %2?</source>
+        <translation>¿Está seguro de que desea enviar las áreas QZT del grupo &quot;%1&quot; al equipo del vehículo %2?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar as áreas QZT do veículo %1?</source>
+        <translation>¿Está seguro de que desea quitar las áreas QZT del equipo del vehículo %1?</translation>
     </message>
 </context>
 <context>
@@ -8062,12 +8046,8 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>¡Debe seleccionarse un vehículo!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja aplicar</source>
-        <translation>¿Está seguro de que desea aplicar</translation>
-    </message>
-    <message>
-        <source>no veí­culo</source>
-        <translation>en el vehículo</translation>
+        <source>Tem certeza que deseja aplicar &quot;%1&quot; no veí­culo %2?</source>
+        <translation>¿Está seguro de que desea aplicar &quot;%1&quot; en el vehículo %2?</translation>
     </message>
 </context>
 <context>
@@ -8528,14 +8508,6 @@ clases Bramolix.</translation>
         <translation>¡Debe seleccionar un diseño y un vehículo al que enviarlo!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar o layout</source>
-        <translation>¿Está seguro de que desea enviar el diseño</translation>
-    </message>
-    <message>
-        <source>no veí­culo</source>
-        <translation>al equipo del vehículo</translation>
-    </message>
-    <message>
         <source>Você deve selecionar um veí­culo para desembarcar!</source>
         <translation>¡Debe seleccionar un vehículo del que quitarlo!</translation>
     </message>
@@ -8544,8 +8516,12 @@ clases Bramolix.</translation>
         <translation>Quitar diseño AVL del equipo</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja desembarcar o layout do veí­culo</source>
-        <translation>¿Está seguro de que desea quitar el diseño del equipo del vehículo</translation>
+        <source>Tem certeza que deseja embarcar o layout &quot;%1&quot; no veí­culo %2?</source>
+        <translation>¿Está seguro de que desea enviar el diseño &quot;%1&quot; al equipo del vehículo %2?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout do veí­culo %1?</source>
+        <translation>¿Está seguro de que desea quitar el diseño del equipo del vehículo %1?</translation>
     </message>
 </context>
 <context>
@@ -8634,14 +8610,6 @@ clases Bramolix.</translation>
         <translation>Error</translation>
     </message>
     <message>
-        <source>Macro com chaves: </source>
-        <translation>Macro con llaves: </translation>
-    </message>
-    <message>
-        <source>Macro com nome repetido: </source>
-        <translation>Macro con nombre repetido: </translation>
-    </message>
-    <message>
         <source>*novo</source>
         <translation>*nuevo</translation>
     </message>
@@ -8654,20 +8622,24 @@ clases Bramolix.</translation>
         <translation>¡Debe seleccionar un diseño y un vehículo al que enviarlo!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar</source>
-        <translation>¿Está seguro de que desea enviar</translation>
-    </message>
-    <message>
-        <source>no veí­culo</source>
-        <translation>al equipo del vehículo</translation>
-    </message>
-    <message>
         <source>Você deve selecionar um veí­culo para desembarcar!</source>
         <translation>¡Debe seleccionar un vehículo del que quitarlo!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja desembarcar a macro do veí­culo </source>
-        <translation>¿Está seguro de que desea quitar la macro del equipo del vehículo </translation>
+        <source>Macro com chaves: &quot;%1&quot;.</source>
+        <translation>Macro con llaves: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Macro com nome repetido: &quot;%1&quot;.</source>
+        <translation>Macro con nombre repetido: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar &quot;%1&quot; no veí­culo %2?</source>
+        <translation>¿Está seguro de que desea enviar &quot;%1&quot; al equipo del vehículo %2?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veí­culo  %1?</source>
+        <translation>¿Está seguro de que desea quitar la macro del equipo del vehículo %1?</translation>
     </message>
 </context>
 <context>
@@ -8733,20 +8705,8 @@ clases Bramolix.</translation>
         <translation>Para enviar al equipo un diseño de macros es necesario que haya un conductor a bordo.</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar</source>
-        <translation>¿Está seguro de que desea enviar</translation>
-    </message>
-    <message>
-        <source>no veículo</source>
-        <translation>al equipo del vehículo</translation>
-    </message>
-    <message>
         <source>Você deve selecionar um veículo para desembarcar!</source>
         <translation>¡Debe seleccionar un vehículo del que quitarlo!</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja desembarcar a macro do veículo </source>
-        <translation>¿Está seguro de que desea quitar la macro del equipo del vehículo </translation>
     </message>
     <message>
         <source>SRV</source>
@@ -8809,20 +8769,28 @@ clases Bramolix.</translation>
         <translation>Nombre de función existente.</translation>
     </message>
     <message>
-        <source>Deseja mesmo excluir este a macro associado ao botão </source>
-        <translation>¿Desea realmente eliminar la macro asociada al botón </translation>
-    </message>
-    <message>
-        <source>Não foi possível limpar a macro associada ao botão </source>
-        <translation>No fue posible limpiar la macro asociada al botón </translation>
-    </message>
-    <message>
         <source>Atalho existente neste layout.</source>
         <translation>Atajo existente en este diseño.</translation>
     </message>
     <message>
         <source>Tem certeza que deseja remover a raiz selecionada?</source>
         <translation>¿Está seguro de que desea quitar la raíz seleccionada?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar &quot;%1&quot; no veículo %2?</source>
+        <translation>¿Está seguro de que desea enviar &quot;%1&quot; al equipo del vehículo %2?</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo excluir este a macro associado ao botão %1?</source>
+        <translation>¿Desea realmente eliminar la macro asociada al botón %1?</translation>
+    </message>
+    <message>
+        <source>Não foi possível limpar a macro associada ao botão %1</source>
+        <translation>No fue posible limpiar la macro asociada al botón %1</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veículo %1</source>
+        <translation>¿Está seguro de que desea quitar la macro del equipo del vehículo %1?</translation>
     </message>
 </context>
 <context>
@@ -8916,12 +8884,8 @@ clases Bramolix.</translation>
         <translation>¡Debe seleccionar un diseño y un vehículo al que enviarlo!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar o layout</source>
-        <translation>¿Está seguro de que desea enviar el diseño</translation>
-    </message>
-    <message>
-        <source>no veí­culo</source>
-        <translation>al equipo del vehículo</translation>
+        <source>Tem certeza que deseja embarcar o layout &quot;%1&quot; no veí­culo %2?</source>
+        <translation>¿Está seguro de que desea enviar el diseño &quot;%1&quot; al equipo del vehículo %2?</translation>
     </message>
 </context>
 <context>
@@ -9656,22 +9620,8 @@ efectúe un nuevo registro agregando las configuraciones deseadas.</translation>
         <translation>¡El archivo seleccionado está vacío!</translation>
     </message>
     <message>
-        <source>O arquivo selecionado excede o tamanho máximo de &quot;</source>
-        <translation>El archivo seleccionado excede el tamaño máximo de &quot;</translation>
-    </message>
-    <message>
         <source>Você deve selecionar um arquivo e um veí­culo para embarcar a sequência de pontos!</source>
         <translation>¡Debe seleccionar un archivo y un vehículo para enviarle la secuencia de puntos!</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
-ATENÇÃO: Para o veí­culo </source>
-        <translation>¿Está seguro de que desea cargar estos puntos de referencia del archivo?
-ATENCIÓN: Para el vehículo </translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veí­culo  </source>
-        <translation>¿Está seguro de que desea enviar los puntos de referencia del archivo al equipo del vehículo  </translation>
     </message>
     <message>
         <source>Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?</source>
@@ -9698,8 +9648,18 @@ ATENCIÓN: Para el vehículo </translation>
         <translation>&amp;Enviar al equipo</translation>
     </message>
     <message>
-        <source> NÃO será realizado o embarque, apenas o upload dos pontos. Para realizar o embarque deve ser utilizado o menu &quot;Layout de Pontos&quot; </source>
-        <translation> NO se realizará el envío al equipo, solo la carga de los puntos. Para enviarlos al equipo debe usarse el menú &quot;Diseño de puntos&quot; </translation>
+        <source>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
+ATENÇÃO: Para o veí­culo %1 NÃO será realizado o embarque, apenas o upload dos pontos. Para realizar o embarque deve ser utilizado o menu &quot;Layout de Pontos&quot; </source>
+        <translation>¿Está seguro de que desea cargar estos puntos de referencia del archivo?
+ATENCIÓN: Para el vehículo %1 NO se realizará el envío al equipo, solo la carga de los puntos. Para enviarlos al equipo debe usarse el menú &quot;Diseño de puntos&quot; </translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de &quot;%1&quot; bytes!</source>
+        <translation>¡El archivo seleccionado excede el tamaño máximo de &quot;%1&quot; bytes!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veí­culo  %1?</source>
+        <translation>¿Está seguro de que desea enviar los puntos de referencia del archivo al equipo del vehículo %1?</translation>
     </message>
 </context>
 <context>
@@ -9890,20 +9850,8 @@ ATENCIÓN: Para el vehículo </translation>
         <translation>¡Debe seleccionar un diseño y un vehículo al que enviarlo!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar o layout</source>
-        <translation>¿Está seguro de que desea enviar el diseño</translation>
-    </message>
-    <message>
-        <source>no veiculo</source>
-        <translation>al equipo del vehículo</translation>
-    </message>
-    <message>
         <source>Voce deve selecionar um veiculo para desembarcar!</source>
         <translation>¡Debe seleccionar un vehículo del que quitarlo!</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja desembarcar a macro do veiculo </source>
-        <translation>¿Está seguro de que desea quitar la macro del equipo del vehículo </translation>
     </message>
     <message>
         <source>Nome:</source>
@@ -9920,6 +9868,14 @@ El cambio solo valdrá para los próximos envíos al equipo
     <message>
         <source>Tem certeza que deseja salvar o layout?</source>
         <translation>¿Está seguro de que desea guardar el diseño?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout &quot;%1&quot; no veiculo %2?</source>
+        <translation>¿Está seguro de que desea enviar el diseño &quot;%1&quot; al equipo del vehículo %2?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veiculo  %1?</source>
+        <translation>¿Está seguro de que desea quitar la macro del equipo del vehículo %1?</translation>
     </message>
 </context>
 <context>
@@ -10030,6 +9986,10 @@ El cambio solo valdrá para los próximos envíos al equipo
     <message>
         <source>Data de Envio</source>
         <translation>Fecha de envío</translation>
+    </message>
+    <message>
+        <source>Cancelar Comando - %1</source>
+        <translation>Cancelar comando - %1</translation>
     </message>
 </context>
 <context>
@@ -10955,16 +10915,16 @@ Cambie los parámetros de la programación %4 para evitar información duplicada
         <translation>¡Seleccione al menos un conductor y un vehículo al que enviarlo!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar o(s) motorista(s) no veí­culo placa </source>
-        <translation>¿Está seguro de que desea enviar el/los conductor(es) al equipo del vehículo patente </translation>
-    </message>
-    <message>
         <source>Selecione um veí­culo para desembarcar!</source>
         <translation>¡Seleccione un vehículo del que quitarlo!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja desembarcar os motoristas do veí­culo placa </source>
-        <translation>¿Está seguro de que desea quitar los conductores del equipo del vehículo patente </translation>
+        <source>Tem certeza que deseja embarcar o(s) motorista(s) no veí­culo placa %1?</source>
+        <translation>¿Está seguro de que desea enviar el/los conductor(es) al equipo del vehículo patente %1?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar os motoristas do veí­culo placa %1?</source>
+        <translation>¿Está seguro de que desea quitar los conductores del equipo del vehículo patente %1?</translation>
     </message>
 </context>
 <context>
@@ -11286,10 +11246,6 @@ Acompanhe a execução através do relatório de comandos!</source>
         <translation>Texto libre</translation>
     </message>
     <message>
-        <source>Enviar formulário KB70 - </source>
-        <translation>Enviar formulario KB70 - </translation>
-    </message>
-    <message>
         <source>O campo decimal é obrigatório, por favor preencha-o.</source>
         <translation>El campo decimal es obligatorio, por favor complételo.</translation>
     </message>
@@ -11308,6 +11264,10 @@ Acompanhe a execução através do relatório de comandos!</source>
     <message>
         <source>O campo de seleção é obrigatório, por favor, escolha um deles.</source>
         <translation>El campo de selección es obligatorio, por favor, elija uno de ellos.</translation>
+    </message>
+    <message>
+        <source>Enviar formulário KB70 - %1</source>
+        <translation>Enviar formulario KB70 - %1</translation>
     </message>
 </context>
 <context>
@@ -11601,8 +11561,8 @@ Acompanhe a execução através do relatório de comandos!</source>
         <translation>Archivo guardado</translation>
     </message>
     <message>
-        <source>Arquivo salvo em </source>
-        <translation>Archivo guardado en </translation>
+        <source>Arquivo salvo em %1.</source>
+        <translation>Archivo guardado en %1.</translation>
     </message>
 </context>
 <context>
@@ -11766,20 +11726,12 @@ Acompanhe a execução através do relatório de comandos!</source>
         <translation>Lista de áreas QZT</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar o layout de grupos de áreas QZT &quot;</source>
-        <translation>¿Está seguro de que desea enviar el diseño de grupos de áreas QZT &quot;</translation>
-    </message>
-    <message>
         <source>
 
 Obs. Para este veí­culo serão embarcados apenas os grupos &quot;ÁREA DE RISCO&quot; e &quot;CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)&quot;</source>
         <translation>
 
 Obs. En este vehículo se enviarán al equipo solo los grupos &quot;ÁREA DE RIESGO&quot; y &quot;CENTRO DE CONTROL Y DISTRIBUCIÓN (CCD)&quot;</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja desembarcar o layout de grupos de áreas QZT do veí­culo </source>
-        <translation>¿Está seguro de que desea quitar el diseño de grupos de áreas QZT del equipo del vehículo </translation>
     </message>
     <message>
         <source>Erro na recepção dos nomes dos grupos de áreas QZT!</source>
@@ -11790,6 +11742,14 @@ Obs. En este vehículo se enviarán al equipo solo los grupos &quot;ÁREA DE RIE
  Você deseja manter a área qzt no grupo ou mover para um novo grupo?</source>
         <translation>¡El área QZT %1 ya está en la lista %2!
  ¿Desea mantener el área QZT en el grupo o moverla a un grupo nuevo?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de áreas QZT &quot;%1&quot;no veí­culo %2?</source>
+        <translation>¿Está seguro de que desea enviar el diseño de grupos de áreas QZT &quot;%1&quot; al equipo del vehículo %2?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de áreas QZT do veí­culo %1?</source>
+        <translation>¿Está seguro de que desea quitar el diseño de grupos de áreas QZT del equipo del vehículo %1?</translation>
     </message>
 </context>
 <context>
@@ -12089,8 +12049,8 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
         <translation>¡Nombre inválido!</translation>
     </message>
     <message>
-        <source>Caracteres: </source>
-        <translation>Caracteres: </translation>
+        <source>Caracteres: %1</source>
+        <translation>Caracteres: %1</translation>
     </message>
 </context>
 <context>
@@ -12120,14 +12080,6 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</source>
         <translation>¡La macro no puede quedar sin título!</translation>
     </message>
     <message>
-        <source>Campo checagem mal formado na linha </source>
-        <translation>Campo de verificación mal formado en la línea </translation>
-    </message>
-    <message>
-        <source>Campo seleção mal formado na linha </source>
-        <translation>Campo de selección mal formado en la línea </translation>
-    </message>
-    <message>
         <source>Campo decimal deve ter ví­rgula.</source>
         <translation>El campo decimal debe tener coma.</translation>
     </message>
@@ -12150,12 +12102,20 @@ Agora a macro está com %2 linhas</source>
 Ahora la macro tiene %2 líneas</translation>
     </message>
     <message>
-        <source>Caracteres: </source>
-        <translation>Caracteres: </translation>
-    </message>
-    <message>
         <source>Limite de %1 campos excedido!</source>
         <translation>¡Límite de %1 campos excedido!</translation>
+    </message>
+    <message>
+        <source>Caracteres: %1</source>
+        <translation>Caracteres: %1</translation>
+    </message>
+    <message>
+        <source>Campo checagem mal formado na linha %1.</source>
+        <translation>Campo de verificación mal formado en la línea %1.</translation>
+    </message>
+    <message>
+        <source>Campo seleção mal formado na linha %1.</source>
+        <translation>Campo de selección mal formado en la línea %1.</translation>
     </message>
 </context>
 <context>
@@ -12199,10 +12159,6 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>Gostaria de reinicializar agora?</source>
         <translation>¿Desea reiniciar ahora?</translation>
-    </message>
-    <message>
-        <source>Ruta Plena</source>
-        <translation>Ruta Plena</translation>
     </message>
     <message>
         <source>Mensagens do sistema</source>
@@ -12487,10 +12443,6 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>Servidor não encontrado. Por favor verifique o servidor e a porta.</source>
         <translation>Servidor no encontrado. Por favor verifique el servidor y el puerto.</translation>
-    </message>
-    <message>
-        <source>O seguinte erro ocorreu: </source>
-        <translation>Ocurrió el siguiente error: </translation>
     </message>
     <message>
         <source>Falha na conexão.</source>
@@ -13145,10 +13097,6 @@ Ahora la macro tiene %2 líneas</translation>
         <translation>Prueba de pánico</translation>
     </message>
     <message>
-        <source>Alarme:</source>
-        <translation>Alarma:</translation>
-    </message>
-    <message>
         <source>Não exibir novamente</source>
         <translation>No volver a mostrar</translation>
     </message>
@@ -13173,10 +13121,6 @@ Ahora la macro tiene %2 líneas</translation>
         <translation>Falla en el comando:</translation>
     </message>
     <message>
-        <source>Alerta de atualização de cadastro de clientes:</source>
-        <translation>Alerta de actualización del registro de clientes:</translation>
-    </message>
-    <message>
         <source>Alerta de remoção de cadastro de clientes</source>
         <translation>Alerta de eliminación del registro de clientes</translation>
     </message>
@@ -13185,24 +13129,12 @@ Ahora la macro tiene %2 líneas</translation>
         <translation>Alerta de eliminación del registro de vehículos</translation>
     </message>
     <message>
-        <source>Nova Ocorrência</source>
-        <translation>Nuevo incidente</translation>
-    </message>
-    <message>
-        <source>Ação</source>
-        <translation>Acción</translation>
-    </message>
-    <message>
         <source>Visualizado</source>
         <translation>Visualizado</translation>
     </message>
     <message>
         <source>Concluí­do</source>
         <translation>Concluido</translation>
-    </message>
-    <message>
-        <source>Atualização de Ocorrência</source>
-        <translation>Actualización de incidente</translation>
     </message>
     <message>
         <source>Alerta desconhecido</source>
@@ -13333,10 +13265,6 @@ Ahora la macro tiene %2 líneas</translation>
         <translation>No</translation>
     </message>
     <message>
-        <source>Layout embarcado</source>
-        <translation>Diseño a bordo</translation>
-    </message>
-    <message>
         <source>Layout VLQR</source>
         <translation>Diseño VLQR</translation>
     </message>
@@ -13363,10 +13291,6 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>Layout KB70</source>
         <translation>Diseño KB70</translation>
-    </message>
-    <message>
-        <source>Layout embarcado:</source>
-        <translation>Diseño a bordo:</translation>
     </message>
     <message>
         <source>Nenhum layout KB70 embarcado no veí­culo </source>
@@ -13439,6 +13363,38 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>Relatório de operação</source>
         <translation>Informe de operación</translation>
+    </message>
+    <message>
+        <source>Ruta Plena - %1</source>
+        <translation>Ruta Plena - %1</translation>
+    </message>
+    <message>
+        <source>Login: %1 / %2</source>
+        <translation>Login: %1 / %2</translation>
+    </message>
+    <message>
+        <source>O seguinte erro ocorreu: %1.</source>
+        <translation>Ocurrió el siguiente error: %1.</translation>
+    </message>
+    <message>
+        <source>Layout embarcado: %1</source>
+        <translation>Diseño a bordo: %1</translation>
+    </message>
+    <message>
+        <source>Alerta de atualização de cadastro de clientes: %1 - %2 - %3</source>
+        <translation>Alerta de actualización del registro de clientes: %1 - %2 - %3</translation>
+    </message>
+    <message>
+        <source>Nova Ocorrência: %1&lt;br&gt; Alerta:%2&lt;br&gt;Ação:%3</source>
+        <translation>Nuevo incidente: %1&lt;br&gt; Alerta:%2&lt;br&gt;Acción:%3</translation>
+    </message>
+    <message>
+        <source>Atualização de Ocorrência: %1 %2</source>
+        <translation>Actualización de incidente: %1 %2</translation>
+    </message>
+    <message>
+        <source>Alarme: %1</source>
+        <translation>Alarma: %1</translation>
     </message>
 </context>
 <context>
@@ -13779,12 +13735,8 @@ Ahora la macro tiene %2 líneas</translation>
         <translation>El grupo no fue enviado a los equipos de los vehículos listados porque sus configuraciones no son compatibles con los equipos instalados.</translation>
     </message>
     <message>
-        <source>O layout possui no total</source>
-        <translation>El diseño posee en total</translation>
-    </message>
-    <message>
-        <source>grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</source>
-        <translation>grupos, pero los grupos de abajo no fueron enviados a los equipos de los vehículos listados porque sus configuraciones no son compatibles con los equipos instalados.</translation>
+        <source>O layout possui no total %1 grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</source>
+        <translation>El diseño posee %1 grupos en total, pero los grupos de abajo no fueron enviados a los equipos de los vehículos listados porque sus configuraciones no son compatibles con los equipos instalados.</translation>
     </message>
 </context>
 <context>
@@ -14066,16 +14018,16 @@ Ahora la macro tiene %2 líneas</translation>
         <translation>Informe sin contenido para imprimir.</translation>
     </message>
     <message>
-        <source>Arquivo salvo em </source>
-        <translation>Archivo guardado en </translation>
-    </message>
-    <message>
         <source>Não foi possível gerar o PDF no local selecionado.</source>
         <translation>No fue posible generar el PDF en la ubicación seleccionada.</translation>
     </message>
     <message>
         <source>Esta página do relatório é longa demais para ser exibida inteira: o texto após as reticências (…) foi omitido.</source>
         <translation>Esta página del informe es demasiado larga para mostrarse entera: se omitió el texto posterior a los puntos suspensivos (…).</translation>
+    </message>
+    <message>
+        <source>Arquivo salvo em %1.</source>
+        <translation>Archivo guardado en %1.</translation>
     </message>
 </context>
 <context>
@@ -14100,10 +14052,6 @@ Ahora la macro tiene %2 líneas</translation>
 <context>
     <name>frmRelatorioGrupoPontosAtual</name>
     <message>
-        <source>Layout</source>
-        <translation>Diseño</translation>
-    </message>
-    <message>
         <source>Nome do Ponto</source>
         <translation>Nombre del punto</translation>
     </message>
@@ -14111,13 +14059,13 @@ Ahora la macro tiene %2 líneas</translation>
         <source>Nome do Grupo</source>
         <translation>Nombre del grupo</translation>
     </message>
+    <message>
+        <source>Layout: %1</source>
+        <translation>Diseño: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmRelatorioImagens</name>
-    <message>
-        <source>Relatório de imagens - </source>
-        <translation>Informe de imágenes - </translation>
-    </message>
     <message>
         <source>Erro de preenchimento</source>
         <translation>Error de llenado</translation>
@@ -14212,6 +14160,10 @@ Tente novamente!</source>
         <source>%1 km %2 de %3</source>
         <translation>%1 km al %2 de %3</translation>
     </message>
+    <message>
+        <source>Relatório de imagens - %1</source>
+        <translation>Informe de imágenes - %1</translation>
+    </message>
 </context>
 <context>
     <name>frmRelatorioMotoristasEmbarcados</name>
@@ -14232,10 +14184,6 @@ Tente novamente!</source>
         <translation>Enviado por</translation>
     </message>
     <message>
-        <source>Motoristas embarcados no veí­culo</source>
-        <translation>Conductores enviados al equipo del vehículo</translation>
-    </message>
-    <message>
         <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
         <translation>Falla en el envío o retiro. Por favor, realice la operación nuevamente.</translation>
     </message>
@@ -14252,12 +14200,16 @@ Tente novamente!</source>
         <translation>No hay datos disponibles sobre el estado del último envío al equipo</translation>
     </message>
     <message>
-        <source>Cliente</source>
-        <translation>Cliente</translation>
+        <source>(Cliente) %1</source>
+        <translation>(Cliente) %1</translation>
     </message>
     <message>
-        <source>Gerenciadora</source>
-        <translation>Empresa gestora</translation>
+        <source>(Gerenciadora) %1</source>
+        <translation>(Empresa gestora) %1</translation>
+    </message>
+    <message>
+        <source>Motoristas embarcados no veí­culo %1:</source>
+        <translation>Conductores enviados al equipo del vehículo %1:</translation>
     </message>
 </context>
 <context>
@@ -14279,10 +14231,6 @@ Tente novamente!</source>
         <translation>Informe de posiciones</translation>
     </message>
     <message>
-        <source>Placa:</source>
-        <translation>Patente:</translation>
-    </message>
-    <message>
         <source>Sim</source>
         <translation>Sí</translation>
     </message>
@@ -14301,6 +14249,10 @@ Tente novamente!</source>
     <message>
         <source>posicoes_%1</source>
         <translation>posiciones_%1</translation>
+    </message>
+    <message>
+        <source>Placa: %1</source>
+        <translation>Patente: %1</translation>
     </message>
 </context>
 <context>
@@ -14366,8 +14318,8 @@ Tente novamente!</source>
         <translation>Todos los conductores</translation>
     </message>
     <message>
-        <source>até</source>
-        <translation>a</translation>
+        <source>%1 até %2</source>
+        <translation>%1 a %2</translation>
     </message>
 </context>
 <context>
@@ -14425,10 +14377,6 @@ Tente novamente!</source>
         <translation>Quitar</translation>
     </message>
     <message>
-        <source>Deseja excluir o Agendamento: </source>
-        <translation>¿Desea eliminar la programación: </translation>
-    </message>
-    <message>
         <source>Adicionado</source>
         <translation>agregada</translation>
     </message>
@@ -14452,6 +14400,10 @@ Tente novamente!</source>
         <source>Período</source>
         <translation>Período</translation>
     </message>
+    <message>
+        <source>Deseja excluir o Agendamento: %1?</source>
+        <translation>¿Desea eliminar la programación %1?</translation>
+    </message>
 </context>
 <context>
     <name>frmRotogramaFalado</name>
@@ -14462,10 +14414,6 @@ Tente novamente!</source>
     <message>
         <source>Permissão negada!</source>
         <translation>¡Permiso denegado!</translation>
-    </message>
-    <message>
-        <source>vértices</source>
-        <translation>vértices</translation>
     </message>
     <message>
         <source> ( SENTIDO DA VIA )</source>
@@ -14575,10 +14523,6 @@ Tente novamente!</source>
         <translation>Sí</translation>
     </message>
     <message>
-        <source>km/h</source>
-        <translation>km/h</translation>
-    </message>
-    <message>
         <source>Não</source>
         <translation>No</translation>
     </message>
@@ -14643,13 +14587,17 @@ Verificar e realizar um novo embarque!</source>
             <numerusform>%n segundos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (%2 vértices)</source>
+        <translation>%1 (%2 vértices)</translation>
+    </message>
+    <message>
+        <source>%1km/h</source>
+        <translation>%1km/h</translation>
+    </message>
 </context>
 <context>
     <name>frmSelecionarVeiculos</name>
-    <message>
-        <source>Embarque de </source>
-        <translation>Envío de </translation>
-    </message>
     <message>
         <source>&amp;Sim</source>
         <translation>&amp;Sí</translation>
@@ -14657,10 +14605,6 @@ Verificar e realizar um novo embarque!</source>
     <message>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
-    </message>
-    <message>
-        <source>O comando para embarque expira após o prazo configurado no sistema (caminho: </source>
-        <translation>El comando de envío expira tras el plazo configurado en el sistema (ruta: </translation>
     </message>
     <message>
         <source>Fechar</source>
@@ -14671,16 +14615,20 @@ Verificar e realizar um novo embarque!</source>
         <translation>¡Se debe seleccionar al menos un vehículo para el envío al equipo!</translation>
     </message>
     <message>
-        <source> Configurar sistema &gt; Comandos). &lt;br&gt;Caso não seja executado pelo veículo dentro deste prazo, o reenvio é necessário.&lt;br&gt;&lt;br&gt;Tem certeza que deseja embarcar %1 para os veí­culos selecionados?</source>
-        <translation> Configurar sistema &gt; Comandos). &lt;br&gt;Si el vehículo no lo ejecuta dentro de este plazo, es necesario reenviarlo.&lt;br&gt;&lt;br&gt;¿Está seguro de que desea enviar %1 a los equipos de los vehículos seleccionados?</translation>
-    </message>
-    <message>
         <source>Pelo menos um veí­culo deve ser selecionado para a desembarque!</source>
         <translation>¡Se debe seleccionar al menos un vehículo para quitar del equipo!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar %1 para os veí­culos selecionados?</source>
         <translation>¿Está seguro de que desea quitar %1 de los equipos de los vehículos seleccionados?</translation>
+    </message>
+    <message>
+        <source>Embarque de %1</source>
+        <translation>Envío de %1</translation>
+    </message>
+    <message>
+        <source>O comando para embarque expira após o prazo configurado no sistema (caminho: %1 Configurar sistema &gt; Comandos). &lt;br&gt;Caso não seja executado pelo veículo dentro deste prazo, o reenvio é necessário.&lt;br&gt;&lt;br&gt;Tem certeza que deseja embarcar %2 para os veí­culos selecionados?</source>
+        <translation>El comando de envío expira tras el plazo configurado en el sistema (ruta: %1 Configurar sistema &gt; Comandos). &lt;br&gt;Si el vehículo no lo ejecuta dentro de este plazo, es necesario reenviarlo.&lt;br&gt;&lt;br&gt;¿Está seguro de que desea enviar %2 a los equipos de los vehículos seleccionados?</translation>
     </message>
 </context>
 <context>
@@ -14741,16 +14689,16 @@ Verificar e realizar um novo embarque!</source>
         <translation>¡La contraseña de coacción no puede ser cero!</translation>
     </message>
     <message>
-        <source>Deseja mesmo setar a senha de coação para o veículo placa </source>
-        <translation>¿Realmente desea configurar la contraseña de coacción para el vehículo patente </translation>
-    </message>
-    <message>
         <source>&amp;Sim</source>
         <translation>&amp;Sí</translation>
     </message>
     <message>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo setar a senha de coação para o veículo placa %1?</source>
+        <translation>¿Realmente desea configurar la contraseña de coacción para el vehículo patente %1?</translation>
     </message>
 </context>
 <context>
@@ -14776,8 +14724,8 @@ Actualmente tiene %2.
 ¡Intente nuevamente!</translation>
     </message>
     <message>
-        <source>Caracteres: </source>
-        <translation>Caracteres: </translation>
+        <source>Caracteres: %1</source>
+        <translation>Caracteres: %1</translation>
     </message>
 </context>
 <context>
@@ -14878,24 +14826,12 @@ Actualmente tiene %2.
         <translation>Archivos de sec. de macros (*.mcx)</translation>
     </message>
     <message>
-        <source>O arquivo contém erros</source>
-        <translation>El archivo contiene errores</translation>
-    </message>
-    <message>
         <source>Versão inválida do arquivo MCX, utilize o arquivo .bin</source>
         <translation>Versión inválida del archivo MCX, utilice el archivo .bin</translation>
     </message>
     <message>
-        <source>Erro ao ler o arquivos</source>
-        <translation>Error al leer el archivo</translation>
-    </message>
-    <message>
         <source>O arquivo selecionado é vazio!</source>
         <translation>¡El archivo seleccionado está vacío!</translation>
-    </message>
-    <message>
-        <source>O arquivo selecionado excede o tamanho máximo de &quot;</source>
-        <translation>El archivo seleccionado excede el tamaño máximo de &quot;</translation>
     </message>
     <message>
         <source>Você deve selecionar um arquivo para enviar a sequência de macro KB70!</source>
@@ -14904,6 +14840,18 @@ Actualmente tiene %2.
     <message>
         <source>Tem certeza que deseja enviar o arquivo?</source>
         <translation>¿Está seguro de que desea enviar el archivo?</translation>
+    </message>
+    <message>
+        <source>O arquivo contém erros [ %1 ]</source>
+        <translation>El archivo contiene errores [ %1 ]</translation>
+    </message>
+    <message>
+        <source>Erro ao ler o arquivos [ %1]</source>
+        <translation>Error al leer el archivo [ %1]</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de &quot;%1&quot; bytes!</source>
+        <translation>¡El archivo seleccionado excede el tamaño máximo de &quot;%1&quot; bytes!</translation>
     </message>
 </context>
 <context>
@@ -15125,10 +15073,6 @@ Actualmente tiene %1.
 ¡Intente nuevamente!</translation>
     </message>
     <message>
-        <source>Caracteres: </source>
-        <translation>Caracteres: </translation>
-    </message>
-    <message>
         <source>Deve ser digitado um texto para envio!</source>
         <translation>¡Debe escribirse un texto para enviar!</translation>
     </message>
@@ -15143,6 +15087,10 @@ Actualmente tiene %1.
     <message>
         <source>Limite de %1 caracteres excedido!</source>
         <translation>¡Límite de %1 caracteres excedido!</translation>
+    </message>
+    <message>
+        <source>Caracteres: %1</source>
+        <translation>Caracteres: %1</translation>
     </message>
 </context>
 <context>
@@ -15232,12 +15180,6 @@ Vehículos cercanos:
         <translation>*nuevo</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir o seguinte layout? 
-</source>
-        <translation>¿Está seguro de que desea eliminar el siguiente diseño? 
-</translation>
-    </message>
-    <message>
         <source>&amp;Sim</source>
         <translation>&amp;Sí</translation>
     </message>
@@ -15264,6 +15206,12 @@ Vehículos cercanos:
     <message>
         <source>Você deve selecionar um veí­culo para desembarcar!</source>
         <translation>¡Debe seleccionar un vehículo del que quitarlo!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o seguinte layout? 
+%1</source>
+        <translation>¿Está seguro de que desea eliminar el siguiente diseño? 
+%1</translation>
     </message>
 </context>
 <context>
@@ -15534,18 +15482,6 @@ Vehículos cercanos:
         <translation>Visto el</translation>
     </message>
     <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Alarme: </source>
-        <translation>Alarma: </translation>
-    </message>
-    <message>
-        <source>Ação</source>
-        <translation>Acción</translation>
-    </message>
-    <message>
         <source>Ver</source>
         <translation>Ver</translation>
     </message>
@@ -15624,6 +15560,18 @@ Vehículos cercanos:
     <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Total=%1</source>
+        <translation>Total=%1</translation>
+    </message>
+    <message>
+        <source>Alarme: %1</source>
+        <translation>Alarma: %1</translation>
+    </message>
+    <message>
+        <source>Ação:%1</source>
+        <translation>Acción:%1</translation>
     </message>
 </context>
 <context>
@@ -17062,30 +17010,12 @@ El área dibujada tiene %2 m²</translation>
         <translation>Odómetro (máx. 999.999,9 km):</translation>
     </message>
     <message>
-        <source>Velocidade: </source>
-        <translation>Velocidad: </translation>
-    </message>
-    <message>
-        <source>km/h
-</source>
-        <translation>km/h
-</translation>
-    </message>
-    <message>
-        <source>Ignição: </source>
-        <translation>Encendido: </translation>
-    </message>
-    <message>
         <source>Ligada</source>
         <translation>Encendido</translation>
     </message>
     <message>
         <source>Desligada</source>
         <translation>Apagado</translation>
-    </message>
-    <message>
-        <source>Data da última posição: </source>
-        <translation>Fecha de la última posición: </translation>
     </message>
     <message>
         <source>Ajuste Fuso Horário</source>
@@ -17162,14 +17092,6 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>Não foi detectado o veículo em movimento. Deseja realmente enviar o comando de bloqueio para o equipamento?</source>
         <translation>No se detectó el vehículo en movimiento. ¿Realmente desea enviar el comando de bloqueo al equipo?</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja bloquear este veículo?
-
-</source>
-        <translation>¿Está seguro de que desea bloquear este vehículo?
-
-</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desbloquear este veí­culo?</source>
@@ -17708,10 +17630,6 @@ El área dibujada tiene %2 m²</translation>
         <translation>¿Está seguro de que desea desactivar todas las entradas en modo seguro?</translation>
     </message>
     <message>
-        <source>Iní­cio de operação</source>
-        <translation>Inicio de operación</translation>
-    </message>
-    <message>
         <source>Sequência macro:</source>
         <translation>Secuencia de macros:</translation>
     </message>
@@ -17806,10 +17724,6 @@ El área dibujada tiene %2 m²</translation>
     <message>
         <source>Para Iní­cio de Operação é necessário embarcar motorista.</source>
         <translation>Para iniciar la operación es necesario que haya un conductor a bordo.</translation>
-    </message>
-    <message>
-        <source>Caracteres: </source>
-        <translation>Caracteres: </translation>
     </message>
     <message>
         <source>Texto Livre</source>
@@ -18237,6 +18151,26 @@ Fecha de la última posición: %3</translation>
         <source>%1 - Envio de comando</source>
         <translation>%1 - Envío de comando</translation>
     </message>
+    <message>
+        <source>Tem certeza que deseja bloquear este veículo?
+
+Velocidade: %1km/h
+Ignição: %2
+Data da última posição: %3</source>
+        <translation>¿Está seguro de que desea bloquear este vehículo?
+
+Velocidad: %1km/h
+Encendido: %2
+Fecha de la última posición: %3</translation>
+    </message>
+    <message>
+        <source>%1 - Iní­cio de operação</source>
+        <translation>%1 - Inicio de operación</translation>
+    </message>
+    <message>
+        <source>Caracteres: %1</source>
+        <translation>Caracteres: %1</translation>
+    </message>
 </context>
 <context>
     <name>tabelaRelatorio</name>
@@ -18258,10 +18192,6 @@ Fecha de la última posición: %3</translation>
     <message>
         <source>Resposta inesperada do servidor</source>
         <translation>Respuesta inesperada del servidor</translation>
-    </message>
-    <message>
-        <source>Ocorreu uma resposta inesperada do servidor ao executar o comando: </source>
-        <translation>Se produjo una respuesta inesperada del servidor al ejecutar el comando: </translation>
     </message>
     <message>
         <source>Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos.</source>
@@ -18847,52 +18777,36 @@ Fecha de la última posición: %3</translation>
         <source>Teste de pânico</source>
         <translation>Prueba de pánico</translation>
     </message>
+    <message>
+        <source>Ocorreu uma resposta inesperada do servidor ao executar o comando: &lt;br&gt;%1</source>
+        <translation>Se produjo una respuesta inesperada del servidor al ejecutar el comando: &lt;br&gt;%1</translation>
+    </message>
 </context>
 <context>
     <name>textoTerminal</name>
-    <message>
-        <source>O tamanho máximo da macro deve ser de </source>
-        <translation>El tamaño máximo de la macro debe ser de </translation>
-    </message>
-    <message>
-        <source> caracteres. Esta macro está com </source>
-        <translation> caracteres. Esta macro tiene </translation>
-    </message>
-    <message>
-        <source> caracteres.</source>
-        <translation> caracteres.</translation>
-    </message>
     <message>
         <source>A macro não pode ficar em branco!</source>
         <translation>¡La macro no puede quedar en blanco!</translation>
     </message>
     <message>
-        <source>Número máximo de linhas igual a: </source>
-        <translation>Número máximo de líneas igual a: </translation>
+        <source>O tamanho máximo da macro deve ser de %1 caracteres. Esta macro está com %2 caracteres.</source>
+        <translation>El tamaño máximo de la macro debe ser de %1 caracteres. Esta macro tiene %2 caracteres.</translation>
     </message>
     <message>
-        <source>A linha </source>
-        <translation>La línea </translation>
+        <source>Número máximo de linhas igual a: %1</source>
+        <translation>Número máximo de líneas igual a: %1</translation>
     </message>
     <message>
-        <source> excede o número de colunas. Máximo de: </source>
-        <translation> excede el número de columnas. Máximo de: </translation>
+        <source>A linha %1 excede o número de colunas. Máximo de: %2</source>
+        <translation>La línea %1 excede el número de columnas. Máximo de: %2</translation>
     </message>
     <message>
-        <source>Campo mal formado na linha </source>
-        <translation>Campo mal formado en la línea </translation>
+        <source>Campo mal formado na linha %1. Faltando caracter &apos;]&apos; </source>
+        <translation>Campo mal formado en la línea %1. Falta el carácter &apos;]&apos; </translation>
     </message>
     <message>
-        <source>. Faltando caracter &apos;]&apos; </source>
-        <translation>. Falta el carácter &apos;]&apos; </translation>
-    </message>
-    <message>
-        <source>Limite de </source>
-        <translation>¡Límite de </translation>
-    </message>
-    <message>
-        <source> caracteres excedido!</source>
-        <translation> caracteres excedido!</translation>
+        <source>Limite de %1 caracteres excedido!</source>
+        <translation>¡Límite de %1 caracteres excedido!</translation>
     </message>
 </context>
 </TS>

@@ -26,8 +26,8 @@
 <context>
     <name>FilteredTableWidget</name>
     <message>
-        <source>Filtro</source>
-        <translation>Filtro</translation>
+        <source>(Filtro %1)</source>
+        <translation>(Filtro %1)</translation>
     </message>
 </context>
 <context>
@@ -92,10 +92,6 @@
         <translation>Data fim</translation>
     </message>
     <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
         <source>Concluir todas as notificações</source>
         <translation>Concluir todas as notificações</translation>
     </message>
@@ -112,12 +108,16 @@
         <translation>&amp;Não</translation>
     </message>
     <message>
-        <source>Placa </source>
-        <translation>Placa </translation>
-    </message>
-    <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Total=%1</source>
+        <translation>Total=%1</translation>
+    </message>
+    <message>
+        <source>Placa %1 - %2</source>
+        <translation>Placa %1 - %2</translation>
     </message>
 </context>
 <context>
@@ -258,8 +258,8 @@
         <translation>O arquivo selecionado é vazio!</translation>
     </message>
     <message>
-        <source>O arquivo selecionado excede o tamanho máximo de &quot;</source>
-        <translation>O arquivo selecionado excede o tamanho máximo de &quot;</translation>
+        <source>O arquivo selecionado excede o tamanho máximo de &quot;%1&quot; bytes!</source>
+        <translation>O arquivo selecionado excede o tamanho máximo de &quot;%1&quot; bytes!</translation>
     </message>
 </context>
 <context>
@@ -528,12 +528,6 @@
         <translation>Erro</translation>
     </message>
     <message>
-        <source>Erro ao obter ultimo video de ocorrencia.
-Detalhes: </source>
-        <translation>Erro ao obter ultimo video de ocorrencia.
-Detalhes: </translation>
-    </message>
-    <message>
         <source>Obtendo o vídeo da ocorrência...</source>
         <translation>Obtendo o vídeo da ocorrência...</translation>
     </message>
@@ -544,6 +538,12 @@ Detalhes: </translation>
     <message>
         <source>Vídeo da ocorrência</source>
         <translation>Vídeo da ocorrência</translation>
+    </message>
+    <message>
+        <source>Erro ao obter ultimo video de ocorrencia.
+Detalhes: %1</source>
+        <translation>Erro ao obter ultimo video de ocorrencia.
+Detalhes: %1</translation>
     </message>
 </context>
 <context>
@@ -2095,14 +2095,6 @@ Detalhes: </translation>
         <translation>Não foi possível salvar o arquivo! Deseja tentar novamente?</translation>
     </message>
     <message>
-        <source>Ocorreu um erro ao gravar o arquivo:</source>
-        <translation>Ocorreu um erro ao gravar o arquivo:</translation>
-    </message>
-    <message>
-        <source>Arquivo salvo em </source>
-        <translation>Arquivo salvo em </translation>
-    </message>
-    <message>
         <source>Inserir login</source>
         <translation>Inserir login</translation>
     </message>
@@ -2217,6 +2209,14 @@ Detalhes: </translation>
     <message>
         <source>relatorio_%1.%2</source>
         <translation>relatorio_%1.%2</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro ao gravar o arquivo:%1</source>
+        <translation>Ocorreu um erro ao gravar o arquivo:%1</translation>
+    </message>
+    <message>
+        <source>Arquivo salvo em %1.</source>
+        <translation>Arquivo salvo em %1.</translation>
     </message>
 </context>
 <context>
@@ -6969,20 +6969,8 @@ A área desenhada possui %2 m²</translation>
         <translation>é necessario selecionar uma ação!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar</source>
-        <translation>Tem certeza que deseja embarcar</translation>
-    </message>
-    <message>
-        <source>no veí­culo</source>
-        <translation>no veí­culo</translation>
-    </message>
-    <message>
         <source>Veí­culo deve ser selecionado para desembarcar</source>
         <translation>Veí­culo deve ser selecionado para desembarcar</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja desembarcar a macro do veí­culo </source>
-        <translation>Tem certeza que deseja desembarcar a macro do veí­culo </translation>
     </message>
     <message>
         <source>&amp;Ação1</source>
@@ -7000,13 +6988,17 @@ A área desenhada possui %2 m²</translation>
         <source>&amp;Ação4</source>
         <translation>&amp;Ação4</translation>
     </message>
+    <message>
+        <source>Tem certeza que deseja embarcar &quot;%1&quot; no veí­culo %2?</source>
+        <translation>Tem certeza que deseja embarcar &quot;%1&quot; no veí­culo %2?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veí­culo  %1?</source>
+        <translation>Tem certeza que deseja desembarcar a macro do veí­culo  %1?</translation>
+    </message>
 </context>
 <context>
     <name>frmCadAcaoEmbarcadaDetalheKRV410</name>
-    <message>
-        <source>Cadastro de Ações Embarcadas - QZT </source>
-        <translation>Cadastro de Ações Embarcadas - QZT </translation>
-    </message>
     <message>
         <source>Erro na recepção dos nomes dos grupos!</source>
         <translation>Erro na recepção dos nomes dos grupos!</translation>
@@ -7094,6 +7086,10 @@ A área desenhada possui %2 m²</translation>
     <message>
         <source>O valor de ignição desligada satelital deve ser maior ou igual a %1 segundos!</source>
         <translation>O valor de ignição desligada satelital deve ser maior ou igual a %1 segundos!</translation>
+    </message>
+    <message>
+        <source>Cadastro de Ações Embarcadas - QZT %1</source>
+        <translation>Cadastro de Ações Embarcadas - QZT %1</translation>
     </message>
 </context>
 <context>
@@ -7636,20 +7632,16 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>Excluir Frase</translation>
     </message>
     <message>
-        <source>Deseja realmente excluir a frase, &quot;</source>
-        <translation>Deseja realmente excluir a frase, &quot;</translation>
-    </message>
-    <message>
-        <source>&quot;?</source>
-        <translation>&quot;?</translation>
-    </message>
-    <message>
         <source>&amp;Sim</source>
         <translation>&amp;Sim</translation>
     </message>
     <message>
         <source>&amp;Não</source>
         <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir a frase, &quot;%1&quot;?</source>
+        <translation>Deseja realmente excluir a frase, &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -7864,14 +7856,6 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>Insira ao menos um ponto no grupo!</translation>
     </message>
     <message>
-        <source>Número máximo de pontos de referência: </source>
-        <translation>Número máximo de pontos de referência: </translation>
-    </message>
-    <message>
-        <source>Remova alguns pontos.</source>
-        <translation>Remova alguns pontos.</translation>
-    </message>
-    <message>
         <source>Tem certeza que deseja excluir este Grupo de pontos?</source>
         <translation>Tem certeza que deseja excluir este Grupo de pontos?</translation>
     </message>
@@ -7890,6 +7874,12 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
     <message>
         <source>Deve ser selecionado um grupo de pontos!</source>
         <translation>Deve ser selecionado um grupo de pontos!</translation>
+    </message>
+    <message>
+        <source>Número máximo de pontos de referência: %1
+Remova alguns pontos.</source>
+        <translation>Número máximo de pontos de referência: %1
+Remova alguns pontos.</translation>
     </message>
 </context>
 <context>
@@ -7923,14 +7913,6 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>Insira ao menos uma área QZT no grupo!</translation>
     </message>
     <message>
-        <source>Número máximo de áreas QZT:</source>
-        <translation>Número máximo de áreas QZT:</translation>
-    </message>
-    <message>
-        <source>Remova algumas áreas QZT.</source>
-        <translation>Remova algumas áreas QZT.</translation>
-    </message>
-    <message>
         <source>&amp;Sim</source>
         <translation>&amp;Sim</translation>
     </message>
@@ -7951,20 +7933,22 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>É necessario selecionar um grupo de áreas QZT!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar as áreas QZT do grupo</source>
-        <translation>Tem certeza que deseja embarcar as áreas QZT do grupo</translation>
-    </message>
-    <message>
-        <source>no veículo</source>
-        <translation>no veículo</translation>
-    </message>
-    <message>
         <source>Veí­culo deve ser selecionado para a desembarcação</source>
         <translation>Veí­culo deve ser selecionado para a desembarcação</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja desembarcar as áreas QZT do veículo</source>
-        <translation>Tem certeza que deseja desembarcar as áreas QZT do veículo</translation>
+        <source>Número máximo de áreas QZT: %1
+Remova algumas áreas QZT.</source>
+        <translation>Número máximo de áreas QZT: %1
+Remova algumas áreas QZT.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar as áreas QZT do grupo &quot;%1&quot; no veículo %2?</source>
+        <translation>Tem certeza que deseja embarcar as áreas QZT do grupo &quot;%1&quot; no veículo %2?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar as áreas QZT do veículo %1?</source>
+        <translation>Tem certeza que deseja desembarcar as áreas QZT do veículo %1?</translation>
     </message>
 </context>
 <context>
@@ -8062,12 +8046,8 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <translation>Veí­culo deve ser selecionado!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja aplicar</source>
-        <translation>Tem certeza que deseja aplicar</translation>
-    </message>
-    <message>
-        <source>no veí­culo</source>
-        <translation>no veí­culo</translation>
+        <source>Tem certeza que deseja aplicar &quot;%1&quot; no veí­culo %2?</source>
+        <translation>Tem certeza que deseja aplicar &quot;%1&quot; no veí­culo %2?</translation>
     </message>
 </context>
 <context>
@@ -8528,14 +8508,6 @@ classes Bramolix.</translation>
         <translation>Você deve selecionar um layout e um veí­culo para embarcar!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar o layout</source>
-        <translation>Tem certeza que deseja embarcar o layout</translation>
-    </message>
-    <message>
-        <source>no veí­culo</source>
-        <translation>no veí­culo</translation>
-    </message>
-    <message>
         <source>Você deve selecionar um veí­culo para desembarcar!</source>
         <translation>Você deve selecionar um veí­culo para desembarcar!</translation>
     </message>
@@ -8544,8 +8516,12 @@ classes Bramolix.</translation>
         <translation>Desembarcar layout AVL</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja desembarcar o layout do veí­culo</source>
-        <translation>Tem certeza que deseja desembarcar o layout do veí­culo</translation>
+        <source>Tem certeza que deseja embarcar o layout &quot;%1&quot; no veí­culo %2?</source>
+        <translation>Tem certeza que deseja embarcar o layout &quot;%1&quot; no veí­culo %2?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout do veí­culo %1?</source>
+        <translation>Tem certeza que deseja desembarcar o layout do veí­culo %1?</translation>
     </message>
 </context>
 <context>
@@ -8634,14 +8610,6 @@ classes Bramolix.</translation>
         <translation>Erro</translation>
     </message>
     <message>
-        <source>Macro com chaves: </source>
-        <translation>Macro com chaves: </translation>
-    </message>
-    <message>
-        <source>Macro com nome repetido: </source>
-        <translation>Macro com nome repetido: </translation>
-    </message>
-    <message>
         <source>*novo</source>
         <translation>*novo</translation>
     </message>
@@ -8654,20 +8622,24 @@ classes Bramolix.</translation>
         <translation>Você deve selecionar um layout e um veí­culo para embarcar!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar</source>
-        <translation>Tem certeza que deseja embarcar</translation>
-    </message>
-    <message>
-        <source>no veí­culo</source>
-        <translation>no veí­culo</translation>
-    </message>
-    <message>
         <source>Você deve selecionar um veí­culo para desembarcar!</source>
         <translation>Você deve selecionar um veí­culo para desembarcar!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja desembarcar a macro do veí­culo </source>
-        <translation>Tem certeza que deseja desembarcar a macro do veí­culo </translation>
+        <source>Macro com chaves: &quot;%1&quot;.</source>
+        <translation>Macro com chaves: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Macro com nome repetido: &quot;%1&quot;.</source>
+        <translation>Macro com nome repetido: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar &quot;%1&quot; no veí­culo %2?</source>
+        <translation>Tem certeza que deseja embarcar &quot;%1&quot; no veí­culo %2?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veí­culo  %1?</source>
+        <translation>Tem certeza que deseja desembarcar a macro do veí­culo  %1?</translation>
     </message>
 </context>
 <context>
@@ -8733,20 +8705,8 @@ classes Bramolix.</translation>
         <translation>Para Embarque de Layout de Macros é necessário embarcar motorista.</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar</source>
-        <translation>Tem certeza que deseja embarcar</translation>
-    </message>
-    <message>
-        <source>no veículo</source>
-        <translation>no veículo</translation>
-    </message>
-    <message>
         <source>Você deve selecionar um veículo para desembarcar!</source>
         <translation>Você deve selecionar um veículo para desembarcar!</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja desembarcar a macro do veículo </source>
-        <translation>Tem certeza que deseja desembarcar a macro do veículo </translation>
     </message>
     <message>
         <source>SRV</source>
@@ -8809,20 +8769,28 @@ classes Bramolix.</translation>
         <translation>Nome da função existente.</translation>
     </message>
     <message>
-        <source>Deseja mesmo excluir este a macro associado ao botão </source>
-        <translation>Deseja mesmo excluir este a macro associado ao botão </translation>
-    </message>
-    <message>
-        <source>Não foi possível limpar a macro associada ao botão </source>
-        <translation>Não foi possível limpar a macro associada ao botão </translation>
-    </message>
-    <message>
         <source>Atalho existente neste layout.</source>
         <translation>Atalho existente neste layout.</translation>
     </message>
     <message>
         <source>Tem certeza que deseja remover a raiz selecionada?</source>
         <translation>Tem certeza que deseja remover a raiz selecionada?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar &quot;%1&quot; no veículo %2?</source>
+        <translation>Tem certeza que deseja embarcar &quot;%1&quot; no veículo %2?</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo excluir este a macro associado ao botão %1?</source>
+        <translation>Deseja mesmo excluir este a macro associado ao botão %1?</translation>
+    </message>
+    <message>
+        <source>Não foi possível limpar a macro associada ao botão %1</source>
+        <translation>Não foi possível limpar a macro associada ao botão %1</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veículo %1</source>
+        <translation>Tem certeza que deseja desembarcar a macro do veículo %1</translation>
     </message>
 </context>
 <context>
@@ -8916,12 +8884,8 @@ classes Bramolix.</translation>
         <translation>Você deve selecionar um layout e um veículo para embarcar!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar o layout</source>
-        <translation>Tem certeza que deseja embarcar o layout</translation>
-    </message>
-    <message>
-        <source>no veí­culo</source>
-        <translation>no veí­culo</translation>
+        <source>Tem certeza que deseja embarcar o layout &quot;%1&quot; no veí­culo %2?</source>
+        <translation>Tem certeza que deseja embarcar o layout &quot;%1&quot; no veí­culo %2?</translation>
     </message>
 </context>
 <context>
@@ -9656,22 +9620,8 @@ efetue um novo cadastro adicionando as configurações desejadas.</translation>
         <translation>O arquivo selecionado é vazio!</translation>
     </message>
     <message>
-        <source>O arquivo selecionado excede o tamanho máximo de &quot;</source>
-        <translation>O arquivo selecionado excede o tamanho máximo de &quot;</translation>
-    </message>
-    <message>
         <source>Você deve selecionar um arquivo e um veí­culo para embarcar a sequência de pontos!</source>
         <translation>Você deve selecionar um arquivo e um veí­culo para embarcar a sequência de pontos!</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
-ATENÇÃO: Para o veí­culo </source>
-        <translation>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
-ATENÇÃO: Para o veí­culo </translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veí­culo  </source>
-        <translation>Tem certeza que deseja embarcar os pontos de referência do arquivo no veí­culo  </translation>
     </message>
     <message>
         <source>Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?</source>
@@ -9698,8 +9648,18 @@ ATENÇÃO: Para o veí­culo </translation>
         <translation>&amp;Embarcar</translation>
     </message>
     <message>
-        <source> NÃO será realizado o embarque, apenas o upload dos pontos. Para realizar o embarque deve ser utilizado o menu &quot;Layout de Pontos&quot; </source>
-        <translation> NÃO será realizado o embarque, apenas o upload dos pontos. Para realizar o embarque deve ser utilizado o menu &quot;Layout de Pontos&quot; </translation>
+        <source>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
+ATENÇÃO: Para o veí­culo %1 NÃO será realizado o embarque, apenas o upload dos pontos. Para realizar o embarque deve ser utilizado o menu &quot;Layout de Pontos&quot; </source>
+        <translation>Tem certeza que deseja realizar o upload destes pontos de referência do arquivo.
+ATENÇÃO: Para o veí­culo %1 NÃO será realizado o embarque, apenas o upload dos pontos. Para realizar o embarque deve ser utilizado o menu &quot;Layout de Pontos&quot; </translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de &quot;%1&quot; bytes!</source>
+        <translation>O arquivo selecionado excede o tamanho máximo de &quot;%1&quot; bytes!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar os pontos de referência do arquivo no veí­culo  %1?</source>
+        <translation>Tem certeza que deseja embarcar os pontos de referência do arquivo no veí­culo  %1?</translation>
     </message>
 </context>
 <context>
@@ -9890,20 +9850,8 @@ ATENÇÃO: Para o veí­culo </translation>
         <translation>Voce deve selecionar um layout e um veiculo para embarcar!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar o layout</source>
-        <translation>Tem certeza que deseja embarcar o layout</translation>
-    </message>
-    <message>
-        <source>no veiculo</source>
-        <translation>no veiculo</translation>
-    </message>
-    <message>
         <source>Voce deve selecionar um veiculo para desembarcar!</source>
         <translation>Voce deve selecionar um veiculo para desembarcar!</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja desembarcar a macro do veiculo </source>
-        <translation>Tem certeza que deseja desembarcar a macro do veiculo </translation>
     </message>
     <message>
         <source>Nome:</source>
@@ -9920,6 +9868,14 @@ A alteração será válida apenas para novos embarques
     <message>
         <source>Tem certeza que deseja salvar o layout?</source>
         <translation>Tem certeza que deseja salvar o layout?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout &quot;%1&quot; no veiculo %2?</source>
+        <translation>Tem certeza que deseja embarcar o layout &quot;%1&quot; no veiculo %2?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar a macro do veiculo  %1?</source>
+        <translation>Tem certeza que deseja desembarcar a macro do veiculo  %1?</translation>
     </message>
 </context>
 <context>
@@ -10030,6 +9986,10 @@ A alteração será válida apenas para novos embarques
     <message>
         <source>Data de Envio</source>
         <translation>Data de Envio</translation>
+    </message>
+    <message>
+        <source>Cancelar Comando - %1</source>
+        <translation>Cancelar Comando - %1</translation>
     </message>
 </context>
 <context>
@@ -10955,16 +10915,16 @@ Favor alterar os parametros do agendamento %4 para evitar duplicidade de informa
         <translation>Selecione pelo menos um motorista e um veí­culo para embarcar!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar o(s) motorista(s) no veí­culo placa </source>
-        <translation>Tem certeza que deseja embarcar o(s) motorista(s) no veí­culo placa </translation>
-    </message>
-    <message>
         <source>Selecione um veí­culo para desembarcar!</source>
         <translation>Selecione um veí­culo para desembarcar!</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja desembarcar os motoristas do veí­culo placa </source>
-        <translation>Tem certeza que deseja desembarcar os motoristas do veí­culo placa </translation>
+        <source>Tem certeza que deseja embarcar o(s) motorista(s) no veí­culo placa %1?</source>
+        <translation>Tem certeza que deseja embarcar o(s) motorista(s) no veí­culo placa %1?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar os motoristas do veí­culo placa %1?</source>
+        <translation>Tem certeza que deseja desembarcar os motoristas do veí­culo placa %1?</translation>
     </message>
 </context>
 <context>
@@ -11286,10 +11246,6 @@ Acompanhe a execução através do relatório de comandos!</translation>
         <translation>Texto livre</translation>
     </message>
     <message>
-        <source>Enviar formulário KB70 - </source>
-        <translation>Enviar formulário KB70 - </translation>
-    </message>
-    <message>
         <source>O campo decimal é obrigatório, por favor preencha-o.</source>
         <translation>O campo decimal é obrigatório, por favor preencha-o.</translation>
     </message>
@@ -11308,6 +11264,10 @@ Acompanhe a execução através do relatório de comandos!</translation>
     <message>
         <source>O campo de seleção é obrigatório, por favor, escolha um deles.</source>
         <translation>O campo de seleção é obrigatório, por favor, escolha um deles.</translation>
+    </message>
+    <message>
+        <source>Enviar formulário KB70 - %1</source>
+        <translation>Enviar formulário KB70 - %1</translation>
     </message>
 </context>
 <context>
@@ -11601,8 +11561,8 @@ Acompanhe a execução através do relatório de comandos!</translation>
         <translation>Arquivo salvo</translation>
     </message>
     <message>
-        <source>Arquivo salvo em </source>
-        <translation>Arquivo salvo em </translation>
+        <source>Arquivo salvo em %1.</source>
+        <translation>Arquivo salvo em %1.</translation>
     </message>
 </context>
 <context>
@@ -11766,20 +11726,12 @@ Acompanhe a execução através do relatório de comandos!</translation>
         <translation>Lista de áreas QZT</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja embarcar o layout de grupos de áreas QZT &quot;</source>
-        <translation>Tem certeza que deseja embarcar o layout de grupos de áreas QZT &quot;</translation>
-    </message>
-    <message>
         <source>
 
 Obs. Para este veí­culo serão embarcados apenas os grupos &quot;ÁREA DE RISCO&quot; e &quot;CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)&quot;</source>
         <translation>
 
 Obs. Para este veí­culo serão embarcados apenas os grupos &quot;ÁREA DE RISCO&quot; e &quot;CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)&quot;</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja desembarcar o layout de grupos de áreas QZT do veí­culo </source>
-        <translation>Tem certeza que deseja desembarcar o layout de grupos de áreas QZT do veí­culo </translation>
     </message>
     <message>
         <source>Erro na recepção dos nomes dos grupos de áreas QZT!</source>
@@ -11790,6 +11742,14 @@ Obs. Para este veí­culo serão embarcados apenas os grupos &quot;ÁREA DE RISC
  Você deseja manter a área qzt no grupo ou mover para um novo grupo?</source>
         <translation>A área qzt %1 já foi encontrada na lista %2!
  Você deseja manter a área qzt no grupo ou mover para um novo grupo?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja embarcar o layout de grupos de áreas QZT &quot;%1&quot;no veí­culo %2?</source>
+        <translation>Tem certeza que deseja embarcar o layout de grupos de áreas QZT &quot;%1&quot;no veí­culo %2?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja desembarcar o layout de grupos de áreas QZT do veí­culo %1?</source>
+        <translation>Tem certeza que deseja desembarcar o layout de grupos de áreas QZT do veí­culo %1?</translation>
     </message>
 </context>
 <context>
@@ -12089,8 +12049,8 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
         <translation>Nome inválido!</translation>
     </message>
     <message>
-        <source>Caracteres: </source>
-        <translation>Caracteres: </translation>
+        <source>Caracteres: %1</source>
+        <translation>Caracteres: %1</translation>
     </message>
 </context>
 <context>
@@ -12120,14 +12080,6 @@ Você deseja manter o ponto no grupo ou mover para o novo grupo?</translation>
         <translation>A macro não pode ficar sem tí­tulo!</translation>
     </message>
     <message>
-        <source>Campo checagem mal formado na linha </source>
-        <translation>Campo checagem mal formado na linha </translation>
-    </message>
-    <message>
-        <source>Campo seleção mal formado na linha </source>
-        <translation>Campo seleção mal formado na linha </translation>
-    </message>
-    <message>
         <source>Campo decimal deve ter ví­rgula.</source>
         <translation>Campo decimal deve ter ví­rgula.</translation>
     </message>
@@ -12150,12 +12102,20 @@ Agora a macro está com %2 linhas</source>
 Agora a macro está com %2 linhas</translation>
     </message>
     <message>
-        <source>Caracteres: </source>
-        <translation>Caracteres: </translation>
-    </message>
-    <message>
         <source>Limite de %1 campos excedido!</source>
         <translation>Limite de %1 campos excedido!</translation>
+    </message>
+    <message>
+        <source>Caracteres: %1</source>
+        <translation>Caracteres: %1</translation>
+    </message>
+    <message>
+        <source>Campo checagem mal formado na linha %1.</source>
+        <translation>Campo checagem mal formado na linha %1.</translation>
+    </message>
+    <message>
+        <source>Campo seleção mal formado na linha %1.</source>
+        <translation>Campo seleção mal formado na linha %1.</translation>
     </message>
 </context>
 <context>
@@ -12199,10 +12159,6 @@ Agora a macro está com %2 linhas</translation>
     <message>
         <source>Gostaria de reinicializar agora?</source>
         <translation>Gostaria de reinicializar agora?</translation>
-    </message>
-    <message>
-        <source>Ruta Plena</source>
-        <translation>Ruta Plena</translation>
     </message>
     <message>
         <source>Mensagens do sistema</source>
@@ -12487,10 +12443,6 @@ Agora a macro está com %2 linhas</translation>
     <message>
         <source>Servidor não encontrado. Por favor verifique o servidor e a porta.</source>
         <translation>Servidor não encontrado. Por favor verifique o servidor e a porta.</translation>
-    </message>
-    <message>
-        <source>O seguinte erro ocorreu: </source>
-        <translation>O seguinte erro ocorreu: </translation>
     </message>
     <message>
         <source>Falha na conexão.</source>
@@ -13145,10 +13097,6 @@ Agora a macro está com %2 linhas</translation>
         <translation>Pânico teste</translation>
     </message>
     <message>
-        <source>Alarme:</source>
-        <translation>Alarme:</translation>
-    </message>
-    <message>
         <source>Não exibir novamente</source>
         <translation>Não exibir novamente</translation>
     </message>
@@ -13173,10 +13121,6 @@ Agora a macro está com %2 linhas</translation>
         <translation>Falha no comando:</translation>
     </message>
     <message>
-        <source>Alerta de atualização de cadastro de clientes:</source>
-        <translation>Alerta de atualização de cadastro de clientes:</translation>
-    </message>
-    <message>
         <source>Alerta de remoção de cadastro de clientes</source>
         <translation>Alerta de remoção de cadastro de clientes</translation>
     </message>
@@ -13185,24 +13129,12 @@ Agora a macro está com %2 linhas</translation>
         <translation>Alerta de remoção de cadastro de veí­culos</translation>
     </message>
     <message>
-        <source>Nova Ocorrência</source>
-        <translation>Nova Ocorrência</translation>
-    </message>
-    <message>
-        <source>Ação</source>
-        <translation>Ação</translation>
-    </message>
-    <message>
         <source>Visualizado</source>
         <translation>Visualizado</translation>
     </message>
     <message>
         <source>Concluí­do</source>
         <translation>Concluí­do</translation>
-    </message>
-    <message>
-        <source>Atualização de Ocorrência</source>
-        <translation>Atualização de Ocorrência</translation>
     </message>
     <message>
         <source>Alerta desconhecido</source>
@@ -13333,10 +13265,6 @@ Agora a macro está com %2 linhas</translation>
         <translation>Não</translation>
     </message>
     <message>
-        <source>Layout embarcado</source>
-        <translation>Layout embarcado</translation>
-    </message>
-    <message>
         <source>Layout VLQR</source>
         <translation>Layout VLQR</translation>
     </message>
@@ -13363,10 +13291,6 @@ Agora a macro está com %2 linhas</translation>
     <message>
         <source>Layout KB70</source>
         <translation>Layout KB70</translation>
-    </message>
-    <message>
-        <source>Layout embarcado:</source>
-        <translation>Layout embarcado:</translation>
     </message>
     <message>
         <source>Nenhum layout KB70 embarcado no veí­culo </source>
@@ -13439,6 +13363,38 @@ Agora a macro está com %2 linhas</translation>
     <message>
         <source>Relatório de operação</source>
         <translation>Relatório de operação</translation>
+    </message>
+    <message>
+        <source>Ruta Plena - %1</source>
+        <translation>Ruta Plena - %1</translation>
+    </message>
+    <message>
+        <source>Login: %1 / %2</source>
+        <translation>Login: %1 / %2</translation>
+    </message>
+    <message>
+        <source>O seguinte erro ocorreu: %1.</source>
+        <translation>O seguinte erro ocorreu: %1.</translation>
+    </message>
+    <message>
+        <source>Layout embarcado: %1</source>
+        <translation>Layout embarcado: %1</translation>
+    </message>
+    <message>
+        <source>Alerta de atualização de cadastro de clientes: %1 - %2 - %3</source>
+        <translation>Alerta de atualização de cadastro de clientes: %1 - %2 - %3</translation>
+    </message>
+    <message>
+        <source>Nova Ocorrência: %1&lt;br&gt; Alerta:%2&lt;br&gt;Ação:%3</source>
+        <translation>Nova Ocorrência: %1&lt;br&gt; Alerta:%2&lt;br&gt;Ação:%3</translation>
+    </message>
+    <message>
+        <source>Atualização de Ocorrência: %1 %2</source>
+        <translation>Atualização de Ocorrência: %1 %2</translation>
+    </message>
+    <message>
+        <source>Alarme: %1</source>
+        <translation>Alarme: %1</translation>
     </message>
 </context>
 <context>
@@ -13779,12 +13735,8 @@ Agora a macro está com %2 linhas</translation>
         <translation>O grupo não foi embarcado nos veículos listados porque suas configurações que não são compatíveis com os equipamentos instalados.</translation>
     </message>
     <message>
-        <source>O layout possui no total</source>
-        <translation>O layout possui no total</translation>
-    </message>
-    <message>
-        <source>grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</source>
-        <translation>grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</translation>
+        <source>O layout possui no total %1 grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</source>
+        <translation>O layout possui no total %1 grupos, porém os grupos abaixo não foram embarcados nos veículos listados porque suas configurações não são compatíveis com os equipamentos instalados.</translation>
     </message>
 </context>
 <context>
@@ -14066,16 +14018,16 @@ Agora a macro está com %2 linhas</translation>
         <translation>Relatório sem conteúdo para impressão.</translation>
     </message>
     <message>
-        <source>Arquivo salvo em </source>
-        <translation>Arquivo salvo em </translation>
-    </message>
-    <message>
         <source>Não foi possível gerar o PDF no local selecionado.</source>
         <translation>Não foi possível gerar o PDF no local selecionado.</translation>
     </message>
     <message>
         <source>Esta página do relatório é longa demais para ser exibida inteira: o texto após as reticências (…) foi omitido.</source>
         <translation>Esta página do relatório é longa demais para ser exibida inteira: o texto após as reticências (…) foi omitido.</translation>
+    </message>
+    <message>
+        <source>Arquivo salvo em %1.</source>
+        <translation>Arquivo salvo em %1.</translation>
     </message>
 </context>
 <context>
@@ -14100,10 +14052,6 @@ Agora a macro está com %2 linhas</translation>
 <context>
     <name>frmRelatorioGrupoPontosAtual</name>
     <message>
-        <source>Layout</source>
-        <translation>Layout</translation>
-    </message>
-    <message>
         <source>Nome do Ponto</source>
         <translation>Nome do Ponto</translation>
     </message>
@@ -14111,13 +14059,13 @@ Agora a macro está com %2 linhas</translation>
         <source>Nome do Grupo</source>
         <translation>Nome do Grupo</translation>
     </message>
+    <message>
+        <source>Layout: %1</source>
+        <translation>Layout: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmRelatorioImagens</name>
-    <message>
-        <source>Relatório de imagens - </source>
-        <translation>Relatório de imagens - </translation>
-    </message>
     <message>
         <source>Erro de preenchimento</source>
         <translation>Erro de preenchimento</translation>
@@ -14212,6 +14160,10 @@ Tente novamente!</translation>
         <source>%1 km %2 de %3</source>
         <translation>%1 km %2 de %3</translation>
     </message>
+    <message>
+        <source>Relatório de imagens - %1</source>
+        <translation>Relatório de imagens - %1</translation>
+    </message>
 </context>
 <context>
     <name>frmRelatorioMotoristasEmbarcados</name>
@@ -14232,10 +14184,6 @@ Tente novamente!</translation>
         <translation>Embarcado por</translation>
     </message>
     <message>
-        <source>Motoristas embarcados no veí­culo</source>
-        <translation>Motoristas embarcados no veí­culo</translation>
-    </message>
-    <message>
         <source>Falha no embarque/desembarque. Por favor, realize a operação novamente.</source>
         <translation>Falha no embarque/desembarque. Por favor, realize a operação novamente.</translation>
     </message>
@@ -14252,12 +14200,16 @@ Tente novamente!</translation>
         <translation>Não há dados disponíveis sobre o status do último embarque</translation>
     </message>
     <message>
-        <source>Cliente</source>
-        <translation>Cliente</translation>
+        <source>(Cliente) %1</source>
+        <translation>(Cliente) %1</translation>
     </message>
     <message>
-        <source>Gerenciadora</source>
-        <translation>Gerenciadora</translation>
+        <source>(Gerenciadora) %1</source>
+        <translation>(Gerenciadora) %1</translation>
+    </message>
+    <message>
+        <source>Motoristas embarcados no veí­culo %1:</source>
+        <translation>Motoristas embarcados no veí­culo %1:</translation>
     </message>
 </context>
 <context>
@@ -14279,10 +14231,6 @@ Tente novamente!</translation>
         <translation>Relatório de Posições</translation>
     </message>
     <message>
-        <source>Placa:</source>
-        <translation>Placa:</translation>
-    </message>
-    <message>
         <source>Sim</source>
         <translation>Sim</translation>
     </message>
@@ -14301,6 +14249,10 @@ Tente novamente!</translation>
     <message>
         <source>posicoes_%1</source>
         <translation>posicoes_%1</translation>
+    </message>
+    <message>
+        <source>Placa: %1</source>
+        <translation>Placa: %1</translation>
     </message>
 </context>
 <context>
@@ -14366,8 +14318,8 @@ Tente novamente!</translation>
         <translation>Todos os Motoristas</translation>
     </message>
     <message>
-        <source>até</source>
-        <translation>até</translation>
+        <source>%1 até %2</source>
+        <translation>%1 até %2</translation>
     </message>
 </context>
 <context>
@@ -14425,10 +14377,6 @@ Tente novamente!</translation>
         <translation>Remover</translation>
     </message>
     <message>
-        <source>Deseja excluir o Agendamento: </source>
-        <translation>Deseja excluir o Agendamento: </translation>
-    </message>
-    <message>
         <source>Adicionado</source>
         <translation>Adicionado</translation>
     </message>
@@ -14452,6 +14400,10 @@ Tente novamente!</translation>
         <source>Período</source>
         <translation>Período</translation>
     </message>
+    <message>
+        <source>Deseja excluir o Agendamento: %1?</source>
+        <translation>Deseja excluir o Agendamento: %1?</translation>
+    </message>
 </context>
 <context>
     <name>frmRotogramaFalado</name>
@@ -14462,10 +14414,6 @@ Tente novamente!</translation>
     <message>
         <source>Permissão negada!</source>
         <translation>Permissão negada!</translation>
-    </message>
-    <message>
-        <source>vértices</source>
-        <translation>vértices</translation>
     </message>
     <message>
         <source> ( SENTIDO DA VIA )</source>
@@ -14575,10 +14523,6 @@ Tente novamente!</translation>
         <translation>Sim</translation>
     </message>
     <message>
-        <source>km/h</source>
-        <translation>km/h</translation>
-    </message>
-    <message>
         <source>Não</source>
         <translation>Não</translation>
     </message>
@@ -14643,13 +14587,17 @@ Verificar e realizar um novo embarque!</translation>
             <numerusform>%n segundos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (%2 vértices)</source>
+        <translation>%1 (%2 vértices)</translation>
+    </message>
+    <message>
+        <source>%1km/h</source>
+        <translation>%1km/h</translation>
+    </message>
 </context>
 <context>
     <name>frmSelecionarVeiculos</name>
-    <message>
-        <source>Embarque de </source>
-        <translation>Embarque de </translation>
-    </message>
     <message>
         <source>&amp;Sim</source>
         <translation>&amp;Sim</translation>
@@ -14657,10 +14605,6 @@ Verificar e realizar um novo embarque!</translation>
     <message>
         <source>&amp;Não</source>
         <translation>&amp;Não</translation>
-    </message>
-    <message>
-        <source>O comando para embarque expira após o prazo configurado no sistema (caminho: </source>
-        <translation>O comando para embarque expira após o prazo configurado no sistema (caminho: </translation>
     </message>
     <message>
         <source>Fechar</source>
@@ -14671,16 +14615,20 @@ Verificar e realizar um novo embarque!</translation>
         <translation>Pelo menos um veí­culo deve ser selecionado para a embarque!</translation>
     </message>
     <message>
-        <source> Configurar sistema &gt; Comandos). &lt;br&gt;Caso não seja executado pelo veículo dentro deste prazo, o reenvio é necessário.&lt;br&gt;&lt;br&gt;Tem certeza que deseja embarcar %1 para os veí­culos selecionados?</source>
-        <translation> Configurar sistema &gt; Comandos). &lt;br&gt;Caso não seja executado pelo veículo dentro deste prazo, o reenvio é necessário.&lt;br&gt;&lt;br&gt;Tem certeza que deseja embarcar %1 para os veí­culos selecionados?</translation>
-    </message>
-    <message>
         <source>Pelo menos um veí­culo deve ser selecionado para a desembarque!</source>
         <translation>Pelo menos um veí­culo deve ser selecionado para a desembarque!</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar %1 para os veí­culos selecionados?</source>
         <translation>Tem certeza que deseja desembarcar %1 para os veí­culos selecionados?</translation>
+    </message>
+    <message>
+        <source>Embarque de %1</source>
+        <translation>Embarque de %1</translation>
+    </message>
+    <message>
+        <source>O comando para embarque expira após o prazo configurado no sistema (caminho: %1 Configurar sistema &gt; Comandos). &lt;br&gt;Caso não seja executado pelo veículo dentro deste prazo, o reenvio é necessário.&lt;br&gt;&lt;br&gt;Tem certeza que deseja embarcar %2 para os veí­culos selecionados?</source>
+        <translation>O comando para embarque expira após o prazo configurado no sistema (caminho: %1 Configurar sistema &gt; Comandos). &lt;br&gt;Caso não seja executado pelo veículo dentro deste prazo, o reenvio é necessário.&lt;br&gt;&lt;br&gt;Tem certeza que deseja embarcar %2 para os veí­culos selecionados?</translation>
     </message>
 </context>
 <context>
@@ -14741,16 +14689,16 @@ Verificar e realizar um novo embarque!</translation>
         <translation>Senha de coação não pode ser zero!</translation>
     </message>
     <message>
-        <source>Deseja mesmo setar a senha de coação para o veículo placa </source>
-        <translation>Deseja mesmo setar a senha de coação para o veículo placa </translation>
-    </message>
-    <message>
         <source>&amp;Sim</source>
         <translation>&amp;Sim</translation>
     </message>
     <message>
         <source>&amp;Não</source>
         <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo setar a senha de coação para o veículo placa %1?</source>
+        <translation>Deseja mesmo setar a senha de coação para o veículo placa %1?</translation>
     </message>
 </context>
 <context>
@@ -14776,8 +14724,8 @@ Atualmente ela esta com %2.
 Tente novamente!</translation>
     </message>
     <message>
-        <source>Caracteres: </source>
-        <translation>Caracteres: </translation>
+        <source>Caracteres: %1</source>
+        <translation>Caracteres: %1</translation>
     </message>
 </context>
 <context>
@@ -14878,24 +14826,12 @@ Tente novamente!</translation>
         <translation>Arquivos de seq. de macros (*.mcx)</translation>
     </message>
     <message>
-        <source>O arquivo contém erros</source>
-        <translation>O arquivo contém erros</translation>
-    </message>
-    <message>
         <source>Versão inválida do arquivo MCX, utilize o arquivo .bin</source>
         <translation>Versão inválida do arquivo MCX, utilize o arquivo .bin</translation>
     </message>
     <message>
-        <source>Erro ao ler o arquivos</source>
-        <translation>Erro ao ler o arquivos</translation>
-    </message>
-    <message>
         <source>O arquivo selecionado é vazio!</source>
         <translation>O arquivo selecionado é vazio!</translation>
-    </message>
-    <message>
-        <source>O arquivo selecionado excede o tamanho máximo de &quot;</source>
-        <translation>O arquivo selecionado excede o tamanho máximo de &quot;</translation>
     </message>
     <message>
         <source>Você deve selecionar um arquivo para enviar a sequência de macro KB70!</source>
@@ -14904,6 +14840,18 @@ Tente novamente!</translation>
     <message>
         <source>Tem certeza que deseja enviar o arquivo?</source>
         <translation>Tem certeza que deseja enviar o arquivo?</translation>
+    </message>
+    <message>
+        <source>O arquivo contém erros [ %1 ]</source>
+        <translation>O arquivo contém erros [ %1 ]</translation>
+    </message>
+    <message>
+        <source>Erro ao ler o arquivos [ %1]</source>
+        <translation>Erro ao ler o arquivos [ %1]</translation>
+    </message>
+    <message>
+        <source>O arquivo selecionado excede o tamanho máximo de &quot;%1&quot; bytes!</source>
+        <translation>O arquivo selecionado excede o tamanho máximo de &quot;%1&quot; bytes!</translation>
     </message>
 </context>
 <context>
@@ -15125,10 +15073,6 @@ Atualmente ela esta com %1.
 Tente novamente!</translation>
     </message>
     <message>
-        <source>Caracteres: </source>
-        <translation>Caracteres: </translation>
-    </message>
-    <message>
         <source>Deve ser digitado um texto para envio!</source>
         <translation>Deve ser digitado um texto para envio!</translation>
     </message>
@@ -15143,6 +15087,10 @@ Tente novamente!</translation>
     <message>
         <source>Limite de %1 caracteres excedido!</source>
         <translation>Limite de %1 caracteres excedido!</translation>
+    </message>
+    <message>
+        <source>Caracteres: %1</source>
+        <translation>Caracteres: %1</translation>
     </message>
 </context>
 <context>
@@ -15232,12 +15180,6 @@ Veí­culos Próximos:
         <translation>*novo</translation>
     </message>
     <message>
-        <source>Tem certeza que deseja excluir o seguinte layout? 
-</source>
-        <translation>Tem certeza que deseja excluir o seguinte layout? 
-</translation>
-    </message>
-    <message>
         <source>&amp;Sim</source>
         <translation>&amp;Sim</translation>
     </message>
@@ -15264,6 +15206,12 @@ Veí­culos Próximos:
     <message>
         <source>Você deve selecionar um veí­culo para desembarcar!</source>
         <translation>Você deve selecionar um veí­culo para desembarcar!</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir o seguinte layout? 
+%1</source>
+        <translation>Tem certeza que deseja excluir o seguinte layout? 
+%1</translation>
     </message>
 </context>
 <context>
@@ -15534,18 +15482,6 @@ Veí­culos Próximos:
         <translation>Visualizado em</translation>
     </message>
     <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Alarme: </source>
-        <translation>Alarme: </translation>
-    </message>
-    <message>
-        <source>Ação</source>
-        <translation>Ação</translation>
-    </message>
-    <message>
         <source>Ver</source>
         <translation>Ver</translation>
     </message>
@@ -15624,6 +15560,18 @@ Veí­culos Próximos:
     <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Total=%1</source>
+        <translation>Total=%1</translation>
+    </message>
+    <message>
+        <source>Alarme: %1</source>
+        <translation>Alarme: %1</translation>
+    </message>
+    <message>
+        <source>Ação:%1</source>
+        <translation>Ação:%1</translation>
     </message>
 </context>
 <context>
@@ -17062,30 +17010,12 @@ A área desenhada possui %2 m²</translation>
         <translation>Odômetro (Máx. 999.999,9 km):</translation>
     </message>
     <message>
-        <source>Velocidade: </source>
-        <translation>Velocidade: </translation>
-    </message>
-    <message>
-        <source>km/h
-</source>
-        <translation>km/h
-</translation>
-    </message>
-    <message>
-        <source>Ignição: </source>
-        <translation>Ignição: </translation>
-    </message>
-    <message>
         <source>Ligada</source>
         <translation>Ligada</translation>
     </message>
     <message>
         <source>Desligada</source>
         <translation>Desligada</translation>
-    </message>
-    <message>
-        <source>Data da última posição: </source>
-        <translation>Data da última posição: </translation>
     </message>
     <message>
         <source>Ajuste Fuso Horário</source>
@@ -17162,14 +17092,6 @@ A área desenhada possui %2 m²</translation>
     <message>
         <source>Não foi detectado o veículo em movimento. Deseja realmente enviar o comando de bloqueio para o equipamento?</source>
         <translation>Não foi detectado o veículo em movimento. Deseja realmente enviar o comando de bloqueio para o equipamento?</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja bloquear este veículo?
-
-</source>
-        <translation>Tem certeza que deseja bloquear este veículo?
-
-</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desbloquear este veí­culo?</source>
@@ -17708,10 +17630,6 @@ A área desenhada possui %2 m²</translation>
         <translation>Tem certeza que deseja desativar todas as entradas em modo seguro?</translation>
     </message>
     <message>
-        <source>Iní­cio de operação</source>
-        <translation>Iní­cio de operação</translation>
-    </message>
-    <message>
         <source>Sequência macro:</source>
         <translation>Sequência macro:</translation>
     </message>
@@ -17806,10 +17724,6 @@ A área desenhada possui %2 m²</translation>
     <message>
         <source>Para Iní­cio de Operação é necessário embarcar motorista.</source>
         <translation>Para Iní­cio de Operação é necessário embarcar motorista.</translation>
-    </message>
-    <message>
-        <source>Caracteres: </source>
-        <translation>Caracteres: </translation>
     </message>
     <message>
         <source>Texto Livre</source>
@@ -18237,6 +18151,26 @@ Data da última posição: %3</translation>
         <source>%1 - Envio de comando</source>
         <translation>%1 - Envio de comando</translation>
     </message>
+    <message>
+        <source>Tem certeza que deseja bloquear este veículo?
+
+Velocidade: %1km/h
+Ignição: %2
+Data da última posição: %3</source>
+        <translation>Tem certeza que deseja bloquear este veículo?
+
+Velocidade: %1km/h
+Ignição: %2
+Data da última posição: %3</translation>
+    </message>
+    <message>
+        <source>%1 - Iní­cio de operação</source>
+        <translation>%1 - Iní­cio de operação</translation>
+    </message>
+    <message>
+        <source>Caracteres: %1</source>
+        <translation>Caracteres: %1</translation>
+    </message>
 </context>
 <context>
     <name>tabelaRelatorio</name>
@@ -18258,10 +18192,6 @@ Data da última posição: %3</translation>
     <message>
         <source>Resposta inesperada do servidor</source>
         <translation>Resposta inesperada do servidor</translation>
-    </message>
-    <message>
-        <source>Ocorreu uma resposta inesperada do servidor ao executar o comando: </source>
-        <translation>Ocorreu uma resposta inesperada do servidor ao executar o comando: </translation>
     </message>
     <message>
         <source>Conexão recusada pelo servidor. Verifique se o nome e a porta do servidor estão corretos.</source>
@@ -18847,52 +18777,36 @@ Data da última posição: %3</translation>
         <source>Teste de pânico</source>
         <translation>Teste de pânico</translation>
     </message>
+    <message>
+        <source>Ocorreu uma resposta inesperada do servidor ao executar o comando: &lt;br&gt;%1</source>
+        <translation>Ocorreu uma resposta inesperada do servidor ao executar o comando: &lt;br&gt;%1</translation>
+    </message>
 </context>
 <context>
     <name>textoTerminal</name>
-    <message>
-        <source>O tamanho máximo da macro deve ser de </source>
-        <translation>O tamanho máximo da macro deve ser de </translation>
-    </message>
-    <message>
-        <source> caracteres. Esta macro está com </source>
-        <translation> caracteres. Esta macro está com </translation>
-    </message>
-    <message>
-        <source> caracteres.</source>
-        <translation> caracteres.</translation>
-    </message>
     <message>
         <source>A macro não pode ficar em branco!</source>
         <translation>A macro não pode ficar em branco!</translation>
     </message>
     <message>
-        <source>Número máximo de linhas igual a: </source>
-        <translation>Número máximo de linhas igual a: </translation>
+        <source>O tamanho máximo da macro deve ser de %1 caracteres. Esta macro está com %2 caracteres.</source>
+        <translation>O tamanho máximo da macro deve ser de %1 caracteres. Esta macro está com %2 caracteres.</translation>
     </message>
     <message>
-        <source>A linha </source>
-        <translation>A linha </translation>
+        <source>Número máximo de linhas igual a: %1</source>
+        <translation>Número máximo de linhas igual a: %1</translation>
     </message>
     <message>
-        <source> excede o número de colunas. Máximo de: </source>
-        <translation> excede o número de colunas. Máximo de: </translation>
+        <source>A linha %1 excede o número de colunas. Máximo de: %2</source>
+        <translation>A linha %1 excede o número de colunas. Máximo de: %2</translation>
     </message>
     <message>
-        <source>Campo mal formado na linha </source>
-        <translation>Campo mal formado na linha </translation>
+        <source>Campo mal formado na linha %1. Faltando caracter &apos;]&apos; </source>
+        <translation>Campo mal formado na linha %1. Faltando caracter &apos;]&apos; </translation>
     </message>
     <message>
-        <source>. Faltando caracter &apos;]&apos; </source>
-        <translation>. Faltando caracter &apos;]&apos; </translation>
-    </message>
-    <message>
-        <source>Limite de </source>
-        <translation>Limite de </translation>
-    </message>
-    <message>
-        <source> caracteres excedido!</source>
-        <translation> caracteres excedido!</translation>
+        <source>Limite de %1 caracteres excedido!</source>
+        <translation>Limite de %1 caracteres excedido!</translation>
     </message>
 </context>
 </TS>

@@ -555,11 +555,9 @@ void frmCadAcaoEmbarcada::btnEmbarcar_clicked()
     }
     const uint32_t veioid = cboVeiculos->currentData().toUInt();
     const uint32_t acemoid = acaoAtual();
-    const QString texto = tr("Tem certeza que deseja embarcar") + QStringLiteral(" \"")
-                          + atual->text() + QStringLiteral("\" ")
-                          + tr("no veí\u00AD"
-                               "culo")
-                          + QLatin1Char(' ') + cboVeiculos->currentText() + QLatin1Char('?');
+    const QString texto = tr("Tem certeza que deseja embarcar \"%1\" no veí\u00AD"
+                             "culo %2?")
+                              .arg(atual->text(), cboVeiculos->currentText());
     if (QMessageBox::question(this, windowTitle(), texto, tr("&Sim"), tr("&Não"), QString(), 0, -1)
         != 0)
         return;
@@ -580,8 +578,8 @@ void frmCadAcaoEmbarcada::btnDesembarcar_clicked()
     }
     const uint32_t veioid = cboVeiculos->currentData().toUInt();
     const QString texto = tr("Tem certeza que deseja desembarcar a macro do veí\u00AD"
-                             "culo ")
-                          + QLatin1Char(' ') + cboVeiculos->currentText() + QLatin1Char('?');
+                             "culo  %1?")
+                              .arg(cboVeiculos->currentText());
     if (QMessageBox::question(this, windowTitle(), texto, tr("&Sim"), tr("&Não"), QString(), 0, -1)
         != 0)
         return;

@@ -227,7 +227,7 @@ void frmCadAcaoEmbarcadaDetalheKRV410::montarTabelas()
 int frmCadAcaoEmbarcadaDetalheKRV410::exec()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    setWindowTitle(tr("Cadastro de Ações Embarcadas - QZT ") + nome);
+    setWindowTitle(tr("Cadastro de Ações Embarcadas - QZT %1").arg(nome));
     limpar();
     ledtNome->setText(nome);
     // Macros awaited by a former opening belong to a rule no longer shown.

@@ -110,7 +110,7 @@ QString FrameNotificacaoKorvan::traduzir(const QString &texto)
 
 QString FrameNotificacaoKorvan::textoTotal(int quantidade)
 {
-    return tr("Total") + QStringLiteral("=") + QString::number(quantidade);
+    return tr("Total=%1").arg(quantidade);
 }
 
 void FrameNotificacaoKorvan::insereItemNotificacao(const notificacaoKorvan &notificacao,
@@ -242,7 +242,7 @@ void FrameNotificacaoKorvan::treeNotificacao_itemDoubleClicked(QTreeWidgetItem *
     if (!item || item->childCount() > 0 || !item->parent())
         return;
     const QString descricao = item->data(0, PAPEL_DESCRICAO).toString();
-    const QString texto = tr("Placa ") + item->text(1) + QStringLiteral(" - ") + descricao;
+    const QString texto = tr("Placa %1 - %2").arg(item->text(1), descricao);
     // The plate and the description are the server's: plain text, never taken for HTML.
     if (m_modo == Historico) {
         QMessageBox caixa(QMessageBox::Information, descricao, texto, QMessageBox::Ok, this);

@@ -348,11 +348,9 @@ void frmCadGrupoComando::btnAplicar_clicked()
     // Both ids are taken before asking: the question's loop may change the list.
     const uint32_t grupo = item->data(Qt::UserRole).toUInt();
     const uint32_t veioid = cboVeiculos->currentData().toUInt();
-    const QString texto = tr("Tem certeza que deseja aplicar") + QStringLiteral(" \"")
-                          + item->text() + QStringLiteral("\" ")
-                          + tr("no veí\u00AD"
-                               "culo")
-                          + QLatin1Char(' ') + cboVeiculos->currentText() + QLatin1Char('?');
+    const QString texto = tr("Tem certeza que deseja aplicar \"%1\" no veí\u00AD"
+                             "culo %2?")
+                              .arg(item->text(), cboVeiculos->currentText());
     if (perguntar(texto) && veioid != 0)
         emit aplicarGrupoComando(this, veioid, grupo);
 }

@@ -72,8 +72,7 @@ void frmCancelarComando::getComandosPendentesOk(uint16_t ticket, QList<uint64_t>
     VELTO_LOG(SDebug::Metodos, "getComandosPendentesOk()\n");
     // The grid asked, and only this dialog hears the answer: no requester to compare.
     m_veioid = m_conf->getComando(ticket).parametros.toUInt();
-    setWindowTitle(tr("Cancelar Comando") + QStringLiteral(" - ")
-                   + m_conf->getVeiculo(m_veioid).getPlaca());
+    setWindowTitle(tr("Cancelar Comando - %1").arg(m_conf->getVeiculo(m_veioid).getPlaca()));
 
     limpar();
     m_tabela->setSortingEnabled(false);

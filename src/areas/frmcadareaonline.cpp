@@ -541,9 +541,8 @@ void FrmCadAreaOnline::importarArquivo(const QString &caminho)
     }
     if (tamanho > importacaoAreas::TAMANHO_MAXIMO) {
         QMessageBox::critical(this, windowTitle(),
-                              tr("O arquivo selecionado excede o tamanho máximo de \"")
-                                  + QString::number(importacaoAreas::TAMANHO_MAXIMO)
-                                  + QStringLiteral("\" bytes!"),
+                              tr("O arquivo selecionado excede o tamanho máximo de \"%1\" bytes!")
+                                  .arg(importacaoAreas::TAMANHO_MAXIMO),
                               QMessageBox::Ok);
         return;
     }

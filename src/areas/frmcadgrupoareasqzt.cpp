@@ -197,10 +197,9 @@ void frmCadGrupoAreasQZT::on_btnSalvar_clicked()
         return;
     }
     if (lstwAreaQztDentro->count() > MAX_AREAS_GRUPO) {
-        QMessageBox::information(this, windowTitle(),
-                                 tr("Número máximo de áreas QZT:") + QLatin1Char(' ')
-                                     + QString::number(MAX_AREAS_GRUPO) + QLatin1Char('\n')
-                                     + tr("Remova algumas áreas QZT."));
+        QMessageBox::information(
+            this, windowTitle(),
+            tr("Número máximo de áreas QZT: %1\nRemova algumas áreas QZT.").arg(MAX_AREAS_GRUPO));
         return;
     }
     const QListWidgetItem *atual = lstwGrupoAreasQzt->currentItem();
@@ -252,10 +251,9 @@ void frmCadGrupoAreasQZT::on_btnEmbarcar_clicked()
     // Captured before asking: the box runs a loop in which the lists may change.
     const uint32_t veioid = cbmVeiculos->currentData().toUInt();
     const uint32_t grupo = idDe(atual);
-    const QString pergunta = tr("Tem certeza que deseja embarcar as áreas QZT do grupo")
-                             + QStringLiteral(" \"") + atual->text() + QStringLiteral("\" ")
-                             + tr("no veículo") + QLatin1Char(' ') + cbmVeiculos->currentText()
-                             + QLatin1Char('?');
+    const QString pergunta
+        = tr("Tem certeza que deseja embarcar as áreas QZT do grupo \"%1\" no veículo %2?")
+              .arg(atual->text(), cbmVeiculos->currentText());
     if (perguntar(pergunta))
         emit embarcarGrupoAreasQzt(this, veioid, grupo);
 }
@@ -269,8 +267,8 @@ void frmCadGrupoAreasQZT::on_btnDesembarcar_clicked()
         return;
     }
     const uint32_t veioid = cbmVeiculos->currentData().toUInt();
-    if (perguntar(tr("Tem certeza que deseja desembarcar as áreas QZT do veículo")
-                  + QLatin1Char(' ') + cbmVeiculos->currentText() + QLatin1Char('?')))
+    if (perguntar(tr("Tem certeza que deseja desembarcar as áreas QZT do veículo %1?")
+                      .arg(cbmVeiculos->currentText())))
         emit desembarcarGrupoAreasQZT(this, veioid);
 }
 

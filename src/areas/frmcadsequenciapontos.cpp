@@ -102,8 +102,8 @@ void frmCadSequenciaPontos::on_tbtnArquivo_clicked()
     }
     if (tamanho > TAMANHO_MAXIMO) {
         QMessageBox::critical(this, windowTitle(),
-                              tr("O arquivo selecionado excede o tamanho máximo de \"")
-                                  + QString::number(TAMANHO_MAXIMO) + QStringLiteral("\" bytes!"));
+                              tr("O arquivo selecionado excede o tamanho máximo de \"%1\" bytes!")
+                                  .arg(TAMANHO_MAXIMO));
         return;
     }
     m_arquivo = arquivo.readAll();
@@ -149,15 +149,14 @@ void frmCadSequenciaPontos::on_btnEmbarcar_clicked()
     if (cmbVeiculoEmbarcar->isEnabled() && (modelo == 15 || modelo == 18)) {
         pergunta = tr("Tem certeza que deseja realizar o upload destes pontos de referência do "
                       "arquivo.\nATENÇÃO: Para o veí\u00AD"
-                      "culo ")
-                   + cmbVeiculoEmbarcar->currentText()
-                   + tr(" NÃO será realizado o embarque, apenas o upload dos pontos. Para realizar "
-                        "o embarque deve ser utilizado o menu \"Layout de Pontos\" ");
+                      "culo %1 NÃO será realizado o embarque, apenas o upload dos pontos. Para "
+                      "realizar o embarque deve ser utilizado o menu \"Layout de Pontos\" ")
+                       .arg(cmbVeiculoEmbarcar->currentText());
     } else if (cmbVeiculoEmbarcar->isEnabled()) {
         pergunta = tr("Tem certeza que deseja embarcar os pontos de referência do arquivo no "
                       "veí\u00AD"
-                      "culo  ")
-                   + cmbVeiculoEmbarcar->currentText() + QLatin1Char('?');
+                      "culo  %1?")
+                       .arg(cmbVeiculoEmbarcar->currentText());
     } else {
         pergunta = tr("Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?");
     }

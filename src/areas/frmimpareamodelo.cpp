@@ -81,9 +81,9 @@ void frmImpAreaModelo::salvarModelo(QString caminho)
         = QStringLiteral("<a href=\"%1\">%2</a>")
               .arg(arquivo.toString(QUrl::FullyEncoded).toHtmlEscaped(), caminho.toHtmlEscaped());
     // The file's URL goes along: the box opens this one local file, and no other.
-    emit novoEvento(EventoServidor::Popup,
-                    QVariantList{tr("Arquivo salvo"),
-                                 tr("Arquivo salvo em ") + link + QLatin1Char('.'), arquivo});
+    emit novoEvento(
+        EventoServidor::Popup,
+        QVariantList{tr("Arquivo salvo"), tr("Arquivo salvo em %1.").arg(link), arquivo});
 }
 
 #include "moc_frmimpareamodelo.cpp"

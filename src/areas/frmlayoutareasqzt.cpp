@@ -74,11 +74,10 @@ QString frmLayoutAreasQzt::legenda(int, const QString &nome) const
 QString frmLayoutAreasQzt::perguntaEmbarque(const QString &layout, const QString &placa,
                                             uint8_t modelo) const
 {
-    QString texto = tr("Tem certeza que deseja embarcar o layout de grupos de áreas QZT \"")
-                    + layout
-                    + QStringLiteral("\"no veí\u00AD"
-                                     "culo ")
-                    + placa + QLatin1Char('?');
+    QString texto = tr("Tem certeza que deseja embarcar o layout de grupos de áreas QZT \"%1\"no "
+                       "veí\u00AD"
+                       "culo %2?")
+                        .arg(layout, placa);
     if (modelo == 15 || modelo == 18)
         texto += tr("\n\nObs. Para este veí\u00AD"
                     "culo serão embarcados apenas os grupos \"ÁREA DE RISCO\" e \"CENTRO DE "
@@ -89,8 +88,8 @@ QString frmLayoutAreasQzt::perguntaEmbarque(const QString &layout, const QString
 QString frmLayoutAreasQzt::perguntaDesembarque(const QString &placa) const
 {
     return tr("Tem certeza que deseja desembarcar o layout de grupos de áreas QZT do veí\u00AD"
-              "culo ")
-           + placa + QLatin1Char('?');
+              "culo %1?")
+        .arg(placa);
 }
 
 QString frmLayoutAreasQzt::perguntaJaEncontrado(const QString &nome, int grupo) const

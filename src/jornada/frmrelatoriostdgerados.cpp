@@ -197,8 +197,7 @@ frmRelatoriosTDgerados::Linha frmRelatoriosTDgerados::montarLinha(const stRelato
         l.grupo = c.grupos.value(r.grupoMotorista);
     else
         l.grupo = c.grupos[r.grupoMotorista] = conf->getNomeGrupoMotorista(r.grupoMotorista, 1);
-    l.periodo = textoData(r.dataInicial) + QLatin1Char(' ') + tr("até") + QLatin1Char(' ')
-                + textoData(r.dataFinal);
+    l.periodo = tr("%1 até %2").arg(textoData(r.dataInicial), textoData(r.dataFinal));
     l.nome = r.nome;
     // The address is encoded once here: the link opens exactly the address the server sent.
     if (r.status == 'G')

@@ -243,7 +243,7 @@ void frmRotinasAgendadas::on_btnExcluir_clicked()
     if (!rotinaAtual(&copia))
         return;
     if (!perguntarSimNao(this, tr("Remover"),
-                         tr("Deseja excluir o Agendamento: ") + copia.nome + QLatin1Char('?')))
+                         tr("Deseja excluir o Agendamento: %1?").arg(copia.nome)))
         return;
     // The whole record travels, as for an update.
     emit inserirAtualizaRotinaAgendada(this, Excluir, &copia);

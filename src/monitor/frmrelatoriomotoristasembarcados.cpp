@@ -30,8 +30,8 @@ void frmRelatorioMotoristasEmbarcados::mostrarMotoristas(
     const QString placa = conf ? conf->getVeiculo(veioid).getPlaca() : QString();
     lblMotoristas->setTextFormat(Qt::PlainText);
     lblMotoristas->setText(tr("Motoristas embarcados no veí\u00AD"
-                              "culo")
-                           + QLatin1Char(' ') + textoSimples(placa) + QLatin1Char(':'));
+                              "culo %1:")
+                               .arg(textoSimples(placa)));
 
     // The date comes from the server; it is shown as text, never as markup.
     switch (status) {
@@ -67,13 +67,10 @@ void frmRelatorioMotoristasEmbarcados::mostrarMotoristas(
             tblwMotoristas->setItem(i, 2, new QTableWidgetItem(QString::number(logins.at(i))));
         if (!clientes.value(i).isEmpty()) {
             tblwMotoristas->setItem(i, 3,
-                                    new QTableWidgetItem(QStringLiteral("(") + tr("Cliente")
-                                                         + QStringLiteral(") ") + clientes.at(i)));
+                                    new QTableWidgetItem(tr("(Cliente) %1").arg(clientes.at(i))));
         } else if (!gerenciadoras.value(i).isEmpty()) {
-            tblwMotoristas->setItem(i, 3,
-                                    new QTableWidgetItem(QStringLiteral("(") + tr("Gerenciadora")
-                                                         + QStringLiteral(") ")
-                                                         + gerenciadoras.at(i)));
+            tblwMotoristas->setItem(
+                i, 3, new QTableWidgetItem(tr("(Gerenciadora) %1").arg(gerenciadoras.at(i))));
         }
     }
     tblwMotoristas->setColumnHidden(0, true);

@@ -68,10 +68,10 @@ QString tabelaMonitor::perguntaBloqueio(const dadosVeiculo &veiculo,
         return tr("Não foi detectado o veículo em movimento. Deseja realmente enviar o comando "
                   "de bloqueio para o equipamento?");
     const QString data = conf->converterDataHoraDoServidor(posicao.getData(), formatoData());
-    return tr("Tem certeza que deseja bloquear este veículo?\n\n") + tr("Velocidade: ")
-           + QString::number(posicao.getVelocidade()) + tr("km/h\n") + tr("Ignição: ")
-           + (posicao.getIgnicao() != 0 ? tr("Ligada") : tr("Desligada")) + QLatin1Char('\n')
-           + tr("Data da última posição: ") + data;
+    return tr("Tem certeza que deseja bloquear este veículo?\n\nVelocidade: %1km/h\nIgnição: "
+              "%2\nData da última posição: %3")
+        .arg(QString::number(posicao.getVelocidade()),
+             posicao.getIgnicao() != 0 ? tr("Ligada") : tr("Desligada"), data);
 }
 
 void tabelaMonitor::cmdBloqueioOn()

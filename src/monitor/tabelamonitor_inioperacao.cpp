@@ -104,9 +104,9 @@ void tabelaMonitor::dialogoInicioOperacao(uint32_t veioid)
     const int classe = veiculo.getEquipClasse();
 
     QDialog dialogo(this);
-    dialogo.setWindowTitle(veiculo.getPlaca() + QStringLiteral(" - ")
-                           + tr("Iní\u00AD"
-                                "cio de operação"));
+    dialogo.setWindowTitle(tr("%1 - Iní\u00AD"
+                              "cio de operação")
+                               .arg(veiculo.getPlaca()));
     auto *lblRota = new QLabel(tr("Rota:"), &dialogo);
     auto *lblSequencia = new QLabel(tr("Sequência macro:"), &dialogo);
     auto *lblGrupo = new QLabel(tr("Grupo alvo:"), &dialogo);

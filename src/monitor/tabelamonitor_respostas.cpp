@@ -183,5 +183,5 @@ void tabelaMonitor::recuperaRelatorioMotoristasEmbarcados(uint32_t veioid)
 void tabelaMonitor::textoLivreAlterado(QString texto)
 {
     if (rotuloCaracteres)
-        rotuloCaracteres->setText(tr("Caracteres: ") + QString::number(texto.size()));
+        rotuloCaracteres->setText(tr("Caracteres: %1").arg(texto.size()));
 }

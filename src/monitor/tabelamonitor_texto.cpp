@@ -55,7 +55,7 @@ void tabelaMonitor::cmdTextoLivreTeclado()
     texto->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)")),
         texto));
-    auto *contador = new QLabel(tr("Caracteres: ") + QLatin1Char('0'), &dialogo);
+    auto *contador = new QLabel(tr("Caracteres: %1").arg(0), &dialogo);
     contador->setObjectName(QStringLiteral("lblCaracteres"));
     rotuloCaracteres = contador;
     connect(texto, &QLineEdit::textChanged, this, &tabelaMonitor::textoLivreAlterado);

@@ -210,8 +210,8 @@ void frmEmbarqueMotorista::on_btnEmbarcar_clicked()
     const uint32_t veioid = cbVeiculos->currentData().toUInt();
     if (perguntarSimNao(this, windowTitle(),
                         tr("Tem certeza que deseja embarcar o(s) motorista(s) no veí\u00AD"
-                           "culo placa ")
-                            + cbVeiculos->currentText() + QLatin1Char('?')))
+                           "culo placa %1?")
+                            .arg(cbVeiculos->currentText())))
         emit associarMotoristasVeiculo(this, veioid, idsParaEmbarcar());
 }
 
@@ -227,8 +227,8 @@ void frmEmbarqueMotorista::on_btnDesembarcar_clicked()
     }
     if (perguntarSimNao(this, windowTitle(),
                         tr("Tem certeza que deseja desembarcar os motoristas do veí\u00AD"
-                           "culo placa ")
-                            + cbVeiculos->currentText() + QLatin1Char('?')))
+                           "culo placa %1?")
+                            .arg(cbVeiculos->currentText())))
         emit desassociarMotoristasVeiculo(this, cbVeiculos->currentData().toUInt());
 }
 

@@ -290,10 +290,9 @@ void frmCadGrupo::associarGrupoPontos()
         return;
     }
     if (m_lstDentro->count() > MAX_PONTOS) {
-        QMessageBox::information(this, windowTitle(),
-                                 tr("Número máximo de pontos de referência: ")
-                                     + QString::number(MAX_PONTOS) + QLatin1Char('\n')
-                                     + tr("Remova alguns pontos."));
+        QMessageBox::information(
+            this, windowTitle(),
+            tr("Número máximo de pontos de referência: %1\nRemova alguns pontos.").arg(MAX_PONTOS));
         return;
     }
     const QListWidgetItem *atual = m_lstGrupos->currentItem();

@@ -303,7 +303,7 @@ void layoutGrupos::on_btnExcluir_clicked()
         return;
     // Taken before the question, whose loop may reload the list.
     const uint32_t id = idDe(atual);
-    if (perguntar(tr("Tem certeza que deseja excluir o seguinte layout? \n") + atual->text(),
+    if (perguntar(tr("Tem certeza que deseja excluir o seguinte layout? \n%1").arg(atual->text()),
                   tr("&Sim"), tr("&Não")))
         m_pedidos.exclusao(id);
     m_pedidos.layouts();

@@ -124,7 +124,7 @@ frmMain::frmMain(cliConf *conf, QApplication *app, QWidget *parent, Qt::WindowFl
     m_fraMonitor = new QFrame(this);
     m_fraMonitor->setObjectName(QStringLiteral("fraMonitor"));
     setCentralWidget(m_fraMonitor);
-    setWindowTitle(tr("Ruta Plena") + QStringLiteral(" - ") + m_versao);
+    setWindowTitle(tr("Ruta Plena - %1").arg(m_versao));
     m_conf->setLookAndFeelPadrao(2);
 
     if (!criarLoja())

@@ -212,9 +212,8 @@ void frmMain::loginFinalizado(bool erro)
                                      + QStringLiteral(" (") + m_conf->getTextoFusoHorario()
                                      + QLatin1Char(')'));
     if (m_rotuloLogin)
-        m_rotuloLogin->setText(textoSimples(tr("Login") + QStringLiteral(": ")
-                                            + m_conf->getUsuario() + QStringLiteral(" / ")
-                                            + m_conf->getLoginSessao()));
+        m_rotuloLogin->setText(
+            textoSimples(tr("Login: %1 / %2").arg(m_conf->getUsuario(), m_conf->getLoginSessao())));
 
     habilitarAcoes({NomeAcao::JanelaMapa}, true);
     if (!modoConfiguracao)

@@ -23,7 +23,7 @@ QString frmMain::textoErroConexao(QAbstractSocket::SocketError erro,
     case QAbstractSocket::HostNotFoundError:
         return tr("Servidor não encontrado. Por favor verifique o servidor e a porta.");
     default:
-        return tr("O seguinte erro ocorreu: ") + textoSocket + QLatin1Char('.');
+        return tr("O seguinte erro ocorreu: %1.").arg(textoSocket);
     }
 }
 

@@ -90,8 +90,8 @@ public:
         connect(abrir, &QPushButton::clicked, this, &QDialog::accept);
         connect(fechar, &QPushButton::clicked, this, &QDialog::reject);
         auto *grade = new QGridLayout(this);
-        auto *rotulo = new QLabel(
-            frmMain::tr("Layout embarcado") + QStringLiteral(": ") + textoSimples(nome), this);
+        auto *rotulo
+            = new QLabel(frmMain::tr("Layout embarcado: %1").arg(textoSimples(nome)), this);
         // The layout's name is the server's.
         rotulo->setTextFormat(Qt::PlainText);
         grade->addWidget(rotulo, 0, 0, 1, 2);
@@ -208,7 +208,7 @@ void frmMain::getLayoutAtualMacroKb70Ok(uint16_t ticket, uint32_t oid, QString n
     m_frmLayoutEmbarcado->setWindowFlags(m_frmLayoutEmbarcado->windowFlags()
                                          | Qt::WindowMinimizeButtonHint
                                          | Qt::WindowMaximizeButtonHint);
-    m_frmLayoutEmbarcado->setTitulo(tr("Layout embarcado:") + QLatin1Char(' ') + nome);
+    m_frmLayoutEmbarcado->setTitulo(tr("Layout embarcado: %1").arg(nome));
     m_frmLayoutEmbarcado->setDados(macros, veiculo, m_comandos, m_tcpClientPrincipal);
     m_frmLayoutEmbarcado->limparLista();
     m_frmLayoutEmbarcado->setStatusEmbarque(embarque, dataEmbarque);

@@ -192,10 +192,10 @@ void frmMain::novoEvento(uint16_t tipo, QVariantList dados)
     QString texto;
     switch (tipo) {
     case EventoServidor::AtuCliente:
-        texto = tr("Alerta de atualização de cadastro de clientes:") + QLatin1Char(' ')
-                + item(dados, 1).toString().toHtmlEscaped() + QStringLiteral(" - ")
-                + item(dados, 2).toString().toHtmlEscaped() + QStringLiteral(" - ")
-                + item(dados, 3).toString().toHtmlEscaped();
+        texto = tr("Alerta de atualização de cadastro de clientes: %1 - %2 - %3")
+                    .arg(item(dados, 1).toString().toHtmlEscaped(),
+                         item(dados, 2).toString().toHtmlEscaped(),
+                         item(dados, 3).toString().toHtmlEscaped());
         break;
     case EventoServidor::AtuVeiculo:
         return;
@@ -215,9 +215,9 @@ void frmMain::novoEvento(uint16_t tipo, QVariantList dados)
         const QString acao = m_conf->montarDescricaoAcoes(item(dados, 4).toString(), true, false);
         const QString alerta
             = m_conf->montarDescricaoAcoes(item(dados, 3).toString(), false, false);
-        texto = tr("Nova Ocorrência") + QStringLiteral(": ") + veiculo.getPlaca().toHtmlEscaped()
-                + QStringLiteral("<br> ") + tr("Alerta") + QLatin1Char(':') + alerta.toHtmlEscaped()
-                + QStringLiteral("<br>") + tr("Ação") + QLatin1Char(':') + acao.toHtmlEscaped();
+        texto = tr("Nova Ocorrência: %1<br> Alerta:%2<br>Ação:%3")
+                    .arg(veiculo.getPlaca().toHtmlEscaped(), alerta.toHtmlEscaped(),
+                         acao.toHtmlEscaped());
         break;
     }
     case EventoServidor::AtuOcorrencia: {
@@ -227,8 +227,8 @@ void frmMain::novoEvento(uint16_t tipo, QVariantList dados)
                                    ? tr("Visualizado")
                                    : tr("Concluí\u00AD"
                                         "do");
-        texto = tr("Atualização de Ocorrência") + QStringLiteral(": ")
-                + veiculo.getPlaca().toHtmlEscaped() + QLatin1Char(' ') + estado;
+        texto = tr("Atualização de Ocorrência: %1 %2")
+                    .arg(veiculo.getPlaca().toHtmlEscaped(), estado);
         break;
     }
     case EventoServidor::Popup: {

@@ -140,7 +140,7 @@ void frmMain::reconstruirResumoOcorrencias()
         if (tipo.descricao == Descricao::SemDuasPalavras)
             descricao = semPrimeiraPalavra(semPrimeiraPalavra(descricao));
         else if (tipo.descricao == Descricao::Alarme)
-            descricao = tr("Alarme:") + QLatin1Char(' ') + descricao;
+            descricao = tr("Alarme: %1").arg(descricao);
 
         const int indice = static_cast<int>(tipo.lista);
         auto *item = new QListWidgetItem(

@@ -286,7 +286,7 @@ bool comandos::gravarRelatorio(QFile &arquivo, const QByteArray &conteudo)
     if (arquivo.write(conteudo) == conteudo.size() && arquivo.flush())
         return true;
     Notificador::critico(tr("Erro"),
-                         tr("Ocorreu um erro ao gravar o arquivo:") + arquivo.errorString());
+                         tr("Ocorreu um erro ao gravar o arquivo:%1").arg(arquivo.errorString()));
     return false;
 }
 
@@ -296,9 +296,9 @@ void comandos::anunciarRelatorioSalvo(const QString &nome, const QString &separa
 {
     const QUrl arquivo = QUrl::fromLocalFile(QFileInfo(nome).absoluteFilePath());
     const QString endereco = arquivo.toString(QUrl::FullyEncoded);
-    const QString mensagem = tr("Arquivo salvo em ") + separador
-                             + QStringLiteral("<a href=\"%1\">%2</a>.")
-                                   .arg(endereco.toHtmlEscaped(), nome.toHtmlEscaped());
+    const QString link = QStringLiteral("<a href=\"%1\">%2</a>")
+                             .arg(endereco.toHtmlEscaped(), nome.toHtmlEscaped());
+    const QString mensagem = tr("Arquivo salvo em %1.").arg(separador + link);
     // The file's URL goes along: the box opens this one local file, and no other.
     emit novoEvento(EVENTO_RELATORIO_SALVO,
                     {tr("Salvar o relatório no arquivo"), mensagem, arquivo});

@@ -514,8 +514,8 @@ void tcpClient::erroComando(uint16_t nrComando)
         return;
     emit novoEvento(EventoServidor::Popup,
                     {tr("Resposta inesperada do servidor"),
-                     tr("Ocorreu uma resposta inesperada do servidor ao executar o comando: ")
-                         + QStringLiteral("<br>") + descricao.toHtmlEscaped()});
+                     tr("Ocorreu uma resposta inesperada do servidor ao executar o comando: <br>%1")
+                         .arg(descricao.toHtmlEscaped())});
 }
 
 void tcpClient::displayError(QAbstractSocket::SocketError erro)

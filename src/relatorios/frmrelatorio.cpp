@@ -369,9 +369,9 @@ void frmRelatorio::actSalvarPdf_triggered()
         // text escaped.
         const QUrl arquivo = QUrl::fromLocalFile(QDir::fromNativeSeparators(nome));
         const QString url = arquivo.toString(QUrl::FullyEncoded);
-        const QString mensagem = tr("Arquivo salvo em ")
-                                 + QStringLiteral("<a href=\"%1\">%2</a>.")
-                                       .arg(url.toHtmlEscaped(), nome.toHtmlEscaped());
+        const QString link = QStringLiteral("<a href=\"%1\">%2</a>")
+                                 .arg(url.toHtmlEscaped(), nome.toHtmlEscaped());
+        const QString mensagem = tr("Arquivo salvo em %1.").arg(link);
         // The file's URL goes along: the box opens this one local file, and no other.
         emit novoEvento(8, {tr("Salvar relatório em PDF"), mensagem, arquivo});
     } else {

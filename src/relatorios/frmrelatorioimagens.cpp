@@ -66,7 +66,7 @@ void frmRelatorioImagens::setInformacoes(uint32_t veioid)
     VELTO_LOG(SDebug::Metodos, "frmRelatorioImagens::setInformacoes()\n");
     m_veioid = veioid;
     m_veiculo = m_conf->getVeiculo(veioid);
-    setWindowTitle(tr("Relatório de imagens - ") + m_veiculo.getPlaca());
+    setWindowTitle(tr("Relatório de imagens - %1").arg(m_veiculo.getPlaca()));
 }
 
 void frmRelatorioImagens::limparVisao()

@@ -111,7 +111,7 @@ void frmRelatorioPosicoes::iniciaRelatorioPosicoes(QObject *, uint32_t veiculo, 
 void frmRelatorioPosicoes::criarCabecalho(const QStringList &cabecalho)
 {
     m_titulo->setText(tr("Relatório de Posições"));
-    m_placa->setText(tr("Placa:") + QLatin1Char(' ') + textoSimples(m_veiculo.getPlaca()));
+    m_placa->setText(tr("Placa: %1").arg(textoSimples(m_veiculo.getPlaca())));
     QStringList titulos;
     for (int i = 0; i < colunas; ++i)
         titulos.append(cabecalho.value(i));

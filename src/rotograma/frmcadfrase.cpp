@@ -230,7 +230,7 @@ void frmCadFrase::on_btnExcluir_clicked()
     const QListWidgetItem *item = selecionados.first();
     // Taken before the question, whose loop may reload the list.
     const int id = item->data(Qt::UserRole).toInt();
-    const QString texto = tr("Deseja realmente excluir a frase, \"") + item->text() + tr("\"?");
+    const QString texto = tr("Deseja realmente excluir a frase, \"%1\"?").arg(item->text());
     if (QMessageBox::question(this, tr("Excluir Frase"), texto, tr("&Sim"), tr("&Não"), QString(),
                               0, -1)
         != 0)

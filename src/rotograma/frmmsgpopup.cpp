@@ -86,9 +86,10 @@ QString frmMsgPopup::mensagem(int quantidadeGrupos)
     if (quantidadeGrupos == 1)
         return tr("O grupo não foi embarcado nos veículos listados porque suas configurações que "
                   "não são compatíveis com os equipamentos instalados.");
-    return tr("O layout possui no total") + QString::asprintf(" %d ", quantidadeGrupos)
-           + tr("grupos, porém os grupos abaixo não foram embarcados nos veículos listados "
-                "porque suas configurações não são compatíveis com os equipamentos instalados.");
+    return tr("O layout possui no total %1 grupos, porém os grupos abaixo não foram embarcados nos "
+              "veículos listados porque suas configurações não são compatíveis com os "
+              "equipamentos instalados.")
+        .arg(quantidadeGrupos);
 }
 
 void frmMsgPopup::on_btnFechar_clicked()

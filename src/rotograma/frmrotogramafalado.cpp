@@ -258,8 +258,7 @@ QListWidget *frmRotogramaFalado::novaPagina()
 
 QString frmRotogramaFalado::tituloGrupo(const grupoRotograma &grupo, int vertices) const
 {
-    QString titulo = grupo.nome + QStringLiteral(" (") + QString::number(vertices)
-                     + QLatin1Char(' ') + tr("vértices") + QLatin1Char(')');
+    QString titulo = tr("%1 (%2 vértices)").arg(grupo.nome, QString::number(vertices));
     if (grupo.acoes.complemento != 0)
         titulo += tr(" ( SENTIDO DA VIA )");
     return titulo;
@@ -693,8 +692,8 @@ void frmRotogramaFalado::atualizarResumoAcoes(const acoesEmbarcadas &acoes)
         saida->child(1)->setText(1, tr("PADRÃO"));
         saida->child(2)->setText(1, tr("Sim"));
     } else if (acoes.limiteSaidaLigado != 0) {
-        saida->child(0)->setText(1, QString::number(acoes.velSaidaSeco) + tr("km/h"));
-        saida->child(1)->setText(1, QString::number(acoes.velSaidaChuva) + tr("km/h"));
+        saida->child(0)->setText(1, tr("%1km/h").arg(acoes.velSaidaSeco));
+        saida->child(1)->setText(1, tr("%1km/h").arg(acoes.velSaidaChuva));
         saida->child(2)->setText(1, tr("Não"));
     } else {
         saida->child(0)->setText(1, tr("NÃO SERÁ ALTERADO"));

@@ -143,9 +143,9 @@ void frmCadLayoutAvl::embarcar()
     VELTO_LOG(SDebug::Metodos, ">\n");
     if (confirmarEmbarque(tr("Você deve selecionar um layout e um veí\u00AD"
                              "culo para embarcar!"),
-                          windowTitle(), tr("Tem certeza que deseja embarcar o layout"),
-                          tr("no veí\u00AD"
-                             "culo")))
+                          windowTitle(),
+                          tr("Tem certeza que deseja embarcar o layout \"%1\" no veí\u00AD"
+                             "culo %2?")))
         emit embarcarLayoutAvl(this, veiculoAtual(), idAtual());
 }
 
@@ -156,9 +156,7 @@ void frmCadLayoutAvl::desembarcar()
                                 "culo para desembarcar!"),
                              tr("Desembarcar layout AVL"),
                              tr("Tem certeza que deseja desembarcar o layout do veí\u00AD"
-                                "culo")
-                                 + QLatin1Char(' '),
-                             QStringLiteral("?")))
+                                "culo %1?")))
         emit desembarcarLayoutAvl(this, veiculoAtual());
 }
 

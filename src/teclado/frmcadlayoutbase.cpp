@@ -183,7 +183,7 @@ bool frmCadLayoutBase::confirmarExclusao(const QString &titulo, const QString &p
 }
 
 bool frmCadLayoutBase::confirmarEmbarque(const QString &semEscolha, const QString &titulo,
-                                         const QString &inicio, const QString &meio)
+                                         const QString &pergunta)
 {
     if (cmbVeiculos->currentIndex() < 1 || !lstwLayouts->currentItem()) {
         QMessageBox::information(this, titulo, semEscolha);
@@ -193,20 +193,18 @@ bool frmCadLayoutBase::confirmarEmbarque(const QString &semEscolha, const QStrin
         QMessageBox::information(this, titulo, tr("Salve o layout antes."));
         return false;
     }
-    return perguntarSimNao(this, titulo,
-                           inicio + QStringLiteral(" \"") + lstwLayouts->currentItem()->text()
-                               + QStringLiteral("\" ") + meio + QLatin1Char(' ')
-                               + cmbVeiculos->currentText() + QLatin1Char('?'));
+    return perguntarSimNao(
+        this, titulo, pergunta.arg(lstwLayouts->currentItem()->text(), cmbVeiculos->currentText()));
 }
 
 bool frmCadLayoutBase::confirmarDesembarque(const QString &semVeiculo, const QString &titulo,
-                                            const QString &pergunta, const QString &fim)
+                                            const QString &pergunta)
 {
     if (cmbVeiculos->currentIndex() < 1) {
         QMessageBox::information(this, titulo, semVeiculo);
         return false;
     }
-    return perguntarSimNao(this, titulo, pergunta + cmbVeiculos->currentText() + fim);
+    return perguntarSimNao(this, titulo, pergunta.arg(cmbVeiculos->currentText()));
 }
 
 void frmCadLayoutBase::definirPassos(const Passos &passos)

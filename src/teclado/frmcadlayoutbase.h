@@ -75,13 +75,13 @@ protected:
     // without a request: true and the id only for a stored one.
     bool confirmarExclusao(const QString &titulo, const QString &pergunta, uint32_t &id);
     // Embarking the current entry into the chosen vehicle: true after "&Sim". The question
-    // reads: inicio "<entry>" meio <plate>?
-    bool confirmarEmbarque(const QString &semEscolha, const QString &titulo, const QString &inicio,
-                           const QString &meio);
-    // Disembarking from the chosen vehicle: true after "&Sim"; the question ends in the plate
-    // and the given end.
+    // is one translated text with the entry as %1 and the plate as %2.
+    bool confirmarEmbarque(const QString &semEscolha, const QString &titulo,
+                           const QString &pergunta);
+    // Disembarking from the chosen vehicle: true after "&Sim"; the question holds the plate
+    // as %1.
     bool confirmarDesembarque(const QString &semVeiculo, const QString &titulo,
-                              const QString &pergunta, const QString &fim);
+                              const QString &pergunta);
 
     // The flow of the registers that clear their fields before each layout is shown (the AVL
     // and the keypad layouts). Each register names how it clears and its own requests, which

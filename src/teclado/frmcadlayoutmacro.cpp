@@ -192,8 +192,7 @@ bool frmCadLayoutMacro::macrosValidas()
         if (tecla->getMacro().contains(QLatin1Char('{'))
             || tecla->getMacro().contains(QLatin1Char('}'))) {
             QMessageBox::critical(this, tr("Erro"),
-                                  tr("Macro com chaves: ") + QLatin1Char('"') + tecla->text()
-                                      + QStringLiteral("\"."));
+                                  tr("Macro com chaves: \"%1\".").arg(tecla->text()));
             return false;
         }
         nomes << tecla->text().trimmed().toUpper();
@@ -201,8 +200,7 @@ bool frmCadLayoutMacro::macrosValidas()
     for (const QString &nome : qAsConst(nomes)) {
         if (nomes.indexOf(nome) != nomes.lastIndexOf(nome)) {
             QMessageBox::critical(this, tr("Erro"),
-                                  tr("Macro com nome repetido: ") + QLatin1Char('"') + nome
-                                      + QStringLiteral("\"."));
+                                  tr("Macro com nome repetido: \"%1\".").arg(nome));
             return false;
         }
     }
@@ -246,9 +244,9 @@ void frmCadLayoutMacro::btnEmbarcar_clicked()
 {
     if (confirmarEmbarque(tr("Você deve selecionar um layout e um veí\u00AD"
                              "culo para embarcar!"),
-                          windowTitle(), tr("Tem certeza que deseja embarcar"),
-                          tr("no veí\u00AD"
-                             "culo")))
+                          windowTitle(),
+                          tr("Tem certeza que deseja embarcar \"%1\" no veí\u00AD"
+                             "culo %2?")))
         emit embarcarLayoutMacro(this, veiculoAtual(), idAtual());
 }
 
@@ -258,9 +256,7 @@ void frmCadLayoutMacro::btnDesembarcar_clicked()
                                 "culo para desembarcar!"),
                              windowTitle(),
                              tr("Tem certeza que deseja desembarcar a macro do veí\u00AD"
-                                "culo ")
-                                 + QLatin1Char(' '),
-                             QStringLiteral("?")))
+                                "culo  %1?")))
         emit desembarcarLayoutMacro(this, veiculoAtual());
 }
 

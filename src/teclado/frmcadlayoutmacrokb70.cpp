@@ -339,9 +339,8 @@ void frmCadLayoutMacroKb70::getMotoristasEmbarcadosOk(uint16_t ticket, QList<uin
     const QListWidgetItem *layout = lstwLayoutMacroKb70->currentItem();
     if (!layout || recusarNaoSalvo())
         return;
-    const QString pergunta = tr("Tem certeza que deseja embarcar") + QStringLiteral(" \"")
-                             + layout->text() + QStringLiteral("\" ") + tr("no veículo")
-                             + QLatin1Char(' ') + cmbVeiculos->currentText() + QLatin1Char('?');
+    const QString pergunta = tr("Tem certeza que deseja embarcar \"%1\" no veículo %2?")
+                                 .arg(layout->text(), cmbVeiculos->currentText());
     if (!perguntarSimNao(this, windowTitle(), pergunta))
         return;
     emit embarcarLayoutKb70(this, veioid, idLayoutAtual());
@@ -358,8 +357,8 @@ void frmCadLayoutMacroKb70::on_btnDesembarcar_clicked()
         return;
     }
     if (!perguntarSimNao(this, windowTitle(),
-                         tr("Tem certeza que deseja desembarcar a macro do veículo ")
-                             + cmbVeiculos->currentText()))
+                         tr("Tem certeza que deseja desembarcar a macro do veículo %1")
+                             .arg(cmbVeiculos->currentText())))
         return;
     emit desembarcarLayoutKb70(this, cmbVeiculos->itemData(idx).toUInt());
 }

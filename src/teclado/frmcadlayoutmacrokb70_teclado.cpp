@@ -440,16 +440,16 @@ void frmCadLayoutMacroKb70::on_btnLimparMacro_clicked()
                                         lstmttd.last().posicao)
                     .getNome();
     if (!perguntarSimNao(this, windowTitle(),
-                         tr("Deseja mesmo excluir este a macro associado ao botão ") + tecla
-                             + QLatin1Char('?')))
+                         tr("Deseja mesmo excluir este a macro associado ao botão %1?").arg(tecla)))
         return;
     if (lstmttd.isEmpty())
         return;
     const Passo pai = lstmttd.last();
     if (!m_conf->remLayoutKb70MacroMenu(lttdoidAtual, mttdoidatual, pai.posicao,
                                         pai.macro.getMttdoid())) {
-        QMessageBox::critical(nullptr, tr("Erro"),
-                              tr("Não foi possível limpar a macro associada ao botão ") + tecla);
+        QMessageBox::critical(
+            nullptr, tr("Erro"),
+            tr("Não foi possível limpar a macro associada ao botão %1").arg(tecla));
         return;
     }
     lstmttd.removeLast();

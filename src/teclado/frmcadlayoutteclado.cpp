@@ -226,9 +226,9 @@ void frmCadLayoutTeclado::embarcar()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
     if (confirmarEmbarque(tr("Você deve selecionar um layout e um veículo para embarcar!"),
-                          windowTitle(), tr("Tem certeza que deseja embarcar o layout"),
-                          tr("no veí\u00AD"
-                             "culo")))
+                          windowTitle(),
+                          tr("Tem certeza que deseja embarcar o layout \"%1\" no veí\u00AD"
+                             "culo %2?")))
         emit embarcarLayoutTeclado(this, veiculoAtual(), idAtual());
 }
 

@@ -253,17 +253,16 @@ void frmCadTecladoPWX7::Embarcar_clicked()
 {
     VELTO_LOG(SDebug::Metodos, "Embarcar()_clicked()\n");
     if (confirmarEmbarque(tr("Voce deve selecionar um layout e um veiculo para embarcar!"),
-                          tr("Layout PWX7"), tr("Tem certeza que deseja embarcar o layout"),
-                          tr("no veiculo")))
+                          tr("Layout PWX7"),
+                          tr("Tem certeza que deseja embarcar o layout \"%1\" no veiculo %2?")))
         emit embarcarTecladoPWX7(this, veiculoAtual(), idAtual());
 }
 
 void frmCadTecladoPWX7::Desembarcar_clicked()
 {
-    if (confirmarDesembarque(
-            tr("Voce deve selecionar um veiculo para desembarcar!"), tr("Layout PWX7"),
-            tr("Tem certeza que deseja desembarcar a macro do veiculo ") + QLatin1Char(' '),
-            QStringLiteral("?")))
+    if (confirmarDesembarque(tr("Voce deve selecionar um veiculo para desembarcar!"),
+                             tr("Layout PWX7"),
+                             tr("Tem certeza que deseja desembarcar a macro do veiculo  %1?")))
         emit desembarcarLayoutPWX7(this, veiculoAtual());
 }
 

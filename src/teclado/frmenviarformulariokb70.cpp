@@ -77,7 +77,7 @@ void frmEnviarFormularioKB70::on_cmbResposta_currentIndexChanged(int indice)
 
 void frmEnviarFormularioKB70::carregarMacro(const dadosMacroKb70 &macro)
 {
-    setWindowTitle(tr("Enviar formulário KB70 - ") + macro.getNome());
+    setWindowTitle(tr("Enviar formulário KB70 - %1").arg(macro.getNome()));
     processarMacro(macro.getMacro());
 }
 

@@ -122,7 +122,7 @@ void frmMacro::trataTexto()
 
     m_contador = contarCaracteres(ledtNome->text().size());
     if (m_contador <= LIMITE) {
-        lblContador->setText(tr("Caracteres: ") + QString::number(m_contador));
+        lblContador->setText(tr("Caracteres: %1").arg(m_contador));
         m_ultimoAceito = texto;
         return;
     }

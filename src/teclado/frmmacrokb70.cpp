@@ -281,7 +281,7 @@ void frmMacroKb70::atualizarContador()
     const int caracteres = tedtMacroFinal->toPlainText().size();
     if (caracteres <= MAX_CARACTERES) {
         m_contador = caracteres;
-        lblContador->setText(tr("Caracteres: ") + QString::number(caracteres));
+        lblContador->setText(tr("Caracteres: %1").arg(caracteres));
         m_ultimoAceito = tedtMacroEntrada->toPlainText();
         return;
     }
@@ -364,11 +364,9 @@ bool frmMacroKb70::verificarMacro()
             const QChar letra = parte.at(0).toLower();
             const QChar segunda = parte.size() > 1 ? parte.at(1) : QChar();
             if (letra == QLatin1Char('e') && segunda != QLatin1Char(']'))
-                return erro(tr("Campo checagem mal formado na linha ") + numero
-                            + QStringLiteral("."));
+                return erro(tr("Campo checagem mal formado na linha %1.").arg(numero));
             if (letra == QLatin1Char('r') && segunda != QLatin1Char(']'))
-                return erro(tr("Campo seleção mal formado na linha ") + numero
-                            + QStringLiteral("."));
+                return erro(tr("Campo seleção mal formado na linha %1.").arg(numero));
             if (letra != QLatin1Char('f'))
                 continue;
             const int virgula = parte.indexOf(QLatin1Char(','));

@@ -22,7 +22,7 @@ void frmRelatorioGrupoPontosAtual::carregarDados(uint32_t, QString nomeLayout, Q
 {
     const QStringList cabecalhos{QStringLiteral("Id"), tr("Nome do Ponto"), tr("Nome do Grupo")};
     lblNomeLayout->setTextFormat(Qt::PlainText);
-    lblNomeLayout->setText(tr("Layout") + QStringLiteral(": ") + textoSimples(nomeLayout));
+    lblNomeLayout->setText(tr("Layout: %1").arg(textoSimples(nomeLayout)));
     tblwGrupoPontosAtual->clear();
     // The three lists come from one answer; a shorter one bounds the rows.
     const int linhas = std::min({ids.size(), nomes.size(), grupos.size()});

@@ -76,7 +76,7 @@ void frmSelecionarVeiculos::iniciar()
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
-    setWindowTitle(tr("Embarque de ") + m_descricao);
+    setWindowTitle(tr("Embarque de %1").arg(m_descricao));
     // Modal when shown. Not through setModal(), whose mark reads as a dialog inside exec().
     setWindowModality(Qt::ApplicationModal);
     resetar();
@@ -260,13 +260,12 @@ void frmSelecionarVeiculos::on_btnEmbarcar_clicked()
         return;
     }
     const QString texto
-        = tr("O comando para embarque expira após o prazo configurado no sistema (caminho: ")
-          + iconeConfiguracao()
-          + tr(" Configurar sistema > Comandos). <br>Caso não seja executado pelo "
-               "veículo dentro deste prazo, o reenvio é necessário.<br><br>Tem "
-               "certeza que deseja embarcar %1 para os veí\u00AD"
-               "culos selecionados?")
-                .arg(m_descricao.toHtmlEscaped());
+        = tr("O comando para embarque expira após o prazo configurado no sistema (caminho: %1 "
+             "Configurar sistema > Comandos). <br>Caso não seja executado pelo veículo dentro "
+             "deste prazo, o reenvio é necessário.<br><br>Tem certeza que deseja embarcar %2 "
+             "para os veí\u00AD"
+             "culos selecionados?")
+              .arg(iconeConfiguracao(), m_descricao.toHtmlEscaped());
     // The settings icon is drawn in the text.
     if (!confirmar(texto, Qt::RichText))
         return;

@@ -52,7 +52,7 @@ void frmTextoLivreKB70::atualizarContador()
     const QString texto = tedtTextoLivre->toPlainText();
     if (texto.size() <= m_limite) {
         m_contador = texto.size();
-        lblContador->setText(tr("Caracteres: ") + QString::number(m_contador));
+        lblContador->setText(tr("Caracteres: %1").arg(m_contador));
         m_ultimoAceito = texto;
         return;
     }

@@ -70,8 +70,7 @@ bool frmUploadSequenciaMacroKb70::mcxAceito(const QByteArray &bytes)
     const ValidadorMcx validador;
     QString mensagem;
     if (!validador.validar(raiz, &mensagem)) {
-        erro(tr("O arquivo contém erros") + QStringLiteral(" [ ") + mensagem
-             + QStringLiteral(" ]"));
+        erro(tr("O arquivo contém erros [ %1 ]").arg(mensagem));
         return false;
     }
     if (ValidadorMcx::versao(raiz) < ValidadorMcx::VERSAO_MINIMA) {
@@ -89,7 +88,7 @@ void frmUploadSequenciaMacroKb70::on_tbtnArquivo_clicked()
         return;
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly)) {
-        erro(tr("Erro ao ler o arquivos") + QStringLiteral(" [ ") + caminho + QStringLiteral("]"));
+        erro(tr("Erro ao ler o arquivos [ %1]").arg(caminho));
         return;
     }
     // The size is judged before anything is parsed, so an oversized file is never read whole.
@@ -99,13 +98,13 @@ void frmUploadSequenciaMacroKb70::on_tbtnArquivo_clicked()
         if (tamanho == 0)
             erro(tr("O arquivo selecionado é vazio!"));
         else
-            erro(tr("O arquivo selecionado excede o tamanho máximo de \"")
-                 + QString::number(TAMANHO_MAXIMO) + QStringLiteral("\" bytes!"));
+            erro(tr("O arquivo selecionado excede o tamanho máximo de \"%1\" bytes!")
+                     .arg(TAMANHO_MAXIMO));
         return;
     }
     QByteArray bytes = arquivo.read(TAMANHO_MAXIMO + 1);
     if (bytes.size() != tamanho) {
-        erro(tr("Erro ao ler o arquivos") + QStringLiteral(" [ ") + caminho + QStringLiteral("]"));
+        erro(tr("Erro ao ler o arquivos [ %1]").arg(caminho));
         return;
     }
     const bool mcx = QFileInfo(caminho).suffix() == QLatin1String("mcx");

@@ -68,13 +68,14 @@ QString verificarMacro(const QString &nome, const QString &texto, int limite, in
         }
     }
     if (tamanho > limite)
-        return Textos::tr("O tamanho máximo da macro deve ser de ") + QString::number(limite)
-               + Textos::tr(" caracteres. Esta macro está com ") + QString::number(tamanho)
-               + Textos::tr(" caracteres.");
+        return Textos::tr("O tamanho máximo da macro deve ser de %1 caracteres. Esta macro está "
+                          "com %2 caracteres.")
+            .arg(limite)
+            .arg(tamanho);
     if (texto.trimmed().isEmpty())
         return Textos::tr("A macro não pode ficar em branco!");
     if (linhas.size() > maxLinhas)
-        return Textos::tr("Número máximo de linhas igual a: ") + QString::number(maxLinhas);
+        return Textos::tr("Número máximo de linhas igual a: %1").arg(maxLinhas);
     return QString();
 }
 
@@ -82,21 +83,20 @@ QString verificarColunas(const QString &linha, int numero)
 {
     if (linha.size() <= COLUNAS)
         return QString();
-    return Textos::tr("A linha ") + QString::number(numero)
-           + Textos::tr(" excede o número de colunas. Máximo de: ") + QString::number(COLUNAS);
+    return Textos::tr("A linha %1 excede o número de colunas. Máximo de: %2")
+        .arg(numero)
+        .arg(COLUNAS);
 }
 
 QString campoSemFecho(int numero)
 {
-    return Textos::tr("Campo mal formado na linha ") + QString::number(numero)
-           + Textos::tr(". Faltando caracter ']' ");
+    return Textos::tr("Campo mal formado na linha %1. Faltando caracter ']' ").arg(numero);
 }
 
 void avisarLimiteCaracteres(QWidget *janela, int limite)
 {
     QMessageBox::information(janela, janela->windowTitle(),
-                             Textos::tr("Limite de ") + QString::number(limite)
-                                 + Textos::tr(" caracteres excedido!"));
+                             Textos::tr("Limite de %1 caracteres excedido!").arg(limite));
 }
 
 } // namespace textoTerminal

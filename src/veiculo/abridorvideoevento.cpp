@@ -304,8 +304,9 @@ void abridorVideoEvento::cleanupFinishedBrowsers() {}
 
 void abridorVideoEvento::avisar(const QString &detalhes)
 {
-    QMessageBox::warning(janela, tr("Erro"),
-                         tr("Erro ao obter ultimo video de ocorrencia.\nDetalhes: ") + detalhes);
+    QMessageBox::warning(
+        janela, tr("Erro"),
+        tr("Erro ao obter ultimo video de ocorrencia.\nDetalhes: %1").arg(detalhes));
 }
 
 void abridorVideoEvento::removerArquivos()

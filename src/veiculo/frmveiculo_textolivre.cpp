@@ -39,7 +39,7 @@ void frmVeiculo::textoLivreChanged()
     const QString texto = txtTextoLivre->toPlainText();
     if (texto.size() <= limiteCaracteres) {
         qtdCaracteres = static_cast<uint16_t>(texto.size());
-        lblCaracteres->setText(tr("Caracteres: ") + QString::number(texto.size()));
+        lblCaracteres->setText(tr("Caracteres: %1").arg(texto.size()));
         ultimoTextoLivre = texto;
         return;
     }

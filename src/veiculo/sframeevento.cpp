@@ -167,7 +167,7 @@ QString sFrameEvento::descricao(const QString &texto) const
 
 QString sFrameEvento::textoTotal(int total) const
 {
-    return tr("Total") + QLatin1Char('=') + QString::number(total);
+    return tr("Total=%1").arg(total);
 }
 
 // The login and viewed-time columns come after the video column, which only alerts have.
@@ -228,13 +228,13 @@ QString sFrameEvento::textoLinha(const dadosOcorrencia &ocorrencia, uint32_t cod
     if (eventoDeMacro(codigo))
         texto = descricaoConf;
     else if (codigo == EventoAlarme)
-        texto = tr("Alarme: ") + descricao(ocorrencia.getEvento());
+        texto = tr("Alarme: %1").arg(descricao(ocorrencia.getEvento()));
     else
         texto = descricao(ocorrencia.getEvento());
     if (!ocorrencia.getAcao().isEmpty()) {
         const QString acoes = conf ? conf->montarDescricaoAcoes(ocorrencia.getAcao(), false, true)
                                    : ocorrencia.getAcao();
-        texto += QLatin1Char('\n') + tr("Ação") + QLatin1Char(':') + acoes;
+        texto += QLatin1Char('\n') + tr("Ação:%1").arg(acoes);
     }
     return texto;
 }

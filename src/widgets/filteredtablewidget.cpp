@@ -109,8 +109,7 @@ QLineEdit *FilteredTableWidget::criarFiltro(int coluna)
     // The model's header text: a column without a header item shows its number.
     const QString titulo
         = m_tabela->model()->headerData(coluna, Qt::Horizontal, Qt::DisplayRole).toString();
-    filtro->setPlaceholderText(QStringLiteral("(") + tr("Filtro") + QLatin1Char(' ') + titulo
-                               + QLatin1Char(')'));
+    filtro->setPlaceholderText(tr("(Filtro %1)").arg(titulo));
     filtro->setToolTip(filtro->placeholderText());
     filtro->setProperty("INDICE", coluna);
     connect(filtro, &QLineEdit::editingFinished, this, &FilteredTableWidget::realizarPesquisa);

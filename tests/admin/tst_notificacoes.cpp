@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include <memory>
@@ -178,6 +179,32 @@ private slots:
         // A group row does nothing.
         m_dialogo->frameAtuais()->treeNotificacao_itemDoubleClicked(arvore()->topLevelItem(0), 0);
         QVERIFY(m_par->receber(1, 200).isEmpty());
+    }
+
+    // The plate sits inside the translated text where each language puts it.
+    void duploCliqueNoIdioma_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("pt_BR") << QStringLiteral("pt_BR") << QStringLiteral("Placa ABC1234 - d");
+        QTest::newRow("es_AR") << QStringLiteral("es_AR") << QStringLiteral("Patente ABC1234 - d");
+        QTest::newRow("en_GB") << QStringLiteral("en_GB")
+                               << QStringLiteral("Registration ABC1234 - d");
+    }
+
+    void duploCliqueNoIdioma()
+    {
+        QFETCH(QString, idioma);
+        tresEmDoisGrupos();
+        QTreeWidgetItem *linha = arvore()->topLevelItem(1)->child(0);
+        QTranslator traducao;
+        QVERIFY(traducao.load(QStringLiteral(":/translations/velto_%1.qm").arg(idioma)));
+        QCoreApplication::installTranslator(&traducao);
+        RespondedorDialogos respondedor;
+        respondedor.responder(QStringLiteral("d"), QString());
+        m_dialogo->frameAtuais()->treeNotificacao_itemDoubleClicked(linha, 1);
+        QCoreApplication::removeTranslator(&traducao);
+        QTEST(respondedor.vistos().value(0).texto, "texto");
     }
 
     // The history search sends the period in the server's zone, as "yyyy-MM-dd hh:mm".
