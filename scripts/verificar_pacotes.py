@@ -34,6 +34,7 @@ import glob
 import os
 import re
 import shutil
+import struct
 import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
@@ -528,10 +529,64 @@ def programas_da_compilacao(build):
     return sorted(achados)
 
 
+def ligacao_dinamica(caminho):
+    """What the dynamic loader reads of an ELF file to find its libraries: its type, its
+    interpreter and its DT_NEEDED, DT_RPATH and DT_RUNPATH entries ($ORIGIN put in). None for
+    a file that is not a little-endian 64-bit ELF."""
+    with open(caminho, "rb") as arquivo:
+        dados = arquivo.read()
+    if dados[:6] != b"\x7fELF\x02\x01":
+        return None
+    tipo, = struct.unpack_from("<H", dados, 16)
+    phoff, = struct.unpack_from("<Q", dados, 32)
+    phentsize, phnum = struct.unpack_from("<HH", dados, 54)
+    cargas, dinamica, interpretador = [], None, b""
+    for i in range(phnum):
+        p_type, _, p_offset, p_vaddr, _, p_filesz = struct.unpack_from(
+            "<IIQQQQ", dados, phoff + i * phentsize)
+        if p_type == 1:
+            cargas.append((p_vaddr, p_offset, p_filesz))
+        elif p_type == 2:
+            dinamica = (p_offset, p_filesz)
+        elif p_type == 3:
+            interpretador = dados[p_offset:p_offset + p_filesz]
+    entradas = []
+    if dinamica:
+        for deslocamento in range(dinamica[0], dinamica[0] + dinamica[1], 16):
+            etiqueta, valor = struct.unpack_from("<qQ", dados, deslocamento)
+            if etiqueta == 0:
+                break
+            entradas.append((etiqueta, valor))
+    tabela = next((valor for etiqueta, valor in entradas if etiqueta == 5), None)
+    base = next((o + tabela - a for a, o, t in cargas if tabela is not None
+                 and a <= tabela < a + t), None)
+    if base is None:
+        return None
+    origem = os.path.dirname(os.path.realpath(caminho)).encode()
+
+    def texto(valor):
+        fim = dados.index(b"\0", base + valor)
+        return dados[base + valor:fim].replace(b"${ORIGIN}", origem).replace(b"$ORIGIN", origem)
+
+    return (tipo, interpretador,
+            tuple((etiqueta, texto(valor)) for etiqueta, valor in entradas
+                  if etiqueta in (1, 15, 29)))
+
+
 def bibliotecas(build, v):
     programas = programas_da_compilacao(build)
+    # ldd loads every library a program needs, Qt WebEngine's included, which took a third
+    # of a second a program; programs that ask the loader the same find the same libraries,
+    # so one of each kind is asked.
+    modelos = {}
+    for programa in programas:
+        chave = ligacao_dinamica(programa) or programa
+        modelos.setdefault(chave, programa)
+    modelo_de = {p: modelos[ligacao_dinamica(p) or p] for p in programas}
     with ThreadPoolExecutor(max_workers=4) as executor:
-        saidas = list(executor.map(lambda p: rodar(["ldd", p]).stdout, programas))
+        feitas = dict(zip(modelos.values(), executor.map(
+            lambda p: rodar(["ldd", p]).stdout, modelos.values())))
+    saidas = [feitas[modelo_de[p]] for p in programas]
     for programa, saida in zip(programas, saidas):
         nome = os.path.relpath(programa, build)
         for linha in saida.splitlines():

@@ -55,7 +55,9 @@ private slots:
     void init()
     {
         loja().clear();
-        criar();
+        // A store written before the window is built gets a window of its own.
+        if (qstrcmp(QTest::currentTestFunction(), "valoresForaDaFaixa") != 0)
+            criar();
     }
 
     void cleanup()

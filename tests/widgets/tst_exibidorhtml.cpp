@@ -142,7 +142,10 @@ private slots:
         QFETCH(QString, html);
         QTextBrowser editor;
         auto *exibidor = new exibidorHtml(&editor);
-        exibidor->setCustoExtraMs(1000);
+        // Past the budget by thread CPU time, whatever the load: a millisecond spent against a
+        // budget of none (a second spent against the whole budget cost 21 s over the rows).
+        exibidor->setOrcamentoMs(0);
+        exibidor->setCustoExtraMs(1);
         exibidor->setPrazoMs(60 * 1000);
         QSignalSpy exibido(exibidor, &exibidorHtml::exibido);
         exibidor->exibir(documentoHtmlSeguro::limitado(html));
