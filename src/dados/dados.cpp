@@ -133,6 +133,7 @@ void dados::descartarConsultasPreparadas()
     m_insOcorrencia.reset();
     m_insObrigacao.reset();
     m_existeObrigacao.reset();
+    m_feriadosIndexados = false;
     m_getVeiculoPosicao.reset();
     m_getNomeMotoristaBylogin.reset();
     m_insRota.reset();

@@ -463,6 +463,7 @@ private:
     // A statement kept prepared on a dropped table would keep the table locked, and every
     // statement must be gone before the connection can be removed.
     void descartarConsultasPreparadas();
+    void indexarFeriados();
 
     // --- schema creation, in the order the constructor runs it
     void criarTabelas();
@@ -503,6 +504,7 @@ private:
     std::unique_ptr<ComandoSqlite> m_insOcorrencia;
     std::unique_ptr<ComandoSqlite> m_insObrigacao;
     std::unique_ptr<ComandoSqlite> m_existeObrigacao;
+    bool m_feriadosIndexados = false;
     std::unique_ptr<QSqlQuery> m_getVeiculoPosicao;
     std::unique_ptr<QSqlQuery> m_getNomeMotoristaBylogin;
     std::unique_ptr<QSqlQuery> m_insRota;

@@ -1,5 +1,8 @@
 #include "dados/dados.h"
 
+#include "comum/sdebug.h"
+
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
@@ -21,6 +24,25 @@ bool lerId(const QString &texto, qlonglong &id)
 }
 } // namespace
 
+// Each row is replaced by its id: without an index the delete walks the whole table, and a
+// list of holidays or of their groups costs the square of its length (50,000 holidays of one
+// table took 50 s). The indexes come with the first row, as the financial obligations' do,
+// so that the schema and the indexes of criarIndices stay those of every store.
+void dados::indexarFeriados()
+{
+    if (m_feriadosIndexados)
+        return;
+    m_feriadosIndexados = true;
+    for (const char *sql : {"CREATE INDEX IF NOT EXISTS idx_feriado_feroid ON feriado(feroid)",
+                            "CREATE INDEX IF NOT EXISTS idx_feriado_grupo_fegoid ON "
+                            "feriado_grupo(fegoid)"}) {
+        QSqlQuery indice(m_db);
+        if (!indice.exec(QString::fromLatin1(sql)))
+            VELTO_LOG(SDebug::BancoDeDados, " indice: %s\n",
+                      indice.lastError().text().toLatin1().constData());
+    }
+}
+
 // A holiday is replaced by id. Both statements are tested: a delete that failed unnoticed
 // would leave the old holiday beside the new one.
 void dados::insFeriado(const QString &feroid, const QString &ferfegoid, const QString &fernome,
@@ -33,6 +55,7 @@ void dados::insFeriado(const QString &feroid, const QString &ferfegoid, const QS
                    tr("Identificador inválido: \"%1\", \"%2\".").arg(feroid, ferfegoid));
         return;
     }
+    indexarFeriados();
     QSqlQuery apagar(m_db);
     executarSql(apagar, QStringLiteral("delete from feriado where feroid = :feroid"),
                 {{":feroid", id}}, ERRO_INS_FERIADO);
@@ -54,6 +77,7 @@ void dados::insGrupoFeriado(const QString &fegoid, const QString &fegdescricao)
         anexarErro(tr(ERRO_INS_GRUPO), tr("Identificador inválido: \"%1\".").arg(fegoid));
         return;
     }
+    indexarFeriados();
     QSqlQuery apagar(m_db);
     executarSql(apagar, QStringLiteral("delete from feriado_grupo where fegoid = :fegoid"),
                 {{":fegoid", id}}, ERRO_INS_GRUPO);

@@ -37,6 +37,7 @@ private slots:
     void idQueNaoEhNumeroEhRecusado_data();
     void idQueNaoEhNumeroEhRecusado();
     void gruposDeFeriado();
+    void substituicaoPorIndice();
 
     void justificativasSubstituidasEmLote();
     void justificativasDesencontradasSaoRecusadas();
@@ -131,6 +132,23 @@ void TesteFeriadosIdiomas::gruposDeFeriado()
              (QList<QStringList>{{"4", "Municipais"}, {"3", "Federais"}}));
     QCOMPARE(m_bd->getFeriadosByGrupo(4), QList<QStringList>());
     QCOMPARE(m_bd->getErro(), QString());
+}
+
+// A row replaced by its id is found through an index: a walk of the table at every row made
+// a list of 50,000 holidays cost the square of its length.
+void TesteFeriadosIdiomas::substituicaoPorIndice()
+{
+    m_bd->insGrupoFeriado("3", "Nacionais");
+    m_bd->insFeriado("1", "3", "Natal", "25/12/2024");
+    QCOMPARE(m_bd->getErro(), QString());
+    for (const QString &apagar : {QStringLiteral("delete from feriado where feroid = 1"),
+                                  QStringLiteral("delete from feriado_grupo where fegoid = 3")}) {
+        const QList<QVariantList> plano
+            = auxiliar::linhas(*m_bd, QStringLiteral("EXPLAIN QUERY PLAN ") + apagar);
+        QVERIFY2(!plano.isEmpty(), qPrintable(apagar));
+        const QString passo = plano.first().constLast().toString();
+        QVERIFY2(passo.contains(QLatin1String("USING")), qPrintable(apagar + ": " + passo));
+    }
 }
 
 void TesteFeriadosIdiomas::justificativasSubstituidasEmLote()
