@@ -32,8 +32,8 @@ QString sMapa::textoVeiculo(const resumoPosicaoVeiculo &veip, const dadosVeiculo
                                            "brido")
                                       : QString());
     linhas << dataConvertida;
-    linhas << veip.estado + QLatin1Char(' ') + veip.municipio + QLatin1Char(' ')
-                  + veip.bairro + QStringLiteral(" - ") + veip.rua + QStringLiteral(", ")
+    linhas << veip.estado + QLatin1Char(' ') + veip.municipio + QLatin1Char(' ') + veip.bairro
+                  + QStringLiteral(" - ") + veip.rua + QStringLiteral(", ")
                   + QString::number(veip.numero);
     linhas << (textoLivre ? traco : tr("%1 km/h").arg(veip.velocidade));
     linhas << (textoLivre ? traco : (veip.memoria ? tr("Posição de memória") : QString()));
@@ -114,9 +114,9 @@ QString sMapa::textoDoVeiculo(graphicsImagemVeiculo *item)
 {
     if (item->m_textoPendente) {
         const resumoPosicaoVeiculo &veip = item->m_posicao;
-        item->setNome(textoVeiculo(veip, m_conf->getVeiculo(item->m_veioid),
-                                   m_conf->converterDataHoraDoServidor(
-                                       veip.data, QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
+        item->setNome(textoVeiculo(
+            veip, m_conf->getVeiculo(item->m_veioid),
+            m_conf->converterDataHoraDoServidor(veip.data, QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
         item->m_textoPendente = false;
     }
     return item->getNome();

@@ -111,8 +111,8 @@ void TesteRegistros::veiculoDataCriacao_data()
     QTest::newRow("dia inexistente") << "2024-02-30 13:05:09" << QDateTime();
     QTest::newRow("fim do dia") << "2024-12-31 23:59:59"
                                 << QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59));
-    QTest::newRow("antes de 1970") << "1969-12-31 00:00:01"
-                                   << QDateTime(QDate(1969, 12, 31), QTime(0, 0, 1));
+    QTest::newRow("antes de 1970")
+        << "1969-12-31 00:00:01" << QDateTime(QDate(1969, 12, 31), QTime(0, 0, 1));
 }
 
 void TesteRegistros::veiculoDataCriacao()

@@ -84,8 +84,8 @@ private slots:
         p.ignicao = 1;
         p.bloqueio = 1;
         m_mapa->insVeiculo_posicao(p.registro());
-        const QString data = m_conf->converterDataHoraDoServidor(
-            p.data, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const QString data
+            = m_conf->converterDataHoraDoServidor(p.data, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         QCOMPARE(m_mapa->view()->textoToolTip(item),
                  sMapa::textoVeiculo(p.registro(), m_conf->getVeiculo(1), data));
         QVERIFY(m_mapa->view()->textoToolTip(item).contains(
