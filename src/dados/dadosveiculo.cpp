@@ -18,23 +18,33 @@ int digitos(const QString &texto, int inicio, int n)
     return valor;
 }
 
-// The usual "yyyy-MM-dd HH:mm:ss" is read by hand and placed in the system's zone through
-// Qt's zone data: parsing by format and the C library's local-time conversion (which looks
-// at the zone file on every call) cost more than all the rest of a vehicle, and lists hold
-// thousands. Any other shape takes the general parser.
-QDateTime dataCriacao(const QString &texto)
+const QTimeZone &zonaDoSistema()
 {
     static const QTimeZone sistema = QTimeZone::systemTimeZone();
+    return sistema;
+}
+
+// The usual "yyyy-MM-dd HH:mm:ss" is read by hand: parsing by format costs more than all the
+// rest of a vehicle, and lists hold thousands. Any other shape takes the general parser. Only
+// the wall-clock time is kept; the zone comes in when the date is read.
+int64_t relogioCriacao(const QString &texto)
+{
     const bool forma = texto.size() == 19 && texto.at(4) == QLatin1Char('-')
                        && texto.at(7) == QLatin1Char('-') && texto.at(10) == QLatin1Char(' ')
                        && texto.at(13) == QLatin1Char(':') && texto.at(16) == QLatin1Char(':');
-    if (!forma || !sistema.isValid())
-        return QDateTime::fromString(texto, FORMATO_DATA_CRIACAO);
-    const QDate data(digitos(texto, 0, 4), digitos(texto, 5, 2), digitos(texto, 8, 2));
-    const QTime hora(digitos(texto, 11, 2), digitos(texto, 14, 2), digitos(texto, 17, 2));
+    QDate data;
+    QTime hora;
+    if (forma) {
+        data = QDate(digitos(texto, 0, 4), digitos(texto, 5, 2), digitos(texto, 8, 2));
+        hora = QTime(digitos(texto, 11, 2), digitos(texto, 14, 2), digitos(texto, 17, 2));
+    } else {
+        const QDateTime lida = QDateTime::fromString(texto, FORMATO_DATA_CRIACAO);
+        data = lida.date();
+        hora = lida.time();
+    }
     if (!data.isValid() || !hora.isValid())
-        return QDateTime();
-    return QDateTime(data, hora, sistema);
+        return dadosVeiculo::SEM_DATA;
+    return data.toJulianDay() * 86400 + hora.msecsSinceStartOfDay() / 1000;
 }
 } // namespace
 
@@ -81,7 +91,7 @@ dadosVeiculo::dadosVeiculo(
     , m_mpba(mpba)
     , m_veiCorIcone(veiCorIcone)
     , m_veivideovigilancia(veivideovigilancia)
-    , m_veidtcriacao(dataCriacao(veidtcriacao))
+    , m_veidtcriacao(relogioCriacao(veidtcriacao))
     , m_veiEquipClasseNova(veiEquipClasseNova)
 {}
 
@@ -93,4 +103,16 @@ uint8_t dadosVeiculo::getSensor(int numero) const
 uint8_t dadosVeiculo::getAtuador(int numero) const
 {
     return (numero >= 1 && numero <= NUM_ATUADORES) ? m_veiatuador[numero - 1] : 0;
+}
+
+// Placed in the system's zone through Qt's zone data (the C library's local-time conversion
+// looks at the zone file on every call).
+QDateTime dadosVeiculo::getDtCriacao() const
+{
+    if (m_veidtcriacao == SEM_DATA)
+        return QDateTime();
+    const QDate data = QDate::fromJulianDay(m_veidtcriacao / 86400);
+    const QTime hora = QTime::fromMSecsSinceStartOfDay(int(m_veidtcriacao % 86400) * 1000);
+    const QTimeZone &sistema = zonaDoSistema();
+    return sistema.isValid() ? QDateTime(data, hora, sistema) : QDateTime(data, hora);
 }

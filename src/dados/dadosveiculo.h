@@ -13,6 +13,7 @@ class dadosVeiculo
 public:
     static constexpr int NUM_SENSORES = 12;
     static constexpr int NUM_ATUADORES = 8;
+    static constexpr int64_t SEM_DATA = INT64_MIN;
 
     dadosVeiculo() = default;
     // The video flag comes last, after veiEquipClasseNova, unlike the table, which keeps
@@ -82,7 +83,7 @@ public:
     uint8_t getMpba() const { return m_mpba; }
     uint8_t getCorIcone() const { return m_veiCorIcone; }
     bool getVideovigilancia() const { return m_veivideovigilancia; }
-    QDateTime getDtCriacao() const { return m_veidtcriacao; }
+    QDateTime getDtCriacao() const;
     uint32_t getEquipClasseNova() const { return m_veiEquipClasseNova; }
 
 private:
@@ -114,7 +115,10 @@ private:
     uint8_t m_mpba = 0;
     uint8_t m_veiCorIcone = 0;
     bool m_veivideovigilancia = false;
-    QDateTime m_veidtcriacao;
+    // The creation's wall-clock time, in seconds from the Julian day count's start, or
+    // SEM_DATA: a date-time in a zone holds a block of its own, 48 bytes for each vehicle of
+    // the session's cache and of every list.
+    int64_t m_veidtcriacao = SEM_DATA;
     uint32_t m_veiEquipClasseNova = 0;
 };
 

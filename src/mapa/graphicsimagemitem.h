@@ -22,7 +22,4 @@ public:
     void ajustarPosicao(double lon0, double lat0, uint64_t zoom);
     // The pixmap of a picture, shared by every item made from that picture.
     static QPixmap pixmapDaImagem(const QImage &imagem);
-
-protected:
-    QPixmap m_pixmap;
 };

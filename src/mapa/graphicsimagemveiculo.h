@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dados/dadosveiculo_posicao.h"
 #include "mapa/graphicsimagemitem.h"
+#include "mapa/resumoposicaoveiculo.h"
 
 #include <cstdint>
 
@@ -18,9 +18,9 @@ public:
 
     uint32_t m_veioid = 0;
     uint8_t m_corIcone = 0;
-    // The last position; the text is built from it only when someone reads it, so a live
-    // position costs a move, not a text.
-    dadosVeiculo_posicao m_posicao;
+    // What the text shows of the last position; the text is built from it only when someone
+    // reads it, so a live position costs a move, not a text.
+    resumoPosicaoVeiculo m_posicao;
     bool m_textoPendente = false;
 
 private:

@@ -110,11 +110,10 @@ graphicsImagemItem::graphicsImagemItem(const QImage &imagem, QGraphicsScene *)
 {}
 
 graphicsImagemItem::graphicsImagemItem(const QPixmap &pixmap)
-    : ponto(0.0, 0.0)
-    , m_pixmap(pixmap)
+    : QGraphicsPixmapItem(pixmap)
+    , ponto(0.0, 0.0)
 {
-    setPixmap(m_pixmap);
-    setOffset(-m_pixmap.width() / 2, -m_pixmap.height() / 2);
+    setOffset(-pixmap.width() / 2, -pixmap.height() / 2);
 }
 
 void graphicsImagemItem::ajustarPosicao(double lon0, double lat0, uint64_t zoom)

@@ -6,6 +6,7 @@
 #include "dados/dadospontoreferencia.h"
 #include "dados/dadosveiculo.h"
 #include "dados/dadosveiculo_posicao.h"
+#include "mapa/resumoposicaoveiculo.h"
 
 #include <QHash>
 #include <QImage>
@@ -141,7 +142,7 @@ public:
     graphicsImagemVeiculo *veiculo(uint32_t veioid) const { return m_indiceVeiculos.value(veioid); }
     // The vehicle's tool-tip text for its last position, built on first read.
     QString textoDoVeiculo(graphicsImagemVeiculo *item);
-    static QString textoVeiculo(const dadosVeiculo_posicao &veip, const dadosVeiculo &veiculo,
+    static QString textoVeiculo(const resumoPosicaoVeiculo &veip, const dadosVeiculo &veiculo,
                                 const QString &dataConvertida);
     const QList<graphicsImagemPontoReferencia *> &pontosReferencia() const
     {

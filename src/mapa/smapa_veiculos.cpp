@@ -17,10 +17,10 @@ namespace {
 constexpr uint8_t SATELITE_TEXTO_LIVRE = 2;
 }
 
-QString sMapa::textoVeiculo(const dadosVeiculo_posicao &veip, const dadosVeiculo &veiculo,
+QString sMapa::textoVeiculo(const resumoPosicaoVeiculo &veip, const dadosVeiculo &veiculo,
                             const QString &dataConvertida)
 {
-    const bool textoLivre = veip.getSatelite() == SATELITE_TEXTO_LIVRE;
+    const bool textoLivre = veip.satelite == SATELITE_TEXTO_LIVRE;
     const QString traco = QStringLiteral("- -");
     QStringList linhas;
     linhas << veiculo.getPlaca();
@@ -32,17 +32,17 @@ QString sMapa::textoVeiculo(const dadosVeiculo_posicao &veip, const dadosVeiculo
                                            "brido")
                                       : QString());
     linhas << dataConvertida;
-    linhas << veip.getEstado() + QLatin1Char(' ') + veip.getMunicipio() + QLatin1Char(' ')
-                  + veip.getBairro() + QStringLiteral(" - ") + veip.getRua() + QStringLiteral(", ")
-                  + QString::number(veip.getNumero());
-    linhas << (textoLivre ? traco : tr("%1 km/h").arg(veip.getVelocidade()));
-    linhas << (textoLivre ? traco : (veip.getMemoria() ? tr("Posição de memória") : QString()));
+    linhas << veip.estado + QLatin1Char(' ') + veip.municipio + QLatin1Char(' ') + veip.bairro
+                  + QStringLiteral(" - ") + veip.rua + QStringLiteral(", ")
+                  + QString::number(veip.numero);
+    linhas << (textoLivre ? traco : tr("%1 km/h").arg(veip.velocidade));
+    linhas << (textoLivre ? traco : (veip.memoria ? tr("Posição de memória") : QString()));
     if (textoLivre)
         linhas << tr("Posição satelital - TEXTOLIVRE");
     else
-        linhas << (veip.getSatelite() != 0 ? tr("Posição satelital") : QString());
-    linhas << (textoLivre ? traco : (veip.getIgnicao() ? tr("Ligado") : tr("Desligado")));
-    linhas << (textoLivre ? traco : (veip.getBloqueio() ? tr("Bloqueado") : tr("Desbloqueado")));
+        linhas << (veip.satelite != 0 ? tr("Posição satelital") : QString());
+    linhas << (textoLivre ? traco : (veip.ignicao ? tr("Ligado") : tr("Desligado")));
+    linhas << (textoLivre ? traco : (veip.bloqueio ? tr("Bloqueado") : tr("Desbloqueado")));
     return linhas.join(QLatin1Char('\n'));
 }
 
@@ -84,7 +84,7 @@ void sMapa::insVeiculo_posicao(dadosVeiculo_posicao veip)
         m_movidos.insert(veioid);
         m_quadro->marcar();
     }
-    item->m_posicao = std::move(veip);
+    item->m_posicao = veip;
     item->m_textoPendente = true;
     // A new icon joins the scene where it stands: placed while in the scene, it would be
     // moved there, with the scene told of the old place and the new.
@@ -113,10 +113,10 @@ void sMapa::moverVeiculosDoQuadro()
 QString sMapa::textoDoVeiculo(graphicsImagemVeiculo *item)
 {
     if (item->m_textoPendente) {
-        const dadosVeiculo_posicao &veip = item->m_posicao;
-        item->setNome(textoVeiculo(veip, m_conf->getVeiculo(item->m_veioid),
-                                   m_conf->converterDataHoraDoServidor(
-                                       veip.getData(), QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
+        const resumoPosicaoVeiculo &veip = item->m_posicao;
+        item->setNome(textoVeiculo(
+            veip, m_conf->getVeiculo(item->m_veioid),
+            m_conf->converterDataHoraDoServidor(veip.data, QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
         item->m_textoPendente = false;
     }
     return item->getNome();

@@ -108,6 +108,11 @@ void TesteRegistros::veiculoDataCriacao_data()
     QTest::newRow("outro formato") << "29-02-2024 13:05" << QDateTime();
     QTest::newRow("vazia") << "" << QDateTime();
     QTest::newRow("sem segundos") << "2024-02-29 13:05" << QDateTime();
+    QTest::newRow("dia inexistente") << "2024-02-30 13:05:09" << QDateTime();
+    QTest::newRow("fim do dia") << "2024-12-31 23:59:59"
+                                << QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59));
+    QTest::newRow("antes de 1970")
+        << "1969-12-31 00:00:01" << QDateTime(QDate(1969, 12, 31), QTime(0, 0, 1));
 }
 
 void TesteRegistros::veiculoDataCriacao()

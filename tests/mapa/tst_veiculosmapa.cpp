@@ -71,6 +71,25 @@ private slots:
         m_mapa->insVeiculo_posicao(p.registro());
         QVERIFY(m_mapa->view()->textoToolTip(item).contains(QStringLiteral("\n75 km/h\n")));
         QCOMPARE(item->getNome(), m_mapa->view()->textoToolTip(item));
+        // The item keeps only what the tip shows of a position: each of those values of the
+        // next one reaches the tip.
+        p.data = QStringLiteral("2026-03-04 05:06:07");
+        p.estado = QStringLiteral("SC");
+        p.municipio = QStringLiteral("Joinville");
+        p.bairro = QStringLiteral("América");
+        p.rua = QStringLiteral("Rua das Palmeiras");
+        p.numero = 321;
+        p.satelite = 1;
+        p.memoria = 1;
+        p.ignicao = 1;
+        p.bloqueio = 1;
+        m_mapa->insVeiculo_posicao(p.registro());
+        const QString data
+            = m_conf->converterDataHoraDoServidor(p.data, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        QCOMPARE(m_mapa->view()->textoToolTip(item),
+                 sMapa::textoVeiculo(p.registro(), m_conf->getVeiculo(1), data));
+        QVERIFY(m_mapa->view()->textoToolTip(item).contains(
+            QStringLiteral("SC Joinville América - Rua das Palmeiras, 321")));
     }
 
     void corDoIcone()
