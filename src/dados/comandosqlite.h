@@ -3,6 +3,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class QSqlDatabase;
 struct sqlite3;
@@ -12,7 +14,9 @@ struct sqlite3_stmt;
 // of the login: Qt's binding layer costs more per value than SQLite itself. Values are bound
 // by position, in the order of the statement's placeholders, and an executed statement is
 // ready to be bound again. Text is never bound as NULL, matching what the rest of the store
-// writes through Qt.
+// writes through Qt. Texts are bound as UTF-8, the store's encoding, from buffers the statement
+// keeps and reuses row after row: binding UTF-16 made SQLite copy each value and convert the copy,
+// two allocations a text.
 class ComandoSqlite
 {
 public:
@@ -43,4 +47,7 @@ private:
     bool m_falhaVinculo = false;
     bool m_achouLinha = false;
     QString m_erro;
+    // One buffer per placeholder, sized at preparation, each grown to the longest text bound
+    // there; a bound text points into its buffer until the next row binds that placeholder.
+    std::vector<std::string> m_textos;
 };

@@ -341,7 +341,8 @@ void tabelaMonitor::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao>
         modelo->iniciarCarga();
     {
         const QSignalBlocker bloqueioTabela(this);
-        for (const dadosVeiculo_posicao &pos : lista)
+        // Read only: iterating the shared list as it is would copy every position in it.
+        for (const dadosVeiculo_posicao &pos : qAsConst(lista))
             insVeiculo_posicao(pos);
     }
     if (cargaPropria) {

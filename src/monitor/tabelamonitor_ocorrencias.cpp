@@ -239,7 +239,7 @@ void tabelaMonitor::insOcorrenciasCargaInicial(QList<dadosOcorrencia> lista)
         return;
     QHash<uint32_t, int> contagens;
     QHash<uint32_t, dadosOcorrencia> macros;
-    for (const dadosOcorrencia &oco : lista) {
+    for (const dadosOcorrencia &oco : qAsConst(lista)) {
         const uint32_t veioid = oco.getVeioid();
         if (veioid == 0)
             continue;

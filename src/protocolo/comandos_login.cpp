@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 
 #include <array>
+#include <vector>
 
 // The login answer and refusals, and the answers of the login chain.
 
@@ -293,19 +294,21 @@ int32_t comandos::ack_getVeiculos(tcpClient *origem, uint16_t nrComando, uint16_
                             // The list replaces the table: it is read whole before the table is
                             // touched, so that a list cut short leaves the vehicles that were
                             // there, and a list nobody asked for replaces nothing.
-                            QList<dadosVeiculo> veiculos;
+                            // A vector: a list of records this large holds each in a node
+                            // of its own, one allocation a vehicle.
+                            std::vector<dadosVeiculo> veiculos;
                             if (!lista.lerTudo<elementoVeiculo>([&](const elementoVeiculo &e) {
                                     if (pedida)
-                                        veiculos.append(e.registro());
+                                        veiculos.push_back(e.registro());
                                 }))
                                 return false;
                             if (pedida) {
                                 etapa.gravar(m_conf, [&] {
                                     m_conf->apagarTabela(QStringLiteral("veiculo"));
-                                    for (const dadosVeiculo &veiculo : qAsConst(veiculos))
+                                    for (const dadosVeiculo &veiculo : veiculos)
                                         m_conf->insVeiculo(veiculo);
                                 });
-                                etapa.contar(veiculos.size());
+                                etapa.contar(qint64(veiculos.size()));
                                 m_conf->setQuantidadeVeiculos(
                                     static_cast<uint32_t>(veiculos.size()));
                             }

@@ -337,7 +337,7 @@ void frmVeiculo::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao> &p
     VELTO_LOG(SDebug::Metodos, ">\n");
     QElapsedTimer relogio;
     relogio.start();
-    for (const dadosVeiculo_posicao &posicao : posicoes)
+    for (const dadosVeiculo_posicao &posicao : qAsConst(posicoes))
         insVeiculo_posicao(posicao);
     LoginProfiler::instancia().registrar(
         QStringLiteral("frmveiculo.insVeiculo_posicao_carga_inicial.done"),

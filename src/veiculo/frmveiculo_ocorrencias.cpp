@@ -177,7 +177,7 @@ void frmVeiculo::insOcorrenciasCargaInicial(QList<dadosOcorrencia> ocorrencias)
     VELTO_LOG(SDebug::Metodos, ">\n");
     if (!isVisible())
         return;
-    for (const dadosOcorrencia &ocorrencia : ocorrencias) {
+    for (const dadosOcorrencia &ocorrencia : qAsConst(ocorrencias)) {
         if (ocorrencia.getVeioid() == veioid) {
             atualizarOcorrenciasNaoVisualizadas();
             return;
