@@ -61,38 +61,11 @@ QList<stRelatoriosGerados> relatorios(int quantidade)
 // The windows that list what the server sent, at the largest list one answer carries: each
 // opens within a bound, keeps the event loop turning while it fills, and makes no widget per
 // row (a label or a combo box per row took minutes and gigabytes at these sizes).
-class TstListasNoLimite : public QObject, private BancadaJornada
+class ListasNoLimite : protected BancadaJornada
 {
-    Q_OBJECT
-
-private slots:
-    void init() { iniciar(); }
-    void cleanup() { encerrarCliente(); }
-
-    void abreSemWidgetPorLinha_data()
+protected:
+    void abrirNoLimite(const QString &janela, int quantidade)
     {
-        QTest::addColumn<QString>("janela");
-        QTest::addColumn<int>("quantidade");
-        QTest::newRow("relatórios gerados, poucos") << "relatorios" << 8;
-        QTest::newRow("relatórios gerados no limite") << "relatorios" << LIMITE_LISTA;
-        QTest::newRow("grupos x regras, poucos") << "regras" << 8;
-        QTest::newRow("grupos x regras no limite") << "regras" << LIMITE_LISTA;
-        QTest::newRow("rotas embarcáveis, poucas") << "rotas" << 8;
-        QTest::newRow("rotas embarcáveis no limite") << "rotas" << LIMITE_LISTA;
-        QTest::newRow("rotinas agendadas, poucas") << "rotinas" << 8;
-        QTest::newRow("rotinas agendadas no limite") << "rotinas" << LIMITE_LISTA;
-        QTest::newRow("tabelas de feriados, poucas") << "feriados" << 8;
-        QTest::newRow("tabelas de feriados no limite") << "feriados" << LIMITE_LISTA;
-        QTest::newRow("feriados de uma tabela, poucos") << "uma tabela" << 8;
-        QTest::newRow("feriados de uma tabela, muitos") << "uma tabela" << FERIADOS_NUMA_TABELA;
-        QTest::newRow("frases, poucas") << "frases" << 8;
-        QTest::newRow("frases no limite") << "frases" << LIMITE_LISTA;
-    }
-
-    void abreSemWidgetPorLinha()
-    {
-        QFETCH(QString, janela);
-        QFETCH(int, quantidade);
         m_conf->insGrupoMotorista(21, QStringLiteral("Carga"), 1, 0);
         std::unique_ptr<QDialog> dialogo;
         QTableWidget *tabela = nullptr;
@@ -219,6 +192,66 @@ private slots:
         if (tabela)
             QVERIFY(tabela->item(quantidade - 1, janela == QLatin1String("relatorios") ? 1 : 0));
     }
+};
+
+class TstListasNoLimite : public QObject, private ListasNoLimite
+{
+    Q_OBJECT
+
+private slots:
+    void init() { iniciar(); }
+    void cleanup() { encerrarCliente(); }
+
+    void abreSemWidgetPorLinha_data()
+    {
+        QTest::addColumn<QString>("janela");
+        QTest::addColumn<int>("quantidade");
+        QTest::newRow("relatórios gerados, poucos") << "relatorios" << 8;
+        QTest::newRow("relatórios gerados no limite") << "relatorios" << LIMITE_LISTA;
+        QTest::newRow("grupos x regras, poucos") << "regras" << 8;
+        QTest::newRow("grupos x regras no limite") << "regras" << LIMITE_LISTA;
+        QTest::newRow("rotas embarcáveis, poucas") << "rotas" << 8;
+        QTest::newRow("rotas embarcáveis no limite") << "rotas" << LIMITE_LISTA;
+        QTest::newRow("rotinas agendadas, poucas") << "rotinas" << 8;
+        QTest::newRow("rotinas agendadas no limite") << "rotinas" << LIMITE_LISTA;
+        QTest::newRow("tabelas de feriados, poucas") << "feriados" << 8;
+        QTest::newRow("tabelas de feriados no limite") << "feriados" << LIMITE_LISTA;
+    }
+
+    void abreSemWidgetPorLinha()
+    {
+        QFETCH(QString, janela);
+        QFETCH(int, quantidade);
+        abrirNoLimite(janela, quantidade);
+    }
+};
+
+// The same for the registers' lists (a class of its own, so that each stays well inside a
+// class's time limit on a loaded machine).
+class TstCadastrosNoLimite : public QObject, private ListasNoLimite
+{
+    Q_OBJECT
+
+private slots:
+    void init() { iniciar(); }
+    void cleanup() { encerrarCliente(); }
+
+    void abreSemWidgetPorLinha_data()
+    {
+        QTest::addColumn<QString>("janela");
+        QTest::addColumn<int>("quantidade");
+        QTest::newRow("feriados de uma tabela, poucos") << "uma tabela" << 8;
+        QTest::newRow("feriados de uma tabela, muitos") << "uma tabela" << FERIADOS_NUMA_TABELA;
+        QTest::newRow("frases, poucas") << "frases" << 8;
+        QTest::newRow("frases no limite") << "frases" << LIMITE_LISTA;
+    }
+
+    void abreSemWidgetPorLinha()
+    {
+        QFETCH(QString, janela);
+        QFETCH(int, quantidade);
+        abrirNoLimite(janela, quantidade);
+    }
 
     // A long table of holidays saved as soon as its editor opens, while its rows are still
     // laid in, and again once the operator has edited the first: every holiday goes, in the
@@ -261,4 +294,5 @@ private slots:
 };
 
 VELTO_REGISTRAR_TESTE(TstListasNoLimite)
+VELTO_REGISTRAR_TESTE(TstCadastrosNoLimite)
 #include "tst_listasnolimite.moc"
