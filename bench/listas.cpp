@@ -6,6 +6,7 @@
 // fields. Goal: filled within 1 s, no stall over 100 ms.
 //
 //   bench_listas [elementos=50000] [caracteres=60000]
+#include "comum/cargaemturnos.h"
 #include "comum/comando.h"
 #include "comum/dadosrotas.h"
 #include "comum/stfrase.h"
@@ -48,6 +49,15 @@ struct Medida
     qint64 maiorBloqueio = 0;
     double picoMiB = 0;
 };
+
+// Whether the window has laid in all it was given.
+bool cargaConcluida(const QObject *janela)
+{
+    for (const CargaEmTurnos *carga : janela->findChildren<CargaEmTurnos *>())
+        if (carga->emAndamento())
+            return false;
+    return true;
+}
 
 // Runs `trabalho` with a 1 ms timer watching the loop, until `pronto` (at most a minute).
 Medida medir(const std::function<void()> &trabalho, const std::function<bool()> &pronto)
@@ -216,7 +226,13 @@ int main(int argc, char **argv)
                     = std::make_unique<frmCadFeriados>(nullptr, &conf, 1, QStringLiteral("Tabela"));
                 feriados->show();
             },
-            [&] { return feriados != nullptr; });
+            [&] {
+                const QTableWidget *t
+                    = feriados ? feriados->findChild<QTableWidget *>(QStringLiteral("twFeriados"))
+                               : nullptr;
+                return t && t->rowCount() == n && t->item(n - 1, 1)
+                       && cargaConcluida(feriados.get());
+            });
         falhas += m.total < 0;
         relatar(metas, "feriados de uma tabela", n, m);
     }
@@ -230,7 +246,7 @@ int main(int argc, char **argv)
         auto *lista = janela.findChild<QListWidget *>();
         const uint16_t ticket = conf.novoComando(Comando::CarregaFrases, QVariant(), &janela);
         const Medida m = medir([&] { janela.getFraseOk(ticket, frases); },
-                               [&] { return lista->count() == n; });
+                               [&] { return lista->count() == n && cargaConcluida(&janela); });
         falhas += m.total < 0;
         relatar(metas, "frases", n, m);
     }
@@ -278,7 +294,10 @@ int main(int argc, char **argv)
                         QDateTime::currentDateTime());
                     formulario->show();
                 },
-                [&] { return formulario && formulario->isVisible(); });
+                [&] {
+                    return formulario && formulario->isVisible()
+                           && cargaConcluida(formulario.get());
+                });
             falhas += m.total < 0;
             relatar(metas, forma.nome, forma.elementos, m);
             std::printf("%-34s %d widgets\n", "",

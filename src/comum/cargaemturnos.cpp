@@ -1,5 +1,6 @@
 #include "comum/cargaemturnos.h"
 
+#include <limits>
 #include <utility>
 
 CargaEmTurnos::CargaEmTurnos(QObject *parent)
@@ -26,10 +27,22 @@ void CargaEmTurnos::cancelar()
     m_trecho = 0;
 }
 
-// A new stretch waits for the next turn once half the budget is spent: a stretch's first
-// step may be the one-go sort, and so a turn never holds both a full page run and the sort.
 void CargaEmTurnos::turno()
 {
+    trabalhar(ORCAMENTO_MS);
+}
+
+void CargaEmTurnos::concluir()
+{
+    if (emAndamento())
+        trabalhar(std::numeric_limits<qint64>::max());
+}
+
+// A new stretch waits for the next turn once half the budget is spent: a stretch's first
+// step may be the one-go sort, and so a turn never holds both a full page run and the sort.
+void CargaEmTurnos::trabalhar(qint64 orcamentoMs)
+{
+    m_proximoTurno.stop();
     const quint64 geracao = m_geracao;
     QElapsedTimer relogio;
     relogio.start();
@@ -42,9 +55,9 @@ void CargaEmTurnos::turno()
         m_trechos[m_trecho] = std::move(passo);
         if (fimDoTrecho) {
             ++m_trecho;
-            if (relogio.elapsed() >= ORCAMENTO_MS / 2)
+            if (relogio.elapsed() >= orcamentoMs / 2)
                 break;
-        } else if (relogio.elapsed() >= ORCAMENTO_MS) {
+        } else if (relogio.elapsed() >= orcamentoMs) {
             break;
         }
     }

@@ -42,6 +42,9 @@ public:
     // Drops the load in progress, if any, and starts this one.
     void iniciar(QVector<Passo> trechos);
     void cancelar();
+    // Does what is left of the load now, whatever it takes: for an action of the operator's
+    // that needs the whole list (a save of what the grid holds).
+    void concluir();
     bool emAndamento() const { return m_trecho < m_trechos.size(); }
 
     // A stretch that calls `item` for each of 0 .. quantidade - 1, a few per step.
@@ -54,6 +57,7 @@ signals:
 
 private:
     void turno();
+    void trabalhar(qint64 orcamentoMs);
 
     QVector<Passo> m_trechos;
     int m_trecho = 0;

@@ -1,5 +1,7 @@
 #include "jornada/frmcadferiados.h"
 
+#include "comum/cargaemturnos.h"
+#include "comum/ordemlocal.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "widgets/tamanhotabela.h"
@@ -9,6 +11,10 @@
 #include <QMessageBox>
 #include <QSignalBlocker>
 #include <QTableWidget>
+
+#include <algorithm>
+#include <memory>
+#include <numeric>
 
 namespace {
 
@@ -23,38 +29,82 @@ frmCadFeriados::frmCadFeriados(QWidget *parent, cliConf *conf, int idGrupo, QStr
     : QDialog(parent)
     , conf(conf)
     , idGrupo(idGrupo)
+    , m_turnos(new CargaEmTurnos(this))
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
     setWindowTitle(
         tr("Tabela de Feriados - %1").arg(nome.isEmpty() ? tr("Nova Tabela de Feriados") : nome));
     leNomeGrupo->setText(nome);
-    // The stored holidays are taken as they are: only the operator's edits are checked.
-    const QSignalBlocker carregando(twFeriados);
     carregarFeriados();
 }
 
+// In the order the grid's two stable sorts gave (by the date's text, day first, then by the
+// name), sorted before the grid sees a row and laid in over turns of the event loop: a table
+// of 50,000 holidays, loaded whole and sorted by the grid as the editor opened, held the loop
+// over a second.
 void frmCadFeriados::carregarFeriados()
 {
     feriados = conf->getFeriadosByGrupo(idGrupo);
-    twFeriados->setRowCount(feriados.size());
-    for (int i = 0; i < feriados.size(); ++i) {
-        const stFeriado &f = feriados.at(i);
-        auto *data
-            = new QTableWidgetItem(f.data.isValid() ? f.data.toString(FORMATO_DATA) : QString());
-        data->setData(Qt::UserRole, f.id);
-        twFeriados->setItem(i, ColData, data);
-        twFeriados->setItem(i, ColDescricao, new QTableWidgetItem(f.nome));
-    }
-    twFeriados->sortItems(ColDescricao, Qt::AscendingOrder);
-    twFeriados->sortItems(ColData, Qt::AscendingOrder);
-    // The form gives no size: the window takes its table's, dates and names whole.
-    tamanhoTabela::alargarColunas(twFeriados);
-    tamanhoTabela::ajustarJanela(this, {twFeriados});
+    const int quantidade = feriados.size();
+    struct Ordem
+    {
+        OrdemColunas colunas{2};
+        QVector<QString> datas;
+        QVector<int> numeroData;
+        QVector<int> numeroNome;
+        QVector<int> linhas;
+    };
+    auto ordem = std::make_shared<Ordem>();
+    ordem->datas.reserve(quantidade);
+    ordem->numeroData.reserve(quantidade);
+    ordem->numeroNome.reserve(quantidade);
+    m_turnos->iniciar(
+        {CargaEmTurnos::porItens(
+             quantidade,
+             [this, ordem](int i) {
+                 const stFeriado &f = feriados.at(i);
+                 ordem->datas.append(f.data.isValid() ? f.data.toString(FORMATO_DATA) : QString());
+                 ordem->numeroData.append(ordem->colunas.adicionar(ColData, ordem->datas.last()));
+                 ordem->numeroNome.append(ordem->colunas.adicionar(ColDescricao, f.nome));
+             }),
+         CargaEmTurnos::deUmaVez([ordem, quantidade] {
+             Ordem &o = *ordem;
+             o.colunas.fixar();
+             o.linhas.resize(quantidade);
+             std::iota(o.linhas.begin(), o.linhas.end(), 0);
+             const auto lugar = [&o](int i) {
+                 return std::make_pair(o.colunas.lugar(ColData, o.numeroData.at(i)),
+                                       o.colunas.lugar(ColDescricao, o.numeroNome.at(i)));
+             };
+             std::stable_sort(o.linhas.begin(), o.linhas.end(),
+                              [&lugar](int a, int b) { return lugar(a) < lugar(b); });
+         }),
+         CargaEmTurnos::porItens(quantidade,
+                                 [this, ordem, quantidade](int linha) {
+                                     // The stored holidays are taken as they are: only the
+                                     // operator's edits are checked.
+                                     const QSignalBlocker carregando(twFeriados);
+                                     CargaEmTurnos::crescerPorBlocos(*twFeriados, linha,
+                                                                     quantidade);
+                                     const int i = ordem->linhas.at(linha);
+                                     auto *data = new QTableWidgetItem(ordem->datas.at(i));
+                                     data->setData(Qt::UserRole, feriados.at(i).id);
+                                     twFeriados->setItem(linha, ColData, data);
+                                     twFeriados->setItem(linha, ColDescricao,
+                                                         new QTableWidgetItem(feriados.at(i).nome));
+                                 }),
+         // The form gives no size: the window takes its table's, dates and names whole.
+         CargaEmTurnos::deUmaVez([this] {
+             tamanhoTabela::alargarColunas(twFeriados);
+             tamanhoTabela::ajustarJanela(this, {twFeriados});
+         })});
 }
 
+// The operator's actions on the rows act on the whole table, even one still being laid in.
 void frmCadFeriados::on_btnAdicionar_clicked()
 {
+    m_turnos->concluir();
     const int linha = twFeriados->rowCount();
     twFeriados->insertRow(linha);
     auto *data = new QTableWidgetItem;
@@ -66,6 +116,7 @@ void frmCadFeriados::on_btnAdicionar_clicked()
 
 void frmCadFeriados::on_btnExcluir_clicked()
 {
+    m_turnos->concluir();
     const int linha = twFeriados->currentRow();
     if (linha >= 0)
         twFeriados->removeRow(linha);
@@ -93,6 +144,7 @@ void frmCadFeriados::on_twFeriados_itemChanged(QTableWidgetItem *item)
 
 void frmCadFeriados::on_btnSalvar_clicked()
 {
+    m_turnos->concluir();
     feriados.clear();
     nome = leNomeGrupo->text();
     if (nome.isEmpty()) {

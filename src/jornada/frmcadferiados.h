@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+class CargaEmTurnos;
 class cliConf;
 class QTableWidgetItem;
 
@@ -36,4 +37,5 @@ private:
 
     cliConf *conf = nullptr;
     int idGrupo = 0;
+    CargaEmTurnos *m_turnos;
 };

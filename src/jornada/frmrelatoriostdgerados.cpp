@@ -7,7 +7,7 @@
 #include "dados/dadoscliente.h"
 #include "sessao/cliconf.h"
 #include "widgets/delegadolink.h"
-#include "widgets/dicatextosimples.h"
+#include "widgets/itemdica.h"
 
 #include <QDesktopServices>
 #include <QHash>
@@ -43,9 +43,7 @@ const QString FORMATO_DATA = QStringLiteral("dd/MM/yyyy");
 
 QTableWidgetItem *itemComDica(const QString &texto)
 {
-    auto *item = new QTableWidgetItem(texto);
-    item->setToolTip(dicaTextoSimples(texto));
-    return item;
+    return new ItemDica(texto);
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "dados/dadoscliente.h"
 #include "jornada/frmeditarrotinatd.h"
 #include "sessao/cliconf.h"
-#include "widgets/dicatextosimples.h"
+#include "widgets/itemdica.h"
 #include "widgets/janelaguardada.h"
 #include "widgets/perguntasimnao.h"
 #include "widgets/tamanhotabela.h"
@@ -184,14 +184,12 @@ void frmRotinasAgendadas::preencherLinha(int linha, int indice)
     auto *itemCliente = new QTableWidgetItem(l.cliente);
     itemCliente->setData(Qt::UserRole, l.cliente);
     twRotinas->setItem(linha, ColCliente, itemCliente);
-    auto *itemGrupo = new QTableWidgetItem(l.grupo);
+    auto *itemGrupo = new ItemDica(l.grupo);
     itemGrupo->setData(Qt::UserRole, r.grupoMotorista);
-    itemGrupo->setToolTip(dicaTextoSimples(l.grupo));
     twRotinas->setItem(linha, ColGrupo, itemGrupo);
     twRotinas->setItem(linha, ColPeriodo, new QTableWidgetItem(l.periodo));
-    auto *itemNome = new QTableWidgetItem(r.nome);
+    auto *itemNome = new ItemDica(r.nome);
     itemNome->setData(Qt::UserRole, indice);
-    itemNome->setToolTip(dicaTextoSimples(r.nome));
     twRotinas->setItem(linha, ColNome, itemNome);
 }
 

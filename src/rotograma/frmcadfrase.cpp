@@ -1,12 +1,12 @@
 #include "rotograma/frmcadfrase.h"
 
+#include "comum/cargaemturnos.h"
 #include "comum/ordemlocal.h"
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "rotograma/frmcadfrasepopup.h"
 #include "sessao/cliconf.h"
 #include "widgets/botaocadastro.h"
-#include "widgets/lugarlista.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,6 +16,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -32,6 +35,7 @@ frmCadFrase::frmCadFrase(QWidget *parent, cliConf *conf)
     , m_rdbAtivos(new QRadioButton(tr("Ativos"), this))
     , m_rdbInativos(new QRadioButton(tr("Inativos"), this))
     , m_lstTitFrases(new QListWidget(this))
+    , m_turnos(new CargaEmTurnos(this))
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setObjectName(QStringLiteral("frmCadFrase"));
@@ -47,6 +51,7 @@ frmCadFrase::frmCadFrase(QWidget *parent, cliConf *conf)
     m_lstTitFrases->setObjectName(QStringLiteral("lstTitFrases"));
     m_lstTitFrases->setSortingEnabled(true);
     m_lstTitFrases->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_lstTitFrases->setUniformItemSizes(true);
 
     auto *geral = new QHBoxLayout(this);
     auto *esquerda = new QVBoxLayout;
@@ -102,12 +107,11 @@ void frmCadFrase::recarregar()
     emit carregaFrases(this, statusEscolhido());
 }
 
+// Asked of the answer, not of the list, which may still be laid in.
 bool frmCadFrase::tituloListado(const QString &titulo) const
 {
-    for (int i = 0; i < m_lstTitFrases->count(); ++i)
-        if (m_lstTitFrases->item(i)->text() == titulo)
-            return true;
-    return false;
+    return std::any_of(m_frases.cbegin(), m_frases.cend(),
+                       [&titulo](const stFrase &f) { return f.titulo == titulo; });
 }
 
 bool frmCadFrase::mostra_janela()
@@ -130,7 +134,12 @@ void frmCadFrase::getFraseOk(uint16_t ticket, QList<stFrase> frases)
     VELTO_LOG(SDebug::Metodos, ">\n");
     if (!m_conf || m_conf->getComando(ticket).solicitante != this)
         return;
+    // A list still being laid in keeps the place taken before it, unless the operator has
+    // chosen an entry since.
     const LugarLista lugar(m_lstTitFrases);
+    if (!m_turnos->emAndamento() || lugar.temAtual() || !m_lugar)
+        m_lugar = lugar;
+    m_turnos->cancelar();
     m_lstTitFrases->clear();
     m_predefinidos.clear();
     m_frases.clear();
@@ -140,32 +149,55 @@ void frmCadFrase::getFraseOk(uint16_t ticket, QList<stFrase> frases)
         else
             m_frases.append(f);
     }
-    // Put in the order the list's sorted insertion gave (equal titles last come first), with
-    // the list unsorted meanwhile: each sorted insertion moved the items after it (1.1 s for
-    // 50,000 phrases).
-    ListaOrdemLocal ordem;
-    ordem.reservar(m_frases.size());
-    for (int i = m_frases.size() - 1; i >= 0; --i)
-        ordem.adicionar(m_frases.at(i).titulo);
+    // In the order the list's sorted insertion gave (equal titles last come first), with the
+    // list unsorted meanwhile (each sorted insertion moved the items after it: 1.1 s for 50,000
+    // phrases), and laid in over turns of the event loop (in one go, 578 ms).
+    const int quantidade = m_frases.size();
+    struct Ordem
+    {
+        ListaOrdemLocal titulos;
+        QVector<int> indices;
+    };
+    auto ordem = std::make_shared<Ordem>();
+    ordem->titulos.reservar(quantidade);
     m_lstTitFrases->setSortingEnabled(false);
-    for (int indice : ordem.indicesOrdenados()) {
-        const stFrase &f = m_frases.at(m_frases.size() - 1 - indice);
-        auto *item = new QListWidgetItem(f.titulo);
-        item->setData(Qt::UserRole, f.id);
-        m_lstTitFrases->addItem(item);
-    }
-    m_lstTitFrases->setSortingEnabled(true);
-    lugar.restaurar(m_lstTitFrases, [this] { on_lndFiltro_textChanged(m_lndFiltro->text()); });
+    m_turnos->iniciar(
+        {CargaEmTurnos::porItens(quantidade,
+                                 [this, ordem, quantidade](int i) {
+                                     ordem->titulos.adicionar(
+                                         m_frases.at(quantidade - 1 - i).titulo);
+                                 }),
+         CargaEmTurnos::deUmaVez([ordem] { ordem->indices = ordem->titulos.indicesOrdenados(); }),
+         CargaEmTurnos::porItens(quantidade,
+                                 [this, ordem, quantidade](int i) {
+                                     const stFrase &f
+                                         = m_frases.at(quantidade - 1 - ordem->indices.at(i));
+                                     auto *item = new QListWidgetItem(f.titulo);
+                                     item->setData(Qt::UserRole, f.id);
+                                     m_lstTitFrases->addItem(item);
+                                     // The filter typed meanwhile hides it as it comes.
+                                     if (oculto(f.titulo, m_lndFiltro->text()))
+                                         item->setHidden(true);
+                                 }),
+         CargaEmTurnos::deUmaVez([this] {
+             m_lstTitFrases->setSortingEnabled(true);
+             m_lugar->restaurar(m_lstTitFrases, nullptr);
+             m_lugar.reset();
+         })});
     show();
+}
+
+bool frmCadFrase::oculto(const QString &titulo, const QString &filtro)
+{
+    return !titulo.startsWith(filtro, Qt::CaseInsensitive)
+           && !titulo.endsWith(filtro, Qt::CaseInsensitive);
 }
 
 void frmCadFrase::on_lndFiltro_textChanged(QString texto)
 {
     for (int i = 0; i < m_lstTitFrases->count(); ++i) {
         QListWidgetItem *item = m_lstTitFrases->item(i);
-        const QString titulo = item->text();
-        item->setHidden(!titulo.startsWith(texto, Qt::CaseInsensitive)
-                        && !titulo.endsWith(texto, Qt::CaseInsensitive));
+        item->setHidden(oculto(item->text(), texto));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "comum/stfrase.h"
+#include "widgets/lugarlista.h"
 
 #include <QDialog>
 #include <QList>
@@ -8,7 +9,9 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 
+class CargaEmTurnos;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
@@ -53,6 +56,7 @@ public slots:
 private:
     QString statusEscolhido() const;
     void recarregar();
+    static bool oculto(const QString &titulo, const QString &filtro);
 
     cliConf *m_conf;
     QLineEdit *m_lndFiltro;
@@ -63,4 +67,7 @@ private:
     QStringList m_predefinidos;
     bool m_adicionando = false;
     QString m_tituloGuardado;
+    CargaEmTurnos *m_turnos;
+    // The operator's place, put back once the list being laid in is whole.
+    std::optional<LugarLista> m_lugar;
 };

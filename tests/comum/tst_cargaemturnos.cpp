@@ -55,6 +55,36 @@ private slots:
         QVERIFY2(turnosDoLaco >= 2, qPrintable(QString::number(turnosDoLaco)));
     }
 
+    // What is left of a long load is done at once when asked, in order, and reported done.
+    void concluirFazORestoJa()
+    {
+        CargaEmTurnos carga(nullptr);
+        QSignalSpy concluida(&carga, &CargaEmTurnos::concluida);
+        QVector<int> feitos;
+        carga.iniciar({CargaEmTurnos::porItens(300,
+                                               [&](int i) {
+                                                   QElapsedTimer t;
+                                                   t.start();
+                                                   while (t.elapsed() < 1) {
+                                                   }
+                                                   feitos << i;
+                                               }),
+                       CargaEmTurnos::deUmaVez([&] { feitos << -1; })});
+        QVERIFY(carga.emAndamento());
+        carga.concluir();
+        QVERIFY(!carga.emAndamento());
+        QCOMPARE(concluida.count(), 1);
+        QCOMPARE(feitos.size(), 301);
+        for (int i = 0; i < 300; ++i)
+            QCOMPARE(feitos.at(i), i);
+        QCOMPARE(feitos.last(), -1);
+        // Nothing is left for a later turn.
+        QCoreApplication::processEvents();
+        QCOMPARE(concluida.count(), 1);
+        carga.concluir();
+        QCOMPARE(concluida.count(), 1);
+    }
+
     // A new list while one is laid in drops the old: its items are never reached, and a step
     // may start the new load itself or cancel its own.
     void novaCargaTomaOLugar()

@@ -1,17 +1,23 @@
 #include "suporte/executor.h"
 
+#include "comum/comando.h"
 #include "comum/dadosrotas.h"
 #include "jornada/bancadajornada.h"
+#include "jornada/frmcadferiados.h"
 #include "jornada/frmcadgrupoferiado.h"
 #include "jornada/frmregrasxmotoristas.h"
 #include "jornada/frmrelatoriostdgerados.h"
 #include "jornada/frmrotinasagendadas.h"
 #include "pontos/frmcadrotaembarcada.h"
 #include "protocolo/tcpclient.h"
+#include "rotograma/frmcadfrase.h"
+#include "suporte/cargaconcluida.h"
 #include "suporte/pulsolaco.h"
 #include "suporte/widgetsnaarea.h"
 
 #include <QElapsedTimer>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -26,6 +32,9 @@ constexpr int LIMITE_LISTA = int(tcpClient::MAX_ELEMENTOS_RESPOSTA);
 // 20,000 groups. What holds the loop longest now is reading the groups from the store.
 constexpr qint64 MAIOR_PAUSA_MS = 5000;
 constexpr qint64 ABERTURA_MS = 60000;
+// One table's holidays are put in the store one by one, each insert looking its id up in the
+// whole table (50,000 took 37 s to set up): fewer, still many turns' worth.
+constexpr int FERIADOS_NUMA_TABELA = 20000;
 
 QList<stRelatoriosGerados> relatorios(int quantidade)
 {
@@ -52,37 +61,15 @@ QList<stRelatoriosGerados> relatorios(int quantidade)
 // The windows that list what the server sent, at the largest list one answer carries: each
 // opens within a bound, keeps the event loop turning while it fills, and makes no widget per
 // row (a label or a combo box per row took minutes and gigabytes at these sizes).
-class TstListasNoLimite : public QObject, private BancadaJornada
+class ListasNoLimite : protected BancadaJornada
 {
-    Q_OBJECT
-
-private slots:
-    void init() { iniciar(); }
-    void cleanup() { encerrarCliente(); }
-
-    void abreSemWidgetPorLinha_data()
+protected:
+    void abrirNoLimite(const QString &janela, int quantidade)
     {
-        QTest::addColumn<QString>("janela");
-        QTest::addColumn<int>("quantidade");
-        QTest::newRow("relatórios gerados, poucos") << "relatorios" << 8;
-        QTest::newRow("relatórios gerados no limite") << "relatorios" << LIMITE_LISTA;
-        QTest::newRow("grupos x regras, poucos") << "regras" << 8;
-        QTest::newRow("grupos x regras no limite") << "regras" << LIMITE_LISTA;
-        QTest::newRow("rotas embarcáveis, poucas") << "rotas" << 8;
-        QTest::newRow("rotas embarcáveis no limite") << "rotas" << LIMITE_LISTA;
-        QTest::newRow("rotinas agendadas, poucas") << "rotinas" << 8;
-        QTest::newRow("rotinas agendadas no limite") << "rotinas" << LIMITE_LISTA;
-        QTest::newRow("tabelas de feriados, poucas") << "feriados" << 8;
-        QTest::newRow("tabelas de feriados no limite") << "feriados" << LIMITE_LISTA;
-    }
-
-    void abreSemWidgetPorLinha()
-    {
-        QFETCH(QString, janela);
-        QFETCH(int, quantidade);
         m_conf->insGrupoMotorista(21, QStringLiteral("Carga"), 1, 0);
         std::unique_ptr<QDialog> dialogo;
         QTableWidget *tabela = nullptr;
+        QAbstractItemView *vista = nullptr;
         std::function<void()> abrir;
         if (janela == QLatin1String("relatorios")) {
             auto *j = new frmRelatoriosTDgerados(nullptr, m_conf.get());
@@ -118,6 +105,30 @@ private slots:
             j->QDialog::show();
             abrir = [j] { j->getFeriadosOK(0); };
             tabela = j->findChild<QTableWidget *>(QStringLiteral("twGrupos"));
+        } else if (janela == QLatin1String("uma tabela")) {
+            m_conf->openSqliteTransaction();
+            for (int i = 1; i <= quantidade; ++i)
+                m_conf->insFeriado(QString::number(i), QStringLiteral("1"),
+                                   QStringLiteral("Feriado %1").arg((i * 7919) % quantidade),
+                                   QDate(2025, 1, 1).addDays(i % 365).toString(Qt::ISODate));
+            m_conf->commitSqliteTransaction();
+            // The editor loads as it is made: the dialog is made by the call measured.
+            abrir = [this, &dialogo, &tabela] {
+                dialogo = std::make_unique<frmCadFeriados>(nullptr, m_conf.get(), 1,
+                                                           QStringLiteral("Tabela"));
+                tabela = dialogo->findChild<QTableWidget *>(QStringLiteral("twFeriados"));
+            };
+        } else if (janela == QLatin1String("frases")) {
+            auto *j = new frmCadFrase(nullptr, m_conf.get());
+            dialogo.reset(j);
+            QList<stFrase> frases;
+            for (int i = 0; i < quantidade; ++i)
+                frases.append({i + 1, QStringLiteral("A"),
+                               QStringLiteral("Frase %1").arg((i * 7919) % quantidade),
+                               QStringLiteral("Texto")});
+            const uint16_t ticket = m_conf->novoComando(Comando::CarregaFrases, QVariant(), j);
+            abrir = [j, ticket, frases] { j->getFraseOk(ticket, frases); };
+            vista = j->findChild<QListWidget *>(QStringLiteral("lstTitFrases"));
         } else if (janela == QLatin1String("rotas")) {
             auto *j = new frmCadRotaEmbarcada(nullptr, m_conf.get());
             dialogo.reset(j);
@@ -143,10 +154,14 @@ private slots:
             abrir = [j] { j->show(); };
             tabela = j->findChild<QTableWidget *>(QStringLiteral("twRegras"));
         }
-        QVERIFY(tabela);
+        // The last row filled: a grid grows its rows ahead of their items.
         const auto inteira = [&] {
-            return tabela->rowCount() == quantidade
-                   && tabela->item(quantidade - 1, qMax(0, tabela->columnCount() - 2));
+            const QAbstractItemView *v = tabela ? tabela : vista;
+            if (!v || v->model()->rowCount() != quantidade)
+                return false;
+            if (!tabela)
+                return true;
+            return tabela->item(quantidade - 1, qMax(0, tabela->columnCount() - 2)) != nullptr;
         };
         bool inteiraNaChamada = false;
         const MedidaLaco m = medirLaco(
@@ -154,25 +169,130 @@ private slots:
                 abrir();
                 inteiraNaChamada = inteira();
             },
-            inteira, 2 * ABERTURA_MS);
+            [&] { return inteira() && cargaConcluida(dialogo.get()); }, 2 * ABERTURA_MS);
         qInfo("%s: %d linhas em %lld ms, maior pausa do laço %lld ms", qPrintable(janela),
               quantidade, m.total, m.maiorPausa);
-        QCOMPARE(tabela->rowCount(), quantidade);
+        if (tabela)
+            vista = tabela;
+        QVERIFY(vista);
+        QCOMPARE(vista->model()->rowCount(), quantidade);
         QVERIFY2(m.maiorPausa <= MAIOR_PAUSA_MS, qPrintable(QString::number(m.maiorPausa)));
         QVERIFY2(m.total <= ABERTURA_MS, qPrintable(QString::number(m.total)));
         // At the cap, laid in over several turns of the event loop, never whole in the turn
         // that brought it (the routes' sort alone held the loop 650 ms).
-        if (quantidade == LIMITE_LISTA)
+        if (quantidade >= FERIADOS_NUMA_TABELA)
             QVERIFY(!inteiraNaChamada);
         // Moving through the rows leaves at most the current row's editor.
-        tabela->setCurrentCell(0, tabela->columnCount() - 1);
-        tabela->setCurrentCell(quantidade - 1, tabela->columnCount() - 1);
+        const int ultimaColuna = vista->model()->columnCount() - 1;
+        vista->setCurrentIndex(vista->model()->index(0, ultimaColuna));
+        vista->setCurrentIndex(vista->model()->index(quantidade - 1, ultimaColuna));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY2(widgetsNaArea(tabela) <= 1, qPrintable(QString::number(widgetsNaArea(tabela))));
+        QVERIFY2(widgetsNaArea(vista) <= 1, qPrintable(QString::number(widgetsNaArea(vista))));
         // Filled whole: the last row too.
-        QVERIFY(tabela->item(quantidade - 1, janela == QLatin1String("relatorios") ? 1 : 0));
+        if (tabela)
+            QVERIFY(tabela->item(quantidade - 1, janela == QLatin1String("relatorios") ? 1 : 0));
+    }
+};
+
+class TstListasNoLimite : public QObject, private ListasNoLimite
+{
+    Q_OBJECT
+
+private slots:
+    void init() { iniciar(); }
+    void cleanup() { encerrarCliente(); }
+
+    void abreSemWidgetPorLinha_data()
+    {
+        QTest::addColumn<QString>("janela");
+        QTest::addColumn<int>("quantidade");
+        QTest::newRow("relatórios gerados, poucos") << "relatorios" << 8;
+        QTest::newRow("relatórios gerados no limite") << "relatorios" << LIMITE_LISTA;
+        QTest::newRow("grupos x regras, poucos") << "regras" << 8;
+        QTest::newRow("grupos x regras no limite") << "regras" << LIMITE_LISTA;
+        QTest::newRow("rotas embarcáveis, poucas") << "rotas" << 8;
+        QTest::newRow("rotas embarcáveis no limite") << "rotas" << LIMITE_LISTA;
+        QTest::newRow("rotinas agendadas, poucas") << "rotinas" << 8;
+        QTest::newRow("rotinas agendadas no limite") << "rotinas" << LIMITE_LISTA;
+        QTest::newRow("tabelas de feriados, poucas") << "feriados" << 8;
+        QTest::newRow("tabelas de feriados no limite") << "feriados" << LIMITE_LISTA;
+    }
+
+    void abreSemWidgetPorLinha()
+    {
+        QFETCH(QString, janela);
+        QFETCH(int, quantidade);
+        abrirNoLimite(janela, quantidade);
+    }
+};
+
+// The same for the registers' lists (a class of its own, so that each stays well inside a
+// class's time limit on a loaded machine).
+class TstCadastrosNoLimite : public QObject, private ListasNoLimite
+{
+    Q_OBJECT
+
+private slots:
+    void init() { iniciar(); }
+    void cleanup() { encerrarCliente(); }
+
+    void abreSemWidgetPorLinha_data()
+    {
+        QTest::addColumn<QString>("janela");
+        QTest::addColumn<int>("quantidade");
+        QTest::newRow("feriados de uma tabela, poucos") << "uma tabela" << 8;
+        QTest::newRow("feriados de uma tabela, muitos") << "uma tabela" << FERIADOS_NUMA_TABELA;
+        QTest::newRow("frases, poucas") << "frases" << 8;
+        QTest::newRow("frases no limite") << "frases" << LIMITE_LISTA;
+    }
+
+    void abreSemWidgetPorLinha()
+    {
+        QFETCH(QString, janela);
+        QFETCH(int, quantidade);
+        abrirNoLimite(janela, quantidade);
+    }
+
+    // A long table of holidays saved as soon as its editor opens, while its rows are still
+    // laid in, and again once the operator has edited the first: every holiday goes, in the
+    // grid's order, with the edit.
+    void feriadosSalvosInteiros()
+    {
+        m_conf->openSqliteTransaction();
+        for (int i = 1; i <= FERIADOS_NUMA_TABELA; ++i)
+            m_conf->insFeriado(
+                QString::number(i), QStringLiteral("1"), QStringLiteral("Feriado %1").arg(i % 1000),
+                QDate(2025, 1, 1).addDays(i % 365).toString(QStringLiteral("dd/MM/yyyy")));
+        m_conf->commitSqliteTransaction();
+        const auto salvar = [](frmCadFeriados &editor) {
+            editor.findChild<QPushButton *>(QStringLiteral("btnSalvar"))->click();
+            QCOMPARE(editor.result(), int(QDialog::Accepted));
+            QCOMPARE(editor.feriados.size(), FERIADOS_NUMA_TABELA);
+            // By the date's text, day first, then by the name.
+            for (int i = 2; i < editor.feriados.size(); ++i) {
+                const stFeriado &a = editor.feriados.at(i - 1);
+                const stFeriado &b = editor.feriados.at(i);
+                const QString da = a.data.toString(QStringLiteral("dd/MM/yyyy"));
+                const QString db = b.data.toString(QStringLiteral("dd/MM/yyyy"));
+                if (da > db || (da == db && a.nome.localeAwareCompare(b.nome) > 0))
+                    QFAIL(qPrintable(QString::number(i)));
+            }
+        };
+        {
+            frmCadFeriados editor(nullptr, m_conf.get(), 1, QStringLiteral("Tabela"));
+            QVERIFY(!cargaConcluida(&editor));
+            salvar(editor);
+        }
+        frmCadFeriados editor(nullptr, m_conf.get(), 1, QStringLiteral("Tabela"));
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(&editor), ABERTURA_MS);
+        editor.findChild<QTableWidget *>(QStringLiteral("twFeriados"))
+            ->item(0, 1)
+            ->setText(QStringLiteral("Editado"));
+        salvar(editor);
+        QCOMPARE(editor.feriados.at(0).nome, QStringLiteral("Editado"));
     }
 };
 
 VELTO_REGISTRAR_TESTE(TstListasNoLimite)
+VELTO_REGISTRAR_TESTE(TstCadastrosNoLimite)
 #include "tst_listasnolimite.moc"
