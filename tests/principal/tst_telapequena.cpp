@@ -791,7 +791,11 @@ private slots:
         {
             frmRelatorioPosicoes *alvo;
             int linhas = -1;
-            explicit AoMostrar(frmRelatorioPosicoes *a) : alvo(a) { a->installEventFilter(this); }
+            explicit AoMostrar(frmRelatorioPosicoes *a)
+                : alvo(a)
+            {
+                a->installEventFilter(this);
+            }
             bool eventFilter(QObject *objeto, QEvent *evento) override
             {
                 if (objeto == alvo && evento->type() == QEvent::Show && linhas < 0)
