@@ -14254,6 +14254,16 @@ Tente novamente!</source>
         <source>Placa: %1</source>
         <translation>Patente: %1</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>the date&apos;s title and the time zone</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a date and its time zone</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>frmRelatoriosTDgerados</name>

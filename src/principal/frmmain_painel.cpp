@@ -85,8 +85,10 @@ void frmMain::acaoComandoAceito(uint16_t comando, uint16_t ticket)
 {
     switch (comando) {
     case Comando::RelatorioPosicoes:
-        m_frmRelatorioPosicoes->show();
+        // Sized to its first rows before it shows: a window manager framing a window just shown
+        // may report its first size after the program's resize, and keep that one.
         m_frmRelatorioPosicoes->gerarRelatorioPosicoes();
+        m_frmRelatorioPosicoes->show();
         break;
     case Comando::InserirPontoReferencia:
     case Comando::AtualizarPontoReferencia:

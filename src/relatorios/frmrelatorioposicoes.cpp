@@ -68,6 +68,9 @@ frmRelatorioPosicoes::frmRelatorioPosicoes(QWidget *parent, cliConf *conf)
     // Named for the operator, among the other windows, rather than after the program.
     setWindowTitle(tr("Relatório de posições"));
     m_tabela->setObjectName(QStringLiteral("tabelaRelatorioPosicoes"));
+    // Nineteen columns, most of short values under longer titles: on two lines those fit a
+    // 1280-pixel screen.
+    m_tabela->setTitulosEmDuasLinhas(true);
 
     auto *botoes = new QHBoxLayout;
     botoes->addStretch();
@@ -115,6 +118,11 @@ void frmRelatorioPosicoes::criarCabecalho(const QStringList &cabecalho)
     QStringList titulos;
     for (int i = 0; i < colunas; ++i)
         titulos.append(cabecalho.value(i));
+    // The zone goes once into the date's title, not into each date: a date of another offset
+    // (across a change of summer time) still names its own.
+    m_zonaTitulo = m_conf->getTextoUtcNaData(m_conf->getDataHoraAtual());
+    titulos[0]
+        = tr("%1 (%2)", "the date's title and the time zone").arg(titulos.at(0), m_zonaTitulo);
     auto *novo = new modeloRelatorio(titulos, 0, {}, this);
     m_tabela->setRelatorio(novo);
     m_leitura.stop();
@@ -138,9 +146,13 @@ QStringList frmRelatorioPosicoes::linhaDados(const QStringList &linha) const
     const auto medida = [&](int n) { return textoLivre ? semValor : linha.at(n); };
 
     const QDateTime data = QDateTime::fromString(linha.at(0), QLatin1String(formatoData));
+    const QString zona = m_conf->getTextoUtcNaData(data);
+    const QString dataHora
+        = m_conf->converterDataHoraDoServidor(linha.at(0), QLatin1String(formatoData));
     QStringList celulas;
-    celulas << m_conf->converterDataHoraDoServidor(linha.at(0), QLatin1String(formatoData))
-                   + QStringLiteral(" (") + m_conf->getTextoUtcNaData(data) + QLatin1Char(')');
+    celulas << (zona == m_zonaTitulo
+                    ? dataHora
+                    : tr("%1 (%2)", "a date and its time zone").arg(dataHora, zona));
     celulas << medida(1);
     celulas << (textoLivre ? semValor : simNao(linha.at(2)));
     celulas << (textoLivre ? semValor : simNao(linha.at(3)));

@@ -51,6 +51,8 @@ private:
 
     cliConf *m_conf;
     dadosVeiculo m_veiculo;
+    // The offset from UTC the date's title names, which the dates then leave out.
+    QString m_zonaTitulo;
     QLabel *m_titulo;
     QLabel *m_placa;
     tabelaRelatorio *m_tabela;

@@ -39,6 +39,15 @@ void modeloRelatorio::setFundos(const QVector<QColor> &fundos)
     m_fundos = fundos;
 }
 
+void modeloRelatorio::setTitulosVistos(const QStringList &titulos)
+{
+    if (titulos == m_titulosVistos)
+        return;
+    m_titulosVistos = titulos;
+    if (!m_titulos.isEmpty())
+        emit headerDataChanged(Qt::Horizontal, 0, m_titulos.size() - 1);
+}
+
 void modeloRelatorio::setCoresCabecalho(const QColor &fundo, const QColor &texto)
 {
     m_fundoCabecalho = fundo;
@@ -129,7 +138,7 @@ QVariant modeloRelatorio::headerData(int secao, Qt::Orientation orientacao, int 
         return QAbstractTableModel::headerData(secao, orientacao, papel);
     switch (papel) {
     case Qt::DisplayRole:
-        return m_titulos.at(secao);
+        return m_titulosVistos.value(secao, m_titulos.at(secao));
     case Qt::BackgroundRole:
         return m_fundoCabecalho.isValid() ? QVariant(QBrush(m_fundoCabecalho)) : QVariant();
     case Qt::ForegroundRole:

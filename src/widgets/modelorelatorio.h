@@ -41,6 +41,9 @@ public:
     bool completo() const { return m_completo; }
 
     const QStringList &titulos() const { return m_titulos; }
+    // The titles as the view shows them (broken onto lines where that narrows a column); the
+    // printer and the clipboard keep titulos().
+    void setTitulosVistos(const QStringList &titulos);
     // The whole cells of a row (each cut to CARACTERES_MAXIMOS).
     QStringList celulas(int linha) const;
     Qt::Alignment alinhamento(int coluna) const;
@@ -58,6 +61,7 @@ public:
 
 private:
     QStringList m_titulos;
+    QStringList m_titulosVistos;
     int m_linhas;
     FonteLinha m_fonte;
     QVector<bool> m_centralizadas;

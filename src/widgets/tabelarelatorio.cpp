@@ -12,6 +12,41 @@
 
 #include <algorithm>
 
+namespace {
+
+// 'titulo' on one line where its cells are as wide, else on two, broken at the space or soft
+// hyphen that leaves its wider line narrowest. Soft hyphens elsewhere are dropped: they only
+// mark where a word may break.
+QString tituloMaisEstreito(const QString &titulo, int celulas, const QFontMetrics &metricas)
+{
+    const QChar hifen(0x00AD);
+    QString melhor = titulo;
+    melhor.remove(hifen);
+    int largura = metricas.horizontalAdvance(melhor);
+    if (largura <= celulas)
+        return melhor;
+    for (int i = 1; i + 1 < titulo.size(); ++i) {
+        const QChar letra = titulo.at(i);
+        if (letra != QLatin1Char(' ') && letra != hifen)
+            continue;
+        QString antes = titulo.left(i);
+        QString depois = titulo.mid(i + 1);
+        antes.remove(hifen);
+        depois.remove(hifen);
+        if (letra == hifen)
+            antes += QLatin1Char('-');
+        const int maior
+            = qMax(metricas.horizontalAdvance(antes), metricas.horizontalAdvance(depois));
+        if (maior < largura) {
+            largura = maior;
+            melhor = antes + QLatin1Char('\n') + depois;
+        }
+    }
+    return melhor;
+}
+
+} // namespace
+
 tabelaRelatorio::tabelaRelatorio(QWidget *parent)
     : QTableView(parent)
 {
@@ -35,9 +70,33 @@ void tabelaRelatorio::setRelatorio(modeloRelatorio *modelo)
     ajustarColunas();
 }
 
+void tabelaRelatorio::setTitulosEmDuasLinhas(bool sim)
+{
+    m_duasLinhas = sim;
+    ajustarColunas();
+}
+
 void tabelaRelatorio::ajustarColunas()
 {
+    if (m_duasLinhas)
+        quebrarTitulos();
     tamanhoTabela::ajustarColunas(this);
+}
+
+void tabelaRelatorio::quebrarTitulos()
+{
+    modeloRelatorio *modelo = relatorio();
+    if (!modelo)
+        return;
+    const QFontMetrics metricas(horizontalHeader()->font());
+    QStringList vistos;
+    for (int coluna = 0; coluna < modelo->titulos().size(); ++coluna)
+        vistos.append(tituloMaisEstreito(modelo->titulos().at(coluna),
+                                         modelo->rowCount() > 0 ? sizeHintForColumn(coluna) : 0,
+                                         metricas));
+    modelo->setTitulosVistos(vistos);
+    // The header's height follows its titles' lines.
+    updateGeometries();
 }
 
 modeloRelatorio *tabelaRelatorio::relatorio() const

@@ -18,6 +18,10 @@ public:
     explicit tabelaRelatorio(QWidget *parent = nullptr);
 
     void setRelatorio(modeloRelatorio *modelo);
+    // Titles wider than their column's cells break onto a second line, at the space or soft
+    // hyphen (shown as a hyphen) that makes them narrowest: a report of many short values
+    // under long titles fits a narrower screen.
+    void setTitulosEmDuasLinhas(bool sim);
     // Sizes the columns again from their titles and a sample of rows (a report whose first
     // rows arrived after it was given).
     void ajustarColunas();
@@ -29,4 +33,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *evento) override;
     void contextMenuEvent(QContextMenuEvent *evento) override;
+
+private:
+    void quebrarTitulos();
+
+    bool m_duasLinhas = false;
 };

@@ -8,11 +8,13 @@
 #include "principal/painel.h"
 #include "principal/servidordemo.h"
 #include "protocolo/comandos.h"
+#include "relatorios/frmrelatorioposicoes.h"
 #include "sessao/cliconf.h"
 #include "sessao/inicializacao.h"
 #include "sessao/userconfigs.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
+#include "widgets/modelorelatorio.h"
 #include "widgets/retencaoponteiro.h"
 
 #include <QAction>
@@ -359,10 +361,11 @@ VELTO_REGISTRAR_TESTE(TesteDadosDemo)
 // map docked on the first vehicle ("Ver posição no mapa") as mapa.png; then, each window closed
 // before the next, a column filter that matches nothing, the grid sorted by position date under
 // a resting pointer while positions arrive, a map window, three registers and two journey
-// windows as they open, the vehicle window on its alerts, the on-line logins report, and the
-// settings window opened a second time. VELTO_CAPTURA_IDIOMA names the language (pt_BR, es_AR,
-// en_GB; Portuguese of the system's choice when unset), which the files' names then end in, and
-// which the demo server answers in too.
+// windows as they open, the vehicle window on its alerts, the on-line logins report, the first
+// vehicle's positions report, and the settings window opened a second time.
+// VELTO_CAPTURA_IDIOMA names the language (pt_BR, es_AR, en_GB; Portuguese of the system's
+// choice when unset), which the files' names then end in, and which the demo server answers in
+// too.
 class TesteCapturaDemo : public QObject
 {
     Q_OBJECT
@@ -548,6 +551,23 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(m_grade, "cmdRelatorioLoginOnline"));
         QTRY_COMPARE_WITH_TIMEOUT(m_respondedor.pendentes(), 0, 10000);
         QVERIFY(salva);
+    }
+
+    // The first vehicle's last positions, the widest report, as it opens once its rows are in.
+    void relatorioPosicoesAoAbrir()
+    {
+        auto *relatorio = m_janela->findChild<frmRelatorioPosicoes *>();
+        QVERIFY(relatorio);
+        m_grade->setCurrentCell(0, 0);
+        QVERIFY(QMetaObject::invokeMethod(m_grade, "ultimasPosicoes"));
+        QTRY_VERIFY_WITH_TIMEOUT(relatorio->isVisible() && relatorio->relatorio()
+                                     && relatorio->relatorio()->completo()
+                                     && relatorio->relatorio()->rowCount() > 0,
+                                 10000);
+        QTest::qWait(1500);
+        QVERIFY(salvarTela("relatorio_posicoes"));
+        relatorio->close();
+        QTRY_VERIFY(!relatorio->isVisible());
     }
 
     // The settings window opened, closed by "Cancelar" and opened again.

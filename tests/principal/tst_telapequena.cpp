@@ -1,4 +1,5 @@
 #include "areas/frmareaqzt.h"
+#include "comum/comando.h"
 #include "comum/nomesacoes.h"
 #include "comum/stmotorista.h"
 #include "comum/strotinaagendada.h"
@@ -27,6 +28,7 @@
 #include "veiculo/sframeevento.h"
 #include "widgets/delegadocontagem.h"
 #include "widgets/limitadorjanelas.h"
+#include "widgets/modelorelatorio.h"
 #include "widgets/scheckcoluna.h"
 #include "widgets/tamanhotabela.h"
 
@@ -766,6 +768,47 @@ private slots:
                                     .arg(outra->height())));
             outra->close();
         }
+    }
+
+    // The positions report the server accepted has its rows, and the size they ask for, when
+    // it shows: a window manager framing a window just shown may report its first size after
+    // the program's resize and keep it (a 1024-pixel desktop showed the report 284 pixels wide
+    // at its corner, where its columns asked for the screen's width).
+    void relatorioPosicoesDimensionadoAntesDeAbrir()
+    {
+        SemLogin semLogin;
+        cliConf conf;
+        frmMain janela(&conf, qApp);
+        conf.insRelatorioPosicoes(QStringLiteral("02-01-2026 03:04:05"), 80, 1, 0, 12, -25.5,
+                                  -49.25, QStringLiteral("PR"), QStringLiteral("Curitiba"),
+                                  QStringLiteral("Rua XV"), QStringLiteral("Centro"), 10, 1, 0, 1,
+                                  0, QStringLiteral("Base"), 0, QStringLiteral("21"),
+                                  QStringLiteral("22"), QStringLiteral("12.5"), QStringLiteral("1"),
+                                  QStringLiteral("23"));
+        auto *relatorio = janela.findChild<frmRelatorioPosicoes *>();
+        QVERIFY(relatorio);
+        struct AoMostrar : QObject
+        {
+            frmRelatorioPosicoes *alvo;
+            int linhas = -1;
+            explicit AoMostrar(frmRelatorioPosicoes *a)
+                : alvo(a)
+            {
+                a->installEventFilter(this);
+            }
+            bool eventFilter(QObject *objeto, QEvent *evento) override
+            {
+                if (objeto == alvo && evento->type() == QEvent::Show && linhas < 0)
+                    linhas = alvo->relatorio() ? alvo->relatorio()->rowCount() : 0;
+                return false;
+            }
+        } aoMostrar(relatorio);
+        QVERIFY(QMetaObject::invokeMethod(&janela, "comandoAceito",
+                                          Q_ARG(uint16_t, Comando::RelatorioPosicoes),
+                                          Q_ARG(uint16_t, 1)));
+        QVERIFY(QTest::qWaitForWindowExposed(relatorio));
+        QCOMPARE(aoMostrar.linhas, 1);
+        relatorio->close();
     }
 
     void textosInteiros_data()

@@ -3,6 +3,7 @@
 #include "relatorios/frmrelatorioposicoes.h"
 #include "sessao/cliconf.h"
 #include "suporte/executor.h"
+#include "suporte/idiomasteste.h"
 #include "suporte/textoimpresso.h"
 #include "suporte/textoscortados.h"
 #include "widgets/impressaorelatorio.h"
@@ -215,6 +216,58 @@ private slots:
                 <= QGuiApplication::primaryScreen()->availableGeometry().width());
     }
 
+    void colunasEstreitas_data() { linhasDeIdioma(); }
+
+    // At a desktop's font, a demo vehicle's positions name the zone once, in the date's title,
+    // and a title wider than its cells ("Temp. 1" over "-125") goes onto two lines: every
+    // title and cell still whole, the report 1,364 to 1,374 pixels wide where it needed 1,505
+    // to 1,520.
+    void colunasEstreitas()
+    {
+        QFETCH(QString, idioma);
+        const TraducaoInstalada traducao(idioma);
+        QVERIFY(traducao.carregada());
+        // The other tests keep the application's font, whatever this row's end.
+        struct FonteRestaurada
+        {
+            const QFont antes = QApplication::font();
+            ~FonteRestaurada() { QApplication::setFont(antes); }
+        } fonte;
+        QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 9));
+        for (int i = 0; i < 20; ++i)
+            m_conf->insRelatorioPosicoes(
+                QStringLiteral("2026-12-15 05:04:%1").arg(i + 10), 68, 1, 0, 13, -23.437328,
+                -46.609292, QStringLiteral("SP"), QStringLiteral("São Paulo"),
+                QStringLiteral("Rua Vergueiro"), QStringLiteral("Mooca"), 2999, 0, 0, 1, 1800,
+                QStringLiteral("Base Central"), 123456, QStringLiteral("-125"),
+                QStringLiteral("-125"), QStringLiteral("13.9"), QStringLiteral("1"),
+                QStringLiteral("-125"));
+        frmRelatorioPosicoes janela(nullptr, m_conf.get());
+        janela.iniciaRelatorioPosicoes(nullptr, 7, QString(), QString(), 10);
+        janela.show();
+        janela.gerarRelatorioPosicoes();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        QTRY_VERIFY(janela.relatorio()->completo());
+        QCoreApplication::processEvents();
+        const modeloRelatorio *modelo = janela.relatorio();
+        const QString zona = m_conf->getTextoUtcNaData(m_conf->getDataHoraAtual());
+        QVERIFY2(modelo->titulos().first().endsWith(QStringLiteral(" (%1)").arg(zona)),
+                 qPrintable(modelo->titulos().first()));
+        QVERIFY2(!modelo->celulas(0).first().contains(zona),
+                 qPrintable(modelo->celulas(0).first()));
+        const tabelaRelatorio *tabela = janela.visualizacao();
+        const QString temperatura = modelo->titulos().at(16);
+        const int umaLinha
+            = tabela->horizontalHeader()->fontMetrics().horizontalAdvance(temperatura);
+        QVERIFY2(modelo->headerData(16, Qt::Horizontal).toString().contains(QLatin1Char('\n')),
+                 qPrintable(temperatura));
+        QVERIFY2(tabela->columnWidth(16) < umaLinha,
+                 qPrintable(QStringLiteral("%1 px, %2 on one line")
+                                .arg(tabela->columnWidth(16))
+                                .arg(umaLinha)));
+        QCOMPARE(tabelasCortadas(&janela).join(QStringLiteral("; ")), QString());
+    }
+
     // At an answer's cap the report opens with the rows on screen made, no more, and the
     // stored rows are read a part each turn of the event loop until every row is there.
     void aberturaNoLimite()
@@ -284,7 +337,10 @@ private slots:
         QCOMPARE(janela.linhasTitulo().value(1), QStringLiteral("Placa: "));
         QCOMPARE(janela.relatorio()->rowCount(), 0);
         QCOMPARE(janela.relatorio()->columnCount(), 19);
-        QCOMPARE(janela.relatorio()->titulos().first(), QStringLiteral("Data"));
+        // The zone goes once into the date's title.
+        QCOMPARE(
+            janela.relatorio()->titulos().first(),
+            QStringLiteral("Data (%1)").arg(m_conf->getTextoUtcNaData(m_conf->getDataHoraAtual())));
     }
 };
 

@@ -182,7 +182,8 @@ inline QStringList tabelasCortadas(const QWidget *janela)
             const QVariant fonte = modelo->headerData(coluna, Qt::Horizontal, Qt::FontRole);
             const QFontMetrics metricas(fonte.isValid() ? fonte.value<QFont>() : cabecalho->font());
             const int largura = cabecalho->sectionSize(coluna);
-            const int texto = metricas.horizontalAdvance(titulo) + 2 * margem;
+            // A title broken onto lines needs its widest line's width.
+            const int texto = metricas.size(0, titulo).width() + 2 * margem;
             if (texto > largura)
                 cortadas << QStringLiteral("%1 %2: title \"%3\" (%4 px of %5)")
                                 .arg(tabela->objectName())
