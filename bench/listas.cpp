@@ -209,7 +209,9 @@ int main(int argc, char **argv)
                                  QStringLiteral("Tabela %1").arg((i * 7919) % n));
             conf.insFeriado(QString::number(i), QStringLiteral("1"),
                             QStringLiteral("Feriado %1").arg((i * 7919) % n),
-                            QDate(2025, 1, 1).addDays(i % 365).toString(Qt::ISODate));
+                            QDate(2025, 1, 1)
+                                .addDays(i % 365)
+                                .toString(QStringLiteral("dd/MM/yyyy")));
         }
         conf.commitSqliteTransaction();
         frmCadGrupoFeriado grupos(nullptr, &conf);

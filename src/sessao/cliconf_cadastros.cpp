@@ -6,13 +6,42 @@
 namespace {
 const char FORMATO_DATA_FERIADO[] = "dd/MM/yyyy";
 
+// The stored form, "dd/MM/yyyy", read by hand: Qt's reader by format builds its parser anew for
+// every date (a table of 50,000 holidays spent some 400 ms there, the event loop held). Any
+// other text goes to Qt's reader, as before.
+QDate dataFeriado(const QString &texto)
+{
+    const auto digito = [&texto](int i) {
+        const ushort c = texto.at(i).unicode();
+        return c >= '0' && c <= '9' ? int(c - '0') : -1;
+    };
+    const auto numero = [&digito](int de, int ate) {
+        int valor = 0;
+        for (int i = de; i < ate; ++i) {
+            const int d = digito(i);
+            if (d < 0)
+                return -1;
+            valor = valor * 10 + d;
+        }
+        return valor;
+    };
+    if (texto.size() == 10 && texto.at(2) == QLatin1Char('/') && texto.at(5) == QLatin1Char('/')) {
+        const int dia = numero(0, 2);
+        const int mes = numero(3, 5);
+        const int ano = numero(6, 10);
+        if (dia >= 0 && mes >= 0 && ano > 0)
+            return QDate(ano, mes, dia);
+    }
+    return QDate::fromString(texto, QLatin1String(FORMATO_DATA_FERIADO));
+}
+
 stFeriado feriadoDaLinha(const QStringList &linha)
 {
     // feroid, fernome, ferdt_feriado
     stFeriado feriado;
     feriado.id = linha.value(0).toInt();
     feriado.nome = linha.value(1);
-    feriado.data = QDate::fromString(linha.value(2), QLatin1String(FORMATO_DATA_FERIADO));
+    feriado.data = dataFeriado(linha.value(2));
     return feriado;
 }
 } // namespace

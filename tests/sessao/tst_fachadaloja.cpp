@@ -409,6 +409,26 @@ private slots:
         QCOMPARE(caixas.quantidade(), 0);
     }
 
+    // The dates of a holiday table read as Qt reads them by their format, whatever the text.
+    void datasDeFeriado()
+    {
+        SessaoComLoja s;
+        const QStringList textos{"25/12/2024", "01/01/0001", "29/02/2024", "29/02/2023",
+                                 "31/04/2025", "00/01/2025", "01/13/2025", "01/00/2025",
+                                 "01/01/0000", "1/1/2025",   "01-01-2025", "2024-12-25",
+                                 "ab/cd/efgh", "+1/01/2025", "01/01/2025 ", "",
+                                 "25/12/２０２４", "31/12/9999"};
+        s.conf.insGrupoFeriado("1", "Todos");
+        for (int i = 0; i < textos.size(); ++i)
+            s.conf.insFeriado(QString::number(i + 1), "1", "f", textos.at(i));
+        const QList<stFeriado> feriados = s.conf.getFeriadosByGrupo(1);
+        QCOMPARE(feriados.size(), textos.size());
+        for (const stFeriado &feriado : feriados) {
+            const QString &texto = textos.at(feriado.id - 1);
+            QCOMPARE(feriado.data, QDate::fromString(texto, QStringLiteral("dd/MM/yyyy")));
+        }
+    }
+
     void layoutsPWX7()
     {
         GravadorNotificacoes caixas;
