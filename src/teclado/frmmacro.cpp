@@ -328,6 +328,12 @@ void frmMacro::carregarMacro(const QString &armazenada)
         texto.chop(1);
     ledtNome->setText(nome);
     m_ultimoNome = nome;
+    // Cleaned and cut into the terminal's lines before the editor sees it, as the editor's
+    // first pass would do: a stored line of 60,000 characters laid out whole as one line of
+    // the editor held the event loop over half a second.
+    int cursor = 0;
+    textoTerminal::eliminarCaracteresEspeciais(texto, cursor);
+    textoTerminal::quebrarLinhas(texto, cursor);
     txtMacroEnt->setPlainText(texto);
 }
 
