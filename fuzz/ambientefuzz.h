@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
@@ -46,6 +47,12 @@ struct aplicacao
 
     aplicacao()
     {
+        // Qt keeps the pixmaps of every icon it has drawn in its pixmap cache, by the icon's
+        // own key, and each window that opens makes its icons anew: an input that opened one
+        // ended with more blocks than it began with, so libFuzzer ran it again and scanned the
+        // whole heap for leaks (a report of a few bytes took 0.26-0.68 s instead of 0.02).
+        // The cache keeps nothing here, so that an input leaves the heap as it found it.
+        QPixmapCache::setCacheLimit(0);
         SDebug::instancia().iniciaDebug(
             qEnvironmentVariableIsSet("VELTO_FUZZ_LOG") ? SDebug::EscreverTela | 0x1F : 0,
             QString());
