@@ -27,6 +27,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho);
+
 namespace fuzz {
 
 inline bool plataformaSemTela()
@@ -88,6 +90,18 @@ inline void aquecerTextoRico()
             documento.documentLayout()->documentSize();
         }
     }
+}
+
+// Runs the target on 'entrada' from its initialisation, twice: what a first input loads once
+// (the store, a window with its style and fonts, a worker thread, the first growth of Qt's
+// lists and caches) is loaded before the first input, whose time limit it would fill (under
+// the sanitizers the first KML route took 3.5 s, the same route again 0.3 s), and after which
+// libFuzzer would scan the whole heap for leaks.
+inline void aquecer(const QByteArray &entrada)
+{
+    for (int volta = 0; volta < 2; ++volta)
+        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(entrada.constData()),
+                               size_t(entrada.size()));
 }
 
 // The session model with a store, and the dispatcher over it.
