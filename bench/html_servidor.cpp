@@ -1,6 +1,7 @@
 // Text from outside laid out as rich text, through each place that shows it: a pop-up's box, a
 // report page's browser (through the worker that lays a page out first; "sincrono" is the same
-// page laid out on the GUI thread, for comparison), the message panel and a tool tip; and as
+// page laid out on the GUI thread, for comparison; "janela" a downloaded report in its window,
+// which finds the pages in the report's bytes first), the message panel and a tool tip; and as
 // plain text, in a message box and in a name's label. The attacks cost Qt far more than their
 // size: nested tables, spanned columns, a run no line can break, entities, combining marks;
 // and a whole document's sum of small things: margins in units of the font, pictures by their
@@ -15,7 +16,7 @@
 // bounded case misses the goal (bench/metas.h).
 //
 //   bench_html_servidor [--bruto] [--lugar=PLACE...] [--ataque=ATTACK...] [DEADLINE_SECONDS]
-//   bench_html_servidor caso rotulo|documento|sincrono|relatorio|painel|dica|caixa|nome
+//   bench_html_servidor caso rotulo|documento|sincrono|relatorio|janela|painel|dica|caixa|nome
 //   limitado|bruto
 //   ATTACK
 // With BENCH_CPU=1 a case also prints, on stderr, the worker's CPU and wall time of each page.
@@ -183,6 +184,10 @@ const Ataque ATAQUES[] = {
     {"desconhecidas-128M", [] { return QStringLiteral("<x>").repeated(128 * 1024 * 1024 / 3); }},
     {"atributos-60x1M", [] { return atributos(60, 1024 * 1024); }},
     {"direcao-200000", [] { return QStringLiteral("a\u05D0").repeated(100 * 1000); }},
+    // A report as large as an answer may unpack to (256 MiB, a quarter of a megabyte packed):
+    // one page of words, and as many empty pages as bytes.
+    {"pagina-256M", [] { return QStringLiteral("palavra ").repeated(256 * 1024 * 1024 / 8); }},
+    {"paginas-256M", [] { return QString(256 * 1024 * 1024, QChar(0)); }},
 };
 
 // The pop-up as the main window shows it, but not modal: shown and laid out, then closed.
@@ -273,6 +278,38 @@ void relatorio(bool limitado)
     QCoreApplication::processEvents();
 }
 
+// A downloaded report in its window, from the report's bytes as the connection unpacked them:
+// the window finds its pages and shows the first through the worker. The stall counts from the
+// window's making until the page is shown.
+void janela()
+{
+    QElapsedTimer desde;
+    desde.start();
+    frmRelatorio relatorio(conteudoRelatorio, nullptr, nullptr, 0);
+    qint64 maior = desde.elapsed();
+    relatorio.resize(800, 600);
+    relatorio.show();
+    exibidorHtml *exibidor = relatorio.pagina()->exibidor();
+    QEventLoop laco;
+    QObject::connect(exibidor, &exibidorHtml::exibido, &laco, &QEventLoop::quit,
+                     Qt::QueuedConnection);
+    QTimer tique;
+    tique.setInterval(10);
+    QObject::connect(&tique, &QTimer::timeout,
+                     [&desde, &maior] { maior = std::max(maior, desde.restart()); });
+    tique.start();
+    if (exibidor->aguardando())
+        laco.exec();
+    const qint64 janelaMs = maior;
+    relatorio.pagina()->viewport()->repaint();
+    QCoreApplication::processEvents();
+    maiorParada = std::max(maior, desde.elapsed());
+    if (qEnvironmentVariableIsSet("BENCH_CPU"))
+        std::fprintf(
+            stderr, "janela %lld ms cpu %lld us formatado %d\n", static_cast<long long>(janelaMs),
+            static_cast<long long>(exibidor->ultima().cpuUs), int(exibidor->ultima().noOrcamento));
+}
+
 // A line of the message panel, put in at the top as the main window does.
 void painel(const QString &html, bool limitado)
 {
@@ -334,6 +371,8 @@ void mostrar(const QString &lugar, const QString &html, bool limitado)
         sincrono(html, limitado);
     else if (lugar == QLatin1String("relatorio"))
         relatorio(limitado);
+    else if (lugar == QLatin1String("janela"))
+        janela();
     else if (lugar == QLatin1String("painel"))
         painel(html, limitado);
     else if (lugar == QLatin1String("caixa"))
@@ -357,7 +396,7 @@ int caso(const QStringList &argumentos)
     conteudoRelatorio = QByteArrayLiteral("<b>aquecimento</b>");
     mostrar(lugar, QStringLiteral("<b>aquecimento</b>"), true);
     const QString html = ataque->html();
-    if (lugar == QLatin1String("relatorio"))
+    if (lugar == QLatin1String("relatorio") || lugar == QLatin1String("janela"))
         conteudoRelatorio = html.toUtf8();
     const qint64 antes = MemoriaProcesso::residenteKb();
     // The peak is counted from here: the attack's own text is not the client's cost.
@@ -402,8 +441,8 @@ int main(int argc, char **argv)
     Metas metas;
     const QStringList escolhidos = argumentos.filter(QStringLiteral("--lugar="));
     const QStringList ataquesEscolhidos = argumentos.filter(QStringLiteral("--ataque="));
-    for (const char *lugar :
-         {"rotulo", "documento", "sincrono", "relatorio", "painel", "dica", "caixa", "nome"}) {
+    for (const char *lugar : {"rotulo", "documento", "sincrono", "relatorio", "janela", "painel",
+                              "dica", "caixa", "nome"}) {
         if (!escolhidos.isEmpty()
             && !escolhidos.contains(QStringLiteral("--lugar=") + QLatin1String(lugar)))
             continue;

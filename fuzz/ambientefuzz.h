@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
@@ -25,6 +26,8 @@
 #include <cstring>
 #include <sys/socket.h>
 #include <unistd.h>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho);
 
 namespace fuzz {
 
@@ -46,6 +49,12 @@ struct aplicacao
 
     aplicacao()
     {
+        // Qt keeps the pixmaps of every icon it has drawn in its pixmap cache, by the icon's
+        // own key, and each window that opens makes its icons anew: an input that opened one
+        // ended with more blocks than it began with, so libFuzzer ran it again and scanned the
+        // whole heap for leaks (a report of a few bytes took 0.26-0.68 s instead of 0.02).
+        // The cache keeps nothing here, so that an input leaves the heap as it found it.
+        QPixmapCache::setCacheLimit(0);
         SDebug::instancia().iniciaDebug(
             qEnvironmentVariableIsSet("VELTO_FUZZ_LOG") ? SDebug::EscreverTela | 0x1F : 0,
             QString());
@@ -81,6 +90,18 @@ inline void aquecerTextoRico()
             documento.documentLayout()->documentSize();
         }
     }
+}
+
+// Runs the target on 'entrada' from its initialisation, twice: what a first input loads once
+// (the store, a window with its style and fonts, a worker thread, the first growth of Qt's
+// lists and caches) is loaded before the first input, whose time limit it would fill (under
+// the sanitizers the first KML route took 3.5 s, the same route again 0.3 s), and after which
+// libFuzzer would scan the whole heap for leaks.
+inline void aquecer(const QByteArray &entrada)
+{
+    for (int volta = 0; volta < 2; ++volta)
+        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(entrada.constData()),
+                               size_t(entrada.size()));
 }
 
 // The session model with a store, and the dispatcher over it.

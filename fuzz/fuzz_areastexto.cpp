@@ -18,6 +18,12 @@ fuzz::sessao &amb()
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    fuzz::aquecer(QByteArrayLiteral("\"CIR\";\"A\";\"D\";9;-25.5,-49.5\n"));
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
 {
     fuzz::sessao &s = amb();

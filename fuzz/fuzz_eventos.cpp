@@ -20,6 +20,13 @@ fuzz::sessao &amb()
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    // A login answer.
+    fuzz::aquecer(QByteArray::fromHex("4101000000080002000c000102006f6b"));
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
 {
     fuzz::sessao &s = amb();

@@ -52,6 +52,12 @@ void fluxoDoServidor(const uint8_t *dados, size_t tamanho)
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    fuzz::aquecer(QByteArray::fromHex("4102000500"));
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
 {
     amb();

@@ -18,6 +18,15 @@ fuzz::importacao<frmCadRota> &amb()
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    fuzz::aquecer(QByteArrayLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><kml xmlns=\"http://www.opengis.net/kml/2.2\">"
+        "<Document><Placemark><name>aquecimento</name><LineString><coordinates>-46.6,-23.5,0 "
+        "-46.7,-23.6,0</coordinates></LineString></Placemark></Document></kml>"));
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
 {
     auto &a = amb();

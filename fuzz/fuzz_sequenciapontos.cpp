@@ -18,6 +18,12 @@ fuzz::importacao<frmCadSequenciaPontos> &amb()
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    fuzz::aquecer(QByteArrayLiteral("\x01\x02\x03\x04"));
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
 {
     auto &a = amb();

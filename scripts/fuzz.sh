@@ -5,9 +5,8 @@
 #   scripts/fuzz.sh                    regression: every seed of every target, once
 #   scripts/fuzz.sh 600 [NAME...]      fuzzes each named target (all when none) for 600 s from
 #                                      its seeds; new inputs go to build-fuzz/corpus-<name>
-# Each input has a time limit, in the regression too: the targets that lay out rich text
-# (report pages, pop-ups, tips) a short one, so that a text the bounds let through slow is a
-# finding, as a crash is.
+# Each input has a time limit of one second, in the regression too, so that an input the bounds
+# let through slow (a rich-text page, a picture, a list) is a finding, as a crash is.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 source "$raiz/scripts/ajuda.sh"
@@ -47,20 +46,15 @@ desenrolar() {
 export LSAN_OPTIONS="suppressions=$raiz/tests/lsan-supressoes.txt:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
-# Seconds per input, under the sanitizers and without optimisation. The rich-text targets load
-# Qt's fonts and lay out pages at the bounds before the first input; a document within the
-# bound then takes up to 0.8 s there on a loaded machine (100 ms optimised), an unbounded one
-# minutes. The first report window that an input opens keeps memory past it, and libFuzzer
-# then scans the whole heap for leaks, within that input's time: 1.2 s for a page of 12 bytes.
-# A picture's decode stops at its own deadline (two seconds of the processor), so one that runs
-# past five was let through by the pre-check.
-prazo() {
-    case "$1" in
-        relatorio|htmlservidor) echo 2 ;;
-        imagens) echo 5 ;;
-        *) echo 10 ;;
-    esac
-}
+# Seconds per input, under the sanitizers and without optimisation, for every target: the
+# initialisation loads what a first input would (Qt's fonts and styles, a first report, pages at
+# the bounds), and no input keeps memory past it, so libFuzzer's scan of the whole heap for
+# leaks, which follows any input that ends with more blocks than it began with, does not follow
+# every input. A rich-text page within the bounds takes up to 0.7 s here on a loaded machine
+# (100 ms optimised), an unbounded one minutes; a picture's decode stops at its own deadline
+# (two seconds of the processor), so one that runs past a second was let through by the
+# pre-check.
+prazo=1
 
 for nome in "${nomes[@]}"; do
     semente="$raiz/fuzz/corpus/$nome"
@@ -68,12 +62,12 @@ for nome in "${nomes[@]}"; do
     if [ -z "$segundos" ]; then
         echo "== fuzz_$nome: $(ls "$semente" | wc -l) sementes"
         ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=$(desenrolar "$nome")" \
-            "$alvo" -rss_limit_mb=4096 -timeout="$(prazo "$nome")" "$semente"/*
+            "$alvo" -rss_limit_mb=4096 -timeout="$prazo" "$semente"/*
     else
         novo="$dir/corpus-$nome"
         mkdir -p "$novo"
         ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=$(desenrolar "$nome")" \
-            "$alvo" -rss_limit_mb=4096 -max_len=8192 -timeout="$(prazo "$nome")" \
+            "$alvo" -rss_limit_mb=4096 -max_len=8192 -timeout="$prazo" \
             -max_total_time="$segundos" "$novo" "$semente"
     fi
 done

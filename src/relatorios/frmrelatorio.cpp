@@ -27,6 +27,9 @@
 #include <QUrlQuery>
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -72,6 +75,22 @@ private:
     QPointer<QWidget> m_janela;
     int *m_contador;
 };
+
+// The zeros of a report of up to 256 MiB: counted in blocks whose count fits a byte, which
+// the compiler counts many bytes at a time (a count into a wide integer took 100-200 ms).
+int contarZeros(const char *dados, int tamanho)
+{
+    constexpr int BLOCO = 255;
+    int total = 0;
+    for (int inicio = 0; inicio < tamanho; inicio += BLOCO) {
+        const int fim = std::min(tamanho, inicio + BLOCO);
+        uint8_t zeros = 0;
+        for (int i = inicio; i < fim; ++i)
+            zeros += uint8_t(dados[i] == '\0');
+        total += zeros;
+    }
+    return total;
+}
 
 } // namespace
 
@@ -174,29 +193,62 @@ void frmRelatorio::instalarEm(comandos *despachante)
 // in a zero has no page after that zero.
 void frmRelatorio::processaPaginas()
 {
-    m_inicioPaginas.clear();
-    m_fimPaginas.clear();
-    int inicio = 0;
-    for (int i = 0; i < m_conteudo.size(); ++i) {
-        if (m_conteudo.at(i) != '\0')
-            continue;
-        m_inicioPaginas.append(inicio);
-        m_fimPaginas.append(i);
-        inicio = i + 1;
-    }
-    if (inicio < m_conteudo.size()) {
-        m_inicioPaginas.append(inicio);
-        m_fimPaginas.append(m_conteudo.size());
-    }
+    const char *dados = m_conteudo.constData();
+    const int tamanho = m_conteudo.size();
+    m_totalPaginas = contarZeros(dados, tamanho);
+    if (tamanho > 0 && dados[tamanho - 1] != '\0')
+        ++m_totalPaginas;
+    m_conhecida = Pagina();
     m_paginaAtual = 0;
     exibirPagina();
 }
 
+// Walks from the nearest page whose place is known (the first, the last or the one asked for
+// before) one zero at a time: turning a page reads that page's bytes, not the report's.
+frmRelatorio::Pagina frmRelatorio::limitesPagina(int pagina) const
+{
+    const char *dados = m_conteudo.constData();
+    const int tamanho = m_conteudo.size();
+    const auto fimApos = [dados, tamanho](int inicio) {
+        const void *zero = std::memchr(dados + inicio, '\0', size_t(tamanho - inicio));
+        return zero ? int(static_cast<const char *>(zero) - dados) : tamanho;
+    };
+    const auto inicioAntes = [dados](int fim) {
+        const void *zero = fim > 0 ? memrchr(dados, '\0', size_t(fim)) : nullptr;
+        return zero ? int(static_cast<const char *>(zero) - dados) + 1 : 0;
+    };
+    const int ultima = m_totalPaginas - 1;
+    Pagina p = m_conhecida;
+    const int distanciaConhecida = p.indice < 0 ? INT_MAX : std::abs(pagina - p.indice);
+    if (distanciaConhecida > std::min(pagina, ultima - pagina)) {
+        if (pagina <= ultima - pagina) {
+            p.indice = 0;
+            p.inicio = 0;
+            p.fim = fimApos(0);
+        } else {
+            p.indice = ultima;
+            p.fim = dados[tamanho - 1] == '\0' ? tamanho - 1 : tamanho;
+            p.inicio = inicioAntes(p.fim);
+        }
+    }
+    for (; p.indice < pagina; ++p.indice) {
+        p.inicio = p.fim + 1;
+        p.fim = fimApos(p.inicio);
+    }
+    for (; p.indice > pagina; --p.indice) {
+        p.fim = p.inicio - 1;
+        p.inicio = inicioAntes(p.fim);
+    }
+    m_conhecida = p;
+    return p;
+}
+
 QString frmRelatorio::htmlPagina(int pagina) const
 {
-    if (pagina < 0 || pagina >= m_inicioPaginas.size())
+    if (pagina < 0 || pagina >= m_totalPaginas)
         return QString();
-    return paginaLimitada(m_conteudo, m_inicioPaginas.at(pagina), m_fimPaginas.at(pagina));
+    const Pagina p = limitesPagina(pagina);
+    return paginaLimitada(m_conteudo, p.inicio, p.fim);
 }
 
 QString frmRelatorio::paginaLimitada(const QByteArray &conteudo, int inicio, int fim)
@@ -414,10 +466,6 @@ bool frmRelatorio::imprimirPaginas(QPrinter *printer)
     const qreal altura = area.height() / d;
     const qreal util = std::max<qreal>(1, altura - 2);
 
-    QStringList paginas;
-    for (int i = 0; i < totalPaginas(); ++i)
-        paginas.append(htmlPagina(i));
-
     // Printed pages are the server's too: they may name pictures, never local files.
     auto montar = [](QTextDocument &doc, const QString &html, qreal largura) {
         doc.setDocumentMargin(48);
@@ -426,11 +474,13 @@ bool frmRelatorio::imprimirPaginas(QPrinter *printer)
     };
 
     qreal fator = 1.0;
-    for (const int i : paginasAmostradas(paginas.size())) {
-        if (paginas.at(i).isEmpty())
+    // Each page is read when it is laid out: none is kept.
+    for (const int i : paginasAmostradas(totalPaginas())) {
+        const QString pagina = htmlPagina(i);
+        if (pagina.isEmpty())
             continue;
         documentoHtmlSeguro doc;
-        montar(doc, paginas.at(i), largura);
+        montar(doc, pagina, largura);
         const QSizeF tamanho = doc.documentLayout()->documentSize();
         if (tamanho.width() > 0 && tamanho.height() > 0) {
             qreal razao = 1;
@@ -448,8 +498,9 @@ bool frmRelatorio::imprimirPaginas(QPrinter *printer)
     if (!painter.begin(printer))
         return false;
     bool primeira = true;
-    for (int i = 0; i < paginas.size(); ++i) {
-        if (paginas.at(i).isEmpty())
+    for (int i = 0; i < totalPaginas(); ++i) {
+        const QString pagina = htmlPagina(i);
+        if (pagina.isEmpty())
             continue;
         if (!primeira)
             printer->newPage();
@@ -457,7 +508,7 @@ bool frmRelatorio::imprimirPaginas(QPrinter *printer)
         qreal s = fator > 0 ? fator : 1;
         qreal t = largura / s;
         documentoHtmlSeguro doc;
-        montar(doc, paginas.at(i), t);
+        montar(doc, pagina, t);
         for (int volta = 0; volta < 2; ++volta) {
             const qreal medida = doc.documentLayout()->documentSize().width();
             if (medida <= t * 1.01)

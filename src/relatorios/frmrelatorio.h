@@ -67,7 +67,7 @@ public:
     const QByteArray &conteudo() const { return m_conteudo; }
     uint32_t relatorio() const { return m_relatorio; }
     int paginaAtual() const { return m_paginaAtual; }
-    int totalPaginas() const { return m_inicioPaginas.size(); }
+    int totalPaginas() const { return m_totalPaginas; }
     RelatorioPage *pagina() const { return m_pagina; }
     QAction *acaoSalvarPdf() const { return m_actSalvarPdf; }
     // Resolution the last PDF was printed at (tests).
@@ -99,6 +99,14 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Where a page lies in the content, between its start and the zero (or the end) after it.
+    struct Pagina
+    {
+        int indice = -1;
+        int inicio = 0;
+        int fim = 0;
+    };
+    Pagina limitesPagina(int pagina) const;
     void processaPaginas();
     void exibirPagina();
     QString escolherArquivo(const QString &inicial);
@@ -109,8 +117,11 @@ private:
     cliConf *m_conf;
     RelatorioPage *m_pagina;
     QAction *m_actSalvarPdf = nullptr;
-    QList<int> m_inicioPaginas;
-    QList<int> m_fimPaginas;
+    // Pages are found in the content when they are asked for, from the nearest one whose place
+    // is known: an answer may unpack to 256 MiB of zeros, as many pages, and a list of them
+    // took gigabytes and minutes.
+    int m_totalPaginas = 0;
+    mutable Pagina m_conhecida;
     int m_paginaAtual = 0;
     int m_ocupada = 0;
     int m_ultimaResolucao = 0;

@@ -1,3 +1,4 @@
+#include "plataforma/contadoresprocesso.h"
 #include "relatorios/frmrelatorio.h"
 #include "sessao/cliconf.h"
 #include "suporte/executor.h"
@@ -8,6 +9,7 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
@@ -121,6 +123,31 @@ private slots:
         QCOMPARE(janela.paginaAtual(), 1);
         janela.actPgIni_triggered();
         QCOMPARE(janela.paginaAtual(), 0);
+    }
+
+    // An answer may unpack to 256 MiB of zeros, each of them a page: the window keeps no list
+    // of its pages (16 Mi empty pages took 256 MiB of lists and 256 MiB kept minutes), and
+    // turns to any of them.
+    void paginasVaziasSemLista()
+    {
+        const int quantas = 16 * 1024 * 1024;
+        QByteArray zeros(quantas, '\0');
+        zeros.replace(quantas - 2, 1, "B", 1);
+        QFile pico(QStringLiteral("/proc/self/clear_refs"));
+        QVERIFY(pico.open(QIODevice::WriteOnly) && pico.write("5") == 1);
+        pico.close();
+        const qint64 antes = ContadoresProcesso::lerStatusKb("VmHWM");
+        frmRelatorio janela(zeros, nullptr, m_conf.get(), 1);
+        // The last zero ends the page of the letter before it.
+        QCOMPARE(janela.totalPaginas(), quantas - 1);
+        janela.actPgUlt_triggered();
+        QCOMPARE(janela.paginaAtual(), quantas - 2);
+        QCOMPARE(janela.htmlPagina(quantas - 2),
+                 documentoHtmlSeguro::limitado(QStringLiteral("B>")));
+        QCOMPARE(janela.htmlPagina(1), documentoHtmlSeguro::limitado(QStringLiteral(">")));
+        QVERIFY(esperarPagina(janela));
+        const qint64 acrescimo = ContadoresProcesso::lerStatusKb("VmHWM") - antes;
+        QVERIFY2(acrescimo < 64 * 1024, qPrintable(QString::number(acrescimo)));
     }
 
     void todasAsAcoesTemIcone()
