@@ -96,12 +96,12 @@ QImage pontoEmBranco()
 bool aninhamentoAte(const QTextFrame *quadro, int niveis)
 {
     const QList<QTextFrame *> filhos = quadro->childFrames();
-    if (filhos.isEmpty())
-        return true;
-    if (niveis <= 0)
-        return false;
     return std::all_of(filhos.cbegin(), filhos.cend(), [niveis](const QTextFrame *filho) {
-        return aninhamentoAte(filho, niveis - 1);
+        // Qt gives each picture a frame of its own that holds nothing: not a level, or a
+        // picture in a table at the deepest level allowed would count as one more.
+        if (filho->firstPosition() > filho->lastPosition() && filho->childFrames().isEmpty())
+            return true;
+        return niveis > 0 && aninhamentoAte(filho, niveis - 1);
     });
 }
 

@@ -241,6 +241,14 @@ private slots:
             << QStringLiteral("<b>%1</b>")
                    .arg(QStringLiteral("miolo ").repeated(L::LIMITES_ROTULO.caracteres))
             << true << false;
+        // Qt gives a picture a frame of its own: in a table at the deepest level allowed it
+        // is no level more.
+        QString figuraNoFundo = tabelasAninhadas(L::LIMITES_DOCUMENTO.tabelasAninhadas);
+        figuraNoFundo.replace(
+            QStringLiteral("miolo"),
+            QStringLiteral("miolo<img src=\"data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAAB"
+                           "CAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==\">"));
+        QTest::newRow("documento, figura na tabela mais funda") << figuraNoFundo << false << true;
         QTest::newRow("documento, tabelas lado a lado")
             << tabelasAninhadas(L::LIMITES_DOCUMENTO.tabelasAninhadas).repeated(20) << false
             << true;
