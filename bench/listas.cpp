@@ -207,11 +207,10 @@ int main(int argc, char **argv)
         for (int i = 1; i <= n; ++i) {
             conf.insGrupoFeriado(QString::number(i),
                                  QStringLiteral("Tabela %1").arg((i * 7919) % n));
-            conf.insFeriado(QString::number(i), QStringLiteral("1"),
-                            QStringLiteral("Feriado %1").arg((i * 7919) % n),
-                            QDate(2025, 1, 1)
-                                .addDays(i % 365)
-                                .toString(QStringLiteral("dd/MM/yyyy")));
+            conf.insFeriado(
+                QString::number(i), QStringLiteral("1"),
+                QStringLiteral("Feriado %1").arg((i * 7919) % n),
+                QDate(2025, 1, 1).addDays(i % 365).toString(QStringLiteral("dd/MM/yyyy")));
         }
         conf.commitSqliteTransaction();
         frmCadGrupoFeriado grupos(nullptr, &conf);

@@ -89,6 +89,8 @@ private slots:
         QTRY_COMPARE(resp.vistos().size(), 1);
         QCOMPARE(resp.vistos().first().texto,
                  QStringLiteral("Agendamento Adicionado com Sucesso!"));
+        // The table grows by blocks ahead of its rows: the new one is read once laid in.
+        QTRY_VERIFY(cargaConcluida(&janela));
         const int linha = linhaCom(tabela, 3, QStringLiteral("Simulada"));
         QVERIFY(linha >= 0);
         QCOMPARE(tabela->item(linha, 2)->text(), QStringLiteral("De 07 até 07"));

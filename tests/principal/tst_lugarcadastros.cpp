@@ -10,6 +10,7 @@
 #include "pontos/frmcadrotaembarcada.h"
 #include "rotograma/frmcadfrase.h"
 #include "sessao/cliconf.h"
+#include "suporte/cargaconcluida.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 #include "teclado/frmcadsequenciamacrokb70.h"
@@ -203,6 +204,8 @@ private slots:
         conf.setPermVisualizacao(~uint64_t(0));
         const std::unique_ptr<QDialog> janela = cadastro.criar(conf);
         cadastro.listar(janela.get(), conf);
+        // Lists laid in over turns of the event loop are read once their last row is in.
+        QTRY_VERIFY(cargaConcluida(janela.get()));
         auto *lista = janela->findChild<QAbstractItemView *>(cadastro.lista);
         auto *filtro = janela->findChild<QLineEdit *>(cadastro.filtro);
         QVERIFY(lista);
@@ -228,6 +231,8 @@ private slots:
                                                      | QItemSelectionModel::Rows);
 
         cadastro.listar(janela.get(), conf);
+        // Lists laid in over turns of the event loop are read once their last row is in.
+        QTRY_VERIFY(cargaConcluida(janela.get()));
 
         QCOMPARE(modelo->rowCount(), NOMES.size());
         QCOMPARE(filtro->text(), QStringLiteral("Norte"));

@@ -104,6 +104,11 @@ private slots:
 
     void rajadaPintaPorQuadro()
     {
+        // What the set-up left to paint (the dock shown, the sort) is painted now, so that the
+        // count below holds the flow's paints alone.
+        QCoreApplication::sendPostedEvents();
+        m_grade->viewport()->repaint();
+        m_mapa->view()->viewport()->repaint();
         Pinturas grade(m_grade->viewport());
         Pinturas mapa(m_mapa->view()->viewport());
         const QPoint ponto(m_grade->columnViewportPosition(tabelaMonitor::ColPlaca) + 5,
