@@ -1408,8 +1408,11 @@ bool limitadorHtml::trocaDirecao(char32_t codigo, Direcao *direcao)
 
 bool limitadorHtml::quebraLinha(char32_t codigo)
 {
+    // A carriage return, a vertical tab and a form feed are spaces to Unicode, but Qt's HTML
+    // reader drops them from preformatted text: the run goes on through them.
     return codigo == ESPACO_ZERO
-           || (QChar::isSpace(codigo) && codigo != 0xA0 && codigo != 0x2007 && codigo != 0x202F);
+           || (QChar::isSpace(codigo) && codigo != 0xA0 && codigo != 0x2007 && codigo != 0x202F
+               && codigo != '\r' && codigo != '\v' && codigo != '\f');
 }
 
 QString limitadorHtml::html(QStringView html, const Limites &limites, bool *cortado)

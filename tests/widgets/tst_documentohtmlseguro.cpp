@@ -1,6 +1,7 @@
 #include "suporte/executor.h"
 #include "suporte/htmlhostil.h"
 #include "suporte/imagemdeclarada.h"
+#include "widgets/dicatextosimples.h"
 #include "widgets/documentohtmlseguro.h"
 #include "widgets/limitadorhtml.h"
 
@@ -418,6 +419,27 @@ private slots:
     {
         const QString texto = QStringLiteral("5 < 7 && 9 > 3");
         QCOMPARE(documentoHtmlSeguro::textoParaRotulo(texto), texto);
+    }
+
+    // A carriage return, a vertical tab or a form feed is no break to Qt's reader of a tip's
+    // preformatted text: the run on either side of one is one run, and is broken as such.
+    void dicaComControlesNaCorrida_data()
+    {
+        QTest::addColumn<QChar>("controle");
+        QTest::newRow("retorno de carro") << QChar('\r');
+        QTest::newRow("tabulação vertical") << QChar('\v');
+        QTest::newRow("avanço de página") << QChar('\f');
+    }
+
+    void dicaComControlesNaCorrida()
+    {
+        QFETCH(QChar, controle);
+        const QString corrida(limitadorHtml::CORRIDA_MAXIMA - 2, QLatin1Char('x'));
+        QTextDocument documento;
+        documento.setHtml(dicaTextoSimples(corrida + controle + corrida));
+        QVERIFY(
+            documentoHtmlSeguro::dentroDosLimites(documento, documentoHtmlSeguro::LIMITES_ROTULO));
+        QVERIFY(semQuebras(documento.toPlainText()).contains(corrida + corrida));
     }
 
 private:
