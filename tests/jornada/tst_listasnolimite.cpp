@@ -32,9 +32,8 @@ constexpr int LIMITE_LISTA = int(tcpClient::MAX_ELEMENTOS_RESPOSTA);
 // 20,000 groups. What holds the loop longest now is reading the groups from the store.
 constexpr qint64 MAIOR_PAUSA_MS = 5000;
 constexpr qint64 ABERTURA_MS = 60000;
-// One table's holidays are put in the store one by one, each insert looking its id up in the
-// whole table (50,000 took 37 s to set up): fewer, still many turns' worth.
-constexpr int FERIADOS_NUMA_TABELA = 20000;
+// One table's holidays at the cap: the store replaces each by its id through an index.
+constexpr int FERIADOS_NUMA_TABELA = LIMITE_LISTA;
 
 QList<stRelatoriosGerados> relatorios(int quantidade)
 {
@@ -241,7 +240,7 @@ private slots:
         QTest::addColumn<QString>("janela");
         QTest::addColumn<int>("quantidade");
         QTest::newRow("feriados de uma tabela, poucos") << "uma tabela" << 8;
-        QTest::newRow("feriados de uma tabela, muitos") << "uma tabela" << FERIADOS_NUMA_TABELA;
+        QTest::newRow("feriados de uma tabela no limite") << "uma tabela" << FERIADOS_NUMA_TABELA;
         QTest::newRow("frases, poucas") << "frases" << 8;
         QTest::newRow("frases no limite") << "frases" << LIMITE_LISTA;
     }
