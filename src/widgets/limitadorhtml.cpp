@@ -1101,6 +1101,10 @@ private:
             }
             return;
         case Tipo::Vazio:
+            // Qt lays a picture that stands in a table but in none of its cells into the text
+            // before the table, or into its last cell: runs this writer no longer counts.
+            if (foraDasCelulas())
+                return;
             if (m_elementosRestantes > 0 && m_imagensRestantes > 0) {
                 --m_elementosRestantes;
                 --m_imagensRestantes;
@@ -1174,6 +1178,14 @@ private:
                 return i;
         }
         return -1;
+    }
+
+    // Inside a table that keeps its tags, but in none of its cells.
+    bool foraDasCelulas() const
+    {
+        const int indice = tabelaAberta();
+        return indice >= 0 && !m_pilha.at(indice).suprimido
+               && abertoSobre(indice, Tipo::Celula) < 0;
     }
 
     // The innermost open element of the type above the table at the index, or -1.

@@ -250,6 +250,17 @@ private slots:
             QStringLiteral("miolo<img src=\"data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAAB"
                            "CAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==\">"));
         QTest::newRow("documento, figura na tabela mais funda") << figuraNoFundo << false << true;
+        // Qt puts a picture in a table but outside its cells into the run before the table.
+        const QString foraDasCelulas
+            = QStringLiteral(
+                  "abcdefghijklmnopqrstuvwxyzabcde<table>%1<tr><td>x</td></tr>%1</table>")
+                  .arg(QStringLiteral(
+                           "<img src=\"data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEA"
+                           "AAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJg"
+                           "gg==\">")
+                           .repeated(3));
+        QTest::newRow("rótulo, figuras fora das células") << foraDasCelulas << true << false;
+        QTest::newRow("documento, figuras fora das células") << foraDasCelulas << false << false;
         QTest::newRow("documento, tabelas lado a lado")
             << tabelasAninhadas(L::LIMITES_DOCUMENTO.tabelasAninhadas).repeated(20) << false
             << true;
