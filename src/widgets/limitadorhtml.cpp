@@ -671,9 +671,21 @@ public:
     // What a character costs: inside nested tables, Qt lays it out once for each pass of each
     // table around it.
     void setPeso(int peso) { m_peso = peso; }
-    // Where a line may break anyway: a block's edge, a line break.
+    // Where a line may break anyway: a block's start, a line break.
     void quebra()
     {
+        m_corrida = 0;
+        m_marcas = 0;
+        m_fimDeBloco = false;
+    }
+
+    // A block's end. Qt begins the next block with the next text; a picture that comes
+    // first goes on the last line of the block that ended, and so does what follows it.
+    void fimDeBloco()
+    {
+        if (!m_fimDeBloco)
+            m_corridaDoBloco = m_corrida;
+        m_fimDeBloco = true;
         m_corrida = 0;
         m_marcas = 0;
     }
@@ -686,14 +698,19 @@ public:
             cortar(saida);
             return;
         }
+        const bool quebraAqui = limitadorHtml::quebraLinha(codigo);
+        // Blanks between blocks may be dropped: only other text begins the next block.
+        if (!quebraAqui)
+            m_fimDeBloco = false;
         const auto categoria = QChar::category(codigo);
         if (categoria == QChar::Mark_NonSpacing || categoria == QChar::Mark_SpacingCombining
             || categoria == QChar::Mark_Enclosing) {
             if (m_marcas >= limitadorHtml::MARCAS_POR_CARACTERE)
                 return;
             ++m_marcas;
-        } else if (limitadorHtml::quebraLinha(codigo)) {
-            quebra();
+        } else if (quebraAqui) {
+            if (!m_fimDeBloco)
+                quebra();
         } else {
             if (m_corrida >= limitadorHtml::CORRIDA_MAXIMA) {
                 acrescentarCodigo(saida, ESPACO_ZERO);
@@ -709,6 +726,10 @@ public:
     // An inline object (a picture): one character of the run it stands in, as Qt lays it out.
     void objeto(QString &saida)
     {
+        if (m_fimDeBloco) {
+            m_corrida = m_corridaDoBloco;
+            m_fimDeBloco = false;
+        }
         if (m_corrida >= limitadorHtml::CORRIDA_MAXIMA) {
             acrescentarCodigo(saida, ESPACO_ZERO);
             m_corrida = 0;
@@ -752,6 +773,9 @@ private:
     int m_peso = 1;
     int m_corrida = 0;
     int m_marcas = 0;
+    // A block has ended and no text has begun the next: its run, where a picture goes on.
+    bool m_fimDeBloco = false;
+    int m_corridaDoBloco = 0;
     bool m_html;
     bool m_esgotado = false;
 };
@@ -1324,7 +1348,7 @@ private:
             if (aberto.marca->tipo == Tipo::Tabela)
                 m_escritor.setPeso(1 << --m_tabelasAbertas);
             if (aberto.marca->tipo != Tipo::EmLinha)
-                m_escritor.quebra();
+                m_escritor.fimDeBloco();
         }
     }
 

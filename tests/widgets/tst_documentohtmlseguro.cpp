@@ -261,6 +261,18 @@ private slots:
                            .repeated(3));
         QTest::newRow("rótulo, figuras fora das células") << foraDasCelulas << true << false;
         QTest::newRow("documento, figuras fora das células") << foraDasCelulas << false << false;
+        // A picture right after a block goes on that block's last line, and the text after it.
+        const QString figura = QStringLiteral(
+            "<img src=\"data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUl"
+            "EQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==\">");
+        const QString vinte = QStringLiteral("a").repeated(20);
+        for (const char *bloco : {"pre", "p"}) {
+            const QString depoisDoBloco
+                = QStringLiteral("<%1>%2</%1>%3%2").arg(QLatin1String(bloco), vinte, figura);
+            QTest::addRow("rótulo, figura depois de %s", bloco) << depoisDoBloco << true << false;
+            QTest::addRow("documento, figura depois de %s", bloco)
+                << depoisDoBloco << false << false;
+        }
         QTest::newRow("documento, tabelas lado a lado")
             << tabelasAninhadas(L::LIMITES_DOCUMENTO.tabelasAninhadas).repeated(20) << false
             << true;
