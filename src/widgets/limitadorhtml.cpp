@@ -723,6 +723,15 @@ public:
         escrever(codigo, saida);
     }
 
+    // What follows goes on in the run of the block that ended last, as after a table that
+    // Qt never made.
+    void continuar()
+    {
+        if (m_fimDeBloco)
+            m_corrida = m_corridaDoBloco;
+        m_fimDeBloco = false;
+    }
+
     // An inline object (a picture): one character of the run it stands in, as Qt lays it out.
     void objeto(QString &saida)
     {
@@ -861,6 +870,8 @@ private:
     // A character of text, with the blocks, lines and changes of direction Qt makes of it.
     void acrescentarTexto(char32_t codigo)
     {
+        if (textoDescartado())
+            return;
         if (codigo == SEPARADOR_PARAGRAFOS || (codigo == '\n' && contexto().preserva)) {
             if (m_blocosRestantes >= custoBloco() && m_alturaRestante > 0) {
                 m_blocosRestantes -= custoBloco();
@@ -926,7 +937,7 @@ private:
         const bool fechamento = proximo == QLatin1Char('/');
         const int inicioNome = m_pos + (fechamento ? 2 : 1);
         if (inicioNome >= n || !ehLetra(m_fonte.at(inicioNome))) {
-            m_escritor.acrescentar('<', m_atual);
+            acrescentarTexto('<');
             ++m_pos;
             return true;
         }
@@ -1100,7 +1111,10 @@ private:
         if (bloco) {
             m_blocosRestantes -= custoBloco();
             gastarLinha(dentro.fonte);
-            m_escritor.quebra();
+            // A table or a row breaks no run: its first cell does, and a table with none
+            // leaves the text on either side in one run.
+            if (marca->tipo != Tipo::Tabela && marca->tipo != Tipo::Linha)
+                m_escritor.quebra();
         }
         m_atual += QLatin1Char('<') + QLatin1String(marca->nome) + texto + QLatin1Char('>');
         m_pilha.append({marca, tabela, false, dentro.fonte, dentro.preserva});
@@ -1109,7 +1123,11 @@ private:
     }
 
     // A tag that was dropped still separates the words on either side.
-    void separar() { m_escritor.acrescentar(' ', m_atual); }
+    void separar()
+    {
+        if (!textoDescartado())
+            m_escritor.acrescentar(' ', m_atual);
+    }
 
     void abrir(const Marca *marca, const QVector<QPair<const Atributo *, QString>> &atributos)
     {
@@ -1193,6 +1211,17 @@ private:
             m_pilha.append(aberto(marca, -1, true));
         separar();
     }
+
+    // A table, or a row of one, in which no cell has opened: Qt makes no table of it, and the
+    // text on either side goes on in one run.
+    bool semCelulas(const Aberto &aberto) const
+    {
+        const bool parte = aberto.marca->tipo == Tipo::Tabela || aberto.marca->tipo == Tipo::Linha;
+        return parte && aberto.tabela >= 0 && m_tabelas.at(aberto.tabela).maiorLinha == 0;
+    }
+
+    // Text straight in a table or a row before any cell: Qt drops it.
+    bool textoDescartado() const { return !m_pilha.isEmpty() && semCelulas(m_pilha.last()); }
 
     // The innermost open table, or -1.
     int tabelaAberta() const
@@ -1347,7 +1376,9 @@ private:
             m_atual += QStringLiteral("</") + QLatin1String(aberto.marca->nome) + QLatin1Char('>');
             if (aberto.marca->tipo == Tipo::Tabela)
                 m_escritor.setPeso(1 << --m_tabelasAbertas);
-            if (aberto.marca->tipo != Tipo::EmLinha)
+            if (semCelulas(aberto))
+                m_escritor.continuar();
+            else if (aberto.marca->tipo != Tipo::EmLinha)
                 m_escritor.fimDeBloco();
         }
     }

@@ -273,6 +273,18 @@ private slots:
             QTest::addRow("documento, figura depois de %s", bloco)
                 << depoisDoBloco << false << false;
         }
+        // A table in which no cell opens is never made: the text on either side is one run,
+        // and what stands straight in it is dropped.
+        const QString trinta = QStringLiteral("b").repeated(30);
+        const QStringList semCelulas{QStringLiteral("%1<table>xyz</table>%1").arg(trinta),
+                                     QStringLiteral("%1<table><tr></tr></table>%1").arg(trinta),
+                                     QStringLiteral("<p>%1<table>x</table>%1</p>").arg(trinta),
+                                     QStringLiteral("<pre>%1</pre><table>z</table>%1").arg(trinta)};
+        for (int i = 0; i < semCelulas.size(); ++i) {
+            QTest::addRow("rótulo, tabela sem células %d", i) << semCelulas.at(i) << true << false;
+            QTest::addRow("documento, tabela sem células %d", i)
+                << semCelulas.at(i) << false << false;
+        }
         QTest::newRow("documento, tabelas lado a lado")
             << tabelasAninhadas(L::LIMITES_DOCUMENTO.tabelasAninhadas).repeated(20) << false
             << true;
