@@ -16809,7 +16809,7 @@ The area drawn has %2 m²</translation>
     </message>
     <message>
         <source>Bloqueio</source>
-        <translation>Immobilisation</translation>
+        <translation>Immobilised</translation>
     </message>
     <message>
         <source>Bateria</source>
