@@ -270,6 +270,9 @@ TEXTOS = {
     "Restaurante": ("Restaurante", "Restaurant"),
     "Depósito": ("Depósito", "Depot"),
     "Base Central": ("Base central", "Central depot"),
+    "Centro de Distribuição Norte": ("Centro de distribución norte",
+                                     "North distribution centre"),
+    "Posto Graal": ("Estación de servicio Graal", "Graal filling station"),
     "Garagem Sul": ("Garaje sur", "South garage"),
     # driving time: the rules, holiday tables and holidays, the scheduled routine and the
     # reports it made, named as the demo's operators would in their language (a law's number
