@@ -184,6 +184,10 @@ void frmMain::criarDockWindows()
         m_colunas.append(caixa);
         connect(caixa, &sCheckColuna::statusAlterado, this, &frmMain::colunaAlterado);
     }
+    // The room below the boxes goes there, not into the boxes, which grow only to a second
+    // line of their names.
+    gradeColunas->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                          m_tabelaMonitor->columnCount() + 1, 0);
     rolagem->setWidget(quadroColunas);
     dockColunas->setWidget(rolagem);
 

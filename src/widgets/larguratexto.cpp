@@ -1,6 +1,7 @@
 #include "widgets/larguratexto.h"
 
 #include <QDockWidget>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -118,6 +119,40 @@ void acomodarLinhas(QAbstractItemView *vista, int linhas)
             altura += tabela->horizontalHeader()->sizeHint().height();
     }
     vista->setMinimumHeight(qMax(vista->minimumHeight(), altura));
+}
+
+QString emDuasLinhas(const QString &texto, const QFontMetrics &metricas)
+{
+    const QChar hifen(0x00AD);
+    QString melhor = texto;
+    melhor.remove(hifen);
+    int largura = metricas.horizontalAdvance(melhor);
+    for (int i = 1; i + 1 < texto.size(); ++i) {
+        const QChar letra = texto.at(i);
+        if (letra != QLatin1Char(' ') && letra != hifen)
+            continue;
+        QString antes = texto.left(i);
+        QString depois = texto.mid(i + 1);
+        antes.remove(hifen);
+        depois.remove(hifen);
+        if (letra == hifen)
+            antes += QLatin1Char('-');
+        const int maior
+            = qMax(metricas.horizontalAdvance(antes), metricas.horizontalAdvance(depois));
+        if (maior < largura) {
+            largura = maior;
+            melhor = antes + QLatin1Char('\n') + depois;
+        }
+    }
+    return melhor;
+}
+
+int larguraLinhas(const QString &texto, const QFontMetrics &metricas)
+{
+    int largura = 0;
+    for (const QString &linha : texto.split(QLatin1Char('\n')))
+        largura = qMax(largura, metricas.horizontalAdvance(linha));
+    return largura;
 }
 
 } // namespace larguraTexto

@@ -1,6 +1,7 @@
 #pragma once
 
 class QAbstractItemView;
+class QFontMetrics;
 class QLineEdit;
 class QListWidget;
 class QString;
@@ -26,6 +27,14 @@ void acompanharListas(QWidget *janela);
 // Keeps the field at least as wide as 'texto', frame and margins included, and shows a text
 // longer than the field from its start.
 void acomodarCampo(QLineEdit *campo, const QString &texto);
+
+// 'texto' on two lines, broken at the space or soft hyphen (shown as a hyphen) that leaves its
+// wider line narrowest; on one line where no break narrows it. Soft hyphens elsewhere are
+// dropped: they only mark where a word may break.
+QString emDuasLinhas(const QString &texto, const QFontMetrics &metricas);
+
+// The wider line's width of a text of one line or more.
+int larguraLinhas(const QString &texto, const QFontMetrics &metricas);
 
 // Rows a register's list shows at the least: enough to choose among without scrolling at
 // every step.

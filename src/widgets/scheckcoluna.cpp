@@ -1,5 +1,7 @@
 #include "widgets/scheckcoluna.h"
 
+#include "widgets/larguratexto.h"
+
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -9,9 +11,13 @@ sCheckColuna::sCheckColuna(const QString &texto, QWidget *parent)
     // Registered for queued connections of statusAlterado.
     qRegisterMetaType<sCheckColuna *>("sCheckColuna*");
     setChecked(true);
-    // A button's policy keeps it at its whole name; this one may shrink to minimumSizeHint().
+    // A button's policy keeps it at its whole name; this one may shrink to minimumSizeHint(),
+    // and grows a line taller where its name goes onto two (a layout gives a box of fixed
+    // height no more than its hint, whatever its height for its width).
     QSizePolicy politica = sizePolicy();
     politica.setHorizontalPolicy(QSizePolicy::Preferred);
+    politica.setVerticalPolicy(QSizePolicy::Minimum);
+    politica.setHeightForWidth(true);
     setSizePolicy(politica);
     connect(this, &QCheckBox::stateChanged, this, &sCheckColuna::alterado);
 }
@@ -30,21 +36,47 @@ QSize sCheckColuna::minimumSizeHint() const
     return {qMin(inteiro.width(), inteiro.width() - nome + minimo), inteiro.height()};
 }
 
+int sCheckColuna::espacoDoNome(int largura) const
+{
+    QStyleOptionButton opcao;
+    initStyleOption(&opcao);
+    opcao.rect.setWidth(largura);
+    return style()->subElementRect(QStyle::SE_CheckBoxContents, &opcao, this).width();
+}
+
+// On two lines where both fit: "Motorista Logado" reads whole in a chooser as narrow as
+// "Motorista".
+QString sCheckColuna::textoVisto(int largura) const
+{
+    if (largura >= sizeHint().width())
+        return text();
+    const int espaco = espacoDoNome(largura);
+    const QFontMetrics metricas = fontMetrics();
+    const QString duas = larguraTexto::emDuasLinhas(text(), metricas);
+    if (duas.contains(QLatin1Char('\n')) && larguraTexto::larguraLinhas(duas, metricas) <= espaco)
+        return duas;
+    return metricas.elidedText(text(), Qt::ElideRight, espaco);
+}
+
+int sCheckColuna::heightForWidth(int largura) const
+{
+    const int altura = sizeHint().height();
+    return textoVisto(largura).contains(QLatin1Char('\n')) ? altura + fontMetrics().lineSpacing()
+                                                           : altura;
+}
+
 void sCheckColuna::paintEvent(QPaintEvent *)
 {
     QStylePainter pintor(this);
     QStyleOptionButton opcao;
     initStyleOption(&opcao);
-    if (cortado()) {
-        const int espaco
-            = style()->subElementRect(QStyle::SE_CheckBoxContents, &opcao, this).width();
-        opcao.text = fontMetrics().elidedText(text(), Qt::ElideRight, espaco);
-    }
+    opcao.text = textoVisto(width());
     pintor.drawControl(QStyle::CE_CheckBox, opcao);
 }
 
 void sCheckColuna::resizeEvent(QResizeEvent *evento)
 {
     QCheckBox::resizeEvent(evento);
-    setToolTip(cortado() ? text() : QString());
+    const QString visto = textoVisto(width());
+    setToolTip(!visto.contains(QLatin1Char('\n')) && visto != text() ? text() : QString());
 }

@@ -1,5 +1,6 @@
 #include "widgets/tabelarelatorio.h"
 
+#include "widgets/larguratexto.h"
 #include "widgets/modelorelatorio.h"
 #include "widgets/tamanhotabela.h"
 
@@ -14,35 +15,14 @@
 
 namespace {
 
-// 'titulo' on one line where its cells are as wide, else on two, broken at the space or soft
-// hyphen that leaves its wider line narrowest. Soft hyphens elsewhere are dropped: they only
-// mark where a word may break.
+// 'titulo' on one line where its cells are as wide, else on two at its narrowest.
 QString tituloMaisEstreito(const QString &titulo, int celulas, const QFontMetrics &metricas)
 {
-    const QChar hifen(0x00AD);
-    QString melhor = titulo;
-    melhor.remove(hifen);
-    int largura = metricas.horizontalAdvance(melhor);
-    if (largura <= celulas)
-        return melhor;
-    for (int i = 1; i + 1 < titulo.size(); ++i) {
-        const QChar letra = titulo.at(i);
-        if (letra != QLatin1Char(' ') && letra != hifen)
-            continue;
-        QString antes = titulo.left(i);
-        QString depois = titulo.mid(i + 1);
-        antes.remove(hifen);
-        depois.remove(hifen);
-        if (letra == hifen)
-            antes += QLatin1Char('-');
-        const int maior
-            = qMax(metricas.horizontalAdvance(antes), metricas.horizontalAdvance(depois));
-        if (maior < largura) {
-            largura = maior;
-            melhor = antes + QLatin1Char('\n') + depois;
-        }
-    }
-    return melhor;
+    QString inteiro = titulo;
+    inteiro.remove(QChar(0x00AD));
+    if (metricas.horizontalAdvance(inteiro) <= celulas)
+        return inteiro;
+    return larguraTexto::emDuasLinhas(titulo, metricas);
 }
 
 } // namespace

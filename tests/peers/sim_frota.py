@@ -730,7 +730,7 @@ class Frota:
             p = self._andar(p)
             p["data"] = texto_servidor(
                 ultima - datetime.timedelta(seconds=PASSO_RELATORIO * (total - 1 - i)))
-            elementos.append(bloco(self.elemento_relatorio_posicao(p)))
+            elementos.append(bloco(localizar(self.elemento_relatorio_posicao(p), self.idioma)))
         return lista_em_chunks(elementos, nome="relatorio de posicoes")
 
     # ---- movement -------------------------------------------------------------------------

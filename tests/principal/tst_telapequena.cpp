@@ -200,8 +200,9 @@ void ocorrenciasDaDemo(cliConf &conf, const QString &idioma)
 }
 
 // The column chooser's names that the operator cannot read where the chooser shows them: cut
-// at the edge of its view, or, where 'inteiros', shown elided at all. An elided name keeps the
-// whole one in its tool tip.
+// at the edge of its view, or, where 'inteiros', shown elided at all. A name is whole on one
+// line or on two in a box as tall as they are; an elided name keeps the whole one in its tool
+// tip.
 QStringList nomesIlegiveis(const QMainWindow &janela, bool inteiros)
 {
     QStringList ilegiveis;
@@ -214,7 +215,10 @@ QStringList nomesIlegiveis(const QMainWindow &janela, bool inteiros)
         if (!caixa->isVisibleTo(&janela))
             continue;
         const bool dentro = caixa->mapTo(vista, QPoint()).x() + caixa->width() <= vista->width();
-        const bool inteiro = caixa->width() >= caixa->sizeHint().width();
+        const bool inteiro
+            = caixa->textoVisto(caixa->width()).replace(QLatin1Char('\n'), QLatin1Char(' '))
+                  == caixa->text()
+              && caixa->height() >= caixa->heightForWidth(caixa->width());
         if (!dentro || (!inteiro && (inteiros || caixa->toolTip() != caixa->text())))
             ilegiveis << QStringLiteral("%1 (%2 of %3 px, view %4)")
                              .arg(caixa->text())

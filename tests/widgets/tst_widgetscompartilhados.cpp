@@ -183,28 +183,46 @@ void TstWidgetsCompartilhados::checkColunaIdentificaSe()
 void TstWidgetsCompartilhados::checkColunaEstreitaAbrevia_data()
 {
     QTest::addColumn<int>("falta"); // pixels short of the whole name
-    QTest::newRow("inteira") << 0;
-    QTest::newRow("quase") << 10;
-    QTest::newRow("estreita") << 120;
+    QTest::addColumn<QString>("visto");
+    const QString nome = QStringLiteral("Ponto de referência embarcado");
+    const QString ellipsis(QChar(0x2026));
+    QTest::newRow("inteira") << 0 << nome;
+    QTest::newRow("quase") << 10 << QStringLiteral("Ponto de referência\nembarcado");
+    QTest::newRow("duas linhas justas") << -1 << QStringLiteral("Ponto de referência\nembarcado");
+    QTest::newRow("estreita") << 120 << ellipsis;
 }
 
 // A column's box narrower than its name, as a narrow column chooser lays it out, shows the name
-// elided, the whole name in its tool tip; its text, and the name its state change reports, stay
-// whole. Whole, it shows the name as any check box does, without a tip.
+// on two lines broken at a space, a line taller, while both lines fit, and elided below that,
+// the whole name in its tool tip; its text, and the name its state change reports, stay whole.
+// Whole, it shows the name as any check box does, without a tip.
 void TstWidgetsCompartilhados::checkColunaEstreitaAbrevia()
 {
     QFETCH(int, falta);
+    QFETCH(QString, visto);
     QWidget janela;
     auto *caixa = new sCheckColuna(QStringLiteral("Ponto de referência embarcado"), &janela);
-    const int largura = caixa->sizeHint().width() - falta;
+    const int umaLinha = caixa->sizeHint().height();
+    const int semNome
+        = caixa->sizeHint().width() - caixa->fontMetrics().horizontalAdvance(caixa->text());
+    // -1: just the width of the wider line of two.
+    const int largura
+        = falta >= 0
+              ? caixa->sizeHint().width() - falta
+              : semNome
+                    + caixa->fontMetrics().horizontalAdvance(QStringLiteral("Ponto de referência"));
     QVERIFY(caixa->minimumSizeHint().width() < largura);
-    caixa->setGeometry(0, 0, largura, caixa->sizeHint().height());
+    const bool elidida = visto.endsWith(QChar(0x2026));
+    const bool duasLinhas = visto.contains(QLatin1Char('\n'));
+    QCOMPARE(caixa->heightForWidth(largura),
+             duasLinhas ? umaLinha + caixa->fontMetrics().lineSpacing() : umaLinha);
+    caixa->setGeometry(0, 0, largura, caixa->heightForWidth(largura));
     janela.resize(caixa->size());
     janela.show();
     QVERIFY(QTest::qWaitForWindowExposed(&janela));
     QCOMPARE(caixa->text(), QStringLiteral("Ponto de referência embarcado"));
-    QCOMPARE(caixa->toolTip(), falta > 0 ? caixa->text() : QString());
-    // Painted as a check box of the elided name.
+    QCOMPARE(caixa->toolTip(), elidida ? caixa->text() : QString());
+    // Painted as a check box of the name as it is seen.
     QCheckBox igual(&janela);
     igual.setChecked(true);
     const QRect rotulo = [&] {
@@ -213,8 +231,11 @@ void TstWidgetsCompartilhados::checkColunaEstreitaAbrevia()
         opcao.rect = caixa->rect();
         return caixa->style()->subElementRect(QStyle::SE_CheckBoxContents, &opcao, caixa);
     }();
-    igual.setText(caixa->fontMetrics().elidedText(caixa->text(), Qt::ElideRight, rotulo.width()));
-    QCOMPARE(igual.text().endsWith(QChar(0x2026)), falta > 0);
+    igual.setText(
+        elidida ? caixa->fontMetrics().elidedText(caixa->text(), Qt::ElideRight, rotulo.width())
+                : visto);
+    QVERIFY(igual.text().endsWith(QChar(0x2026)) == elidida);
+    QCOMPARE(caixa->textoVisto(largura), igual.text());
     igual.setGeometry(caixa->geometry());
     QCOMPARE(caixa->grab().toImage(), igual.grab().toImage());
 }
