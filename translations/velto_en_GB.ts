@@ -2912,12 +2912,32 @@ Details: </translation>
         <translation>Date</translation>
     </message>
     <message>
+        <source>Velocidade</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Ignition</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Immobilisation</translation>
+    </message>
+    <message>
+        <source>Bateria</source>
+        <translation>Battery</translation>
+    </message>
+    <message>
         <source>Latitude</source>
         <translation>Latitude</translation>
     </message>
     <message>
         <source>Longitude</source>
         <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>State</translation>
     </message>
     <message>
         <source>Municí­pio</source>
@@ -2930,6 +2950,18 @@ Details: </translation>
     <message>
         <source>Bairro</source>
         <translation>District</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Satélite</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>Memória</source>
+        <translation>Memory</translation>
     </message>
     <message>
         <source>GPS</source>
@@ -3298,38 +3330,6 @@ Details: </translation>
 Detalhes: </source>
         <translation>Error rolling back the transaction in the local database.
 Details: </translation>
-    </message>
-    <message>
-        <source>Veloci­dade</source>
-        <translation>Speed</translation>
-    </message>
-    <message>
-        <source>Igni­ção</source>
-        <translation>Igni­tion</translation>
-    </message>
-    <message>
-        <source>Blo­queio</source>
-        <translation>Immobili­sation</translation>
-    </message>
-    <message>
-        <source>Bate­ria</source>
-        <translation>Bat­tery</translation>
-    </message>
-    <message>
-        <source>Es­tado</source>
-        <translation>State</translation>
-    </message>
-    <message>
-        <source>Nú­mero</source>
-        <translation>Num­ber</translation>
-    </message>
-    <message>
-        <source>Saté­lite</source>
-        <translation>Satel­lite</translation>
-    </message>
-    <message>
-        <source>Memó­ria</source>
-        <translation>Mem­ory</translation>
     </message>
 </context>
 <context>

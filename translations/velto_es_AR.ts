@@ -2912,6 +2912,22 @@ Detalles: </translation>
         <translation>Fecha</translation>
     </message>
     <message>
+        <source>Velocidade</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Bloqueo</translation>
+    </message>
+    <message>
+        <source>Bateria</source>
+        <translation>Batería</translation>
+    </message>
+    <message>
         <source>Latitude</source>
         <translation>Latitud</translation>
     </message>
@@ -2920,8 +2936,12 @@ Detalles: </translation>
         <translation>Longitud</translation>
     </message>
     <message>
+        <source>Estado</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
         <source>Municí­pio</source>
-        <translation>Muni­cipio</translation>
+        <translation>Municipio</translation>
     </message>
     <message>
         <source>Rua</source>
@@ -2930,6 +2950,18 @@ Detalles: </translation>
     <message>
         <source>Bairro</source>
         <translation>Barrio</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Satélite</source>
+        <translation>Satélite</translation>
+    </message>
+    <message>
+        <source>Memória</source>
+        <translation>Memoria</translation>
     </message>
     <message>
         <source>GPS</source>
@@ -3298,38 +3330,6 @@ Detalles: </translation>
 Detalhes: </source>
         <translation>Error al deshacer la transacción en la base local.
 Detalles: </translation>
-    </message>
-    <message>
-        <source>Veloci­dade</source>
-        <translation>Veloci­dad</translation>
-    </message>
-    <message>
-        <source>Igni­ção</source>
-        <translation>Encen­dido</translation>
-    </message>
-    <message>
-        <source>Blo­queio</source>
-        <translation>Blo­queo</translation>
-    </message>
-    <message>
-        <source>Bate­ria</source>
-        <translation>Bate­ría</translation>
-    </message>
-    <message>
-        <source>Es­tado</source>
-        <translation>Es­tado</translation>
-    </message>
-    <message>
-        <source>Nú­mero</source>
-        <translation>Nú­mero</translation>
-    </message>
-    <message>
-        <source>Saté­lite</source>
-        <translation>Saté­lite</translation>
-    </message>
-    <message>
-        <source>Memó­ria</source>
-        <translation>Memo­ria</translation>
     </message>
 </context>
 <context>

@@ -2912,12 +2912,32 @@ Detalhes: </translation>
         <translation>Data</translation>
     </message>
     <message>
+        <source>Velocidade</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Ignição</source>
+        <translation>Ignição</translation>
+    </message>
+    <message>
+        <source>Bloqueio</source>
+        <translation>Bloqueio</translation>
+    </message>
+    <message>
+        <source>Bateria</source>
+        <translation>Bateria</translation>
+    </message>
+    <message>
         <source>Latitude</source>
         <translation>Latitude</translation>
     </message>
     <message>
         <source>Longitude</source>
         <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Municí­pio</source>
@@ -2930,6 +2950,18 @@ Detalhes: </translation>
     <message>
         <source>Bairro</source>
         <translation>Bairro</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Satélite</source>
+        <translation>Satélite</translation>
+    </message>
+    <message>
+        <source>Memória</source>
+        <translation>Memória</translation>
     </message>
     <message>
         <source>GPS</source>
@@ -3298,38 +3330,6 @@ Detalhes: </translation>
 Detalhes: </source>
         <translation>Erro ao desfazer transação na base local.
 Detalhes: </translation>
-    </message>
-    <message>
-        <source>Veloci­dade</source>
-        <translation>Veloci­dade</translation>
-    </message>
-    <message>
-        <source>Igni­ção</source>
-        <translation>Igni­ção</translation>
-    </message>
-    <message>
-        <source>Blo­queio</source>
-        <translation>Blo­queio</translation>
-    </message>
-    <message>
-        <source>Bate­ria</source>
-        <translation>Bate­ria</translation>
-    </message>
-    <message>
-        <source>Es­tado</source>
-        <translation>Es­tado</translation>
-    </message>
-    <message>
-        <source>Nú­mero</source>
-        <translation>Nú­mero</translation>
-    </message>
-    <message>
-        <source>Saté­lite</source>
-        <translation>Saté­lite</translation>
-    </message>
-    <message>
-        <source>Memó­ria</source>
-        <translation>Memó­ria</translation>
     </message>
 </context>
 <context>

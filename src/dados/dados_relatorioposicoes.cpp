@@ -97,33 +97,23 @@ void dados::limparRelatorioPosicoes()
         "dados::limparRelatorioPosicoes");
 }
 
-// A soft hyphen marks where a one-word title may break over values narrower than it (the
-// report's view puts such titles on two lines): nineteen columns then fit a 1280-pixel screen.
 QStringList dados::cabecalhoRelatorioPosicoes()
 {
     return {tr("Data"),
-            tr("Veloci\u00AD"
-               "dade"),
-            tr("Igni\u00AD"
-               "ção"),
-            tr("Blo\u00AD"
-               "queio"),
-            tr("Bate\u00AD"
-               "ria"),
+            tr("Velocidade"),
+            tr("Ignição"),
+            tr("Bloqueio"),
+            tr("Bateria"),
             tr("Latitude"),
             tr("Longitude"),
-            tr("Es\u00AD"
-               "tado"),
+            tr("Estado"),
             tr("Municí\u00AD"
                "pio"),
             tr("Rua"),
             tr("Bairro"),
-            tr("Nú\u00AD"
-               "mero"),
-            tr("Saté\u00AD"
-               "lite"),
-            tr("Memó\u00AD"
-               "ria"),
+            tr("Número"),
+            tr("Satélite"),
+            tr("Memória"),
             tr("GPS"),
             tr("Ponto Ref. Emb."),
             tr("Temp. 1"),

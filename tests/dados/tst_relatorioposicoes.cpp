@@ -31,14 +31,10 @@ private slots:
         const auto linhas = m_bd->getRelatorioPosicoes();
         QCOMPARE(linhas.size(), 1);
         QCOMPARE(linhas.first(),
-                 (QStringList{
-                     "Data", QString::fromUtf8("Veloci\u00addade"),
-                     QString::fromUtf8("Igni\u00adção"), QString::fromUtf8("Blo\u00adqueio"),
-                     QString::fromUtf8("Bate\u00adria"), "Latitude", "Longitude",
-                     QString::fromUtf8("Es\u00adtado"), QString::fromUtf8("Munic\u00ed\u00adpio"),
-                     "Rua", "Bairro", QString::fromUtf8("Nú\u00admero"),
-                     QString::fromUtf8("Saté\u00adlite"), QString::fromUtf8("Memó\u00adria"), "GPS",
-                     "Ponto Ref. Emb.", "Temp. 1", "Temp. 2", "Temp. 3"}));
+                 (QStringList{"Data", "Velocidade", "Ignição", "Bloqueio", "Bateria", "Latitude",
+                              "Longitude", "Estado", QString::fromUtf8("Munic\u00ed\u00adpio"),
+                              "Rua", "Bairro", "Número", "Satélite", "Memória", "GPS",
+                              "Ponto Ref. Emb.", "Temp. 1", "Temp. 2", "Temp. 3"}));
         QCOMPARE(m_bd->getErro(), QString());
     }
 
