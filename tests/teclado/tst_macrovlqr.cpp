@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
 
 namespace {
@@ -38,6 +39,43 @@ class TstMacroVlqr : public QObject
     static QTextEdit *entrada(frmMacro &e)
     {
         return e.findChild<QTextEdit *>(QStringLiteral("txtMacroEnt"));
+    }
+
+    // The preview's document in short: one "|" between paragraphs; a line break "/" in no
+    // format; a run in the screen's font, in braces after its colour's name when it has one;
+    // "_" a fixed blank; "?" a run in any other format.
+    static QString tela(frmMacro &e)
+    {
+        const QTextDocument *documento
+            = e.findChild<QTextEdit *>(QStringLiteral("txtMacroFinal"))->document();
+        QStringList paragrafos;
+        for (QTextBlock b = documento->begin(); b.isValid(); b = b.next()) {
+            QString paragrafo;
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment f = it.fragment();
+                QString texto = f.text();
+                texto.replace(QChar::Nbsp, QLatin1Char('_'));
+                const auto propriedades = f.charFormat().properties();
+                if (texto == QString(texto.size(), QChar::LineSeparator)
+                    && propriedades.isEmpty()) {
+                    paragrafo += QString(texto.size(), QLatin1Char('/'));
+                    continue;
+                }
+                const QTextCharFormat &c = f.charFormat();
+                const bool daTela = c.fontFamily() == QLatin1String("Courier")
+                                    && c.property(QTextFormat::FontSizeAdjustment).toInt() == 1
+                                    && propriedades.size()
+                                           == (c.hasProperty(QTextFormat::ForegroundBrush) ? 3 : 2);
+                if (!daTela)
+                    paragrafo += QLatin1Char('?');
+                if (c.hasProperty(QTextFormat::ForegroundBrush))
+                    texto = QLatin1Char('{') + c.foreground().color().name() + QLatin1Char(':')
+                            + texto + QLatin1Char('}');
+                paragrafo += texto;
+            }
+            paragrafos << paragrafo;
+        }
+        return paragrafos.join(QLatin1Char('|'));
     }
 
 private slots:
@@ -85,6 +123,55 @@ private slots:
         QCOMPARE(entrada(editor)->toPlainText(), lida);
         QCOMPARE(editor.getNome(), QStringLiteral("Entrega"));
         QCOMPARE(editor.getMacro(), frmMacro::armazenar(1, 2, QStringLiteral("Entrega"), lida));
+    }
+
+    // The terminal's screen that the preview shows for a text, fields in their colours.
+    void telaDoTerminal_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("esperada");
+        QTest::newRow("so texto") << QStringLiteral("ab c") << QStringLiteral("ab_c");
+        QTest::newRow("campo de texto")
+            << QStringLiteral("Placa:[CCC] ok") << QStringLiteral("Placa:{#ff0000:CCC__}_ok");
+        QTest::newRow("quatro tipos, linhas")
+            << QStringLiteral("[nn]\n[DD/DD/DD][hh:hh]\n\nx[dd/dd/dd][HH:HH]")
+            << QStringLiteral("{#0000ff:nn__}/{#808080:DD/DD/DD__}{#008000:hh:hh__}//"
+                              "x{#808080:dd/dd/dd__}{#008000:HH:HH__}");
+        QTest::newRow("branco dentro do campo")
+            << QStringLiteral("[C C]") << QStringLiteral("{#ff0000:CCCCCCCC__}");
+        QTest::newRow("campo sem tipo") << QStringLiteral("[ C]a[x]") << QStringLiteral("_C__ax__");
+        QTest::newRow("quebra dentro de campo sem tipo")
+            << QStringLiteral("[x\ny]z") << QStringLiteral("x/y__z");
+        QTest::newRow("quebra dentro de campo de texto")
+            << QStringLiteral("[Cx\ny]z") << QStringLiteral("{#ff0000:CCCC__}z");
+        QTest::newRow("fecho antes da abertura")
+            << QStringLiteral("a]b[C]") << QStringLiteral("a__b{#ff0000:C__}");
+        QTest::newRow("sem fecho, vazio") << QStringLiteral("[C [] d[") << QStringLiteral("C__d");
+        QTest::newRow("quebras nas pontas") << QStringLiteral("\n\nx\n") << QStringLiteral("//x/");
+    }
+
+    void telaDoTerminal()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, esperada);
+        frmMacro editor(QString(), QStringLiteral("M"), 1, 2);
+        entrada(editor)->setPlainText(texto);
+        QTRY_COMPARE(tela(editor), esperada);
+    }
+
+    // A long stored macro's screen is laid out in a turn of its own, after the editor's text:
+    // both in one turn held the event loop over 100 ms for 20,000 lines.
+    void telaNumaVoltaPropria()
+    {
+        QString linhas;
+        for (int i = 0; i < 20000; ++i)
+            linhas += QStringLiteral("l|");
+        frmMacro editor(QStringLiteral("010201:Linhas:") + linhas + QStringLiteral("[0001C011]"),
+                        QString(), 0, 0);
+        QCOMPARE(editor.getMacro().count(QLatin1Char('|')), 20000);
+        QCOMPARE(tela(editor), QString());
+        QTRY_VERIFY(tela(editor).startsWith(QStringLiteral("l{#ff0000:C__}/l/l/")));
+        QCOMPARE(tela(editor).count(QLatin1Char('/')), 19999);
     }
 
     void marcadoresRefeitos()
