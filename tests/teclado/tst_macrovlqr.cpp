@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTimeEdit>
 
 namespace {
 
@@ -76,6 +77,36 @@ class TstMacroVlqr : public QObject
             paragrafos << paragrafo;
         }
         return paragrafos.join(QLatin1Char('|'));
+    }
+
+    // Fills the form's fields in their order: a text, a number, "aaaa-mm-dd" for a date,
+    // "hh:mm" for a time, empty for the field's default; a leading "!" leaves the field blank.
+    static void preencher(frmEnviarFormularioVLQR &f, const QStringList &valores)
+    {
+        int i = 0;
+        QWidget *campo = nullptr;
+        for (QObject *filho : f.children()) {
+            auto *emBranco = qobject_cast<QCheckBox *>(filho);
+            if (emBranco && campo && filho->objectName().isEmpty()) {
+                QString valor = valores.value(i++);
+                emBranco->setChecked(valor.startsWith(QLatin1Char('!')));
+                if (valor.startsWith(QLatin1Char('!')))
+                    valor.remove(0, 1);
+                if (valor.isEmpty())
+                    continue;
+                if (auto *t = qobject_cast<QLineEdit *>(campo))
+                    t->setText(valor);
+                else if (auto *d = qobject_cast<QDateEdit *>(campo))
+                    d->setDate(QDate::fromString(valor, Qt::ISODate));
+                else if (auto *h = qobject_cast<QTimeEdit *>(campo))
+                    h->setTime(QTime::fromString(valor, QStringLiteral("hh:mm")));
+                campo = nullptr;
+                continue;
+            }
+            if (qobject_cast<QLineEdit *>(filho) || qobject_cast<QDateTimeEdit *>(filho))
+                campo = static_cast<QWidget *>(filho);
+        }
+        QCOMPARE(i, valores.size());
     }
 
 private slots:
@@ -244,6 +275,68 @@ private slots:
         QCOMPARE(editor.result(), int(QDialog::Rejected));
         QCOMPARE(editor.getNome(), QString());
         QCOMPARE(editor.getMacro(), QString());
+    }
+
+    // What the form sends, byte for byte, for what is typed into its fields.
+    void formularioEnviado_data()
+    {
+        QTest::addColumn<QString>("macro");
+        QTest::addColumn<QStringList>("valores");
+        QTest::addColumn<bool>("motorista");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("entrega") << ENTREGA
+                                 << QStringList{QStringLiteral("ABC1234"), QStringLiteral("150"),
+                                                QStringLiteral("2024-03-05")}
+                                 << false
+                                 << QStringLiteral("010201:Entrega:|ABC1234|150|05/03/24|");
+        QTest::newRow("valores padrao") << ENTREGA << QStringList{QString(), QString(), QString()}
+                                        << false << QStringLiteral("010201:Entrega:|||05/03/24|");
+        QTest::newRow("alem da largura")
+            << ENTREGA
+            << QStringList{QStringLiteral("ABCDEFGHIJ"), QStringLiteral("1234567890"), QString()}
+            << false << QStringLiteral("010201:Entrega:|ABCDEFG|123456|05/03/24|");
+        QTest::newRow("um em branco")
+            << ENTREGA << QStringList{QStringLiteral("ABC1234"), QStringLiteral("!150"), QString()}
+            << false << QStringLiteral("010201:Entrega:|ABC1234||05/03/24|");
+        QTest::newRow("motorista preenche")
+            << ENTREGA
+            << QStringList{QStringLiteral("!ABC1234"), QStringLiteral("!150"),
+                           QStringLiteral("!2024-03-05")}
+            << true << QStringLiteral("010201:Entrega:||||");
+        // Two fields and a time on one line, a field the driver cannot see between them (its
+        // place stays, empty), a text after the last; page and position from the header.
+        QTest::newRow("linha com hora e campo oculto")
+            << QStringLiteral("0412xx:Turno:Ini* fim* as*.|ok|[0004N0310008C0000011C0510015H051]")
+            << QStringList{QStringLiteral("7"), QStringLiteral("a|b"), QStringLiteral("17:45")}
+            << false << QStringLiteral("041201:Turno:7||a|b|17:45|");
+        QTest::newRow("hora padrao")
+            << QStringLiteral("0101xx:H:x|[0001H051]") << QStringList{QString()} << false
+            << QStringLiteral("010101:H:08:00|");
+        QTest::newRow("data e hora em branco")
+            << QStringLiteral("0101xx:DH:*|[0000D0810001H051]")
+            << QStringList{QStringLiteral("!"), QStringLiteral("!")} << false
+            << QStringLiteral("010101:DH:||");
+        QTest::newRow("sem campos") << QStringLiteral("0301xx:Outro:Bom dia|[0000C000]")
+                                    << QStringList() << false << QStringLiteral("030101:Aviso:|");
+    }
+
+    void formularioEnviado()
+    {
+        QFETCH(QString, macro);
+        QFETCH(QStringList, valores);
+        QFETCH(bool, motorista);
+        QFETCH(QString, mensagem);
+        const QString nome = macro.section(QLatin1Char(':'), 1, 1) == QLatin1String("Outro")
+                                 ? QStringLiteral("Aviso")
+                                 : macro.section(QLatin1Char(':'), 1, 1);
+        frmEnviarFormularioVLQR f(QStringLiteral("ABC1234"), nome, macro, nullptr, MOMENTO);
+        if (motorista)
+            f.findChild<QCheckBox *>(QStringLiteral("chkMotorista"))->setChecked(true);
+        preencher(f, valores);
+        f.findChild<QPushButton *>(QStringLiteral("btnEnviar"))->click();
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QCOMPARE(f.getMensagem(), mensagem);
+        QCOMPARE(f.getMensagem().toLatin1(), mensagem.toLatin1());
     }
 
     void mensagemDoFormulario()
