@@ -5,12 +5,14 @@
 #include "teclado/frmmacro.h"
 #include "teclado/textoterminal.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -79,34 +81,48 @@ class TstMacroVlqr : public QObject
         return paragrafos.join(QLatin1Char('|'));
     }
 
+    static QAbstractItemModel *campos(frmEnviarFormularioVLQR &f)
+    {
+        return f.findChild<QTableView *>(QStringLiteral("tvCampos"))->model();
+    }
+
+    // The rows of the form's fields, in their order.
+    static QList<int> linhasDeCampo(frmEnviarFormularioVLQR &f)
+    {
+        QList<int> linhas;
+        const QAbstractItemModel *m = campos(f);
+        for (int l = 0; l < m->rowCount(); ++l)
+            if (m->index(l, 2).flags() & Qt::ItemIsUserCheckable)
+                linhas << l;
+        return linhas;
+    }
+
     // Fills the form's fields in their order: a text, a number, "aaaa-mm-dd" for a date,
     // "hh:mm" for a time, empty for the field's default; a leading "!" leaves the field blank.
     static void preencher(frmEnviarFormularioVLQR &f, const QStringList &valores)
     {
-        int i = 0;
-        QWidget *campo = nullptr;
-        for (QObject *filho : f.children()) {
-            auto *emBranco = qobject_cast<QCheckBox *>(filho);
-            if (emBranco && campo && filho->objectName().isEmpty()) {
-                QString valor = valores.value(i++);
-                emBranco->setChecked(valor.startsWith(QLatin1Char('!')));
-                if (valor.startsWith(QLatin1Char('!')))
-                    valor.remove(0, 1);
-                if (valor.isEmpty())
-                    continue;
-                if (auto *t = qobject_cast<QLineEdit *>(campo))
-                    t->setText(valor);
-                else if (auto *d = qobject_cast<QDateEdit *>(campo))
-                    d->setDate(QDate::fromString(valor, Qt::ISODate));
-                else if (auto *h = qobject_cast<QTimeEdit *>(campo))
-                    h->setTime(QTime::fromString(valor, QStringLiteral("hh:mm")));
-                campo = nullptr;
-                continue;
+        QAbstractItemModel *m = campos(f);
+        const QList<int> linhas = linhasDeCampo(f);
+        QCOMPARE(linhas.size(), valores.size());
+        for (int i = 0; i < linhas.size(); ++i) {
+            QString valor = valores.at(i);
+            const bool emBranco = valor.startsWith(QLatin1Char('!'));
+            if (emBranco)
+                valor.remove(0, 1);
+            QVERIFY(m->setData(m->index(linhas.at(i), 2), Qt::Unchecked, Qt::CheckStateRole));
+            const QModelIndex indice = m->index(linhas.at(i), 1);
+            const int tipo = indice.data(Qt::EditRole).userType();
+            if (!valor.isEmpty()) {
+                QVariant v = valor;
+                if (tipo == QMetaType::QDate)
+                    v = QDate::fromString(valor, Qt::ISODate);
+                else if (tipo == QMetaType::QTime)
+                    v = QTime::fromString(valor, QStringLiteral("hh:mm"));
+                QVERIFY(m->setData(indice, v));
             }
-            if (qobject_cast<QLineEdit *>(filho) || qobject_cast<QDateTimeEdit *>(filho))
-                campo = static_cast<QWidget *>(filho);
+            QVERIFY(m->setData(m->index(linhas.at(i), 2), emBranco ? Qt::Checked : Qt::Unchecked,
+                               Qt::CheckStateRole));
         }
-        QCOMPARE(i, valores.size());
     }
 
 private slots:
@@ -339,41 +355,55 @@ private slots:
         QCOMPARE(f.getMensagem().toLatin1(), mensagem.toLatin1());
     }
 
+    // Typed as a driver's clerk would: the first field has the focus, each editor keeps its
+    // field's width, Tab and Enter go on to the next field, past the last to the send button.
     void mensagemDoFormulario()
     {
         frmEnviarFormularioVLQR f(QStringLiteral("ABC1234"), QStringLiteral("Entrega"), ENTREGA,
                                   nullptr, MOMENTO);
         QCOMPARE(f.windowTitle(), QStringLiteral("ABC1234 - Entrega"));
-        // The field of no width has no input, but keeps its empty place (the first) in the
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        // The field of no width has no row, but keeps its empty place (the first) in the
         // message.
-        const auto edicoes = f.findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
-        QCOMPARE(edicoes.size(), 2);
-        QCOMPARE(edicoes.at(0)->maxLength(), 7);
-        QCOMPARE(edicoes.at(1)->maxLength(), 6);
-        edicoes.at(0)->setText(QStringLiteral("ABC1234"));
-        edicoes.at(1)->setText(QStringLiteral("150"));
-        f.findChild<QDateEdit *>()->setDate(QDate(2024, 3, 5));
+        QCOMPARE(linhasDeCampo(f).size(), 3);
+        QTRY_VERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+        auto *placa = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QCOMPARE(placa->maxLength(), 7);
+        QTest::keyClicks(placa, QStringLiteral("ABC12345"));
+        QTest::keyClick(placa, Qt::Key_Tab);
+        auto *km = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(km && km != placa);
+        QCOMPARE(km->maxLength(), 6);
+        QTest::keyClicks(km, QStringLiteral("150"));
+        QTest::keyClick(km, Qt::Key_Return);
+        auto *data = qobject_cast<QDateEdit *>(QApplication::focusWidget());
+        QVERIFY(data);
+        QCOMPARE(data->date(), QDate(2024, 3, 5));
+        QTest::keyClick(data, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(),
+                 f.findChild<QPushButton *>(QStringLiteral("btnEnviar")));
         f.findChild<QPushButton *>(QStringLiteral("btnEnviar"))->click();
         QCOMPARE(f.result(), int(QDialog::Accepted));
         QCOMPARE(f.getMensagem(), QStringLiteral("010201:Entrega:|ABC1234|150|05/03/24|"));
 
         f.findChild<QCheckBox *>(QStringLiteral("chkMotorista"))->setChecked(true);
-        QVERIFY(!edicoes.at(0)->isEnabled());
+        QVERIFY(!(campos(f)->index(linhasDeCampo(f).at(0), 1).flags() & Qt::ItemIsEnabled));
         f.findChild<QPushButton *>(QStringLiteral("btnEnviar"))->click();
         QCOMPARE(f.getMensagem(), QStringLiteral("010201:Entrega:||||"));
     }
 
-    // The texts between fields, and whole lines with nothing to type, are one label each, not
-    // one per element: a macro of 30,000 text lines made 30,000 labels.
-    void formularioPoucosRotulos_data()
+    // Each text of the macro a row of the list, in the macro's order, the texts before a field
+    // on its row; no widget a text or a field.
+    void formularioUmaLinhaPorTexto_data()
     {
         QTest::addColumn<QString>("macro");
         QTest::addColumn<QString>("inicio");
-        QTest::addColumn<int>("rotulos");
-        QTest::addColumn<int>("edicoes");
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<int>("campos");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("entrega") << ENTREGA << QStringLiteral("Placa:| Km:|Data:|Obrigado\n") << 4
-                                 << 2 << QStringLiteral("010201:Entrega:|a|a|05/03/24|");
+        QTest::newRow("entrega") << ENTREGA << QStringLiteral("Placa:| Km:|Data:|Obrigado|") << 5
+                                 << 3 << QStringLiteral("010201:Entrega:|a|a|05/03/24|");
         QTest::newRow("textos juntos")
             << QStringLiteral("010201:Entrega:ab*c*d|[0003C051]") << QStringLiteral("abc|d|") << 3
             << 1 << QStringLiteral("010201:Entrega:a|");
@@ -382,15 +412,26 @@ private slots:
             linhas += QStringLiteral("x|");
         QTest::newRow("30 000 linhas")
             << QStringLiteral("010201:Entrega:") + linhas + QStringLiteral("[0001C051]")
-            << QStringLiteral("x|x\nx\nx\n") << 2 << 1 << QStringLiteral("010201:Entrega:a|");
+            << QStringLiteral("x|x|x|x|") << 30001 << 1 << QStringLiteral("010201:Entrega:a|");
+        // 7,500 fields made two widgets each and held the loop over 200 ms.
+        QString campos;
+        for (int i = 0; i < 7500; ++i)
+            campos += QStringLiteral("%1%2C101")
+                          .arg(i % 100, 2, 10, QLatin1Char('0'))
+                          .arg(i / 100 % 100, 2, 10, QLatin1Char('0'));
+        QTest::newRow("7 500 campos")
+            << QStringLiteral("010201:Entrega:") + QString(100, QLatin1Char('|')) + QLatin1Char('[')
+                   + campos + QLatin1Char(']')
+            << QStringLiteral("||||") << 7501 << 7500
+            << QString(QStringLiteral("010201:Entrega:")) + QStringLiteral("a|").repeated(7500);
     }
 
-    void formularioPoucosRotulos()
+    void formularioUmaLinhaPorTexto()
     {
         QFETCH(QString, macro);
         QFETCH(QString, inicio);
-        QFETCH(int, rotulos);
-        QFETCH(int, edicoes);
+        QFETCH(int, linhas);
+        QFETCH(int, campos);
         QFETCH(QString, mensagem);
         QElapsedTimer relogio;
         relogio.start();
@@ -400,17 +441,21 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         const qint64 ms = relogio.elapsed();
         qInfo("aberto em %lld ms", ms);
+        QVERIFY2(f.findChildren<QWidget *>().size() < 60,
+                 qPrintable(QString::number(f.findChildren<QWidget *>().size())));
+        QAbstractItemModel *m = this->campos(f);
         QStringList textos;
-        for (const QLabel *l : f.findChildren<QLabel *>())
-            textos << l->text();
+        for (int l = 0; l < qMin(m->rowCount(), 10); ++l)
+            textos << m->index(l, 0).data().toString();
         QCOMPARE(textos.join(QLatin1Char('|')).left(inicio.size()), inicio);
-        QCOMPARE(textos.size(), rotulos);
-        const auto entradas = f.findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
-        QCOMPARE(entradas.size(), edicoes);
-        for (QLineEdit *e : entradas)
-            e->setText(QStringLiteral("a"));
-        if (auto *data = f.findChild<QDateEdit *>())
-            data->setDate(QDate(2024, 3, 5));
+        QCOMPARE(m->rowCount(), linhas);
+        QCOMPARE(linhasDeCampo(f).size(), campos);
+        QStringList valores;
+        for (int l : linhasDeCampo(f))
+            valores << (m->index(l, 1).data(Qt::EditRole).userType() == QMetaType::QDate
+                            ? QStringLiteral("2024-03-05")
+                            : QStringLiteral("a"));
+        preencher(f, valores);
         f.findChild<QPushButton *>(QStringLiteral("btnEnviar"))->click();
         QCOMPARE(f.getMensagem(), mensagem);
         // Generous, for a loaded machine and the sanitizers: the goal is well under a second.
