@@ -2,8 +2,10 @@
 // server would send it, and the VLQR macro editor given the longest macro an answer carries.
 // For each: the time from the answer to the last row in the grid (or to the editor built),
 // the longest stall of the event loop (a 1 ms timer's largest gap) and the growth of the
-// resident set's peak. The VLQR form sender given the longest macro, as text lines and as
-// fields. Goal: filled within 1 s, no stall over 100 ms.
+// resident set's peak. The points and QZT areas outside a group, their descriptions as tips.
+// The macro editor also given a macro of many lines with field descriptors, to its preview.
+// The VLQR form sender given the longest macro, as text lines and as fields. Goal: filled
+// within 1 s, no stall over 100 ms.
 //
 //   bench_listas [elementos=50000] [caracteres=60000]
 #include "areas/frmcadgrupoareasqzt.h"
