@@ -2,13 +2,17 @@
 // server would send it, and the VLQR macro editor given the longest macro an answer carries.
 // For each: the time from the answer to the last row in the grid (or to the editor built),
 // the longest stall of the event loop (a 1 ms timer's largest gap) and the growth of the
-// resident set's peak. The VLQR form sender given the longest macro, as text lines and as
-// fields. Goal: filled within 1 s, no stall over 100 ms.
+// resident set's peak. The points and QZT areas outside a group, their descriptions as tips.
+// The macro editor also given a macro of many lines with field descriptors, to its preview.
+// The VLQR form sender given the longest macro, as text lines and as fields. Goal: filled
+// within 1 s, no stall over 100 ms.
 //
 //   bench_listas [elementos=50000] [caracteres=60000]
+#include "areas/frmcadgrupoareasqzt.h"
 #include "comum/cargaemturnos.h"
 #include "comum/comando.h"
 #include "comum/dadosrotas.h"
+#include "comum/permissoes.h"
 #include "comum/stfrase.h"
 #include "comum/strelatoriosgerados.h"
 #include "comum/strotinaagendada.h"
@@ -17,6 +21,7 @@
 #include "jornada/frmregrasxmotoristas.h"
 #include "jornada/frmrelatoriostdgerados.h"
 #include "jornada/frmrotinasagendadas.h"
+#include "pontos/frmcadgrupo.h"
 #include "pontos/frmcadrotaembarcada.h"
 #include "protocolo/tcpclient.h"
 #include "rotograma/frmcadfrase.h"
@@ -32,6 +37,7 @@
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <cstdio>
@@ -237,6 +243,41 @@ int main(int argc, char **argv)
         falhas += m.total < 0;
         relatar(metas, "feriados de uma tabela", n, m);
     }
+    // The points outside a group and the QZT areas outside one, each with its description as
+    // its tip, as the store holds them after their answers.
+    {
+        conf.setPermVisualizacao(~uint64_t(0));
+        conf.openSqliteTransaction();
+        for (int i = 1; i <= n; ++i) {
+            const QString nome = QStringLiteral("Ponto %1").arg((i * 7919) % n);
+            conf.insPontoReferencia(dadosPontoReferencia(
+                uint32_t(i), 0, nome, nome + QStringLiteral(" <descrição> & mais"), -23.5, -46.6,
+                -23.6, -46.5, QString(), 1, QStringLiteral("op"), 0));
+            conf.inserirAreaQzt(uint32_t(i), QStringLiteral("Área %1").arg((i * 7919) % n),
+                                QStringLiteral("Descrição da área %1").arg(i), -23.5, -46.6, -23.6,
+                                -46.5, QStringLiteral("op"), QString(), false, 0);
+        }
+        conf.commitSqliteTransaction();
+        frmCadGrupo janela(nullptr, &conf);
+        janela.show();
+        janela.getGrupoOk(conf.novoComando(Comando::GetGrupo, QVariant(), &janela), {7},
+                          {QStringLiteral("Clientes")}, {0});
+        auto *grupos = janela.findChild<QListWidget *>(QStringLiteral("lstGrupos"));
+        auto *fora = janela.findChild<QListWidget *>(QStringLiteral("lstFora"));
+        Medida m = medir([&] { grupos->setCurrentRow(0); }, [&] { return fora->count() == n; });
+        falhas += m.total < 0;
+        relatar(metas, "pontos fora do grupo", n, m);
+
+        frmCadGrupoAreasQZT areas(nullptr, &conf);
+        areas.show();
+        areas.getGrupoAreasQztOk(conf.novoComando(Comando::GetGrupoAreasQzt, QVariant(), &areas),
+                                 {7}, {QStringLiteral("Grupo")});
+        auto *gruposAreas = areas.findChild<QListWidget *>(QStringLiteral("lstwGrupoAreasQzt"));
+        auto *areasFora = areas.findChild<QListWidget *>(QStringLiteral("lstwAreaQztFora"));
+        m = medir([&] { gruposAreas->setCurrentRow(0); }, [&] { return areasFora->count() == n; });
+        falhas += m.total < 0;
+        relatar(metas, "áreas QZT fora do grupo", n, m);
+    }
     {
         QList<stFrase> frases;
         for (int i = 0; i < n; ++i)
@@ -251,15 +292,38 @@ int main(int argc, char **argv)
         falhas += m.total < 0;
         relatar(metas, "frases", n, m);
     }
+    // The macro editor given the longest stored macro in two shapes: one line, and lines
+    // with field descriptors (its screen's preview is one paragraph of as many lines).
     {
-        const QString macro = QStringLiteral("010201:Longa:")
-                              + QString(caracteres, QLatin1Char('x'))
-                              + QStringLiteral("|[0000C000]");
-        std::unique_ptr<frmMacro> editor;
-        const Medida m = medir([&] { editor = std::make_unique<frmMacro>(macro, QString(), 0, 0); },
-                               [&] { return editor != nullptr; });
-        falhas += m.total < 0;
-        relatar(metas, "editor de macro VLQR, uma linha", caracteres, m);
+        QString linhas;
+        QString descritores;
+        for (int i = 0; i < caracteres / 3; ++i)
+            linhas += QStringLiteral("l|");
+        for (int i = 0; i < caracteres / 7; ++i)
+            descritores += i == 0 ? QStringLiteral("0001C011") : QStringLiteral("9900C000");
+        const struct
+        {
+            const char *nome;
+            QString macro;
+            int elementos;
+        } formas[] = {
+            {"editor de macro VLQR, uma linha",
+             QStringLiteral("010201:Longa:") + QString(caracteres, QLatin1Char('x'))
+                 + QStringLiteral("|[0000C000]"),
+             caracteres},
+            {"editor de macro VLQR, linhas",
+             QStringLiteral("010201:Linhas:") + linhas + QLatin1Char('[') + descritores
+                 + QLatin1Char(']'),
+             caracteres / 3},
+        };
+        for (const auto &forma : formas) {
+            std::unique_ptr<frmMacro> editor;
+            const Medida m
+                = medir([&] { editor = std::make_unique<frmMacro>(forma.macro, QString(), 0, 0); },
+                        [&] { return editor && !editor->txtMacroFinal->document()->isEmpty(); });
+            falhas += m.total < 0;
+            relatar(metas, forma.nome, forma.elementos, m);
+        }
     }
     // The form sender at the macro's cap, in its two shapes: a text of many lines (a label
     // each, before) and a block of as many fields as it holds.

@@ -1,7 +1,7 @@
 #include "admin/framenotificacaokorvan.h"
 
 #include "sessao/cliconf.h"
-#include "widgets/dicatextosimples.h"
+#include "widgets/itemarvoredica.h"
 
 #include <QCoreApplication>
 #include <QDateTimeEdit>
@@ -133,11 +133,10 @@ void FrameNotificacaoKorvan::insereItemNotificacao(const notificacaoKorvan &noti
         grupo->setText(1, textoTotal(1));
         grupo->setExpanded(true);
     }
-    auto *linha = new QTreeWidgetItem(grupo);
+    auto *linha = new ItemArvoreDica(grupo, traduzir(notificacao.getNomeTipo()));
     linha->setData(0, PAPEL_ID, uint32_t(notificacao.getId()));
     linha->setData(0, PAPEL_TIPO, tipo);
     linha->setData(0, PAPEL_DESCRICAO, traduzir(notificacao.getMensagem()));
-    linha->setToolTip(0, dicaTextoSimples(traduzir(notificacao.getNomeTipo())));
     linha->setText(1, notificacao.getPlaca());
     linha->setText(2, notificacao.getData());
     linha->setText(3, notificacao.getLoginConclusao());

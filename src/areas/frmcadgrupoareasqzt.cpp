@@ -5,7 +5,7 @@
 #include "dados/dadosareaqzt.h"
 #include "dados/dadosveiculo.h"
 #include "sessao/cliconf.h"
-#include "widgets/dicatextosimples.h"
+#include "widgets/itemlistadica.h"
 #include "widgets/linhalista.h"
 
 #include <QComboBox>
@@ -105,9 +105,8 @@ void frmCadGrupoAreasQZT::listarAreasFora()
     lstwAreaQztDentro->clear();
     const QList<dadosAreaQzt> areas = m_conf->getAreasQzt();
     for (const dadosAreaQzt &a : areas) {
-        auto *item = new QListWidgetItem(a.getNome());
+        auto *item = new ItemListaDica(a.getNome(), a.getDescricao());
         item->setData(Qt::UserRole, QVariant::fromValue<uint32_t>(a.getAreqztoid()));
-        item->setToolTip(dicaTextoSimples(a.getDescricao()));
         lstwAreaQztFora->addItem(item);
     }
 }

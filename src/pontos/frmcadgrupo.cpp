@@ -5,7 +5,7 @@
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "teclado/frmselecionarveiculos.h"
-#include "widgets/dicatextosimples.h"
+#include "widgets/itemlistadica.h"
 #include "widgets/linhalista.h"
 
 #include <QCheckBox>
@@ -41,9 +41,8 @@ QPushButton *criarBotao(QWidget *pai, const char *nome, const QString &texto,
 
 QListWidgetItem *entradaPonto(uint32_t poreoid, const QString &nome, const QString &descricao)
 {
-    auto *item = new QListWidgetItem(nome);
+    auto *item = new ItemListaDica(nome, descricao);
     item->setData(Qt::UserRole, QVariant::fromValue<uint>(poreoid));
-    item->setToolTip(dicaTextoSimples(descricao));
     return item;
 }
 

@@ -1,22 +1,25 @@
 #include "teclado/frmenviarformulariovlqr.h"
 
 #include "comum/sdebug.h"
-#include "widgets/textosimples.h"
+#include "teclado/delegadocamposvlqr.h"
+#include "teclado/modelocamposvlqr.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QHBoxLayout>
-#include <QLabel>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
-#include <QTimeEdit>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
 
 namespace {
+
+// The texts' column at its widest.
+constexpr int LARGURA_TEXTOS = 400;
 
 // Puts the elements in screen order; among equal places the earlier one stays first.
 void ordenar(QList<frmEnviarFormularioVLQR::Elemento> &elementos)
@@ -42,6 +45,8 @@ frmEnviarFormularioVLQR::frmEnviarFormularioVLQR(const QString &placa, const QSt
                                       "check box deverá estar marcada."),
                                    this))
     , m_layout(new QVBoxLayout(this))
+    , m_modelo(new ModeloCamposVLQR(this))
+    , m_campos(new QTableView(this))
     , m_nome(nome)
     , m_relogio(relogio)
 {
@@ -53,7 +58,21 @@ frmEnviarFormularioVLQR::frmEnviarFormularioVLQR(const QString &placa, const QSt
     m_chkMotorista->setObjectName(QStringLiteral("chkMotorista"));
     connect(m_btnEnviar, &QPushButton::clicked, this, &frmEnviarFormularioVLQR::btnOk_clicked);
     connect(m_btnCancelar, &QPushButton::clicked, this, &frmEnviarFormularioVLQR::reject);
+    connect(m_chkMotorista, &QCheckBox::toggled, m_modelo, &ModeloCamposVLQR::marcarTodosEmBranco);
     processarMacro(macro);
+    m_campos->setObjectName(QStringLiteral("tvCampos"));
+    m_campos->setModel(m_modelo);
+    auto *delegado = new DelegadoCamposVLQR(m_campos);
+    m_campos->setItemDelegate(delegado);
+    connect(delegado, &DelegadoCamposVLQR::avancar, this, &frmEnviarFormularioVLQR::avancar);
+    m_campos->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    m_campos->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_campos->setShowGrid(false);
+    m_campos->setWordWrap(false);
+    m_campos->horizontalHeader()->hide();
+    m_campos->verticalHeader()->hide();
+    ajustarColunas();
+    m_layout->addWidget(m_campos);
     auto *botoes = new QHBoxLayout;
     botoes->addStretch();
     botoes->addWidget(m_btnEnviar);
@@ -62,6 +81,8 @@ frmEnviarFormularioVLQR::frmEnviarFormularioVLQR(const QString &placa, const QSt
     botoes->addStretch();
     m_layout->addWidget(m_chkMotorista);
     m_layout->addLayout(botoes);
+    // Typing starts in the first field.
+    editarCampo(m_modelo->proximoCampo(-1, 1));
 }
 
 void frmEnviarFormularioVLQR::processarMacro(const QString &macro)
@@ -108,65 +129,37 @@ void frmEnviarFormularioVLQR::processarMacro(const QString &macro)
     montar(elementos);
 }
 
-// A widget only where the operator can type: the texts between two fields of a line make one
-// label, and lines with nothing to type one label between them, so a macro of 30,000 texts
-// costs a few labels, not one each. A field the driver cannot see has no widget: it still
-// keeps its place, empty, in the message.
+// A row for each text of a line with nothing to type, and for each field the driver can type
+// into, with the texts before it on its line; a line's texts after its last field make a
+// row of their own. A field the driver cannot see has no row: it still keeps its place,
+// empty, in the message.
 void frmEnviarFormularioVLQR::montar(const QList<Elemento> &elementos)
 {
     // The elements of each line, in the order of their places.
     QMap<int, QList<const Elemento *>> porLinha;
     for (const Elemento &e : elementos)
         porLinha[e.linha].append(&e);
-    QStringList textoCorrido;
-    const auto fecharTexto = [&] {
-        if (textoCorrido.isEmpty())
-            return;
-        auto *linha = new QHBoxLayout;
-        linha->addWidget(rotulo(textoCorrido.join(QLatin1Char('\n'))));
-        m_layout->addLayout(linha);
-        textoCorrido.clear();
-    };
     for (const QList<const Elemento *> &linha : qAsConst(porLinha)) {
-        const bool soTexto = std::all_of(linha.begin(), linha.end(),
-                                         [](const Elemento *e) { return !editavel(*e); });
-        if (soTexto) {
-            QString texto;
-            for (const Elemento *e : linha) {
-                if (e->tipo == QLatin1String("L"))
-                    texto += e->texto;
-                else
-                    adicionarCampo(*e, nullptr);
-            }
-            textoCorrido << texto;
-            continue;
-        }
-        fecharTexto();
-        auto *caixa = new QHBoxLayout;
-        m_layout->addLayout(caixa);
         QString texto;
         for (const Elemento *e : linha) {
             if (e->tipo == QLatin1String("L")) {
                 texto += e->texto;
-                continue;
-            }
-            if (editavel(*e) && !texto.isEmpty()) {
-                caixa->addWidget(rotulo(texto));
+            } else if (editavel(*e)) {
+                adicionarCampo(*e, texto, true);
                 texto.clear();
+            } else {
+                adicionarCampo(*e, QString(), false);
             }
-            adicionarCampo(*e, caixa);
         }
-        if (!texto.isEmpty())
-            caixa->addWidget(rotulo(texto));
+        const bool soTexto = std::none_of(linha.begin(), linha.end(),
+                                          [](const Elemento *e) { return editavel(*e); });
+        if (soTexto) {
+            for (const QString &l : texto.split(QLatin1Char('\n')))
+                m_modelo->adicionarTexto(l);
+        } else if (!texto.isEmpty()) {
+            m_modelo->adicionarTexto(texto);
+        }
     }
-    fecharTexto();
-}
-
-QLabel *frmEnviarFormularioVLQR::rotulo(const QString &texto)
-{
-    auto *l = new QLabel(textoSimples(texto), this);
-    l->setTextFormat(Qt::PlainText);
-    return l;
 }
 
 bool frmEnviarFormularioVLQR::editavel(const Elemento &e)
@@ -176,55 +169,73 @@ bool frmEnviarFormularioVLQR::editavel(const Elemento &e)
            && (e.largura != 0 || letra == QLatin1Char('D') || letra == QLatin1Char('H'));
 }
 
-void frmEnviarFormularioVLQR::adicionarCampo(const Elemento &e, QHBoxLayout *linha)
+void frmEnviarFormularioVLQR::adicionarCampo(const Elemento &e, const QString &texto, bool visivel)
 {
-    const QChar letra = e.tipo.isEmpty() ? QLatin1Char('C') : e.tipo.at(0);
-    Campo campo{letra, nullptr, nullptr};
-    if (linha && editavel(e)) {
-        if (letra == QLatin1Char('D')) {
-            campo.entrada = new QDateEdit(m_relogio.date(), this);
-        } else if (letra == QLatin1Char('H')) {
-            campo.entrada = new QTimeEdit(m_relogio.time(), this);
-        } else {
-            auto *edicao = new QLineEdit(this);
-            edicao->setMaxLength(e.largura);
-            campo.entrada = edicao;
-        }
-        campo.emBranco = new QCheckBox(this);
-        campo.emBranco->setToolTip(tr("Em branco  "));
-        connect(campo.emBranco, &QCheckBox::toggled, campo.entrada, &QWidget::setDisabled);
-        connect(m_chkMotorista, &QCheckBox::toggled, campo.emBranco, &QCheckBox::setChecked);
-        linha->addWidget(campo.entrada);
-        linha->addWidget(campo.emBranco);
+    ModeloCamposVLQR::Campo campo;
+    campo.tipo = e.tipo.isEmpty() ? QLatin1Char('C') : e.tipo.at(0);
+    campo.largura = e.largura;
+    campo.visivel = visivel;
+    campo.data = m_relogio.date();
+    campo.hora = m_relogio.time();
+    m_modelo->adicionarCampo(texto, campo);
+}
+
+// The texts as wide as the widest (within reason), the values the rest, the blank boxes
+// narrow; every row one line of an editor's height.
+void frmEnviarFormularioVLQR::ajustarColunas()
+{
+    // A text no longer than the widest so far in its widest characters is not measured: most
+    // of a long macro's texts are short.
+    const QFontMetrics metricas(m_campos->font());
+    int largura = 0;
+    for (int linha = 0; linha < m_modelo->rowCount() && largura < LARGURA_TEXTOS; ++linha) {
+        const QString texto = m_modelo->index(linha, ModeloCamposVLQR::ColTexto).data().toString();
+        if (texto.size() * metricas.maxWidth() > largura)
+            largura = qMax(largura, metricas.horizontalAdvance(texto) + 12);
     }
-    m_campos << campo;
+    largura = qMin(largura, LARGURA_TEXTOS);
+    m_campos->setColumnWidth(ModeloCamposVLQR::ColTexto, largura);
+    m_campos->setColumnWidth(ModeloCamposVLQR::ColEmBranco, 28);
+    m_campos->horizontalHeader()->setSectionResizeMode(ModeloCamposVLQR::ColValor,
+                                                       QHeaderView::Stretch);
+    m_campos->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_campos->verticalHeader()->setDefaultSectionSize(QLineEdit().sizeHint().height());
+    m_campos->setMinimumSize(largura + 260,
+                             qMin(m_modelo->rowCount(), 12)
+                                     * m_campos->verticalHeader()->defaultSectionSize()
+                                 + 2 * m_campos->frameWidth());
 }
 
-// The types whose value the message carries.
-bool frmEnviarFormularioVLQR::temValor(QChar tipo)
+void frmEnviarFormularioVLQR::editarCampo(int linha)
 {
-    return tipo == QLatin1Char('C') || tipo == QLatin1Char('N') || tipo == QLatin1Char('D')
-           || tipo == QLatin1Char('H');
+    if (linha < 0)
+        return;
+    const QModelIndex indice = m_modelo->index(linha, ModeloCamposVLQR::ColValor);
+    m_campos->setFocus();
+    // A new current field of a list on screen opens its editor by itself.
+    const bool abreSo = m_campos->isVisible() && m_campos->currentIndex() != indice;
+    m_campos->setCurrentIndex(indice);
+    if (!abreSo)
+        m_campos->edit(indice);
 }
 
-QString frmEnviarFormularioVLQR::valor(const Campo &c)
+// On past the last field to the send button; back before the first, nowhere.
+void frmEnviarFormularioVLQR::avancar(int passo)
 {
-    if (!c.entrada || (c.emBranco && c.emBranco->isChecked()))
-        return QString();
-    if (c.tipo == QLatin1Char('D'))
-        return static_cast<QDateEdit *>(c.entrada)->date().toString(QStringLiteral("dd/MM/yy"));
-    if (c.tipo == QLatin1Char('H'))
-        return static_cast<QTimeEdit *>(c.entrada)->time().toString(QStringLiteral("hh:mm"));
-    return static_cast<QLineEdit *>(c.entrada)->text();
+    const int proximo = m_modelo->proximoCampo(m_campos->currentIndex().row(), passo);
+    if (proximo >= 0)
+        editarCampo(proximo);
+    else if (passo > 0)
+        m_btnEnviar->setFocus();
 }
 
 void frmEnviarFormularioVLQR::btnOk_clicked()
 {
     VELTO_LOG(SDebug::Metodos, "btnOk_clicked()\n");
     m_mensagem = QString::asprintf("%02d%02d01:", m_pagina, m_posicao) + m_nome + QLatin1Char(':');
-    for (const Campo &c : qAsConst(m_campos))
-        if (temValor(c.tipo))
-            m_mensagem += valor(c) + QLatin1Char('|');
+    // A value being typed counts as typed.
+    m_campos->setCurrentIndex(QModelIndex());
+    m_mensagem += m_modelo->valores();
     accept();
 }
 

@@ -5,15 +5,16 @@
 #include <QList>
 #include <QString>
 
+class ModeloCamposVLQR;
 class QCheckBox;
-class QHBoxLayout;
-class QLabel;
 class QPushButton;
+class QTableView;
 class QVBoxLayout;
 
-// The form of one stored VLQR macro: an input per field the driver sees, each with a box that
+// The form of one stored VLQR macro: a row per field the driver sees, each with a box that
 // leaves the field blank for the driver to fill in, and the message that the filled form
-// becomes.
+// becomes. The fields are a list with one editor, for the field being typed into: a macro
+// of thousands of fields made two widgets a field and held the event loop over 200 ms.
 class frmEnviarFormularioVLQR : public QDialog
 {
     Q_OBJECT
@@ -43,28 +44,21 @@ public:
     };
 
 private:
-    // A field of the message, in its order; one the driver cannot see has no widget.
-    struct Campo
-    {
-        QChar tipo;
-        QWidget *entrada;
-        QCheckBox *emBranco;
-    };
-
     void processarMacro(const QString &macro);
     void montar(const QList<Elemento> &elementos);
-    QLabel *rotulo(const QString &texto);
-    void adicionarCampo(const Elemento &e, QHBoxLayout *linha);
+    void adicionarCampo(const Elemento &e, const QString &texto, bool visivel);
     static bool editavel(const Elemento &e);
-    static bool temValor(QChar tipo);
-    static QString valor(const Campo &c);
+    void editarCampo(int linha);
+    void avancar(int passo);
+    void ajustarColunas();
 
     QString m_mensagem;
     QPushButton *m_btnEnviar;
     QPushButton *m_btnCancelar;
     QCheckBox *m_chkMotorista;
     QVBoxLayout *m_layout;
-    QList<Campo> m_campos;
+    ModeloCamposVLQR *m_modelo;
+    QTableView *m_campos;
     int m_pagina = 0;
     int m_posicao = 0;
     QString m_nome;

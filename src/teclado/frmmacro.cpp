@@ -4,14 +4,18 @@
 #include "teclado/textoterminal.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegExp>
 #include <QRegExpValidator>
 #include <QRegularExpression>
+#include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <array>
 
@@ -20,7 +24,6 @@ namespace {
 constexpr int LIMITE = 174;
 constexpr int MAX_LINHAS = 10;
 const QString PREENCHIMENTO = QStringLiteral("0000C000");
-const QString FONTE = QStringLiteral("<FONT FACE=\"Courier\" SIZE=\"+1\">");
 
 QString cabecalho(int pagina, int posicao, const QString &nome)
 {
@@ -35,6 +38,7 @@ frmMacro::frmMacro(const QString &macro, const QString &nome, int pagina, int po
     , m_pagina(pagina)
     , m_posicao(posicao)
     , m_ultimoNome(nome)
+    , m_tela(new QTimer(this))
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
@@ -50,6 +54,13 @@ frmMacro::frmMacro(const QString &macro, const QString &nome, int pagina, int po
         editor->setLineWrapColumnOrWidth(1000);
     }
     txtMacroFinal->setReadOnly(true);
+    // The preview is written anew at every change: nothing in it to undo. It is written in a
+    // turn of its own, after the text's other work: laying out the screen of a long stored
+    // macro costs about as much as the editor's own text.
+    txtMacroFinal->document()->setUndoRedoEnabled(false);
+    m_tela->setSingleShot(true);
+    m_tela->setInterval(0);
+    connect(m_tela, &QTimer::timeout, this, [this] { mostrarTela(txtMacroEnt->toPlainText()); });
     lblMacroVLQR->hide();
     ledtNome->setValidator(new QRegExpValidator(
         QRegExp(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)")), ledtNome));
@@ -103,20 +114,7 @@ void frmMacro::trataTexto()
         textoTerminal::substituirTexto(txtMacroEnt, texto, cursor);
         return;
     }
-    QString simulado = texto;
-    simulado.remove(QLatin1Char('*')).remove(QLatin1Char('|'));
-    simulado.replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
-    const QStringList partes = simulado.split(QLatin1Char('['));
-    QString html = FONTE;
-    if (partes.size() == 1) {
-        html += simulado;
-    } else {
-        for (const QString &parte : partes)
-            html += trataTextoCampo(parte);
-    }
-    html.replace(QLatin1Char('\n'), QStringLiteral("</FONT><BR>") + FONTE);
-    html += QStringLiteral("</FONT>");
-    txtMacroFinal->setHtml(html);
+    m_tela->start();
     trataMacro();
     definirFontes();
 
@@ -147,53 +145,101 @@ int frmMacro::contarCaracteres(int tamanhoNome) const
     return total;
 }
 
-QString frmMacro::trataTextoCampo(const QString &parte) const
+namespace {
+
+// The screen's look: Courier one size up, each field in the colour of its type.
+QTextCharFormat formatoTela(const QColor &cor = QColor())
 {
-    const int fim = parte.indexOf(QLatin1Char(']'));
-    if (fim < 0)
-        return parte;
-    const QString campo = parte.left(fim);
-    const QString resto = parte.mid(fim + 1);
-    if (campo.isEmpty())
-        return resto;
-    QString cor;
-    QString mostrado;
-    const QChar letra = campo.at(0);
-    switch (letra.toLatin1()) {
-    case 'C':
-    case 'c':
-        cor = QStringLiteral("red");
-        mostrado = QString(campo.size(), letra);
-        break;
-    case 'N':
-    case 'n':
-        cor = QStringLiteral("blue");
-        mostrado = QString(campo.size(), letra);
-        break;
-    case 'D':
-        cor = QStringLiteral("gray");
-        mostrado = QStringLiteral("DD/DD/DD");
-        break;
-    case 'd':
-        cor = QStringLiteral("gray");
-        mostrado = QStringLiteral("dd/dd/dd");
-        break;
-    case 'H':
-        cor = QStringLiteral("green");
-        mostrado = QStringLiteral("HH:HH");
-        break;
-    case 'h':
-        cor = QStringLiteral("green");
-        mostrado = QStringLiteral("hh:hh");
-        break;
-    default:
-        mostrado = campo;
-        break;
+    QTextCharFormat formato;
+    formato.setFontFamily(QStringLiteral("Courier"));
+    formato.setProperty(QTextFormat::FontSizeAdjustment, 1);
+    if (cor.isValid())
+        formato.setForeground(cor);
+    return formato;
+}
+
+// Writes a run of the screen; its line breaks are breaks inside the one paragraph, in no
+// format of their own, and what follows a break inside a field is plain text again.
+void escreverTela(QTextCursor &cursor, const QString &texto, const QTextCharFormat &formato)
+{
+    const QStringList linhas = texto.split(QLatin1Char('\n'));
+    for (int i = 0; i < linhas.size(); ++i) {
+        if (i > 0)
+            cursor.insertText(QString(QChar::LineSeparator), QTextCharFormat());
+        if (!linhas.at(i).isEmpty())
+            cursor.insertText(linhas.at(i), i == 0 ? formato : formatoTela());
     }
-    return QStringLiteral("</FONT>") + FONTE + QStringLiteral("<tr bgcolor='") + cor
-           + QStringLiteral("'><FONT color='") + cor
-           + QStringLiteral("' FACE=\"Courier\" SIZE=\"+1\">") + mostrado
-           + QStringLiteral("&nbsp;&nbsp;</FONT></tr></FONT>") + FONTE + resto;
+}
+
+// One piece of the text after a '[': the field up to its ']' (when there is one) as the
+// terminal shows it, two blanks after it, then the rest as it is.
+void escreverPedaco(QTextCursor &cursor, const QString &pedaco)
+{
+    const int fim = pedaco.indexOf(QLatin1Char(']'));
+    if (fim < 0) {
+        escreverTela(cursor, pedaco, formatoTela());
+        return;
+    }
+    const QString campo = pedaco.left(fim);
+    if (!campo.isEmpty()) {
+        // A blank inside a text or number field widens its mark by six, as the screen has
+        // always shown it.
+        const int largura = campo.size() + 5 * campo.count(QChar::Nbsp);
+        const QChar letra = campo.at(0);
+        QColor cor;
+        QString mostrado = campo;
+        switch (letra.toLatin1()) {
+        case 'C':
+        case 'c':
+            cor = Qt::red;
+            mostrado = QString(largura, letra);
+            break;
+        case 'N':
+        case 'n':
+            cor = Qt::blue;
+            mostrado = QString(largura, letra);
+            break;
+        case 'D':
+        case 'd':
+            cor = QColor(QStringLiteral("gray"));
+            mostrado = letra == QLatin1Char('D') ? QStringLiteral("DD/DD/DD")
+                                                 : QStringLiteral("dd/dd/dd");
+            break;
+        case 'H':
+        case 'h':
+            cor = QColor(QStringLiteral("green"));
+            mostrado
+                = letra == QLatin1Char('H') ? QStringLiteral("HH:HH") : QStringLiteral("hh:hh");
+            break;
+        default:
+            break;
+        }
+        escreverTela(cursor, mostrado + QString(2, QChar::Nbsp), formatoTela(cor));
+    }
+    escreverTela(cursor, pedaco.mid(fim + 1), formatoTela());
+}
+
+} // namespace
+
+// Written into the preview's document run by run: the same screen built as HTML and parsed
+// again held the event loop 300 ms for a stored macro of 20,000 lines.
+void frmMacro::mostrarTela(const QString &texto)
+{
+    QString tela = texto;
+    tela.remove(QLatin1Char('*')).remove(QLatin1Char('|'));
+    tela.replace(QLatin1Char(' '), QChar::Nbsp);
+    QTextDocument *documento = txtMacroFinal->document();
+    documento->clear();
+    QTextCursor cursor(documento);
+    cursor.beginEditBlock();
+    const QStringList pedacos = tela.split(QLatin1Char('['));
+    if (pedacos.size() == 1) {
+        escreverTela(cursor, tela, formatoTela());
+    } else {
+        for (const QString &pedaco : pedacos)
+            escreverPedaco(cursor, pedaco);
+    }
+    cursor.endEditBlock();
 }
 
 void frmMacro::trataMacro()
@@ -208,14 +254,16 @@ QString frmMacro::armazenar(int pagina, int posicao, const QString &nome, const 
     limpo.remove(QLatin1Char('*')).remove(QLatin1Char('|'));
     const QStringList linhas = limpo.split(QLatin1Char('\n'));
 
+    // A line with no field (most of a long stored macro) is cut into no pieces.
     QString descritores;
+    descritores.reserve(linhas.size() * PREENCHIMENTO.size());
     for (int i = 0; i < linhas.size(); ++i) {
         const QString &linha = linhas.at(i);
-        const QStringList pecas = linha.split(QLatin1Char('['));
-        if (pecas.size() == 1) {
+        if (!linha.contains(QLatin1Char('['))) {
             descritores += PREENCHIMENTO;
             continue;
         }
+        const QStringList pecas = linha.split(QLatin1Char('['));
         int p = 0;
         for (const QString &peca : pecas) {
             const int k = qMax(0, peca.indexOf(QLatin1Char(']')));
@@ -226,11 +274,12 @@ QString frmMacro::armazenar(int pagina, int posicao, const QString &nome, const 
     }
 
     QString textos;
+    textos.reserve(limpo.size() + linhas.size());
     for (const QString &linha : linhas) {
-        const QStringList pecas = linha.split(QLatin1Char(']'));
-        if (pecas.size() == 1) {
+        if (!linha.contains(QLatin1Char(']'))) {
             textos += linha;
         } else {
+            const QStringList pecas = linha.split(QLatin1Char(']'));
             for (int l = 0; l < pecas.size(); ++l) {
                 textos += pecas.at(l).section(QLatin1Char('['), 0, 0);
                 if (l < pecas.size() - 2)

@@ -5,6 +5,8 @@
 
 #include "ui_frmmacro.h"
 
+class QTimer;
+
 // The editor of one VLQR macro: its name and its text with typed fields. It keeps the text
 // within the terminal's screen while it is typed, simulates the screen, counts the macro's
 // characters against the terminal's limit and keeps the macro's stored form up to date.
@@ -28,7 +30,6 @@ public:
 public slots:
     void trataTexto(const QString &);
     void trataTexto();
-    QString trataTextoCampo(const QString &parte) const;
     void trataMacro();
     static QString trataMacroCampo(const QString &parte, int linha, int posicao);
     void on_btnOk_clicked();
@@ -42,6 +43,8 @@ public slots:
 
 private:
     void definirFontes();
+    // The terminal's screen as the text would show it, in the preview.
+    void mostrarTela(const QString &texto);
     bool filtrarCaracteres();
     int contarCaracteres(int tamanhoNome) const;
     void inserirCampo(const QString &obrigatorio, const QString &opcional);
@@ -52,4 +55,6 @@ private:
     int m_contador = 0;
     QString m_ultimoAceito;
     QString m_ultimoNome;
+    // Writes the preview once the text's changes of this turn are done.
+    QTimer *m_tela;
 };

@@ -15,3 +15,10 @@ public:
     QVariant data(int papel) const override;
     QTableWidgetItem *clone() const override { return new ItemDica(*this); }
 };
+
+// Whether an item whose tip is made when asked for makes it: asked for its tip, it holds none
+// of its own (a tip set on the item itself still wins).
+inline bool faltaDica(const QVariant &proprio, int papel)
+{
+    return papel == Qt::ToolTipRole && !proprio.isValid();
+}

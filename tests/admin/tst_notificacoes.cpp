@@ -7,6 +7,7 @@
 #include "protocolo/clienteloopback.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
+#include "widgets/dicatextosimples.h"
 
 #include <QAction>
 #include <QApplication>
@@ -92,6 +93,24 @@ private slots:
         QCOMPARE(arvore()->topLevelItem(0)->child(1)->text(1), QStringLiteral("ABC1234"));
         QCOMPARE(arvore()->topLevelItem(0)->child(1)->text(2),
                  QStringLiteral("05-03-2024 14:07:09"));
+    }
+
+    // Each row's tip is its type's name as it is, made when it is asked for, never stored
+    // with the row: a list of thousands made the HTML of every tip as it was filled.
+    void dicaDaLinhaQuandoPedida()
+    {
+        tresEmDoisGrupos();
+        int linhas = 0;
+        for (int g = 0; g < arvore()->topLevelItemCount(); ++g) {
+            const QTreeWidgetItem *grupo = arvore()->topLevelItem(g);
+            for (int i = 0; i < grupo->childCount(); ++i, ++linhas) {
+                const QTreeWidgetItem *linha = grupo->child(i);
+                QVERIFY(!linha->QTreeWidgetItem::data(0, Qt::ToolTipRole).isValid());
+                QCOMPARE(linha->toolTip(0), dicaTextoSimples(grupo->text(0)));
+                QCOMPARE(linha->toolTip(1), QString());
+            }
+        }
+        QCOMPARE(linhas, 3);
     }
 
     // A removal takes a row away only when it is shown, and announces only then.

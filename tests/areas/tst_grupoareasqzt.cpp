@@ -126,6 +126,11 @@ private slots:
         QCOMPARE(textos(dentro()), (QStringList{"Garagem Central", "Doca 4"}));
         QCOMPARE(textos(fora()), (QStringList{"Posto Anhanguera km 26"}));
         QCOMPARE(dentro()->item(0)->toolTip(), dicaTextoSimples(u("Pátio da matriz")));
+        // Made when asked for, never stored with the entry: a list of thousands of areas made
+        // the HTML of every tip as it was filled.
+        for (QListWidget *lista : {fora(), dentro()})
+            for (int linha = 0; linha < lista->count(); ++linha)
+                QVERIFY(!lista->item(linha)->QListWidgetItem::data(Qt::ToolTipRole).isValid());
     }
 
     // An answer for a group that is no longer current changes nothing: the group id travels

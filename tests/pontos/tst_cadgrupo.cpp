@@ -9,12 +9,15 @@
 #include "teclado/frmselecionarveiculos.h"
 #include "widgets/dicatextosimples.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 
@@ -154,6 +157,36 @@ private slots:
         filho<QPushButton>("btnSalvar")->click();
         QCOMPARE(gravar.count(), 1);
         QCOMPARE(gravar.at(0).at(3).value<QList<uint32_t>>(), (QList<uint32_t>{3, 44, 1}));
+    }
+
+    // Each point's tip is its description as it is, made when it is asked for: a list of
+    // thousands of points made the HTML of every tip as it was filled.
+    void dicasFeitasQuandoPedidas()
+    {
+        abrir();
+        grupos()->setCurrentRow(0);
+        membros(7, {3, 44}, {u("Charlie"), u("<b>Antigo</b>")});
+        QCOMPARE(fora()->count(), 2);
+        QCOMPARE(dentro()->count(), 2);
+        const QStringList descricoes{u("Alfa desc"), u("Bravo desc"), u("Charlie desc"),
+                                     u("<b>Antigo</b>")};
+        int i = 0;
+        for (QListWidget *lista : {fora(), dentro()}) {
+            for (int linha = 0; linha < lista->count(); ++linha, ++i) {
+                const QListWidgetItem *item = lista->item(linha);
+                QVERIFY2(!item->QListWidgetItem::data(Qt::ToolTipRole).isValid(),
+                         qPrintable(item->text()));
+                QCOMPARE(item->toolTip(), dicaTextoSimples(descricoes.at(i)));
+            }
+        }
+        // Shown as it is when the pointer rests on it.
+        m_j->resize(600, 400);
+        QVERIFY(QTest::qWaitForWindowExposed(m_j.get()));
+        const QRect lugar = dentro()->visualItemRect(dentro()->item(1));
+        QHelpEvent dica(QEvent::ToolTip, lugar.center(),
+                        dentro()->viewport()->mapToGlobal(lugar.center()));
+        QApplication::sendEvent(dentro()->viewport(), &dica);
+        QTRY_COMPARE(QToolTip::text(), dicaTextoSimples(u("<b>Antigo</b>")));
     }
 
     void respostaAtrasadaDeOutroGrupoIgnorada()

@@ -14,8 +14,8 @@
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
-#include <QDateEdit>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -192,16 +192,14 @@ private slots:
             d->findChild<QPushButton *>(QStringLiteral("btnAbrir"))->click();
         });
         roteiro.passo(PLACA + QStringLiteral(" - Entrega"), [](QDialog *d) {
-            // On a screen smaller than the form its fields scroll, inside the scroll area.
-            QWidget *campos = d->findChild<QWidget *>(QStringLiteral("conteudoRolavel"));
-            const auto edicoes
-                = (campos ? campos : d)
-                      ->findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
-            // The field of no width has no input of its own.
-            QCOMPARE(edicoes.size(), 2);
-            edicoes.at(0)->setText(QStringLiteral("ABC1234"));
-            edicoes.at(1)->setText(QStringLiteral("150"));
-            d->findChild<QDateEdit *>()->setDate(QDate(2024, 3, 5));
+            // The fields are rows of one list; the field of no width has no row of its own.
+            QAbstractItemModel *campos
+                = d->findChild<QAbstractItemView *>(QStringLiteral("tvCampos"))->model();
+            QCOMPARE(campos->index(0, 0).data().toString(), QStringLiteral("Placa:"));
+            campos->setData(campos->index(0, 1), QStringLiteral("ABC1234"));
+            campos->setData(campos->index(1, 1), QStringLiteral("150"));
+            QCOMPARE(campos->index(2, 1).data(Qt::EditRole).userType(), int(QMetaType::QDate));
+            campos->setData(campos->index(2, 1), QDate(2024, 3, 5));
             d->findChild<QPushButton *>(QStringLiteral("btnEnviar"))->click();
         });
         roteiro.passo(PLACA + QStringLiteral(" - Rota"), [](QDialog *d) {
@@ -237,7 +235,9 @@ private slots:
             d->findChild<QPushButton *>(QStringLiteral("btnAbrir"))->click();
         });
         roteiro.passo(PLACA + QStringLiteral(" - Entrega"), [&](QDialog *d) {
-            data = d->findChild<QDateEdit *>()->date();
+            const QAbstractItemModel *campos
+                = d->findChild<QAbstractItemView *>(QStringLiteral("tvCampos"))->model();
+            data = campos->index(2, 1).data(Qt::EditRole).toDate();
             d->findChild<QPushButton *>(QStringLiteral("btnCancelar"))->click();
         });
         roteiro.passo(PLACA + QStringLiteral(" - Rota"), [](QDialog *d) {

@@ -5,14 +5,18 @@
 #include "teclado/frmmacro.h"
 #include "teclado/textoterminal.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTimeEdit>
 
 namespace {
 
@@ -38,6 +42,87 @@ class TstMacroVlqr : public QObject
     static QTextEdit *entrada(frmMacro &e)
     {
         return e.findChild<QTextEdit *>(QStringLiteral("txtMacroEnt"));
+    }
+
+    // The preview's document in short: one "|" between paragraphs; a line break "/" in no
+    // format; a run in the screen's font, in braces after its colour's name when it has one;
+    // "_" a fixed blank; "?" a run in any other format.
+    static QString tela(frmMacro &e)
+    {
+        const QTextDocument *documento
+            = e.findChild<QTextEdit *>(QStringLiteral("txtMacroFinal"))->document();
+        QStringList paragrafos;
+        for (QTextBlock b = documento->begin(); b.isValid(); b = b.next()) {
+            QString paragrafo;
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment f = it.fragment();
+                QString texto = f.text();
+                texto.replace(QChar::Nbsp, QLatin1Char('_'));
+                const auto propriedades = f.charFormat().properties();
+                if (texto == QString(texto.size(), QChar::LineSeparator)
+                    && propriedades.isEmpty()) {
+                    paragrafo += QString(texto.size(), QLatin1Char('/'));
+                    continue;
+                }
+                const QTextCharFormat &c = f.charFormat();
+                const bool daTela = c.fontFamily() == QLatin1String("Courier")
+                                    && c.property(QTextFormat::FontSizeAdjustment).toInt() == 1
+                                    && propriedades.size()
+                                           == (c.hasProperty(QTextFormat::ForegroundBrush) ? 3 : 2);
+                if (!daTela)
+                    paragrafo += QLatin1Char('?');
+                if (c.hasProperty(QTextFormat::ForegroundBrush))
+                    texto = QLatin1Char('{') + c.foreground().color().name() + QLatin1Char(':')
+                            + texto + QLatin1Char('}');
+                paragrafo += texto;
+            }
+            paragrafos << paragrafo;
+        }
+        return paragrafos.join(QLatin1Char('|'));
+    }
+
+    static QAbstractItemModel *campos(frmEnviarFormularioVLQR &f)
+    {
+        return f.findChild<QTableView *>(QStringLiteral("tvCampos"))->model();
+    }
+
+    // The rows of the form's fields, in their order.
+    static QList<int> linhasDeCampo(frmEnviarFormularioVLQR &f)
+    {
+        QList<int> linhas;
+        const QAbstractItemModel *m = campos(f);
+        for (int l = 0; l < m->rowCount(); ++l)
+            if (m->index(l, 2).flags() & Qt::ItemIsUserCheckable)
+                linhas << l;
+        return linhas;
+    }
+
+    // Fills the form's fields in their order: a text, a number, "aaaa-mm-dd" for a date,
+    // "hh:mm" for a time, empty for the field's default; a leading "!" leaves the field blank.
+    static void preencher(frmEnviarFormularioVLQR &f, const QStringList &valores)
+    {
+        QAbstractItemModel *m = campos(f);
+        const QList<int> linhas = linhasDeCampo(f);
+        QCOMPARE(linhas.size(), valores.size());
+        for (int i = 0; i < linhas.size(); ++i) {
+            QString valor = valores.at(i);
+            const bool emBranco = valor.startsWith(QLatin1Char('!'));
+            if (emBranco)
+                valor.remove(0, 1);
+            QVERIFY(m->setData(m->index(linhas.at(i), 2), Qt::Unchecked, Qt::CheckStateRole));
+            const QModelIndex indice = m->index(linhas.at(i), 1);
+            const int tipo = indice.data(Qt::EditRole).userType();
+            if (!valor.isEmpty()) {
+                QVariant v = valor;
+                if (tipo == QMetaType::QDate)
+                    v = QDate::fromString(valor, Qt::ISODate);
+                else if (tipo == QMetaType::QTime)
+                    v = QTime::fromString(valor, QStringLiteral("hh:mm"));
+                QVERIFY(m->setData(indice, v));
+            }
+            QVERIFY(m->setData(m->index(linhas.at(i), 2), emBranco ? Qt::Checked : Qt::Unchecked,
+                               Qt::CheckStateRole));
+        }
     }
 
 private slots:
@@ -85,6 +170,55 @@ private slots:
         QCOMPARE(entrada(editor)->toPlainText(), lida);
         QCOMPARE(editor.getNome(), QStringLiteral("Entrega"));
         QCOMPARE(editor.getMacro(), frmMacro::armazenar(1, 2, QStringLiteral("Entrega"), lida));
+    }
+
+    // The terminal's screen that the preview shows for a text, fields in their colours.
+    void telaDoTerminal_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("esperada");
+        QTest::newRow("so texto") << QStringLiteral("ab c") << QStringLiteral("ab_c");
+        QTest::newRow("campo de texto")
+            << QStringLiteral("Placa:[CCC] ok") << QStringLiteral("Placa:{#ff0000:CCC__}_ok");
+        QTest::newRow("quatro tipos, linhas")
+            << QStringLiteral("[nn]\n[DD/DD/DD][hh:hh]\n\nx[dd/dd/dd][HH:HH]")
+            << QStringLiteral("{#0000ff:nn__}/{#808080:DD/DD/DD__}{#008000:hh:hh__}//"
+                              "x{#808080:dd/dd/dd__}{#008000:HH:HH__}");
+        QTest::newRow("branco dentro do campo")
+            << QStringLiteral("[C C]") << QStringLiteral("{#ff0000:CCCCCCCC__}");
+        QTest::newRow("campo sem tipo") << QStringLiteral("[ C]a[x]") << QStringLiteral("_C__ax__");
+        QTest::newRow("quebra dentro de campo sem tipo")
+            << QStringLiteral("[x\ny]z") << QStringLiteral("x/y__z");
+        QTest::newRow("quebra dentro de campo de texto")
+            << QStringLiteral("[Cx\ny]z") << QStringLiteral("{#ff0000:CCCC__}z");
+        QTest::newRow("fecho antes da abertura")
+            << QStringLiteral("a]b[C]") << QStringLiteral("a__b{#ff0000:C__}");
+        QTest::newRow("sem fecho, vazio") << QStringLiteral("[C [] d[") << QStringLiteral("C__d");
+        QTest::newRow("quebras nas pontas") << QStringLiteral("\n\nx\n") << QStringLiteral("//x/");
+    }
+
+    void telaDoTerminal()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, esperada);
+        frmMacro editor(QString(), QStringLiteral("M"), 1, 2);
+        entrada(editor)->setPlainText(texto);
+        QTRY_COMPARE(tela(editor), esperada);
+    }
+
+    // A long stored macro's screen is laid out in a turn of its own, after the editor's text:
+    // both in one turn held the event loop over 100 ms for 20,000 lines.
+    void telaNumaVoltaPropria()
+    {
+        QString linhas;
+        for (int i = 0; i < 20000; ++i)
+            linhas += QStringLiteral("l|");
+        frmMacro editor(QStringLiteral("010201:Linhas:") + linhas + QStringLiteral("[0001C011]"),
+                        QString(), 0, 0);
+        QCOMPARE(editor.getMacro().count(QLatin1Char('|')), 20000);
+        QCOMPARE(tela(editor), QString());
+        QTRY_VERIFY(tela(editor).startsWith(QStringLiteral("l{#ff0000:C__}/l/l/")));
+        QCOMPARE(tela(editor).count(QLatin1Char('/')), 19999);
     }
 
     void marcadoresRefeitos()
@@ -159,41 +293,117 @@ private slots:
         QCOMPARE(editor.getMacro(), QString());
     }
 
+    // What the form sends, byte for byte, for what is typed into its fields.
+    void formularioEnviado_data()
+    {
+        QTest::addColumn<QString>("macro");
+        QTest::addColumn<QStringList>("valores");
+        QTest::addColumn<bool>("motorista");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("entrega") << ENTREGA
+                                 << QStringList{QStringLiteral("ABC1234"), QStringLiteral("150"),
+                                                QStringLiteral("2024-03-05")}
+                                 << false
+                                 << QStringLiteral("010201:Entrega:|ABC1234|150|05/03/24|");
+        QTest::newRow("valores padrao") << ENTREGA << QStringList{QString(), QString(), QString()}
+                                        << false << QStringLiteral("010201:Entrega:|||05/03/24|");
+        QTest::newRow("alem da largura")
+            << ENTREGA
+            << QStringList{QStringLiteral("ABCDEFGHIJ"), QStringLiteral("1234567890"), QString()}
+            << false << QStringLiteral("010201:Entrega:|ABCDEFG|123456|05/03/24|");
+        QTest::newRow("um em branco")
+            << ENTREGA << QStringList{QStringLiteral("ABC1234"), QStringLiteral("!150"), QString()}
+            << false << QStringLiteral("010201:Entrega:|ABC1234||05/03/24|");
+        QTest::newRow("motorista preenche")
+            << ENTREGA
+            << QStringList{QStringLiteral("!ABC1234"), QStringLiteral("!150"),
+                           QStringLiteral("!2024-03-05")}
+            << true << QStringLiteral("010201:Entrega:||||");
+        // Two fields and a time on one line, a field the driver cannot see between them (its
+        // place stays, empty), a text after the last; page and position from the header.
+        QTest::newRow("linha com hora e campo oculto")
+            << QStringLiteral("0412xx:Turno:Ini* fim* as*.|ok|[0004N0310008C0000011C0510015H051]")
+            << QStringList{QStringLiteral("7"), QStringLiteral("a|b"), QStringLiteral("17:45")}
+            << false << QStringLiteral("041201:Turno:7||a|b|17:45|");
+        QTest::newRow("hora padrao")
+            << QStringLiteral("0101xx:H:x|[0001H051]") << QStringList{QString()} << false
+            << QStringLiteral("010101:H:08:00|");
+        QTest::newRow("data e hora em branco")
+            << QStringLiteral("0101xx:DH:*|[0000D0810001H051]")
+            << QStringList{QStringLiteral("!"), QStringLiteral("!")} << false
+            << QStringLiteral("010101:DH:||");
+        QTest::newRow("sem campos") << QStringLiteral("0301xx:Outro:Bom dia|[0000C000]")
+                                    << QStringList() << false << QStringLiteral("030101:Aviso:|");
+    }
+
+    void formularioEnviado()
+    {
+        QFETCH(QString, macro);
+        QFETCH(QStringList, valores);
+        QFETCH(bool, motorista);
+        QFETCH(QString, mensagem);
+        const QString nome = macro.section(QLatin1Char(':'), 1, 1) == QLatin1String("Outro")
+                                 ? QStringLiteral("Aviso")
+                                 : macro.section(QLatin1Char(':'), 1, 1);
+        frmEnviarFormularioVLQR f(QStringLiteral("ABC1234"), nome, macro, nullptr, MOMENTO);
+        if (motorista)
+            f.findChild<QCheckBox *>(QStringLiteral("chkMotorista"))->setChecked(true);
+        preencher(f, valores);
+        f.findChild<QPushButton *>(QStringLiteral("btnEnviar"))->click();
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QCOMPARE(f.getMensagem(), mensagem);
+        QCOMPARE(f.getMensagem().toLatin1(), mensagem.toLatin1());
+    }
+
+    // Typed as a driver's clerk would: the first field has the focus, each editor keeps its
+    // field's width, Tab and Enter go on to the next field, past the last to the send button.
     void mensagemDoFormulario()
     {
         frmEnviarFormularioVLQR f(QStringLiteral("ABC1234"), QStringLiteral("Entrega"), ENTREGA,
                                   nullptr, MOMENTO);
         QCOMPARE(f.windowTitle(), QStringLiteral("ABC1234 - Entrega"));
-        // The field of no width has no input, but keeps its empty place (the first) in the
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        // The field of no width has no row, but keeps its empty place (the first) in the
         // message.
-        const auto edicoes = f.findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
-        QCOMPARE(edicoes.size(), 2);
-        QCOMPARE(edicoes.at(0)->maxLength(), 7);
-        QCOMPARE(edicoes.at(1)->maxLength(), 6);
-        edicoes.at(0)->setText(QStringLiteral("ABC1234"));
-        edicoes.at(1)->setText(QStringLiteral("150"));
-        f.findChild<QDateEdit *>()->setDate(QDate(2024, 3, 5));
+        QCOMPARE(linhasDeCampo(f).size(), 3);
+        QTRY_VERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+        auto *placa = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QCOMPARE(placa->maxLength(), 7);
+        QTest::keyClicks(placa, QStringLiteral("ABC12345"));
+        QTest::keyClick(placa, Qt::Key_Tab);
+        auto *km = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(km && km != placa);
+        QCOMPARE(km->maxLength(), 6);
+        QTest::keyClicks(km, QStringLiteral("150"));
+        QTest::keyClick(km, Qt::Key_Return);
+        auto *data = qobject_cast<QDateEdit *>(QApplication::focusWidget());
+        QVERIFY(data);
+        QCOMPARE(data->date(), QDate(2024, 3, 5));
+        QTest::keyClick(data, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(),
+                 f.findChild<QPushButton *>(QStringLiteral("btnEnviar")));
         f.findChild<QPushButton *>(QStringLiteral("btnEnviar"))->click();
         QCOMPARE(f.result(), int(QDialog::Accepted));
         QCOMPARE(f.getMensagem(), QStringLiteral("010201:Entrega:|ABC1234|150|05/03/24|"));
 
         f.findChild<QCheckBox *>(QStringLiteral("chkMotorista"))->setChecked(true);
-        QVERIFY(!edicoes.at(0)->isEnabled());
+        QVERIFY(!(campos(f)->index(linhasDeCampo(f).at(0), 1).flags() & Qt::ItemIsEnabled));
         f.findChild<QPushButton *>(QStringLiteral("btnEnviar"))->click();
         QCOMPARE(f.getMensagem(), QStringLiteral("010201:Entrega:||||"));
     }
 
-    // The texts between fields, and whole lines with nothing to type, are one label each, not
-    // one per element: a macro of 30,000 text lines made 30,000 labels.
-    void formularioPoucosRotulos_data()
+    // Each text of the macro a row of the list, in the macro's order, the texts before a field
+    // on its row; no widget a text or a field.
+    void formularioUmaLinhaPorTexto_data()
     {
         QTest::addColumn<QString>("macro");
         QTest::addColumn<QString>("inicio");
-        QTest::addColumn<int>("rotulos");
-        QTest::addColumn<int>("edicoes");
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<int>("campos");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("entrega") << ENTREGA << QStringLiteral("Placa:| Km:|Data:|Obrigado\n") << 4
-                                 << 2 << QStringLiteral("010201:Entrega:|a|a|05/03/24|");
+        QTest::newRow("entrega") << ENTREGA << QStringLiteral("Placa:| Km:|Data:|Obrigado|") << 5
+                                 << 3 << QStringLiteral("010201:Entrega:|a|a|05/03/24|");
         QTest::newRow("textos juntos")
             << QStringLiteral("010201:Entrega:ab*c*d|[0003C051]") << QStringLiteral("abc|d|") << 3
             << 1 << QStringLiteral("010201:Entrega:a|");
@@ -202,15 +412,26 @@ private slots:
             linhas += QStringLiteral("x|");
         QTest::newRow("30 000 linhas")
             << QStringLiteral("010201:Entrega:") + linhas + QStringLiteral("[0001C051]")
-            << QStringLiteral("x|x\nx\nx\n") << 2 << 1 << QStringLiteral("010201:Entrega:a|");
+            << QStringLiteral("x|x|x|x|") << 30001 << 1 << QStringLiteral("010201:Entrega:a|");
+        // 7,500 fields made two widgets each and held the loop over 200 ms.
+        QString campos;
+        for (int i = 0; i < 7500; ++i)
+            campos += QStringLiteral("%1%2C101")
+                          .arg(i % 100, 2, 10, QLatin1Char('0'))
+                          .arg(i / 100 % 100, 2, 10, QLatin1Char('0'));
+        QTest::newRow("7 500 campos")
+            << QStringLiteral("010201:Entrega:") + QString(100, QLatin1Char('|')) + QLatin1Char('[')
+                   + campos + QLatin1Char(']')
+            << QStringLiteral("||||") << 7501 << 7500
+            << QString(QStringLiteral("010201:Entrega:")) + QStringLiteral("a|").repeated(7500);
     }
 
-    void formularioPoucosRotulos()
+    void formularioUmaLinhaPorTexto()
     {
         QFETCH(QString, macro);
         QFETCH(QString, inicio);
-        QFETCH(int, rotulos);
-        QFETCH(int, edicoes);
+        QFETCH(int, linhas);
+        QFETCH(int, campos);
         QFETCH(QString, mensagem);
         QElapsedTimer relogio;
         relogio.start();
@@ -220,17 +441,21 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         const qint64 ms = relogio.elapsed();
         qInfo("aberto em %lld ms", ms);
+        QVERIFY2(f.findChildren<QWidget *>().size() < 60,
+                 qPrintable(QString::number(f.findChildren<QWidget *>().size())));
+        QAbstractItemModel *m = this->campos(f);
         QStringList textos;
-        for (const QLabel *l : f.findChildren<QLabel *>())
-            textos << l->text();
+        for (int l = 0; l < qMin(m->rowCount(), 10); ++l)
+            textos << m->index(l, 0).data().toString();
         QCOMPARE(textos.join(QLatin1Char('|')).left(inicio.size()), inicio);
-        QCOMPARE(textos.size(), rotulos);
-        const auto entradas = f.findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
-        QCOMPARE(entradas.size(), edicoes);
-        for (QLineEdit *e : entradas)
-            e->setText(QStringLiteral("a"));
-        if (auto *data = f.findChild<QDateEdit *>())
-            data->setDate(QDate(2024, 3, 5));
+        QCOMPARE(m->rowCount(), linhas);
+        QCOMPARE(linhasDeCampo(f).size(), campos);
+        QStringList valores;
+        for (int l : linhasDeCampo(f))
+            valores << (m->index(l, 1).data(Qt::EditRole).userType() == QMetaType::QDate
+                            ? QStringLiteral("2024-03-05")
+                            : QStringLiteral("a"));
+        preencher(f, valores);
         f.findChild<QPushButton *>(QStringLiteral("btnEnviar"))->click();
         QCOMPARE(f.getMensagem(), mensagem);
         // Generous, for a loaded machine and the sanitizers: the goal is well under a second.
