@@ -584,9 +584,8 @@ int casoDownload(const QString &nome)
     comandos cmd(nullptr, &conf);
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(QStringLiteral("relatorio"));
-    cmd.setEscolhaArquivo([&arquivo](const QString &, const QString &, const QString &) {
-        return arquivo;
-    });
+    cmd.setEscolhaArquivo(
+        [&arquivo](const QString &, const QString &, const QString &) { return arquivo; });
     frmRelatorio::instalarEm(&cmd);
     ParBruto par;
     tcpClient cliente(nullptr, &conf, &cmd, tcpClient::Principal);
@@ -596,13 +595,11 @@ int casoDownload(const QString &nome)
     if (!cliente.conectar() || !par.aceitar())
         return 1;
     const auto pedido = [&] {
-        return conf.novoComando(Comando::GetRelatorio2,
-                                QVariantList{5u, 0u, QStringLiteral("Usss"), QStringList(),
-                                             download->formato},
-                                &conf);
+        return conf.novoComando(
+            Comando::GetRelatorio2,
+            QVariantList{5u, 0u, QStringLiteral("Usss"), QStringList(), download->formato}, &conf);
     };
-    const QByteArray pequeno
-        = downloadRelatorio(pedido(), download->conteudo().left(64 * 1024));
+    const QByteArray pequeno = downloadRelatorio(pedido(), download->conteudo().left(64 * 1024));
     QByteArray pacote;
     {
         const QByteArray conteudo = download->conteudo();
