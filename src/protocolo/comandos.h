@@ -958,7 +958,8 @@ private:
     void executarDownload(DownloadRelatorio &download);
     void concluirDownload(quint64 id);
     void abandonarDownload(quint64 id);
-    void mostrarRelatorio(const QByteArray &conteudo, uint32_t relatorio);
+    void mostrarRelatorio(const QByteArray &conteudo, const ConteudoRelatorio::Paginas &paginas,
+                          uint32_t relatorio);
     // The file chosen and open, or none (cancelled, or refused with the operator told).
     std::unique_ptr<QFile> abrirKml(const DownloadRelatorio &download);
     std::unique_ptr<QFile> abrirPdfCsv(const DownloadRelatorio &download, const QString &extensao,

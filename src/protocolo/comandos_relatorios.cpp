@@ -84,6 +84,7 @@ struct Preparo
 {
     ConteudoRelatorio::Descompactado descompactado;
     QByteArray conteudo;
+    ConteudoRelatorio::Paginas paginas;
     ConteudoRelatorio::LeitorPosicoes posicoes{comandos::LIMITE_POSICOES_RELATORIO};
 };
 
@@ -106,6 +107,7 @@ Preparo preparar(int formato, const QByteArray &comprimido, uint32_t tamanho,
     case comandos::Html:
         preparo.conteudo = ConteudoRelatorio::descompactarInteiro(comprimido, tamanho, cancelado,
                                                                   &preparo.descompactado);
+        preparo.paginas = ConteudoRelatorio::paginas(preparo.conteudo);
         break;
     case comandos::Pos:
         preparo.posicoes = ConteudoRelatorio::lerPosicoes(comprimido, tamanho, cancelado,
@@ -322,7 +324,7 @@ void comandos::executarDownload(DownloadRelatorio &download)
     switch (download.formato) {
     case Html:
         mostrarRelatorio(std::exchange(download.preparo.conteudo, QByteArray()),
-                         download.relatorio);
+                         download.preparo.paginas, download.relatorio);
         break;
     case Kml:
         arquivo = abrirKml(download);
@@ -373,7 +375,8 @@ void comandos::abandonarDownload(quint64 id)
     // report. A dialog open: the report ends when the dialog returns.
 }
 
-void comandos::mostrarRelatorio(const QByteArray &conteudo, uint32_t relatorio)
+void comandos::mostrarRelatorio(const QByteArray &conteudo,
+                                const ConteudoRelatorio::Paginas &paginas, uint32_t relatorio)
 {
     if (!m_exibicaoRelatorio) {
         VELTO_LOG(SDebug::Rede, "%s\n", " sem janela de relatório: nada mostrado");
@@ -381,7 +384,7 @@ void comandos::mostrarRelatorio(const QByteArray &conteudo, uint32_t relatorio)
     }
     if (QObject *anterior = m_janelaRelatorio.data())
         m_exibicaoRelatorio->retirar(anterior);
-    m_janelaRelatorio = m_exibicaoRelatorio->mostrar(conteudo, m_conf, relatorio);
+    m_janelaRelatorio = m_exibicaoRelatorio->mostrar(conteudo, paginas, m_conf, relatorio);
 }
 
 namespace {

@@ -30,7 +30,36 @@ bool temSeparadores(const char *dados, int tamanho, int quantos)
     return true;
 }
 
+// The zeros of a report of up to 256 MiB: counted in blocks whose count fits a byte, which
+// the compiler counts many bytes at a time (a count into a wide integer took 100-200 ms).
+int contarZeros(const char *dados, int tamanho)
+{
+    constexpr int BLOCO = 255;
+    int total = 0;
+    for (int inicio = 0; inicio < tamanho; inicio += BLOCO) {
+        const int fim = std::min(tamanho, inicio + BLOCO);
+        uint8_t zeros = 0;
+        for (int i = inicio; i < fim; ++i)
+            zeros += uint8_t(dados[i] == '\0');
+        total += zeros;
+    }
+    return total;
+}
+
 } // namespace
+
+ConteudoRelatorio::Paginas ConteudoRelatorio::paginas(const QByteArray &conteudo)
+{
+    const char *dados = conteudo.constData();
+    const int tamanho = conteudo.size();
+    Paginas paginas;
+    paginas.total = contarZeros(dados, tamanho);
+    if (tamanho > 0 && dados[tamanho - 1] != '\0')
+        ++paginas.total;
+    const void *zero = std::memchr(dados, '\0', size_t(tamanho));
+    paginas.fimPrimeira = zero ? int(static_cast<const char *>(zero) - dados) : tamanho;
+    return paginas;
+}
 
 ConteudoRelatorio::Descompactado ConteudoRelatorio::descompactar(
     const QByteArray &comprimido, uint32_t tamanho, const std::atomic_bool &cancelado,

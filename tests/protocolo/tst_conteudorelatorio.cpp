@@ -50,6 +50,8 @@ private slots:
     void posicoesEmQualquerCorte();
     void linhaLongaDemaisNaoEPosicao();
     void posicoesAlemDoLimiteSoContadas();
+    void paginas_data();
+    void paginas();
 };
 
 void TesteConteudoRelatorio::descompactar_data()
@@ -238,6 +240,29 @@ void TesteConteudoRelatorio::posicoesAlemDoLimiteSoContadas()
     QCOMPARE(leitor.posicoes.size(), 5);
     QCOMPARE(leitor.posicoes.last().latitude, 4.0);
     QCOMPARE(leitor.alemDoLimite, 2);
+}
+
+void TesteConteudoRelatorio::paginas_data()
+{
+    QTest::addColumn<QByteArray>("conteudo");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("fimPrimeira");
+    QTest::newRow("vazio") << QByteArray() << 0 << 0;
+    QTest::newRow("uma sem zero") << QByteArray("abc") << 1 << 3;
+    QTest::newRow("uma com zero") << QByteArray("abc", 4) << 1 << 3;
+    QTest::newRow("duas") << QByteArray("a\0bc", 4) << 2 << 1;
+    QTest::newRow("só zeros") << QByteArray(3, '\0') << 3 << 0;
+}
+
+// Pages between zeros, none after a last zero: as the report window counts and finds them.
+void TesteConteudoRelatorio::paginas()
+{
+    QFETCH(QByteArray, conteudo);
+    QFETCH(int, total);
+    QFETCH(int, fimPrimeira);
+    const ConteudoRelatorio::Paginas paginas = ConteudoRelatorio::paginas(conteudo);
+    QCOMPARE(paginas.total, total);
+    QCOMPARE(paginas.fimPrimeira, fimPrimeira);
 }
 
 VELTO_REGISTRAR_TESTE(TesteConteudoRelatorio)

@@ -623,6 +623,7 @@ void TesteRespostasRelatorios::htmlMantemTodoOConteudo()
     const QByteArray &conteudo = m_exibicoes.conteudos.at(0);
     QCOMPARE(conteudo.constData()[conteudo.size()], '\0');
     QCOMPARE(m_exibicoes.relatorios, QList<uint32_t>{42u});
+    QCOMPARE(m_exibicoes.paginas, QList<int>{1});
     QCOMPARE(m_exibicoes.sessoes, QList<cliConf *>{m_conf.get()});
     QVERIFY(m_comandos->janelaRelatorio());
 
@@ -630,6 +631,7 @@ void TesteRespostasRelatorios::htmlMantemTodoOConteudo()
     entregar(downloadRelatorio(pedidoDownload(comandos::Html), QByteArray()));
     QCOMPARE(m_exibicoes.conteudos.size(), 2);
     QCOMPARE(m_exibicoes.conteudos.at(1), QByteArray());
+    QCOMPARE(m_exibicoes.paginas.at(1), 0);
 }
 
 // Only the download replaces the window it keeps: the next report retires the one before.
