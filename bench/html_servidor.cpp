@@ -295,14 +295,15 @@ void relatorio(bool limitado)
     QCoreApplication::processEvents();
 }
 
-// A downloaded report in its window, from the report's bytes as the connection unpacked them:
-// the window finds its pages and shows the first through the worker. The stall counts from the
-// window's making until the page is shown.
+// A downloaded report in its window, from the report's bytes and its pages as the worker that
+// unpacked them found them: the window shows the first page through its own worker. The stall
+// counts from the window's making until the page is shown.
 void janela()
 {
+    const ConteudoRelatorio::Paginas paginas = ConteudoRelatorio::paginas(conteudoRelatorio);
     QElapsedTimer desde;
     desde.start();
-    frmRelatorio relatorio(conteudoRelatorio, nullptr, nullptr, 0);
+    frmRelatorio relatorio(conteudoRelatorio, paginas, nullptr, nullptr, 0);
     qint64 maior = desde.elapsed();
     relatorio.resize(800, 600);
     relatorio.show();
