@@ -11,19 +11,28 @@
 // takes a second), the peak memory it took past the text itself, and the longest the event
 // loop stood still meanwhile (the whole time where the GUI thread lays the text out), with the
 // bound the client applies, against the goal of 100 ms of standing still; with --bruto also
-// without the bound, once, for comparison. Each case runs in a child process of its own,
-// killed past the deadline: without the bound some never finish. The exit status is 2 when a
-// bounded case misses the goal (bench/metas.h).
+// without the bound, once, for comparison. The place "download" is a report of 256 MiB
+// from the answer's bytes on: each output format written by a peer over loopback and read,
+// unpacked, shown, saved or stored by the client's own reader and handler, until the first page
+// is shown, the file saved or the positions stored (its attacks are the formats). Each case
+// runs in a child process of its own, killed past the deadline: without the bound some never
+// finish. The exit status is 2 when a bounded case misses the goal (bench/metas.h).
 //
 //   bench_html_servidor [--bruto] [--lugar=PLACE...] [--ataque=ATTACK...] [DEADLINE_SECONDS]
-//   bench_html_servidor caso rotulo|documento|sincrono|relatorio|janela|painel|dica|caixa|nome
-//   limitado|bruto
+//   bench_html_servidor caso
+//   rotulo|documento|sincrono|relatorio|janela|download|painel|dica|caixa|nome limitado|bruto
 //   ATTACK
 // With BENCH_CPU=1 a case also prints, on stderr, the worker's CPU and wall time of each page.
 
+#include "comum/comando.h"
+#include "esperar.h"
 #include "memoria.h"
 #include "metas.h"
+#include "protocolo/comandos.h"
+#include "protocolo/downloadrelatorio.h"
+#include "protocolo/tcpclient.h"
 #include "relatorios/frmrelatorio.h"
+#include "sessao/cliconf.h"
 #include "widgets/caixastextosimples.h"
 #include "widgets/dicatextosimples.h"
 #include "widgets/documentohtmlseguro.h"
@@ -38,15 +47,23 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTimer>
 #include <QToolTip>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <zlib.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -278,14 +295,15 @@ void relatorio(bool limitado)
     QCoreApplication::processEvents();
 }
 
-// A downloaded report in its window, from the report's bytes as the connection unpacked them:
-// the window finds its pages and shows the first through the worker. The stall counts from the
-// window's making until the page is shown.
+// A downloaded report in its window, from the report's bytes and its pages as the worker that
+// unpacked them found them: the window shows the first page through its own worker. The stall
+// counts from the window's making until the page is shown.
 void janela()
 {
+    const ConteudoRelatorio::Paginas paginas = ConteudoRelatorio::paginas(conteudoRelatorio);
     QElapsedTimer desde;
     desde.start();
-    frmRelatorio relatorio(conteudoRelatorio, nullptr, nullptr, 0);
+    frmRelatorio relatorio(conteudoRelatorio, paginas, nullptr, nullptr, 0);
     qint64 maior = desde.elapsed();
     relatorio.resize(800, 600);
     relatorio.show();
@@ -361,6 +379,255 @@ void nome(const QString &texto, bool limitado)
     QCoreApplication::processEvents();
 }
 
+// --- A downloaded report, from the answer's bytes: the whole path of the client, through its
+// own reader and handler over loopback, for each output format.
+
+constexpr int TAMANHO_DOWNLOAD = 256 * 1024 * 1024;
+
+struct Download
+{
+    const char *nome;
+    int formato;
+    QByteArray (*conteudo)();
+};
+
+// Lines written by 'linha' (given the line's number) until the content holds TAMANHO_DOWNLOAD
+// bytes, after 'inicio'.
+template <typename Linha>
+QByteArray linhasAte(const QByteArray &inicio, Linha linha)
+{
+    QByteArray conteudo = inicio;
+    conteudo.reserve(TAMANHO_DOWNLOAD);
+    char texto[256];
+    for (int i = 0; conteudo.size() < TAMANHO_DOWNLOAD; ++i) {
+        const int n = linha(texto, int(sizeof texto), i);
+        conteudo.append(texto, std::min(n, TAMANHO_DOWNLOAD - conteudo.size()));
+    }
+    return conteudo;
+}
+
+// Bytes no compressor shrinks, as the pictures of a PDF are: a xorshift's output.
+QByteArray aleatorios(int tamanho)
+{
+    QByteArray bytes(tamanho, Qt::Uninitialized);
+    uint64_t x = 0x9E3779B97F4A7C15ull;
+    for (int i = 0; i < tamanho; ++i) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        bytes[i] = char(x);
+    }
+    return bytes;
+}
+
+const Download DOWNLOADS[] = {
+    {"html-pagina-256M", comandos::Html,
+     [] { return QByteArrayLiteral("palavra ").repeated(TAMANHO_DOWNLOAD / 8); }},
+    {"html-paginas-256M", comandos::Html, [] { return QByteArray(TAMANHO_DOWNLOAD, '\0'); }},
+    {"kml-256M", comandos::Kml,
+     [] {
+         return linhasAte("<?xml version=\"1.0\"?><kml><Document>\n", [](char *t, int n, int i) {
+             return std::snprintf(t, size_t(n),
+                                  "<Placemark><name>%d</name><Point><coordinates>-46.%05d,"
+                                  "-23.%05d,0</coordinates></Point></Placemark>\n",
+                                  i, i % 99991, i % 99989);
+         });
+     }},
+    // Pictures packed already, then pages of text.
+    {"pdf-256M", comandos::Pdf,
+     [] {
+         return linhasAte("%PDF-1.4\n" + aleatorios(24 * 1024 * 1024), [](char *t, int n, int i) {
+             return std::snprintf(t, size_t(n),
+                                  "BT /F1 9 Tf 40 %d Td (ABC%04d 05/03/2024 %02d:%02d:%02d "
+                                  "%d km/h) Tj ET\n",
+                                  i % 800, i % 9973, i / 3600 % 24, i / 60 % 60, i % 60, i % 130);
+         });
+     }},
+    {"csv-256M", comandos::Csv,
+     [] {
+         return linhasAte("Placa;Data;Velocidade (km/h);Endereco;Latitude;Longitude\n",
+                          [](char *t, int n, int i) {
+                              return std::snprintf(
+                                  t, size_t(n),
+                                  "ABC%04d;05/03/2024 %02d:%02d:%02d;%d;Avenida Paulista, "
+                                  "%d;-23.%05d;-46.%05d\n",
+                                  i % 9973, i / 3600 % 24, i / 60 % 60, i % 60, i % 130, i % 2000,
+                                  i % 99991, i % 99989);
+                          });
+     }},
+    {"pos-256M", comandos::Pos,
+     [] {
+         return linhasAte("latitude;longitude;data\n", [](char *t, int n, int i) {
+             return std::snprintf(t, size_t(n), "-23.%05d;-46.%05d;2024/03/%02d %02d:%02d:%02d\n",
+                                  i % 99991, i % 99989, 1 + i / 86400 % 28, i / 3600 % 24,
+                                  i / 60 % 60, i % 60);
+         });
+     }},
+};
+
+// Packed as fast as zlib packs: the client unpacks whatever level the server used.
+QByteArray comprimirRapido(const QByteArray &conteudo)
+{
+    uLongf tamanho = compressBound(uLong(conteudo.size()));
+    QByteArray saida(int(tamanho), Qt::Uninitialized);
+    if (compress2(reinterpret_cast<Bytef *>(saida.data()), &tamanho,
+                  reinterpret_cast<const Bytef *>(conteudo.constData()), uLong(conteudo.size()),
+                  Z_BEST_SPEED)
+        != Z_OK)
+        return QByteArray();
+    saida.resize(int(tamanho));
+    return saida;
+}
+
+// A peer of the client's connection that writes the answers from a thread of its own, straight
+// from the bytes the benchmark holds: no copy of them is counted as the client's.
+class ParBruto
+{
+public:
+    ~ParBruto()
+    {
+        for (int socket : {m_par, m_escuta})
+            if (socket >= 0)
+                ::close(socket);
+    }
+    bool escutar()
+    {
+        m_escuta = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in endereco{};
+        endereco.sin_family = AF_INET;
+        endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t tamanho = sizeof endereco;
+        return m_escuta >= 0
+               && ::bind(m_escuta, reinterpret_cast<sockaddr *>(&endereco), sizeof endereco) == 0
+               && ::listen(m_escuta, 1) == 0
+               && ::getsockname(m_escuta, reinterpret_cast<sockaddr *>(&endereco), &tamanho) == 0
+               && (m_porta = ntohs(endereco.sin_port)) != 0;
+    }
+    bool aceitar()
+    {
+        m_par = ::accept(m_escuta, nullptr, nullptr);
+        return m_par >= 0;
+    }
+    quint16 porta() const { return m_porta; }
+    // Writes the bytes on a thread of its own; the thread is joined by terminar().
+    void escrever(const QByteArray &bytes)
+    {
+        m_escritor = std::thread([this, &bytes] {
+            for (qint64 enviados = 0; enviados < bytes.size();) {
+                const ssize_t n = ::send(m_par, bytes.constData() + enviados,
+                                         size_t(bytes.size() - enviados), MSG_NOSIGNAL);
+                if (n <= 0)
+                    return;
+                enviados += n;
+            }
+        });
+    }
+    void terminar()
+    {
+        if (m_escritor.joinable())
+            m_escritor.join();
+    }
+
+private:
+    int m_escuta = -1;
+    int m_par = -1;
+    quint16 m_porta = 0;
+    std::thread m_escritor;
+};
+
+// The answer to a pending download of 'formato', written to the client; returns when the
+// client has done what the format asks (the report's window shows its first page, the file is
+// saved, the positions are stored) or after two minutes. The longest stall goes to maiorParada.
+bool baixar(ParBruto &par, const QByteArray &pacote, comandos &cmd, int formato)
+{
+    int feitos = 0;
+    const QMetaObject::Connection salvo
+        = QObject::connect(&cmd, &comandos::novoEvento, [&feitos] { ++feitos; });
+    const QMetaObject::Connection guardadas
+        = QObject::connect(&cmd, &comandos::carregarRelatorioPosicoes, [&feitos] { ++feitos; });
+    const QPointer<QObject> anterior(cmd.janelaRelatorio());
+    const auto feito = [&] {
+        if (formato != comandos::Html)
+            return feitos > 0;
+        const auto *janela = qobject_cast<frmRelatorio *>(cmd.janelaRelatorio());
+        return anterior.isNull() && janela && !janela->pagina()->exibidor()->aguardando();
+    };
+    QElapsedTimer desde;
+    qint64 maior = 0;
+    QTimer tique;
+    tique.setInterval(10);
+    QObject::connect(&tique, &QTimer::timeout,
+                     [&desde, &maior] { maior = std::max(maior, desde.restart()); });
+    tique.start();
+    desde.start();
+    par.escrever(pacote);
+    const bool chegou = esperar(feito, 120000);
+    maiorParada = std::max(maior, desde.elapsed());
+    par.terminar();
+    QObject::disconnect(salvo);
+    QObject::disconnect(guardadas);
+    return chegou;
+}
+
+// One download of 256 MiB, after a small one of the same format (fonts, the window's classes,
+// the store's statements). Prints the milliseconds until done, the growth of the resident peak
+// in MiB and the longest stall.
+int casoDownload(const QString &nome)
+{
+    const auto *download
+        = std::find_if(std::begin(DOWNLOADS), std::end(DOWNLOADS),
+                       [&](const Download &d) { return nome == QLatin1String(d.nome); });
+    if (download == std::end(DOWNLOADS))
+        return 2;
+    cliConf conf;
+    if (!conf.iniciarBd().isEmpty())
+        return 1;
+    comandos cmd(nullptr, &conf);
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("relatorio"));
+    cmd.setEscolhaArquivo(
+        [&arquivo](const QString &, const QString &, const QString &) { return arquivo; });
+    frmRelatorio::instalarEm(&cmd);
+    ParBruto par;
+    tcpClient cliente(nullptr, &conf, &cmd, tcpClient::Principal);
+    if (!par.escutar())
+        return 1;
+    cliente.setServPorta(QStringLiteral("127.0.0.1"), par.porta());
+    if (!cliente.conectar() || !par.aceitar())
+        return 1;
+    const auto pedido = [&] {
+        return conf.novoComando(
+            Comando::GetRelatorio2,
+            QVariantList{5u, 0u, QStringLiteral("Usss"), QStringList(), download->formato}, &conf);
+    };
+    const QByteArray pequeno = downloadRelatorio(pedido(), download->conteudo().left(64 * 1024));
+    QByteArray pacote;
+    {
+        const QByteArray conteudo = download->conteudo();
+        const QByteArray bruto = comprimirRapido(conteudo);
+        if (bruto.isEmpty() || uint32_t(bruto.size()) > comandos::LIMITE_RELATORIO_COMPRIMIDO) {
+            std::fprintf(stderr, "%s: %d bytes comprimidos\n", download->nome, int(bruto.size()));
+            return 1;
+        }
+        pacote = downloadRelatorio(pedido(), uint32_t(conteudo.size()), bruto);
+    }
+    if (!baixar(par, pequeno, cmd, download->formato))
+        return 1;
+    const qint64 antes = MemoriaProcesso::residenteKb();
+    MemoriaProcesso::zerarPico();
+    QElapsedTimer relogio;
+    relogio.start();
+    if (!baixar(par, pacote, cmd, download->formato))
+        return 1;
+    const qint64 ms = relogio.elapsed();
+    std::printf("%lld %lld %lld\n", static_cast<long long>(ms),
+                static_cast<long long>(
+                    std::max<qint64>(0, qint64(MemoriaProcesso::picoKb()) - antes) / 1024),
+                static_cast<long long>(maiorParada));
+    delete cmd.janelaRelatorio();
+    return 0;
+}
+
 void mostrar(const QString &lugar, const QString &html, bool limitado)
 {
     if (lugar == QLatin1String("rotulo"))
@@ -386,6 +653,8 @@ void mostrar(const QString &lugar, const QString &html, bool limitado)
 int caso(const QStringList &argumentos)
 {
     const QString lugar = argumentos.value(2);
+    if (lugar == QLatin1String("download"))
+        return casoDownload(argumentos.value(4));
     const bool limitado = argumentos.value(3) == QLatin1String("limitado");
     const auto *ataque = std::find_if(std::begin(ATAQUES), std::end(ATAQUES), [&](const Ataque &a) {
         return argumentos.value(4) == QLatin1String(a.nome);
@@ -421,6 +690,45 @@ int caso(const QStringList &argumentos)
     return 0;
 }
 
+// Runs one case in a child process, killed past the deadline, and prints its line; a bounded
+// case counts against the goal of the event loop's longest stall.
+void rodarCaso(const char *lugar, const char *limite, const char *ataque, int bytes, int prazo,
+               Metas &metas)
+{
+    const bool limitado = qstrcmp(limite, "limitado") == 0;
+    QProcess filho;
+    filho.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("caso"), QLatin1String(lugar), QLatin1String(limite),
+                 QLatin1String(ataque)});
+    QString resultado;
+    QString memoria;
+    QString parada;
+    if (filho.waitForFinished(prazo * 1000)) {
+        const QStringList saida
+            = QString::fromLatin1(filho.readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
+        resultado = saida.value(0);
+        memoria = saida.value(1);
+        parada = saida.value(2);
+    } else {
+        filho.kill();
+        filho.waitForFinished();
+        resultado = QStringLiteral("> %1").arg(prazo * 1000);
+        parada = resultado;
+    }
+    // The goal is the event loop's: how long it stood still.
+    bool numero = false;
+    const qint64 ms = parada.toLongLong(&numero);
+    std::string meta;
+    if (limitado) {
+        // A case killed at the deadline, or that printed no figure, misses its goal.
+        const QByteArray nome = QByteArray(lugar) + ' ' + ataque;
+        meta = metas.ate(nome.constData(), numero ? double(ms) : 1e9, META_MS, " ms");
+    }
+    std::printf("%-10s %-9s %-18s %10d %10s %7s %10s %s\n", lugar, limite, ataque, bytes,
+                qPrintable(resultado), qPrintable(memoria), qPrintable(parada), meta.c_str());
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -441,54 +749,28 @@ int main(int argc, char **argv)
     Metas metas;
     const QStringList escolhidos = argumentos.filter(QStringLiteral("--lugar="));
     const QStringList ataquesEscolhidos = argumentos.filter(QStringLiteral("--ataque="));
-    for (const char *lugar : {"rotulo", "documento", "sincrono", "relatorio", "janela", "painel",
-                              "dica", "caixa", "nome"}) {
-        if (!escolhidos.isEmpty()
-            && !escolhidos.contains(QStringLiteral("--lugar=") + QLatin1String(lugar)))
+    const auto escolhido = [](const QStringList &lista, const QString &prefixo, const char *nome) {
+        return lista.isEmpty() || lista.contains(prefixo + QLatin1String(nome));
+    };
+    for (const char *lugar : {"rotulo", "documento", "sincrono", "relatorio", "janela", "download",
+                              "painel", "dica", "caixa", "nome"}) {
+        if (!escolhido(escolhidos, QStringLiteral("--lugar="), lugar))
             continue;
+        // A download is the client's whole path, bounds and all: no unbounded run.
+        if (qstrcmp(lugar, "download") == 0) {
+            for (const Download &download : DOWNLOADS) {
+                if (escolhido(ataquesEscolhidos, QStringLiteral("--ataque="), download.nome))
+                    rodarCaso(lugar, "limitado", download.nome, TAMANHO_DOWNLOAD, prazo, metas);
+            }
+            continue;
+        }
         for (const Ataque &ataque : ATAQUES) {
-            if (!ataquesEscolhidos.isEmpty()
-                && !ataquesEscolhidos.contains(QStringLiteral("--ataque=")
-                                               + QLatin1String(ataque.nome)))
+            if (!escolhido(ataquesEscolhidos, QStringLiteral("--ataque="), ataque.nome))
                 continue;
             const int bytes = ataque.html().toUtf8().size();
             for (const char *limite : {"limitado", "bruto"}) {
-                const bool limitado = qstrcmp(limite, "limitado") == 0;
-                if (!limitado && !comBruto)
-                    continue;
-                QProcess filho;
-                filho.start(QCoreApplication::applicationFilePath(),
-                            {QStringLiteral("caso"), QLatin1String(lugar), QLatin1String(limite),
-                             QLatin1String(ataque.nome)});
-                QString resultado;
-                QString memoria;
-                QString parada;
-                if (filho.waitForFinished(prazo * 1000)) {
-                    const QStringList saida = QString::fromLatin1(filho.readAllStandardOutput())
-                                                  .trimmed()
-                                                  .split(QLatin1Char(' '));
-                    resultado = saida.value(0);
-                    memoria = saida.value(1);
-                    parada = saida.value(2);
-                } else {
-                    filho.kill();
-                    filho.waitForFinished();
-                    resultado = QStringLiteral("> %1").arg(prazo * 1000);
-                    parada = resultado;
-                }
-                // The goal is the event loop's: how long it stood still.
-                bool numero = false;
-                const qint64 ms = parada.toLongLong(&numero);
-                std::string meta;
-                if (limitado) {
-                    // A case killed at the deadline, or that printed no figure, misses its goal.
-                    const QByteArray nome = QByteArray(lugar) + ' ' + ataque.nome;
-                    meta = metas.ate(nome.constData(), numero ? double(ms) : 1e9, META_MS, " ms");
-                }
-                std::printf("%-10s %-9s %-18s %10d %10s %7s %10s %s\n", lugar, limite, ataque.nome,
-                            bytes, qPrintable(resultado), qPrintable(memoria), qPrintable(parada),
-                            meta.c_str());
-                std::fflush(stdout);
+                if (qstrcmp(limite, "limitado") == 0 || comBruto)
+                    rodarCaso(lugar, limite, ataque.nome, bytes, prazo, metas);
             }
         }
     }

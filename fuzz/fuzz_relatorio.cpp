@@ -11,7 +11,9 @@
 #include "comum/comando.h"
 #include "relatorios/frmrelatorio.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <zlib.h>
@@ -137,6 +139,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
                        QVariantList{7u, 0u, QString(), QStringList(), int(formato)});
     fuzz::alimentar(new tcpClient(nullptr, &a.sessao.conf, &a.sessao.cmd, tcpClient::Temporaria),
                     reinterpret_cast<const uint8_t *>(pacote.constData()), size_t(pacote.size()));
+    // The report is unpacked, and saved or stored, away from the event loop after its answer
+    // was read: it is done once the event loop has taken what the worker handed back.
+    QElapsedTimer relogio;
+    relogio.start();
+    while (a.sessao.cmd.relatoriosPendentes() > 0 && relogio.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     folhear();
     QDir(a.pasta.path()).removeRecursively();
     QDir().mkpath(a.pasta.path());

@@ -12,6 +12,7 @@
 #include <QVariantList>
 #include <QVector>
 
+#include "comum/cargaemturnos.h"
 #include "comum/comando.h"
 #include "comum/decodificadorimagens.h"
 #include "comum/eventoservidor.h"
@@ -28,6 +29,7 @@
 #include "dados/dadosmacrokb70.h"
 #include "dados/notificacaokorvan.h"
 #include "protocolo/exibicaorelatorio.h"
+#include "protocolo/retaguardarelatorios.h"
 
 #include <array>
 #include <cstdint>
@@ -403,6 +405,17 @@ public:
     void setExibicaoRelatorio(std::unique_ptr<ExibicaoRelatorio> exibicao);
     // The report window open now, if any.
     QObject *janelaRelatorio() const;
+    // A report is unpacked, and its file written or its positions read, away from the event
+    // loop, one report at a time: its answer's handler returns once the content is off the
+    // stream, and what the report does (a window, a save dialog, a box, the positions stored
+    // in turns) comes later, in the order the answers came. These are the reports whose answer
+    // was read and that have not done so yet.
+    int relatoriosPendentes() const { return m_downloads.size(); }
+    RetaguardaRelatorios *retaguardaRelatorios() const { return m_retaguarda; }
+    // The positions a position report stores at most: the lines after them are only logged, as
+    // an answer's list holds no more elements (the store takes some 10 us a position, and the
+    // map draws each).
+    static constexpr int LIMITE_POSICOES_RELATORIO = 50000;
     // --- end of reports and the report download
 
     // --- driving time
@@ -930,13 +943,32 @@ private:
     // --- end of custom phrases (private)
 
     // --- reports and the report download (private)
-    void mostrarRelatorio(const QByteArray &conteudo, uint32_t relatorio);
-    void salvarKml(const QByteArray &conteudo);
-    void salvarPdfCsv(const QByteArray &conteudo, const QString &extensao, QString *lembrado);
-    // Writes the whole content; false, with the operator told, when the file fails.
-    bool gravarRelatorio(QFile &arquivo, const QByteArray &conteudo);
+    // A report whose answer was read, from then until what it does is done
+    // (comandos_relatorios.cpp).
+    struct DownloadRelatorio;
+    // The report goes with the connection that brought it when this client closes or gives up
+    // that connection before the report is done (the session's end, a newer connection in its
+    // place): its bytes would have gone with it had they still been on their way. A connection
+    // that the server closed, or that failed, leaves it be.
+    void vigiarConexao(DownloadRelatorio &download, tcpClient *origem);
+    DownloadRelatorio *procurarDownload(quint64 id) const;
+    // Starts the first report in line, if it waits.
+    void avancarDownloads();
+    void downloadPreparado(quint64 id);
+    void executarDownload(DownloadRelatorio &download);
+    void concluirDownload(quint64 id);
+    void abandonarDownload(quint64 id);
+    void mostrarRelatorio(const QByteArray &conteudo, const ConteudoRelatorio::Paginas &paginas,
+                          uint32_t relatorio);
+    // The file chosen and open, or none (cancelled, or refused with the operator told).
+    std::unique_ptr<QFile> abrirKml(const DownloadRelatorio &download);
+    std::unique_ptr<QFile> abrirPdfCsv(const DownloadRelatorio &download, const QString &extensao,
+                                       QString *lembrado);
+    // Writes the report into the file away from the event loop, then tells the operator.
+    void gravarRelatorio(DownloadRelatorio &download, std::unique_ptr<QFile> arquivo,
+                         const QString &separador);
     void anunciarRelatorioSalvo(const QString &nome, const QString &separador);
-    void armazenarPosicoes(const QByteArray &conteudo);
+    void armazenarPosicoes(DownloadRelatorio &download);
     QString escolherArquivo(const QString &titulo, const QString &inicial, const QString &filtro);
     bool perguntar(const QString &titulo, const QString &texto);
 
@@ -944,6 +976,12 @@ private:
     pergunta m_pergunta;
     std::unique_ptr<ExibicaoRelatorio> m_exibicaoRelatorio;
     QPointer<QObject> m_janelaRelatorio;
+    RetaguardaRelatorios *const m_retaguarda = new RetaguardaRelatorios(this);
+    // Stores a position report's rows a few at a time, each turn within its budget.
+    CargaEmTurnos *const m_cargaPosicoes = new CargaEmTurnos(this);
+    // In the order the answers came; only the first is ever under way.
+    QList<std::shared_ptr<DownloadRelatorio>> m_downloads;
+    quint64 m_ultimoDownload = 0;
     // --- end of reports and the report download (private)
 
     // --- driving time (private)

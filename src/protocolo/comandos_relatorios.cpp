@@ -2,6 +2,7 @@
 
 #include "comum/notificador.h"
 #include "comum/sdebug.h"
+#include "protocolo/conteudorelatorio.h"
 #include "protocolo/destinoparametro.h"
 #include "protocolo/repasselista.h"
 #include "protocolo/tcpclient.h"
@@ -16,9 +17,9 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include <zlib.h>
-
+#include <algorithm>
 #include <array>
+#include <utility>
 
 // Answers of the report family and the report download.
 
@@ -31,8 +32,6 @@ const QString FORMATO_DATA_POSICAO = QStringLiteral("yyyy/MM/dd hh:mm:ss");
 // The position table is read back as ISO dates (by the map and the positions window), as the
 // grid's position report stores them.
 const QString FORMATO_DATA_TABELA = QStringLiteral("yyyy-MM-dd hh:mm:ss");
-// Latitude, longitude and date: a position line with fewer fields has no position.
-constexpr int CAMPOS_POSICAO = 3;
 // The pending request's values: report id first, output format fifth.
 constexpr int GUARDADO_RELATORIO = 0;
 constexpr int GUARDADO_FORMATO = 4;
@@ -67,24 +66,81 @@ struct elementoLoginOnline
     }
 };
 
-// The content unpacked into exactly the size announced: a stream that fails, or that
-// unpacks to more or fewer bytes, is no report.
-bool descomprimir(const QByteArray &comprimido, uint32_t tamanho, QByteArray *conteudo)
+// A position kept in the store as the map and the positions window read it back.
+void guardarPosicao(cliConf *conf, const ConteudoRelatorio::Posicao &posicao)
 {
-    conteudo->resize(int(tamanho));
-    uLongf obtido = tamanho;
-    const int resultado = uncompress(reinterpret_cast<Bytef *>(conteudo->data()), &obtido,
-                                     reinterpret_cast<const Bytef *>(comprimido.constData()),
-                                     uLong(comprimido.size()));
-    if (resultado == Z_OK && obtido == tamanho)
-        return true;
-    VELTO_LOG(SDebug::Rede | SDebug::Erros, " uncompress=%d: %lu de %u bytes\n", resultado,
-              static_cast<unsigned long>(obtido), tamanho);
-    conteudo->clear();
-    return false;
+    const QString data = QDateTime::fromString(
+                             conf->converterDataHoraDoServidor(posicao.data, FORMATO_DATA_POSICAO),
+                             FORMATO_DATA_POSICAO)
+                             .toString(FORMATO_DATA_TABELA);
+    conf->insRelatorioPosicoes(data, 0, 0, 0, 0, posicao.latitude, posicao.longitude, QString(),
+                               QString(), QString(), QString(), 0, 0, 0, 0, 0, QString(), 0,
+                               QString(), QString(), QString(), QString(), QString());
+}
+
+// What the first pass over a report's content found: the whole content of an HTML report, the
+// positions of a position report; of a file, only that its content is whole.
+struct Preparo
+{
+    ConteudoRelatorio::Descompactado descompactado;
+    QByteArray conteudo;
+    ConteudoRelatorio::Paginas paginas;
+    ConteudoRelatorio::LeitorPosicoes posicoes{comandos::LIMITE_POSICOES_RELATORIO};
+};
+
+struct Gravacao
+{
+    ConteudoRelatorio::Descompactado descompactado;
+    QString erro;
+};
+
+bool salvaArquivo(int formato)
+{
+    return formato == comandos::Pdf || formato == comandos::Csv || formato == comandos::Kml;
+}
+
+Preparo preparar(int formato, const QByteArray &comprimido, uint32_t tamanho,
+                 const std::atomic_bool &cancelado)
+{
+    Preparo preparo;
+    switch (formato) {
+    case comandos::Html:
+        preparo.conteudo = ConteudoRelatorio::descompactarInteiro(comprimido, tamanho, cancelado,
+                                                                  &preparo.descompactado);
+        preparo.paginas = ConteudoRelatorio::paginas(preparo.conteudo);
+        break;
+    case comandos::Pos:
+        preparo.posicoes = ConteudoRelatorio::lerPosicoes(comprimido, tamanho, cancelado,
+                                                          comandos::LIMITE_POSICOES_RELATORIO,
+                                                          &preparo.descompactado);
+        break;
+    default:
+        // Only checked whole now: the file is written by unpacking it again once chosen.
+        preparo.descompactado
+            = ConteudoRelatorio::descompactar(comprimido, tamanho, cancelado, nullptr, {});
+        break;
+    }
+    return preparo;
 }
 
 } // namespace
+
+struct comandos::DownloadRelatorio
+{
+    quint64 id = 0;
+    int formato = 0;
+    uint32_t relatorio = 0;
+    uint32_t tamanho = 0;
+    // Kept until the last pass that unpacks it: a file is written by unpacking it a second
+    // time, so that the unpacked report is never held whole to be saved.
+    QByteArray comprimido;
+    RetaguardaRelatorios::Cancelamento cancelado;
+    // Holds the watch over the connection that brought the report.
+    std::unique_ptr<QObject> vigia;
+    bool conexaoFalhou = false;
+    enum class Etapa { NaFila, Preparando, EmCurso } etapa = Etapa::NaFila;
+    Preparo preparo;
+};
 
 int32_t comandos::ack_relatorioOperacao(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
@@ -167,33 +223,160 @@ int32_t comandos::ack_getRelatorio2(tcpClient *origem, uint16_t nrComando, uint1
         return 0;
     }
 
-    QByteArray conteudo;
-    if (!descomprimir(bruto, tamanho, &conteudo)) {
-        Notificador::critico(tr("Erro"), tr("O relatório recebido está corrompido."));
-        return 0;
-    }
-    bruto.clear();
-    switch (formato) {
-    case Html:
-        mostrarRelatorio(conteudo, relatorio);
-        break;
-    case Kml:
-        salvarKml(conteudo);
-        break;
-    case Pdf:
-        salvarPdfCsv(conteudo, QStringLiteral("pdf"), &m_fileNamePdf);
-        break;
-    case Csv:
-        salvarPdfCsv(conteudo, QStringLiteral("csv"), &m_fileNameCsv);
-        break;
-    case Pos:
-        armazenarPosicoes(conteudo);
-        break;
-    }
+    auto download = std::make_shared<DownloadRelatorio>();
+    download->id = ++m_ultimoDownload;
+    download->formato = formato;
+    download->relatorio = relatorio;
+    download->tamanho = tamanho;
+    download->comprimido = std::move(bruto);
+    download->cancelado = m_retaguarda->novoCancelamento();
+    vigiarConexao(*download, origem);
+    m_downloads.append(std::move(download));
+    avancarDownloads();
     return 0;
 }
 
-void comandos::mostrarRelatorio(const QByteArray &conteudo, uint32_t relatorio)
+void comandos::vigiarConexao(DownloadRelatorio &download, tcpClient *origem)
+{
+    // One already closed was not given up while the report was on its way.
+    if (origem->state() != QAbstractSocket::ConnectedState)
+        return;
+    download.vigia = std::make_unique<QObject>();
+    const quint64 id = download.id;
+    connect(origem, &QAbstractSocket::errorOccurred, download.vigia.get(), [this, id] {
+        if (DownloadRelatorio *d = procurarDownload(id))
+            d->conexaoFalhou = true;
+    });
+    const auto largada = [this, id] {
+        const DownloadRelatorio *d = procurarDownload(id);
+        if (d && !d->conexaoFalhou)
+            abandonarDownload(id);
+    };
+    connect(origem, &QAbstractSocket::disconnected, download.vigia.get(), largada);
+    connect(origem, &QObject::destroyed, download.vigia.get(), largada);
+}
+
+comandos::DownloadRelatorio *comandos::procurarDownload(quint64 id) const
+{
+    for (const std::shared_ptr<DownloadRelatorio> &download : m_downloads) {
+        if (download->id == id)
+            return download.get();
+    }
+    return nullptr;
+}
+
+void comandos::avancarDownloads()
+{
+    if (m_downloads.isEmpty() || m_downloads.first()->etapa != DownloadRelatorio::Etapa::NaFila)
+        return;
+    DownloadRelatorio &download = *m_downloads.first();
+    download.etapa = DownloadRelatorio::Etapa::Preparando;
+    const quint64 id = download.id;
+    const int formato = download.formato;
+    const uint32_t tamanho = download.tamanho;
+    const RetaguardaRelatorios::Cancelamento cancelado = download.cancelado;
+    // Only a file unpacks again: the others let go of the packed bytes as soon as unpacked.
+    QByteArray comprimido = salvaArquivo(formato)
+                                ? download.comprimido
+                                : std::exchange(download.comprimido, QByteArray());
+    m_retaguarda->executar(
+        [formato, tamanho, cancelado, comprimido]() mutable {
+            Preparo preparo = preparar(formato, comprimido, tamanho, *cancelado);
+            comprimido = QByteArray();
+            return preparo;
+        },
+        [this, id](Preparo preparo) {
+            DownloadRelatorio *d = procurarDownload(id);
+            if (!d) {
+                VELTO_LOG(SDebug::Rede, "%s\n", " relatório abandonado: nada feito");
+                return;
+            }
+            d->preparo = std::move(preparo);
+            downloadPreparado(id);
+        });
+}
+
+void comandos::downloadPreparado(quint64 id)
+{
+    // Held here: a dialog's loop may see the report abandoned meanwhile.
+    const std::shared_ptr<DownloadRelatorio> guardado = m_downloads.first();
+    DownloadRelatorio &download = *guardado;
+    Q_ASSERT(download.id == id);
+    download.etapa = DownloadRelatorio::Etapa::EmCurso;
+    const ConteudoRelatorio::Descompactado &descompactado = download.preparo.descompactado;
+    if (descompactado.desfecho == ConteudoRelatorio::Desfecho::Cancelado)
+        return concluirDownload(id);
+    if (descompactado.desfecho != ConteudoRelatorio::Desfecho::Integro) {
+        VELTO_LOG(SDebug::Rede | SDebug::Erros, " uncompress=%d: %llu de %u bytes\n",
+                  descompactado.codigoZlib,
+                  static_cast<unsigned long long>(descompactado.produzidos), download.tamanho);
+        Notificador::critico(tr("Erro"), tr("O relatório recebido está corrompido."));
+        concluirDownload(id);
+        return;
+    }
+    executarDownload(download);
+}
+
+void comandos::executarDownload(DownloadRelatorio &download)
+{
+    const quint64 id = download.id;
+    std::unique_ptr<QFile> arquivo;
+    switch (download.formato) {
+    case Html:
+        mostrarRelatorio(std::exchange(download.preparo.conteudo, QByteArray()),
+                         download.preparo.paginas, download.relatorio);
+        break;
+    case Kml:
+        arquivo = abrirKml(download);
+        if (arquivo)
+            return gravarRelatorio(download, std::move(arquivo), QString());
+        break;
+    case Pdf:
+        arquivo = abrirPdfCsv(download, QStringLiteral("pdf"), &m_fileNamePdf);
+        if (arquivo)
+            return gravarRelatorio(download, std::move(arquivo), QStringLiteral(" "));
+        break;
+    case Csv:
+        arquivo = abrirPdfCsv(download, QStringLiteral("csv"), &m_fileNameCsv);
+        if (arquivo)
+            return gravarRelatorio(download, std::move(arquivo), QStringLiteral(" "));
+        break;
+    case Pos:
+        return armazenarPosicoes(download);
+    }
+    concluirDownload(id);
+}
+
+void comandos::concluirDownload(quint64 id)
+{
+    for (int i = 0; i < m_downloads.size(); ++i) {
+        if (m_downloads.at(i)->id == id) {
+            m_downloads.removeAt(i);
+            break;
+        }
+    }
+    avancarDownloads();
+}
+
+void comandos::abandonarDownload(quint64 id)
+{
+    DownloadRelatorio *download = procurarDownload(id);
+    if (!download)
+        return;
+    VELTO_LOG(SDebug::Rede, "%s\n", " conexão largada: o relatório vai com ela");
+    download->cancelado->store(true);
+    if (download->etapa != DownloadRelatorio::Etapa::EmCurso)
+        return concluirDownload(id);
+    if (download->formato == Pos) {
+        m_cargaPosicoes->cancelar();
+        concluirDownload(id);
+    }
+    // A file being written: the worker stops at its next piece, and what it hands back ends the
+    // report. A dialog open: the report ends when the dialog returns.
+}
+
+void comandos::mostrarRelatorio(const QByteArray &conteudo,
+                                const ConteudoRelatorio::Paginas &paginas, uint32_t relatorio)
 {
     if (!m_exibicaoRelatorio) {
         VELTO_LOG(SDebug::Rede, "%s\n", " sem janela de relatório: nada mostrado");
@@ -201,7 +384,7 @@ void comandos::mostrarRelatorio(const QByteArray &conteudo, uint32_t relatorio)
     }
     if (QObject *anterior = m_janelaRelatorio.data())
         m_exibicaoRelatorio->retirar(anterior);
-    m_janelaRelatorio = m_exibicaoRelatorio->mostrar(conteudo, m_conf, relatorio);
+    m_janelaRelatorio = m_exibicaoRelatorio->mostrar(conteudo, paginas, m_conf, relatorio);
 }
 
 namespace {
@@ -235,7 +418,7 @@ QString nomeOferecido(const QString &lembrado, const QString &extensao)
 
 } // namespace
 
-void comandos::salvarKml(const QByteArray &conteudo)
+std::unique_ptr<QFile> comandos::abrirKml(const DownloadRelatorio &download)
 {
     const QString extensao = QStringLiteral("kml");
     const QString nome = comExtensao(escolherArquivo(tr("Salvar o relatório no arquivo"),
@@ -243,51 +426,77 @@ void comandos::salvarKml(const QByteArray &conteudo)
                                                      QStringLiteral("%1 (*.%1)").arg(extensao)),
                                      extensao);
     m_fileNameKml = nome;
-    if (nome.isEmpty()) {
+    if (nome.isEmpty() || download.cancelado->load()) {
         VELTO_LOG(SDebug::Rede, "%s\n", " desistiu de salvar");
-        return;
+        return nullptr;
     }
-    QFile arquivo(nome);
-    if (!arquivo.open(QIODevice::WriteOnly)) {
+    auto arquivo = std::make_unique<QFile>(nome);
+    if (!arquivo->open(QIODevice::WriteOnly)) {
         Notificador::critico(tr("Erro"), tr("Não foi possível salvar o arquivo!"));
-        return;
+        return nullptr;
     }
-    if (gravarRelatorio(arquivo, conteudo))
-        anunciarRelatorioSalvo(nome, QString());
+    return arquivo;
 }
 
-void comandos::salvarPdfCsv(const QByteArray &conteudo, const QString &extensao, QString *lembrado)
+std::unique_ptr<QFile> comandos::abrirPdfCsv(const DownloadRelatorio &download,
+                                             const QString &extensao, QString *lembrado)
 {
-    QFile arquivo;
+    auto arquivo = std::make_unique<QFile>();
     for (;;) {
         const QString nome = comExtensao(escolherArquivo(tr("Salvar o relatório no arquivo"),
                                                          nomeOferecido(*lembrado, extensao),
                                                          QStringLiteral("%1 (*.%1)").arg(extensao)),
                                          extensao);
-        if (nome.isEmpty()) {
+        if (nome.isEmpty() || download.cancelado->load()) {
             VELTO_LOG(SDebug::Rede, "%s\n", " desistiu de salvar");
-            return;
+            return nullptr;
         }
         *lembrado = nome;
-        arquivo.setFileName(nome);
-        if (arquivo.open(QIODevice::WriteOnly))
-            break;
+        arquivo->setFileName(nome);
+        if (arquivo->open(QIODevice::WriteOnly))
+            return arquivo;
         if (!perguntar(tr("Erro"),
-                       tr("Não foi possível salvar o arquivo! Deseja tentar novamente?")))
-            return;
+                       tr("Não foi possível salvar o arquivo! Deseja tentar novamente?"))
+            || download.cancelado->load())
+            return nullptr;
     }
-    if (gravarRelatorio(arquivo, conteudo))
-        anunciarRelatorioSalvo(arquivo.fileName(), QStringLiteral(" "));
 }
 
-bool comandos::gravarRelatorio(QFile &arquivo, const QByteArray &conteudo)
+void comandos::gravarRelatorio(DownloadRelatorio &download, std::unique_ptr<QFile> arquivo,
+                               const QString &separador)
 {
-    // A write that the device buffered can still fail when it is flushed.
-    if (arquivo.write(conteudo) == conteudo.size() && arquivo.flush())
-        return true;
-    Notificador::critico(tr("Erro"),
-                         tr("Ocorreu um erro ao gravar o arquivo:%1").arg(arquivo.errorString()));
-    return false;
+    const quint64 id = download.id;
+    const QString nome = arquivo->fileName();
+    const uint32_t tamanho = download.tamanho;
+    const RetaguardaRelatorios::Cancelamento cancelado = download.cancelado;
+    QByteArray comprimido = std::exchange(download.comprimido, QByteArray());
+    // The worker writes it and lets it go: a file belongs to no thread's events.
+    arquivo->moveToThread(nullptr);
+    std::shared_ptr<QFile> saida(arquivo.release());
+    m_retaguarda->executar(
+        [saida, comprimido, tamanho, cancelado]() mutable {
+            Gravacao gravacao;
+            gravacao.descompactado = ConteudoRelatorio::gravar(*saida, comprimido, tamanho,
+                                                               *cancelado, &gravacao.erro);
+            saida.reset();
+            comprimido = QByteArray();
+            return gravacao;
+        },
+        [this, id, nome, separador](const Gravacao &gravacao) {
+            const ConteudoRelatorio::Desfecho desfecho = gravacao.descompactado.desfecho;
+            const DownloadRelatorio *d = procurarDownload(id);
+            if (!d || d->cancelado->load()) {
+                // Abandoned: a file cut short is not left behind as if it were the report.
+                if (desfecho != ConteudoRelatorio::Desfecho::Integro)
+                    QFile::remove(nome);
+            } else if (desfecho == ConteudoRelatorio::Desfecho::Integro) {
+                anunciarRelatorioSalvo(nome, separador);
+            } else {
+                Notificador::critico(
+                    tr("Erro"), tr("Ocorreu um erro ao gravar o arquivo:%1").arg(gravacao.erro));
+            }
+            concluirDownload(id);
+        });
 }
 
 // The link is the file's URL and the text its name, both escaped: a name may hold any
@@ -304,32 +513,42 @@ void comandos::anunciarRelatorioSalvo(const QString &nome, const QString &separa
                     {tr("Salvar o relatório no arquivo"), mensagem, arquivo});
 }
 
-void comandos::armazenarPosicoes(const QByteArray &conteudo)
+// The positions were read on the worker; the store, which lives on this thread, takes them a
+// few at a time, each few in a transaction of its own: a transaction held open across turns
+// would refuse the one of any other answer read meanwhile.
+void comandos::armazenarPosicoes(DownloadRelatorio &download)
 {
-    const QStringList linhas = QString::fromLatin1(conteudo).split(QLatin1Char('\n'));
-    transacaoLoja transacao(m_conf);
-    m_conf->limparRelatorioPosicoes();
-    // The first line names the columns.
-    for (int i = 1; i < linhas.size(); ++i) {
-        const QString &linha = linhas.at(i);
-        if (linha.simplified().isEmpty())
-            continue;
-        const QStringList campos = linha.split(QLatin1Char(';'));
-        if (campos.size() < CAMPOS_POSICAO) {
-            VELTO_LOG(SDebug::Rede, " linha %d sem posição ignorada\n", i + 1);
-            continue;
-        }
-        const QString data = QDateTime::fromString(m_conf->converterDataHoraDoServidor(
-                                                       campos.at(2), FORMATO_DATA_POSICAO),
-                                                   FORMATO_DATA_POSICAO)
-                                 .toString(FORMATO_DATA_TABELA);
-        m_conf->insRelatorioPosicoes(data, 0, 0, 0, 0, campos.at(0).toDouble(),
-                                     campos.at(1).toDouble(), QString(), QString(), QString(),
-                                     QString(), 0, 0, 0, 0, 0, QString(), 0, QString(), QString(),
-                                     QString(), QString(), QString());
-    }
-    transacao.confirmar();
-    emit carregarRelatorioPosicoes();
+    const ConteudoRelatorio::LeitorPosicoes &lidas = download.preparo.posicoes;
+    if (lidas.semPosicao > 0)
+        VELTO_LOG(SDebug::Rede, " %d linhas sem posição ignoradas, a primeira a linha %d\n",
+                  lidas.semPosicao, lidas.primeiraSemPosicao);
+    if (lidas.alemDoLimite > 0)
+        VELTO_LOG(SDebug::Rede | SDebug::Erros, " %d linhas além de %d posições ignoradas\n",
+                  lidas.alemDoLimite, LIMITE_POSICOES_RELATORIO);
+    const auto posicoes = std::make_shared<const QVector<ConteudoRelatorio::Posicao>>(
+        std::move(download.preparo.posicoes.posicoes));
+    const quint64 id = download.id;
+    const RetaguardaRelatorios::Cancelamento cancelado = download.cancelado;
+    m_cargaPosicoes->iniciar({
+        CargaEmTurnos::deUmaVez([this] {
+            transacaoLoja transacao(m_conf);
+            m_conf->limparRelatorioPosicoes();
+            transacao.confirmar();
+        }),
+        [this, posicoes, cancelado, proxima = 0]() mutable {
+            transacaoLoja transacao(m_conf);
+            const int fim = std::min(posicoes->size(), proxima + CargaEmTurnos::ITENS_POR_PASSO);
+            // A store error's box turns the event loop: the session may end inside it.
+            for (; proxima < fim && !cancelado->load(); ++proxima)
+                guardarPosicao(m_conf, posicoes->at(proxima));
+            transacao.confirmar();
+            return proxima >= posicoes->size() || cancelado->load();
+        },
+        CargaEmTurnos::deUmaVez([this, id] {
+            emit carregarRelatorioPosicoes();
+            concluirDownload(id);
+        }),
+    });
 }
 
 void comandos::setExibicaoRelatorio(std::unique_ptr<ExibicaoRelatorio> exibicao)

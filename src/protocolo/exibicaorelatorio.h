@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocolo/conteudorelatorio.h"
+
 #include <QByteArray>
 
 #include <cstdint>
@@ -16,8 +18,10 @@ public:
     virtual ~ExibicaoRelatorio() = default;
 
     // Builds the window of one report and shows it at the operator's size; null when none
-    // could be built.
-    virtual QObject *mostrar(const QByteArray &conteudo, cliConf *conf, uint32_t relatorio) = 0;
+    // could be built. Its pages were found already, away from the event loop.
+    virtual QObject *mostrar(const QByteArray &conteudo, const ConteudoRelatorio::Paginas &paginas,
+                             cliConf *conf, uint32_t relatorio)
+        = 0;
     // Takes away a window that mostrar() built.
     virtual void retirar(QObject *janela) = 0;
 };

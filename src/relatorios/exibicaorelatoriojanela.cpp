@@ -10,11 +10,12 @@ ExibicaoRelatorioJanela::ExibicaoRelatorioJanela(comandos *despachante)
     : m_despachante(despachante)
 {}
 
-QObject *ExibicaoRelatorioJanela::mostrar(const QByteArray &conteudo, cliConf *conf,
+QObject *ExibicaoRelatorioJanela::mostrar(const QByteArray &conteudo,
+                                          const ConteudoRelatorio::Paginas &paginas, cliConf *conf,
                                           uint32_t relatorio)
 {
-    auto *janela = new frmRelatorio(conteudo, qobject_cast<QWidget *>(m_despachante->parent()),
-                                    conf, relatorio);
+    auto *janela = new frmRelatorio(
+        conteudo, paginas, qobject_cast<QWidget *>(m_despachante->parent()), conf, relatorio);
     QObject::connect(janela, &frmRelatorio::novoEvento, m_despachante, &comandos::novoEvento);
     const QSize tamanho = conf->getTamanhoJanRelatorio();
     if (tamanho.isValid())

@@ -12,7 +12,8 @@ class ExibicaoRelatorioJanela : public ExibicaoRelatorio
 public:
     explicit ExibicaoRelatorioJanela(comandos *despachante);
 
-    QObject *mostrar(const QByteArray &conteudo, cliConf *conf, uint32_t relatorio) override;
+    QObject *mostrar(const QByteArray &conteudo, const ConteudoRelatorio::Paginas &paginas,
+                     cliConf *conf, uint32_t relatorio) override;
     // A window still inside its save dialog or PDF rendering is only hidden now and goes when
     // its own loop has returned; destroying it there would pull the ground from under it.
     void retirar(QObject *janela) override;

@@ -76,22 +76,6 @@ private:
     int *m_contador;
 };
 
-// The zeros of a report of up to 256 MiB: counted in blocks whose count fits a byte, which
-// the compiler counts many bytes at a time (a count into a wide integer took 100-200 ms).
-int contarZeros(const char *dados, int tamanho)
-{
-    constexpr int BLOCO = 255;
-    int total = 0;
-    for (int inicio = 0; inicio < tamanho; inicio += BLOCO) {
-        const int fim = std::min(tamanho, inicio + BLOCO);
-        uint8_t zeros = 0;
-        for (int i = inicio; i < fim; ++i)
-            zeros += uint8_t(dados[i] == '\0');
-        total += zeros;
-    }
-    return total;
-}
-
 } // namespace
 
 RelatorioPage::RelatorioPage(QWidget *parent, cliConf *conf)
@@ -129,6 +113,11 @@ void RelatorioPage::acceptNavigationRequest(const QUrl &url)
 }
 
 frmRelatorio::frmRelatorio(QByteArray conteudo, QWidget *parent, cliConf *conf, uint32_t relatorio)
+    : frmRelatorio(conteudo, ConteudoRelatorio::paginas(conteudo), parent, conf, relatorio)
+{}
+
+frmRelatorio::frmRelatorio(QByteArray conteudo, const ConteudoRelatorio::Paginas &paginas,
+                           QWidget *parent, cliConf *conf, uint32_t relatorio)
     : QMainWindow(parent)
     , m_conteudo(std::move(conteudo))
     , m_relatorio(relatorio)
@@ -165,7 +154,7 @@ frmRelatorio::frmRelatorio(QByteArray conteudo, QWidget *parent, cliConf *conf, 
     m_actSalvarPdf->setEnabled(comPdf);
     barra->addAction(novaAcao(tr("&Fechar"), "fechar", &frmRelatorio::actFechar_triggered));
 
-    processaPaginas();
+    processaPaginas(paginas);
 }
 
 frmRelatorio::~frmRelatorio()
@@ -191,14 +180,14 @@ void frmRelatorio::instalarEm(comandos *despachante)
 
 // The report arrives with its last byte kept and a zero after it; a report that already ends
 // in a zero has no page after that zero.
-void frmRelatorio::processaPaginas()
+void frmRelatorio::processaPaginas(const ConteudoRelatorio::Paginas &paginas)
 {
-    const char *dados = m_conteudo.constData();
-    const int tamanho = m_conteudo.size();
-    m_totalPaginas = contarZeros(dados, tamanho);
-    if (tamanho > 0 && dados[tamanho - 1] != '\0')
-        ++m_totalPaginas;
+    m_totalPaginas = paginas.total;
+    // The first page's place is known: opening the window reads none of the report's bytes
+    // beyond what the first page shows.
     m_conhecida = Pagina();
+    if (m_totalPaginas > 0)
+        m_conhecida = Pagina{0, 0, paginas.fimPrimeira};
     m_paginaAtual = 0;
     exibirPagina();
 }

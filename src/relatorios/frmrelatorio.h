@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocolo/conteudorelatorio.h"
+
 #include <QByteArray>
 #include <QMainWindow>
 #include <QPointer>
@@ -46,6 +48,9 @@ class frmRelatorio : public QMainWindow
 
 public:
     frmRelatorio(QByteArray conteudo, QWidget *parent, cliConf *conf, uint32_t relatorio);
+    // With its pages found already (ConteudoRelatorio::paginas()).
+    frmRelatorio(QByteArray conteudo, const ConteudoRelatorio::Paginas &paginas, QWidget *parent,
+                 cliConf *conf, uint32_t relatorio);
     ~frmRelatorio() override;
 
     // Lets the dispatcher open this window for each HTML report it receives, its notices
@@ -107,7 +112,7 @@ private:
         int fim = 0;
     };
     Pagina limitesPagina(int pagina) const;
-    void processaPaginas();
+    void processaPaginas(const ConteudoRelatorio::Paginas &paginas);
     void exibirPagina();
     QString escolherArquivo(const QString &inicial);
     QAction *novaAcao(const QString &texto, const char *icone, void (frmRelatorio::*slot)());

@@ -53,19 +53,33 @@ protected:
 
     // Sends the packets, then the sentinel, and waits until the sentinel's refusal is seen:
     // everything before it was read, and the connection is still up. Then waits for the
-    // pictures the answers carried, which are decoded in the background.
+    // pictures and the reports the answers carried, which are decoded, unpacked and saved in
+    // the background.
     void entregar(const QByteArray &pacotes)
+    {
+        entregarSemEsperar(pacotes);
+        esperarImagens();
+        esperarRelatorios();
+    }
+
+    // Only until the sentinel's refusal: what the answers left to the background may be under
+    // way still.
+    void entregarSemEsperar(const QByteArray &pacotes)
     {
         QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
         m_par->escrever(pacotes + SENTINELA);
         QTRY_COMPARE_WITH_TIMEOUT(recusado.count(), 1, 5000);
         QCOMPARE(m_cliente->state(), QAbstractSocket::ConnectedState);
-        esperarImagens();
     }
 
     void esperarImagens()
     {
         QTRY_COMPARE_WITH_TIMEOUT(m_comandos->decodificadorImagens()->pendentes(), 0, 30000);
+    }
+
+    void esperarRelatorios()
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(m_comandos->relatoriosPendentes(), 0, 30000);
     }
 
     // Delivers packets of which exactly one is reported as an unexpected answer, the stream

@@ -12,6 +12,8 @@
 struct ExibicoesVistas
 {
     QList<QByteArray> conteudos;
+    // How many pages each had.
+    QList<int> paginas;
     QList<uint32_t> relatorios;
     QList<cliConf *> sessoes;
     QList<QObject *> retiradas;
@@ -26,8 +28,10 @@ public:
         : m_vistas(vistas)
     {}
 
-    QObject *mostrar(const QByteArray &conteudo, cliConf *conf, uint32_t relatorio) override
+    QObject *mostrar(const QByteArray &conteudo, const ConteudoRelatorio::Paginas &paginas,
+                     cliConf *conf, uint32_t relatorio) override
     {
+        m_vistas->paginas.append(paginas.total);
         m_vistas->conteudos.append(conteudo);
         m_vistas->relatorios.append(relatorio);
         m_vistas->sessoes.append(conf);

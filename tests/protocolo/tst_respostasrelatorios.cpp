@@ -17,12 +17,14 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimeZone>
 
 #include <memory>
@@ -45,6 +47,44 @@ QByteArray lerArquivo(const QString &caminho)
     QFile arquivo(caminho);
     return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
 }
+
+// Holds the reports' worker until released: a report whose answer was read waits there, not
+// yet unpacked.
+class Trava
+{
+public:
+    explicit Trava(comandos &despachante)
+        : m_trabalhador(despachante.retaguardaRelatorios()->trabalhador())
+    {
+        const std::shared_ptr<QSemaphore> liberar = m_liberar;
+        m_trabalhador->start([liberar] { liberar->acquire(); });
+    }
+    ~Trava() { liberar(); }
+
+    void liberar()
+    {
+        if (m_solta)
+            return;
+        m_solta = true;
+        m_liberar->release();
+    }
+    // Releases it and waits until the worker has nothing left, then hands the event loop what
+    // it handed back.
+    void liberarEsvaziar()
+    {
+        liberar();
+        m_trabalhador->waitForDone();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+
+private:
+    QThreadPool *m_trabalhador;
+    std::shared_ptr<QSemaphore> m_liberar = std::make_shared<QSemaphore>();
+    bool m_solta = false;
+};
+
+const QByteArray POSICAO = "latitude;longitude;data\n-25.43;-49.27;2024/03/05 14:30:00\n";
 
 } // namespace
 
@@ -89,6 +129,14 @@ private slots:
     void descomprimidoAlemDoLimiteDrenaOsBytes();
     void semTamanhosPerdeOFluxo();
     void downloadDeOutroPedidoNaoSalva();
+    void relatorioChegaDepoisDoTratador_data();
+    void relatorioChegaDepoisDoTratador();
+    void sessaoEncerradaNoMeio_data();
+    void sessaoEncerradaNoMeio();
+    void sessaoEncerradaDuranteAGravacao();
+    void servidorFechaDepoisDoRelatorio();
+    void despachanteDestruidoNoMeio();
+    void posicoesAlemDoLimite();
 
 private:
     uint16_t pedidoDownload(int formato, uint32_t relatorio = 5);
@@ -100,6 +148,8 @@ private:
     void guardarPosicaoAntiga();
     // Every save dialog returns the next of these names, and records what it was shown.
     void responderDialogos(const QStringList &nomes);
+    // Nothing of a report was shown, asked, saved, stored or announced.
+    void nadaFeito(const QSignalSpy &evento, const QSignalSpy &posicoes);
 
     std::unique_ptr<GravadorNotificacoes> m_caixas;
     std::unique_ptr<QTemporaryDir> m_pasta;
@@ -176,6 +226,18 @@ void TesteRespostasRelatorios::guardarPosicaoAntiga()
 void TesteRespostasRelatorios::responderDialogos(const QStringList &nomes)
 {
     m_nomes = nomes;
+}
+
+void TesteRespostasRelatorios::nadaFeito(const QSignalSpy &evento, const QSignalSpy &posicoes)
+{
+    QVERIFY(m_dialogos.isEmpty());
+    QVERIFY(m_exibicoes.conteudos.isEmpty());
+    QCOMPARE(m_comandos->janelaRelatorio(), nullptr);
+    QCOMPARE(evento.count() + posicoes.count(), 0);
+    QCOMPARE(linhas(QStringLiteral("select data from relatorio_posicoes")),
+             (QList<QStringList>{{"antiga"}}));
+    QCOMPARE(QDir(m_pasta->path()).entryList(QDir::Files), QStringList());
+    QCOMPARE(m_caixas->quantidade(), 0);
 }
 
 void TesteRespostasRelatorios::relatorioOperacaoEmDoisChunks()
@@ -561,6 +623,7 @@ void TesteRespostasRelatorios::htmlMantemTodoOConteudo()
     const QByteArray &conteudo = m_exibicoes.conteudos.at(0);
     QCOMPARE(conteudo.constData()[conteudo.size()], '\0');
     QCOMPARE(m_exibicoes.relatorios, QList<uint32_t>{42u});
+    QCOMPARE(m_exibicoes.paginas, QList<int>{1});
     QCOMPARE(m_exibicoes.sessoes, QList<cliConf *>{m_conf.get()});
     QVERIFY(m_comandos->janelaRelatorio());
 
@@ -568,6 +631,7 @@ void TesteRespostasRelatorios::htmlMantemTodoOConteudo()
     entregar(downloadRelatorio(pedidoDownload(comandos::Html), QByteArray()));
     QCOMPARE(m_exibicoes.conteudos.size(), 2);
     QCOMPARE(m_exibicoes.conteudos.at(1), QByteArray());
+    QCOMPARE(m_exibicoes.paginas.at(1), 0);
 }
 
 // Only the download replaces the window it keeps: the next report retires the one before.
@@ -675,6 +739,173 @@ void TesteRespostasRelatorios::downloadDeOutroPedidoNaoSalva()
     entregar(downloadRelatorio(outro, "<kml/>"));
     QVERIFY(m_dialogos.isEmpty());
     QCOMPARE(evento.count(), 0);
+}
+
+void TesteRespostasRelatorios::relatorioChegaDepoisDoTratador_data()
+{
+    QTest::addColumn<int>("formato");
+    QTest::addColumn<QByteArray>("conteudo");
+    QTest::newRow("html") << int(comandos::Html) << QByteArray("<p>abc</p>");
+    QTest::newRow("pdf") << int(comandos::Pdf) << QByteArray("%PDF-1.4\n");
+    QTest::newRow("csv") << int(comandos::Csv) << QByteArray("placa;velocidade\n");
+    QTest::newRow("kml") << int(comandos::Kml) << QByteArray("<kml/>");
+    QTest::newRow("posições") << int(comandos::Pos) << POSICAO;
+}
+
+// The handler takes the content off the stream and returns; the report is unpacked, and shown,
+// saved or stored, afterwards: the next packet was read before any of it.
+void TesteRespostasRelatorios::relatorioChegaDepoisDoTratador()
+{
+    QFETCH(int, formato);
+    QFETCH(QByteArray, conteudo);
+    guardarPosicaoAntiga();
+    const QString caminho = m_pasta->filePath(QStringLiteral("relatorio"));
+    responderDialogos({caminho});
+    QSignalSpy evento(m_comandos.get(), &comandos::novoEvento);
+    QSignalSpy posicoes(m_comandos.get(), &comandos::carregarRelatorioPosicoes);
+    Trava trava(*m_comandos);
+    entregarSemEsperar(downloadRelatorio(pedidoDownload(formato), conteudo));
+    QCOMPARE(m_comandos->relatoriosPendentes(), 1);
+    nadaFeito(evento, posicoes);
+
+    trava.liberar();
+    esperarRelatorios();
+    switch (formato) {
+    case comandos::Html:
+        QCOMPARE(m_exibicoes.conteudos, QList<QByteArray>{conteudo});
+        break;
+    case comandos::Pos:
+        QCOMPARE(posicoes.count(), 1);
+        QCOMPARE(linhas(QStringLiteral("select latitude from relatorio_posicoes")),
+                 (QList<QStringList>{{"-25.43"}}));
+        break;
+    default:
+        QCOMPARE(evento.count(), 1);
+        QCOMPARE(lerArquivo(QDir(m_pasta->path()).entryInfoList(QDir::Files).value(0).filePath()),
+                 conteudo);
+    }
+    QCOMPARE(m_caixas->quantidade(), 0);
+}
+
+void TesteRespostasRelatorios::sessaoEncerradaNoMeio_data()
+{
+    QTest::addColumn<int>("formato");
+    QTest::addColumn<QByteArray>("conteudo");
+    QTest::addColumn<QString>("fim");
+    struct Formato
+    {
+        const char *nome;
+        int formato;
+        QByteArray conteudo;
+    };
+    const Formato formatos[] = {{"html", comandos::Html, "<p>abc</p>"},
+                                {"pdf", comandos::Pdf, "%PDF-1.4\n"},
+                                {"posições", comandos::Pos, POSICAO}};
+    // The session's end aborts its connections; a newer connection gives up the one before
+    // and deletes it later; an owner may delete one at once.
+    for (const char *fim : {"abortada", "descartada", "apagada"}) {
+        for (const Formato &f : formatos)
+            QTest::addRow("%s %s", f.nome, fim) << f.formato << f.conteudo << QString(fim);
+    }
+}
+
+// A report under way when the connection that brought it is given up goes with it: nothing
+// of it is shown, asked, saved or stored, and nothing of it is left to run.
+void TesteRespostasRelatorios::sessaoEncerradaNoMeio()
+{
+    QFETCH(int, formato);
+    QFETCH(QByteArray, conteudo);
+    QFETCH(QString, fim);
+    guardarPosicaoAntiga();
+    responderDialogos({m_pasta->filePath(QStringLiteral("relatorio"))});
+    QSignalSpy evento(m_comandos.get(), &comandos::novoEvento);
+    QSignalSpy posicoes(m_comandos.get(), &comandos::carregarRelatorioPosicoes);
+    Trava trava(*m_comandos);
+    entregarSemEsperar(downloadRelatorio(pedidoDownload(formato), conteudo));
+    QCOMPARE(m_comandos->relatoriosPendentes(), 1);
+    if (fim == QLatin1String("abortada"))
+        m_cliente->abort();
+    else if (fim == QLatin1String("descartada"))
+        m_cliente->descartar();
+    else
+        delete m_cliente.data();
+    QTRY_COMPARE(m_comandos->relatoriosPendentes(), 0);
+    trava.liberarEsvaziar();
+    nadaFeito(evento, posicoes);
+}
+
+// Given up while its file is written: the file cut short does not stay, and nothing is
+// announced.
+void TesteRespostasRelatorios::sessaoEncerradaDuranteAGravacao()
+{
+    std::unique_ptr<Trava> trava;
+    const QString caminho = m_pasta->filePath(QStringLiteral("relatorio.csv"));
+    m_comandos->setEscolhaArquivo([&](const QString &, const QString &, const QString &) {
+        trava = std::make_unique<Trava>(*m_comandos);
+        return caminho;
+    });
+    QSignalSpy evento(m_comandos.get(), &comandos::novoEvento);
+    entregarSemEsperar(downloadRelatorio(pedidoDownload(comandos::Csv), QByteArray(100, 'c')));
+    QTRY_VERIFY(trava);
+    QVERIFY(QFileInfo::exists(caminho));
+    m_cliente->abort();
+    trava->liberarEsvaziar();
+    QCOMPARE(m_comandos->relatoriosPendentes(), 0);
+    QVERIFY(!QFileInfo::exists(caminho));
+    QCOMPARE(evento.count(), 0);
+    QCOMPARE(m_caixas->quantidade(), 0);
+}
+
+// The server may close the connection once it has sent the report, and its owner delete it:
+// the report was taken whole, and is saved.
+void TesteRespostasRelatorios::servidorFechaDepoisDoRelatorio()
+{
+    const QString caminho = m_pasta->filePath(QStringLiteral("relatorio.kml"));
+    responderDialogos({caminho});
+    QSignalSpy evento(m_comandos.get(), &comandos::novoEvento);
+    Trava trava(*m_comandos);
+    entregarSemEsperar(downloadRelatorio(pedidoDownload(comandos::Kml), "<kml/>"));
+    m_par->fechar();
+    QTRY_COMPARE(m_cliente->state(), QAbstractSocket::UnconnectedState);
+    delete m_cliente.data();
+    trava.liberar();
+    esperarRelatorios();
+    QCOMPARE(lerArquivo(caminho), QByteArray("<kml/>"));
+    QCOMPARE(evento.count(), 1);
+}
+
+// The dispatcher, and the session with it, may go while a report is unpacked: the worker is
+// called off and waited for, and nothing it hands back reaches what is gone.
+void TesteRespostasRelatorios::despachanteDestruidoNoMeio()
+{
+    const QByteArray grande(64 * 1024 * 1024, '\0');
+    auto trava = std::make_unique<Trava>(*m_comandos);
+    entregarSemEsperar(downloadRelatorio(pedidoDownload(comandos::Html), grande));
+    trava->liberar();
+    encerrarCliente();
+    trava.reset();
+    QCoreApplication::processEvents();
+    QVERIFY(m_exibicoes.conteudos.isEmpty());
+}
+
+// A position report holds at most the positions an answer's list may: the lines after them
+// are only logged.
+void TesteRespostasRelatorios::posicoesAlemDoLimite()
+{
+    QByteArray pos = "latitude;longitude;data\n";
+    for (int i = 0; i < comandos::LIMITE_POSICOES_RELATORIO + 3; ++i)
+        pos += "-23." + QByteArray::number(i) + ";-46.6;2024/03/05 14:30:00\n";
+    QSignalSpy posicoes(m_comandos.get(), &comandos::carregarRelatorioPosicoes);
+    entregar(downloadRelatorio(pedidoDownload(comandos::Pos), pos));
+    QCOMPARE(posicoes.count(), 1);
+    QCOMPARE(linhas(QStringLiteral("select count(*) from relatorio_posicoes")),
+             (QList<QStringList>{{QString::number(comandos::LIMITE_POSICOES_RELATORIO)}}));
+    // The last line kept, and the first one after it.
+    const QString comLatitude
+        = QStringLiteral("select count(*) from relatorio_posicoes where latitude = %1");
+    QCOMPARE(linhas(comLatitude.arg(QStringLiteral("-23.49999"))), (QList<QStringList>{{"1"}}));
+    QCOMPARE(linhas(comLatitude.arg(QStringLiteral("-23.50001"))), (QList<QStringList>{{"0"}}));
+    QCOMPARE(m_caixas->quantidade(), 0);
 }
 
 VELTO_REGISTRAR_TESTE(TesteRespostasRelatorios)

@@ -97,7 +97,9 @@ void TesteExibicaoRelatorioJanela::janelaOcupadaSoSaiDepoisDoDialogo()
 {
     ExibicaoRelatorioJanela exibicao(m_comandos.get());
     // Report 53 exports to PDF, through the save dialog.
-    auto *janela = qobject_cast<frmRelatorio *>(exibicao.mostrar("<p>um</p>", m_conf.get(), 53));
+    const QByteArray um = "<p>um</p>";
+    auto *janela = qobject_cast<frmRelatorio *>(
+        exibicao.mostrar(um, ConteudoRelatorio::paginas(um), m_conf.get(), 53));
     QVERIFY(janela);
     const QPointer<frmRelatorio> guarda(janela);
     QVERIFY(janela->isVisible());
@@ -117,7 +119,9 @@ void TesteExibicaoRelatorioJanela::janelaOcupadaSoSaiDepoisDoDialogo()
     QTRY_VERIFY(guarda.isNull());
 
     // At rest, it goes at once.
-    QPointer<QObject> outra = exibicao.mostrar("<p>dois</p>", m_conf.get(), 8);
+    const QByteArray dois = "<p>dois</p>";
+    QPointer<QObject> outra
+        = exibicao.mostrar(dois, ConteudoRelatorio::paginas(dois), m_conf.get(), 8);
     QVERIFY(outra);
     exibicao.retirar(outra);
     QVERIFY(outra.isNull());
