@@ -36,7 +36,11 @@ export QT_QPA_PLATFORM=offscreen
 # the suppressions name too, and the slow one walked the whole stack on every allocation and
 # doubled a page's time (2.3 s against 0.4 s). Elsewhere the fast one loses the Qt call that
 # leaked (the MCX target's seeds stopped on a block of QtCore's the suppressions name).
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+# The sanitizer's own housekeeping, not the code under test, held three inputs of 30-80 ms
+# (optimised) past their second on a loaded machine: recycling a quarantine of 256 MB of freed
+# blocks a tenth at a time, and handing freed memory back to the system. A quarantine of 64 MB
+# still keeps every block freed by many inputs back, and nothing is handed back.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:quarantine_size_mb=64:allocator_release_to_os_interval_ms=-1"
 desenrolar() {
     case "$1" in
         relatorio|htmlservidor) echo 1 ;;

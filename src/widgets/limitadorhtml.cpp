@@ -1220,8 +1220,18 @@ private:
         return parte && aberto.tabela >= 0 && m_tabelas.at(aberto.tabela).maiorLinha == 0;
     }
 
-    // Text straight in a table or a row before any cell: Qt drops it.
-    bool textoDescartado() const { return !m_pilha.isEmpty() && semCelulas(m_pilha.last()); }
+    // Text in a table or a row but in none of its cells, inline elements around it or not: Qt
+    // drops it, or moves it into a cell's run or a block of its own, as the table goes.
+    bool textoDescartado() const
+    {
+        for (int i = m_pilha.size() - 1; i >= 0; --i) {
+            const Aberto &aberto = m_pilha.at(i);
+            if (aberto.marca->tipo == Tipo::EmLinha || aberto.suprimido)
+                continue;
+            return aberto.marca->tipo == Tipo::Tabela || aberto.marca->tipo == Tipo::Linha;
+        }
+        return false;
+    }
 
     // The innermost open table, or -1.
     int tabelaAberta() const

@@ -285,6 +285,13 @@ private slots:
             QTest::addRow("documento, tabela sem células %d", i)
                 << semCelulas.at(i) << false << false;
         }
+        // Text in a row but in no cell: Qt moved it into the next cell's run.
+        const QString foraDasCelulasTexto
+            = QStringLiteral(
+                  "<table><tr><td>c</td></tr><tr><table></table>%1<td>%2</td></tr></table>")
+                  .arg(QStringLiteral("b").repeated(25), QStringLiteral("a").repeated(10));
+        QTest::newRow("rótulo, texto fora das células") << foraDasCelulasTexto << true << false;
+        QTest::newRow("documento, texto fora das células") << foraDasCelulasTexto << false << false;
         QTest::newRow("documento, tabelas lado a lado")
             << tabelasAninhadas(L::LIMITES_DOCUMENTO.tabelasAninhadas).repeated(20) << false
             << true;
