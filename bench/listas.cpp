@@ -2,7 +2,8 @@
 // server would send it, and the VLQR macro editor given the longest macro an answer carries.
 // For each: the time from the answer to the last row in the grid (or to the editor built),
 // the longest stall of the event loop (a 1 ms timer's largest gap) and the growth of the
-// resident set's peak. The points and QZT areas outside a group, their descriptions as tips.
+// resident set's peak. The points and QZT areas outside a group, their descriptions as tips,
+// and then as many members of that group as it may have.
 // The macro editor also given a macro of many lines with field descriptors, to its preview.
 // The VLQR form sender given the longest macro, as text lines and as fields. Goal: filled
 // within 1 s, no stall over 100 ms.
@@ -264,9 +265,28 @@ int main(int argc, char **argv)
                           {QStringLiteral("Clientes")}, {0});
         auto *grupos = janela.findChild<QListWidget *>(QStringLiteral("lstGrupos"));
         auto *fora = janela.findChild<QListWidget *>(QStringLiteral("lstFora"));
-        Medida m = medir([&] { grupos->setCurrentRow(0); }, [&] { return fora->count() == n; });
+        Medida m = medir([&] { grupos->setCurrentRow(0); },
+                         [&] { return fora->count() == n && cargaConcluida(&janela); });
         falhas += m.total < 0;
         relatar(metas, "pontos fora do grupo", n, m);
+        // As many members as a group may have, the last points first: each member was looked
+        // for in the whole list outside.
+        QList<uint32_t> membros;
+        for (int i = 0; i < std::min(n, int(frmCadGrupo::MAX_PONTOS)); ++i)
+            membros << uint32_t(n - i);
+        auto *dentro = janela.findChild<QListWidget *>(QStringLiteral("lstDentro"));
+        m = medir(
+            [&] {
+                janela.getPontosGrupoOk(
+                    conf.novoComando(Comando::GetPontosGrupo, QVariantList{7u}, &janela), membros,
+                    {}, {}, {});
+            },
+            [&] {
+                return dentro->count() == membros.size() && fora->count() == n - membros.size()
+                       && cargaConcluida(&janela);
+            });
+        falhas += m.total < 0;
+        relatar(metas, "pontos de um grupo", membros.size(), m);
 
         frmCadGrupoAreasQZT areas(nullptr, &conf);
         areas.show();
@@ -274,9 +294,23 @@ int main(int argc, char **argv)
                                  {7}, {QStringLiteral("Grupo")});
         auto *gruposAreas = areas.findChild<QListWidget *>(QStringLiteral("lstwGrupoAreasQzt"));
         auto *areasFora = areas.findChild<QListWidget *>(QStringLiteral("lstwAreaQztFora"));
-        m = medir([&] { gruposAreas->setCurrentRow(0); }, [&] { return areasFora->count() == n; });
+        m = medir([&] { gruposAreas->setCurrentRow(0); },
+                  [&] { return areasFora->count() == n && cargaConcluida(&areas); });
         falhas += m.total < 0;
         relatar(metas, "áreas QZT fora do grupo", n, m);
+        auto *areasDentro = areas.findChild<QListWidget *>(QStringLiteral("lstwAreaQztDentro"));
+        m = medir(
+            [&] {
+                areas.getAreasQztGrupoOk(
+                    conf.novoComando(Comando::GetAreasQztGrupo, QVariantList{7u}, &areas), membros,
+                    {}, {});
+            },
+            [&] {
+                return areasDentro->count() == membros.size()
+                       && areasFora->count() == n - membros.size() && cargaConcluida(&areas);
+            });
+        falhas += m.total < 0;
+        relatar(metas, "áreas QZT de um grupo", membros.size(), m);
     }
     {
         QList<stFrase> frases;

@@ -5,10 +5,13 @@
 #include "sessao/cliconf.h"
 #include "widgets/linhalista.h"
 
+#include <QHash>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -294,13 +297,25 @@ void frmCadGrupoVeiculos::transferir(QListWidget *origem, QList<parIdTexto> &par
     // The question arrives untranslated: only with the count can tr() pick its plural form.
     if (!perguntar(tr(pergunta, nullptr, selecionados.size())))
         return;
+    // Each pair moved takes the first of its equals out of the source's pairs, as a search of
+    // them per pair did, in one pass (a search per pair took selected x listed).
+    QHash<parIdTexto, int> aTirar;
     for (const QListWidgetItem *item : selecionados) {
         auto *copia = new QListWidgetItem(item->text(), destino);
         copia->setData(PAPEL_ID, item->data(PAPEL_ID));
         const parIdTexto par{idDe(item), item->text()};
         paresDestino.append(par);
-        paresOrigem.removeOne(par);
+        ++aTirar[par];
     }
+    paresOrigem.erase(std::remove_if(paresOrigem.begin(), paresOrigem.end(),
+                                     [&aTirar](const parIdTexto &par) {
+                                         const auto lugar = aTirar.find(par);
+                                         if (lugar == aTirar.end() || lugar.value() == 0)
+                                             return false;
+                                         --lugar.value();
+                                         return true;
+                                     }),
+                      paresOrigem.end());
     qDeleteAll(selecionados);
     if (origem->count() == 0)
         botaoOrigem->setEnabled(false);

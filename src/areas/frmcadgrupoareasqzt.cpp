@@ -1,7 +1,10 @@
 #include "areas/frmcadgrupoareasqzt.h"
 
+#include "comum/cargaemturnos.h"
+#include "comum/membrosporid.h"
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
+#include "comum/stentradalista.h"
 #include "dados/dadosareaqzt.h"
 #include "dados/dadosveiculo.h"
 #include "sessao/cliconf.h"
@@ -16,6 +19,7 @@
 #include <QRegExpValidator>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -33,9 +37,12 @@ uint32_t idDe(const QListWidgetItem *item)
 frmCadGrupoAreasQZT::frmCadGrupoAreasQZT(QWidget *parent, cliConf *conf)
     : QDialog(parent)
     , m_conf(conf)
+    , m_carga(new CargaEmTurnos(this))
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
+    for (QListWidget *lista : {lstwAreaQztFora, lstwAreaQztDentro})
+        lista->setUniformItemSizes(true);
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     ledtNome->setValidator(new QRegExpValidator(
         QRegExp(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)")), ledtNome));
@@ -50,6 +57,7 @@ frmCadGrupoAreasQZT::~frmCadGrupoAreasQZT()
 
 void frmCadGrupoAreasQZT::limpar()
 {
+    m_carga->cancelar();
     ledtNome->clear();
     lstwGrupoAreasQzt->clear();
     lstwAreaQztDentro->clear();
@@ -101,14 +109,47 @@ void frmCadGrupoAreasQZT::getGrupoAreasQztOk(uint16_t ticket, QList<uint32_t> id
 
 void frmCadGrupoAreasQZT::listarAreasFora()
 {
+    listarAreas({});
+}
+
+// The areas outside the group and its members inside (a member that is no stored area is left
+// out), read and laid in over turns of the event loop: the store's read of 50,000 areas and
+// their entries in one turn held it 115-186 ms.
+void frmCadGrupoAreasQZT::listarAreas(const QList<uint32_t> &membros)
+{
+    m_carga->cancelar();
     lstwAreaQztFora->clear();
     lstwAreaQztDentro->clear();
-    const QList<dadosAreaQzt> areas = m_conf->getAreasQzt();
-    for (const dadosAreaQzt &a : areas) {
-        auto *item = new ItemListaDica(a.getNome(), a.getDescricao());
-        item->setData(Qt::UserRole, QVariant::fromValue<uint32_t>(a.getAreqztoid()));
-        lstwAreaQztFora->addItem(item);
-    }
+    struct Carga
+    {
+        QVector<stEntradaLista> areas;
+        QList<uint32_t> membros;
+        std::unique_ptr<MembrosPorId> separados;
+    };
+    auto c = std::make_shared<Carga>();
+    c->membros = membros;
+    const auto entrada = [c](int i) {
+        const stEntradaLista &a = c->areas.at(i);
+        auto *item = new ItemListaDica(a.nome, a.descricao);
+        item->setData(Qt::UserRole, QVariant::fromValue<uint32_t>(a.id));
+        return item;
+    };
+    m_carga->iniciar({CargaEmTurnos::deUmaVez([this, c] {
+                          c->areas = m_conf->getEntradasAreasQzt();
+                          c->separados = std::make_unique<MembrosPorId>(c->areas, c->membros);
+                      }),
+                      CargaEmTurnos::porItens(membros.size(),
+                                              [this, c, entrada](int i) {
+                                                  const int area
+                                                      = c->separados->entradaDoMembro.at(i);
+                                                  if (area >= 0)
+                                                      lstwAreaQztDentro->addItem(entrada(area));
+                                              }),
+                      CargaEmTurnos::porItens([c] { return c->areas.size(); },
+                                              [this, c, entrada](int i) {
+                                                  if (!c->separados->tomada.at(i))
+                                                      lstwAreaQztFora->addItem(entrada(i));
+                                              })});
 }
 
 void frmCadGrupoAreasQZT::on_lstwGrupoAreasQzt_currentItemChanged(QListWidgetItem *atual,
@@ -135,15 +176,7 @@ void frmCadGrupoAreasQZT::getAreasQztGrupoOk(uint16_t ticket, QList<uint32_t> id
     const uint32_t pedido = m_conf->getComando(ticket).parametros.toList().value(0).toUInt();
     if (!atual || idDe(atual) != pedido)
         return;
-    listarAreasFora();
-    for (const uint32_t id : qAsConst(ids)) {
-        for (int i = 0; i < lstwAreaQztFora->count(); ++i) {
-            if (idDe(lstwAreaQztFora->item(i)) == id) {
-                lstwAreaQztDentro->addItem(lstwAreaQztFora->takeItem(i));
-                break;
-            }
-        }
-    }
+    listarAreas(ids);
 }
 
 void frmCadGrupoAreasQZT::inserirGrupoAreasQztOk(uint16_t ticket, uint32_t)
@@ -173,18 +206,22 @@ void frmCadGrupoAreasQZT::mover(QListWidget *de, QListWidget *para,
     }
 }
 
+// The operator's actions on the lists act on them whole, even while they are still laid in.
 void frmCadGrupoAreasQZT::on_btnAreaAdi_clicked()
 {
+    m_carga->concluir();
     mover(lstwAreaQztFora, lstwAreaQztDentro, lstwAreaQztFora->selectedItems());
 }
 
 void frmCadGrupoAreasQZT::on_btnAreaExc_clicked()
 {
+    m_carga->concluir();
     mover(lstwAreaQztDentro, lstwAreaQztFora, lstwAreaQztDentro->selectedItems());
 }
 
 void frmCadGrupoAreasQZT::on_btnSalvar_clicked()
 {
+    m_carga->concluir();
     const QString nome = ledtNome->text().simplified();
     if (nome.isEmpty()) {
         QMessageBox::critical(this, tr("Erro"), tr("Nome para grupo de áreas QZT inválido!"));

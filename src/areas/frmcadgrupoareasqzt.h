@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+class CargaEmTurnos;
 class QListWidget;
 class QListWidgetItem;
 class cliConf;
@@ -50,8 +51,11 @@ public slots:
 private:
     bool meuPedido(uint16_t ticket) const;
     void listarAreasFora();
+    void listarAreas(const QList<uint32_t> &membros);
     bool perguntar(const QString &texto);
     static void mover(QListWidget *de, QListWidget *para, const QList<QListWidgetItem *> &itens);
 
     cliConf *m_conf;
+    // Lays the area lists in.
+    CargaEmTurnos *m_carga;
 };

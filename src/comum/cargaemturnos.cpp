@@ -72,11 +72,18 @@ void CargaEmTurnos::trabalhar(qint64 orcamentoMs)
 
 CargaEmTurnos::Passo CargaEmTurnos::porItens(int quantidade, std::function<void(int)> item)
 {
-    return [quantidade, item = std::move(item), proximo = 0]() mutable {
-        const int fim = qMin(quantidade, proximo + ITENS_POR_PASSO);
+    return porItens([quantidade] { return quantidade; }, std::move(item));
+}
+
+CargaEmTurnos::Passo CargaEmTurnos::porItens(std::function<int()> quantidade,
+                                             std::function<void(int)> item)
+{
+    return [quantidade = std::move(quantidade), item = std::move(item), proximo = 0]() mutable {
+        const int total = quantidade();
+        const int fim = qMin(total, proximo + ITENS_POR_PASSO);
         for (; proximo < fim; ++proximo)
             item(proximo);
-        return proximo >= quantidade;
+        return proximo >= total;
     };
 }
 

@@ -49,6 +49,8 @@ public:
 
     // A stretch that calls `item` for each of 0 .. quantidade - 1, a few per step.
     static Passo porItens(int quantidade, std::function<void(int)> item);
+    // The same for a count known only once an earlier stretch is done (a read of the store).
+    static Passo porItens(std::function<int()> quantidade, std::function<void(int)> item);
     // A stretch done in a single step (a sort of keys made beforehand).
     static Passo deUmaVez(std::function<void()> trabalho);
 

@@ -12,6 +12,7 @@
 #include "dados/dadosveiculo.h"
 #include "dados/dadosveiculo_posicao.h"
 
+#include "comum/stentradalista.h"
 #include "comum/stidioma.h"
 #include "comum/stjustificativa.h"
 #include "dados/dadosareacircular.h"
@@ -354,6 +355,8 @@ public:
     QList<QStringList> getPontosReferenciaEmb(); // with a name row
     // By name; at most 600 points when limitado.
     QList<dadosPontoReferencia> getPontosReferencia(bool somenteEmbarcados, bool limitado);
+    // The same points as getPontosReferencia(somenteEmbarcados, false), each as a list shows it.
+    QVector<stEntradaLista> getEntradasPontosReferencia(bool somenteEmbarcados);
     dadosPontoReferencia getPontoReferencia(uint32_t poreoid);
     bool existePontosReferenciaEmb();
     // ids and nomes are pairs: lists of different lengths store nothing and are reported.
@@ -368,6 +371,8 @@ public:
     void remAreaQzt(uint32_t areqztoid);
     void limparAreasQzt();
     QList<dadosAreaQzt> getAreasQzt();
+    // The same areas as getAreasQzt, each as a list shows it.
+    QVector<stEntradaLista> getEntradasAreasQzt();
     dadosAreaQzt getAreaQzt(uint32_t areqztoid);
     void insAreaCircular(const dadosAreaCircular &area);
     void limparAreasCircular();
@@ -441,6 +446,9 @@ private:
                              const ValoresSql &valores, const char *mensagemErro);
     // The two steps apart, for a statement prepared once and run for each row of a list.
     bool preparar(QSqlQuery &query, const QString &sql, const char *mensagemErro);
+    // The rows of a statement that selects an id, a name and a description, in its order.
+    QVector<stEntradaLista> entradasLista(const QString &sql, const char *mensagemErro,
+                                          const char *metodoLog);
     bool executar(QSqlQuery &query, const ValoresSql &valores, const char *mensagemErro);
     // The report's rows as texts, restricted by the text after the statement's table.
     QList<QStringList> lerRelatorioPosicoes(const QString &restricao, const ValoresSql &valores);

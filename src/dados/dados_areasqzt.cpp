@@ -97,6 +97,13 @@ QList<dadosAreaQzt> dados::getAreasQzt()
     return areasQztDoResultado(query);
 }
 
+QVector<stEntradaLista> dados::getEntradasAreasQzt()
+{
+    return entradasLista(QStringLiteral("select areqztoid, areqztnome, areqztdescricao from "
+                                        "area_qzt order by upper(areqztnome) "),
+                         ERRO_LER_AREA_QZT, "dados::getEntradasAreasQzt");
+}
+
 dadosAreaQzt dados::getAreaQzt(uint32_t areqztoid)
 {
     QSqlQuery query(m_db);

@@ -61,6 +61,19 @@ bool dados::executarSqlGuardado(std::unique_ptr<QSqlQuery> &guardado, const QStr
     return executar(*guardado, valores, mensagemErro);
 }
 
+QVector<stEntradaLista> dados::entradasLista(const QString &sql, const char *mensagemErro,
+                                             const char *metodoLog)
+{
+    QVector<stEntradaLista> entradas;
+    QSqlQuery query(m_db);
+    if (!executarSql(query, sql, {}, mensagemErro, metodoLog))
+        return entradas;
+    while (query.next())
+        entradas.append(
+            {query.value(0).toUInt(), query.value(1).toString(), query.value(2).toString()});
+    return entradas;
+}
+
 // A failed prepare is reported with its own text: running the statement afterwards would
 // replace it with a parameter count mismatch. Rows are only ever read forward, so the driver
 // need not keep the ones already read.

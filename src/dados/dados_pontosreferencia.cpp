@@ -122,6 +122,16 @@ QList<dadosPontoReferencia> dados::getPontosReferencia(bool somenteEmbarcados, b
     return pontosDoResultado(query);
 }
 
+// Three columns of the same rows in the same order: the points' lists read the whole table,
+// and every other column took two thirds of the read (50,000 points).
+QVector<stEntradaLista> dados::getEntradasPontosReferencia(bool somenteEmbarcados)
+{
+    QString sql = QStringLiteral("SELECT poreoid, porenome, poredescricao FROM ponto_referencia ");
+    sql += somenteEmbarcados ? QStringLiteral(" WHERE poreembarcado == 1 ") : QStringLiteral(" ");
+    sql += QStringLiteral(" ORDER BY porenome ");
+    return entradasLista(sql, ERRO_LER_PONTO, "dados::getEntradasPontosReferencia");
+}
+
 dadosPontoReferencia dados::getPontoReferencia(uint32_t poreoid)
 {
     QSqlQuery query(m_db);

@@ -1,8 +1,11 @@
 #include "pontos/frmcadgrupo.h"
 
+#include "comum/cargaemturnos.h"
 #include "comum/comando.h"
+#include "comum/membrosporid.h"
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
+#include "comum/stentradalista.h"
 #include "sessao/cliconf.h"
 #include "teclado/frmselecionarveiculos.h"
 #include "widgets/itemlistadica.h"
@@ -21,6 +24,8 @@
 #include <QRegularExpressionValidator>
 #include <QSet>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -72,6 +77,7 @@ frmCadGrupo::frmCadGrupo(QWidget *parent, cliConf *conf)
     , m_chkAlvo(new QCheckBox(tr("&Alvo"), this))
     , m_lstFora(new QListWidget(this))
     , m_lstDentro(new QListWidget(this))
+    , m_carga(new CargaEmTurnos(this))
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setWindowTitle(tr("Cadastro de grupo de pontos embarcados"));
@@ -86,8 +92,10 @@ frmCadGrupo::frmCadGrupo(QWidget *parent, cliConf *conf)
     m_chkAlvo->setObjectName(QStringLiteral("chkAlvo"));
     m_lstFora->setObjectName(QStringLiteral("lstFora"));
     m_lstDentro->setObjectName(QStringLiteral("lstDentro"));
-    for (QListWidget *lista : {m_lstFora, m_lstDentro})
+    for (QListWidget *lista : {m_lstFora, m_lstDentro}) {
         lista->setSelectionMode(QAbstractItemView::MultiSelection);
+        lista->setUniformItemSizes(true);
+    }
 
     auto *principal = new QVBoxLayout(this);
 
@@ -184,6 +192,7 @@ void frmCadGrupo::show()
 void frmCadGrupo::limpar()
 {
     VELTO_LOG(SDebug::Metodos, "limpar()\n");
+    m_carga->cancelar();
     m_edtNome->clear();
     m_chkAlvo->setChecked(false);
     m_lstGrupos->clear();
@@ -209,9 +218,57 @@ void frmCadGrupo::getGrupoOk(uint16_t ticket, QList<uint32_t> grpooids, QStringL
 
 void frmCadGrupo::carregaPontosFora()
 {
+    carregarPontos({}, {}, {});
+}
+
+// The points to load outside the group and its members inside, read and laid in over turns of
+// the event loop: the store's read of 50,000 points and their entries in one turn held it
+// 104-174 ms.
+void frmCadGrupo::carregarPontos(const QList<uint32_t> &membros, const QStringList &nomes,
+                                 const QStringList &descricoes)
+{
+    m_carga->cancelar();
     m_lstFora->clear();
-    for (const dadosPontoReferencia &ponto : m_conf->getPontosReferencia(true, false))
-        m_lstFora->addItem(entradaPonto(ponto.getPoreoid(), ponto.getNome(), ponto.getDescricao()));
+    m_lstDentro->clear();
+    struct Carga
+    {
+        QVector<stEntradaLista> pontos;
+        QList<uint32_t> membros;
+        QStringList nomes;
+        QStringList descricoes;
+        std::unique_ptr<MembrosPorId> separados;
+    };
+    auto c = std::make_shared<Carga>();
+    c->membros = membros;
+    c->nomes = nomes;
+    c->descricoes = descricoes;
+    const auto entrada = [c](int i) {
+        const stEntradaLista &ponto = c->pontos.at(i);
+        return entradaPonto(ponto.id, ponto.nome, ponto.descricao);
+    };
+    m_carga->iniciar(
+        {CargaEmTurnos::deUmaVez([this, c] {
+             c->pontos = m_conf->getEntradasPontosReferencia(true);
+             c->separados = std::make_unique<MembrosPorId>(c->pontos, c->membros);
+         }),
+         CargaEmTurnos::porItens(
+             c->membros.size(),
+             [this, c, entrada](int i) {
+                 const int ponto = c->separados->entradaDoMembro.at(i);
+                 const uint32_t poreoid = c->membros.at(i);
+                 // A member that is not a point to load here stays a
+                 // member: the next save would otherwise drop it without
+                 // a word.
+                 m_lstDentro->addItem(
+                     ponto >= 0 ? entrada(ponto)
+                                : entradaPonto(poreoid, c->nomes.value(i, QString::number(poreoid)),
+                                               c->descricoes.value(i)));
+             }),
+         CargaEmTurnos::porItens([c] { return c->pontos.size(); },
+                                 [this, c, entrada](int i) {
+                                     if (!c->separados->tomada.at(i))
+                                         m_lstFora->addItem(entrada(i));
+                                 })});
 }
 
 void frmCadGrupo::grupoSelecionado(QListWidgetItem *current, QListWidgetItem *)
@@ -238,30 +295,19 @@ void frmCadGrupo::getPontosGrupoOk(uint16_t ticket, QList<uint32_t> poreoids, QS
     if (!atual || idDe(atual) != pedido)
         return;
 
-    m_lstDentro->clear();
-    carregaPontosFora();
-    for (int i = 0; i < poreoids.size(); ++i) {
-        const uint32_t poreoid = poreoids.at(i);
-        QListWidgetItem *encontrado = nullptr;
-        for (int j = 0; j < m_lstFora->count() && !encontrado; ++j)
-            if (idDe(m_lstFora->item(j)) == poreoid)
-                encontrado = m_lstFora->takeItem(j);
-        // A member that is not a point to load here stays a member: the next save would
-        // otherwise drop it without a word.
-        if (!encontrado)
-            encontrado = entradaPonto(poreoid, porenomes.value(i, QString::number(poreoid)),
-                                      poredescricoes.value(i));
-        m_lstDentro->addItem(encontrado);
-    }
+    carregarPontos(poreoids, porenomes, poredescricoes);
 }
 
+// The operator's actions on the lists act on them whole, even while they are still laid in.
 void frmCadGrupo::ponFora2dentro()
 {
+    m_carga->concluir();
     moverSelecionados(m_lstFora, m_lstDentro);
 }
 
 void frmCadGrupo::ponDentro2fora()
 {
+    m_carga->concluir();
     moverSelecionados(m_lstDentro, m_lstFora);
 }
 
@@ -278,6 +324,7 @@ void frmCadGrupo::adicionar()
 void frmCadGrupo::associarGrupoPontos()
 {
     VELTO_LOG(SDebug::Metodos, "associarGrupoPontos()\n");
+    m_carga->concluir();
     const QString nome = m_edtNome->text().simplified();
     if (nome.isEmpty()) {
         QMessageBox::critical(this, tr("Erro"), tr("Nome inválido!"));

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class CargaEmTurnos;
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
@@ -61,6 +62,8 @@ public slots:
 private:
     bool ehResposta(uint16_t ticket, int32_t codigo) const;
     void respostaEmbarque(const QString &mensagem);
+    void carregarPontos(const QList<uint32_t> &membros, const QStringList &nomes,
+                        const QStringList &descricoes);
 
     cliConf *m_conf;
     QListWidget *m_lstGrupos;
@@ -70,4 +73,6 @@ private:
     QListWidget *m_lstDentro;
     QPushButton *m_btnEnviar;
     frmSelecionarVeiculos *m_selecionarVeiculos;
+    // Lays the point lists in.
+    CargaEmTurnos *m_carga;
 };

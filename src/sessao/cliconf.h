@@ -22,6 +22,7 @@
 #include <utility>
 
 #include "comum/stausencia.h"
+#include "comum/stentradalista.h"
 #include "comum/stferiado.h"
 #include "comum/stfrase.h"
 #include "comum/stidioma.h"
@@ -438,6 +439,7 @@ public:
     void limparPontosReferencia();
     QList<QStringList> getPontosReferenciaEmb();
     QList<dadosPontoReferencia> getPontosReferencia(bool somenteEmbarcados, bool limitado);
+    QVector<stEntradaLista> getEntradasPontosReferencia(bool somenteEmbarcados);
     dadosPontoReferencia getPontoReferencia(uint32_t poreoid);
     bool existePontosReferenciaEmb();
 
@@ -450,6 +452,7 @@ public:
     void remAreaQzt(uint32_t areqztoid);
     void limparAreasQzt();
     QList<dadosAreaQzt> getAreasQzt();
+    QVector<stEntradaLista> getEntradasAreasQzt();
     dadosAreaQzt getAreaQzt(uint32_t areqztoid);
     void insAudioQzt(uint16_t mesgoid, const QString &mesgnome);
     void limparAudioQzt();

@@ -157,6 +157,12 @@ QList<dadosPontoReferencia> cliConf::getPontosReferencia(bool somenteEmbarcados,
                   [&](dados &bd) { return bd.getPontosReferencia(somenteEmbarcados, limitado); });
 }
 
+QVector<stEntradaLista> cliConf::getEntradasPontosReferencia(bool somenteEmbarcados)
+{
+    return naLoja(TITULO_ERRO,
+                  [&](dados &bd) { return bd.getEntradasPontosReferencia(somenteEmbarcados); });
+}
+
 dadosPontoReferencia cliConf::getPontoReferencia(uint32_t poreoid)
 {
     return naLoja(TITULO_ERRO, [&](dados &bd) { return bd.getPontoReferencia(poreoid); });
@@ -197,6 +203,11 @@ void cliConf::limparAreasQzt()
 QList<dadosAreaQzt> cliConf::getAreasQzt()
 {
     return naLoja(TITULO_ERRO, [](dados &bd) { return bd.getAreasQzt(); });
+}
+
+QVector<stEntradaLista> cliConf::getEntradasAreasQzt()
+{
+    return naLoja(TITULO_ERRO, [](dados &bd) { return bd.getEntradasAreasQzt(); });
 }
 
 dadosAreaQzt cliConf::getAreaQzt(uint32_t areqztoid)

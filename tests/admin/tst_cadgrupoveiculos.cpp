@@ -286,6 +286,38 @@ private slots:
         QTEST(vinculados, "vinculados");
     }
 
+    // A vehicle the answer lists twice: each row moved takes one of its pairs, the first, and
+    // the others keep their order.
+    void repetidosMovidosUmAUm()
+    {
+        m_janela->show();
+        m_janela->carregarGrupoVeiculosOk(ticketMeu(), {{"12", "FROTA SUL"}});
+        m_janela->carregarVeiculosGruposVeiculosOk(ticketMeu(), {{"1", "ABC1234", "CAMINHAO"},
+                                                                 {"2", "DEF5678", "CARRO"},
+                                                                 {"1", "ABC1234", "CAMINHAO"},
+                                                                 {"3", "GHI9012", "MOTO"}});
+        m_janela->carregarVeiculosGruposVeiculosSelecionadosOk(ticketMeu(), {});
+        // Listed by text: the two rows of vehicle 1 first.
+        m_janela->tab_lista_veiculos->item(1)->setSelected(true);
+        m_janela->tab_lista_veiculos->item(3)->setSelected(true);
+        RespondedorDialogos respondedor;
+        respondedor.responder(QStringLiteral("Cadastro de Grupo de Veículos."),
+                              QStringLiteral("&Sim"));
+        m_janela->btnAddVeiculoGrupo->click();
+        using Par = frmCadGrupoVeiculos::parIdTexto;
+        const QString abc = QStringLiteral("ABC1234 - CAMINHAO");
+        QCOMPARE(m_janela->veiculosDisponiveis(),
+                 (QList<Par>{{2u, QStringLiteral("DEF5678 - CARRO")}, {1u, abc}}));
+        QCOMPARE(m_janela->veiculosVinculados().size(), 2);
+        m_janela->tab_lista_veiculos->item(0)->setSelected(true);
+        respondedor.responder(QStringLiteral("Cadastro de Grupo de Veículos."),
+                              QStringLiteral("&Sim"));
+        m_janela->btnAddVeiculoGrupo->click();
+        QCOMPARE(m_janela->veiculosDisponiveis(),
+                 (QList<Par>{{2u, QStringLiteral("DEF5678 - CARRO")}}));
+        QCOMPARE(m_janela->veiculosVinculados().size(), 3);
+    }
+
     void adicionarTresEGravar()
     {
         abrirComGrupos();

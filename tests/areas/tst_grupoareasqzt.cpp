@@ -1,9 +1,12 @@
 #include "areas/frmcadgrupoareasqzt.h"
 #include "comum/comando.h"
+#include "dados/dadosareaqzt.h"
 #include "principal/frmmain_ligacoes.h"
 #include "protocolo/bytes.h"
 #include "protocolo/clientesimulado.h"
+#include "suporte/cargaconcluida.h"
 #include "suporte/executor.h"
+#include "suporte/idslista.h"
 #include "suporte/respondedordialogos.h"
 #include "suporte/simuladorservidor.h"
 #include "widgets/dicatextosimples.h"
@@ -131,6 +134,46 @@ private slots:
         for (QListWidget *lista : {fora(), dentro()})
             for (int linha = 0; linha < lista->count(); ++linha)
                 QVERIFY(!lista->item(linha)->QListWidgetItem::data(Qt::ToolTipRole).isValid());
+    }
+
+    // Each member takes its area out of the list outside, the first of its id still there; one
+    // left with none (a repeat, an id no stored area has) is left out. Given as indices into
+    // the stored areas, -1 for an unknown id.
+    void membrosSeparados_data()
+    {
+        QTest::addColumn<QList<int>>("recebidos");
+        QTest::addColumn<QList<int>>("dentroEsperado");
+        QTest::addColumn<QList<int>>("foraEsperado");
+        QTest::newRow("nenhum") << QList<int>{} << QList<int>{} << QList<int>{0, 1, 2};
+        QTest::newRow("do último ao primeiro")
+            << QList<int>{2, 1, 0} << QList<int>{2, 1, 0} << QList<int>{};
+        QTest::newRow("repetido e desconhecido")
+            << QList<int>{1, -1, 1, 2, 1} << QList<int>{1, 2} << QList<int>{0};
+    }
+    void membrosSeparados()
+    {
+        QFETCH(QList<int>, recebidos);
+        QFETCH(QList<int>, dentroEsperado);
+        QFETCH(QList<int>, foraEsperado);
+        abrirJanela();
+        QList<uint32_t> guardadas;
+        for (const dadosAreaQzt &a : m_conf->getAreasQzt())
+            guardadas << a.getAreqztoid();
+        QCOMPARE(guardadas.size(), 3);
+        const auto ids = [&guardadas](const QList<int> &indices) {
+            QList<uint32_t> lista;
+            for (const int i : indices)
+                lista << (i < 0 ? 999999u : guardadas.at(i));
+            return lista;
+        };
+        grupo()->setCurrentRow(0);
+        QTRY_VERIFY(cargaConcluida(m_janela.get()));
+        m_janela->getAreasQztGrupoOk(
+            m_conf->novoComando(Comando::GetAreasQztGrupo, QVariantList{50u}, m_janela.get()),
+            ids(recebidos), {}, {});
+        QTRY_VERIFY(cargaConcluida(m_janela.get()));
+        QCOMPARE(idsDaLista(dentro()), ids(dentroEsperado));
+        QCOMPARE(idsDaLista(fora()), ids(foraEsperado));
     }
 
     // An answer for a group that is no longer current changes nothing: the group id travels

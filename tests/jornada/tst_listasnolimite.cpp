@@ -1,5 +1,6 @@
 #include "suporte/executor.h"
 
+#include "areas/frmcadgrupoareasqzt.h"
 #include "comum/comando.h"
 #include "comum/dadosrotas.h"
 #include "jornada/bancadajornada.h"
@@ -8,6 +9,7 @@
 #include "jornada/frmregrasxmotoristas.h"
 #include "jornada/frmrelatoriostdgerados.h"
 #include "jornada/frmrotinasagendadas.h"
+#include "pontos/frmcadgrupo.h"
 #include "pontos/frmcadrotaembarcada.h"
 #include "protocolo/tcpclient.h"
 #include "rotograma/frmcadfrase.h"
@@ -18,6 +20,8 @@
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 
@@ -53,6 +57,23 @@ QList<stRelatoriosGerados> relatorios(int quantidade)
         lista.append(r);
     }
     return lista;
+}
+
+// Points and QZT areas to be listed outside a group, as their answers leave them in the store.
+void pontosEAreas(cliConf &conf, int quantidade)
+{
+    conf.setPermVisualizacao(~uint64_t(0));
+    conf.openSqliteTransaction();
+    for (int i = 1; i <= quantidade; ++i) {
+        const QString nome = QStringLiteral("Ponto %1").arg((i * 7919) % quantidade);
+        conf.insPontoReferencia(dadosPontoReferencia(uint32_t(i), 0, nome, nome, -23.5, -46.6,
+                                                     -23.6, -46.5, QString(), 1,
+                                                     QStringLiteral("op"), 0));
+        conf.inserirAreaQzt(uint32_t(i), QStringLiteral("Área %1").arg((i * 7919) % quantidade),
+                            QString(), -23.5, -46.6, -23.6, -46.5, QStringLiteral("op"), QString(),
+                            false, 0);
+    }
+    conf.commitSqliteTransaction();
 }
 
 } // namespace
@@ -128,6 +149,27 @@ protected:
             const uint16_t ticket = m_conf->novoComando(Comando::CarregaFrases, QVariant(), j);
             abrir = [j, ticket, frases] { j->getFraseOk(ticket, frases); };
             vista = j->findChild<QListWidget *>(QStringLiteral("lstTitFrases"));
+        } else if (janela == QLatin1String("pontos")) {
+            pontosEAreas(*m_conf, quantidade);
+            auto *j = new frmCadGrupo(nullptr, m_conf.get());
+            dialogo.reset(j);
+            j->show();
+            j->getGrupoOk(m_conf->novoComando(Comando::GetGrupo, QVariant(), j), {7, 8},
+                          {QStringLiteral("Grupo"), QStringLiteral("Outro")}, {0, 0});
+            // The second group: the list takes the first as its current one with the focus.
+            auto *grupos = j->findChild<QListWidget *>(QStringLiteral("lstGrupos"));
+            abrir = [grupos] { grupos->setCurrentRow(1); };
+            vista = j->findChild<QListWidget *>(QStringLiteral("lstFora"));
+        } else if (janela == QLatin1String("areas")) {
+            pontosEAreas(*m_conf, quantidade);
+            auto *j = new frmCadGrupoAreasQZT(nullptr, m_conf.get());
+            dialogo.reset(j);
+            j->show();
+            j->getGrupoAreasQztOk(m_conf->novoComando(Comando::GetGrupoAreasQzt, QVariant(), j),
+                                  {7, 8}, {QStringLiteral("Grupo"), QStringLiteral("Outro")});
+            auto *grupos = j->findChild<QListWidget *>(QStringLiteral("lstwGrupoAreasQzt"));
+            abrir = [grupos] { grupos->setCurrentRow(1); };
+            vista = j->findChild<QListWidget *>(QStringLiteral("lstwAreaQztFora"));
         } else if (janela == QLatin1String("rotas")) {
             auto *j = new frmCadRotaEmbarcada(nullptr, m_conf.get());
             dialogo.reset(j);
@@ -243,6 +285,10 @@ private slots:
         QTest::newRow("feriados de uma tabela no limite") << "uma tabela" << FERIADOS_NUMA_TABELA;
         QTest::newRow("frases, poucas") << "frases" << 8;
         QTest::newRow("frases no limite") << "frases" << LIMITE_LISTA;
+        QTest::newRow("pontos fora de um grupo, poucos") << "pontos" << 8;
+        QTest::newRow("pontos fora de um grupo no limite") << "pontos" << LIMITE_LISTA;
+        QTest::newRow("áreas QZT fora de um grupo, poucas") << "areas" << 8;
+        QTest::newRow("áreas QZT fora de um grupo no limite") << "areas" << LIMITE_LISTA;
     }
 
     void abreSemWidgetPorLinha()
@@ -289,6 +335,68 @@ private slots:
             ->setText(QStringLiteral("Editado"));
         salvar(editor);
         QCOMPARE(editor.feriados.at(0).nome, QStringLiteral("Editado"));
+    }
+
+    // A group saved as soon as its members are answered, while the lists are still laid in:
+    // every member goes, in the answer's order, and the points outside end whole, in the
+    // store's order.
+    void pontosDeUmGrupoSalvosInteiros()
+    {
+        pontosEAreas(*m_conf, LIMITE_LISTA);
+        frmCadGrupo janela(nullptr, m_conf.get());
+        janela.show();
+        janela.getGrupoOk(m_conf->novoComando(Comando::GetGrupo, QVariant(), &janela), {7},
+                          {QStringLiteral("Grupo")}, {0});
+        auto *fora = janela.findChild<QListWidget *>(QStringLiteral("lstFora"));
+        janela.findChild<QListWidget *>(QStringLiteral("lstGrupos"))->setCurrentRow(0);
+        // As many members as a group may have, the last point first.
+        QList<uint32_t> membros;
+        for (int i = 0; i < frmCadGrupo::MAX_PONTOS; ++i)
+            membros << uint32_t(LIMITE_LISTA - i * 61);
+        janela.getPontosGrupoOk(
+            m_conf->novoComando(Comando::GetPontosGrupo, QVariantList{7u}, &janela), membros, {},
+            {}, {});
+        QVERIFY(!cargaConcluida(&janela));
+        QSignalSpy salvo(&janela, &frmCadGrupo::manipularGrupoPontoAlvo);
+        janela.findChild<QPushButton *>(QStringLiteral("btnSalvar"))->click();
+        QCOMPARE(salvo.count(), 1);
+        QCOMPARE(salvo.at(0).at(3).value<QList<uint32_t>>(), membros);
+        QVERIFY(cargaConcluida(&janela));
+        const QSet<uint32_t> dentro(membros.cbegin(), membros.cend());
+        int linha = 0;
+        for (const dadosPontoReferencia &ponto : m_conf->getPontosReferencia(true, false)) {
+            if (!dentro.contains(ponto.getPoreoid()))
+                QCOMPARE(fora->item(linha++)->data(Qt::UserRole).toUInt(), ponto.getPoreoid());
+        }
+        QCOMPARE(fora->count(), linha);
+    }
+
+    // The same for the QZT areas.
+    void areasDeUmGrupoSalvasInteiras()
+    {
+        pontosEAreas(*m_conf, LIMITE_LISTA);
+        frmCadGrupoAreasQZT janela(nullptr, m_conf.get());
+        janela.show();
+        janela.getGrupoAreasQztOk(
+            m_conf->novoComando(Comando::GetGrupoAreasQzt, QVariant(), &janela), {7},
+            {QStringLiteral("Grupo")});
+        auto *fora = janela.findChild<QListWidget *>(QStringLiteral("lstwAreaQztFora"));
+        janela.findChild<QListWidget *>(QStringLiteral("lstwGrupoAreasQzt"))->setCurrentRow(0);
+        const QList<uint32_t> membros{9, 3, 5};
+        janela.getAreasQztGrupoOk(
+            m_conf->novoComando(Comando::GetAreasQztGrupo, QVariantList{7u}, &janela), membros, {},
+            {});
+        QVERIFY(!cargaConcluida(&janela));
+        QSignalSpy salvo(&janela, &frmCadGrupoAreasQZT::inserirGrupoAreasQzt);
+        janela.findChild<QPushButton *>(QStringLiteral("btnSalvar"))->click();
+        QCOMPARE(salvo.count(), 1);
+        QCOMPARE(salvo.at(0).at(3).value<QList<uint32_t>>(), membros);
+        int linha = 0;
+        for (const dadosAreaQzt &area : m_conf->getAreasQzt()) {
+            if (!membros.contains(area.getAreqztoid()))
+                QCOMPARE(fora->item(linha++)->data(Qt::UserRole).toUInt(), area.getAreqztoid());
+        }
+        QCOMPARE(fora->count(), linha);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "comum/permissoes.h"
 #include "pontos/frmcadgrupo.h"
 #include "sessao/sessaocomloja.h"
+#include "suporte/cargaconcluida.h"
 #include "suporte/idslista.h"
 #include "suporte/respondedordialogos.h"
 #include "teclado/frmselecionarveiculos.h"
@@ -75,6 +76,7 @@ class TstCadGrupo : public QObject
     {
         m_j->getPontosGrupoOk(ticket(Comando::GetPontosGrupo, QVariantList{grupo}), poreoids, nomes,
                               nomes, nomes);
+        QTRY_VERIFY(cargaConcluida(m_j.get()));
     }
 
 private slots:
@@ -187,6 +189,43 @@ private slots:
                         dentro()->viewport()->mapToGlobal(lugar.center()));
         QApplication::sendEvent(dentro()->viewport(), &dica);
         QTRY_COMPARE(QToolTip::text(), dicaTextoSimples(u("<b>Antigo</b>")));
+    }
+
+    // Each member takes its point out of the list outside, the first of its id still there;
+    // one left with none (a repeat, a point not to load here) stays in under the answer's name.
+    void membrosSeparados_data()
+    {
+        QTest::addColumn<QList<uint32_t>>("recebidos");
+        QTest::addColumn<QStringList>("dentroEsperado");
+        QTest::addColumn<QList<uint32_t>>("foraEsperado");
+        QTest::newRow("nenhum") << QList<uint32_t>{} << QStringList{} << QList<uint32_t>{1, 2, 3};
+        QTest::newRow("todos, do último ao primeiro")
+            << QList<uint32_t>{3, 2, 1} << QStringList{u("Charlie"), u("Bravo"), u("Alfa")}
+            << QList<uint32_t>{};
+        QTest::newRow("repetido") << QList<uint32_t>{2, 2, 2}
+                                  << QStringList{u("Bravo"), u("r1"), u("r2")}
+                                  << QList<uint32_t>{1, 3};
+        QTest::newRow("desconhecido e não embarcável")
+            << QList<uint32_t>{77, 3, 4} << QStringList{u("r0"), u("Charlie"), u("r2")}
+            << QList<uint32_t>{1, 2};
+    }
+    void membrosSeparados()
+    {
+        QFETCH(QList<uint32_t>, recebidos);
+        QFETCH(QStringList, dentroEsperado);
+        QFETCH(QList<uint32_t>, foraEsperado);
+        abrir();
+        grupos()->setCurrentRow(0);
+        QStringList nomes;
+        for (int i = 0; i < recebidos.size(); ++i)
+            nomes << QStringLiteral("r%1").arg(i);
+        membros(7, recebidos, nomes);
+        QCOMPARE(idsDaLista(dentro()), recebidos);
+        QStringList textos;
+        for (int i = 0; i < dentro()->count(); ++i)
+            textos << dentro()->item(i)->text();
+        QCOMPARE(textos, dentroEsperado);
+        QCOMPARE(idsDaLista(fora()), foraEsperado);
     }
 
     void respostaAtrasadaDeOutroGrupoIgnorada()

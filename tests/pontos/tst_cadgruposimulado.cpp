@@ -7,12 +7,14 @@
 #include "protocolo/bytes.h"
 #include "protocolo/clientesimulado.h"
 #include "sessao/sessaocomloja.h"
+#include "suporte/cargaconcluida.h"
 #include "suporte/respondedordialogos.h"
 #include "teclado/frmselecionarveiculos.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtEndian>
 
@@ -100,11 +102,14 @@ private slots:
             m_conf->insPontoReferencia(dadosPontoReferencia(
                 5000 + i, 0, QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')), QString(), 0, 0,
                 0, 0, QString(), 1, QString(), 0));
+        QSignalSpy resposta(m_comandos.get(), &comandos::getPontosGrupoOk);
         m_j->adicionar();
         auto *fora = filho<QListWidget>("lstFora");
         auto *dentro = filho<QListWidget>("lstDentro");
-        // The new entry's (empty) members empty the inside list.
-        QTRY_COMPARE_WITH_TIMEOUT(dentro->count(), 0, 5000);
+        // The new entry's (empty) members empty the inside list, once the points are laid in.
+        QTRY_COMPARE_WITH_TIMEOUT(resposta.count(), 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(m_j.get()), 5000);
+        QCOMPARE(dentro->count(), 0);
         QVERIFY(fora->count() >= 801);
         for (int i = 0; i < fora->count(); ++i)
             fora->item(i)->setSelected(fora->item(i)->data(Qt::UserRole).toUInt() >= 5000);
