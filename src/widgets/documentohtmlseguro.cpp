@@ -213,6 +213,25 @@ int imagens(const QTextBlock &bloco, bool *fontesNaMedida)
     return quantas;
 }
 
+// Plain text kept plain: the bound drops control characters, which may leave what Qt takes for
+// markup ("<b\1>" becomes "<b>"). Qt judges by the first '<' of the first line, or an "&lt;"
+// before it; a break of no width after that character leaves the text as it reads.
+QString aindaSimples(QString texto)
+{
+    constexpr QChar ESPACO_ZERO(0x200B);
+    for (int vezes = 0; vezes < texto.size() && Qt::mightBeRichText(texto); ++vezes) {
+        int i = 0;
+        while (
+            i < texto.size() && texto.at(i) != QLatin1Char('<') && texto.at(i) != QLatin1Char('\n')
+            && !(texto.at(i) == QLatin1Char('&') && texto.midRef(i + 1, 3) == QLatin1String("lt;")))
+            ++i;
+        if (i >= texto.size() || texto.at(i) == QLatin1Char('\n'))
+            break;
+        texto.insert(i + 1, ESPACO_ZERO);
+    }
+    return texto;
+}
+
 // The document's text, escaped, without the markup that was too much to lay out.
 QString semMarcacao(const QTextDocument &documento, int caracteres)
 {
@@ -278,7 +297,7 @@ documentoHtmlSeguro *documentoHtmlSeguro::instalar(QTextEdit *editor)
 QString documentoHtmlSeguro::textoParaRotulo(const QString &texto)
 {
     if (!Qt::mightBeRichText(texto))
-        return limitadorHtml::texto(texto, LIMITES_ROTULO.caracteres);
+        return aindaSimples(limitadorHtml::texto(texto, LIMITES_ROTULO.caracteres));
     QString html = limitadorHtml::html(texto, LIMITES_ROTULO);
     // Still rich text, even when nothing of its markup was kept: its entities are escaped.
     if (!Qt::mightBeRichText(html))

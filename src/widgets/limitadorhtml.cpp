@@ -1176,6 +1176,10 @@ private:
             Q_FALLTHROUGH();
         case Tipo::Bloco:
         case Tipo::Lista:
+            if (termoSemLista(marca)) {
+                separar();
+                return;
+            }
             fecharParagrafo();
             if (cabeElemento(true))
                 emitirAbertura(marca, atributos, true, -1);
@@ -1241,6 +1245,24 @@ private:
                 return i;
         }
         return -1;
+    }
+
+    // A term or a description with no definition list open in its cell: Qt looks for the list
+    // up the whole document, closes every table on the way and splits each in two.
+    bool termoSemLista(const Marca *marca) const
+    {
+        if (std::strcmp(marca->nome, "dt") != 0 && std::strcmp(marca->nome, "dd") != 0)
+            return false;
+        for (int i = m_pilha.size() - 1; i >= 0; --i) {
+            const Aberto &aberto = m_pilha.at(i);
+            if (std::strcmp(aberto.marca->nome, "dl") == 0)
+                return false;
+            const Tipo tipo = aberto.marca->tipo;
+            if (!aberto.suprimido
+                && (tipo == Tipo::Tabela || tipo == Tipo::Linha || tipo == Tipo::Celula))
+                return true;
+        }
+        return true;
     }
 
     // Inside a table that keeps its tags, but in none of its cells.

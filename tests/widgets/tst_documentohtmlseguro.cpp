@@ -292,6 +292,16 @@ private slots:
                   .arg(QStringLiteral("b").repeated(25), QStringLiteral("a").repeated(10));
         QTest::newRow("rótulo, texto fora das células") << foraDasCelulasTexto << true << false;
         QTest::newRow("documento, texto fora das células") << foraDasCelulasTexto << false << false;
+        // A term with no definition list in its cell: Qt split the table in two, the first
+        // half keeping a span wider than its row.
+        const QString termoSemLista = QStringLiteral(
+            "<table><tr><td colspan=\"2\">Local<dt></dt></td></tr><tr><td>a</td><td>x</td></tr>"
+            "</table>");
+        QTest::newRow("rótulo, termo sem lista") << termoSemLista << true << false;
+        QTest::newRow("documento, termo sem lista") << termoSemLista << false << false;
+        // Plain text whose control characters, dropped, would leave markup.
+        QTest::newRow("rótulo, controles escondendo marcação")
+            << QStringLiteral("<table\u0001>><td colspan=10<") << true << false;
         QTest::newRow("documento, tabelas lado a lado")
             << tabelasAninhadas(L::LIMITES_DOCUMENTO.tabelasAninhadas).repeated(20) << false
             << true;
