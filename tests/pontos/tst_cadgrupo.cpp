@@ -145,6 +145,8 @@ private slots:
         QCOMPARE(pedido.at(0).at(1).toUInt(), 9u);
         QCOMPARE(filho<QLineEdit>("edtNome")->text(), u("Postos"));
         QVERIFY(filho<QCheckBox>("chkAlvo")->isChecked());
+        // Laid in over turns: the first may not hold it all where the machine is slow.
+        QTRY_VERIFY(cargaConcluida(m_j.get()));
         QCOMPARE(idsDaLista(fora()), (QList<uint32_t>{1, 2, 3}));
 
         // Server order inside, name order outside; a member that is no point to load here
