@@ -221,6 +221,32 @@ void rotulo(const QString &html, bool limitado)
 // whole case for a place that lays the text out on the GUI thread.
 qint64 maiorParada = -1;
 
+// The event loop's longest stand-still from its making: a 10 ms timer that did not fire on
+// time tells how long the thread was held, and the stretch since its last tick counts too.
+class VigiaParadas
+{
+public:
+    explicit VigiaParadas(qint64 inicial = 0)
+        : m_maior(inicial)
+    {
+        m_tique.setInterval(10);
+        QObject::connect(&m_tique, &QTimer::timeout,
+                         [this] { m_maior = std::max(m_maior, m_desde.restart()); });
+        m_tique.start();
+        m_desde.start();
+    }
+
+    // The longest so far, ticks only.
+    qint64 atual() const { return m_maior; }
+    // The longest, the stretch since the last tick included.
+    qint64 maior() const { return std::max(m_maior, m_desde.elapsed()); }
+
+private:
+    QElapsedTimer m_desde;
+    qint64 m_maior;
+    QTimer m_tique;
+};
+
 // A page shown through the worker that lays it out first, as the report windows and the
 // embedded action's report show one: the event loop turns, ticked every 10 ms, from the
 // page's arrival until it is shown.
@@ -232,19 +258,12 @@ void exibirComposto(QTextBrowser *navegador, const QString &html)
     QEventLoop laco;
     QObject::connect(exibidor, &exibidorHtml::exibido, &laco, &QEventLoop::quit,
                      Qt::QueuedConnection);
-    QElapsedTimer desde;
-    qint64 maior = 0;
-    QTimer tique;
-    tique.setInterval(10);
-    QObject::connect(&tique, &QTimer::timeout,
-                     [&desde, &maior] { maior = std::max(maior, desde.restart()); });
-    tique.start();
-    desde.start();
+    const VigiaParadas vigia;
     exibidor->exibir(html);
     laco.exec();
     navegador->viewport()->repaint();
     QCoreApplication::processEvents();
-    maiorParada = std::max(maior, desde.elapsed());
+    maiorParada = vigia.maior();
     if (qEnvironmentVariableIsSet("BENCH_CPU"))
         std::fprintf(stderr, "cpu %lld us parede %lld us formatado %d\n",
                      static_cast<long long>(exibidor->ultima().cpuUs),
@@ -301,27 +320,22 @@ void relatorio(bool limitado)
 void janela()
 {
     const ConteudoRelatorio::Paginas paginas = ConteudoRelatorio::paginas(conteudoRelatorio);
-    QElapsedTimer desde;
-    desde.start();
+    QElapsedTimer feitura;
+    feitura.start();
     frmRelatorio relatorio(conteudoRelatorio, paginas, nullptr, nullptr, 0);
-    qint64 maior = desde.elapsed();
+    const VigiaParadas vigia(feitura.elapsed());
     relatorio.resize(800, 600);
     relatorio.show();
     exibidorHtml *exibidor = relatorio.pagina()->exibidor();
     QEventLoop laco;
     QObject::connect(exibidor, &exibidorHtml::exibido, &laco, &QEventLoop::quit,
                      Qt::QueuedConnection);
-    QTimer tique;
-    tique.setInterval(10);
-    QObject::connect(&tique, &QTimer::timeout,
-                     [&desde, &maior] { maior = std::max(maior, desde.restart()); });
-    tique.start();
     if (exibidor->aguardando())
         laco.exec();
-    const qint64 janelaMs = maior;
+    const qint64 janelaMs = vigia.atual();
     relatorio.pagina()->viewport()->repaint();
     QCoreApplication::processEvents();
-    maiorParada = std::max(maior, desde.elapsed());
+    maiorParada = vigia.maior();
     if (qEnvironmentVariableIsSet("BENCH_CPU"))
         std::fprintf(
             stderr, "janela %lld ms cpu %lld us formatado %d\n", static_cast<long long>(janelaMs),
@@ -552,17 +566,10 @@ bool baixar(ParBruto &par, const QByteArray &pacote, comandos &cmd, int formato)
         const auto *janela = qobject_cast<frmRelatorio *>(cmd.janelaRelatorio());
         return anterior.isNull() && janela && !janela->pagina()->exibidor()->aguardando();
     };
-    QElapsedTimer desde;
-    qint64 maior = 0;
-    QTimer tique;
-    tique.setInterval(10);
-    QObject::connect(&tique, &QTimer::timeout,
-                     [&desde, &maior] { maior = std::max(maior, desde.restart()); });
-    tique.start();
-    desde.start();
+    const VigiaParadas vigia;
     par.escrever(pacote);
     const bool chegou = esperar(feito, 120000);
-    maiorParada = std::max(maior, desde.elapsed());
+    maiorParada = vigia.maior();
     par.terminar();
     QObject::disconnect(salvo);
     QObject::disconnect(guardadas);
