@@ -42,11 +42,11 @@ frmCadFeriados::frmCadFeriados(QWidget *parent, cliConf *conf, int idGrupo, QStr
 // In the order the grid's two stable sorts gave (by the date's text, day first, then by the
 // name), sorted before the grid sees a row and laid in over turns of the event loop: a table
 // of 50,000 holidays, loaded whole and sorted by the grid as the editor opened, held the loop
-// over a second.
+// over a second. The store's read of them is a turn of its own (83 ms of the first turn's
+// 114-125 at the cap).
 void frmCadFeriados::carregarFeriados()
 {
-    feriados = conf->getFeriadosByGrupo(idGrupo);
-    const int quantidade = feriados.size();
+    const auto quantidade = [this] { return feriados.size(); };
     struct Ordem
     {
         OrdemColunas colunas{2};
@@ -56,11 +56,14 @@ void frmCadFeriados::carregarFeriados()
         QVector<int> linhas;
     };
     auto ordem = std::make_shared<Ordem>();
-    ordem->datas.reserve(quantidade);
-    ordem->numeroData.reserve(quantidade);
-    ordem->numeroNome.reserve(quantidade);
     m_turnos->iniciar(
-        {CargaEmTurnos::porItens(
+        {CargaEmTurnos::deUmaVez([this, ordem] {
+             feriados = conf->getFeriadosByGrupo(idGrupo);
+             ordem->datas.reserve(feriados.size());
+             ordem->numeroData.reserve(feriados.size());
+             ordem->numeroNome.reserve(feriados.size());
+         }),
+         CargaEmTurnos::porItens(
              quantidade,
              [this, ordem](int i) {
                  const stFeriado &f = feriados.at(i);
@@ -71,7 +74,7 @@ void frmCadFeriados::carregarFeriados()
          CargaEmTurnos::deUmaVez([ordem, quantidade] {
              Ordem &o = *ordem;
              o.colunas.fixar();
-             o.linhas.resize(quantidade);
+             o.linhas.resize(quantidade());
              std::iota(o.linhas.begin(), o.linhas.end(), 0);
              const auto lugar = [&o](int i) {
                  return std::make_pair(o.colunas.lugar(ColData, o.numeroData.at(i)),
@@ -86,7 +89,7 @@ void frmCadFeriados::carregarFeriados()
                                      // operator's edits are checked.
                                      const QSignalBlocker carregando(twFeriados);
                                      CargaEmTurnos::crescerPorBlocos(*twFeriados, linha,
-                                                                     quantidade);
+                                                                     quantidade());
                                      const int i = ordem->linhas.at(linha);
                                      auto *data = new QTableWidgetItem(ordem->datas.at(i));
                                      data->setData(Qt::UserRole, feriados.at(i).id);
