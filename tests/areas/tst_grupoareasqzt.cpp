@@ -361,6 +361,8 @@ private:
     {
         m_janela->show();
         QTRY_COMPARE_WITH_TIMEOUT(grupo()->count(), 1, 5000);
+        // The areas are laid in over turns: under the sanitizers the first did not hold them.
+        QTRY_VERIFY(cargaConcluida(m_janela.get()));
     }
 
     QList<int> codigos(int desde) const

@@ -4,6 +4,7 @@
 #include "protocolo/clientesimulado.h"
 #include "rotograma/frmcadfrase.h"
 #include "rotograma/frmcadfrasepopup.h"
+#include "suporte/cargaconcluida.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 
@@ -91,7 +92,12 @@ private:
 
     QList<QJsonObject> pacotesDesde(int desde) const { return m_servidor->pacotes().mid(desde); }
 
-    void esperarLista(int antes) { QTRY_VERIFY_WITH_TIMEOUT(m_listas > antes, 5000); }
+    // The list's answer, and then its phrases, laid in over turns.
+    void esperarLista(int antes)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(m_listas > antes, 5000);
+        QTRY_VERIFY(cargaConcluida(m_janela.get()));
+    }
 
     void abrir()
     {
