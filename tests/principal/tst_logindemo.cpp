@@ -504,13 +504,14 @@ private slots:
         QTest::qWait(500);
     }
 
-    // Where windows of their own open over the main window: a further map window and three
+    // Where windows of their own open over the main window: a further map window and the
     // registers, as the screen shows them.
     void janelasAoAbrir()
     {
         for (const char *nome :
              {NomeAcao::JanelaMapa, NomeAcao::AlertasQzt, NomeAcao::MacrosKb70, NomeAcao::Motorista,
-              NomeAcao::AgendamentoMensal, NomeAcao::CadastroFeriados}) {
+              NomeAcao::AgendamentoMensal, NomeAcao::CadastroFeriados,
+              NomeAcao::GrupoPontosEmbarcados, NomeAcao::GrupoAreasQzt}) {
             const QList<QWidget *> antes = QApplication::topLevelWidgets();
             QAction *entrada = acaoJanela(nome);
             QVERIFY2(entrada, nome);
