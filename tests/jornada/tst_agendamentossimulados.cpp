@@ -69,6 +69,8 @@ private slots:
         QSignalSpy listas(k, &comandos::getRotinasAgendadasOK);
         janela.show();
         QTRY_COMPARE(listas.count(), 1);
+        // The table grows by blocks ahead of its rows: counted once the list is laid in.
+        QTRY_VERIFY(cargaConcluida(&janela));
         const int antes = tabela->rowCount();
 
         RespondedorDialogos resp;
