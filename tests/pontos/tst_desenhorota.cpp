@@ -6,6 +6,7 @@
 #include "protocolo/bytes.h"
 #include "protocolo/clientesimulado.h"
 #include "sessao/userconfigs.h"
+#include "suporte/cargaconcluida.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 #include "suporte/scriptpagina.h"
@@ -342,6 +343,8 @@ private slots:
                          [&listas](QList<DadosRotas> *) { ++listas; });
         registro.exibir();
         QTRY_COMPARE_WITH_TIMEOUT(listas, 1, 5000);
+        // The list is laid in over turns: a loaded machine may leave the route for a later one.
+        QTRY_VERIFY(cargaConcluida(&registro));
         auto *grade = registro.findChild<QTableWidget *>("lstwLayoutsCadRotaEmbarcada");
         const int linha
             = grade->findItems(QStringLiteral("Coleta Zona Sul"), Qt::MatchExactly).value(0)->row();

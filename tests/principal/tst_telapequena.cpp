@@ -21,6 +21,7 @@
 #include "sessao/cliconf.h"
 #include "sessao/inicializacao.h"
 #include "suporte/areasdesktop.h"
+#include "suporte/cargaconcluida.h"
 #include "suporte/executor.h"
 #include "suporte/idiomasteste.h"
 #include "suporte/textoscortados.h"
@@ -899,6 +900,8 @@ private slots:
                 janela = rotinas;
             }
             QVERIFY(QTest::qWaitForWindowExposed(janela));
+            // Judged on the whole list: the rows come in over turns.
+            QTRY_VERIFY(cargaConcluida(janela));
             QCoreApplication::processEvents();
             const QList<QTableView *> tabelas = janela->findChildren<QTableView *>();
             QVERIFY(!tabelas.isEmpty());
