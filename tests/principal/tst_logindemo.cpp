@@ -12,6 +12,7 @@
 #include "sessao/cliconf.h"
 #include "sessao/inicializacao.h"
 #include "sessao/userconfigs.h"
+#include "suporte/cargaconcluida.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 #include "widgets/modelorelatorio.h"
@@ -517,6 +518,10 @@ private slots:
             QVERIFY2(entrada, nome);
             entrada->trigger();
             QTest::qWait(3000);
+            // The answers are in by now; a long list may still be coming in over turns.
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w != m_janela.get() && w->isVisible())
+                    QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(w), 10000);
             QVERIFY(salvarTela(QStringLiteral("aberta_%1").arg(QLatin1String(nome))));
             for (QWidget *w : QApplication::topLevelWidgets())
                 if (!antes.contains(w) || (w != m_janela.get() && w->isVisible()))
