@@ -28,7 +28,11 @@ const char *const formatoData = "dd-MM-yyyy hh:mm:ss";
 constexpr int colunas = 19;
 // Columns whose cells are centred: speed to the two coordinates.
 const QVector<int> CENTRALIZADAS = {1, 2, 3, 4, 5, 6};
+// Columns of names, which go onto two lines where the screen is narrower than the report:
+// the city, the street, the district and the embedded reference point.
+const QVector<int> QUEBRAVEIS = {0, 8, 9, 10, 15};
 const QColor FUNDO_LINHA(0xF1, 0xF4, 0xF7);
+constexpr int MARGEM_LATERAL = 4;
 // The store is read in parts of this many rows, as many parts a turn as fit in its time.
 constexpr int LINHAS_POR_LEITURA = 500;
 constexpr int MS_POR_LEITURA = 20;
@@ -71,6 +75,8 @@ frmRelatorioPosicoes::frmRelatorioPosicoes(QWidget *parent, cliConf *conf)
     // Nineteen columns, most of short values under longer titles: on two lines those fit a
     // 1280-pixel screen.
     m_tabela->setTitulosEmDuasLinhas(true);
+    // A demo vehicle's street and reference point still left it 25 to 39 pixels too wide.
+    m_tabela->setColunasQuebraveis(QUEBRAVEIS);
 
     auto *botoes = new QHBoxLayout;
     botoes->addStretch();
@@ -81,6 +87,10 @@ frmRelatorioPosicoes::frmRelatorioPosicoes(QWidget *parent, cliConf *conf)
     botoes->addWidget(m_botaoFechar);
     botoes->addStretch();
     auto *layout = new QVBoxLayout(this);
+    // The table nearer the window's sides: its nineteen columns need every pixel of a
+    // 1280-pixel screen.
+    const QMargins margens = layout->contentsMargins();
+    layout->setContentsMargins(MARGEM_LATERAL, margens.top(), MARGEM_LATERAL, margens.bottom());
     layout->addWidget(m_titulo);
     layout->addWidget(m_placa);
     layout->addWidget(m_tabela);
@@ -215,9 +225,10 @@ void frmRelatorioPosicoes::lerParte()
     // The columns are sized by the first rows, not by the titles alone, and the window by its
     // columns, so that it opens without scrolling sideways where the screen has the room.
     if (antes == 0 && !m_linhasLidas->isEmpty()) {
-        m_tabela->ajustarColunas();
-        if (!isMaximized() && !isFullScreen())
-            tamanhoTabela::ajustarJanela(this, {m_tabela});
+        if (isMaximized() || isFullScreen())
+            m_tabela->ajustarColunas();
+        else
+            caberNaArea(tamanhoTabela::areaDaJanela(this));
     }
     if (!fim) {
         m_leitura.start();
@@ -225,6 +236,15 @@ void frmRelatorioPosicoes::lerParte()
     }
     m_relatorio->setCompleto(true);
     m_linhasLidas.reset();
+}
+
+void frmRelatorioPosicoes::caberNaArea(const QSize &area)
+{
+    m_tabela->ajustarColunas();
+    const QMargins margens = layout()->contentsMargins();
+    m_tabela->caberEm(area.width() - margens.left() - margens.right()
+                      - tamanhoTabela::larguraAlemDasColunas(m_tabela));
+    tamanhoTabela::ajustarJanela(this, {m_tabela}, area);
 }
 
 void frmRelatorioPosicoes::imprimir()

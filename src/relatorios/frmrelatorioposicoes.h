@@ -34,6 +34,9 @@ public:
     modeloRelatorio *relatorio() const;
     // The title lines above the table: the report's title and the plate.
     QStringList linhasTitulo() const;
+    // Sizes the columns to the report's first rows and the window to its columns within
+    // 'area' (its frame left out), the names on two lines where they would not fit on one.
+    void caberNaArea(const QSize &area);
     // Prints the report shown on that printer, a few pages each turn of the event loop.
     impressaoRelatorio *imprimirEm(std::unique_ptr<QPrinter> impressora);
 

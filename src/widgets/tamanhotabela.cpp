@@ -65,14 +65,20 @@ void alargarColunas(QTableView *tabela)
     }
 }
 
+int larguraAlemDasColunas(const QTableView *tabela)
+{
+    const QHeaderView *vertical = tabela->verticalHeader();
+    return (vertical->isHidden() ? 0 : vertical->sizeHint().width()) + 2 * tabela->frameWidth()
+           + tabela->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tabela);
+}
+
 QSize conteudo(const QTableView *tabela, const QSize &limite)
 {
     const int bordas = 2 * tabela->frameWidth();
     const int barra = tabela->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tabela);
     const QHeaderView *vertical = tabela->verticalHeader();
     const QHeaderView *horizontal = tabela->horizontalHeader();
-    const int largura = (vertical->isHidden() ? 0 : vertical->sizeHint().width())
-                        + larguraColunas(tabela) + bordas + barra;
+    const int largura = larguraColunas(tabela) + larguraAlemDasColunas(tabela);
     const qint64 altura = (horizontal->isHidden() ? 0 : horizontal->sizeHint().height())
                           + qint64(vertical->length()) + bordas + barra;
     return QSize(qMin(largura, limite.width()), int(qMin<qint64>(altura, limite.height())))
@@ -123,7 +129,11 @@ void repartirLargura(QWidget *janela, const QList<QTableView *> &tabelas, const 
 
 void ajustarJanela(QWidget *janela, const QList<QTableView *> &tabelas)
 {
-    const QSize area = areaDaJanela(janela);
+    ajustarJanela(janela, tabelas, areaDaJanela(janela));
+}
+
+void ajustarJanela(QWidget *janela, const QList<QTableView *> &tabelas, const QSize &area)
+{
     // The window's layout, whatever places the tables in it, tells the size once each table
     // asks for its content's room; the tables' own least sizes come back afterwards.
     QList<QSize> minimos;

@@ -24,6 +24,9 @@ void alargarColunas(QTableView *tabela);
 // The room the table takes with its columns and rows whole, frame and scroll bars included,
 // within 'limite'.
 QSize conteudo(const QTableView *tabela, const QSize &limite);
+// What the table's width holds besides its columns: its frame, its row header and a vertical
+// scroll bar.
+int larguraAlemDasColunas(const QTableView *tabela);
 
 // The available area of the window's screen less the window's frame.
 QSize areaDaJanela(const QWidget *janela);
@@ -31,5 +34,7 @@ QSize areaDaJanela(const QWidget *janela);
 // Sizes the window so that its tables show their columns and rows whole, within the available
 // area of its screen; a window that was given a larger size keeps it.
 void ajustarJanela(QWidget *janela, const QList<QTableView *> &tabelas);
+// The same within 'area' (the window's frame left out).
+void ajustarJanela(QWidget *janela, const QList<QTableView *> &tabelas, const QSize &area);
 
 } // namespace tamanhoTabela

@@ -7,12 +7,14 @@
 #include "suporte/textoimpresso.h"
 #include "suporte/textoscortados.h"
 #include "widgets/impressaorelatorio.h"
+#include "widgets/limitadorjanelas.h"
 #include "widgets/modelorelatorio.h"
 #include "widgets/tabelarelatorio.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -23,12 +25,20 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 #include <memory>
 
 // A row's expected cells by column.
 using Celulas = QMap<int, QString>;
+
+// The application's font as it was, back when the test that sets a desktop's font ends.
+struct FonteRestaurada
+{
+    const QFont antes = QApplication::font();
+    ~FonteRestaurada() { QApplication::setFont(antes); }
+};
 
 // The positions table: satellite free-text rows without measured values, fixed coordinates,
 // the plate line and server texts kept out of the markup.
@@ -46,6 +56,18 @@ class TesteRelatorioPosicoes : public QObject
             QStringLiteral("PR"), municipio, QStringLiteral("Rua XV"), QStringLiteral("Centro"), 10,
             satelite, 1, 1, 0, QStringLiteral("Base"), 0, QStringLiteral("21"),
             QStringLiteral("22"), bateria2, gps2, QStringLiteral("23"));
+    }
+
+    // Twenty positions of a demo vehicle, in São Paulo, on that street of that district by
+    // that reference point, with no temperature read.
+    void posicoesDaDemo(const QString &rua, const QString &bairro, const QString &ponto)
+    {
+        for (int i = 0; i < 20; ++i)
+            m_conf->insRelatorioPosicoes(
+                QStringLiteral("2026-12-15 05:04:%1").arg(i + 10), 68, 1, 0, 13, -23.437328,
+                -46.609292, QStringLiteral("SP"), QStringLiteral("São Paulo"), rua, bairro, 2999, 0,
+                0, 1, 1800, ponto, 123456, QStringLiteral("-125"), QStringLiteral("-125"),
+                QStringLiteral("13.9"), QStringLiteral("1"), QStringLiteral("-125"));
     }
 
     static int contar(const QStringList &celulas, const QString &texto)
@@ -228,20 +250,10 @@ private slots:
         const TraducaoInstalada traducao(idioma);
         QVERIFY(traducao.carregada());
         // The other tests keep the application's font, whatever this row's end.
-        struct FonteRestaurada
-        {
-            const QFont antes = QApplication::font();
-            ~FonteRestaurada() { QApplication::setFont(antes); }
-        } fonte;
+        const FonteRestaurada fonte;
         QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 9));
-        for (int i = 0; i < 20; ++i)
-            m_conf->insRelatorioPosicoes(
-                QStringLiteral("2026-12-15 05:04:%1").arg(i + 10), 68, 1, 0, 13, -23.437328,
-                -46.609292, QStringLiteral("SP"), QStringLiteral("São Paulo"),
-                QStringLiteral("Rua Vergueiro"), QStringLiteral("Mooca"), 2999, 0, 0, 1, 1800,
-                QStringLiteral("Base Central"), 123456, QStringLiteral("-125"),
-                QStringLiteral("-125"), QStringLiteral("13.9"), QStringLiteral("1"),
-                QStringLiteral("-125"));
+        posicoesDaDemo(QStringLiteral("Rua Vergueiro"), QStringLiteral("Mooca"),
+                       QStringLiteral("Base Central"));
         frmRelatorioPosicoes janela(nullptr, m_conf.get());
         janela.iniciaRelatorioPosicoes(nullptr, 7, QString(), QString(), 10);
         janela.show();
@@ -266,6 +278,49 @@ private slots:
                                 .arg(tabela->columnWidth(16))
                                 .arg(umaLinha)));
         QCOMPARE(tabelasCortadas(&janela).join(QStringLiteral("; ")), QString());
+    }
+
+    void nomesLongosEm1280_data() { linhasDeIdioma(); }
+
+    // On a 1280x800 desktop at a desktop's font, a demo vehicle's positions along its longest
+    // street by its longest reference point open without scrolling sideways (they scrolled 309
+    // to 320 pixels): the date goes over its time and the names onto as few lines as fit, each
+    // cell whole on them, and a name broken reads whole in its tip.
+    void nomesLongosEm1280()
+    {
+        QFETCH(QString, idioma);
+        const TraducaoInstalada traducao(idioma);
+        QVERIFY(traducao.carregada());
+        const FonteRestaurada fonte;
+        QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 9));
+        const QString rua = QStringLiteral("Avenida Brigadeiro Faria Lima");
+        posicoesDaDemo(rua, QStringLiteral("Vila Mariana"),
+                       QStringLiteral("Centro de Distribuição Norte"));
+        frmRelatorioPosicoes janela(nullptr, m_conf.get());
+        janela.iniciaRelatorioPosicoes(nullptr, 7, QString(), QString(), 10);
+        janela.gerarRelatorioPosicoes();
+        QTRY_VERIFY(janela.relatorio()->completo());
+        // The desktop's available area less the window's frame, as the window takes it from
+        // its screen (the offscreen one is smaller).
+        const QSize area
+            = QRect(0, 24, 1280, 776).marginsRemoved(LimitadorJanelas::moldura(&janela)).size();
+        janela.caberNaArea(area);
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        QVERIFY2(janela.width() <= area.width(), qPrintable(QString::number(janela.width())));
+        tabelaRelatorio *tabela = janela.visualizacao();
+        QTRY_COMPARE(tabela->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(tabelasCortadas(&janela).join(QStringLiteral("; ")), QString());
+        // The street's column is narrower than its name on one line: the case that broke it.
+        const QAbstractItemView *vista = tabela;
+        QVERIFY2(tabela->columnWidth(9) < vista->sizeHintForColumn(9),
+                 qPrintable(QString::number(tabela->columnWidth(9))));
+        const QRect celula = tabela->visualRect(janela.relatorio()->index(0, 9));
+        QHelpEvent dica(QEvent::ToolTip, celula.center(),
+                        tabela->viewport()->mapToGlobal(celula.center()));
+        QCoreApplication::sendEvent(tabela->viewport(), &dica);
+        QTRY_COMPARE(QToolTip::text(), rua);
+        QToolTip::hideText();
     }
 
     // At an answer's cap the report opens with the rows on screen made, no more, and the

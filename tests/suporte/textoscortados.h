@@ -17,6 +17,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QTableView>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -156,9 +158,49 @@ inline QStringList textosCortados(const QWidget *janela)
     return cortados;
 }
 
+// Whether a table that wraps its cells' words shows the column's sampled cells whole: each
+// laid out as the view lays it out, broken at spaces within the column less the cell's
+// margins, in no more lines than its row holds and no line wider than the column.
+inline bool celulasQuebradasInteiras(const QTableView *tabela, int coluna)
+{
+    const QAbstractItemModel *modelo = tabela->model();
+    const QFont fonte = tabela->font();
+    const QFontMetrics metricas(fonte);
+    const int amostra = qMin(modelo->rowCount(), 100);
+    int umaLinha = 0;
+    for (int linha = 0; linha < amostra; ++linha)
+        umaLinha = qMax(umaLinha,
+                        metricas.horizontalAdvance(modelo->index(linha, coluna).data().toString()));
+    // QTableView narrows the base class's public measure to protected.
+    const QAbstractItemView *vista = tabela;
+    const qreal espaco
+        = tabela->columnWidth(coluna) - (vista->sizeHintForColumn(coluna) - umaLinha);
+    for (int linha = 0; linha < amostra; ++linha) {
+        QTextLayout disposicao(modelo->index(linha, coluna).data().toString(), fonte);
+        QTextOption opcao;
+        opcao.setWrapMode(QTextOption::WordWrap);
+        disposicao.setTextOption(opcao);
+        disposicao.beginLayout();
+        qreal altura = 0;
+        bool larga = false;
+        for (QTextLine texto = disposicao.createLine(); texto.isValid();
+             texto = disposicao.createLine()) {
+            texto.setLineWidth(espaco);
+            altura += texto.height();
+            larga = larga || texto.naturalTextWidth() > espaco;
+        }
+        disposicao.endLayout();
+        // The grid's line takes a pixel of the row.
+        if (larga || altura > tabela->rowHeight(linha) - 1)
+            return false;
+    }
+    return true;
+}
+
 // The tables of a window that show a title or a column cut, each described as
 // "name column: text (needed px of width)": a header section narrower than its title, a column
-// narrower than its widest cell among the first rows, and a table that scrolls sideways while
+// narrower than its widest cell among the first rows (on the lines its rows hold where the
+// table wraps words), and a table that scrolls sideways while
 // its window is narrower than the available area of its screen.
 inline QStringList tabelasCortadas(const QWidget *janela)
 {
@@ -192,7 +234,8 @@ inline QStringList tabelasCortadas(const QWidget *janela)
                                 .arg(texto)
                                 .arg(largura);
             const int celulas = modelo->rowCount() > 0 ? vista->sizeHintForColumn(coluna) : 0;
-            if (celulas > largura)
+            if (celulas > largura
+                && !(tabela->wordWrap() && celulasQuebradasInteiras(tabela, coluna)))
                 cortadas << QStringLiteral("%1 %2: cells (%3 px of %4)")
                                 .arg(tabela->objectName())
                                 .arg(coluna)
