@@ -4,12 +4,15 @@
 // the longest stall of the event loop (a 1 ms timer's largest gap) and the growth of the
 // resident set's peak. The points and QZT areas outside a group, their descriptions as tips,
 // and then as many members of that group as it may have.
+// The groups' own lists, and the area windows' vehicle boxes with a fleet of that size.
 // The macro editor also given a macro of many lines with field descriptors, to its preview.
 // The VLQR form sender given the longest macro, as text lines and as fields. Goal: filled
 // within 1 s, no stall over 100 ms.
 //
 //   bench_listas [elementos=50000] [caracteres=60000]
 #include "areas/frmcadgrupoareasqzt.h"
+#include "areas/frmcadsequenciapontos.h"
+#include "areas/frmlayoutareasqzt.h"
 #include "comum/cargaemturnos.h"
 #include "comum/comando.h"
 #include "comum/dadosrotas.h"
@@ -17,6 +20,7 @@
 #include "comum/stfrase.h"
 #include "comum/strelatoriosgerados.h"
 #include "comum/strotinaagendada.h"
+#include "dados/dadosveiculo.h"
 #include "jornada/frmcadferiados.h"
 #include "jornada/frmcadgrupoferiado.h"
 #include "jornada/frmregrasxmotoristas.h"
@@ -35,6 +39,7 @@
 #include "metas.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QTableWidget>
@@ -311,6 +316,73 @@ int main(int argc, char **argv)
             });
         falhas += m.total < 0;
         relatar(metas, "áreas QZT de um grupo", membros.size(), m);
+    }
+    // The groups' own lists, as long as an answer may carry.
+    {
+        QList<uint32_t> ids;
+        QStringList nomes;
+        for (int i = 0; i < n; ++i) {
+            ids << uint32_t(i + 1);
+            nomes << QStringLiteral("Grupo %1").arg((i * 7919) % n);
+        }
+        frmCadGrupo pontos(nullptr, &conf);
+        pontos.show();
+        auto *grupos = pontos.findChild<QListWidget *>(QStringLiteral("lstGrupos"));
+        Medida m = medir(
+            [&] {
+                pontos.getGrupoOk(conf.novoComando(Comando::GetGrupo, QVariant(), &pontos), ids,
+                                  nomes, QVector<uint8_t>(n, 0).toList());
+            },
+            [&] { return grupos->count() == n && cargaConcluida(&pontos); });
+        falhas += m.total < 0;
+        relatar(metas, "grupos de pontos", n, m);
+
+        frmCadGrupoAreasQZT areas(nullptr, &conf);
+        areas.show();
+        auto *gruposAreas = areas.findChild<QListWidget *>(QStringLiteral("lstwGrupoAreasQzt"));
+        m = medir(
+            [&] {
+                areas.getGrupoAreasQztOk(
+                    conf.novoComando(Comando::GetGrupoAreasQzt, QVariant(), &areas), ids, nomes);
+            },
+            [&] { return gruposAreas->count() == n && cargaConcluida(&areas); });
+        falhas += m.total < 0;
+        relatar(metas, "grupos de áreas QZT", n, m);
+    }
+    // The vehicle boxes of the area windows, with as many vehicles (of the models they take)
+    // in the store.
+    {
+        static const uint8_t MODELOS[] = {1, 8, 13, 22};
+        conf.openSqliteTransaction();
+        for (int i = 1; i <= n; ++i)
+            conf.insVeiculo(dadosVeiculo(
+                uint32_t(i), 1, QStringLiteral("V%1").arg((i * 7919) % n, 6, 10, QLatin1Char('0')),
+                QStringLiteral("Volvo FH"), QStringLiteral("Branco"), QStringLiteral("Cavalo"), 0,
+                0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1,
+                QStringLiteral("Rota 1"), QStringLiteral("Nota 1"), QStringLiteral("Nota 2"),
+                QStringLiteral("D1"), QStringLiteral("D2"), QStringLiteral("Frota A"),
+                QStringLiteral("Grupo B"), MODELOS[i % 4], 0, 0, 0, 0,
+                QStringLiteral("2025-01-01 00:00:00"), 0, false));
+        conf.commitSqliteTransaction();
+        // Each window made beforehand (with the main window), and opened.
+        const auto abrir = [&](QDialog &janela, const std::function<void()> &mostrar,
+                               const char *caixa, const char *nome) {
+            auto *veiculos = janela.findChild<QComboBox *>(QLatin1String(caixa));
+            const Medida m = medir(
+                mostrar, [&] { return veiculos->count() == n + 1 && cargaConcluida(&janela); });
+            falhas += m.total < 0;
+            relatar(metas, nome, n, m);
+        };
+        frmCadGrupoAreasQZT areas(nullptr, &conf);
+        abrir(
+            areas, [&] { areas.show(); }, "cbmVeiculos", "veículos, grupos de áreas QZT");
+        frmLayoutAreasQzt layouts(nullptr, &conf);
+        abrir(
+            layouts, [&] { layouts.show(); }, "cmbVeiculos", "veículos, layouts de áreas QZT");
+        frmCadSequenciaPontos sequencia(nullptr, &conf);
+        abrir(
+            sequencia, [&] { sequencia.show(); }, "cmbVeiculoEmbarcar",
+            "veículos, sequência de pontos");
     }
     {
         QList<stFrase> frases;

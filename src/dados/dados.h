@@ -13,6 +13,7 @@
 #include "dados/dadosveiculo_posicao.h"
 
 #include "comum/stentradalista.h"
+#include "comum/stentradaveiculo.h"
 #include "comum/stidioma.h"
 #include "comum/stjustificativa.h"
 #include "dados/dadosareacircular.h"
@@ -254,6 +255,9 @@ public:
     QList<dadosVeiculo> getVeiculosPorObrigacao(uint32_t obroid);
     QList<dadosVeiculo> getVeiculosKb70();
     QList<dadosVeiculo> getVeiculosTrakon();
+    // The vehicles of the equipment models named (all when none), by plate, each as a box of
+    // vehicles shows it: four columns a row, not the record's 47.
+    QVector<stEntradaVeiculo> getEntradasVeiculos(const QVector<uint8_t> &modelos);
     QList<dadosVeiculo> getVeiculosKB60();
     QList<QStringList> getVeiculosVLQR();
     QList<QStringList> getVeiculosPWX7();

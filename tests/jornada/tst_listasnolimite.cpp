@@ -1,6 +1,8 @@
 #include "suporte/executor.h"
 
 #include "areas/frmcadgrupoareasqzt.h"
+#include "areas/frmcadsequenciapontos.h"
+#include "areas/frmlayoutareasqzt.h"
 #include "comum/comando.h"
 #include "comum/dadosrotas.h"
 #include "jornada/bancadajornada.h"
@@ -13,10 +15,12 @@
 #include "pontos/frmcadrotaembarcada.h"
 #include "protocolo/tcpclient.h"
 #include "rotograma/frmcadfrase.h"
+#include "sessao/sessaocomloja.h"
 #include "suporte/cargaconcluida.h"
 #include "suporte/pulsolaco.h"
 #include "suporte/widgetsnaarea.h"
 
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QPushButton>
@@ -26,6 +30,7 @@
 #include <QTest>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -397,6 +402,99 @@ private slots:
                 QCOMPARE(fora->item(linha++)->data(Qt::UserRole).toUInt(), area.getAreqztoid());
         }
         QCOMPARE(fora->count(), linha);
+    }
+
+    // The area windows' boxes of vehicles with a fleet at the cap: the same vehicles, in the
+    // same order, opened in a fraction of what the store's read of the fleet's records costs
+    // on the same machine (each box was filled from those records, entry by entry, and held
+    // the loop 420-1600 ms at a load of 25).
+    void caixasDeVeiculosNoLimite_data()
+    {
+        QTest::addColumn<QString>("janela");
+        QTest::newRow("grupos de áreas QZT") << "grupos";
+        QTest::newRow("layouts de áreas QZT") << "layouts";
+        QTest::newRow("sequência de pontos") << "sequencia";
+    }
+
+    void caixasDeVeiculosNoLimite()
+    {
+        QFETCH(QString, janela);
+        m_conf->setPermVisualizacao(~uint64_t(0));
+        // Mostly the models the boxes take, some that only some take, some none does.
+        static const uint8_t MODELOS[] = {1, 8, 13, 22, 15, 0, 18};
+        m_conf->openSqliteTransaction();
+        for (int i = 1; i <= LIMITE_LISTA; ++i) {
+            Equipamento e;
+            e.modelo = MODELOS[i % 7];
+            e.placa = QStringLiteral("V%1").arg((i * 7919) % LIMITE_LISTA, 6, 10, QLatin1Char('0'));
+            m_conf->insVeiculo(fabricarVeiculo(uint32_t(i), e));
+        }
+        m_conf->commitSqliteTransaction();
+
+        std::unique_ptr<QDialog> dialogo;
+        std::function<void()> abrir;
+        QComboBox *caixa = nullptr;
+        // The plates each box lists, from the vehicles' records.
+        QSet<int> aceitos{1, 8, 13, 22};
+        if (janela == QLatin1String("grupos")) {
+            auto *j = new frmCadGrupoAreasQZT(nullptr, m_conf.get());
+            dialogo.reset(j);
+            abrir = [j] { j->show(); };
+            caixa = j->findChild<QComboBox *>(QStringLiteral("cbmVeiculos"));
+        } else if (janela == QLatin1String("layouts")) {
+            auto *j = new frmLayoutAreasQzt(nullptr, m_conf.get());
+            dialogo.reset(j);
+            abrir = [j] { j->show(); };
+            caixa = j->findChild<QComboBox *>(QStringLiteral("cmbVeiculos"));
+            aceitos += {15, 18};
+        } else {
+            auto *j = new frmCadSequenciaPontos(nullptr, m_conf.get());
+            dialogo.reset(j);
+            abrir = [j] { j->show(); };
+            caixa = j->findChild<QComboBox *>(QStringLiteral("cmbVeiculoEmbarcar"));
+            aceitos += {15, 18};
+        }
+        QVERIFY(caixa);
+        QStringList esperadas{QStringLiteral("Selecione...")};
+        QStringList trakon;
+        for (const dadosVeiculo &v : m_conf->getVeiculos(0)) {
+            if (!aceitos.contains(v.getEquipModelo()))
+                continue;
+            // The sequence's box lists the KB70 terminals first, then the Trakon ones.
+            const bool depois = janela == QLatin1String("sequencia")
+                                && (v.getEquipModelo() == 15 || v.getEquipModelo() == 18);
+            (depois ? trakon : esperadas)
+                << v.getPlaca() + QLatin1Char(' ') + QString::number(v.getVeioid());
+        }
+        esperadas += trakon;
+
+        // The best of three of each, so that a busy moment of the machine counts less.
+        const auto melhorDeTres = [](const std::function<void()> &trabalho) {
+            qint64 melhor = std::numeric_limits<qint64>::max();
+            for (int vez = 0; vez < 3; ++vez) {
+                QElapsedTimer relogio;
+                relogio.start();
+                trabalho();
+                melhor = std::min(melhor, relogio.elapsed());
+            }
+            return melhor;
+        };
+        const qint64 registros = melhorDeTres([this] { m_conf->getVeiculos(0); });
+        const qint64 aberta = melhorDeTres(abrir);
+        qInfo("%s: %d veículos em %lld ms; os registros lidos em %lld ms", qPrintable(janela),
+              caixa->count() - 1, aberta, registros);
+
+        QStringList listadas{caixa->itemText(0)};
+        QVERIFY(!caixa->itemData(0).isValid());
+        for (int i = 1; i < caixa->count(); ++i)
+            listadas << caixa->itemText(i) + QLatin1Char(' ')
+                            + QString::number(caixa->itemData(i).toUInt());
+        QCOMPARE(listadas.size(), esperadas.size());
+        QCOMPARE(listadas, esperadas);
+        QVERIFY2(aberta * 2 < registros,
+                 qPrintable(QStringLiteral("%1 ms, %2 ms").arg(aberta).arg(registros)));
+        caixa->clear();
+        QCOMPARE(caixa->count(), 0);
     }
 };
 
