@@ -395,6 +395,9 @@ public:
     void insGrupoFeriado(const QString &fegoid, const QString &fegdescricao);
     QList<QStringList> getGruposFeriado();
     QList<QStringList> getFeriadosByGrupo(int32_t ferfegoid);
+    // At most `quantidade` of the group's holidays, in the order of the whole read, after the
+    // row `depoisDe` (0 for the first); each row ends with its row's number, for the next part.
+    QList<QStringList> getFeriadosByGrupo(int32_t ferfegoid, int64_t depoisDe, int quantidade);
     // ids and textos are pairs: lists of different lengths store nothing and are reported.
     void insJustificativas(const QVariantList &ids, const QVariantList &textos);
     void limparJustificativas();

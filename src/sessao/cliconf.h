@@ -606,6 +606,10 @@ public:
     void insGrupoFeriado(const QString &fegoid, const QString &fegdescricao);
     QMap<int, QString> getGruposFeriado();
     QList<stFeriado> getFeriadosByGrupo(int32_t ferfegoid);
+    // The same a part at a time: at most `quantidade` holidays after the part that ended at
+    // `depoisDe` (0 before the first part), which is moved past them. A part shorter than
+    // asked is the last.
+    QList<stFeriado> getFeriadosByGrupo(int32_t ferfegoid, int64_t &depoisDe, int quantidade);
     QList<stTabelaFeriado> getTabelasFeriado();
     void insJustificativas(QVariantList ids, QVariantList nomes);
     QList<stJustificativa> getJustificativas();

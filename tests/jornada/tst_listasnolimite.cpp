@@ -342,6 +342,38 @@ private slots:
         QCOMPARE(editor.feriados.at(0).nome, QStringLiteral("Editado"));
     }
 
+    // A table's holidays, among another table's, read from the store a part at a time: the
+    // editor's first turn holds only a part of them (their read whole held the loop 90-103 ms
+    // at the cap), and the editor ends with every one of its table's, in the store's order.
+    void feriadosLidosEmPartes()
+    {
+        m_conf->openSqliteTransaction();
+        for (int i = 1; i <= FERIADOS_NUMA_TABELA / 4 * 5; ++i)
+            m_conf->insFeriado(QString::number(i), QString::number(i % 5 == 0 ? 2 : 1),
+                               QStringLiteral("Feriado %1").arg(i % 1000),
+                               QDate(2025, 1, 1).addDays(i % 365).toString(Qt::ISODate));
+        m_conf->commitSqliteTransaction();
+        const auto ids = [](const QList<stFeriado> &feriados) {
+            QList<int> lista;
+            for (const stFeriado &f : feriados)
+                lista << f.id;
+            return lista;
+        };
+        frmCadFeriados editor(nullptr, m_conf.get(), 1, QStringLiteral("Tabela"));
+        QVERIFY2(editor.feriados.size() < FERIADOS_NUMA_TABELA,
+                 qPrintable(QString::number(editor.feriados.size())));
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(&editor), ABERTURA_MS);
+        QCOMPARE(ids(editor.feriados), ids(m_conf->getFeriadosByGrupo(1)));
+        QCOMPARE(editor.feriados.size(), FERIADOS_NUMA_TABELA);
+        const auto *tabela = editor.findChild<QTableWidget *>(QStringLiteral("twFeriados"));
+        QCOMPARE(tabela->rowCount(), FERIADOS_NUMA_TABELA);
+        QSet<int> naGrade;
+        for (int linha = 0; linha < tabela->rowCount(); ++linha)
+            naGrade << tabela->item(linha, 0)->data(Qt::UserRole).toInt();
+        const QList<int> daTabela = ids(editor.feriados);
+        QCOMPARE(naGrade, QSet<int>(daTabela.cbegin(), daTabela.cend()));
+    }
+
     // A group saved as soon as its members are answered, while the lists are still laid in:
     // every member goes, in the answer's order, and the points outside end whole, in the
     // store's order.
