@@ -426,7 +426,10 @@ int main(int argc, char **argv)
             std::unique_ptr<frmMacro> editor;
             const Medida m
                 = medir([&] { editor = std::make_unique<frmMacro>(forma.macro, QString(), 0, 0); },
-                        [&] { return editor && !editor->txtMacroFinal->document()->isEmpty(); });
+                        [&] {
+                            return editor && !editor->txtMacroFinal->document()->isEmpty()
+                                   && cargaConcluida(editor.get());
+                        });
             falhas += m.total < 0;
             relatar(metas, forma.nome, forma.elementos, m);
         }
