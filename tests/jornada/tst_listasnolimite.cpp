@@ -1,5 +1,6 @@
 #include "suporte/executor.h"
 
+#include "alertas/frmcadgrupocomando.h"
 #include "areas/frmcadgrupoareasqzt.h"
 #include "areas/frmcadsequenciapontos.h"
 #include "areas/frmlayoutareasqzt.h"
@@ -446,6 +447,7 @@ private slots:
         QTest::newRow("grupos de áreas QZT") << "grupos";
         QTest::newRow("layouts de áreas QZT") << "layouts";
         QTest::newRow("sequência de pontos") << "sequencia";
+        QTest::newRow("grupos de comandos") << "comandos";
     }
 
     void caixasDeVeiculosNoLimite()
@@ -458,6 +460,8 @@ private slots:
         for (int i = 1; i <= LIMITE_LISTA; ++i) {
             Equipamento e;
             e.modelo = MODELOS[i % 7];
+            // Excluded from the command groups' box.
+            e.classe = i % 11 == 0 ? 24 : 0;
             e.placa = QStringLiteral("V%1").arg((i * 7919) % LIMITE_LISTA, 6, 10, QLatin1Char('0'));
             m_conf->insVeiculo(fabricarVeiculo(uint32_t(i), e));
         }
@@ -479,18 +483,28 @@ private slots:
             abrir = [j] { j->show(); };
             caixa = j->findChild<QComboBox *>(QStringLiteral("cmbVeiculos"));
             aceitos += {15, 18};
-        } else {
+        } else if (janela == QLatin1String("sequencia")) {
             auto *j = new frmCadSequenciaPontos(nullptr, m_conf.get());
             dialogo.reset(j);
             abrir = [j] { j->show(); };
             caixa = j->findChild<QComboBox *>(QStringLiteral("cmbVeiculoEmbarcar"));
             aceitos += {15, 18};
+        } else {
+            auto *j = new frmCadGrupoComando(nullptr, m_conf.get());
+            dialogo.reset(j);
+            // The groups' answer, which clears the form.
+            abrir = [this, j] {
+                j->getGrupoComandoOk(m_conf->novoComando(Comando::GetGrupoComando, QVariant(), j));
+            };
+            caixa = j->findChild<QComboBox *>(QStringLiteral("cboVeiculos"));
+            aceitos = {0};
         }
         QVERIFY(caixa);
         QStringList esperadas{QStringLiteral("Selecione...")};
         QStringList trakon;
         for (const dadosVeiculo &v : m_conf->getVeiculos(0)) {
-            if (!aceitos.contains(v.getEquipModelo()))
+            if (!aceitos.contains(v.getEquipModelo())
+                || (janela == QLatin1String("comandos") && v.getEquipClasse() == 24))
                 continue;
             // The sequence's box lists the KB70 terminals first, then the Trakon ones.
             const bool depois = janela == QLatin1String("sequencia")
