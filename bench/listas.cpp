@@ -1,7 +1,8 @@
 // The windows that list what the server sends, each given a list at an answer's limit as the
 // server would send it, and the VLQR macro editor given the longest macro an answer carries.
 // For each: the time from the answer to the last row in the grid (or to the editor built),
-// the longest stall of the event loop (a 1 ms timer's largest gap) and the growth of the
+// the longest stall of the event loop (a 1 ms timer's largest gap, up to the turn after that,
+// in which a view lays its new rows out) and the growth of the
 // resident set's peak. The points and QZT areas outside a group, their descriptions as tips,
 // and then as many members of that group as it may have.
 // The groups' own lists, and the area windows' vehicle boxes with a fleet of that size.
@@ -10,6 +11,8 @@
 // within 1 s, no stall over 100 ms.
 //
 //   bench_listas [elementos=50000] [caracteres=60000]
+#include "admin/frmcadgrupoveiculos.h"
+#include "alertas/frmcadgrupocomando.h"
 #include "areas/frmcadgrupoareasqzt.h"
 #include "areas/frmcadsequenciapontos.h"
 #include "areas/frmlayoutareasqzt.h"
@@ -22,6 +25,7 @@
 #include "comum/strotinaagendada.h"
 #include "dados/dadosveiculo.h"
 #include "jornada/frmcadferiados.h"
+#include "jornada/frmcadgrpmotorista.h"
 #include "jornada/frmcadgrupoferiado.h"
 #include "jornada/frmregrasxmotoristas.h"
 #include "jornada/frmrelatoriostdgerados.h"
@@ -87,8 +91,13 @@ Medida medir(const std::function<void()> &trabalho, const std::function<bool()> 
     ultimo.start();
     vigia.start();
     trabalho();
-    if (esperar(pronto, 60000))
+    if (esperar(pronto, 60000)) {
         m.total = relogio.elapsed();
+        // A view lays its rows out in a turn after they came in: that turn is watched too.
+        bool depois = false;
+        QTimer::singleShot(0, [&depois] { QTimer::singleShot(0, [&depois] { depois = true; }); });
+        esperar([&depois] { return depois; }, 60000);
+    }
     m.maiorBloqueio = std::max(m.maiorBloqueio, ultimo.elapsed());
     vigia.stop();
     m.picoMiB = MemoriaProcesso::picoMiB() - antes;
@@ -348,6 +357,51 @@ int main(int argc, char **argv)
             [&] { return gruposAreas->count() == n && cargaConcluida(&areas); });
         falhas += m.total < 0;
         relatar(metas, "grupos de áreas QZT", n, m);
+    }
+    // The sibling group registers' own lists: vehicle groups from their answer, driver groups
+    // (already in the store, as many) and command groups from the store.
+    {
+        QList<QStringList> linhas;
+        for (int i = 0; i < n; ++i)
+            linhas << QStringList{QString::number(i + 1),
+                                  QStringLiteral("Grupo %1").arg((i * 7919) % n)};
+        frmCadGrupoVeiculos veiculos(nullptr, &conf);
+        veiculos.QDialog::show();
+        auto *lista = veiculos.findChild<QListWidget *>(QStringLiteral("tabListaGrupos"));
+        Medida m = medir(
+            [&] {
+                veiculos.carregarGrupoVeiculosOk(
+                    conf.novoComando(Comando::CarregarGrupoVeiculos, QVariant(), &veiculos),
+                    linhas);
+            },
+            [&] { return lista->count() == n && cargaConcluida(&veiculos); });
+        falhas += m.total < 0;
+        relatar(metas, "grupos de veículos", n, m);
+
+        frmCadGrpMotorista motoristas(nullptr, &conf);
+        motoristas.QDialog::show();
+        lista = motoristas.findChild<QListWidget *>(QStringLiteral("lstwGrupos"));
+        m = medir([&] { motoristas.getListaGrpMotoristas(0, 0); },
+                  [&] { return lista->count() == n && cargaConcluida(&motoristas); });
+        falhas += m.total < 0;
+        relatar(metas, "grupos de motoristas", n, m);
+
+        conf.openSqliteTransaction();
+        for (int i = 1; i <= n; ++i)
+            conf.insGrupoComando(uint32_t(i), QStringLiteral("Grupo %1").arg((i * 7919) % n),
+                                 QString());
+        conf.commitSqliteTransaction();
+        frmCadGrupoComando comandos(nullptr, &conf);
+        comandos.QDialog::show();
+        lista = comandos.findChild<QListWidget *>(QStringLiteral("lstwGrupoComando"));
+        m = medir(
+            [&] {
+                comandos.getGrupoComandoOk(
+                    conf.novoComando(Comando::GetGrupoComando, QVariant(), &comandos));
+            },
+            [&] { return lista->count() == n && cargaConcluida(&comandos); });
+        falhas += m.total < 0;
+        relatar(metas, "grupos de comandos", n, m);
     }
     // The vehicle boxes of the area windows, with as many vehicles (of the models they take)
     // in the store.

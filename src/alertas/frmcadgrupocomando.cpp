@@ -78,6 +78,7 @@ void frmCadGrupoComando::criarWidgets()
     lblGrupoComando->setObjectName(QStringLiteral("lblGrupoComando"));
     lstwGrupoComando = new QListWidget(this);
     lstwGrupoComando->setObjectName(QStringLiteral("lstwGrupoComando"));
+    lstwGrupoComando->setUniformItemSizes(true);
 
     fraGrupoComando = new QFrame(this);
     fraGrupoComando->setObjectName(QStringLiteral("fraGrupoComando"));

@@ -41,7 +41,7 @@ frmCadGrupoAreasQZT::frmCadGrupoAreasQZT(QWidget *parent, cliConf *conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
-    for (QListWidget *lista : {lstwAreaQztFora, lstwAreaQztDentro})
+    for (QListWidget *lista : {lstwGrupoAreasQzt, lstwAreaQztFora, lstwAreaQztDentro})
         lista->setUniformItemSizes(true);
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     ledtNome->setValidator(new QRegExpValidator(

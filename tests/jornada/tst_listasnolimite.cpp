@@ -1,5 +1,6 @@
 #include "suporte/executor.h"
 
+#include "admin/frmcadgrupoveiculos.h"
 #include "alertas/frmcadgrupocomando.h"
 #include "areas/frmcadgrupoareasqzt.h"
 #include "areas/frmcadsequenciapontos.h"
@@ -8,6 +9,7 @@
 #include "comum/dadosrotas.h"
 #include "jornada/bancadajornada.h"
 #include "jornada/frmcadferiados.h"
+#include "jornada/frmcadgrpmotorista.h"
 #include "jornada/frmcadgrupoferiado.h"
 #include "jornada/frmregrasxmotoristas.h"
 #include "jornada/frmrelatoriostdgerados.h"
@@ -27,8 +29,10 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <limits>
@@ -435,6 +439,115 @@ private slots:
                 QCOMPARE(fora->item(linha++)->data(Qt::UserRole).toUInt(), area.getAreqztoid());
         }
         QCOMPARE(fora->count(), linha);
+    }
+
+    // The group registers' own lists at the cap: their rows go in with their data (a row's
+    // data given after it went in made the shown list lay out every row again, 400-850 ms for
+    // 50,000 groups), all one line high, so that the view lays them out without measuring each
+    // (250-280 ms); the loop, up to the turn in which the view lays them out, held for less
+    // than measuring each row once takes on the same machine.
+    void listasDeGruposNoLimite_data()
+    {
+        QTest::addColumn<QString>("janela");
+        QTest::newRow("grupos de pontos") << "pontos";
+        QTest::newRow("grupos de áreas QZT") << "areas";
+        QTest::newRow("grupos de veículos") << "veiculos";
+        QTest::newRow("grupos de motoristas") << "motoristas";
+        QTest::newRow("grupos de comandos") << "comandos";
+    }
+
+    void listasDeGruposNoLimite()
+    {
+        QFETCH(QString, janela);
+        m_conf->setPermVisualizacao(~uint64_t(0));
+        QList<uint32_t> ids;
+        QStringList nomes;
+        QList<QStringList> linhas;
+        for (int i = 0; i < LIMITE_LISTA; ++i) {
+            ids << uint32_t(i + 1);
+            nomes << QStringLiteral("Grupo %1").arg((i * 7919) % LIMITE_LISTA);
+            linhas << QStringList{QString::number(i + 1), nomes.last()};
+        }
+        std::unique_ptr<QDialog> dialogo;
+        std::function<void()> abrir;
+        QString lista;
+        if (janela == QLatin1String("pontos")) {
+            auto *j = new frmCadGrupo(nullptr, m_conf.get());
+            dialogo.reset(j);
+            j->show();
+            const QList<uint8_t> alvos = QVector<uint8_t>(LIMITE_LISTA, 0).toList();
+            abrir = [this, j, ids, nomes, alvos] {
+                j->getGrupoOk(m_conf->novoComando(Comando::GetGrupo, QVariant(), j), ids, nomes,
+                              alvos);
+            };
+            lista = QStringLiteral("lstGrupos");
+        } else if (janela == QLatin1String("areas")) {
+            auto *j = new frmCadGrupoAreasQZT(nullptr, m_conf.get());
+            dialogo.reset(j);
+            j->show();
+            abrir = [this, j, ids, nomes] {
+                j->getGrupoAreasQztOk(m_conf->novoComando(Comando::GetGrupoAreasQzt, QVariant(), j),
+                                      ids, nomes);
+            };
+            lista = QStringLiteral("lstwGrupoAreasQzt");
+        } else if (janela == QLatin1String("veiculos")) {
+            auto *j = new frmCadGrupoVeiculos(nullptr, m_conf.get());
+            dialogo.reset(j);
+            j->QDialog::show();
+            abrir = [this, j, linhas] {
+                j->carregarGrupoVeiculosOk(
+                    m_conf->novoComando(Comando::CarregarGrupoVeiculos, QVariant(), j), linhas);
+            };
+            lista = QStringLiteral("tabListaGrupos");
+        } else if (janela == QLatin1String("motoristas")) {
+            m_conf->openSqliteTransaction();
+            for (int i = 0; i < LIMITE_LISTA; ++i)
+                m_conf->insGrupoMotorista(ids.at(i), nomes.at(i), 1, 0);
+            m_conf->commitSqliteTransaction();
+            auto *j = new frmCadGrpMotorista(nullptr, m_conf.get());
+            dialogo.reset(j);
+            j->QDialog::show();
+            abrir = [j] { j->getListaGrpMotoristas(0, 0); };
+            lista = QStringLiteral("lstwGrupos");
+        } else {
+            m_conf->openSqliteTransaction();
+            for (int i = 0; i < LIMITE_LISTA; ++i)
+                m_conf->insGrupoComando(ids.at(i), nomes.at(i), QString());
+            m_conf->commitSqliteTransaction();
+            auto *j = new frmCadGrupoComando(nullptr, m_conf.get());
+            dialogo.reset(j);
+            j->QDialog::show();
+            abrir = [this, j] {
+                j->getGrupoComandoOk(m_conf->novoComando(Comando::GetGrupoComando, QVariant(), j));
+            };
+            lista = QStringLiteral("lstwGrupoComando");
+        }
+        auto *grupos = dialogo->findChild<QListWidget *>(lista);
+        QVERIFY(grupos);
+        QSignalSpy dados(grupos->model(), &QAbstractItemModel::dataChanged);
+        bool depois = false;
+        const MedidaLaco m = medirLaco(
+            [&] {
+                abrir();
+                // The turn after the rows came in, in which the view lays them out.
+                QTimer::singleShot(
+                    0, [&depois] { QTimer::singleShot(0, [&depois] { depois = true; }); });
+            },
+            [&] { return depois; }, ABERTURA_MS);
+        QCOMPARE(grupos->count(), LIMITE_LISTA);
+        QCOMPARE(dados.count(), 0);
+        // Each row's size measured once, as a list of rows of several heights does.
+        QStyleOptionViewItem opcao;
+        opcao.initFrom(grupos->viewport());
+        QElapsedTimer relogio;
+        relogio.start();
+        for (int linha = 0; linha < grupos->count(); ++linha)
+            grupos->itemDelegate()->sizeHint(opcao, grupos->model()->index(linha, 0));
+        const qint64 medirCada = relogio.elapsed();
+        qInfo("%s: maior pausa %lld ms; medir cada linha %lld ms", qPrintable(janela), m.maiorPausa,
+              medirCada);
+        QVERIFY2(m.maiorPausa < medirCada,
+                 qPrintable(QStringLiteral("%1 ms, %2 ms").arg(m.maiorPausa).arg(medirCada)));
     }
 
     // The area windows' boxes of vehicles with a fleet at the cap: the same vehicles, in the
