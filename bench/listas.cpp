@@ -1,15 +1,21 @@
 // The windows that list what the server sends, each given a list at an answer's limit as the
 // server would send it, and the VLQR macro editor given the longest macro an answer carries.
 // For each: the time from the answer to the last row in the grid (or to the editor built),
-// the longest stall of the event loop (a 1 ms timer's largest gap) and the growth of the
+// the longest stall of the event loop (a 1 ms timer's largest gap, up to the turn after that,
+// in which a view lays its new rows out) and the growth of the
 // resident set's peak. The points and QZT areas outside a group, their descriptions as tips,
 // and then as many members of that group as it may have.
+// The groups' own lists, and the area windows' vehicle boxes with a fleet of that size.
 // The macro editor also given a macro of many lines with field descriptors, to its preview.
 // The VLQR form sender given the longest macro, as text lines and as fields. Goal: filled
 // within 1 s, no stall over 100 ms.
 //
 //   bench_listas [elementos=50000] [caracteres=60000]
+#include "admin/frmcadgrupoveiculos.h"
+#include "alertas/frmcadgrupocomando.h"
 #include "areas/frmcadgrupoareasqzt.h"
+#include "areas/frmcadsequenciapontos.h"
+#include "areas/frmlayoutareasqzt.h"
 #include "comum/cargaemturnos.h"
 #include "comum/comando.h"
 #include "comum/dadosrotas.h"
@@ -17,7 +23,9 @@
 #include "comum/stfrase.h"
 #include "comum/strelatoriosgerados.h"
 #include "comum/strotinaagendada.h"
+#include "dados/dadosveiculo.h"
 #include "jornada/frmcadferiados.h"
+#include "jornada/frmcadgrpmotorista.h"
 #include "jornada/frmcadgrupoferiado.h"
 #include "jornada/frmregrasxmotoristas.h"
 #include "jornada/frmrelatoriostdgerados.h"
@@ -35,6 +43,7 @@
 #include "metas.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QTableWidget>
@@ -82,8 +91,13 @@ Medida medir(const std::function<void()> &trabalho, const std::function<bool()> 
     ultimo.start();
     vigia.start();
     trabalho();
-    if (esperar(pronto, 60000))
+    if (esperar(pronto, 60000)) {
         m.total = relogio.elapsed();
+        // A view lays its rows out in a turn after they came in: that turn is watched too.
+        bool depois = false;
+        QTimer::singleShot(0, [&depois] { QTimer::singleShot(0, [&depois] { depois = true; }); });
+        esperar([&depois] { return depois; }, 60000);
+    }
     m.maiorBloqueio = std::max(m.maiorBloqueio, ultimo.elapsed());
     vigia.stop();
     m.picoMiB = MemoriaProcesso::picoMiB() - antes;
@@ -312,6 +326,118 @@ int main(int argc, char **argv)
         falhas += m.total < 0;
         relatar(metas, "áreas QZT de um grupo", membros.size(), m);
     }
+    // The groups' own lists, as long as an answer may carry.
+    {
+        QList<uint32_t> ids;
+        QStringList nomes;
+        for (int i = 0; i < n; ++i) {
+            ids << uint32_t(i + 1);
+            nomes << QStringLiteral("Grupo %1").arg((i * 7919) % n);
+        }
+        frmCadGrupo pontos(nullptr, &conf);
+        pontos.show();
+        auto *grupos = pontos.findChild<QListWidget *>(QStringLiteral("lstGrupos"));
+        Medida m = medir(
+            [&] {
+                pontos.getGrupoOk(conf.novoComando(Comando::GetGrupo, QVariant(), &pontos), ids,
+                                  nomes, QVector<uint8_t>(n, 0).toList());
+            },
+            [&] { return grupos->count() == n && cargaConcluida(&pontos); });
+        falhas += m.total < 0;
+        relatar(metas, "grupos de pontos", n, m);
+
+        frmCadGrupoAreasQZT areas(nullptr, &conf);
+        areas.show();
+        auto *gruposAreas = areas.findChild<QListWidget *>(QStringLiteral("lstwGrupoAreasQzt"));
+        m = medir(
+            [&] {
+                areas.getGrupoAreasQztOk(
+                    conf.novoComando(Comando::GetGrupoAreasQzt, QVariant(), &areas), ids, nomes);
+            },
+            [&] { return gruposAreas->count() == n && cargaConcluida(&areas); });
+        falhas += m.total < 0;
+        relatar(metas, "grupos de áreas QZT", n, m);
+    }
+    // The sibling group registers' own lists: vehicle groups from their answer, driver groups
+    // (already in the store, as many) and command groups from the store.
+    {
+        QList<QStringList> linhas;
+        for (int i = 0; i < n; ++i)
+            linhas << QStringList{QString::number(i + 1),
+                                  QStringLiteral("Grupo %1").arg((i * 7919) % n)};
+        frmCadGrupoVeiculos veiculos(nullptr, &conf);
+        veiculos.QDialog::show();
+        auto *lista = veiculos.findChild<QListWidget *>(QStringLiteral("tabListaGrupos"));
+        Medida m = medir(
+            [&] {
+                veiculos.carregarGrupoVeiculosOk(
+                    conf.novoComando(Comando::CarregarGrupoVeiculos, QVariant(), &veiculos),
+                    linhas);
+            },
+            [&] { return lista->count() == n && cargaConcluida(&veiculos); });
+        falhas += m.total < 0;
+        relatar(metas, "grupos de veículos", n, m);
+
+        frmCadGrpMotorista motoristas(nullptr, &conf);
+        motoristas.QDialog::show();
+        lista = motoristas.findChild<QListWidget *>(QStringLiteral("lstwGrupos"));
+        m = medir([&] { motoristas.getListaGrpMotoristas(0, 0); },
+                  [&] { return lista->count() == n && cargaConcluida(&motoristas); });
+        falhas += m.total < 0;
+        relatar(metas, "grupos de motoristas", n, m);
+
+        conf.openSqliteTransaction();
+        for (int i = 1; i <= n; ++i)
+            conf.insGrupoComando(uint32_t(i), QStringLiteral("Grupo %1").arg((i * 7919) % n),
+                                 QString());
+        conf.commitSqliteTransaction();
+        frmCadGrupoComando comandos(nullptr, &conf);
+        comandos.QDialog::show();
+        lista = comandos.findChild<QListWidget *>(QStringLiteral("lstwGrupoComando"));
+        m = medir(
+            [&] {
+                comandos.getGrupoComandoOk(
+                    conf.novoComando(Comando::GetGrupoComando, QVariant(), &comandos));
+            },
+            [&] { return lista->count() == n && cargaConcluida(&comandos); });
+        falhas += m.total < 0;
+        relatar(metas, "grupos de comandos", n, m);
+    }
+    // The vehicle boxes of the area windows, with as many vehicles (of the models they take)
+    // in the store.
+    {
+        static const uint8_t MODELOS[] = {1, 8, 13, 22};
+        conf.openSqliteTransaction();
+        for (int i = 1; i <= n; ++i)
+            conf.insVeiculo(dadosVeiculo(
+                uint32_t(i), 1, QStringLiteral("V%1").arg((i * 7919) % n, 6, 10, QLatin1Char('0')),
+                QStringLiteral("Volvo FH"), QStringLiteral("Branco"), QStringLiteral("Cavalo"), 0,
+                0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1,
+                QStringLiteral("Rota 1"), QStringLiteral("Nota 1"), QStringLiteral("Nota 2"),
+                QStringLiteral("D1"), QStringLiteral("D2"), QStringLiteral("Frota A"),
+                QStringLiteral("Grupo B"), MODELOS[i % 4], 0, 0, 0, 0,
+                QStringLiteral("2025-01-01 00:00:00"), 0, false));
+        conf.commitSqliteTransaction();
+        // Each window made beforehand (with the main window), and opened.
+        const auto abrir = [&](QDialog &janela, const std::function<void()> &mostrar,
+                               const char *caixa, const char *nome) {
+            auto *veiculos = janela.findChild<QComboBox *>(QLatin1String(caixa));
+            const Medida m = medir(
+                mostrar, [&] { return veiculos->count() == n + 1 && cargaConcluida(&janela); });
+            falhas += m.total < 0;
+            relatar(metas, nome, n, m);
+        };
+        frmCadGrupoAreasQZT areas(nullptr, &conf);
+        abrir(
+            areas, [&] { areas.show(); }, "cbmVeiculos", "veículos, grupos de áreas QZT");
+        frmLayoutAreasQzt layouts(nullptr, &conf);
+        abrir(
+            layouts, [&] { layouts.show(); }, "cmbVeiculos", "veículos, layouts de áreas QZT");
+        frmCadSequenciaPontos sequencia(nullptr, &conf);
+        abrir(
+            sequencia, [&] { sequencia.show(); }, "cmbVeiculoEmbarcar",
+            "veículos, sequência de pontos");
+    }
     {
         QList<stFrase> frases;
         for (int i = 0; i < n; ++i)
@@ -354,7 +480,10 @@ int main(int argc, char **argv)
             std::unique_ptr<frmMacro> editor;
             const Medida m
                 = medir([&] { editor = std::make_unique<frmMacro>(forma.macro, QString(), 0, 0); },
-                        [&] { return editor && !editor->txtMacroFinal->document()->isEmpty(); });
+                        [&] {
+                            return editor && !editor->txtMacroFinal->document()->isEmpty()
+                                   && cargaConcluida(editor.get());
+                        });
             falhas += m.total < 0;
             relatar(metas, forma.nome, forma.elementos, m);
         }

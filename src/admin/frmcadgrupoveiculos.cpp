@@ -27,8 +27,7 @@ uint32_t idDe(const QListWidgetItem *item)
 
 void novaLinha(QListWidget *lista, const QString &texto, const QVariant &id)
 {
-    auto *item = new QListWidgetItem(texto, lista);
-    item->setData(PAPEL_ID, id);
+    linhaLista::acrescentar(lista, texto, id);
 }
 
 } // namespace
@@ -44,6 +43,7 @@ frmCadGrupoVeiculos::frmCadGrupoVeiculos(QWidget *parent, cliConf *conf)
     // server answers in and wherever a transfer puts it.
     tab_lista_veiculos->setSortingEnabled(true);
     tab_lista_veiculos_grupo->setSortingEnabled(true);
+    tabListaGrupos->setUniformItemSizes(true);
 }
 
 frmCadGrupoVeiculos::~frmCadGrupoVeiculos() = default;

@@ -4,6 +4,7 @@
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "widgets/caixaveiculos.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +17,9 @@
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -74,6 +78,7 @@ void frmCadGrupoComando::criarWidgets()
     lblGrupoComando->setObjectName(QStringLiteral("lblGrupoComando"));
     lstwGrupoComando = new QListWidget(this);
     lstwGrupoComando->setObjectName(QStringLiteral("lstwGrupoComando"));
+    lstwGrupoComando->setUniformItemSizes(true);
 
     fraGrupoComando = new QFrame(this);
     fraGrupoComando->setObjectName(QStringLiteral("fraGrupoComando"));
@@ -182,11 +187,12 @@ void frmCadGrupoComando::limpar()
 {
     VELTO_LOG(SDebug::Metodos, "limpar()\n");
     txtNome->clear();
-    cboVeiculos->clear();
-    cboVeiculos->addItem(tr("Selecione..."));
-    for (const dadosVeiculo &veiculo : conf->getVeiculos(0))
-        if (veiculo.getEquipModelo() == 0 && veiculo.getEquipClasse() != CLASSE_EXCLUIDA)
-            cboVeiculos->addItem(veiculo.getPlaca(), veiculo.getVeioid());
+    QVector<stEntradaVeiculo> veiculos = conf->getEntradasVeiculos({0});
+    veiculos.erase(
+        std::remove_if(veiculos.begin(), veiculos.end(),
+                       [](const stEntradaVeiculo &v) { return v.classe == CLASSE_EXCLUIDA; }),
+        veiculos.end());
+    CaixaVeiculos::preencher(cboVeiculos, tr("Selecione..."), std::move(veiculos));
     sFrameEventoItem::descartarTodas(layAcoes);
 }
 

@@ -6,8 +6,8 @@
 #include "comum/sdebug.h"
 #include "comum/stentradalista.h"
 #include "dados/dadosareaqzt.h"
-#include "dados/dadosveiculo.h"
 #include "sessao/cliconf.h"
+#include "widgets/caixaveiculos.h"
 #include "widgets/itemlistadica.h"
 #include "widgets/linhalista.h"
 
@@ -41,7 +41,7 @@ frmCadGrupoAreasQZT::frmCadGrupoAreasQZT(QWidget *parent, cliConf *conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
-    for (QListWidget *lista : {lstwAreaQztFora, lstwAreaQztDentro})
+    for (QListWidget *lista : {lstwGrupoAreasQzt, lstwAreaQztFora, lstwAreaQztDentro})
         lista->setUniformItemSizes(true);
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     ledtNome->setValidator(new QRegExpValidator(
@@ -78,12 +78,9 @@ void frmCadGrupoAreasQZT::show()
     limpar();
     emit getAreasQzt(this);
     emit getGrupoAreasQzt(this);
-    cbmVeiculos->clear();
-    cbmVeiculos->addItem(tr("Selecione..."));
-    const QList<dadosVeiculo> veiculos = m_conf->getVeiculos(0);
-    for (const dadosVeiculo &v : veiculos)
-        if (std::count(std::begin(MODELOS_QZT), std::end(MODELOS_QZT), v.getEquipModelo()) > 0)
-            cbmVeiculos->addItem(v.getPlaca(), QVariant::fromValue<uint32_t>(v.getVeioid()));
+    CaixaVeiculos::preencher(cbmVeiculos, tr("Selecione..."),
+                             m_conf->getEntradasVeiculos(
+                                 QVector<uint8_t>(std::begin(MODELOS_QZT), std::end(MODELOS_QZT))));
     QDialog::show();
 }
 

@@ -4,6 +4,7 @@
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "widgets/caixaveiculos.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -42,12 +43,10 @@ void frmCadSequenciaPontos::limpar()
     VELTO_LOG(SDebug::Metodos, "limpar()\n");
     ledtArquivo->clear();
     m_arquivo.clear();
-    cmbVeiculoEmbarcar->clear();
-    cmbVeiculoEmbarcar->addItem(tr("Selecione..."));
-    for (const QList<dadosVeiculo> &veiculos :
-         {m_conf->getVeiculosKb70(), m_conf->getVeiculosTrakon()})
-        for (const dadosVeiculo &v : veiculos)
-            cmbVeiculoEmbarcar->addItem(v.getPlaca(), QVariant::fromValue<uint>(v.getVeioid()));
+    // Those with the KB70 terminal first, then the Trakon ones.
+    CaixaVeiculos::preencher(cmbVeiculoEmbarcar, tr("Selecione..."),
+                             m_conf->getEntradasVeiculos({1, 8, 13, 22})
+                                 + m_conf->getEntradasVeiculos({15, 18}));
     cmbLayoutPontos->clear();
     cmbLayoutPontos->addItem(tr("Selecione..."));
     emit getLayoutsGrupoPonto(this);

@@ -53,9 +53,9 @@ void frmLayoutAreasQzt::show()
     abrir();
 }
 
-bool frmLayoutAreasQzt::veiculoAceito(const dadosVeiculo &veiculo) const
+bool frmLayoutAreasQzt::veiculoAceito(const stEntradaVeiculo &veiculo) const
 {
-    return QSet<int>{1, 8, 13, 22, 18, 15}.contains(veiculo.getEquipModelo());
+    return QSet<int>{1, 8, 13, 22, 18, 15}.contains(veiculo.modelo);
 }
 
 QList<layoutGrupos::Item> frmLayoutAreasQzt::itensDisponiveis()

@@ -13,6 +13,7 @@
 #include "dados/dadosveiculo_posicao.h"
 
 #include "comum/stentradalista.h"
+#include "comum/stentradaveiculo.h"
 #include "comum/stidioma.h"
 #include "comum/stjustificativa.h"
 #include "dados/dadosareacircular.h"
@@ -254,6 +255,9 @@ public:
     QList<dadosVeiculo> getVeiculosPorObrigacao(uint32_t obroid);
     QList<dadosVeiculo> getVeiculosKb70();
     QList<dadosVeiculo> getVeiculosTrakon();
+    // The vehicles of the equipment models named (all when none), by plate, each as a box of
+    // vehicles shows it: four columns a row, not the record's 47.
+    QVector<stEntradaVeiculo> getEntradasVeiculos(const QVector<uint8_t> &modelos);
     QList<dadosVeiculo> getVeiculosKB60();
     QList<QStringList> getVeiculosVLQR();
     QList<QStringList> getVeiculosPWX7();
@@ -391,6 +395,9 @@ public:
     void insGrupoFeriado(const QString &fegoid, const QString &fegdescricao);
     QList<QStringList> getGruposFeriado();
     QList<QStringList> getFeriadosByGrupo(int32_t ferfegoid);
+    // At most `quantidade` of the group's holidays, in the order of the whole read, after the
+    // row `depoisDe` (0 for the first); each row ends with its row's number, for the next part.
+    QList<QStringList> getFeriadosByGrupo(int32_t ferfegoid, int64_t depoisDe, int quantidade);
     // ids and textos are pairs: lists of different lengths store nothing and are reported.
     void insJustificativas(const QVariantList &ids, const QVariantList &textos);
     void limparJustificativas();

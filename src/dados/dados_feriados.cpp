@@ -8,6 +8,8 @@
 namespace {
 const char *const ERRO_INS_FERIADO
     = QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela feriado.\nDetalhes: ");
+const char *const ERRO_LER_FERIADO
+    = QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela feriado.\nDetalhes: ");
 const char *const ERRO_INS_GRUPO
     = QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela feriado_grupo.\nDetalhes: ");
 
@@ -102,8 +104,21 @@ QList<QStringList> dados::getFeriadosByGrupo(int32_t ferfegoid)
 {
     QSqlQuery query(m_db);
     executarSql(query, QStringLiteral("select * from feriado where ferfegoid = :ferfegoid"),
-                {{":ferfegoid", ferfegoid}},
-                QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela feriado.\nDetalhes: "),
-                "dados::getFeriadosByGrupo");
+                {{":ferfegoid", ferfegoid}}, ERRO_LER_FERIADO, "dados::getFeriadosByGrupo");
     return linhasDeTexto(query, COLUNAS_FERIADO);
+}
+
+// The whole read walks the table in the order it was written, which is the rowid's: a part is
+// the next rows of the group in that order, found from the last one read through the rowid.
+QList<QStringList> dados::getFeriadosByGrupo(int32_t ferfegoid, int64_t depoisDe, int quantidade)
+{
+    QSqlQuery query(m_db);
+    executarSql(
+        query,
+        QStringLiteral("select feroid, fernome, ferdt_feriado, rowid from feriado where "
+                       "ferfegoid = :ferfegoid and rowid > :depois order by rowid "
+                       "limit :quantidade"),
+        {{":ferfegoid", ferfegoid}, {":depois", qint64(depoisDe)}, {":quantidade", quantidade}},
+        ERRO_LER_FERIADO, "dados::getFeriadosByGrupo");
+    return linhasDeTexto(query, COLUNAS_FERIADO + QStringList{QStringLiteral("rowid")});
 }

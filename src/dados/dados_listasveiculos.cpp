@@ -145,6 +145,31 @@ QList<dadosVeiculo> dados::getVeiculosKb70()
                           {}, false, "dados::getVeiculosKb70");
 }
 
+QVector<stEntradaVeiculo> dados::getEntradasVeiculos(const QVector<uint8_t> &modelos)
+{
+    QStringList numeros;
+    for (const uint8_t modelo : modelos)
+        numeros << QString::number(modelo);
+    const QString filtro = modelos.isEmpty()
+                               ? QString()
+                               : QStringLiteral(" where veiEquipModelo in (")
+                                     + numeros.join(QLatin1Char(',')) + QLatin1Char(')');
+    QVector<stEntradaVeiculo> veiculos;
+    QSqlQuery query(m_db);
+    if (!executarSql(query,
+                     QStringLiteral("select veioid, veiplaca, veiEquipModelo, veiEquipClasse from "
+                                    "veiculo")
+                         + filtro + QStringLiteral(" order by veiplaca"),
+                     {}, ERRO_VEICULO, "dados::getEntradasVeiculos"))
+        return veiculos;
+    // The numbers keep their low bits, as the record's narrower fields do.
+    while (query.next())
+        veiculos.append({query.value(0).toUInt(), query.value(1).toString(),
+                         static_cast<uint8_t>(query.value(2).toUInt()),
+                         static_cast<uint8_t>(query.value(3).toUInt())});
+    return veiculos;
+}
+
 QList<dadosVeiculo> dados::getVeiculosTrakon()
 {
     return listarVeiculos(SELECT_VEICULO

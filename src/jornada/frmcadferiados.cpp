@@ -23,6 +23,9 @@ const QString FORMATO_DATA = QStringLiteral("dd/MM/yyyy");
 
 enum Coluna { ColData = 0, ColDescricao };
 
+// Holidays read from the store in one step: a few milliseconds' worth.
+constexpr int FERIADOS_POR_LEITURA = 2048;
+
 } // namespace
 
 frmCadFeriados::frmCadFeriados(QWidget *parent, cliConf *conf, int idGrupo, QString nome)
@@ -42,8 +45,8 @@ frmCadFeriados::frmCadFeriados(QWidget *parent, cliConf *conf, int idGrupo, QStr
 // In the order the grid's two stable sorts gave (by the date's text, day first, then by the
 // name), sorted before the grid sees a row and laid in over turns of the event loop: a table
 // of 50,000 holidays, loaded whole and sorted by the grid as the editor opened, held the loop
-// over a second. The store's read of them is a turn of its own (83 ms of the first turn's
-// 114-125 at the cap).
+// over a second. The store is read a part at a time too: its read of them whole, a row and a
+// column at a time through Qt's SQL layer, held the loop 90-103 ms at the cap.
 void frmCadFeriados::carregarFeriados()
 {
     const auto quantidade = [this] { return feriados.size(); };
@@ -57,12 +60,12 @@ void frmCadFeriados::carregarFeriados()
     };
     auto ordem = std::make_shared<Ordem>();
     m_turnos->iniciar(
-        {CargaEmTurnos::deUmaVez([this, ordem] {
-             feriados = conf->getFeriadosByGrupo(idGrupo);
-             ordem->datas.reserve(feriados.size());
-             ordem->numeroData.reserve(feriados.size());
-             ordem->numeroNome.reserve(feriados.size());
-         }),
+        {[this, depoisDe = int64_t(0)]() mutable {
+             const QList<stFeriado> parte
+                 = conf->getFeriadosByGrupo(idGrupo, depoisDe, FERIADOS_POR_LEITURA);
+             feriados += parte;
+             return parte.size() < FERIADOS_POR_LEITURA;
+         },
          CargaEmTurnos::porItens(
              quantidade,
              [this, ordem](int i) {

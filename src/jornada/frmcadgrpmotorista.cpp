@@ -3,6 +3,7 @@
 #include "comum/sdebug.h"
 #include "jornada/frmcadgrupoedit.h"
 #include "sessao/cliconf.h"
+#include "widgets/linhalista.h"
 
 #include <QListWidget>
 #include <QMessageBox>
@@ -13,6 +14,7 @@ frmCadGrpMotorista::frmCadGrpMotorista(QWidget *parent, cliConf *conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
+    lstwGrupos->setUniformItemSizes(true);
 }
 
 void frmCadGrpMotorista::show()
@@ -34,10 +36,8 @@ void frmCadGrpMotorista::getListaGrpMotoristas(uint16_t, uint16_t)
 void frmCadGrpMotorista::getListaGrpMotoristas(QList<QStringList> lstGrupos, uint16_t)
 {
     lstwGrupos->clear();
-    for (int i = 1; i < lstGrupos.size(); ++i) {
-        auto *item = new QListWidgetItem(lstGrupos.at(i).value(1), lstwGrupos);
-        item->setData(Qt::UserRole, lstGrupos.at(i).value(0));
-    }
+    for (int i = 1; i < lstGrupos.size(); ++i)
+        linhaLista::acrescentar(lstwGrupos, lstGrupos.at(i).value(1), lstGrupos.at(i).value(0));
 }
 
 void frmCadGrpMotorista::atualizarLista()

@@ -2,6 +2,7 @@
 
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "widgets/linhalista.h"
 #include "widgets/perguntasimnao.h"
 
 #include <QLineEdit>
@@ -48,10 +49,8 @@ void FrmCadJustificativaTempoDirecao::getJustificativaTempoDirecaoOk(uint16_t ti
     if (pedido.solicitante != this)
         return;
     lstJornada->clear();
-    for (const stJustificativa &j : justificativas) {
-        auto *item = new QListWidgetItem(j.nome, lstJornada);
-        item->setData(Qt::UserRole, j.id);
-    }
+    for (const stJustificativa &j : justificativas)
+        linhaLista::acrescentar(lstJornada, j.nome, j.id);
     show();
 }
 

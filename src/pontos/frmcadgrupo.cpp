@@ -86,6 +86,7 @@ frmCadGrupo::frmCadGrupo(QWidget *parent, cliConf *conf)
 
     m_lstGrupos->setObjectName(QStringLiteral("lstGrupos"));
     m_lstGrupos->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_lstGrupos->setUniformItemSizes(true);
     m_edtNome->setObjectName(QStringLiteral("edtNome"));
     m_edtNome->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QString::fromLatin1(PADRAO_NOME)), this));

@@ -46,10 +46,10 @@ void frmLayoutPonto::show()
     abrir();
 }
 
-bool frmLayoutPonto::veiculoAceito(const dadosVeiculo &veiculo) const
+bool frmLayoutPonto::veiculoAceito(const stEntradaVeiculo &veiculo) const
 {
-    const int classe = veiculo.getEquipClasse();
-    return QSet<int>{1, 8, 13, 22, 18, 15}.contains(veiculo.getEquipModelo()) && classe != 107
+    const int classe = veiculo.classe;
+    return QSet<int>{1, 8, 13, 22, 18, 15}.contains(veiculo.modelo) && classe != 107
            && classe != 108;
 }
 

@@ -47,7 +47,7 @@ public slots:
     void on_lstwLayouts_currentRowChanged(int linha);
 
 protected:
-    bool veiculoAceito(const dadosVeiculo &veiculo) const override;
+    bool veiculoAceito(const stEntradaVeiculo &veiculo) const override;
     QList<Item> itensDisponiveis() override;
     QString legenda(int grupo, const QString &nome) const override;
     QString perguntaEmbarque(const QString &layout, const QString &placa,

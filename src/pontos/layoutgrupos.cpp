@@ -3,6 +3,7 @@
 #include "comum/sdebug.h"
 #include "pontos/frmselecaolistwidget.h"
 #include "sessao/cliconf.h"
+#include "widgets/caixaveiculos.h"
 #include "widgets/nomesgrupos.h"
 
 #include <QComboBox>
@@ -13,7 +14,9 @@
 #include <QTabWidget>
 #include <QToolBox>
 
+#include <algorithm>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -177,18 +180,17 @@ void layoutGrupos::voltarAoInicio()
 
 void layoutGrupos::abrir()
 {
-    m_w.veiculos->clear();
-    const QList<dadosVeiculo> veiculos = m_conf->getVeiculos(0);
+    QVector<stEntradaVeiculo> veiculos = m_conf->getEntradasVeiculos();
+    veiculos.erase(std::remove_if(veiculos.begin(), veiculos.end(),
+                                  [this](const stEntradaVeiculo &v) { return !veiculoAceito(v); }),
+                   veiculos.end());
     habilitarEdicao(false);
     m_editando = false;
     m_novo = false;
     const bool configuracao = m_conf->getLoginAdministrador();
     for (QWidget *w : std::initializer_list<QWidget *>{m_w.veiculos, m_w.embarcar, m_w.desembarcar})
         w->setVisible(!configuracao);
-    m_w.veiculos->addItem(tr("Selecione..."));
-    for (const dadosVeiculo &v : veiculos)
-        if (veiculoAceito(v))
-            m_w.veiculos->addItem(v.getPlaca(), QVariant::fromValue<uint>(v.getVeioid()));
+    CaixaVeiculos::preencher(m_w.veiculos, tr("Selecione..."), std::move(veiculos));
     m_pedidos.inicio();
 }
 

@@ -16,7 +16,7 @@ class QPushButton;
 class QTabWidget;
 class QToolBox;
 class cliConf;
-class dadosVeiculo;
+struct stEntradaVeiculo;
 
 // What the two layout registers share, the one of reference points and the one of QZT areas: a
 // layout assigns items to the fifteen group slots of a vehicle's equipment and is loaded into
@@ -112,7 +112,7 @@ protected:
 
     // What differs between the registers; the texts are in the register's own translation
     // context.
-    virtual bool veiculoAceito(const dadosVeiculo &veiculo) const = 0;
+    virtual bool veiculoAceito(const stEntradaVeiculo &veiculo) const = 0;
     virtual QList<Item> itensDisponiveis() = 0;
     virtual QString legenda(int grupo, const QString &nome) const = 0;
     virtual QString perguntaEmbarque(const QString &layout, const QString &placa,

@@ -23,6 +23,7 @@
 
 #include "comum/stausencia.h"
 #include "comum/stentradalista.h"
+#include "comum/stentradaveiculo.h"
 #include "comum/stferiado.h"
 #include "comum/stfrase.h"
 #include "comum/stidioma.h"
@@ -335,6 +336,9 @@ public:
     QList<QStringList> getVeiculosLayoutAvl();
     QList<dadosVeiculo> getVeiculosKb70();
     QList<dadosVeiculo> getVeiculosTrakon();
+    // The vehicles of the equipment models named (all when none), by plate, as a box of
+    // vehicles shows them.
+    QVector<stEntradaVeiculo> getEntradasVeiculos(const QVector<uint8_t> &modelos = {});
     QString getPlacaVeiculo(uint32_t veioid);
     // The stored plates of the vehicles named, by id, in one reading: for a report that names
     // thousands of vehicles, where a look-up a row would cost a query each.
@@ -602,6 +606,10 @@ public:
     void insGrupoFeriado(const QString &fegoid, const QString &fegdescricao);
     QMap<int, QString> getGruposFeriado();
     QList<stFeriado> getFeriadosByGrupo(int32_t ferfegoid);
+    // The same a part at a time: at most `quantidade` holidays after the part that ended at
+    // `depoisDe` (0 before the first part), which is moved past them. A part shorter than
+    // asked is the last.
+    QList<stFeriado> getFeriadosByGrupo(int32_t ferfegoid, int64_t &depoisDe, int quantidade);
     QList<stTabelaFeriado> getTabelasFeriado();
     void insJustificativas(QVariantList ids, QVariantList nomes);
     QList<stJustificativa> getJustificativas();

@@ -868,6 +868,20 @@ QList<stFeriado> cliConf::getFeriadosByGrupo(int32_t ferfegoid)
     return feriados;
 }
 
+QList<stFeriado> cliConf::getFeriadosByGrupo(int32_t ferfegoid, int64_t &depoisDe, int quantidade)
+{
+    const QList<QStringList> linhas = semCaixa("cliConf::getFeriadosByGrupo", [&](dados &bd) {
+        return bd.getFeriadosByGrupo(ferfegoid, depoisDe, quantidade);
+    });
+    QList<stFeriado> feriados;
+    feriados.reserve(linhas.size());
+    for (const QStringList &linha : linhas)
+        feriados.append(feriadoDaLinha(linha));
+    if (!linhas.isEmpty())
+        depoisDe = linhas.last().value(3).toLongLong();
+    return feriados;
+}
+
 QList<stTabelaFeriado> cliConf::getTabelasFeriado()
 {
     const QList<QStringList> grupos

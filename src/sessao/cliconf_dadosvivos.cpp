@@ -134,6 +134,11 @@ QList<dadosVeiculo> cliConf::getVeiculosTrakon()
     return naLoja(TITULO_ERRO, [](dados &bd) { return bd.getVeiculosTrakon(); });
 }
 
+QVector<stEntradaVeiculo> cliConf::getEntradasVeiculos(const QVector<uint8_t> &modelos)
+{
+    return naLoja(TITULO_ERRO, [&](dados &bd) { return bd.getEntradasVeiculos(modelos); });
+}
+
 QString cliConf::getPlacaVeiculo(uint32_t veioid)
 {
     return naLoja(TITULO_ERRO, [&](dados &bd) { return bd.getPlacaVeiculo(veioid); });

@@ -1,5 +1,6 @@
 #include "teclado/frmmacro.h"
 
+#include "comum/cargaemturnos.h"
 #include "comum/sdebug.h"
 #include "teclado/textoterminal.h"
 
@@ -11,13 +12,16 @@
 #include <QRegExp>
 #include <QRegExpValidator>
 #include <QRegularExpression>
+#include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
+#include <QVector>
 
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -39,6 +43,7 @@ frmMacro::frmMacro(const QString &macro, const QString &nome, int pagina, int po
     , m_posicao(posicao)
     , m_ultimoNome(nome)
     , m_tela(new QTimer(this))
+    , m_carga(new CargaEmTurnos(this))
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
@@ -158,26 +163,29 @@ QTextCharFormat formatoTela(const QColor &cor = QColor())
     return formato;
 }
 
-// Writes a run of the screen; its line breaks are breaks inside the one paragraph, in no
-// format of their own, and what follows a break inside a field is plain text again.
-void escreverTela(QTextCursor &cursor, const QString &texto, const QTextCharFormat &formato)
+// A run of the screen in one format, on a line of its own when it follows a line break.
+struct Trecho
+{
+    bool novaLinha = false;
+    QString texto;
+    QColor cor;
+};
+
+// The runs of a piece of the screen: after a line break inside a field, plain text again.
+void juntarTela(QVector<Trecho> &trechos, const QString &texto, const QColor &cor = QColor())
 {
     const QStringList linhas = texto.split(QLatin1Char('\n'));
-    for (int i = 0; i < linhas.size(); ++i) {
-        if (i > 0)
-            cursor.insertText(QString(QChar::LineSeparator), QTextCharFormat());
-        if (!linhas.at(i).isEmpty())
-            cursor.insertText(linhas.at(i), i == 0 ? formato : formatoTela());
-    }
+    for (int i = 0; i < linhas.size(); ++i)
+        trechos.append({i > 0, linhas.at(i), i == 0 ? cor : QColor()});
 }
 
 // One piece of the text after a '[': the field up to its ']' (when there is one) as the
 // terminal shows it, two blanks after it, then the rest as it is.
-void escreverPedaco(QTextCursor &cursor, const QString &pedaco)
+void juntarPedaco(QVector<Trecho> &trechos, const QString &pedaco)
 {
     const int fim = pedaco.indexOf(QLatin1Char(']'));
     if (fim < 0) {
-        escreverTela(cursor, pedaco, formatoTela());
+        juntarTela(trechos, pedaco);
         return;
     }
     const QString campo = pedaco.left(fim);
@@ -214,32 +222,50 @@ void escreverPedaco(QTextCursor &cursor, const QString &pedaco)
         default:
             break;
         }
-        escreverTela(cursor, mostrado + QString(2, QChar::Nbsp), formatoTela(cor));
+        juntarTela(trechos, mostrado + QString(2, QChar::Nbsp), cor);
     }
-    escreverTela(cursor, pedaco.mid(fim + 1), formatoTela());
+    juntarTela(trechos, pedaco.mid(fim + 1));
 }
+
+// Runs written into the preview in one edit, laid out once.
+constexpr int TRECHOS_POR_EDICAO = 16;
 
 } // namespace
 
-// Written into the preview's document run by run: the same screen built as HTML and parsed
-// again held the event loop 300 ms for a stored macro of 20,000 lines.
+// Written into the preview's document run by run (the same screen built as HTML and parsed
+// again held the event loop 300 ms for a stored macro of 20,000 lines), each of the
+// terminal's lines a paragraph of its own, a few at a time over turns of the event loop: the
+// screen as one paragraph of as many lines was laid out whole at once (50-60 of the 70-107 ms
+// its turn took at 20,000 lines).
 void frmMacro::mostrarTela(const QString &texto)
 {
     QString tela = texto;
     tela.remove(QLatin1Char('*')).remove(QLatin1Char('|'));
     tela.replace(QLatin1Char(' '), QChar::Nbsp);
-    QTextDocument *documento = txtMacroFinal->document();
-    documento->clear();
-    QTextCursor cursor(documento);
-    cursor.beginEditBlock();
+    auto trechos = std::make_shared<QVector<Trecho>>();
     const QStringList pedacos = tela.split(QLatin1Char('['));
     if (pedacos.size() == 1) {
-        escreverTela(cursor, tela, formatoTela());
+        juntarTela(*trechos, tela);
     } else {
         for (const QString &pedaco : pedacos)
-            escreverPedaco(cursor, pedaco);
+            juntarPedaco(*trechos, pedaco);
     }
-    cursor.endEditBlock();
+    QTextDocument *documento = txtMacroFinal->document();
+    documento->clear();
+    auto cursor = std::make_shared<QTextCursor>(documento);
+    const int edicoes = (trechos->size() + TRECHOS_POR_EDICAO - 1) / TRECHOS_POR_EDICAO;
+    m_carga->iniciar({CargaEmTurnos::porItens(edicoes, [trechos, cursor](int edicao) {
+        const int fim = qMin(trechos->size(), (edicao + 1) * TRECHOS_POR_EDICAO);
+        cursor->beginEditBlock();
+        for (int i = edicao * TRECHOS_POR_EDICAO; i < fim; ++i) {
+            const Trecho &t = trechos->at(i);
+            if (t.novaLinha)
+                cursor->insertBlock(QTextBlockFormat(), QTextCharFormat());
+            if (!t.texto.isEmpty())
+                cursor->insertText(t.texto, formatoTela(t.cor));
+        }
+        cursor->endEditBlock();
+    })});
 }
 
 void frmMacro::trataMacro()
@@ -472,6 +498,7 @@ void frmMacro::on_btnOk_clicked()
 void frmMacro::on_btnRemover_clicked()
 {
     txtMacroEnt->clear();
+    m_carga->cancelar();
     txtMacroFinal->clear();
     ledtNome->clear();
     lblMacroVLQR->clear();

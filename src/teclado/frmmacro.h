@@ -5,6 +5,7 @@
 
 #include "ui_frmmacro.h"
 
+class CargaEmTurnos;
 class QTimer;
 
 // The editor of one VLQR macro: its name and its text with typed fields. It keeps the text
@@ -57,4 +58,6 @@ private:
     QString m_ultimoNome;
     // Writes the preview once the text's changes of this turn are done.
     QTimer *m_tela;
+    // Lays the preview in.
+    CargaEmTurnos *m_carga;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <QVariant>
+
 #include <cstdint>
 
 class QListWidget;
@@ -20,5 +23,10 @@ uint32_t idAtual(const QListWidget *lista);
 // current, so that the next action acts on it: the row of 'id', else the first row; an empty
 // list keeps none. The row made current, -1 when none.
 int tornarAtual(QListWidget *lista, uint32_t id);
+
+// A row at the end with its record's id (any data of its own, as the record holds it), given
+// before the row goes in: given after, each new row made a shown list lay out every row again
+// to find where to repaint, and 50,000 rows held the loop 400-850 ms.
+void acrescentar(QListWidget *lista, const QString &texto, const QVariant &id);
 
 } // namespace linhaLista

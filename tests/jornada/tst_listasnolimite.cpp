@@ -1,10 +1,15 @@
 #include "suporte/executor.h"
 
+#include "admin/frmcadgrupoveiculos.h"
+#include "alertas/frmcadgrupocomando.h"
 #include "areas/frmcadgrupoareasqzt.h"
+#include "areas/frmcadsequenciapontos.h"
+#include "areas/frmlayoutareasqzt.h"
 #include "comum/comando.h"
 #include "comum/dadosrotas.h"
 #include "jornada/bancadajornada.h"
 #include "jornada/frmcadferiados.h"
+#include "jornada/frmcadgrpmotorista.h"
 #include "jornada/frmcadgrupoferiado.h"
 #include "jornada/frmregrasxmotoristas.h"
 #include "jornada/frmrelatoriostdgerados.h"
@@ -13,19 +18,24 @@
 #include "pontos/frmcadrotaembarcada.h"
 #include "protocolo/tcpclient.h"
 #include "rotograma/frmcadfrase.h"
+#include "sessao/sessaocomloja.h"
 #include "suporte/cargaconcluida.h"
 #include "suporte/pulsolaco.h"
 #include "suporte/widgetsnaarea.h"
 
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -337,6 +347,38 @@ private slots:
         QCOMPARE(editor.feriados.at(0).nome, QStringLiteral("Editado"));
     }
 
+    // A table's holidays, among another table's, read from the store a part at a time: the
+    // editor's first turn holds only a part of them (their read whole held the loop 90-103 ms
+    // at the cap), and the editor ends with every one of its table's, in the store's order.
+    void feriadosLidosEmPartes()
+    {
+        m_conf->openSqliteTransaction();
+        for (int i = 1; i <= FERIADOS_NUMA_TABELA / 4 * 5; ++i)
+            m_conf->insFeriado(QString::number(i), QString::number(i % 5 == 0 ? 2 : 1),
+                               QStringLiteral("Feriado %1").arg(i % 1000),
+                               QDate(2025, 1, 1).addDays(i % 365).toString(Qt::ISODate));
+        m_conf->commitSqliteTransaction();
+        const auto ids = [](const QList<stFeriado> &feriados) {
+            QList<int> lista;
+            for (const stFeriado &f : feriados)
+                lista << f.id;
+            return lista;
+        };
+        frmCadFeriados editor(nullptr, m_conf.get(), 1, QStringLiteral("Tabela"));
+        QVERIFY2(editor.feriados.size() < FERIADOS_NUMA_TABELA,
+                 qPrintable(QString::number(editor.feriados.size())));
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(&editor), ABERTURA_MS);
+        QCOMPARE(ids(editor.feriados), ids(m_conf->getFeriadosByGrupo(1)));
+        QCOMPARE(editor.feriados.size(), FERIADOS_NUMA_TABELA);
+        const auto *tabela = editor.findChild<QTableWidget *>(QStringLiteral("twFeriados"));
+        QCOMPARE(tabela->rowCount(), FERIADOS_NUMA_TABELA);
+        QSet<int> naGrade;
+        for (int linha = 0; linha < tabela->rowCount(); ++linha)
+            naGrade << tabela->item(linha, 0)->data(Qt::UserRole).toInt();
+        const QList<int> daTabela = ids(editor.feriados);
+        QCOMPARE(naGrade, QSet<int>(daTabela.cbegin(), daTabela.cend()));
+    }
+
     // A group saved as soon as its members are answered, while the lists are still laid in:
     // every member goes, in the answer's order, and the points outside end whole, in the
     // store's order.
@@ -397,6 +439,216 @@ private slots:
                 QCOMPARE(fora->item(linha++)->data(Qt::UserRole).toUInt(), area.getAreqztoid());
         }
         QCOMPARE(fora->count(), linha);
+    }
+
+    // The group registers' own lists at the cap: their rows go in with their data (a row's
+    // data given after it went in made the shown list lay out every row again, 400-850 ms for
+    // 50,000 groups), all one line high, so that the view lays them out without measuring each
+    // (250-280 ms in the turn after the answer): the view lays them out in less than half of
+    // what measuring each row once takes on the same machine.
+    void listasDeGruposNoLimite_data()
+    {
+        QTest::addColumn<QString>("janela");
+        QTest::newRow("grupos de pontos") << "pontos";
+        QTest::newRow("grupos de áreas QZT") << "areas";
+        QTest::newRow("grupos de veículos") << "veiculos";
+        QTest::newRow("grupos de motoristas") << "motoristas";
+        QTest::newRow("grupos de comandos") << "comandos";
+    }
+
+    void listasDeGruposNoLimite()
+    {
+        QFETCH(QString, janela);
+        m_conf->setPermVisualizacao(~uint64_t(0));
+        QList<uint32_t> ids;
+        QStringList nomes;
+        QList<QStringList> linhas;
+        for (int i = 0; i < LIMITE_LISTA; ++i) {
+            ids << uint32_t(i + 1);
+            nomes << QStringLiteral("Grupo %1").arg((i * 7919) % LIMITE_LISTA);
+            linhas << QStringList{QString::number(i + 1), nomes.last()};
+        }
+        std::unique_ptr<QDialog> dialogo;
+        std::function<void()> abrir;
+        QString lista;
+        if (janela == QLatin1String("pontos")) {
+            auto *j = new frmCadGrupo(nullptr, m_conf.get());
+            dialogo.reset(j);
+            j->show();
+            const QList<uint8_t> alvos = QVector<uint8_t>(LIMITE_LISTA, 0).toList();
+            abrir = [this, j, ids, nomes, alvos] {
+                j->getGrupoOk(m_conf->novoComando(Comando::GetGrupo, QVariant(), j), ids, nomes,
+                              alvos);
+            };
+            lista = QStringLiteral("lstGrupos");
+        } else if (janela == QLatin1String("areas")) {
+            auto *j = new frmCadGrupoAreasQZT(nullptr, m_conf.get());
+            dialogo.reset(j);
+            j->show();
+            abrir = [this, j, ids, nomes] {
+                j->getGrupoAreasQztOk(m_conf->novoComando(Comando::GetGrupoAreasQzt, QVariant(), j),
+                                      ids, nomes);
+            };
+            lista = QStringLiteral("lstwGrupoAreasQzt");
+        } else if (janela == QLatin1String("veiculos")) {
+            auto *j = new frmCadGrupoVeiculos(nullptr, m_conf.get());
+            dialogo.reset(j);
+            j->QDialog::show();
+            abrir = [this, j, linhas] {
+                j->carregarGrupoVeiculosOk(
+                    m_conf->novoComando(Comando::CarregarGrupoVeiculos, QVariant(), j), linhas);
+            };
+            lista = QStringLiteral("tabListaGrupos");
+        } else if (janela == QLatin1String("motoristas")) {
+            m_conf->openSqliteTransaction();
+            for (int i = 0; i < LIMITE_LISTA; ++i)
+                m_conf->insGrupoMotorista(ids.at(i), nomes.at(i), 1, 0);
+            m_conf->commitSqliteTransaction();
+            auto *j = new frmCadGrpMotorista(nullptr, m_conf.get());
+            dialogo.reset(j);
+            j->QDialog::show();
+            abrir = [j] { j->getListaGrpMotoristas(0, 0); };
+            lista = QStringLiteral("lstwGrupos");
+        } else {
+            m_conf->openSqliteTransaction();
+            for (int i = 0; i < LIMITE_LISTA; ++i)
+                m_conf->insGrupoComando(ids.at(i), nomes.at(i), QString());
+            m_conf->commitSqliteTransaction();
+            auto *j = new frmCadGrupoComando(nullptr, m_conf.get());
+            dialogo.reset(j);
+            j->QDialog::show();
+            abrir = [this, j] {
+                j->getGrupoComandoOk(m_conf->novoComando(Comando::GetGrupoComando, QVariant(), j));
+            };
+            lista = QStringLiteral("lstwGrupoComando");
+        }
+        auto *grupos = dialogo->findChild<QListWidget *>(lista);
+        QVERIFY(grupos);
+        QSignalSpy dados(grupos->model(), &QAbstractItemModel::dataChanged);
+        abrir();
+        QCOMPARE(grupos->count(), LIMITE_LISTA);
+        QCOMPARE(dados.count(), 0);
+        // What the view does in the turn after the rows came in, timed on its own: Qt's work,
+        // against Qt's measure of each row, as a list of rows of several heights makes it.
+        QElapsedTimer relogio;
+        relogio.start();
+        grupos->doItemsLayout();
+        const qint64 dispor = relogio.restart();
+        QStyleOptionViewItem opcao;
+        opcao.initFrom(grupos->viewport());
+        for (int linha = 0; linha < grupos->count(); ++linha)
+            grupos->itemDelegate()->sizeHint(opcao, grupos->model()->index(linha, 0));
+        const qint64 medirCada = relogio.elapsed();
+        qInfo("%s: linhas dispostas em %lld ms; medir cada linha %lld ms", qPrintable(janela),
+              dispor, medirCada);
+        QVERIFY2(dispor * 2 < medirCada,
+                 qPrintable(QStringLiteral("%1 ms, %2 ms").arg(dispor).arg(medirCada)));
+    }
+
+    // The area windows' boxes of vehicles with a fleet at the cap: the same vehicles, in the
+    // same order, opened in a fraction of what the store's read of the fleet's records costs
+    // on the same machine (each box was filled from those records, entry by entry, and held
+    // the loop 420-1600 ms at a load of 25).
+    void caixasDeVeiculosNoLimite_data()
+    {
+        QTest::addColumn<QString>("janela");
+        QTest::newRow("grupos de áreas QZT") << "grupos";
+        QTest::newRow("layouts de áreas QZT") << "layouts";
+        QTest::newRow("sequência de pontos") << "sequencia";
+        QTest::newRow("grupos de comandos") << "comandos";
+    }
+
+    void caixasDeVeiculosNoLimite()
+    {
+        QFETCH(QString, janela);
+        m_conf->setPermVisualizacao(~uint64_t(0));
+        // Mostly the models the boxes take, some that only some take, some none does.
+        static const uint8_t MODELOS[] = {1, 8, 13, 22, 15, 0, 18};
+        m_conf->openSqliteTransaction();
+        for (int i = 1; i <= LIMITE_LISTA; ++i) {
+            Equipamento e;
+            e.modelo = MODELOS[i % 7];
+            // Excluded from the command groups' box.
+            e.classe = i % 11 == 0 ? 24 : 0;
+            e.placa = QStringLiteral("V%1").arg((i * 7919) % LIMITE_LISTA, 6, 10, QLatin1Char('0'));
+            m_conf->insVeiculo(fabricarVeiculo(uint32_t(i), e));
+        }
+        m_conf->commitSqliteTransaction();
+
+        std::unique_ptr<QDialog> dialogo;
+        std::function<void()> abrir;
+        QComboBox *caixa = nullptr;
+        // The plates each box lists, from the vehicles' records.
+        QSet<int> aceitos{1, 8, 13, 22};
+        if (janela == QLatin1String("grupos")) {
+            auto *j = new frmCadGrupoAreasQZT(nullptr, m_conf.get());
+            dialogo.reset(j);
+            abrir = [j] { j->show(); };
+            caixa = j->findChild<QComboBox *>(QStringLiteral("cbmVeiculos"));
+        } else if (janela == QLatin1String("layouts")) {
+            auto *j = new frmLayoutAreasQzt(nullptr, m_conf.get());
+            dialogo.reset(j);
+            abrir = [j] { j->show(); };
+            caixa = j->findChild<QComboBox *>(QStringLiteral("cmbVeiculos"));
+            aceitos += {15, 18};
+        } else if (janela == QLatin1String("sequencia")) {
+            auto *j = new frmCadSequenciaPontos(nullptr, m_conf.get());
+            dialogo.reset(j);
+            abrir = [j] { j->show(); };
+            caixa = j->findChild<QComboBox *>(QStringLiteral("cmbVeiculoEmbarcar"));
+            aceitos += {15, 18};
+        } else {
+            auto *j = new frmCadGrupoComando(nullptr, m_conf.get());
+            dialogo.reset(j);
+            // The groups' answer, which clears the form.
+            abrir = [this, j] {
+                j->getGrupoComandoOk(m_conf->novoComando(Comando::GetGrupoComando, QVariant(), j));
+            };
+            caixa = j->findChild<QComboBox *>(QStringLiteral("cboVeiculos"));
+            aceitos = {0};
+        }
+        QVERIFY(caixa);
+        QStringList esperadas{QStringLiteral("Selecione...")};
+        QStringList trakon;
+        for (const dadosVeiculo &v : m_conf->getVeiculos(0)) {
+            if (!aceitos.contains(v.getEquipModelo())
+                || (janela == QLatin1String("comandos") && v.getEquipClasse() == 24))
+                continue;
+            // The sequence's box lists the KB70 terminals first, then the Trakon ones.
+            const bool depois = janela == QLatin1String("sequencia")
+                                && (v.getEquipModelo() == 15 || v.getEquipModelo() == 18);
+            (depois ? trakon : esperadas)
+                << v.getPlaca() + QLatin1Char(' ') + QString::number(v.getVeioid());
+        }
+        esperadas += trakon;
+
+        // The best of three of each, so that a busy moment of the machine counts less.
+        const auto melhorDeTres = [](const std::function<void()> &trabalho) {
+            qint64 melhor = std::numeric_limits<qint64>::max();
+            for (int vez = 0; vez < 3; ++vez) {
+                QElapsedTimer relogio;
+                relogio.start();
+                trabalho();
+                melhor = std::min(melhor, relogio.elapsed());
+            }
+            return melhor;
+        };
+        const qint64 registros = melhorDeTres([this] { m_conf->getVeiculos(0); });
+        const qint64 aberta = melhorDeTres(abrir);
+        qInfo("%s: %d veículos em %lld ms; os registros lidos em %lld ms", qPrintable(janela),
+              caixa->count() - 1, aberta, registros);
+
+        QStringList listadas{caixa->itemText(0)};
+        QVERIFY(!caixa->itemData(0).isValid());
+        for (int i = 1; i < caixa->count(); ++i)
+            listadas << caixa->itemText(i) + QLatin1Char(' ')
+                            + QString::number(caixa->itemData(i).toUInt());
+        QCOMPARE(listadas.size(), esperadas.size());
+        QCOMPARE(listadas, esperadas);
+        QVERIFY2(aberta * 2 < registros,
+                 qPrintable(QStringLiteral("%1 ms, %2 ms").arg(aberta).arg(registros)));
+        caixa->clear();
+        QCOMPARE(caixa->count(), 0);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "suporte/executor.h"
 
+#include "suporte/cargaconcluida.h"
 #include "suporte/respondedordialogos.h"
 #include "teclado/frmenviarformulariovlqr.h"
 #include "teclado/frmmacro.h"
@@ -78,7 +79,8 @@ class TstMacroVlqr : public QObject
             }
             paragrafos << paragrafo;
         }
-        return paragrafos.join(QLatin1Char('|'));
+        // Each of the terminal's lines is a paragraph of the preview, or a line of one.
+        return paragrafos.join(QLatin1Char('/'));
     }
 
     static QAbstractItemModel *campos(frmEnviarFormularioVLQR &f)
@@ -206,8 +208,9 @@ private slots:
         QTRY_COMPARE(tela(editor), esperada);
     }
 
-    // A long stored macro's screen is laid out in a turn of its own, after the editor's text:
-    // both in one turn held the event loop over 100 ms for 20,000 lines.
+    // A long stored macro's screen is laid out after the editor's text, over turns of its own:
+    // both in one turn held the event loop over 100 ms for 20,000 lines, and the screen alone
+    // as one paragraph of as many lines 70-107 ms.
     void telaNumaVoltaPropria()
     {
         QString linhas;
@@ -218,6 +221,8 @@ private slots:
         QCOMPARE(editor.getMacro().count(QLatin1Char('|')), 20000);
         QCOMPARE(tela(editor), QString());
         QTRY_VERIFY(tela(editor).startsWith(QStringLiteral("l{#ff0000:C__}/l/l/")));
+        QVERIFY(!cargaConcluida(&editor));
+        QTRY_VERIFY(cargaConcluida(&editor));
         QCOMPARE(tela(editor).count(QLatin1Char('/')), 19999);
     }
 
