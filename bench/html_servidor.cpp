@@ -315,8 +315,8 @@ void relatorio(bool limitado)
 }
 
 // A downloaded report in its window, from the report's bytes and its pages as the worker that
-// unpacked them found them: the window shows the first page through its own worker. The stall
-// counts from the window's making until the page is shown.
+// unpacked them found them: the window makes its first page on its worker and shows it through
+// the browser's. The stall counts from the window's making until the page is shown.
 void janela()
 {
     const ConteudoRelatorio::Paginas paginas = ConteudoRelatorio::paginas(conteudoRelatorio);
@@ -330,7 +330,7 @@ void janela()
     QEventLoop laco;
     QObject::connect(exibidor, &exibidorHtml::exibido, &laco, &QEventLoop::quit,
                      Qt::QueuedConnection);
-    if (exibidor->aguardando())
+    if (relatorio.aguardando())
         laco.exec();
     const qint64 janelaMs = vigia.atual();
     relatorio.pagina()->viewport()->repaint();
@@ -564,7 +564,7 @@ bool baixar(ParBruto &par, const QByteArray &pacote, comandos &cmd, int formato)
         if (formato != comandos::Html)
             return feitos > 0;
         const auto *janela = qobject_cast<frmRelatorio *>(cmd.janelaRelatorio());
-        return anterior.isNull() && janela && !janela->pagina()->exibidor()->aguardando();
+        return anterior.isNull() && janela && !janela->aguardando();
     };
     const VigiaParadas vigia;
     par.escrever(pacote);

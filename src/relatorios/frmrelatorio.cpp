@@ -23,6 +23,7 @@
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QTextDocument>
+#include <QThreadPool>
 #include <QToolBar>
 #include <QUrlQuery>
 
@@ -123,6 +124,7 @@ frmRelatorio::frmRelatorio(QByteArray conteudo, const ConteudoRelatorio::Paginas
     , m_relatorio(relatorio)
     , m_conf(conf)
     , m_pagina(new RelatorioPage(this, conf))
+    , m_pedido(std::make_shared<std::atomic<quint64>>(0))
 {
     setWindowFlags(windowFlags() | Qt::Window | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint);
@@ -161,7 +163,26 @@ frmRelatorio::~frmRelatorio()
 {
     VELTO_LOG(SDebug::Metodos, "%s\n", "~frmRelatorio()");
     VELTO_LOG(SDebug::Metodos, "%s\n", "limpando paginacao");
+    // A page not begun is not made.
+    ++*m_pedido;
     VELTO_LOG(SDebug::Metodos, "%s\n", "limpando buffer");
+    // Giving back 256 MiB to the system holds a thread for 80-130 ms: the worker does it, after
+    // any page of this window it still makes.
+    trabalhador()->start([conteudo = std::exchange(m_conteudo, QByteArray())]() mutable {
+        conteudo = QByteArray();
+    });
+}
+
+QThreadPool *frmRelatorio::trabalhador()
+{
+    // One thread for every report window, its pages made in the order asked for; it goes with
+    // the application, after the jobs it holds.
+    static QPointer<QThreadPool> unico;
+    if (!unico) {
+        unico = new QThreadPool(QCoreApplication::instance());
+        unico->setMaxThreadCount(1);
+    }
+    return unico;
 }
 
 QAction *frmRelatorio::novaAcao(const QString &texto, const char *icone,
@@ -194,10 +215,11 @@ void frmRelatorio::processaPaginas(const ConteudoRelatorio::Paginas &paginas)
 
 // Walks from the nearest page whose place is known (the first, the last or the one asked for
 // before) one zero at a time: turning a page reads that page's bytes, not the report's.
-frmRelatorio::Pagina frmRelatorio::limitesPagina(int pagina) const
+frmRelatorio::Pagina frmRelatorio::limitesPagina(const QByteArray &conteudo, int total,
+                                                 Pagina conhecida, int pagina)
 {
-    const char *dados = m_conteudo.constData();
-    const int tamanho = m_conteudo.size();
+    const char *dados = conteudo.constData();
+    const int tamanho = conteudo.size();
     const auto fimApos = [dados, tamanho](int inicio) {
         const void *zero = std::memchr(dados + inicio, '\0', size_t(tamanho - inicio));
         return zero ? int(static_cast<const char *>(zero) - dados) : tamanho;
@@ -206,8 +228,8 @@ frmRelatorio::Pagina frmRelatorio::limitesPagina(int pagina) const
         const void *zero = fim > 0 ? memrchr(dados, '\0', size_t(fim)) : nullptr;
         return zero ? int(static_cast<const char *>(zero) - dados) + 1 : 0;
     };
-    const int ultima = m_totalPaginas - 1;
-    Pagina p = m_conhecida;
+    const int ultima = total - 1;
+    Pagina p = conhecida;
     const int distanciaConhecida = p.indice < 0 ? INT_MAX : std::abs(pagina - p.indice);
     if (distanciaConhecida > std::min(pagina, ultima - pagina)) {
         if (pagina <= ultima - pagina) {
@@ -228,16 +250,23 @@ frmRelatorio::Pagina frmRelatorio::limitesPagina(int pagina) const
         p.fim = p.inicio - 1;
         p.inicio = inicioAntes(p.fim);
     }
-    m_conhecida = p;
     return p;
+}
+
+frmRelatorio::PaginaFeita frmRelatorio::fazerPagina(const QByteArray &conteudo, int total,
+                                                    Pagina conhecida, int pagina)
+{
+    if (pagina < 0 || pagina >= total)
+        return {conhecida, QString()};
+    const Pagina p = limitesPagina(conteudo, total, conhecida, pagina);
+    return {p, paginaLimitada(conteudo, p.inicio, p.fim)};
 }
 
 QString frmRelatorio::htmlPagina(int pagina) const
 {
-    if (pagina < 0 || pagina >= m_totalPaginas)
-        return QString();
-    const Pagina p = limitesPagina(pagina);
-    return paginaLimitada(m_conteudo, p.inicio, p.fim);
+    PaginaFeita feita = fazerPagina(m_conteudo, m_totalPaginas, m_conhecida, pagina);
+    m_conhecida = feita.limites;
+    return std::move(feita.html);
 }
 
 QString frmRelatorio::paginaLimitada(const QByteArray &conteudo, int inicio, int fim)
@@ -275,9 +304,44 @@ QString frmRelatorio::avisoPaginaCortada()
               "as reticências (…) foi omitido.");
 }
 
+// The page is made on the worker from a share of the content, and the browser says it is
+// loading meanwhile, as it does while it lays a page out.
 void frmRelatorio::exibirPagina()
 {
-    m_pagina->exibidor()->exibir(htmlPagina(m_paginaAtual));
+    const quint64 pedido = ++*m_pedido;
+    m_fazendo = true;
+    m_pagina->setPlainText(exibidorHtml::avisoCarregando());
+    const QPointer<frmRelatorio> janela(this);
+    // The pool outlives its jobs: the one place to post to from the worker.
+    QThreadPool *const fila = trabalhador();
+    fila->start([fila, janela, pedido, atual = m_pedido, conteudo = m_conteudo,
+                 total = m_totalPaginas, conhecida = m_conhecida, pagina = m_paginaAtual] {
+        if (*atual != pedido)
+            return;
+        const PaginaFeita feita = fazerPagina(conteudo, total, conhecida, pagina);
+        // The window is looked for on its own thread: it may be gone by then.
+        QMetaObject::invokeMethod(
+            fila,
+            [janela, pedido, feita] {
+                if (janela)
+                    janela->receberPagina(pedido, feita);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void frmRelatorio::receberPagina(quint64 pedido, const PaginaFeita &feita)
+{
+    if (pedido != *m_pedido)
+        return;
+    m_conhecida = feita.limites;
+    m_fazendo = false;
+    m_pagina->exibidor()->exibir(feita.html);
+}
+
+bool frmRelatorio::aguardando() const
+{
+    return m_fazendo || m_pagina->exibidor()->aguardando();
 }
 
 void frmRelatorio::actPgIni_triggered()

@@ -9,11 +9,14 @@
 #include <QTextBrowser>
 #include <QVariantList>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QPrinter;
+class QThreadPool;
 class cliConf;
 class comandos;
 class exibidorHtml;
@@ -41,7 +44,9 @@ private:
 };
 
 // The window of a report downloaded as HTML, one page at a time. It owns the report's content
-// for as long as it lives; the caller sizes and shows it.
+// for as long as it lives; the caller sizes and shows it. Each page shown is found in the
+// content and bounded on a worker thread: a page may be 256 MiB, and the bound reads its first
+// megabytes (35-150 ms of the event loop's time).
 class frmRelatorio : public QMainWindow
 {
     Q_OBJECT
@@ -59,6 +64,7 @@ public:
 
     static QString sanitizarNomeArquivo(const QString &texto);
     QString nomeArquivoPdfPadrao() const;
+    // A page bounded, made here and now (printing, tests); the page shown is made on the worker.
     QString htmlPagina(int pagina) const;
     // The page of a report's content between two offsets, bounded for a browser or the printer.
     static QString paginaLimitada(const QByteArray &conteudo, int inicio, int fim);
@@ -74,6 +80,12 @@ public:
     int paginaAtual() const { return m_paginaAtual; }
     int totalPaginas() const { return m_totalPaginas; }
     RelatorioPage *pagina() const { return m_pagina; }
+    // True from the moment a page is asked for until the browser shows it: made on the worker,
+    // then laid out on the browser's.
+    bool aguardando() const;
+    // The thread that makes the pages of every report window and lets go of their contents:
+    // a test holds it to catch a page on its way.
+    static QThreadPool *trabalhador();
     QAction *acaoSalvarPdf() const { return m_actSalvarPdf; }
     // Resolution the last PDF was printed at (tests).
     int ultimaResolucaoPdf() const { return m_ultimaResolucao; }
@@ -111,9 +123,20 @@ private:
         int inicio = 0;
         int fim = 0;
     };
-    Pagina limitesPagina(int pagina) const;
+    // A page found and bounded, as the worker hands it over.
+    struct PaginaFeita
+    {
+        Pagina limites;
+        QString html;
+    };
+    // Reads nothing of the window: runs on the worker, with the place of a page known already.
+    static PaginaFeita fazerPagina(const QByteArray &conteudo, int total, Pagina conhecida,
+                                   int pagina);
+    static Pagina limitesPagina(const QByteArray &conteudo, int total, Pagina conhecida,
+                                int pagina);
     void processaPaginas(const ConteudoRelatorio::Paginas &paginas);
     void exibirPagina();
+    void receberPagina(quint64 pedido, const PaginaFeita &feita);
     QString escolherArquivo(const QString &inicial);
     QAction *novaAcao(const QString &texto, const char *icone, void (frmRelatorio::*slot)());
 
@@ -128,6 +151,10 @@ private:
     int m_totalPaginas = 0;
     mutable Pagina m_conhecida;
     int m_paginaAtual = 0;
+    // The page last asked for, shared with the worker: a job for an older one gives up as it
+    // starts, and what an older one hands back is dropped.
+    std::shared_ptr<std::atomic<quint64>> m_pedido;
+    bool m_fazendo = false;
     int m_ocupada = 0;
     int m_ultimaResolucao = 0;
     EscolhaArquivo m_escolhaArquivo;

@@ -10,6 +10,7 @@
 #include "sessao/loginprofiler.h"
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"
+#include "suporte/travatrabalhador.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,14 +18,12 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThreadPool>
 #include <QTimeZone>
 
 #include <memory>
@@ -50,38 +49,12 @@ QByteArray lerArquivo(const QString &caminho)
 
 // Holds the reports' worker until released: a report whose answer was read waits there, not
 // yet unpacked.
-class Trava
+class Trava : public TravaTrabalhador
 {
 public:
     explicit Trava(comandos &despachante)
-        : m_trabalhador(despachante.retaguardaRelatorios()->trabalhador())
-    {
-        const std::shared_ptr<QSemaphore> liberar = m_liberar;
-        m_trabalhador->start([liberar] { liberar->acquire(); });
-    }
-    ~Trava() { liberar(); }
-
-    void liberar()
-    {
-        if (m_solta)
-            return;
-        m_solta = true;
-        m_liberar->release();
-    }
-    // Releases it and waits until the worker has nothing left, then hands the event loop what
-    // it handed back.
-    void liberarEsvaziar()
-    {
-        liberar();
-        m_trabalhador->waitForDone();
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-
-private:
-    QThreadPool *m_trabalhador;
-    std::shared_ptr<QSemaphore> m_liberar = std::make_shared<QSemaphore>();
-    bool m_solta = false;
+        : TravaTrabalhador(despachante.retaguardaRelatorios()->trabalhador())
+    {}
 };
 
 const QByteArray POSICAO = "latitude;longitude;data\n-25.43;-49.27;2024/03/05 14:30:00\n";

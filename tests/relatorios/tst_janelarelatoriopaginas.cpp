@@ -4,6 +4,7 @@
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"
 #include "suporte/htmlhostil.h"
+#include "suporte/travatrabalhador.h"
 #include "widgets/documentohtmlseguro.h"
 #include "widgets/exibidorhtml.h"
 
@@ -19,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QToolBar>
 
 #include <memory>
@@ -39,11 +41,10 @@ class TesteJanelaRelatorioPaginas : public QObject
         return buffer;
     }
 
-    // The page once the browser shows it: it is laid out off the GUI thread first.
+    // The page once the browser shows it: it is made and laid out off the GUI thread first.
     static bool esperarPagina(frmRelatorio &janela)
     {
-        return QTest::qWaitFor([&janela] { return !janela.pagina()->exibidor()->aguardando(); },
-                               60 * 1000);
+        return QTest::qWaitFor([&janela] { return !janela.aguardando(); }, 60 * 1000);
     }
 
     // What the page itself says, without the notice above a page shown as text.
@@ -148,6 +149,52 @@ private slots:
         QVERIFY(esperarPagina(janela));
         const qint64 acrescimo = ContadoresProcesso::lerStatusKb("VmHWM") - antes;
         QVERIFY2(acrescimo < 64 * 1024, qPrintable(QString::number(acrescimo)));
+    }
+
+    // Each page is found in the content and bounded on the worker: what the window's making
+    // and a turn of the page leave to the GUI thread does not grow with the page (a page of
+    // 256 MiB had its first megabytes copied and rewritten there). Until the page comes, the
+    // browser says it is loading and has been handed nothing.
+    void paginaFeitaNoTrabalhador()
+    {
+        const QByteArray conteudo("<p>um</p>\0<p>dois</p>\0", 22);
+        auto trava = std::make_unique<TravaTrabalhador>(frmRelatorio::trabalhador());
+        frmRelatorio janela(conteudo, nullptr, m_conf.get(), 1);
+        QCoreApplication::processEvents();
+        QVERIFY(janela.aguardando());
+        QVERIFY(!janela.pagina()->exibidor()->aguardando());
+        QCOMPARE(janela.pagina()->toPlainText(), exibidorHtml::avisoCarregando());
+        trava->liberar();
+        QVERIFY(esperarPagina(janela));
+        QVERIFY(janela.pagina()->toPlainText().startsWith(QLatin1String("um")));
+
+        trava = std::make_unique<TravaTrabalhador>(frmRelatorio::trabalhador());
+        janela.actPgProx_triggered();
+        QCoreApplication::processEvents();
+        QVERIFY(janela.aguardando());
+        QVERIFY(!janela.pagina()->exibidor()->aguardando());
+        QCOMPARE(janela.pagina()->toPlainText(), exibidorHtml::avisoCarregando());
+        // Only the last page asked for is made and shown.
+        janela.actPgAnt_triggered();
+        janela.actPgProx_triggered();
+        trava->liberar();
+        QVERIFY(esperarPagina(janela));
+        QVERIFY(janela.pagina()->toPlainText().startsWith(QLatin1String("dois")));
+    }
+
+    // A window closed with its page still to make: the job finds it gone, and the content goes
+    // on the worker too (256 MiB given back hold a thread 80-130 ms), not in the window's
+    // destruction.
+    void janelaDestruidaComAPaginaPorFazer()
+    {
+        const QByteArray conteudo = paginas(2);
+        TravaTrabalhador trava(frmRelatorio::trabalhador());
+        auto janela = std::make_unique<frmRelatorio>(conteudo, nullptr, m_conf.get(), 1);
+        janela->actPgProx_triggered();
+        janela.reset();
+        QVERIFY(!conteudo.isDetached());
+        trava.liberarEsvaziar();
+        QVERIFY(conteudo.isDetached());
     }
 
     void todasAsAcoesTemIcone()
