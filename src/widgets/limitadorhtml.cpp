@@ -913,7 +913,6 @@ private:
         int pedaco;
         int tabela;
         int linha;
-        int naLinha; // the cells before it in its row
         int colunas;
         int linhas;
         QString abertura;
@@ -1093,8 +1092,27 @@ private:
 
     bool cabeElemento(bool bloco) const
     {
-        return m_pilha.size() < limitadorHtml::ELEMENTOS_ANINHADOS && m_elementosRestantes > 0
-               && (!bloco || (m_blocosRestantes >= custoBloco() && m_alturaRestante > 0));
+        return bloco ? cabeBloco(custoBloco())
+                     : m_pilha.size() < limitadorHtml::ELEMENTOS_ANINHADOS
+                           && m_elementosRestantes > 0;
+    }
+
+    // An element that opens a line and spends the blocks given.
+    bool cabeBloco(int blocos) const
+    {
+        return cabeElemento(false) && m_blocosRestantes >= blocos && m_alturaRestante > 0;
+    }
+
+    // The blocks an element spends where it opens. Qt makes a cell of every slot of a table's
+    // grid, an empty one where no cell of the markup stands, before it merges the spans: a row
+    // spends a slot of each column its table has so far, and a column the table gains spends
+    // one in each row (abrirCelula). The rows and columns of a table are then the slots it
+    // makes, however ragged its rows (one row of twenty cells over twenty of one is 420
+    // cells).
+    int blocosDaAbertura(const Marca *marca, int tabela) const
+    {
+        return marca->tipo == Tipo::Linha ? m_tabelas.at(tabela).maiorLinha * custoBloco()
+                                          : custoBloco();
     }
 
     // A line that a block or a break begins spends the height, at the font it is in: two
@@ -1109,7 +1127,7 @@ private:
         const QString texto = textoAtributos(marca, atributos, &dentro);
         --m_elementosRestantes;
         if (bloco) {
-            m_blocosRestantes -= custoBloco();
+            m_blocosRestantes -= blocosDaAbertura(marca, tabela);
             gastarLinha(dentro.fonte);
             // A table or a row breaks no run: its first cell does, and a table with none
             // leaves the text on either side in one run.
@@ -1291,11 +1309,11 @@ private:
             return;
         }
         fecharAte(indice + 1);
-        if (!cabeElemento(true)) {
+        const int tabela = m_pilha.at(indice).tabela;
+        if (!cabeBloco(blocosDaAbertura(marca, tabela))) {
             separar();
             return;
         }
-        const int tabela = m_pilha.at(indice).tabela;
         m_tabelas[tabela].novaLinha();
         emitirAbertura(marca, atributos, true, tabela);
     }
@@ -1314,32 +1332,36 @@ private:
         } else {
             // A cell straight in its table opens a row of its own, as Qt's parser does.
             fecharAte(indice + 1);
-            if (!cabeElemento(true)) {
+            const Marca *linhaPropria = procurar(MARCAS, "tr");
+            if (!cabeBloco(blocosDaAbertura(linhaPropria, tabela))) {
                 separar();
                 return;
             }
             m_tabelas[tabela].novaLinha();
-            emitirAbertura(procurar(MARCAS, "tr"), {}, true, tabela);
+            emitirAbertura(linhaPropria, {}, true, tabela);
         }
-        if (!cabeElemento(true)) {
+        Tabela &dados = m_tabelas[tabela];
+        // Within the columns the table has, its slot is its row's; past them, a new column.
+        const int naLinha = dados.celulasPorLinha.last();
+        const int blocos = naLinha < dados.maiorLinha ? 0 : dados.linhas * custoBloco();
+        if (!cabeBloco(blocos)) {
             separar();
             return;
         }
-        Tabela &dados = m_tabelas[tabela];
-        const int naLinha = dados.celulasPorLinha.last()++;
+        ++dados.celulasPorLinha.last();
         dados.maiorLinha = std::max(dados.maiorLinha, naLinha + 1);
         // Its spans are known once the whole table has been read: the tag is written then.
         m_pedacos.append(m_atual);
         m_atual.clear();
         Contexto dentro;
-        m_celulas.append({int(m_pedacos.size()), tabela, dados.linhas - 1, naLinha,
+        m_celulas.append({int(m_pedacos.size()), tabela, dados.linhas - 1,
                           extensaoPedida(atributos, "colspan"),
                           extensaoPedida(atributos, "rowspan"),
                           QLatin1Char('<') + QLatin1String(marca->nome)
                               + textoAtributos(marca, atributos, &dentro)});
         m_pedacos.append(QString());
         --m_elementosRestantes;
-        m_blocosRestantes -= custoBloco();
+        m_blocosRestantes -= blocos;
         gastarLinha(dentro.fonte);
         m_escritor.quebra();
         m_pilha.append({marca, tabela, false, dentro.fonte, dentro.preserva});
@@ -1415,31 +1437,82 @@ private:
         }
     }
 
-    // The text with each cell's tag written: no row spans more columns than the table's
-    // widest row has cells, and no cell more rows than there are from its own down.
+    // The spans of one table's cells (its indices in m_celulas, in order), as Qt places them:
+    // each cell of a row at the first column no span from a row above covers. No row is wider
+    // than the table's widest row has cells, which its rows spent (blocosDaAbertura); no span
+    // covers another's columns, nor runs past the rows there are; a row without cells, or with
+    // more than the columns the spans from above leave it, ends those spans above it, so that a
+    // cell begins in every row. Qt's grid then has the slots that were spent, and each cell of
+    // the markup a slot of its own: cells crowded out of Qt's grid end in its last cell, one
+    // run. The work is a pass over the columns of each row: the slots the rows spent.
+    void distribuir(const Tabela &tabela, const QVector<int> &indices, QVector<int> &colunas,
+                    QVector<int> &linhas) const
+    {
+        const int largura = tabela.maiorLinha;
+        // For each column, the row where the span over it ends (past it), and its cell.
+        QVector<int> ate(largura, 0);
+        QVector<int> dona(largura, -1);
+        int proxima = 0;
+        for (int linha = 0; linha < tabela.linhas; ++linha) {
+            const int celulas = tabela.celulasPorLinha.at(linha);
+            int livres = int(std::count_if(ate.cbegin(), ate.cend(),
+                                           [linha](int fim) { return fim <= linha; }));
+            if (celulas == 0 || celulas > livres) {
+                for (int coluna = 0; coluna < largura; ++coluna) {
+                    if (ate.at(coluna) <= linha)
+                        continue;
+                    const int celula = dona.at(coluna);
+                    linhas[celula] = linha - m_celulas.at(celula).linha;
+                    ate[coluna] = linha;
+                }
+                livres = largura;
+            }
+            int coluna = 0;
+            int fimLivre = 0;
+            for (int k = 0; k < celulas; ++k) {
+                const int celula = indices.at(proxima++);
+                while (coluna < largura - 1 && ate.at(coluna) > linha)
+                    ++coluna;
+                fimLivre = std::max(fimLivre, coluna);
+                while (fimLivre < largura && ate.at(fimLivre) <= linha)
+                    ++fimLivre;
+                // Enough free columns stay for the cells after it.
+                const int largo = std::max(
+                    1, std::min({m_celulas.at(celula).colunas, fimLivre - coluna,
+                                 livres - (celulas - k - 1)}));
+                const int alto
+                    = std::min(m_celulas.at(celula).linhas, tabela.linhas - linha);
+                colunas[celula] = largo;
+                linhas[celula] = alto;
+                if (alto > 1) {
+                    std::fill(ate.begin() + coluna, ate.begin() + coluna + largo, linha + alto);
+                    std::fill(dona.begin() + coluna, dona.begin() + coluna + largo, celula);
+                }
+                livres -= largo;
+                coluna += largo;
+            }
+        }
+    }
+
+    // The text with each cell's tag written, its spans as distribuir leaves them.
     QString montar()
     {
         m_pedacos.append(m_atual);
-        QVector<int> linhaAtual(m_tabelas.size(), -1);
-        QVector<int> colunasUsadas(m_tabelas.size(), 0);
-        for (const Celula &celula : qAsConst(m_celulas)) {
-            const Tabela &tabela = m_tabelas.at(celula.tabela);
-            if (linhaAtual.at(celula.tabela) != celula.linha) {
-                linhaAtual[celula.tabela] = celula.linha;
-                colunasUsadas[celula.tabela] = 0;
-            }
-            const int seguintes = tabela.celulasPorLinha.at(celula.linha) - celula.naLinha - 1;
-            const int livres
-                = std::max(1, tabela.maiorLinha - colunasUsadas.at(celula.tabela) - seguintes);
-            const int colunas = std::min(celula.colunas, livres);
-            colunasUsadas[celula.tabela] += colunas;
-            const int linhas = std::min(celula.linhas, std::max(1, tabela.linhas - celula.linha));
+        QVector<QVector<int>> porTabela(m_tabelas.size());
+        for (int i = 0; i < m_celulas.size(); ++i)
+            porTabela[m_celulas.at(i).tabela].append(i);
+        QVector<int> colunas(m_celulas.size(), 1);
+        QVector<int> linhas(m_celulas.size(), 1);
+        for (int tabela = 0; tabela < m_tabelas.size(); ++tabela)
+            distribuir(m_tabelas.at(tabela), porTabela.at(tabela), colunas, linhas);
+        for (int i = 0; i < m_celulas.size(); ++i) {
+            const Celula &celula = m_celulas.at(i);
             QString &tag = m_pedacos[celula.pedaco];
             tag = celula.abertura;
-            if (colunas > 1)
-                tag += QStringLiteral(" colspan=\"%1\"").arg(colunas);
-            if (linhas > 1)
-                tag += QStringLiteral(" rowspan=\"%1\"").arg(linhas);
+            if (colunas.at(i) > 1)
+                tag += QStringLiteral(" colspan=\"%1\"").arg(colunas.at(i));
+            if (linhas.at(i) > 1)
+                tag += QStringLiteral(" rowspan=\"%1\"").arg(linhas.at(i));
             tag += QLatin1Char('>');
         }
         int tamanho = 0;

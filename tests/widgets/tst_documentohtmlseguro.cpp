@@ -299,6 +299,31 @@ private slots:
             "</table>");
         QTest::newRow("rótulo, termo sem lista") << termoSemLista << true << false;
         QTest::newRow("documento, termo sem lista") << termoSemLista << false << false;
+        // Qt makes a cell of every slot of a table's grid: a row shorter than the widest gets
+        // empty ones, and a span from a row above pushes a row's cells to the right.
+        for (const bool rotulo : {true, false}) {
+            const char *onde = rotulo ? "rótulo" : "documento";
+            const int largura = rotulo ? 20 : 50;
+            QTest::addRow("%s, linhas desiguais", onde)
+                << QStringLiteral("<table><tr>%1</tr>%2</table>")
+                       .arg(QStringLiteral("<td>x</td>").repeated(largura),
+                            QStringLiteral("<tr><td>y</td></tr>").repeated(largura))
+                << rotulo << false;
+            QTest::addRow("%s, células empurradas", onde)
+                << QStringLiteral("<table><tr>%1</tr>%2</table>")
+                       .arg(QStringLiteral("<td rowspan=\"99\">x</td><td>x</td>").repeated(10),
+                            QStringLiteral("<tr><td>y</td></tr>").repeated(rotulo ? 20 : 250))
+                << rotulo << false;
+        }
+        // A span over columns that one from a row above covers: Qt piled the next row's cells
+        // into one, a single run.
+        const QString sobrepostas
+            = QStringLiteral("<table><tr><td>a</td>%1</tr><tr><td colspan=\"9\">c</td></tr>"
+                             "<tr>%2</tr></table>")
+                  .arg(QStringLiteral("<td rowspan=\"9\">b</td>").repeated(5),
+                       QStringLiteral("<td>abcdefghijklmnopqrstuvwxyz</td>").repeated(6));
+        QTest::newRow("rótulo, extensões sobrepostas") << sobrepostas << true << false;
+        QTest::newRow("documento, extensões sobrepostas") << sobrepostas << false << false;
         // Plain text whose control characters, dropped, would leave markup.
         QTest::newRow("rótulo, controles escondendo marcação")
             << QStringLiteral("<table\u0001>><td colspan=10<") << true << false;
