@@ -105,7 +105,7 @@ struct Marca
 };
 constexpr Marca MARCAS[] = {
     {"a", Tipo::EmLinha},        {"abbr", Tipo::EmLinha}, {"acronym", Tipo::EmLinha},
-    {"address", Tipo::Bloco},    {"b", Tipo::EmLinha},    {"big", Tipo::EmLinha},
+    {"address", Tipo::EmLinha},    {"b", Tipo::EmLinha},    {"big", Tipo::EmLinha},
     {"blockquote", Tipo::Bloco}, {"br", Tipo::Quebra},    {"center", Tipo::Bloco},
     {"cite", Tipo::EmLinha},     {"code", Tipo::EmLinha}, {"dd", Tipo::Bloco},
     {"del", Tipo::EmLinha},      {"dfn", Tipo::EmLinha},  {"div", Tipo::Bloco},
@@ -723,13 +723,23 @@ public:
         escrever(codigo, saida);
     }
 
+    // Where Qt drops the blanks that follow, and no block begins (a list before its first
+    // item): they break no run, and text goes on in the run before.
+    void blancosDescartados()
+    {
+        if (!m_fimDeBloco)
+            m_corridaDoBloco = m_corrida;
+        m_fimDeBloco = true;
+    }
+
     // What follows goes on in the run of the block that ended last, as after a table that
-    // Qt never made.
+    // Qt never made, which drops the blanks after it too.
     void continuar()
     {
         if (m_fimDeBloco)
             m_corrida = m_corridaDoBloco;
         m_fimDeBloco = false;
+        blancosDescartados();
     }
 
     // An inline object (a picture): one character of the run it stands in, as Qt lays it out.
@@ -870,7 +880,7 @@ private:
     // A character of text, with the blocks, lines and changes of direction Qt makes of it.
     void acrescentarTexto(char32_t codigo)
     {
-        if (textoDescartado())
+        if (foraDasCelulas())
             return;
         if (codigo == SEPARADOR_PARAGRAFOS || (codigo == '\n' && contexto().preserva)) {
             if (m_blocosRestantes >= custoBloco() && m_alturaRestante > 0) {
@@ -1129,9 +1139,12 @@ private:
         if (bloco) {
             m_blocosRestantes -= blocosDaAbertura(marca, tabela);
             gastarLinha(dentro.fonte);
-            // A table or a row breaks no run: its first cell does, and a table with none
-            // leaves the text on either side in one run.
-            if (marca->tipo != Tipo::Tabela && marca->tipo != Tipo::Linha)
+            // A table, a row or a list breaks no run: its first cell or item does, and a table
+            // with none leaves the text on either side in one run, as a list leaves inline
+            // markup before its first item in the run before it.
+            if (marca->tipo == Tipo::Lista)
+                m_escritor.blancosDescartados();
+            else if (marca->tipo != Tipo::Tabela && marca->tipo != Tipo::Linha)
                 m_escritor.quebra();
         }
         m_atual += QLatin1Char('<') + QLatin1String(marca->nome) + texto + QLatin1Char('>');
@@ -1143,12 +1156,18 @@ private:
     // A tag that was dropped still separates the words on either side.
     void separar()
     {
-        if (!textoDescartado())
+        if (!foraDasCelulas())
             m_escritor.acrescentar(' ', m_atual);
     }
 
     void abrir(const Marca *marca, const QVector<QPair<const Atributo *, QString>> &atributos)
     {
+        // In a table but in none of its cells, only inline markup and the table's own parts
+        // are kept (foraDasCelulas); a table there keeps its text, not its tags.
+        const bool parteDeTabela = marca->tipo == Tipo::Linha || marca->tipo == Tipo::Celula;
+        if (marca->tipo != Tipo::EmLinha && marca->tipo != Tipo::Tabela && !parteDeTabela
+            && foraDasCelulas())
+            return;
         switch (marca->tipo) {
         case Tipo::Quebra:
             if (m_elementosRestantes > 0 && m_alturaRestante > 0) {
@@ -1161,10 +1180,6 @@ private:
             }
             return;
         case Tipo::Vazio:
-            // Qt lays a picture that stands in a table but in none of its cells into the text
-            // before the table, or into its last cell: runs this writer no longer counts.
-            if (foraDasCelulas())
-                return;
             if (m_elementosRestantes > 0 && m_imagensRestantes > 0) {
                 --m_elementosRestantes;
                 --m_imagensRestantes;
@@ -1222,7 +1237,8 @@ private:
     void abrirTabela(const Marca *marca, const QVector<QPair<const Atributo *, QString>> &atributos)
     {
         fecharParagrafo();
-        if (m_tabelasAbertas < m_limites.tabelasAninhadas && cabeElemento(true)) {
+        if (m_tabelasAbertas < m_limites.tabelasAninhadas && !foraDasCelulas()
+            && cabeElemento(true)) {
             m_tabelas.append(Tabela());
             emitirAbertura(marca, atributos, true, m_tabelas.size() - 1);
             return;
@@ -1242,15 +1258,21 @@ private:
         return parte && aberto.tabela >= 0 && m_tabelas.at(aberto.tabela).maiorLinha == 0;
     }
 
-    // Text in a table or a row but in none of its cells, inline elements around it or not: Qt
-    // drops it, or moves it into a cell's run or a block of its own, as the table goes.
-    bool textoDescartado() const
+    // In a table or a row but in none of its cells, whatever stands around it but a table
+    // past the nesting: Qt drops text there, or moves it into a cell's run or a block of its
+    // own, as the table goes; a picture into the text before the table or its last cell; a
+    // block, a list or a break where the table ends. All of it goes.
+    bool foraDasCelulas() const
     {
         for (int i = m_pilha.size() - 1; i >= 0; --i) {
             const Aberto &aberto = m_pilha.at(i);
-            if (aberto.marca->tipo == Tipo::EmLinha || aberto.suprimido)
+            const Tipo tipo = aberto.marca->tipo;
+            if (aberto.suprimido)
                 continue;
-            return aberto.marca->tipo == Tipo::Tabela || aberto.marca->tipo == Tipo::Linha;
+            if (tipo == Tipo::Tabela || tipo == Tipo::Linha)
+                return true;
+            if (tipo == Tipo::Celula)
+                return false;
         }
         return false;
     }
@@ -1281,14 +1303,6 @@ private:
                 return true;
         }
         return true;
-    }
-
-    // Inside a table that keeps its tags, but in none of its cells.
-    bool foraDasCelulas() const
-    {
-        const int indice = tabelaAberta();
-        return indice >= 0 && !m_pilha.at(indice).suprimido
-               && abertoSobre(indice, Tipo::Celula) < 0;
     }
 
     // The innermost open element of the type above the table at the index, or -1.
@@ -1430,9 +1444,12 @@ private:
             m_atual += QStringLiteral("</") + QLatin1String(aberto.marca->nome) + QLatin1Char('>');
             if (aberto.marca->tipo == Tipo::Tabela)
                 m_escritor.setPeso(1 << --m_tabelasAbertas);
+            // Qt ends no block where a <div> that holds only text ends: what follows goes on
+            // in its run.
             if (semCelulas(aberto))
                 m_escritor.continuar();
-            else if (aberto.marca->tipo != Tipo::EmLinha)
+            else if (aberto.marca->tipo != Tipo::EmLinha
+                     && std::strcmp(aberto.marca->nome, "div") != 0)
                 m_escritor.fimDeBloco();
         }
     }
@@ -1613,7 +1630,13 @@ QString limitadorHtml::texto(QStringView texto, int caracteres)
     while (i < leitura && !escritor.esgotado()) {
         int unidades;
         char32_t codigo = lerCodigo(texto, i, &unidades);
-        if (codigo == '\n' || codigo == '\r' || codigo == SEPARADOR_LINHAS
+        // Qt's HTML reader drops a carriage return from a tip's preformatted text: the marks
+        // after one go on the character before it, so it is no character here either.
+        if (codigo == '\r') {
+            i += unidades;
+            continue;
+        }
+        if (codigo == '\n' || codigo == SEPARADOR_LINHAS
             || codigo == SEPARADOR_PARAGRAFOS)
             codigo = linhas-- > 0 ? codigo : ' ';
         if (trocaDirecao(codigo, &direcao) && trocas-- <= 0) {

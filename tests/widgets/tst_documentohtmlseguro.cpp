@@ -324,6 +324,26 @@ private slots:
                        QStringLiteral("<td>abcdefghijklmnopqrstuvwxyz</td>").repeated(6));
         QTest::newRow("rótulo, extensões sobrepostas") << sobrepostas << true << false;
         QTest::newRow("documento, extensões sobrepostas") << sobrepostas << false << false;
+        // Where Qt begins no block, or drops the blank the writer put for a tag it dropped, the
+        // text on either side is one run: inline markup before a list's first item, the end of
+        // a <div> that holds only text, an <address> (inline to Qt), a block in a table but in
+        // none of its cells, the blank after a table Qt never makes.
+        const QString vinteA = QStringLiteral("a").repeated(20);
+        const QString vinteB = QStringLiteral("b").repeated(20);
+        const QStringList semBloco{
+            QStringLiteral("%1<ul><b>%2</b></ul>"),
+            QStringLiteral("%1<ol><span>%2</span><li>x</li></ol>"),
+            QStringLiteral("%1<ul><dd><a href=\"x\">%2</a></ul>"),
+            QStringLiteral("<div>%1</div>%2"),
+            QStringLiteral("%1<address>%2</address>"),
+            QStringLiteral("<table><blockquote><table></table>%1<td>%2</td></table>"),
+            QStringLiteral("%1<table></table><td colspan=\"9\">%2"),
+        };
+        for (const QString &modelo : semBloco) {
+            const QString html = modelo.arg(vinteA, vinteB);
+            QTest::addRow("rótulo, %s", qPrintable(modelo)) << html << true << false;
+            QTest::addRow("documento, %s", qPrintable(modelo)) << html << false << false;
+        }
         // Plain text whose control characters, dropped, would leave markup.
         QTest::newRow("rótulo, controles escondendo marcação")
             << QStringLiteral("<table\u0001>><td colspan=10<") << true << false;
@@ -517,6 +537,17 @@ private slots:
         QVERIFY(
             documentoHtmlSeguro::dentroDosLimites(documento, documentoHtmlSeguro::LIMITES_ROTULO));
         QVERIFY(semQuebras(documento.toPlainText()).contains(corrida + corrida));
+    }
+
+    // Nor does one carry the combining marks after it: Qt puts them on the character before.
+    void dicaComMarcasAlemDoRetorno()
+    {
+        const QString marcas(limitadorHtml::MARCAS_POR_CARACTERE, QChar(0x0301));
+        QTextDocument documento;
+        documento.setHtml(
+            dicaTextoSimples(QLatin1Char('a') + marcas + QLatin1Char('\r') + marcas));
+        QVERIFY(
+            documentoHtmlSeguro::dentroDosLimites(documento, documentoHtmlSeguro::LIMITES_ROTULO));
     }
 
 private:
