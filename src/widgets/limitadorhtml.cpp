@@ -723,23 +723,15 @@ public:
         escrever(codigo, saida);
     }
 
-    // Where Qt drops the blanks that follow, and no block begins (a list before its first
-    // item): they break no run, and text goes on in the run before.
-    void blancosDescartados()
-    {
-        if (!m_fimDeBloco)
-            m_corridaDoBloco = m_corrida;
-        m_fimDeBloco = true;
-    }
-
-    // What follows goes on in the run of the block that ended last, as after a table that
-    // Qt never made, which drops the blanks after it too.
+    // What follows goes on in the run of the block that ended last, and the blanks right after
+    // break no run: Qt drops them and begins no block, after a table it never made, or where a
+    // list opens, before its first item.
     void continuar()
     {
         if (m_fimDeBloco)
             m_corrida = m_corridaDoBloco;
-        m_fimDeBloco = false;
-        blancosDescartados();
+        m_corridaDoBloco = m_corrida;
+        m_fimDeBloco = true;
     }
 
     // An inline object (a picture): one character of the run it stands in, as Qt lays it out.
@@ -1143,7 +1135,7 @@ private:
             // with none leaves the text on either side in one run, as a list leaves inline
             // markup before its first item in the run before it.
             if (marca->tipo == Tipo::Lista)
-                m_escritor.blancosDescartados();
+                m_escritor.continuar();
             else if (marca->tipo != Tipo::Tabela && marca->tipo != Tipo::Linha)
                 m_escritor.quebra();
         }
@@ -1209,15 +1201,7 @@ private:
             Q_FALLTHROUGH();
         case Tipo::Bloco:
         case Tipo::Lista:
-            if (termoSemLista(marca)) {
-                separar();
-                return;
-            }
-            fecharParagrafo();
-            if (cabeElemento(true))
-                emitirAbertura(marca, atributos, true, -1);
-            else
-                separar();
+            abrirBloco(marca, atributos);
             return;
         case Tipo::Tabela:
             abrirTabela(marca, atributos);
@@ -1232,6 +1216,22 @@ private:
         case Tipo::Bruto:
             return;
         }
+    }
+
+    void abrirBloco(const Marca *marca, const QVector<QPair<const Atributo *, QString>> &atributos)
+    {
+        const int lista = listaDoTermo(marca);
+        if (lista == -1) {
+            separar();
+            return;
+        }
+        if (lista >= 0)
+            fecharAte(lista + 1);
+        fecharParagrafo();
+        if (cabeElemento(true))
+            emitirAbertura(marca, atributos, true, -1);
+        else
+            separar();
     }
 
     void abrirTabela(const Marca *marca, const QVector<QPair<const Atributo *, QString>> &atributos)
@@ -1287,22 +1287,26 @@ private:
         return -1;
     }
 
-    // A term or a description with no definition list open in its cell: Qt looks for the list
-    // up the whole document, closes every table on the way and splits each in two.
-    bool termoSemLista(const Marca *marca) const
+    // Where a term or a description goes: Qt puts a term straight in its definition list, and
+    // a description in its term or list, closing whatever stands between (-2 for any other
+    // element, which stays where it opens). With no list open in its cell (-1), Qt looks for
+    // one up the whole document, closes every table on the way and splits each in two.
+    int listaDoTermo(const Marca *marca) const
     {
-        if (std::strcmp(marca->nome, "dt") != 0 && std::strcmp(marca->nome, "dd") != 0)
-            return false;
+        const bool termo = std::strcmp(marca->nome, "dt") == 0;
+        if (!termo && std::strcmp(marca->nome, "dd") != 0)
+            return -2;
         for (int i = m_pilha.size() - 1; i >= 0; --i) {
             const Aberto &aberto = m_pilha.at(i);
-            if (std::strcmp(aberto.marca->nome, "dl") == 0)
-                return false;
+            if (std::strcmp(aberto.marca->nome, "dl") == 0
+                || (!termo && std::strcmp(aberto.marca->nome, "dt") == 0))
+                return i;
             const Tipo tipo = aberto.marca->tipo;
             if (!aberto.suprimido
                 && (tipo == Tipo::Tabela || tipo == Tipo::Linha || tipo == Tipo::Celula))
-                return true;
+                return -1;
         }
-        return true;
+        return -1;
     }
 
     // The innermost open element of the type above the table at the index, or -1.
@@ -1444,11 +1448,11 @@ private:
             m_atual += QStringLiteral("</") + QLatin1String(aberto.marca->nome) + QLatin1Char('>');
             if (aberto.marca->tipo == Tipo::Tabela)
                 m_escritor.setPeso(1 << --m_tabelasAbertas);
-            // Qt ends no block where a <div> that holds only text ends: what follows goes on
-            // in its run.
+            // Qt ends no block where a <div> that holds only text ends, nor, as its lists go,
+            // always where a list does: what follows goes on in its run.
             if (semCelulas(aberto))
                 m_escritor.continuar();
-            else if (aberto.marca->tipo != Tipo::EmLinha
+            else if (aberto.marca->tipo != Tipo::EmLinha && aberto.marca->tipo != Tipo::Lista
                      && std::strcmp(aberto.marca->nome, "div") != 0)
                 m_escritor.fimDeBloco();
         }

@@ -338,6 +338,11 @@ private slots:
             QStringLiteral("%1<address>%2</address>"),
             QStringLiteral("<table><blockquote><table></table>%1<td>%2</td></table>"),
             QStringLiteral("%1<table></table><td colspan=\"9\">%2"),
+            // A list in a paragraph (Qt keeps it there), the end of a list, a term put straight
+            // in its definition list, closing what stood between.
+            QStringLiteral("<p>%1<ol><a href=\"x\"></a>%2"),
+            QStringLiteral("<ul><dl><ul><dt></dl>%1</ul>%2"),
+            QStringLiteral("<div><dl><div><dt></div>%1</dl>%2"),
         };
         for (const QString &modelo : semBloco) {
             const QString html = modelo.arg(vinteA, vinteB);
