@@ -105,7 +105,7 @@ struct Marca
 };
 constexpr Marca MARCAS[] = {
     {"a", Tipo::EmLinha},        {"abbr", Tipo::EmLinha}, {"acronym", Tipo::EmLinha},
-    {"address", Tipo::EmLinha},    {"b", Tipo::EmLinha},    {"big", Tipo::EmLinha},
+    {"address", Tipo::EmLinha},  {"b", Tipo::EmLinha},    {"big", Tipo::EmLinha},
     {"blockquote", Tipo::Bloco}, {"br", Tipo::Quebra},    {"center", Tipo::Bloco},
     {"cite", Tipo::EmLinha},     {"code", Tipo::EmLinha}, {"dd", Tipo::Bloco},
     {"del", Tipo::EmLinha},      {"dfn", Tipo::EmLinha},  {"div", Tipo::Bloco},
@@ -874,6 +874,10 @@ private:
     {
         if (foraDasCelulas())
             return;
+        // Where newlines are kept ('pre-wrap', 'pre-line', as <pre> is written), Qt ends a
+        // block at a carriage return too, and at each of the pair "\r\n".
+        if (codigo == '\r' && contexto().preserva)
+            codigo = '\n';
         if (codigo == SEPARADOR_PARAGRAFOS || (codigo == '\n' && contexto().preserva)) {
             if (m_blocosRestantes >= custoBloco() && m_alturaRestante > 0) {
                 m_blocosRestantes -= custoBloco();
@@ -1476,8 +1480,8 @@ private:
         int proxima = 0;
         for (int linha = 0; linha < tabela.linhas; ++linha) {
             const int celulas = tabela.celulasPorLinha.at(linha);
-            int livres = int(std::count_if(ate.cbegin(), ate.cend(),
-                                           [linha](int fim) { return fim <= linha; }));
+            int livres = int(
+                std::count_if(ate.cbegin(), ate.cend(), [linha](int fim) { return fim <= linha; }));
             if (celulas == 0 || celulas > livres) {
                 for (int coluna = 0; coluna < largura; ++coluna) {
                     if (ate.at(coluna) <= linha)
@@ -1498,11 +1502,10 @@ private:
                 while (fimLivre < largura && ate.at(fimLivre) <= linha)
                     ++fimLivre;
                 // Enough free columns stay for the cells after it.
-                const int largo = std::max(
-                    1, std::min({m_celulas.at(celula).colunas, fimLivre - coluna,
-                                 livres - (celulas - k - 1)}));
-                const int alto
-                    = std::min(m_celulas.at(celula).linhas, tabela.linhas - linha);
+                const int largo
+                    = std::max(1, std::min({m_celulas.at(celula).colunas, fimLivre - coluna,
+                                            livres - (celulas - k - 1)}));
+                const int alto = std::min(m_celulas.at(celula).linhas, tabela.linhas - linha);
                 colunas[celula] = largo;
                 linhas[celula] = alto;
                 if (alto > 1) {
@@ -1640,8 +1643,7 @@ QString limitadorHtml::texto(QStringView texto, int caracteres)
             i += unidades;
             continue;
         }
-        if (codigo == '\n' || codigo == SEPARADOR_LINHAS
-            || codigo == SEPARADOR_PARAGRAFOS)
+        if (codigo == '\n' || codigo == SEPARADOR_LINHAS || codigo == SEPARADOR_PARAGRAFOS)
             codigo = linhas-- > 0 ? codigo : ' ';
         if (trocaDirecao(codigo, &direcao) && trocas-- <= 0) {
             escritor.cortar(saida);

@@ -349,6 +349,15 @@ private slots:
             QTest::addRow("rótulo, %s", qPrintable(modelo)) << html << true << false;
             QTest::addRow("documento, %s", qPrintable(modelo)) << html << false << false;
         }
+        // Carriage returns where newlines are kept: Qt makes a block of each.
+        QTest::newRow("rótulo, retornos num pre")
+            << QStringLiteral("<pre>%1</pre>")
+                   .arg(QStringLiteral("x\r").repeated(L::LIMITES_ROTULO.blocos + 1))
+            << true << false;
+        QTest::newRow("documento, retornos em pre-wrap")
+            << QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>")
+                   .arg(QStringLiteral("x\r\n").repeated(L::LIMITES_DOCUMENTO.blocos / 2 + 1))
+            << false << false;
         // Plain text whose control characters, dropped, would leave markup.
         QTest::newRow("rótulo, controles escondendo marcação")
             << QStringLiteral("<table\u0001>><td colspan=10<") << true << false;
@@ -549,8 +558,7 @@ private slots:
     {
         const QString marcas(limitadorHtml::MARCAS_POR_CARACTERE, QChar(0x0301));
         QTextDocument documento;
-        documento.setHtml(
-            dicaTextoSimples(QLatin1Char('a') + marcas + QLatin1Char('\r') + marcas));
+        documento.setHtml(dicaTextoSimples(QLatin1Char('a') + marcas + QLatin1Char('\r') + marcas));
         QVERIFY(
             documentoHtmlSeguro::dentroDosLimites(documento, documentoHtmlSeguro::LIMITES_ROTULO));
     }
