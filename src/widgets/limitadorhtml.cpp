@@ -849,11 +849,25 @@ private:
     struct Aberto
     {
         const Marca *marca;
-        int tabela;     // for a table, a row or a cell: its table; -1 for a dropped table
-        bool suprimido; // a table past the nesting: its tags go, its text stays
-        int fonte;      // the font in force inside it, in pixels
-        bool preserva;  // whether its newlines are kept, each a block
+        int tabela;        // for a table, a row or a cell: its table; -1 for a dropped table
+        bool suprimido;    // a table past the nesting: its tags go, its text stays
+        int fonte;         // the font in force inside it, in pixels
+        bool preserva;     // whether its newlines are kept, each a block
+        bool fora = false; // whether what opens inside it is in a table but in none of its cells
     };
+
+    // Puts an element on the stack with what foraDasCelulas() asks, so that the question costs
+    // nothing per character.
+    void empilhar(Aberto aberto)
+    {
+        const Tipo tipo = aberto.marca->tipo;
+        const bool abaixo = !m_pilha.isEmpty() && m_pilha.last().fora;
+        aberto.fora = aberto.suprimido                              ? abaixo
+                      : tipo == Tipo::Tabela || tipo == Tipo::Linha ? true
+                      : tipo == Tipo::Celula                        ? false
+                                                                    : abaixo;
+        m_pilha.append(aberto);
+    }
 
     // What is in force where the next element opens.
     Contexto contexto()
@@ -1144,7 +1158,7 @@ private:
                 m_escritor.quebra();
         }
         m_atual += QLatin1Char('<') + QLatin1String(marca->nome) + texto + QLatin1Char('>');
-        m_pilha.append({marca, tabela, false, dentro.fonte, dentro.preserva});
+        empilhar({marca, tabela, false, dentro.fonte, dentro.preserva});
         if (marca->tipo == Tipo::Tabela)
             m_escritor.setPeso(1 << ++m_tabelasAbertas);
     }
@@ -1250,7 +1264,7 @@ private:
         // Its rows and cells go with it; past twice the nesting, they fall to the table
         // around it, whose cells they then close.
         if (m_pilha.size() < 2 * limitadorHtml::ELEMENTOS_ANINHADOS)
-            m_pilha.append(aberto(marca, -1, true));
+            empilhar(aberto(marca, -1, true));
         separar();
     }
 
@@ -1266,20 +1280,7 @@ private:
     // past the nesting: Qt drops text there, or moves it into a cell's run or a block of its
     // own, as the table goes; a picture into the text before the table or its last cell; a
     // block, a list or a break where the table ends. All of it goes.
-    bool foraDasCelulas() const
-    {
-        for (int i = m_pilha.size() - 1; i >= 0; --i) {
-            const Aberto &aberto = m_pilha.at(i);
-            const Tipo tipo = aberto.marca->tipo;
-            if (aberto.suprimido)
-                continue;
-            if (tipo == Tipo::Tabela || tipo == Tipo::Linha)
-                return true;
-            if (tipo == Tipo::Celula)
-                return false;
-        }
-        return false;
-    }
+    bool foraDasCelulas() const { return !m_pilha.isEmpty() && m_pilha.last().fora; }
 
     // The innermost open table, or -1.
     int tabelaAberta() const
@@ -1386,7 +1387,7 @@ private:
         m_blocosRestantes -= blocos;
         gastarLinha(dentro.fonte);
         m_escritor.quebra();
-        m_pilha.append({marca, tabela, false, dentro.fonte, dentro.preserva});
+        empilhar({marca, tabela, false, dentro.fonte, dentro.preserva});
     }
 
     // Closes an open element of the same tag within its list or cell: an item, a cell or a
