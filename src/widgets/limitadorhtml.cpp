@@ -105,7 +105,7 @@ struct Marca
 };
 constexpr Marca MARCAS[] = {
     {"a", Tipo::EmLinha},        {"abbr", Tipo::EmLinha}, {"acronym", Tipo::EmLinha},
-    {"address", Tipo::Bloco},    {"b", Tipo::EmLinha},    {"big", Tipo::EmLinha},
+    {"address", Tipo::EmLinha},  {"b", Tipo::EmLinha},    {"big", Tipo::EmLinha},
     {"blockquote", Tipo::Bloco}, {"br", Tipo::Quebra},    {"center", Tipo::Bloco},
     {"cite", Tipo::EmLinha},     {"code", Tipo::EmLinha}, {"dd", Tipo::Bloco},
     {"del", Tipo::EmLinha},      {"dfn", Tipo::EmLinha},  {"div", Tipo::Bloco},
@@ -723,13 +723,15 @@ public:
         escrever(codigo, saida);
     }
 
-    // What follows goes on in the run of the block that ended last, as after a table that
-    // Qt never made.
+    // What follows goes on in the run of the block that ended last, and the blanks right after
+    // break no run: Qt drops them and begins no block, after a table it never made, or where a
+    // list opens, before its first item.
     void continuar()
     {
         if (m_fimDeBloco)
             m_corrida = m_corridaDoBloco;
-        m_fimDeBloco = false;
+        m_corridaDoBloco = m_corrida;
+        m_fimDeBloco = true;
     }
 
     // An inline object (a picture): one character of the run it stands in, as Qt lays it out.
@@ -847,11 +849,25 @@ private:
     struct Aberto
     {
         const Marca *marca;
-        int tabela;     // for a table, a row or a cell: its table; -1 for a dropped table
-        bool suprimido; // a table past the nesting: its tags go, its text stays
-        int fonte;      // the font in force inside it, in pixels
-        bool preserva;  // whether its newlines are kept, each a block
+        int tabela;        // for a table, a row or a cell: its table; -1 for a dropped table
+        bool suprimido;    // a table past the nesting: its tags go, its text stays
+        int fonte;         // the font in force inside it, in pixels
+        bool preserva;     // whether its newlines are kept, each a block
+        bool fora = false; // whether what opens inside it is in a table but in none of its cells
     };
+
+    // Puts an element on the stack with what foraDasCelulas() asks, so that the question costs
+    // nothing per character.
+    void empilhar(Aberto aberto)
+    {
+        const Tipo tipo = aberto.marca->tipo;
+        const bool abaixo = !m_pilha.isEmpty() && m_pilha.last().fora;
+        aberto.fora = aberto.suprimido                              ? abaixo
+                      : tipo == Tipo::Tabela || tipo == Tipo::Linha ? true
+                      : tipo == Tipo::Celula                        ? false
+                                                                    : abaixo;
+        m_pilha.append(aberto);
+    }
 
     // What is in force where the next element opens.
     Contexto contexto()
@@ -870,8 +886,12 @@ private:
     // A character of text, with the blocks, lines and changes of direction Qt makes of it.
     void acrescentarTexto(char32_t codigo)
     {
-        if (textoDescartado())
+        if (foraDasCelulas())
             return;
+        // Where newlines are kept ('pre-wrap', 'pre-line', as <pre> is written), Qt ends a
+        // block at a carriage return too, and at each of the pair "\r\n".
+        if (codigo == '\r' && contexto().preserva)
+            codigo = '\n';
         if (codigo == SEPARADOR_PARAGRAFOS || (codigo == '\n' && contexto().preserva)) {
             if (m_blocosRestantes >= custoBloco() && m_alturaRestante > 0) {
                 m_blocosRestantes -= custoBloco();
@@ -913,7 +933,6 @@ private:
         int pedaco;
         int tabela;
         int linha;
-        int naLinha; // the cells before it in its row
         int colunas;
         int linhas;
         QString abertura;
@@ -1093,8 +1112,27 @@ private:
 
     bool cabeElemento(bool bloco) const
     {
-        return m_pilha.size() < limitadorHtml::ELEMENTOS_ANINHADOS && m_elementosRestantes > 0
-               && (!bloco || (m_blocosRestantes >= custoBloco() && m_alturaRestante > 0));
+        return bloco ? cabeBloco(custoBloco())
+                     : m_pilha.size() < limitadorHtml::ELEMENTOS_ANINHADOS
+                           && m_elementosRestantes > 0;
+    }
+
+    // An element that opens a line and spends the blocks given.
+    bool cabeBloco(int blocos) const
+    {
+        return cabeElemento(false) && m_blocosRestantes >= blocos && m_alturaRestante > 0;
+    }
+
+    // The blocks an element spends where it opens. Qt makes a cell of every slot of a table's
+    // grid, an empty one where no cell of the markup stands, before it merges the spans: a row
+    // spends a slot of each column its table has so far, and a column the table gains spends
+    // one in each row (abrirCelula). The rows and columns of a table are then the slots it
+    // makes, however ragged its rows (one row of twenty cells over twenty of one is 420
+    // cells).
+    int blocosDaAbertura(const Marca *marca, int tabela) const
+    {
+        return marca->tipo == Tipo::Linha ? m_tabelas.at(tabela).maiorLinha * custoBloco()
+                                          : custoBloco();
     }
 
     // A line that a block or a break begins spends the height, at the font it is in: two
@@ -1109,15 +1147,18 @@ private:
         const QString texto = textoAtributos(marca, atributos, &dentro);
         --m_elementosRestantes;
         if (bloco) {
-            m_blocosRestantes -= custoBloco();
+            m_blocosRestantes -= blocosDaAbertura(marca, tabela);
             gastarLinha(dentro.fonte);
-            // A table or a row breaks no run: its first cell does, and a table with none
-            // leaves the text on either side in one run.
-            if (marca->tipo != Tipo::Tabela && marca->tipo != Tipo::Linha)
+            // A table, a row or a list breaks no run: its first cell or item does, and a table
+            // with none leaves the text on either side in one run, as a list leaves inline
+            // markup before its first item in the run before it.
+            if (marca->tipo == Tipo::Lista)
+                m_escritor.continuar();
+            else if (marca->tipo != Tipo::Tabela && marca->tipo != Tipo::Linha)
                 m_escritor.quebra();
         }
         m_atual += QLatin1Char('<') + QLatin1String(marca->nome) + texto + QLatin1Char('>');
-        m_pilha.append({marca, tabela, false, dentro.fonte, dentro.preserva});
+        empilhar({marca, tabela, false, dentro.fonte, dentro.preserva});
         if (marca->tipo == Tipo::Tabela)
             m_escritor.setPeso(1 << ++m_tabelasAbertas);
     }
@@ -1125,12 +1166,18 @@ private:
     // A tag that was dropped still separates the words on either side.
     void separar()
     {
-        if (!textoDescartado())
+        if (!foraDasCelulas())
             m_escritor.acrescentar(' ', m_atual);
     }
 
     void abrir(const Marca *marca, const QVector<QPair<const Atributo *, QString>> &atributos)
     {
+        // In a table but in none of its cells, only inline markup and the table's own parts
+        // are kept (foraDasCelulas); a table there keeps its text, not its tags.
+        const bool parteDeTabela = marca->tipo == Tipo::Linha || marca->tipo == Tipo::Celula;
+        if (marca->tipo != Tipo::EmLinha && marca->tipo != Tipo::Tabela && !parteDeTabela
+            && foraDasCelulas())
+            return;
         switch (marca->tipo) {
         case Tipo::Quebra:
             if (m_elementosRestantes > 0 && m_alturaRestante > 0) {
@@ -1143,10 +1190,6 @@ private:
             }
             return;
         case Tipo::Vazio:
-            // Qt lays a picture that stands in a table but in none of its cells into the text
-            // before the table, or into its last cell: runs this writer no longer counts.
-            if (foraDasCelulas())
-                return;
             if (m_elementosRestantes > 0 && m_imagensRestantes > 0) {
                 --m_elementosRestantes;
                 --m_imagensRestantes;
@@ -1176,15 +1219,7 @@ private:
             Q_FALLTHROUGH();
         case Tipo::Bloco:
         case Tipo::Lista:
-            if (termoSemLista(marca)) {
-                separar();
-                return;
-            }
-            fecharParagrafo();
-            if (cabeElemento(true))
-                emitirAbertura(marca, atributos, true, -1);
-            else
-                separar();
+            abrirBloco(marca, atributos);
             return;
         case Tipo::Tabela:
             abrirTabela(marca, atributos);
@@ -1201,10 +1236,27 @@ private:
         }
     }
 
+    void abrirBloco(const Marca *marca, const QVector<QPair<const Atributo *, QString>> &atributos)
+    {
+        const int lista = listaDoTermo(marca);
+        if (lista == -1) {
+            separar();
+            return;
+        }
+        if (lista >= 0)
+            fecharAte(lista + 1);
+        fecharParagrafo();
+        if (cabeElemento(true))
+            emitirAbertura(marca, atributos, true, -1);
+        else
+            separar();
+    }
+
     void abrirTabela(const Marca *marca, const QVector<QPair<const Atributo *, QString>> &atributos)
     {
         fecharParagrafo();
-        if (m_tabelasAbertas < m_limites.tabelasAninhadas && cabeElemento(true)) {
+        if (m_tabelasAbertas < m_limites.tabelasAninhadas && !foraDasCelulas()
+            && cabeElemento(true)) {
             m_tabelas.append(Tabela());
             emitirAbertura(marca, atributos, true, m_tabelas.size() - 1);
             return;
@@ -1212,7 +1264,7 @@ private:
         // Its rows and cells go with it; past twice the nesting, they fall to the table
         // around it, whose cells they then close.
         if (m_pilha.size() < 2 * limitadorHtml::ELEMENTOS_ANINHADOS)
-            m_pilha.append(aberto(marca, -1, true));
+            empilhar(aberto(marca, -1, true));
         separar();
     }
 
@@ -1224,18 +1276,11 @@ private:
         return parte && aberto.tabela >= 0 && m_tabelas.at(aberto.tabela).maiorLinha == 0;
     }
 
-    // Text in a table or a row but in none of its cells, inline elements around it or not: Qt
-    // drops it, or moves it into a cell's run or a block of its own, as the table goes.
-    bool textoDescartado() const
-    {
-        for (int i = m_pilha.size() - 1; i >= 0; --i) {
-            const Aberto &aberto = m_pilha.at(i);
-            if (aberto.marca->tipo == Tipo::EmLinha || aberto.suprimido)
-                continue;
-            return aberto.marca->tipo == Tipo::Tabela || aberto.marca->tipo == Tipo::Linha;
-        }
-        return false;
-    }
+    // In a table or a row but in none of its cells, whatever stands around it but a table
+    // past the nesting: Qt drops text there, or moves it into a cell's run or a block of its
+    // own, as the table goes; a picture into the text before the table or its last cell; a
+    // block, a list or a break where the table ends. All of it goes.
+    bool foraDasCelulas() const { return !m_pilha.isEmpty() && m_pilha.last().fora; }
 
     // The innermost open table, or -1.
     int tabelaAberta() const
@@ -1247,30 +1292,26 @@ private:
         return -1;
     }
 
-    // A term or a description with no definition list open in its cell: Qt looks for the list
-    // up the whole document, closes every table on the way and splits each in two.
-    bool termoSemLista(const Marca *marca) const
+    // Where a term or a description goes: Qt puts a term straight in its definition list, and
+    // a description in its term or list, closing whatever stands between (-2 for any other
+    // element, which stays where it opens). With no list open in its cell (-1), Qt looks for
+    // one up the whole document, closes every table on the way and splits each in two.
+    int listaDoTermo(const Marca *marca) const
     {
-        if (std::strcmp(marca->nome, "dt") != 0 && std::strcmp(marca->nome, "dd") != 0)
-            return false;
+        const bool termo = std::strcmp(marca->nome, "dt") == 0;
+        if (!termo && std::strcmp(marca->nome, "dd") != 0)
+            return -2;
         for (int i = m_pilha.size() - 1; i >= 0; --i) {
             const Aberto &aberto = m_pilha.at(i);
-            if (std::strcmp(aberto.marca->nome, "dl") == 0)
-                return false;
+            if (std::strcmp(aberto.marca->nome, "dl") == 0
+                || (!termo && std::strcmp(aberto.marca->nome, "dt") == 0))
+                return i;
             const Tipo tipo = aberto.marca->tipo;
             if (!aberto.suprimido
                 && (tipo == Tipo::Tabela || tipo == Tipo::Linha || tipo == Tipo::Celula))
-                return true;
+                return -1;
         }
-        return true;
-    }
-
-    // Inside a table that keeps its tags, but in none of its cells.
-    bool foraDasCelulas() const
-    {
-        const int indice = tabelaAberta();
-        return indice >= 0 && !m_pilha.at(indice).suprimido
-               && abertoSobre(indice, Tipo::Celula) < 0;
+        return -1;
     }
 
     // The innermost open element of the type above the table at the index, or -1.
@@ -1291,11 +1332,11 @@ private:
             return;
         }
         fecharAte(indice + 1);
-        if (!cabeElemento(true)) {
+        const int tabela = m_pilha.at(indice).tabela;
+        if (!cabeBloco(blocosDaAbertura(marca, tabela))) {
             separar();
             return;
         }
-        const int tabela = m_pilha.at(indice).tabela;
         m_tabelas[tabela].novaLinha();
         emitirAbertura(marca, atributos, true, tabela);
     }
@@ -1314,35 +1355,39 @@ private:
         } else {
             // A cell straight in its table opens a row of its own, as Qt's parser does.
             fecharAte(indice + 1);
-            if (!cabeElemento(true)) {
+            const Marca *linhaPropria = procurar(MARCAS, "tr");
+            if (!cabeBloco(blocosDaAbertura(linhaPropria, tabela))) {
                 separar();
                 return;
             }
             m_tabelas[tabela].novaLinha();
-            emitirAbertura(procurar(MARCAS, "tr"), {}, true, tabela);
+            emitirAbertura(linhaPropria, {}, true, tabela);
         }
-        if (!cabeElemento(true)) {
+        Tabela &dados = m_tabelas[tabela];
+        // Within the columns the table has, its slot is its row's; past them, a new column.
+        const int naLinha = dados.celulasPorLinha.last();
+        const int blocos = naLinha < dados.maiorLinha ? 0 : dados.linhas * custoBloco();
+        if (!cabeBloco(blocos)) {
             separar();
             return;
         }
-        Tabela &dados = m_tabelas[tabela];
-        const int naLinha = dados.celulasPorLinha.last()++;
+        ++dados.celulasPorLinha.last();
         dados.maiorLinha = std::max(dados.maiorLinha, naLinha + 1);
         // Its spans are known once the whole table has been read: the tag is written then.
         m_pedacos.append(m_atual);
         m_atual.clear();
         Contexto dentro;
-        m_celulas.append({int(m_pedacos.size()), tabela, dados.linhas - 1, naLinha,
+        m_celulas.append({int(m_pedacos.size()), tabela, dados.linhas - 1,
                           extensaoPedida(atributos, "colspan"),
                           extensaoPedida(atributos, "rowspan"),
                           QLatin1Char('<') + QLatin1String(marca->nome)
                               + textoAtributos(marca, atributos, &dentro)});
         m_pedacos.append(QString());
         --m_elementosRestantes;
-        m_blocosRestantes -= custoBloco();
+        m_blocosRestantes -= blocos;
         gastarLinha(dentro.fonte);
         m_escritor.quebra();
-        m_pilha.append({marca, tabela, false, dentro.fonte, dentro.preserva});
+        empilhar({marca, tabela, false, dentro.fonte, dentro.preserva});
     }
 
     // Closes an open element of the same tag within its list or cell: an item, a cell or a
@@ -1408,38 +1453,91 @@ private:
             m_atual += QStringLiteral("</") + QLatin1String(aberto.marca->nome) + QLatin1Char('>');
             if (aberto.marca->tipo == Tipo::Tabela)
                 m_escritor.setPeso(1 << --m_tabelasAbertas);
+            // Qt ends no block where a <div> that holds only text ends, nor, as its lists go,
+            // always where a list does: what follows goes on in its run.
             if (semCelulas(aberto))
                 m_escritor.continuar();
-            else if (aberto.marca->tipo != Tipo::EmLinha)
+            else if (aberto.marca->tipo != Tipo::EmLinha && aberto.marca->tipo != Tipo::Lista
+                     && std::strcmp(aberto.marca->nome, "div") != 0)
                 m_escritor.fimDeBloco();
         }
     }
 
-    // The text with each cell's tag written: no row spans more columns than the table's
-    // widest row has cells, and no cell more rows than there are from its own down.
+    // The spans of one table's cells (its indices in m_celulas, in order), as Qt places them:
+    // each cell of a row at the first column no span from a row above covers. No row is wider
+    // than the table's widest row has cells, which its rows spent (blocosDaAbertura); no span
+    // covers another's columns, nor runs past the rows there are; a row without cells, or with
+    // more than the columns the spans from above leave it, ends those spans above it, so that a
+    // cell begins in every row. Qt's grid then has the slots that were spent, and each cell of
+    // the markup a slot of its own: cells crowded out of Qt's grid end in its last cell, one
+    // run. The work is a pass over the columns of each row: the slots the rows spent.
+    void distribuir(const Tabela &tabela, const QVector<int> &indices, QVector<int> &colunas,
+                    QVector<int> &linhas) const
+    {
+        const int largura = tabela.maiorLinha;
+        // For each column, the row where the span over it ends (past it), and its cell.
+        QVector<int> ate(largura, 0);
+        QVector<int> dona(largura, -1);
+        int proxima = 0;
+        for (int linha = 0; linha < tabela.linhas; ++linha) {
+            const int celulas = tabela.celulasPorLinha.at(linha);
+            int livres = int(
+                std::count_if(ate.cbegin(), ate.cend(), [linha](int fim) { return fim <= linha; }));
+            if (celulas == 0 || celulas > livres) {
+                for (int coluna = 0; coluna < largura; ++coluna) {
+                    if (ate.at(coluna) <= linha)
+                        continue;
+                    const int celula = dona.at(coluna);
+                    linhas[celula] = linha - m_celulas.at(celula).linha;
+                    ate[coluna] = linha;
+                }
+                livres = largura;
+            }
+            int coluna = 0;
+            int fimLivre = 0;
+            for (int k = 0; k < celulas; ++k) {
+                const int celula = indices.at(proxima++);
+                while (coluna < largura - 1 && ate.at(coluna) > linha)
+                    ++coluna;
+                fimLivre = std::max(fimLivre, coluna);
+                while (fimLivre < largura && ate.at(fimLivre) <= linha)
+                    ++fimLivre;
+                // Enough free columns stay for the cells after it.
+                const int largo
+                    = std::max(1, std::min({m_celulas.at(celula).colunas, fimLivre - coluna,
+                                            livres - (celulas - k - 1)}));
+                const int alto = std::min(m_celulas.at(celula).linhas, tabela.linhas - linha);
+                colunas[celula] = largo;
+                linhas[celula] = alto;
+                if (alto > 1) {
+                    std::fill(ate.begin() + coluna, ate.begin() + coluna + largo, linha + alto);
+                    std::fill(dona.begin() + coluna, dona.begin() + coluna + largo, celula);
+                }
+                livres -= largo;
+                coluna += largo;
+            }
+        }
+    }
+
+    // The text with each cell's tag written, its spans as distribuir leaves them.
     QString montar()
     {
         m_pedacos.append(m_atual);
-        QVector<int> linhaAtual(m_tabelas.size(), -1);
-        QVector<int> colunasUsadas(m_tabelas.size(), 0);
-        for (const Celula &celula : qAsConst(m_celulas)) {
-            const Tabela &tabela = m_tabelas.at(celula.tabela);
-            if (linhaAtual.at(celula.tabela) != celula.linha) {
-                linhaAtual[celula.tabela] = celula.linha;
-                colunasUsadas[celula.tabela] = 0;
-            }
-            const int seguintes = tabela.celulasPorLinha.at(celula.linha) - celula.naLinha - 1;
-            const int livres
-                = std::max(1, tabela.maiorLinha - colunasUsadas.at(celula.tabela) - seguintes);
-            const int colunas = std::min(celula.colunas, livres);
-            colunasUsadas[celula.tabela] += colunas;
-            const int linhas = std::min(celula.linhas, std::max(1, tabela.linhas - celula.linha));
+        QVector<QVector<int>> porTabela(m_tabelas.size());
+        for (int i = 0; i < m_celulas.size(); ++i)
+            porTabela[m_celulas.at(i).tabela].append(i);
+        QVector<int> colunas(m_celulas.size(), 1);
+        QVector<int> linhas(m_celulas.size(), 1);
+        for (int tabela = 0; tabela < m_tabelas.size(); ++tabela)
+            distribuir(m_tabelas.at(tabela), porTabela.at(tabela), colunas, linhas);
+        for (int i = 0; i < m_celulas.size(); ++i) {
+            const Celula &celula = m_celulas.at(i);
             QString &tag = m_pedacos[celula.pedaco];
             tag = celula.abertura;
-            if (colunas > 1)
-                tag += QStringLiteral(" colspan=\"%1\"").arg(colunas);
-            if (linhas > 1)
-                tag += QStringLiteral(" rowspan=\"%1\"").arg(linhas);
+            if (colunas.at(i) > 1)
+                tag += QStringLiteral(" colspan=\"%1\"").arg(colunas.at(i));
+            if (linhas.at(i) > 1)
+                tag += QStringLiteral(" rowspan=\"%1\"").arg(linhas.at(i));
             tag += QLatin1Char('>');
         }
         int tamanho = 0;
@@ -1540,8 +1638,13 @@ QString limitadorHtml::texto(QStringView texto, int caracteres)
     while (i < leitura && !escritor.esgotado()) {
         int unidades;
         char32_t codigo = lerCodigo(texto, i, &unidades);
-        if (codigo == '\n' || codigo == '\r' || codigo == SEPARADOR_LINHAS
-            || codigo == SEPARADOR_PARAGRAFOS)
+        // Qt's HTML reader drops a carriage return from a tip's preformatted text: the marks
+        // after one go on the character before it, so it is no character here either.
+        if (codigo == '\r') {
+            i += unidades;
+            continue;
+        }
+        if (codigo == '\n' || codigo == SEPARADOR_LINHAS || codigo == SEPARADOR_PARAGRAFOS)
             codigo = linhas-- > 0 ? codigo : ' ';
         if (trocaDirecao(codigo, &direcao) && trocas-- <= 0) {
             escritor.cortar(saida);

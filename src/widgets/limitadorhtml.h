@@ -73,6 +73,7 @@ public:
     static QString html(QStringView html, const Limites &limites, bool *cortado = nullptr);
     // Plain text within the same characters, runs and combining marks, still plain text; no
     // more than a few times the characters are read, lines past one for every eight
-    // characters become spaces, and the text is cut past as many changes of direction.
+    // characters become spaces, carriage returns go, and the text is cut past as many changes
+    // of direction.
     static QString texto(QStringView texto, int caracteres);
 };

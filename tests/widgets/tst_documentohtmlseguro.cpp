@@ -299,6 +299,65 @@ private slots:
             "</table>");
         QTest::newRow("rótulo, termo sem lista") << termoSemLista << true << false;
         QTest::newRow("documento, termo sem lista") << termoSemLista << false << false;
+        // Qt makes a cell of every slot of a table's grid: a row shorter than the widest gets
+        // empty ones, and a span from a row above pushes a row's cells to the right.
+        for (const bool rotulo : {true, false}) {
+            const char *onde = rotulo ? "rótulo" : "documento";
+            const int largura = rotulo ? 20 : 50;
+            QTest::addRow("%s, linhas desiguais", onde)
+                << QStringLiteral("<table><tr>%1</tr>%2</table>")
+                       .arg(QStringLiteral("<td>x</td>").repeated(largura),
+                            QStringLiteral("<tr><td>y</td></tr>").repeated(largura))
+                << rotulo << false;
+            QTest::addRow("%s, células empurradas", onde)
+                << QStringLiteral("<table><tr>%1</tr>%2</table>")
+                       .arg(QStringLiteral("<td rowspan=\"99\">x</td><td>x</td>").repeated(10),
+                            QStringLiteral("<tr><td>y</td></tr>").repeated(rotulo ? 20 : 250))
+                << rotulo << false;
+        }
+        // A span over columns that one from a row above covers: Qt piled the next row's cells
+        // into one, a single run.
+        const QString sobrepostas
+            = QStringLiteral("<table><tr><td>a</td>%1</tr><tr><td colspan=\"9\">c</td></tr>"
+                             "<tr>%2</tr></table>")
+                  .arg(QStringLiteral("<td rowspan=\"9\">b</td>").repeated(5),
+                       QStringLiteral("<td>abcdefghijklmnopqrstuvwxyz</td>").repeated(6));
+        QTest::newRow("rótulo, extensões sobrepostas") << sobrepostas << true << false;
+        QTest::newRow("documento, extensões sobrepostas") << sobrepostas << false << false;
+        // Where Qt begins no block, or drops the blank the writer put for a tag it dropped, the
+        // text on either side is one run: inline markup before a list's first item, the end of
+        // a <div> that holds only text, an <address> (inline to Qt), a block in a table but in
+        // none of its cells, the blank after a table Qt never makes.
+        const QString vinteA = QStringLiteral("a").repeated(20);
+        const QString vinteB = QStringLiteral("b").repeated(20);
+        const QStringList semBloco{
+            QStringLiteral("%1<ul><b>%2</b></ul>"),
+            QStringLiteral("%1<ol><span>%2</span><li>x</li></ol>"),
+            QStringLiteral("%1<ul><dd><a href=\"x\">%2</a></ul>"),
+            QStringLiteral("<div>%1</div>%2"),
+            QStringLiteral("%1<address>%2</address>"),
+            QStringLiteral("<table><blockquote><table></table>%1<td>%2</td></table>"),
+            QStringLiteral("%1<table></table><td colspan=\"9\">%2"),
+            // A list in a paragraph (Qt keeps it there), the end of a list, a term put straight
+            // in its definition list, closing what stood between.
+            QStringLiteral("<p>%1<ol><a href=\"x\"></a>%2"),
+            QStringLiteral("<ul><dl><ul><dt></dl>%1</ul>%2"),
+            QStringLiteral("<div><dl><div><dt></div>%1</dl>%2"),
+        };
+        for (const QString &modelo : semBloco) {
+            const QString html = modelo.arg(vinteA, vinteB);
+            QTest::addRow("rótulo, %s", qPrintable(modelo)) << html << true << false;
+            QTest::addRow("documento, %s", qPrintable(modelo)) << html << false << false;
+        }
+        // Carriage returns where newlines are kept: Qt makes a block of each.
+        QTest::newRow("rótulo, retornos num pre")
+            << QStringLiteral("<pre>%1</pre>")
+                   .arg(QStringLiteral("x\r").repeated(L::LIMITES_ROTULO.blocos + 1))
+            << true << false;
+        QTest::newRow("documento, retornos em pre-wrap")
+            << QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>")
+                   .arg(QStringLiteral("x\r\n").repeated(L::LIMITES_DOCUMENTO.blocos / 2 + 1))
+            << false << false;
         // Plain text whose control characters, dropped, would leave markup.
         QTest::newRow("rótulo, controles escondendo marcação")
             << QStringLiteral("<table\u0001>><td colspan=10<") << true << false;
@@ -492,6 +551,16 @@ private slots:
         QVERIFY(
             documentoHtmlSeguro::dentroDosLimites(documento, documentoHtmlSeguro::LIMITES_ROTULO));
         QVERIFY(semQuebras(documento.toPlainText()).contains(corrida + corrida));
+    }
+
+    // Nor does one carry the combining marks after it: Qt puts them on the character before.
+    void dicaComMarcasAlemDoRetorno()
+    {
+        const QString marcas(limitadorHtml::MARCAS_POR_CARACTERE, QChar(0x0301));
+        QTextDocument documento;
+        documento.setHtml(dicaTextoSimples(QLatin1Char('a') + marcas + QLatin1Char('\r') + marcas));
+        QVERIFY(
+            documentoHtmlSeguro::dentroDosLimites(documento, documentoHtmlSeguro::LIMITES_ROTULO));
     }
 
 private:
