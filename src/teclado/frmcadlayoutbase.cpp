@@ -2,6 +2,7 @@
 
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "widgets/caixaveiculos.h"
 #include "widgets/perguntasimnao.h"
 
 #include <QComboBox>
@@ -97,23 +98,10 @@ void frmCadLayoutBase::aplicarModoConfiguracao()
     btnDesembarcar->setVisible(paraVeiculos && m_comDesembarque);
 }
 
-// Rows of vehicle columns: the id first, the plate third.
-void frmCadLayoutBase::preencherVeiculos(const QList<QStringList> &linhas)
+void frmCadLayoutBase::preencherVeiculos(TerminalLayout terminal)
 {
-    cmbVeiculos->clear();
-    cmbVeiculos->addItem(tr("Selecione..."));
-    for (const QStringList &linha : linhas) {
-        if (linha.size() >= 3)
-            cmbVeiculos->addItem(linha.at(2), linha.at(0));
-    }
-}
-
-void frmCadLayoutBase::preencherVeiculos(const QList<dadosVeiculo> &veiculos)
-{
-    cmbVeiculos->clear();
-    cmbVeiculos->addItem(tr("Selecione..."));
-    for (const dadosVeiculo &v : veiculos)
-        cmbVeiculos->addItem(v.getPlaca(), v.getVeioid());
+    CaixaVeiculos::preencher(cmbVeiculos, tr("Selecione..."),
+                             m_conf->getEntradasVeiculosTerminal(terminal));
 }
 
 bool frmCadLayoutBase::meu(uint16_t ticket) const
@@ -212,14 +200,15 @@ void frmCadLayoutBase::definirPassos(const Passos &passos)
     m_passos = passos;
 }
 
-bool frmCadLayoutBase::iniciarAbertura(uint64_t bitVisualizacao)
+void frmCadLayoutBase::abrirCadastro(uint64_t bitVisualizacao, TerminalLayout terminal)
 {
     if (!permitido(bitVisualizacao))
-        return false;
+        return;
     aplicarModoConfiguracao();
     m_passos.limpar();
     m_passos.pedirLista();
-    return true;
+    preencherVeiculos(terminal);
+    QDialog::show();
 }
 
 bool frmCadLayoutBase::respondeAMim(uint16_t ticket) const

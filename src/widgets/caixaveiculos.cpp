@@ -29,6 +29,16 @@ void CaixaVeiculos::preencher(QComboBox *caixa, const QString &primeira,
         lista->setUniformItemSizes(true);
 }
 
+void CaixaVeiculos::preencher(QComboBox *caixa, const QString &primeira,
+                              QVector<stEntradaVeiculo> veiculos,
+                              const std::function<bool(const stEntradaVeiculo &)> &aceito)
+{
+    veiculos.erase(std::remove_if(veiculos.begin(), veiculos.end(),
+                                  [&aceito](const stEntradaVeiculo &v) { return !aceito(v); }),
+                   veiculos.end());
+    preencher(caixa, primeira, std::move(veiculos));
+}
+
 int CaixaVeiculos::rowCount(const QModelIndex &pai) const
 {
     return pai.isValid() ? 0 : primeiras() + m_veiculos.size();

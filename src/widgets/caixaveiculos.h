@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 class QComboBox;
 
 // A box of vehicles (plates, each with its id as the entry's data), after an optional first
@@ -23,6 +25,10 @@ public:
     // Replaces what the box lists by the vehicles, the first entry (when not null) before them.
     static void preencher(QComboBox *caixa, const QString &primeira,
                           QVector<stEntradaVeiculo> veiculos);
+    // The same, with only the vehicles the window takes.
+    static void preencher(QComboBox *caixa, const QString &primeira,
+                          QVector<stEntradaVeiculo> veiculos,
+                          const std::function<bool(const stEntradaVeiculo &)> &aceito);
 
     int rowCount(const QModelIndex &pai = QModelIndex()) const override;
     QVariant data(const QModelIndex &indice, int papel) const override;
