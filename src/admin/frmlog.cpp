@@ -54,8 +54,8 @@ void frmLog::mostrar(QAction *acao)
     dtedtDataInicial->setDateTime(agora.addDays(-1));
     dtedtDataFinal->setDateTime(agora);
 
-    // "Todos" without data asks for every vehicle, as its data would.
     CaixaVeiculos::preencher(cmbVeiculo, tr("Todos"), m_conf->getEntradasVeiculos());
+    cmbVeiculo->setItemData(0, TODOS_DADO);
     emit getLogins(this);
 
     QString titulo;

@@ -4,6 +4,7 @@
 
 #include <QAbstractListModel>
 #include <QString>
+#include <QVariant>
 #include <QVector>
 
 #include <functional>
@@ -32,6 +33,8 @@ public:
 
     int rowCount(const QModelIndex &pai = QModelIndex()) const override;
     QVariant data(const QModelIndex &indice, int papel) const override;
+    // Only the first entry's data, which the box's setItemData(0, ...) gives.
+    bool setData(const QModelIndex &indice, const QVariant &valor, int papel) override;
     // What the box's clear() asks for.
     bool removeRows(int linha, int quantidade, const QModelIndex &pai = QModelIndex()) override;
 
@@ -39,5 +42,6 @@ private:
     int primeiras() const { return m_primeira.isNull() ? 0 : 1; }
 
     QString m_primeira;
+    QVariant m_dadoPrimeira;
     QVector<stEntradaVeiculo> m_veiculos;
 };
