@@ -7,6 +7,7 @@
 #include "sessao/cliconf.h"
 #include "sessao/relogiosessao.h"
 #include "widgets/caixaveiculos.h"
+#include "widgets/linhalista.h"
 #include "widgets/perguntasimnao.h"
 #include "widgets/tamanhotabela.h"
 
@@ -190,8 +191,7 @@ void frmEmbarqueMotorista::on_btnAdicionar_clicked()
     const QString nome = tbwMotoristas->item(linha, 1)->text();
     if (!retirarPrimeiro(lista, id))
         return;
-    auto *item = new QListWidgetItem(nome, lswMotoristas);
-    item->setData(Qt::UserRole, id);
+    linhaLista::acrescentar(lswMotoristas, nome, id);
     preencherTabelaMotoristas(*lista);
 }
 

@@ -3,6 +3,7 @@
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "widgets/caixaveiculos.h"
+#include "widgets/linhalista.h"
 #include "widgets/perguntasimnao.h"
 
 #include <QComboBox>
@@ -122,15 +123,12 @@ uint32_t frmCadLayoutBase::veiculoAtual() const
 
 void frmCadLayoutBase::adicionarLinha(const QString &texto, uint32_t id)
 {
-    auto *item = new QListWidgetItem(texto, lstwLayouts);
-    item->setData(Qt::UserRole, id);
+    linhaLista::acrescentar(lstwLayouts, texto, id);
 }
 
 void frmCadLayoutBase::adicionarNovo(const QString &texto)
 {
-    auto *item = new QListWidgetItem(texto, lstwLayouts);
-    item->setData(Qt::UserRole, 0u);
-    lstwLayouts->setCurrentItem(item);
+    lstwLayouts->setCurrentItem(linhaLista::acrescentar(lstwLayouts, texto, 0u));
 }
 
 void frmCadLayoutBase::preencherLista(const QList<uint32_t> &ids, const QStringList &nomes,

@@ -1,9 +1,12 @@
 #include "suporte/executor.h"
 
+#include "acoes/frmbuscar.h"
 #include "acoes/frmcadacaoembarcada.h"
 #include "acoes/frmcadlayoutacaoembarcadakrv410.h"
 #include "admin/frmcadgrupoveiculos.h"
+#include "admin/frmcadlogin.h"
 #include "admin/frmlog.h"
+#include "admin/frmrelgruposveiculos.h"
 #include "alertas/frmcadgrupocomando.h"
 #include "areas/frmcadgrupoareasqzt.h"
 #include "areas/frmcadsequenciapontos.h"
@@ -34,6 +37,7 @@
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSet>
@@ -464,6 +468,9 @@ private slots:
         QTest::newRow("grupos de veículos") << "veiculos";
         QTest::newRow("grupos de motoristas") << "motoristas";
         QTest::newRow("grupos de comandos") << "comandos";
+        QTest::newRow("busca de áreas QZT") << "busca";
+        QTest::newRow("veículos de um relatório") << "relatorio";
+        QTest::newRow("logins") << "logins";
     }
 
     void listasDeGruposNoLimite()
@@ -478,7 +485,7 @@ private slots:
             nomes << QStringLiteral("Grupo %1").arg((i * 7919) % LIMITE_LISTA);
             linhas << QStringList{QString::number(i + 1), nomes.last()};
         }
-        std::unique_ptr<QDialog> dialogo;
+        std::unique_ptr<QWidget> dialogo;
         std::function<void()> abrir;
         QString lista;
         if (janela == QLatin1String("pontos")) {
@@ -519,6 +526,44 @@ private slots:
             j->QDialog::show();
             abrir = [j] { j->getListaGrpMotoristas(0, 0); };
             lista = QStringLiteral("lstwGrupos");
+        } else if (janela == QLatin1String("busca")) {
+            pontosEAreas(*m_conf, LIMITE_LISTA);
+            auto *j = new frmBuscar(nullptr, m_conf.get(), frmBuscar::AreasQzt);
+            dialogo.reset(j);
+            j->show();
+            // Every name has a character.
+            j->findChild<QLineEdit *>(QStringLiteral("ledtBuscar"))->setText(QStringLiteral("."));
+            abrir = [j] { j->findChild<QPushButton *>(QStringLiteral("btnBuscar"))->click(); };
+            lista = QStringLiteral("lstwRespostas");
+        } else if (janela == QLatin1String("relatorio")) {
+            m_conf->openSqliteTransaction();
+            for (int i = 0; i < LIMITE_LISTA; ++i) {
+                Equipamento e;
+                e.placa = nomes.at(i);
+                m_conf->insVeiculo(fabricarVeiculo(ids.at(i), e));
+            }
+            m_conf->commitSqliteTransaction();
+            auto *j = new FrmRelGruposVeiculos(nullptr, m_conf.get(), 10);
+            dialogo.reset(j);
+            j->show();
+            // The vehicles, chosen among logins, groups and vehicles.
+            abrir = [j] {
+                j->findChild<QComboBox *>(QStringLiteral("comboBox"))->setCurrentIndex(2);
+            };
+            lista = QStringLiteral("listWidget");
+        } else if (janela == QLatin1String("logins")) {
+            m_conf->openSqliteTransaction();
+            for (int i = 0; i < LIMITE_LISTA; ++i)
+                m_conf->insLogin(ids.at(i), nomes.at(i), nomes.at(i), QString(), QString(), 0, 0,
+                                 0);
+            m_conf->commitSqliteTransaction();
+            auto *j = new frmCadLogin(nullptr, m_conf.get());
+            dialogo.reset(j);
+            j->QDialog::show();
+            abrir = [this, j] {
+                j->getLoginsOk(m_conf->novoComando(Comando::GetLogins, QVariant(), j));
+            };
+            lista = QStringLiteral("lstwLogins");
         } else {
             m_conf->openSqliteTransaction();
             for (int i = 0; i < LIMITE_LISTA; ++i)
@@ -621,6 +666,7 @@ private slots:
         std::function<void()> abrir;
         QString nomeCaixa;
         QString primeira = QStringLiteral("Selecione...");
+        QVariant dadoPrimeira;
         std::function<bool(const dadosVeiculo &)> aceito = modelos({1, 8, 13, 22});
         // The boxes of terminals by accessory list the vehicles in the store's order.
         bool porPlaca = true;
@@ -713,6 +759,8 @@ private slots:
             abrir = [j] { j->mostrar(nullptr); };
             nomeCaixa = QStringLiteral("cmbVeiculo");
             primeira = QStringLiteral("Todos");
+            // Every vehicle, in the server's words.
+            dadoPrimeira = QStringLiteral("%");
             aceito = [](const dadosVeiculo &) { return true; };
         }
         auto *caixa = dialogo->findChild<QComboBox *>(nomeCaixa);
@@ -754,8 +802,7 @@ private slots:
               caixa->count() - 1, aberta, registros);
 
         QStringList listadas{caixa->itemText(0)};
-        QVERIFY(!caixa->itemData(0).isValid()
-                || caixa->itemData(0).toString() == QLatin1String("%"));
+        QCOMPARE(caixa->itemData(0), dadoPrimeira);
         for (int i = 1; i < caixa->count(); ++i)
             listadas << caixa->itemText(i) + QLatin1Char(' ')
                             + QString::number(caixa->itemData(i).toUInt());
