@@ -5,13 +5,16 @@
 // in which a view lays its new rows out) and the growth of the
 // resident set's peak. The points and QZT areas outside a group, their descriptions as tips,
 // and then as many members of that group as it may have.
-// The groups' own lists, and the area windows' vehicle boxes with a fleet of that size.
+// The groups' own lists, and the vehicle boxes of the area windows and three others with a
+// fleet of that size.
 // The macro editor also given a macro of many lines with field descriptors, to its preview.
 // The VLQR form sender given the longest macro, as text lines and as fields. Goal: filled
 // within 1 s, no stall over 100 ms.
 //
 //   bench_listas [elementos=50000] [caracteres=60000]
+#include "acoes/frmcadlayoutacaoembarcadakrv410.h"
 #include "admin/frmcadgrupoveiculos.h"
+#include "admin/frmlog.h"
 #include "alertas/frmcadgrupocomando.h"
 #include "areas/frmcadgrupoareasqzt.h"
 #include "areas/frmcadsequenciapontos.h"
@@ -35,6 +38,7 @@
 #include "protocolo/tcpclient.h"
 #include "rotograma/frmcadfrase.h"
 #include "sessao/cliconf.h"
+#include "teclado/frmcadlayoutmacrokb70.h"
 #include "teclado/frmenviarformulariovlqr.h"
 #include "teclado/frmmacro.h"
 
@@ -437,6 +441,17 @@ int main(int argc, char **argv)
         abrir(
             sequencia, [&] { sequencia.show(); }, "cmbVeiculoEmbarcar",
             "veículos, sequência de pontos");
+        // The other windows whose boxes list every vehicle of these models.
+        frmCadLayoutMacroKb70 macroKb70(nullptr, &conf);
+        abrir(
+            macroKb70, [&] { macroKb70.show(); }, "cmbVeiculos", "veículos, layouts de macro KB70");
+        frmCadLayoutAcaoEmbarcadaKRV410 acoesKrv410(nullptr, &conf);
+        abrir(
+            acoesKrv410, [&] { acoesKrv410.show(); }, "cmbVeiculos",
+            "veículos, layouts de ações KRV410");
+        frmLog log(nullptr, &conf);
+        abrir(
+            log, [&] { log.mostrar(nullptr); }, "cmbVeiculo", "veículos, log");
     }
     {
         QList<stFrase> frases;

@@ -2,6 +2,7 @@
 
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "widgets/linhalista.h"
 
 #include <QMessageBox>
 #include <QRegExp>
@@ -13,6 +14,8 @@ frmBuscar::frmBuscar(QWidget *parent, cliConf *conf, uint8_t tipo)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
+    // Every row one line high: a list at its largest is laid out without measuring each.
+    lstwRespostas->setUniformItemSizes(true);
     setWindowTitle(tr("Formulário de busca"));
     preencher();
 }
@@ -22,14 +25,14 @@ void frmBuscar::preencher()
     switch (tipo) {
     case AreasQzt:
         for (const dadosAreaQzt &area : conf->getAreasQzt()) {
-            auto *item = new QListWidgetItem(area.getNome(), lstwRespostas);
-            item->setData(Qt::UserRole, QVariant::fromValue<uint32_t>(area.getAreqztoid()));
+            linhaLista::acrescentar(lstwRespostas, area.getNome(),
+                                    QVariant::fromValue<uint32_t>(area.getAreqztoid()));
         }
         break;
     case PontosReferencia:
         for (const dadosPontoReferencia &ponto : conf->getPontosReferencia(false, false)) {
-            auto *item = new QListWidgetItem(ponto.getNome(), lstwRespostas);
-            item->setData(Qt::UserRole, QVariant::fromValue<uint32_t>(ponto.getPoreoid()));
+            linhaLista::acrescentar(lstwRespostas, ponto.getNome(),
+                                    QVariant::fromValue<uint32_t>(ponto.getPoreoid()));
         }
         break;
     case GruposPonto:
@@ -59,8 +62,7 @@ void frmBuscar::listarGrupos(const QRegExp *filtro)
         const QString nomeGrupo = grupo.value(1);
         if (filtro && !nomeGrupo.contains(*filtro))
             continue;
-        auto *item = new QListWidgetItem(nomeGrupo, lstwRespostas);
-        item->setData(Qt::UserRole, grupo.value(0));
+        linhaLista::acrescentar(lstwRespostas, nomeGrupo, grupo.value(0));
     }
 }
 
@@ -112,8 +114,8 @@ void frmBuscar::on_btnBuscar_clicked()
             const QString nomeArea = area.getNome().simplified();
             if (!nomeArea.contains(filtro))
                 continue;
-            auto *item = new QListWidgetItem(nomeArea, lstwRespostas);
-            item->setData(Qt::UserRole, QVariant::fromValue<uint32_t>(area.getAreqztoid()));
+            linhaLista::acrescentar(lstwRespostas, nomeArea,
+                                    QVariant::fromValue<uint32_t>(area.getAreqztoid()));
         }
         break;
     case PontosReferencia:
@@ -121,8 +123,8 @@ void frmBuscar::on_btnBuscar_clicked()
         for (const dadosPontoReferencia &ponto : conf->getPontosReferencia(false, false)) {
             if (!ponto.getNome().contains(filtro))
                 continue;
-            auto *item = new QListWidgetItem(ponto.getNome(), lstwRespostas);
-            item->setData(Qt::UserRole, QVariant::fromValue<uint32_t>(ponto.getPoreoid()));
+            linhaLista::acrescentar(lstwRespostas, ponto.getNome(),
+                                    QVariant::fromValue<uint32_t>(ponto.getPoreoid()));
         }
         break;
     case GruposPonto:

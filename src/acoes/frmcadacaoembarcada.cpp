@@ -4,6 +4,7 @@
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "widgets/caixaveiculos.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -199,13 +200,9 @@ void frmCadAcaoEmbarcada::show()
         w->setVisible(comVeiculos);
     limpar();
     emit getAcaoEmbarcada(this);
-    cboVeiculos->clear();
-    cboVeiculos->addItem(tr("Selecione..."));
-    for (const dadosVeiculo &veiculo : conf->getVeiculos(0)) {
-        if (veiculo.getEquipModelo() != MODELO_MACRO || veiculo.getEquipClasse() == CLASSE_FORA)
-            continue;
-        cboVeiculos->addItem(veiculo.getPlaca(), veiculo.getVeioid());
-    }
+    CaixaVeiculos::preencher(cboVeiculos, tr("Selecione..."),
+                             conf->getEntradasVeiculos({MODELO_MACRO}),
+                             [](const stEntradaVeiculo &v) { return v.classe != CLASSE_FORA; });
     QDialog::show();
 }
 

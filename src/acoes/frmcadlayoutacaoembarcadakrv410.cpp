@@ -3,6 +3,7 @@
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "widgets/caixaveiculos.h"
 #include "widgets/linhalista.h"
 
 #include <QDialog>
@@ -103,15 +104,12 @@ void frmCadLayoutAcaoEmbarcadaKRV410::limpar()
 
 void frmCadLayoutAcaoEmbarcadaKRV410::carregarVeiculos()
 {
-    cmbVeiculos->clear();
-    cmbVeiculos->addItem(tr("Selecione"));
-    for (const dadosVeiculo &veiculo : conf->getVeiculosKb70()) {
-        if (std::find(std::begin(CLASSES_SEM_LAYOUT), std::end(CLASSES_SEM_LAYOUT),
-                      veiculo.getEquipClasseNova())
-            != std::end(CLASSES_SEM_LAYOUT))
-            continue;
-        cmbVeiculos->addItem(veiculo.getPlaca(), veiculo.getVeioid());
-    }
+    CaixaVeiculos::preencher(cmbVeiculos, tr("Selecione"), conf->getEntradasVeiculos(modelosKb70()),
+                             [](const stEntradaVeiculo &v) {
+                                 return std::find(std::begin(CLASSES_SEM_LAYOUT),
+                                                  std::end(CLASSES_SEM_LAYOUT), v.classeNova)
+                                        == std::end(CLASSES_SEM_LAYOUT);
+                             });
 }
 
 void frmCadLayoutAcaoEmbarcadaKRV410::carregarLayouts()

@@ -43,9 +43,7 @@ QString traduzido(const QString &texto)
 
 QListWidgetItem *novaLinha(QListWidget *lista, const QString &texto, const QVariant &id)
 {
-    auto *item = new QListWidgetItem(texto, lista);
-    item->setData(PAPEL_ID, id);
-    return item;
+    return linhaLista::acrescentar(lista, texto, id);
 }
 
 QTreeWidgetItem *novoGrupo(QTreeWidget *arvore, const QString &texto, const QVariant &id)
@@ -63,6 +61,9 @@ frmCadLogin::frmCadLogin(QWidget *parent, cliConf *conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
+    // Every row one line high: lists at their largest are laid out without measuring each.
+    for (QListWidget *lista : {lstwLogins, lstwVeicNaoPerm, lstwVeicPerm})
+        lista->setUniformItemSizes(true);
     setWindowTitle(tr("Cadastro de Logins"));
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_login.png")));
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);

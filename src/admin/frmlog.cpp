@@ -1,10 +1,10 @@
 #include "admin/frmlog.h"
 
 #include "comum/sdebug.h"
-#include "dados/dadosveiculo.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
 #include "sessao/relogiosessao.h"
+#include "widgets/caixaveiculos.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -54,9 +54,8 @@ void frmLog::mostrar(QAction *acao)
     dtedtDataInicial->setDateTime(agora.addDays(-1));
     dtedtDataFinal->setDateTime(agora);
 
-    iniciarCombo(cmbVeiculo);
-    for (const dadosVeiculo &veiculo : m_conf->getVeiculos(0))
-        cmbVeiculo->addItem(veiculo.getPlaca(), uint(veiculo.getVeioid()));
+    CaixaVeiculos::preencher(cmbVeiculo, tr("Todos"), m_conf->getEntradasVeiculos());
+    cmbVeiculo->setItemData(0, TODOS_DADO);
     emit getLogins(this);
 
     QString titulo;

@@ -2,6 +2,7 @@
 
 #include "sessao/cliconf.h"
 #include "ui_frmrelgruposveiculos.h"
+#include "widgets/linhalista.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,10 +19,12 @@ FrmRelGruposVeiculos::FrmRelGruposVeiculos(QWidget *parent, cliConf *conf, int m
     comboBox = m_ui->comboBox;
     cbTodos = m_ui->cbTodos;
     listWidget = m_ui->listWidget;
+    // Every row one line high: a fleet at its largest is laid out without measuring each.
+    listWidget->setUniformItemSizes(true);
     labelMaxItensSell = m_ui->labelMaxItensSell;
     labelMaxItensSell->setText(tr("Seleção máxima de %1 itens").arg(maximo));
     if (conf) {
-        veiculos = conf->getVeiculos(0);
+        veiculos = conf->getEntradasVeiculos();
         logins = conf->getLogins();
     }
     cbTodos->setChecked(true);
@@ -83,8 +86,7 @@ void FrmRelGruposVeiculos::on_listWidget_itemSelectionChanged()
 
 void FrmRelGruposVeiculos::adicionarItem(const QString &texto, const QVariant &id)
 {
-    auto *item = new QListWidgetItem(texto, listWidget);
-    item->setData(Qt::UserRole, id);
+    linhaLista::acrescentar(listWidget, texto, id);
 }
 
 void FrmRelGruposVeiculos::on_comboBox_currentIndexChanged(int indice)
@@ -108,9 +110,9 @@ void FrmRelGruposVeiculos::on_comboBox_currentIndexChanged(int indice)
         }
         break;
     case 2:
-        for (const dadosVeiculo &veiculo : qAsConst(veiculos))
-            if (veiculo.getVeioid() != 0)
-                adicionarItem(veiculo.getPlaca(), veiculo.getVeioid());
+        for (const stEntradaVeiculo &veiculo : qAsConst(veiculos))
+            if (veiculo.veioid != 0)
+                adicionarItem(veiculo.placa, veiculo.veioid);
         break;
     default:
         break;

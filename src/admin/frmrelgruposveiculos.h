@@ -1,10 +1,11 @@
 #pragma once
 
-#include "dados/dadosveiculo.h"
+#include "comum/stentradaveiculo.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <QWidget>
 
 #include <cstdint>
@@ -53,7 +54,7 @@ private:
     std::unique_ptr<Ui::FrmRelGruposVeiculos> m_ui;
     int maximo = 0;
     cliConf *conf = nullptr;
-    QList<dadosVeiculo> veiculos;
+    QVector<stEntradaVeiculo> veiculos;
     QList<QStringList> logins;
     QList<QStringList> grupos;
     // The selected entries in the order the operator picked them: the widget reports its

@@ -18,9 +18,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <utility>
-
 namespace {
 
 constexpr int CONTEXTO_GRUPO_COMANDO = 8;
@@ -187,12 +184,8 @@ void frmCadGrupoComando::limpar()
 {
     VELTO_LOG(SDebug::Metodos, "limpar()\n");
     txtNome->clear();
-    QVector<stEntradaVeiculo> veiculos = conf->getEntradasVeiculos({0});
-    veiculos.erase(
-        std::remove_if(veiculos.begin(), veiculos.end(),
-                       [](const stEntradaVeiculo &v) { return v.classe == CLASSE_EXCLUIDA; }),
-        veiculos.end());
-    CaixaVeiculos::preencher(cboVeiculos, tr("Selecione..."), std::move(veiculos));
+    CaixaVeiculos::preencher(cboVeiculos, tr("Selecione..."), conf->getEntradasVeiculos({0}),
+                             [](const stEntradaVeiculo &v) { return v.classe != CLASSE_EXCLUIDA; });
     sFrameEventoItem::descartarTodas(layAcoes);
 }
 

@@ -9,6 +9,7 @@
 #include "sessao/cliconf.h"
 #include "widgets/caixaveiculos.h"
 #include "widgets/itemlistadica.h"
+#include "widgets/larguratexto.h"
 #include "widgets/linhalista.h"
 
 #include <QComboBox>
@@ -43,6 +44,10 @@ frmCadGrupoAreasQZT::frmCadGrupoAreasQZT(QWidget *parent, cliConf *conf)
     setupUi(this);
     for (QListWidget *lista : {lstwGrupoAreasQzt, lstwAreaQztFora, lstwAreaQztDentro})
         lista->setUniformItemSizes(true);
+    // The group list above shares the height: at the window's first size each list of areas
+    // had room for four rows.
+    for (QListWidget *lista : {lstwAreaQztFora, lstwAreaQztDentro})
+        larguraTexto::acomodarLinhas(lista);
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     ledtNome->setValidator(new QRegExpValidator(
         QRegExp(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)")), ledtNome));

@@ -45,8 +45,8 @@ void frmCadSequenciaPontos::limpar()
     m_arquivo.clear();
     // Those with the KB70 terminal first, then the Trakon ones.
     CaixaVeiculos::preencher(cmbVeiculoEmbarcar, tr("Selecione..."),
-                             m_conf->getEntradasVeiculos({1, 8, 13, 22})
-                                 + m_conf->getEntradasVeiculos({15, 18}));
+                             m_conf->getEntradasVeiculos(modelosKb70())
+                                 + m_conf->getEntradasVeiculos(modelosTrakon()));
     cmbLayoutPontos->clear();
     cmbLayoutPontos->addItem(tr("Selecione..."));
     emit getLayoutsGrupoPonto(this);

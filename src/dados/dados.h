@@ -258,6 +258,9 @@ public:
     // The vehicles of the equipment models named (all when none), by plate, each as a box of
     // vehicles shows it: four columns a row, not the record's 47.
     QVector<stEntradaVeiculo> getEntradasVeiculos(const QVector<uint8_t> &modelos);
+    // The vehicles that carry the terminal, as getVeiculosKB60, getVeiculosVLQR,
+    // getVeiculosPWX7 and getVeiculosLayoutAvl list them, as a box of vehicles shows them.
+    QVector<stEntradaVeiculo> getEntradasVeiculosTerminal(TerminalLayout terminal);
     QList<dadosVeiculo> getVeiculosKB60();
     QList<QStringList> getVeiculosVLQR();
     QList<QStringList> getVeiculosPWX7();
@@ -501,6 +504,7 @@ private:
     QList<dadosVeiculo> listarVeiculos(const QString &sql, const ValoresSql &valores, bool comVideo,
                                        const char *metodo);
     QList<QStringList> listarVeiculosTexto(const QString &condicao, const char *metodo);
+    QVector<stEntradaVeiculo> listarEntradasVeiculos(const QString &condicao, const char *metodo);
     QList<QStringList> veiculosDaObrigacao(int64_t obroid, uint32_t clioid);
     QList<QStringList> eventoVeiculos(uint32_t eveoid, uint8_t tpEquipamento, bool dentro);
     dadosOcorrencia lerOcorrencia(const QString &condicao, const ValoresSql &valores,

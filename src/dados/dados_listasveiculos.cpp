@@ -42,6 +42,26 @@ const QStringList COLUNAS_TEXTO{QStringLiteral("veioid"),       QStringLiteral("
 
 constexpr int NUM_COLUNAS_VEICULO = 46;
 
+// Which vehicles carry the terminal, as both the whole records and the boxes' entries read them.
+QString condicaoTerminal(TerminalLayout terminal)
+{
+    switch (terminal) {
+    case TerminalLayout::Kb60:
+        // Accessory 235 on either serial port, but not on the classes whose keypad takes no
+        // layout.
+        return QStringLiteral("(veiserial0 = 235 OR veiserial1 = 235) and not (veiEquipClasse "
+                              "in (24,106)) order by veiplaca");
+    case TerminalLayout::Vlqr:
+        return QStringLiteral("(veiserial0 = 238 OR veiserial1 = 238) and veiEquipClasse <> 24");
+    case TerminalLayout::Pwx7:
+        return QStringLiteral("(veiserial0 = 203 OR veiserial1 = 203) and veiEquipClasse <> 24");
+    case TerminalLayout::Avl:
+        break;
+    }
+    return QStringLiteral(
+        "( (veisatelital <> 0) and ( (veiserial0 = 235) OR (veiserial1 = 235)) ) ");
+}
+
 // The columns' positions, found by name once per statement.
 class LeitorVeiculo
 {
@@ -154,19 +174,31 @@ QVector<stEntradaVeiculo> dados::getEntradasVeiculos(const QVector<uint8_t> &mod
                                ? QString()
                                : QStringLiteral(" where veiEquipModelo in (")
                                      + numeros.join(QLatin1Char(',')) + QLatin1Char(')');
+    return listarEntradasVeiculos(filtro + QStringLiteral(" order by veiplaca"),
+                                  "dados::getEntradasVeiculos");
+}
+
+QVector<stEntradaVeiculo> dados::getEntradasVeiculosTerminal(TerminalLayout terminal)
+{
+    return listarEntradasVeiculos(QStringLiteral(" where ") + condicaoTerminal(terminal),
+                                  "dados::getEntradasVeiculosTerminal");
+}
+
+QVector<stEntradaVeiculo> dados::listarEntradasVeiculos(const QString &condicao, const char *metodo)
+{
     QVector<stEntradaVeiculo> veiculos;
     QSqlQuery query(m_db);
     if (!executarSql(query,
-                     QStringLiteral("select veioid, veiplaca, veiEquipModelo, veiEquipClasse from "
-                                    "veiculo")
-                         + filtro + QStringLiteral(" order by veiplaca"),
-                     {}, ERRO_VEICULO, "dados::getEntradasVeiculos"))
+                     QStringLiteral("select veioid, veiplaca, veiEquipModelo, veiEquipClasse, "
+                                    "veiEquipClasseNova from veiculo")
+                         + condicao,
+                     {}, ERRO_VEICULO, metodo))
         return veiculos;
     // The numbers keep their low bits, as the record's narrower fields do.
     while (query.next())
         veiculos.append({query.value(0).toUInt(), query.value(1).toString(),
                          static_cast<uint8_t>(query.value(2).toUInt()),
-                         static_cast<uint8_t>(query.value(3).toUInt())});
+                         static_cast<uint8_t>(query.value(3).toUInt()), query.value(4).toUInt()});
     return veiculos;
 }
 
@@ -178,13 +210,10 @@ QList<dadosVeiculo> dados::getVeiculosTrakon()
                           {}, false, "dados::getVeiculosTrakon");
 }
 
-// Accessory 235 on either serial port, but not on the classes whose keypad takes no layout.
 QList<dadosVeiculo> dados::getVeiculosKB60()
 {
-    return listarVeiculos(SELECT_VEICULO
-                              + QStringLiteral(" where (veiserial0 = 235 OR veiserial1 = 235) "
-                                               "and not (veiEquipClasse in (24,106)) order by "
-                                               "veiplaca"),
+    return listarVeiculos(SELECT_VEICULO + QStringLiteral(" where ")
+                              + condicaoTerminal(TerminalLayout::Kb60),
                           {}, false, "dados::getVeiculosKB60");
 }
 
@@ -200,21 +229,16 @@ QList<QStringList> dados::listarVeiculosTexto(const QString &condicao, const cha
 
 QList<QStringList> dados::getVeiculosVLQR()
 {
-    return listarVeiculosTexto(QStringLiteral("(veiserial0 = 238 OR veiserial1 = 238) and "
-                                              "veiEquipClasse <> 24"),
-                               "dados::getVeiculosVLQR");
+    return listarVeiculosTexto(condicaoTerminal(TerminalLayout::Vlqr), "dados::getVeiculosVLQR");
 }
 
 QList<QStringList> dados::getVeiculosPWX7()
 {
-    return listarVeiculosTexto(QStringLiteral("(veiserial0 = 203 OR veiserial1 = 203) and "
-                                              "veiEquipClasse <> 24"),
-                               "dados::getVeiculosPWX7");
+    return listarVeiculosTexto(condicaoTerminal(TerminalLayout::Pwx7), "dados::getVeiculosPWX7");
 }
 
 QList<QStringList> dados::getVeiculosLayoutAvl()
 {
-    return listarVeiculosTexto(QStringLiteral("( (veisatelital <> 0) and ( (veiserial0 = 235) "
-                                              "OR (veiserial1 = 235)) ) "),
+    return listarVeiculosTexto(condicaoTerminal(TerminalLayout::Avl),
                                "dados::getVeiculosLayoutAvl");
 }

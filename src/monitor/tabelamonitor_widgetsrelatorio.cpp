@@ -5,6 +5,7 @@
 #include "comum/emconjunto.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "widgets/linhalista.h"
 #include "widgets/scomboevento.h"
 
 #include <QLineEdit>
@@ -144,8 +145,7 @@ QListWidget *tabelaMonitor::novoList(int subtipo, QWidget *pai)
     VELTO_LOG(SDebug::Metodos, "novoList()\n");
     auto *lista = new QListWidget(pai);
     const auto linha = [lista](const QString &texto, const QVariant &valor) {
-        auto *item = new QListWidgetItem(texto, lista);
-        item->setData(Qt::UserRole, valor);
+        linhaLista::acrescentar(lista, texto, valor);
     };
     linha(tr("Todos"), 0);
     switch (subtipo) {

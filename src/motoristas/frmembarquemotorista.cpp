@@ -3,10 +3,11 @@
 #include "comum/comando.h"
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
-#include "dados/dadosveiculo.h"
 #include "motoristas/frmembarquemultiplosmotoristas.h"
 #include "sessao/cliconf.h"
 #include "sessao/relogiosessao.h"
+#include "widgets/caixaveiculos.h"
+#include "widgets/linhalista.h"
 #include "widgets/perguntasimnao.h"
 #include "widgets/tamanhotabela.h"
 
@@ -95,12 +96,9 @@ void frmEmbarqueMotorista::getMotoristasOk(uint16_t ticket, QList<QStringList> m
     todosMotoristas = motoristas;
     motoristasDisponiveis = motoristas;
     preencherTabelaMotoristas(todosMotoristas);
-    cbVeiculos->clear();
-    cbVeiculos->addItem(tr("Selecione..."));
-    for (const dadosVeiculo &v : conf->getVeiculos(0))
-        if (std::find(std::begin(MODELOS_EMBARQUE), std::end(MODELOS_EMBARQUE), v.getEquipModelo())
-            != std::end(MODELOS_EMBARQUE))
-            cbVeiculos->addItem(v.getPlaca(), v.getVeioid());
+    CaixaVeiculos::preencher(cbVeiculos, tr("Selecione..."),
+                             conf->getEntradasVeiculos(QVector<uint8_t>(
+                                 std::begin(MODELOS_EMBARQUE), std::end(MODELOS_EMBARQUE))));
 }
 
 void frmEmbarqueMotorista::preencherTabelaMotoristas(const QList<QStringList> &linhas)
@@ -193,8 +191,7 @@ void frmEmbarqueMotorista::on_btnAdicionar_clicked()
     const QString nome = tbwMotoristas->item(linha, 1)->text();
     if (!retirarPrimeiro(lista, id))
         return;
-    auto *item = new QListWidgetItem(nome, lswMotoristas);
-    item->setData(Qt::UserRole, id);
+    linhaLista::acrescentar(lswMotoristas, nome, id);
     preencherTabelaMotoristas(*lista);
 }
 

@@ -9,6 +9,7 @@
 #include "sessao/cliconf.h"
 #include "teclado/frmselecionarveiculos.h"
 #include "widgets/itemlistadica.h"
+#include "widgets/larguratexto.h"
 #include "widgets/linhalista.h"
 
 #include <QCheckBox>
@@ -96,6 +97,9 @@ frmCadGrupo::frmCadGrupo(QWidget *parent, cliConf *conf)
     for (QListWidget *lista : {m_lstFora, m_lstDentro}) {
         lista->setSelectionMode(QAbstractItemView::MultiSelection);
         lista->setUniformItemSizes(true);
+        // The group list above shares the height: at the window's first size each list had
+        // room for four rows.
+        larguraTexto::acomodarLinhas(lista);
     }
 
     auto *principal = new QVBoxLayout(this);

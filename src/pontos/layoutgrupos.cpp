@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <type_traits>
-#include <utility>
 
 namespace {
 
@@ -180,17 +179,14 @@ void layoutGrupos::voltarAoInicio()
 
 void layoutGrupos::abrir()
 {
-    QVector<stEntradaVeiculo> veiculos = m_conf->getEntradasVeiculos();
-    veiculos.erase(std::remove_if(veiculos.begin(), veiculos.end(),
-                                  [this](const stEntradaVeiculo &v) { return !veiculoAceito(v); }),
-                   veiculos.end());
     habilitarEdicao(false);
     m_editando = false;
     m_novo = false;
     const bool configuracao = m_conf->getLoginAdministrador();
     for (QWidget *w : std::initializer_list<QWidget *>{m_w.veiculos, m_w.embarcar, m_w.desembarcar})
         w->setVisible(!configuracao);
-    CaixaVeiculos::preencher(m_w.veiculos, tr("Selecione..."), std::move(veiculos));
+    CaixaVeiculos::preencher(m_w.veiculos, tr("Selecione..."), m_conf->getEntradasVeiculos(),
+                             [this](const stEntradaVeiculo &v) { return veiculoAceito(v); });
     m_pedidos.inicio();
 }
 

@@ -339,6 +339,8 @@ public:
     // The vehicles of the equipment models named (all when none), by plate, as a box of
     // vehicles shows them.
     QVector<stEntradaVeiculo> getEntradasVeiculos(const QVector<uint8_t> &modelos = {});
+    // The vehicles that carry the terminal, as a box of vehicles shows them.
+    QVector<stEntradaVeiculo> getEntradasVeiculosTerminal(TerminalLayout terminal);
     QString getPlacaVeiculo(uint32_t veioid);
     // The stored plates of the vehicles named, by id, in one reading: for a report that names
     // thousands of vehicles, where a look-up a row would cost a query each.

@@ -139,6 +139,12 @@ QVector<stEntradaVeiculo> cliConf::getEntradasVeiculos(const QVector<uint8_t> &m
     return naLoja(TITULO_ERRO, [&](dados &bd) { return bd.getEntradasVeiculos(modelos); });
 }
 
+QVector<stEntradaVeiculo> cliConf::getEntradasVeiculosTerminal(TerminalLayout terminal)
+{
+    return naLoja(TITULO_ERRO,
+                  [terminal](dados &bd) { return bd.getEntradasVeiculosTerminal(terminal); });
+}
+
 QString cliConf::getPlacaVeiculo(uint32_t veioid)
 {
     return naLoja(TITULO_ERRO, [&](dados &bd) { return bd.getPlacaVeiculo(veioid); });

@@ -73,8 +73,7 @@ void frmCadLayoutAvl::limpar()
 void frmCadLayoutAvl::show()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    abrirCadastro(PermVisualizacao::JanCadLayoutAvl,
-                  [this] { return m_conf->getVeiculosLayoutAvl(); });
+    abrirCadastro(PermVisualizacao::JanCadLayoutAvl, TerminalLayout::Avl);
 }
 
 void frmCadLayoutAvl::getLayoutAvlOk(uint16_t ticket, QList<uint32_t> ids, QStringList nomes,

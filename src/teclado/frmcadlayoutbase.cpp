@@ -2,6 +2,8 @@
 
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "widgets/caixaveiculos.h"
+#include "widgets/linhalista.h"
 #include "widgets/perguntasimnao.h"
 
 #include <QComboBox>
@@ -97,23 +99,10 @@ void frmCadLayoutBase::aplicarModoConfiguracao()
     btnDesembarcar->setVisible(paraVeiculos && m_comDesembarque);
 }
 
-// Rows of vehicle columns: the id first, the plate third.
-void frmCadLayoutBase::preencherVeiculos(const QList<QStringList> &linhas)
+void frmCadLayoutBase::preencherVeiculos(TerminalLayout terminal)
 {
-    cmbVeiculos->clear();
-    cmbVeiculos->addItem(tr("Selecione..."));
-    for (const QStringList &linha : linhas) {
-        if (linha.size() >= 3)
-            cmbVeiculos->addItem(linha.at(2), linha.at(0));
-    }
-}
-
-void frmCadLayoutBase::preencherVeiculos(const QList<dadosVeiculo> &veiculos)
-{
-    cmbVeiculos->clear();
-    cmbVeiculos->addItem(tr("Selecione..."));
-    for (const dadosVeiculo &v : veiculos)
-        cmbVeiculos->addItem(v.getPlaca(), v.getVeioid());
+    CaixaVeiculos::preencher(cmbVeiculos, tr("Selecione..."),
+                             m_conf->getEntradasVeiculosTerminal(terminal));
 }
 
 bool frmCadLayoutBase::meu(uint16_t ticket) const
@@ -134,15 +123,12 @@ uint32_t frmCadLayoutBase::veiculoAtual() const
 
 void frmCadLayoutBase::adicionarLinha(const QString &texto, uint32_t id)
 {
-    auto *item = new QListWidgetItem(texto, lstwLayouts);
-    item->setData(Qt::UserRole, id);
+    linhaLista::acrescentar(lstwLayouts, texto, id);
 }
 
 void frmCadLayoutBase::adicionarNovo(const QString &texto)
 {
-    auto *item = new QListWidgetItem(texto, lstwLayouts);
-    item->setData(Qt::UserRole, 0u);
-    lstwLayouts->setCurrentItem(item);
+    lstwLayouts->setCurrentItem(linhaLista::acrescentar(lstwLayouts, texto, 0u));
 }
 
 void frmCadLayoutBase::preencherLista(const QList<uint32_t> &ids, const QStringList &nomes,
@@ -212,14 +198,15 @@ void frmCadLayoutBase::definirPassos(const Passos &passos)
     m_passos = passos;
 }
 
-bool frmCadLayoutBase::iniciarAbertura(uint64_t bitVisualizacao)
+void frmCadLayoutBase::abrirCadastro(uint64_t bitVisualizacao, TerminalLayout terminal)
 {
     if (!permitido(bitVisualizacao))
-        return false;
+        return;
     aplicarModoConfiguracao();
     m_passos.limpar();
     m_passos.pedirLista();
-    return true;
+    preencherVeiculos(terminal);
+    QDialog::show();
 }
 
 bool frmCadLayoutBase::respondeAMim(uint16_t ticket) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dados/dadosveiculo.h"
+#include "comum/stentradaveiculo.h"
 #include "widgets/botaocadastro.h"
 
 #include <QDialog>
@@ -53,8 +53,8 @@ protected:
     bool permitido(uint64_t bitVisualizacao);
     // In configuration mode nothing is sent to vehicles.
     void aplicarModoConfiguracao();
-    void preencherVeiculos(const QList<QStringList> &linhas);
-    void preencherVeiculos(const QList<dadosVeiculo> &veiculos);
+    // The vehicles that carry the register's terminal.
+    void preencherVeiculos(TerminalLayout terminal);
 
     bool meu(uint16_t ticket) const;
     uint32_t idAtual() const;
@@ -95,14 +95,7 @@ protected:
     void definirPassos(const Passos &passos);
     // Refused without the view bit; else cleared, the list asked for and the vehicles listed
     // (asked for only once the window may open).
-    template <typename Veiculos>
-    void abrirCadastro(uint64_t bitVisualizacao, const Veiculos &veiculos)
-    {
-        if (!iniciarAbertura(bitVisualizacao))
-            return;
-        preencherVeiculos(veiculos());
-        QDialog::show();
-    }
+    void abrirCadastro(uint64_t bitVisualizacao, TerminalLayout terminal);
     // The steps run from the register's answer slots; each acts only on the register's own
     // request.
     void listaRecebida(uint16_t ticket, const QList<uint32_t> &ids, const QStringList &nomes,
@@ -131,7 +124,6 @@ protected:
     QVBoxLayout *corpo = nullptr;
 
 private:
-    bool iniciarAbertura(uint64_t bitVisualizacao);
     bool respondeAMim(uint16_t ticket) const;
 
     bool m_comDesembarque;

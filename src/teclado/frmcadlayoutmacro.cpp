@@ -102,7 +102,7 @@ void frmCadLayoutMacro::limpar()
                                  + QStringLiteral("|[0000C000]"));
     }
     ledtNome->clear();
-    preencherVeiculos(m_conf->getVeiculosVLQR());
+    preencherVeiculos(TerminalLayout::Vlqr);
     m_paginas->setEnabled(false);
 }
 

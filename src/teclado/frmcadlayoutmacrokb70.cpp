@@ -2,8 +2,8 @@
 
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
-#include "dados/dadosveiculo.h"
 #include "sessao/cliconf.h"
+#include "widgets/caixaveiculos.h"
 #include "widgets/linhalista.h"
 #include "widgets/perguntasimnao.h"
 
@@ -127,14 +127,12 @@ void frmCadLayoutMacroKb70::limpar()
 
 void frmCadLayoutMacroKb70::preencherVeiculos()
 {
-    cmbVeiculos->clear();
-    cmbVeiculos->addItem(tr("Selecione..."));
-    for (const dadosVeiculo &v : m_conf->getVeiculosKb70()) {
-        if (std::find(CLASSES_SEM_LAYOUT.begin(), CLASSES_SEM_LAYOUT.end(), v.getEquipClasseNova())
-            != CLASSES_SEM_LAYOUT.end())
-            continue;
-        cmbVeiculos->addItem(v.getPlaca(), v.getVeioid());
-    }
+    CaixaVeiculos::preencher(
+        cmbVeiculos, tr("Selecione..."), m_conf->getEntradasVeiculos(modelosKb70()),
+        [](const stEntradaVeiculo &v) {
+            return std::find(CLASSES_SEM_LAYOUT.begin(), CLASSES_SEM_LAYOUT.end(), v.classeNova)
+                   == CLASSES_SEM_LAYOUT.end();
+        });
 }
 
 void frmCadLayoutMacroKb70::getLayoutKb70Ok(uint16_t ticket)

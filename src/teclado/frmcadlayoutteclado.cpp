@@ -144,7 +144,7 @@ void frmCadLayoutTeclado::mostrarTextosInteiros()
 void frmCadLayoutTeclado::show()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    abrirCadastro(PermVisualizacao::JanCadLayoutKb60, [this] { return m_conf->getVeiculosKB60(); });
+    abrirCadastro(PermVisualizacao::JanCadLayoutKb60, TerminalLayout::Kb60);
 }
 
 void frmCadLayoutTeclado::getLayoutTecladoOk(uint16_t ticket, QList<uint32_t> ids,

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QTextEdit>
 
 namespace {
@@ -70,7 +71,9 @@ void frmCadSequenciaMacroKb70::limpar()
     lstwSequenciaMacroKb70->clear();
     lstwVeiculos->clear();
     tedtDescricao->clear();
-    m_veiculos = m_conf->getVeiculosKb70() + m_conf->getVeiculosTrakon();
+    // Only what the rows show: the whole records of a fleet at its largest took most of a second.
+    m_veiculos
+        = m_conf->getEntradasVeiculos(modelosKb70()) + m_conf->getEntradasVeiculos(modelosTrakon());
 }
 
 void frmCadSequenciaMacroKb70::recarregar()
@@ -116,11 +119,11 @@ void frmCadSequenciaMacroKb70::getDetalheSequenciaMacroKb70Ok(uint16_t ticket, u
     tedtDescricao->setPlainText(descricao == QLatin1String(SEM_DESCRICAO) ? tr(SEM_DESCRICAO)
                                                                           : descricao);
     lstwVeiculos->clear();
-    for (const dadosVeiculo &v : qAsConst(m_veiculos)) {
-        if (!veiculos.contains(v.getVeioid()))
-            continue;
-        auto *item = new QListWidgetItem(v.getPlaca(), lstwVeiculos);
-        item->setData(Qt::UserRole, v.getVeioid());
+    // Looked up in a set: a search of the answer's list per vehicle grows with both lists.
+    const QSet<uint32_t> embarcados(veiculos.cbegin(), veiculos.cend());
+    for (const stEntradaVeiculo &v : qAsConst(m_veiculos)) {
+        if (embarcados.contains(v.veioid))
+            linhaLista::acrescentar(lstwVeiculos, v.placa, v.veioid);
     }
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "dados/dadosveiculo.h"
+#include "comum/stentradaveiculo.h"
 
 #include <QByteArray>
 #include <QDialog>
 #include <QList>
 #include <QString>
+#include <QVector>
 
 #include <cstdint>
 
@@ -63,7 +64,7 @@ private:
 
     cliConf *m_conf;
     frmSelecionarVeiculos *m_seletor = nullptr;
-    QList<dadosVeiculo> m_veiculos;
+    QVector<stEntradaVeiculo> m_veiculos;
     // The sequence current before the list was reloaded, current again once it comes back.
     uint32_t m_idAtual = 0;
 };

@@ -48,7 +48,7 @@ void frmCadTecladoPWX7::show()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
     aplicarModoConfiguracao();
-    preencherVeiculos(m_conf->getVeiculosPWX7());
+    preencherVeiculos(TerminalLayout::Pwx7);
     QDialog::show();
     setEnabled(false);
     emit getLayoutPWX7(this);

@@ -29,6 +29,16 @@ void CaixaVeiculos::preencher(QComboBox *caixa, const QString &primeira,
         lista->setUniformItemSizes(true);
 }
 
+void CaixaVeiculos::preencher(QComboBox *caixa, const QString &primeira,
+                              QVector<stEntradaVeiculo> veiculos,
+                              const std::function<bool(const stEntradaVeiculo &)> &aceito)
+{
+    veiculos.erase(std::remove_if(veiculos.begin(), veiculos.end(),
+                                  [&aceito](const stEntradaVeiculo &v) { return !aceito(v); }),
+                   veiculos.end());
+    preencher(caixa, primeira, std::move(veiculos));
+}
+
 int CaixaVeiculos::rowCount(const QModelIndex &pai) const
 {
     return pai.isValid() ? 0 : primeiras() + m_veiculos.size();
@@ -44,10 +54,19 @@ QVariant CaixaVeiculos::data(const QModelIndex &indice, int papel) const
     case Qt::EditRole:
         return linha < 0 ? m_primeira : m_veiculos.at(linha).placa;
     case Qt::UserRole:
-        return linha < 0 ? QVariant() : QVariant::fromValue<uint>(m_veiculos.at(linha).veioid);
+        return linha < 0 ? m_dadoPrimeira : QVariant::fromValue<uint>(m_veiculos.at(linha).veioid);
     default:
         return QVariant();
     }
+}
+
+bool CaixaVeiculos::setData(const QModelIndex &indice, const QVariant &valor, int papel)
+{
+    if (!indice.isValid() || indice.row() >= primeiras() || papel != Qt::UserRole)
+        return false;
+    m_dadoPrimeira = valor;
+    emit dataChanged(indice, indice, {papel});
+    return true;
 }
 
 bool CaixaVeiculos::removeRows(int linha, int quantidade, const QModelIndex &pai)
@@ -58,6 +77,7 @@ bool CaixaVeiculos::removeRows(int linha, int quantidade, const QModelIndex &pai
     int primeiroVeiculo = linha - primeiras();
     if (primeiroVeiculo < 0) {
         m_primeira = QString();
+        m_dadoPrimeira = QVariant();
         ++primeiroVeiculo;
         --quantidade;
     }

@@ -4,7 +4,10 @@
 
 #include <QAbstractListModel>
 #include <QString>
+#include <QVariant>
 #include <QVector>
+
+#include <functional>
 
 class QComboBox;
 
@@ -23,9 +26,15 @@ public:
     // Replaces what the box lists by the vehicles, the first entry (when not null) before them.
     static void preencher(QComboBox *caixa, const QString &primeira,
                           QVector<stEntradaVeiculo> veiculos);
+    // The same, with only the vehicles the window takes.
+    static void preencher(QComboBox *caixa, const QString &primeira,
+                          QVector<stEntradaVeiculo> veiculos,
+                          const std::function<bool(const stEntradaVeiculo &)> &aceito);
 
     int rowCount(const QModelIndex &pai = QModelIndex()) const override;
     QVariant data(const QModelIndex &indice, int papel) const override;
+    // Only the first entry's data, which the box's setItemData(0, ...) gives.
+    bool setData(const QModelIndex &indice, const QVariant &valor, int papel) override;
     // What the box's clear() asks for.
     bool removeRows(int linha, int quantidade, const QModelIndex &pai = QModelIndex()) override;
 
@@ -33,5 +42,6 @@ private:
     int primeiras() const { return m_primeira.isNull() ? 0 : 1; }
 
     QString m_primeira;
+    QVariant m_dadoPrimeira;
     QVector<stEntradaVeiculo> m_veiculos;
 };

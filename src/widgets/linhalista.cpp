@@ -29,11 +29,12 @@ uint32_t idAtual(const QListWidget *lista)
     return item ? idDe(item) : 0;
 }
 
-void acrescentar(QListWidget *lista, const QString &texto, const QVariant &id)
+QListWidgetItem *acrescentar(QListWidget *lista, const QString &texto, const QVariant &id)
 {
     auto *item = new QListWidgetItem(texto);
     item->setData(Qt::UserRole, id);
     lista->addItem(item);
+    return item;
 }
 
 int tornarAtual(QListWidget *lista, uint32_t id)

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class QListWidget;
+class QListWidgetItem;
 
 // The rows of the register lists keep their record's id as data (Qt::UserRole), 0 for a row
 // not saved yet.
@@ -27,6 +28,6 @@ int tornarAtual(QListWidget *lista, uint32_t id);
 // A row at the end with its record's id (any data of its own, as the record holds it), given
 // before the row goes in: given after, each new row made a shown list lay out every row again
 // to find where to repaint, and 50,000 rows held the loop 400-850 ms.
-void acrescentar(QListWidget *lista, const QString &texto, const QVariant &id);
+QListWidgetItem *acrescentar(QListWidget *lista, const QString &texto, const QVariant &id);
 
 } // namespace linhaLista

@@ -1,6 +1,12 @@
 #include "suporte/executor.h"
 
+#include "acoes/frmbuscar.h"
+#include "acoes/frmcadacaoembarcada.h"
+#include "acoes/frmcadlayoutacaoembarcadakrv410.h"
 #include "admin/frmcadgrupoveiculos.h"
+#include "admin/frmcadlogin.h"
+#include "admin/frmlog.h"
+#include "admin/frmrelgruposveiculos.h"
 #include "alertas/frmcadgrupocomando.h"
 #include "areas/frmcadgrupoareasqzt.h"
 #include "areas/frmcadsequenciapontos.h"
@@ -14,6 +20,7 @@
 #include "jornada/frmregrasxmotoristas.h"
 #include "jornada/frmrelatoriostdgerados.h"
 #include "jornada/frmrotinasagendadas.h"
+#include "motoristas/frmembarquemotorista.h"
 #include "pontos/frmcadgrupo.h"
 #include "pontos/frmcadrotaembarcada.h"
 #include "protocolo/tcpclient.h"
@@ -22,9 +29,15 @@
 #include "suporte/cargaconcluida.h"
 #include "suporte/pulsolaco.h"
 #include "suporte/widgetsnaarea.h"
+#include "teclado/frmcadlayoutavl.h"
+#include "teclado/frmcadlayoutmacro.h"
+#include "teclado/frmcadlayoutmacrokb70.h"
+#include "teclado/frmcadlayoutteclado.h"
+#include "teclado/frmcadtecladopwx7.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSet>
@@ -34,6 +47,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -454,6 +468,9 @@ private slots:
         QTest::newRow("grupos de veículos") << "veiculos";
         QTest::newRow("grupos de motoristas") << "motoristas";
         QTest::newRow("grupos de comandos") << "comandos";
+        QTest::newRow("busca de áreas QZT") << "busca";
+        QTest::newRow("veículos de um relatório") << "relatorio";
+        QTest::newRow("logins") << "logins";
     }
 
     void listasDeGruposNoLimite()
@@ -468,7 +485,7 @@ private slots:
             nomes << QStringLiteral("Grupo %1").arg((i * 7919) % LIMITE_LISTA);
             linhas << QStringList{QString::number(i + 1), nomes.last()};
         }
-        std::unique_ptr<QDialog> dialogo;
+        std::unique_ptr<QWidget> dialogo;
         std::function<void()> abrir;
         QString lista;
         if (janela == QLatin1String("pontos")) {
@@ -509,6 +526,44 @@ private slots:
             j->QDialog::show();
             abrir = [j] { j->getListaGrpMotoristas(0, 0); };
             lista = QStringLiteral("lstwGrupos");
+        } else if (janela == QLatin1String("busca")) {
+            pontosEAreas(*m_conf, LIMITE_LISTA);
+            auto *j = new frmBuscar(nullptr, m_conf.get(), frmBuscar::AreasQzt);
+            dialogo.reset(j);
+            j->show();
+            // Every name has a character.
+            j->findChild<QLineEdit *>(QStringLiteral("ledtBuscar"))->setText(QStringLiteral("."));
+            abrir = [j] { j->findChild<QPushButton *>(QStringLiteral("btnBuscar"))->click(); };
+            lista = QStringLiteral("lstwRespostas");
+        } else if (janela == QLatin1String("relatorio")) {
+            m_conf->openSqliteTransaction();
+            for (int i = 0; i < LIMITE_LISTA; ++i) {
+                Equipamento e;
+                e.placa = nomes.at(i);
+                m_conf->insVeiculo(fabricarVeiculo(ids.at(i), e));
+            }
+            m_conf->commitSqliteTransaction();
+            auto *j = new FrmRelGruposVeiculos(nullptr, m_conf.get(), 10);
+            dialogo.reset(j);
+            j->show();
+            // The vehicles, chosen among logins, groups and vehicles.
+            abrir = [j] {
+                j->findChild<QComboBox *>(QStringLiteral("comboBox"))->setCurrentIndex(2);
+            };
+            lista = QStringLiteral("listWidget");
+        } else if (janela == QLatin1String("logins")) {
+            m_conf->openSqliteTransaction();
+            for (int i = 0; i < LIMITE_LISTA; ++i)
+                m_conf->insLogin(ids.at(i), nomes.at(i), nomes.at(i), QString(), QString(), 0, 0,
+                                 0);
+            m_conf->commitSqliteTransaction();
+            auto *j = new frmCadLogin(nullptr, m_conf.get());
+            dialogo.reset(j);
+            j->QDialog::show();
+            abrir = [this, j] {
+                j->getLoginsOk(m_conf->novoComando(Comando::GetLogins, QVariant(), j));
+            };
+            lista = QStringLiteral("lstwLogins");
         } else {
             m_conf->openSqliteTransaction();
             for (int i = 0; i < LIMITE_LISTA; ++i)
@@ -545,82 +600,190 @@ private slots:
                  qPrintable(QStringLiteral("%1 ms, %2 ms").arg(dispor).arg(medirCada)));
     }
 
-    // The area windows' boxes of vehicles with a fleet at the cap: the same vehicles, in the
-    // same order, opened in a fraction of what the store's read of the fleet's records costs
-    // on the same machine (each box was filled from those records, entry by entry, and held
-    // the loop 420-1600 ms at a load of 25).
+    // The windows' boxes of vehicles with a fleet at the cap: the same vehicles, in the same
+    // order, opened in a fraction of what the store's read of the fleet's records costs on the
+    // same machine (each box was filled from those records, or from 31 of their columns as
+    // texts, entry by entry, and held the loop 420-1600 ms at a load of 25).
     void caixasDeVeiculosNoLimite_data()
     {
         QTest::addColumn<QString>("janela");
-        QTest::newRow("grupos de áreas QZT") << "grupos";
-        QTest::newRow("layouts de áreas QZT") << "layouts";
-        QTest::newRow("sequência de pontos") << "sequencia";
-        QTest::newRow("grupos de comandos") << "comandos";
+        for (const char *janela :
+             {"grupos de áreas QZT", "layouts de áreas QZT", "sequência de pontos",
+              "grupos de comandos", "embarque de motoristas", "layouts de teclado", "layouts AVL",
+              "layouts de macro", "teclado PWX7", "layouts de macro KB70", "ações embarcadas",
+              "layouts de ações KRV410", "log"})
+            QTest::newRow(janela) << QString::fromUtf8(janela);
     }
 
     void caixasDeVeiculosNoLimite()
     {
         QFETCH(QString, janela);
         m_conf->setPermVisualizacao(~uint64_t(0));
-        // Mostly the models the boxes take, some that only some take, some none does.
+        // Mostly the models, accessories and classes the boxes take, some that only some take,
+        // some none does.
         static const uint8_t MODELOS[] = {1, 8, 13, 22, 15, 0, 18};
+        static const uint8_t ACESSORIOS[] = {235, 238, 203, 0};
+        // The terminals' windows list most of the fleet, as the others do.
+        uint8_t acessorioDaJanela = 0;
+        if (janela == QStringLiteral("layouts de teclado")
+            || janela == QStringLiteral("layouts AVL"))
+            acessorioDaJanela = 235;
+        else if (janela == QStringLiteral("layouts de macro"))
+            acessorioDaJanela = 238;
+        else if (janela == QStringLiteral("teclado PWX7"))
+            acessorioDaJanela = 203;
         m_conf->openSqliteTransaction();
         for (int i = 1; i <= LIMITE_LISTA; ++i) {
             Equipamento e;
             e.modelo = MODELOS[i % 7];
-            // Excluded from the command groups' box.
-            e.classe = i % 11 == 0 ? 24 : 0;
+            e.classe = i % 11 == 0 ? 24 : i % 13 == 0 ? 106 : 0;
+            e.classeNova = i % 17 == 0 ? 107 : i % 19 == 0 ? 401 : 0;
+            e.serial0
+                = acessorioDaJanela != 0 && i % 4 != 0 ? acessorioDaJanela : ACESSORIOS[i % 4];
+            e.serial1 = i % 9 == 0 ? 235 : 0;
+            e.satelital = i % 3 != 0 ? 1 : 0;
             e.placa = QStringLiteral("V%1").arg((i * 7919) % LIMITE_LISTA, 6, 10, QLatin1Char('0'));
             m_conf->insVeiculo(fabricarVeiculo(uint32_t(i), e));
         }
         m_conf->commitSqliteTransaction();
 
+        // What each window's box lists, judged from the vehicles' whole records.
+        const auto modelos = [](QSet<int> aceitos) {
+            return
+                [aceitos](const dadosVeiculo &v) { return aceitos.contains(v.getEquipModelo()); };
+        };
+        const auto acessorio = [](int numero) {
+            return [numero](const dadosVeiculo &v) {
+                return v.getSerial0() == numero || v.getSerial1() == numero;
+            };
+        };
+        const QSet<uint32_t> semLayout{107, 108, 140, 161, 172, 173, 390, 391, 398, 399, 400, 401};
+        const auto kb70ComLayout = [semLayout](const dadosVeiculo &v) {
+            return QSet<int>{1, 8, 13, 22}.contains(v.getEquipModelo())
+                   && !semLayout.contains(v.getEquipClasseNova());
+        };
         std::unique_ptr<QDialog> dialogo;
         std::function<void()> abrir;
-        QComboBox *caixa = nullptr;
-        // The plates each box lists, from the vehicles' records.
-        QSet<int> aceitos{1, 8, 13, 22};
-        if (janela == QLatin1String("grupos")) {
-            auto *j = new frmCadGrupoAreasQZT(nullptr, m_conf.get());
+        QString nomeCaixa;
+        QString primeira = QStringLiteral("Selecione...");
+        QVariant dadoPrimeira;
+        std::function<bool(const dadosVeiculo &)> aceito = modelos({1, 8, 13, 22});
+        // The boxes of terminals by accessory list the vehicles in the store's order.
+        bool porPlaca = true;
+        const auto abrirAoMostrar = [&](auto *j) {
             dialogo.reset(j);
             abrir = [j] { j->show(); };
-            caixa = j->findChild<QComboBox *>(QStringLiteral("cbmVeiculos"));
-        } else if (janela == QLatin1String("layouts")) {
-            auto *j = new frmLayoutAreasQzt(nullptr, m_conf.get());
-            dialogo.reset(j);
-            abrir = [j] { j->show(); };
-            caixa = j->findChild<QComboBox *>(QStringLiteral("cmbVeiculos"));
-            aceitos += {15, 18};
-        } else if (janela == QLatin1String("sequencia")) {
-            auto *j = new frmCadSequenciaPontos(nullptr, m_conf.get());
-            dialogo.reset(j);
-            abrir = [j] { j->show(); };
-            caixa = j->findChild<QComboBox *>(QStringLiteral("cmbVeiculoEmbarcar"));
-            aceitos += {15, 18};
-        } else {
+        };
+        if (janela == QStringLiteral("grupos de áreas QZT")) {
+            abrirAoMostrar(new frmCadGrupoAreasQZT(nullptr, m_conf.get()));
+            nomeCaixa = QStringLiteral("cbmVeiculos");
+        } else if (janela == QStringLiteral("layouts de áreas QZT")) {
+            abrirAoMostrar(new frmLayoutAreasQzt(nullptr, m_conf.get()));
+            nomeCaixa = QStringLiteral("cmbVeiculos");
+            aceito = modelos({1, 8, 13, 22, 15, 18});
+        } else if (janela == QStringLiteral("sequência de pontos")) {
+            abrirAoMostrar(new frmCadSequenciaPontos(nullptr, m_conf.get()));
+            nomeCaixa = QStringLiteral("cmbVeiculoEmbarcar");
+            aceito = modelos({1, 8, 13, 22, 15, 18});
+        } else if (janela == QStringLiteral("grupos de comandos")) {
             auto *j = new frmCadGrupoComando(nullptr, m_conf.get());
             dialogo.reset(j);
             // The groups' answer, which clears the form.
             abrir = [this, j] {
                 j->getGrupoComandoOk(m_conf->novoComando(Comando::GetGrupoComando, QVariant(), j));
             };
-            caixa = j->findChild<QComboBox *>(QStringLiteral("cboVeiculos"));
-            aceitos = {0};
+            nomeCaixa = QStringLiteral("cboVeiculos");
+            aceito = [](const dadosVeiculo &v) {
+                return v.getEquipModelo() == 0 && v.getEquipClasse() != 24;
+            };
+        } else if (janela == QStringLiteral("embarque de motoristas")) {
+            auto *j = new frmEmbarqueMotorista(nullptr, m_conf.get());
+            dialogo.reset(j);
+            // The drivers' answer lists the vehicles.
+            abrir = [this, j] {
+                j->getMotoristasOk(m_conf->novoComando(Comando::GetMotoristas, QVariant(), j), {});
+            };
+            nomeCaixa = QStringLiteral("cbVeiculos");
+            aceito = modelos({1, 8});
+        } else if (janela == QStringLiteral("layouts de teclado")) {
+            abrirAoMostrar(new frmCadLayoutTeclado(nullptr, m_conf.get()));
+            nomeCaixa = QStringLiteral("cmbVeiculos");
+            aceito = [acessorio](const dadosVeiculo &v) {
+                return acessorio(235)(v) && v.getEquipClasse() != 24 && v.getEquipClasse() != 106;
+            };
+        } else if (janela == QStringLiteral("layouts AVL")) {
+            abrirAoMostrar(new frmCadLayoutAvl(nullptr, m_conf.get()));
+            nomeCaixa = QStringLiteral("cmbVeiculos");
+            aceito = [acessorio](const dadosVeiculo &v) {
+                return acessorio(235)(v) && v.getSatelital() != 0;
+            };
+            porPlaca = false;
+        } else if (janela == QStringLiteral("layouts de macro")) {
+            auto *j = new frmCadLayoutMacro(nullptr, m_conf.get());
+            dialogo.reset(j);
+            // The layouts' answer, which clears the form.
+            abrir = [this, j] {
+                j->getLayoutMacroOk(m_conf->novoComando(Comando::GetLayoutMacro, QVariant(), j), {},
+                                    {}, {});
+            };
+            nomeCaixa = QStringLiteral("cboVeiculos");
+            aceito = [acessorio](const dadosVeiculo &v) {
+                return acessorio(238)(v) && v.getEquipClasse() != 24;
+            };
+            porPlaca = false;
+        } else if (janela == QStringLiteral("teclado PWX7")) {
+            abrirAoMostrar(new frmCadTecladoPWX7(nullptr, m_conf.get()));
+            nomeCaixa = QStringLiteral("comboBox");
+            aceito = [acessorio](const dadosVeiculo &v) {
+                return acessorio(203)(v) && v.getEquipClasse() != 24;
+            };
+            porPlaca = false;
+        } else if (janela == QStringLiteral("layouts de macro KB70")) {
+            abrirAoMostrar(new frmCadLayoutMacroKb70(nullptr, m_conf.get()));
+            nomeCaixa = QStringLiteral("cmbVeiculos");
+            aceito = kb70ComLayout;
+        } else if (janela == QStringLiteral("ações embarcadas")) {
+            abrirAoMostrar(new frmCadAcaoEmbarcada(nullptr, m_conf.get()));
+            nomeCaixa = QStringLiteral("cboVeiculos");
+            aceito = [](const dadosVeiculo &v) {
+                return v.getEquipModelo() == 0 && v.getEquipClasse() != 24;
+            };
+        } else if (janela == QStringLiteral("layouts de ações KRV410")) {
+            abrirAoMostrar(new frmCadLayoutAcaoEmbarcadaKRV410(nullptr, m_conf.get()));
+            nomeCaixa = QStringLiteral("cmbVeiculos");
+            primeira = QStringLiteral("Selecione");
+            aceito = kb70ComLayout;
+        } else {
+            auto *j = new frmLog(nullptr, m_conf.get());
+            dialogo.reset(j);
+            abrir = [j] { j->mostrar(nullptr); };
+            nomeCaixa = QStringLiteral("cmbVeiculo");
+            primeira = QStringLiteral("Todos");
+            // Every vehicle, in the server's words.
+            dadoPrimeira = QStringLiteral("%");
+            aceito = [](const dadosVeiculo &) { return true; };
         }
+        auto *caixa = dialogo->findChild<QComboBox *>(nomeCaixa);
         QVERIFY(caixa);
-        QStringList esperadas{QStringLiteral("Selecione...")};
+        QStringList esperadas{primeira};
         QStringList trakon;
-        for (const dadosVeiculo &v : m_conf->getVeiculos(0)) {
-            if (!aceitos.contains(v.getEquipModelo())
-                || (janela == QLatin1String("comandos") && v.getEquipClasse() == 24))
+        QList<dadosVeiculo> veiculos = m_conf->getVeiculos(0);
+        if (!porPlaca)
+            std::sort(veiculos.begin(), veiculos.end(),
+                      [](const dadosVeiculo &a, const dadosVeiculo &b) {
+                          return a.getVeioid() < b.getVeioid();
+                      });
+        for (const dadosVeiculo &v : qAsConst(veiculos)) {
+            if (!aceito(v))
                 continue;
             // The sequence's box lists the KB70 terminals first, then the Trakon ones.
-            const bool depois = janela == QLatin1String("sequencia")
+            const bool depois = janela == QStringLiteral("sequência de pontos")
                                 && (v.getEquipModelo() == 15 || v.getEquipModelo() == 18);
             (depois ? trakon : esperadas)
                 << v.getPlaca() + QLatin1Char(' ') + QString::number(v.getVeioid());
         }
         esperadas += trakon;
+        QVERIFY(esperadas.size() > LIMITE_LISTA / 10);
 
         // The best of three of each, so that a busy moment of the machine counts less.
         const auto melhorDeTres = [](const std::function<void()> &trabalho) {
@@ -639,7 +802,7 @@ private slots:
               caixa->count() - 1, aberta, registros);
 
         QStringList listadas{caixa->itemText(0)};
-        QVERIFY(!caixa->itemData(0).isValid());
+        QCOMPARE(caixa->itemData(0), dadoPrimeira);
         for (int i = 1; i < caixa->count(); ++i)
             listadas << caixa->itemText(i) + QLatin1Char(' ')
                             + QString::number(caixa->itemData(i).toUInt());

@@ -113,13 +113,15 @@ QStringList cortesAssentados(const QWidget *janela)
     return textosCortados(janela);
 }
 
-// The vehicle lists of a register that show fewer rows than a register's list keeps: each as
-// "name: rows".
+// The vehicle, point and area lists of a register that show fewer rows than a register's list
+// keeps: each as "name: rows".
 QStringList listasApertadas(const QWidget *janela)
 {
     static const QSet<QString> nomes{
         QStringLiteral("lstwVeiculosFora"), QStringLiteral("lstwVeiculosDentro"),
-        QStringLiteral("lstwVeicNaoPerm"), QStringLiteral("lstwVeicPerm")};
+        QStringLiteral("lstwVeicNaoPerm"),  QStringLiteral("lstwVeicPerm"),
+        QStringLiteral("lstFora"),          QStringLiteral("lstDentro"),
+        QStringLiteral("lstwAreaQztFora"),  QStringLiteral("lstwAreaQztDentro")};
     QStringList apertadas;
     for (const QListWidget *lista : janela->findChildren<QListWidget *>()) {
         if (!nomes.contains(lista->objectName()) || !lista->isVisibleTo(janela))
