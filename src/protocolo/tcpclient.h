@@ -84,6 +84,11 @@ public:
     // window closes, so a server that offers more than the client can store is held back by TCP
     // instead of by the client's memory.
     static constexpr qint64 LIMITE_LEITURA_BYTES = 1024 * 1024;
+    // A read longer than this (a report's or a picture's bytes) is copied out of the socket's
+    // buffer a piece at a time, the turn's budget checked between pieces: copying into fresh
+    // memory costs 5-20 ms a megabyte on a virtual machine, and a turn took as much as the
+    // socket held.
+    static constexpr uint32_t PEDACO_LEITURA = 128 * 1024;
     // The largest fleet the protocol serves: its last positions nearly fill the 255 chunks of
     // 64 KiB that a list counted in one byte can hold.
     static constexpr uint32_t FROTA_MAXIMA = 40000;
@@ -134,6 +139,8 @@ public:
 
     // How long a packet may wait without receiving a byte before the stream is taken as lost.
     void setTempoLimiteLeitura(int ms) { m_tempoLimiteLeitura = ms; }
+    // A test spends the turn at once: each piece of a long read goes to a turn of its own.
+    void setOrcamentoTurno(int ms) { m_orcamentoTurnoMs = ms; }
     int tempoLimiteLeitura() const { return m_tempoLimiteLeitura; }
     // The idle time after which the keep-alive timer fires, restarted at every send; 60 s
     // unless a test shortens it.
@@ -547,6 +554,10 @@ private:
     // From a handler short of bytes: stops it until more come; false when none will (the
     // connection closed, the time limit passed, or no reader to stop).
     bool aguardarBytes();
+    // From a handler in the middle of a long read whose turn's budget is spent: stops it until
+    // the next turn, with the bytes already come; false as aguardarBytes().
+    bool cederTurno();
+    bool turnoEsgotado() const;
     void esgotarTempoLeitura();
     void encerrarLeituraSeFechada(QAbstractSocket::SocketState estado);
     bool lerBlocoJaRecebido(const destinoParametro *destinos, size_t quantidade,
@@ -666,9 +677,10 @@ private:
     QTimer *m_timer;
     uint16_t m_ultimoComando = 0;
     int m_tempoLimiteLeitura = TEMPO_LEITURA_MS;
+    int m_orcamentoTurnoMs = ORCAMENTO_TURNO_MS;
     int m_intervaloKeepAlive = TEMPO_KEEPALIVE_MS;
     std::unique_ptr<leitorRetomavel> m_leitor;
-    // The current turn's share of ORCAMENTO_TURNO_MS, counted from its start.
+    // The current turn's share of its budget, counted from its start.
     QElapsedTimer m_turno;
     QTimer m_limiteLeitura;
     QTimer m_proximoPacote;
@@ -680,6 +692,8 @@ private:
     int m_escritas = 0;
     // A handler stopped inside for bytes still on their way.
     bool m_aguardandoBytes = false;
+    // ... or stopped at the end of its turn's budget, the bytes it needs already come.
+    bool m_cedendoTurno = false;
     bool m_tempoEsgotado = false;
     bool m_fluxoPerdido = false;
     bool m_encerradaPeloCliente = false;

@@ -6,6 +6,7 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -145,14 +146,18 @@ int64_t tcpClient::leia(void *destino, uint32_t quantidade)
     uint32_t total = 0;
     while (total < quantidade) {
         // A connection already closed has nothing more to give, and reading it would only warn.
-        const qint64 lidos = isOpen() ? read(alvo + total, quantidade - total) : -1;
+        const uint32_t pedido = std::min(quantidade - total, PEDACO_LEITURA);
+        const qint64 lidos = isOpen() ? read(alvo + total, pedido) : -1;
         if (lidos < 0) {
             TCP_LOG(SDebug::Rede, "%s\n", " Erro grave na leitura dos dados na rede!");
             perderFluxo("erro de leitura");
             return total;
         }
         total += static_cast<uint32_t>(lidos);
-        if (total < quantidade && lidos == 0 && !aguardarBytes()) {
+        if (total == quantidade)
+            break;
+        const bool seguir = lidos == 0 ? aguardarBytes() : !turnoEsgotado() || cederTurno();
+        if (!seguir) {
             TCP_LOG(SDebug::Rede, " Faltam %u bytes: %s\n", quantidade - total,
                     state() == ConnectedState ? "tempo esgotado" : "conexão fechada");
             perderFluxo("leitura incompleta");

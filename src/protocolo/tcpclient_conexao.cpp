@@ -335,8 +335,12 @@ void tcpClient::receberPacote()
 
     if (m_aguardandoBytes) {
         // The limit counts from the last byte that came.
-        m_proximoPacote.stop();
         m_limiteLeitura.start(m_tempoLimiteLeitura);
+        // A handler that gave up its turn goes on in the next, with the bytes already come.
+        if (m_cedendoTurno)
+            m_proximoPacote.start();
+        else
+            m_proximoPacote.stop();
         return;
     }
     m_limiteLeitura.stop();
@@ -366,7 +370,12 @@ void tcpClient::lerPacotes()
 bool tcpClient::seguirNoTurno() const
 {
     return !m_fluxoPerdido && !m_excluirAoTerminar && isOpen() && bytesAvailable() > 0
-           && m_turno.nsecsElapsed() < ORCAMENTO_TURNO_MS * 1000000LL;
+           && !turnoEsgotado();
+}
+
+bool tcpClient::turnoEsgotado() const
+{
+    return m_turno.nsecsElapsed() >= m_orcamentoTurnoMs * 1000000LL;
 }
 
 void tcpClient::lerPacote()
@@ -397,6 +406,17 @@ bool tcpClient::aguardarBytes()
     // answer that could not be read.
     const bool esgotado = m_tempoEsgotado;
     return !esgotado && isOpen() && bytesAvailable() > 0;
+}
+
+bool tcpClient::cederTurno()
+{
+    // Outside the reader's stack there is no turn to give up: the read goes on in place.
+    if (!m_leitor || !m_leitor->rodando() || state() != ConnectedState)
+        return true;
+    m_cedendoTurno = true;
+    const bool seguir = aguardarBytes();
+    m_cedendoTurno = false;
+    return seguir;
 }
 
 void tcpClient::esgotarTempoLeitura()

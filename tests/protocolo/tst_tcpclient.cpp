@@ -60,6 +60,7 @@ private slots:
     void doisPacotesNumaLeituraComEventosEntreEles();
     void rajadaLidaEmPoucosTurnos();
     void rajadaLongaCedeAOutraConexao();
+    void conteudoLongoLidoEmVariosTurnos();
     void pacoteEmPedacosEsperaOResto();
     void conexaoParadaNaoParaAOutra();
     void listaCortadaPelaQuedaAvisaUmaVez();
@@ -427,6 +428,37 @@ void TesteTcpClient::rajadaLongaCedeAOutraConexao()
     QVERIFY(daRajadaAntesDaOutra >= 1);
     QVERIFY2(daRajadaAntesDaOutra < PACOTES / 2, QByteArray::number(daRajadaAntesDaOutra));
     QCOMPARE(principal.state(), QAbstractSocket::ConnectedState);
+}
+
+// A long raw content already come is copied out a piece per turn once the turn is spent: the
+// copy into fresh memory held the event loop for all the socket held.
+void TesteTcpClient::conteudoLongoLidoEmVariosTurnos()
+{
+    conectar();
+    m_cliente->setOrcamentoTurno(0);
+    constexpr int PEDACOS = 6;
+    const QByteArray conteudo(PEDACOS * int(tcpClient::PEDACO_LEITURA), 'x');
+    static_assert(PEDACOS * tcpClient::PEDACO_LEITURA < tcpClient::LIMITE_LEITURA_BYTES,
+                  "the whole answer fits the socket's buffer at once");
+    // The last picture asked by nobody: its bytes are read all the same. An acceptance after
+    // it tells when they were.
+    const QByteArray pacote = hexa("41 90 00 07 00")
+                              + bloco({s(0, "01/02/2026"), U(1, uint32_t(conteudo.size()))})
+                              + conteudo + hexa("41 02 00 01 00 00");
+    // Everything is in the client's system buffer before its first read.
+    m_cliente->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4 * 1024 * 1024);
+    m_par->socket()->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 4 * 1024 * 1024);
+    m_par->escrever(pacote);
+    while (m_par->socket()->bytesToWrite() > 0)
+        QVERIFY(m_par->socket()->waitForBytesWritten(5000));
+    int turno = 0;
+    QTimer contador;
+    connect(&contador, &QTimer::timeout, this, [&] { ++turno; });
+    contador.start(0);
+    QSignalSpy aceitos(m_comandos.get(), &comandos::comandoAceito);
+    QTRY_COMPARE(aceitos.count(), 1);
+    QVERIFY2(turno >= PEDACOS - 1, QByteArray::number(turno));
+    QCOMPARE(m_cliente->state(), QAbstractSocket::ConnectedState);
 }
 
 void TesteTcpClient::pacoteEmPedacosEsperaOResto()
