@@ -312,8 +312,12 @@ void tcpClient::receberPacote()
         return;
     if (m_aguardandoBytes) {
         // Only new bytes, a closed connection or the time limit let the waiting handler go on.
-        if (bytesAvailable() <= 0 && state() == ConnectedState && !m_tempoEsgotado)
+        // A handler that gave up its turn with the buffer emptied waits for bytes as any
+        // other: the pass-by-pass timer would otherwise spin until they come.
+        if (bytesAvailable() <= 0 && state() == ConnectedState && !m_tempoEsgotado) {
+            m_proximoPacote.stop();
             return;
+        }
     } else if (m_fluxoPerdido || !isOpen() || bytesAvailable() <= 0) {
         m_proximoPacote.stop();
         return;

@@ -9,6 +9,7 @@
 #include "suporte/caminhos.h"
 #include "suporte/executor.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAuthenticator>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -61,6 +62,7 @@ private slots:
     void rajadaLidaEmPoucosTurnos();
     void rajadaLongaCedeAOutraConexao();
     void conteudoLongoLidoEmVariosTurnos();
+    void turnoCedidoEsperaSemGirar();
     void pacoteEmPedacosEsperaOResto();
     void conexaoParadaNaoParaAOutra();
     void listaCortadaPelaQuedaAvisaUmaVez();
@@ -458,6 +460,38 @@ void TesteTcpClient::conteudoLongoLidoEmVariosTurnos()
     QSignalSpy aceitos(m_comandos.get(), &comandos::comandoAceito);
     QTRY_COMPARE(aceitos.count(), 1);
     QVERIFY2(turno >= PEDACOS - 1, QByteArray::number(turno));
+    QCOMPARE(m_cliente->state(), QAbstractSocket::ConnectedState);
+}
+
+// A long read that gives up its turn when what came is all read waits for the rest as any
+// read does: the loop sleeps until bytes come instead of waking for nothing at every pass.
+void TesteTcpClient::turnoCedidoEsperaSemGirar()
+{
+    conectar();
+    m_cliente->setOrcamentoTurno(0);
+    m_cliente->setTempoLimiteLeitura(10000);
+    const QByteArray conteudo(4 * int(tcpClient::PEDACO_LEITURA), 'x');
+    const QByteArray pacote = hexa("41 90 00 07 00")
+                              + bloco({s(0, "01/02/2026"), U(1, uint32_t(conteudo.size()))})
+                              + conteudo + hexa("41 02 00 01 00 00");
+    const int metade = pacote.size() / 2;
+    QSignalSpy aceitos(m_comandos.get(), &comandos::comandoAceito);
+    m_par->escrever(pacote.left(metade));
+    while (m_par->socket()->bytesToWrite() > 0)
+        QVERIFY(m_par->socket()->waitForBytesWritten(5000));
+    QTRY_COMPARE(m_cliente->bytesAvailable(), qint64(0));
+
+    int despertares = 0;
+    QObject contexto;
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, &contexto,
+            [&despertares] { ++despertares; });
+    QEventLoop espera;
+    QTimer::singleShot(100, &espera, &QEventLoop::quit);
+    espera.exec();
+    QVERIFY2(despertares < 100, QByteArray::number(despertares));
+
+    m_par->escrever(pacote.mid(metade));
+    QTRY_COMPARE(aceitos.count(), 1);
     QCOMPARE(m_cliente->state(), QAbstractSocket::ConnectedState);
 }
 
