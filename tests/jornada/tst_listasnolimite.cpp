@@ -454,6 +454,17 @@ private slots:
         }
         QCOMPARE(fora->count(), linha);
     }
+};
+
+// The group registers' own lists and the lists of the same shape: each class stays well
+// inside a class's time limit under the sanitizers on a loaded machine.
+class TstGruposNoLimite : public QObject, private ListasNoLimite
+{
+    Q_OBJECT
+
+private slots:
+    void init() { iniciar(); }
+    void cleanup() { encerrarCliente(); }
 
     // The group registers' own lists at the cap: their rows go in with their data (a row's
     // data given after it went in made the shown list lay out every row again, 400-850 ms for
@@ -599,25 +610,19 @@ private slots:
         QVERIFY2(dispor * 2 < medirCada,
                  qPrintable(QStringLiteral("%1 ms, %2 ms").arg(dispor).arg(medirCada)));
     }
+};
 
+// The windows' boxes of vehicles at the fleet's cap, in two classes of their own for the
+// same reason: each row stores a fleet of 50,000 and reads it whole.
+class CaixasNoLimite : protected ListasNoLimite
+{
+protected:
     // The windows' boxes of vehicles with a fleet at the cap: the same vehicles, in the same
     // order, opened in a fraction of what the store's read of the fleet's records costs on the
     // same machine (each box was filled from those records, or from 31 of their columns as
     // texts, entry by entry, and held the loop 420-1600 ms at a load of 25).
-    void caixasDeVeiculosNoLimite_data()
+    void verificarCaixa(const QString &janela)
     {
-        QTest::addColumn<QString>("janela");
-        for (const char *janela :
-             {"grupos de áreas QZT", "layouts de áreas QZT", "sequência de pontos",
-              "grupos de comandos", "embarque de motoristas", "layouts de teclado", "layouts AVL",
-              "layouts de macro", "teclado PWX7", "layouts de macro KB70", "ações embarcadas",
-              "layouts de ações KRV410", "log"})
-            QTest::newRow(janela) << QString::fromUtf8(janela);
-    }
-
-    void caixasDeVeiculosNoLimite()
-    {
-        QFETCH(QString, janela);
         m_conf->setPermVisualizacao(~uint64_t(0));
         // Mostly the models, accessories and classes the boxes take, some that only some take,
         // some none does.
@@ -815,6 +820,59 @@ private slots:
     }
 };
 
+// The boxes of the area, command, driver, action and log windows.
+class TstCaixasVeiculosNoLimite : public QObject, private CaixasNoLimite
+{
+    Q_OBJECT
+
+private slots:
+    void init() { iniciar(); }
+    void cleanup() { encerrarCliente(); }
+
+    void caixasDeVeiculosNoLimite_data()
+    {
+        QTest::addColumn<QString>("janela");
+        for (const char *janela :
+             {"grupos de áreas QZT", "layouts de áreas QZT", "sequência de pontos",
+              "grupos de comandos", "embarque de motoristas", "ações embarcadas", "log"})
+            QTest::newRow(janela) << QString::fromUtf8(janela);
+    }
+
+    void caixasDeVeiculosNoLimite()
+    {
+        QFETCH(QString, janela);
+        verificarCaixa(janela);
+    }
+};
+
+// The boxes of the terminal layouts' windows.
+class TstCaixasTerminaisNoLimite : public QObject, private CaixasNoLimite
+{
+    Q_OBJECT
+
+private slots:
+    void init() { iniciar(); }
+    void cleanup() { encerrarCliente(); }
+
+    void caixasDeVeiculosNoLimite_data()
+    {
+        QTest::addColumn<QString>("janela");
+        for (const char *janela :
+             {"layouts de teclado", "layouts AVL", "layouts de macro", "teclado PWX7",
+              "layouts de macro KB70", "layouts de ações KRV410"})
+            QTest::newRow(janela) << QString::fromUtf8(janela);
+    }
+
+    void caixasDeVeiculosNoLimite()
+    {
+        QFETCH(QString, janela);
+        verificarCaixa(janela);
+    }
+};
+
 VELTO_REGISTRAR_TESTE(TstListasNoLimite)
 VELTO_REGISTRAR_TESTE(TstCadastrosNoLimite)
+VELTO_REGISTRAR_TESTE(TstGruposNoLimite)
+VELTO_REGISTRAR_TESTE(TstCaixasVeiculosNoLimite)
+VELTO_REGISTRAR_TESTE(TstCaixasTerminaisNoLimite)
 #include "tst_listasnolimite.moc"
