@@ -123,6 +123,7 @@ private slots:
         grupo()->setCurrentRow(0);
         QCOMPARE(nome()->text(), u("Região metropolitana"));
         QTRY_COMPARE_WITH_TIMEOUT(dentro()->count(), 2, 5000);
+        QTRY_VERIFY(cargaConcluida(m_janela.get()));
         const QJsonObject pedido = pacotesDe(Comando::GetAreasQztGrupo, antes).at(0);
         QCOMPARE(simuladorServidor::bytesDe(pedido),
                  cabecalhoDe(Comando::GetAreasQztGrupo, pedido) + hexa("01 00 04 00") + le32(50));
@@ -186,6 +187,7 @@ private slots:
         const uint16_t atrasado
             = m_conf->novoComando(Comando::GetAreasQztGrupo, QVariantList{50u}, m_janela.get());
         botao("btnAdicionar")->click();
+        QTRY_VERIFY(cargaConcluida(m_janela.get()));
         QCOMPARE(grupo()->currentItem()->text(), QStringLiteral("*novaAreaQZT"));
         QCOMPARE(dentro()->count(), 0);
         QCOMPARE(fora()->count(), 3);
@@ -198,6 +200,7 @@ private slots:
             = m_conf->novoComando(Comando::GetAreasQztGrupo, QVariantList{50u}, m_cliente.data());
         m_janela->getAreasQztGrupoOk(alheio, {102}, {}, {});
         QTRY_COMPARE_WITH_TIMEOUT(dentro()->count(), 2, 5000);
+        QTRY_VERIFY(cargaConcluida(m_janela.get()));
         QCOMPARE(fora()->count(), 1);
     }
 
@@ -207,6 +210,7 @@ private slots:
     {
         abrirJanela();
         botao("btnAdicionar")->click();
+        QTRY_VERIFY(cargaConcluida(m_janela.get()));
         QCOMPARE(grupo()->count(), 2);
         nome()->setText(QStringLiteral("  Rota   Sul "));
         fora()->item(2)->setSelected(true);
