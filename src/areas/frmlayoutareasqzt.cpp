@@ -1,12 +1,12 @@
 #include "areas/frmlayoutareasqzt.h"
 
 #include "comum/comando.h"
+#include "comum/emconjunto.h"
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 
 #include <QMessageBox>
-#include <QSet>
 
 frmLayoutAreasQzt::frmLayoutAreasQzt(QWidget *parent, cliConf *conf)
     : layoutGrupos(parent, conf)
@@ -55,7 +55,7 @@ void frmLayoutAreasQzt::show()
 
 bool frmLayoutAreasQzt::veiculoAceito(const stEntradaVeiculo &veiculo) const
 {
-    return QSet<int>{1, 8, 13, 22, 18, 15}.contains(veiculo.modelo);
+    return em(veiculo.modelo, {1, 8, 13, 15, 18, 22});
 }
 
 QList<layoutGrupos::Item> frmLayoutAreasQzt::itensDisponiveis()

@@ -1,10 +1,10 @@
 #include "pontos/frmlayoutponto.h"
 
 #include "comum/comando.h"
+#include "comum/emconjunto.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 
-#include <QSet>
 
 frmLayoutPonto::frmLayoutPonto(QWidget *parent, cliConf *conf)
     : layoutGrupos(parent, conf)
@@ -49,7 +49,7 @@ void frmLayoutPonto::show()
 bool frmLayoutPonto::veiculoAceito(const stEntradaVeiculo &veiculo) const
 {
     const int classe = veiculo.classe;
-    return QSet<int>{1, 8, 13, 22, 18, 15}.contains(veiculo.modelo) && classe != 107
+    return em(veiculo.modelo, {1, 8, 13, 15, 18, 22}) && classe != 107
            && classe != 108;
 }
 

@@ -1,5 +1,6 @@
 #include "teclado/frmselecionarveiculos.h"
 
+#include "comum/emconjunto.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 
@@ -122,7 +123,7 @@ bool frmSelecionarVeiculos::admitido(const dadosVeiculo &veiculo) const
     case 0:
         return modelo == 0 && classe != 24;
     case 1:
-        return QSet<int>{1, 8, 13, 15, 18, 22}.contains(modelo) && classe != 107 && classe != 108;
+        return em(modelo, {1, 8, 13, 15, 18, 22}) && classe != 107 && classe != 108;
     default:
         return false;
     }
