@@ -5,6 +5,7 @@
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "widgets/caixaveiculos.h"
+#include "widgets/textopermitido.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,7 +16,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -167,9 +167,7 @@ void frmCadAcaoEmbarcada::criarWidgets()
             pagina->addWidget(w);
         tbwMacros->addTab(m.fraMacro, abas[i]);
     }
-    ledtNome->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)")),
-        ledtNome));
+    ledtNome->setValidator(textoPermitido::validador(ledtNome));
 }
 
 bool frmCadAcaoEmbarcada::ehMeu(uint16_t ticket) const

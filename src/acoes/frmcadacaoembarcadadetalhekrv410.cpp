@@ -5,10 +5,10 @@
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "widgets/perguntasimnao.h"
+#include "widgets/textopermitido.h"
 
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegExpValidator>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -128,8 +128,7 @@ void frmCadAcaoEmbarcadaDetalheKRV410::montarJanela()
 
 void frmCadAcaoEmbarcadaDetalheKRV410::montarValidador()
 {
-    ledtNome->setValidator(new QRegExpValidator(
-        QRegExp(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)")), this));
+    ledtNome->setValidator(textoPermitido::validador(this));
 }
 
 // The fixed widgets in the order their elements are written.

@@ -5,6 +5,7 @@
 #include "sessao/cliconf.h"
 #include "widgets/caixaveiculos.h"
 #include "widgets/linhalista.h"
+#include "widgets/textopermitido.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -50,8 +51,7 @@ frmCadLayoutAcaoEmbarcadaKRV410::frmCadLayoutAcaoEmbarcadaKRV410(QWidget *parent
     setWindowTitle(tr("Cadastro de Layouts de Ações Embarcadas - QZT"));
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_acao_embarcada.png")));
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
-    m_validadorNome = new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)")), this);
+    m_validadorNome = textoPermitido::validador(this);
     ledtNome->setValidator(m_validadorNome);
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::accept);
     connect(ledtNome, &QLineEdit::textEdited, this, [this] { m_alterado = true; });

@@ -5,6 +5,7 @@
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "widgets/caixaveiculos.h"
+#include "widgets/textopermitido.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,7 +15,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -83,9 +83,7 @@ void frmCadGrupoComando::criarWidgets()
     lblNome->setObjectName(QStringLiteral("lblNome"));
     txtNome = new QLineEdit(fraGrupoComando);
     txtNome->setObjectName(QStringLiteral("txtNome"));
-    txtNome->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)")),
-        this));
+    txtNome->setValidator(textoPermitido::validador(this));
     chkInicioOperacao = new QCheckBox(tr("Executar o iní\u00AD"
                                          "cio de operação"),
                                       fraGrupoComando);

@@ -3,6 +3,7 @@
 #include "alertas/codigoscatalogo.h"
 
 #include "sessao/cliconf.h"
+#include "widgets/textopermitido.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -128,7 +129,7 @@ void sFrameEventoItemAbstract::criarValidadoresComuns()
     };
     m_validadorInteiro = padrao("-?[0-9]+");
     m_validadorHora = padrao("(([0-1]?[0-9])|(2[0-3])):[0-5][0-9]");
-    m_validadorTexto = padrao("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)");
+    m_validadorTexto = textoPermitido::validador(this);
 }
 
 void sFrameEventoItemAbstract::mostrarValor(QValidator *validador)

@@ -11,13 +11,13 @@
 #include "widgets/itemlistadica.h"
 #include "widgets/larguratexto.h"
 #include "widgets/linhalista.h"
+#include "widgets/textopermitido.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegExpValidator>
 
 #include <algorithm>
 #include <memory>
@@ -49,8 +49,7 @@ frmCadGrupoAreasQZT::frmCadGrupoAreasQZT(QWidget *parent, cliConf *conf)
     for (QListWidget *lista : {lstwAreaQztFora, lstwAreaQztDentro})
         larguraTexto::acomodarLinhas(lista);
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
-    ledtNome->setValidator(new QRegExpValidator(
-        QRegExp(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)")), ledtNome));
+    ledtNome->setValidator(textoPermitido::validador(ledtNome));
     connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
 }
 

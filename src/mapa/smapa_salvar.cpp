@@ -15,6 +15,7 @@
 #include "pontos/frmpontoreferencia.h"
 #include "sessao/cliconf.h"
 #include "widgets/janelaguardada.h"
+#include "widgets/textopermitido.h"
 
 #include <QAction>
 #include <QDialog>
@@ -24,8 +25,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -69,9 +68,7 @@ DialogoSalvar montarDialogo(QWidget *pai, const TextosDialogo &textos)
     linha1->addWidget(new QLabel(textos.rotuloNome, d.dialogo));
     d.nome = new QLineEdit(QStringLiteral("novo"), d.dialogo);
     d.nome->setObjectName(QStringLiteral("nome"));
-    d.nome->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)")),
-        d.nome));
+    d.nome->setValidator(textoPermitido::validador(d.nome));
     linha1->addWidget(d.nome);
     if (!textos.rotuloRaio.isEmpty()) {
         linha1->addWidget(new QLabel(textos.rotuloRaio, d.dialogo));

@@ -8,6 +8,7 @@
 #include "pontos/frmpontoreferencia.h"
 #include "sessao/cliconf.h"
 #include "teclado/frmtextolivrekb70.h"
+#include "widgets/textopermitido.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -15,8 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace {
@@ -52,9 +51,7 @@ void tabelaMonitor::cmdTextoLivreTeclado()
     texto->setObjectName(QStringLiteral("txtTexto"));
     texto->setMaxLength(longo ? LIMITE_TECLADO_LONGO : LIMITE_TECLADO);
     texto->setToolTip(longo ? tr("Máximo de 160 caracteres") : tr("Máximo de 125 caracteres"));
-    texto->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)")),
-        texto));
+    texto->setValidator(textoPermitido::validador(texto));
     auto *contador = new QLabel(tr("Caracteres: %1").arg(0), &dialogo);
     contador->setObjectName(QStringLiteral("lblCaracteres"));
     rotuloCaracteres = contador;

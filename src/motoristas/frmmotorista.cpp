@@ -8,6 +8,7 @@
 #include "sessao/relogiosessao.h"
 #include "widgets/avisoentrada.h"
 #include "widgets/dicatextosimples.h"
+#include "widgets/textopermitido.h"
 
 #include <QDate>
 #include <QFile>
@@ -88,8 +89,7 @@ void frmMotorista::definirValidadores()
     }
     avisoEntrada::explicar(ledtLogin, tr("Somente números"),
                            tr("O login aceita somente números, até 6 dígitos."));
-    ledNome->setValidator(
-        validador(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)"), this));
+    ledNome->setValidator(textoPermitido::validador(this));
     ledNumDocAr->setValidator(validador(QStringLiteral("[a-zA-Z0-9]{20}"), this));
     ledCategoriaAr->setValidator(validador(QStringLiteral(".{,5}"), this));
 }

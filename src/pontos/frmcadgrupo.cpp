@@ -11,6 +11,7 @@
 #include "widgets/itemlistadica.h"
 #include "widgets/larguratexto.h"
 #include "widgets/linhalista.h"
+#include "widgets/textopermitido.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -21,8 +22,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QSet>
 #include <QVBoxLayout>
 
@@ -32,8 +31,6 @@ namespace {
 
 // Where a group entry keeps its target flag.
 constexpr int PAPEL_ALVO = Qt::StatusTipRole;
-
-const char *const PADRAO_NOME = "(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)";
 
 QPushButton *criarBotao(QWidget *pai, const char *nome, const QString &texto,
                         const char *icone = nullptr)
@@ -89,8 +86,7 @@ frmCadGrupo::frmCadGrupo(QWidget *parent, cliConf *conf)
     m_lstGrupos->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lstGrupos->setUniformItemSizes(true);
     m_edtNome->setObjectName(QStringLiteral("edtNome"));
-    m_edtNome->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QString::fromLatin1(PADRAO_NOME)), this));
+    m_edtNome->setValidator(textoPermitido::validador(this));
     m_chkAlvo->setObjectName(QStringLiteral("chkAlvo"));
     m_lstFora->setObjectName(QStringLiteral("lstFora"));
     m_lstDentro->setObjectName(QStringLiteral("lstDentro"));

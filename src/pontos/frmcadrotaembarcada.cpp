@@ -10,6 +10,7 @@
 #include "sessao/cliconf.h"
 #include "widgets/botaocadastro.h"
 #include "widgets/delegadoiconecentrado.h"
+#include "widgets/textopermitido.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -29,7 +30,6 @@
 
 namespace {
 
-const char EXPRESSAO_NOME[] = "(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)";
 // Compared by the delete button: never translated.
 const QString CANCELAR = QStringLiteral("Cancelar");
 const QString EXCLUIR = QStringLiteral("Excluir");
@@ -90,9 +90,8 @@ frmCadRotaEmbarcada::frmCadRotaEmbarcada(QWidget *parent, cliConf *conf)
     m_checkBoxAlerta->setChecked(true);
     m_checkBoxAlerta->setEnabled(false);
 
-    const QRegularExpression expressao(QString::fromLatin1(EXPRESSAO_NOME));
-    m_edtNome->setValidator(new QRegularExpressionValidator(expressao, m_edtNome));
-    m_edtCadNome->setValidator(new QRegularExpressionValidator(expressao, m_edtCadNome));
+    m_edtNome->setValidator(textoPermitido::validador(m_edtNome));
+    m_edtCadNome->setValidator(textoPermitido::validador(m_edtCadNome));
     m_lineEditTolerancia->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{4,4}")), m_lineEditTolerancia));
 

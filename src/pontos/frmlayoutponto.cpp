@@ -5,7 +5,6 @@
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 
-
 frmLayoutPonto::frmLayoutPonto(QWidget *parent, cliConf *conf)
     : layoutGrupos(parent, conf)
 {
@@ -49,8 +48,7 @@ void frmLayoutPonto::show()
 bool frmLayoutPonto::veiculoAceito(const stEntradaVeiculo &veiculo) const
 {
     const int classe = veiculo.classe;
-    return em(veiculo.modelo, {1, 8, 13, 15, 18, 22}) && classe != 107
-           && classe != 108;
+    return em(veiculo.modelo, {1, 8, 13, 15, 18, 22}) && classe != 107 && classe != 108;
 }
 
 QList<layoutGrupos::Item> frmLayoutPonto::itensDisponiveis()

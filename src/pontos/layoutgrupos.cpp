@@ -5,6 +5,7 @@
 #include "sessao/cliconf.h"
 #include "widgets/caixaveiculos.h"
 #include "widgets/nomesgrupos.h"
+#include "widgets/textopermitido.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -73,7 +74,7 @@ void layoutGrupos::iniciar(const Widgets &widgets, const Pedidos &pedidos, const
         lista->setSelectionMode(QAbstractItemView::MultiSelection);
         lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     }
-    m_w.nome->setValidator(nomesGrupos::validadorNome(this));
+    m_w.nome->setValidator(textoPermitido::validador(this));
     limpar();
 }
 

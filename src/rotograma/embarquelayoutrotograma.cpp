@@ -6,6 +6,7 @@
 #include "sessao/cliconf.h"
 #include "teclado/frmselecionarveiculos.h"
 #include "widgets/janelaguardada.h"
+#include "widgets/textopermitido.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -13,7 +14,6 @@
 
 namespace {
 
-const char PADRAO_NOMES[] = "(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)";
 constexpr int TAMANHO_FILTRO = 20;
 
 } // namespace
@@ -33,7 +33,7 @@ void EmbarqueLayoutRotograma::abrirSeletor(uint32_t idLayout, const std::functio
         QList<int>{18, 22}, 0, ITEM_SERVICO);
     m_seletor = seletor;
     seletor->ocultarFiltroIgnicao();
-    seletor->setValidacaoFiltros(TAMANHO_FILTRO, QString::fromLatin1(PADRAO_NOMES));
+    seletor->setValidacaoFiltros(TAMANHO_FILTRO, textoPermitido::padrao());
     connect(seletor, &frmSelecionarVeiculos::embarcar, this, [this, idLayout, validar] {
         if (m_seletor && (!validar || validar()))
             pedir(EMBARCAR, idLayout);

@@ -1,7 +1,7 @@
 #include "rotograma/frmeditargruporotograma.h"
 
 #include "comum/sdebug.h"
-#include "widgets/nomesgrupos.h"
+#include "widgets/textopermitido.h"
 
 #include <QMessageBox>
 #include <QSet>
@@ -18,7 +18,7 @@ frmEditarGrupoRotograma::frmEditarGrupoRotograma(QWidget *parent, const grupoRot
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
-    ledtFiltro->setValidator(nomesGrupos::validadorNome(this));
+    ledtFiltro->setValidator(textoPermitido::validador(this));
     pontosDisponiveis = catalogoPontos;
     areasDisponiveis = catalogoAreas;
     // A key the catalogues lack stays chosen with an empty entry, here only: the editor's

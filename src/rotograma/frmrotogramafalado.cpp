@@ -16,7 +16,7 @@
 #include "teclado/frmselecionarveiculos.h"
 #include "widgets/embarqueaguarde.h"
 #include "widgets/linhalista.h"
-#include "widgets/nomesgrupos.h"
+#include "widgets/textopermitido.h"
 
 #include <QListWidget>
 #include <QLocale>
@@ -66,7 +66,7 @@ frmRotogramaFalado::frmRotogramaFalado(QWidget *parent, cliConf *conf)
         arvore->expandAll();
     }
     on_lstwLayouts_currentItemChanged(nullptr, nullptr);
-    lePesquisar->setValidator(nomesGrupos::validadorNome(this));
+    lePesquisar->setValidator(textoPermitido::validador(this));
     lePesquisar->setMaxLength(20);
 }
 

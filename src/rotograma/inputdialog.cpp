@@ -1,6 +1,7 @@
 #include "rotograma/inputdialog.h"
 
 #include "rotograma/frmrotogramafalado.h"
+#include "widgets/textopermitido.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -8,8 +9,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace {
@@ -61,9 +60,7 @@ InputDialog::InputDialog(QWidget *parent, const QString &titulo, const QString &
     layout->addWidget(m_ckbComRegra, 0, Qt::AlignHCenter);
     layout->addLayout(botoes);
 
-    m_lineEdit->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)")),
-        m_lineEdit));
+    m_lineEdit->setValidator(textoPermitido::validador(m_lineEdit));
     m_lineEdit->setText(textoInicial);
     m_lineEdit->setMaxLength(tamanhoMaximo);
     m_btnOk->setEnabled(!textoInicial.isEmpty());

@@ -3,6 +3,7 @@
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "widgets/textopermitido.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -11,13 +12,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegExpValidator>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
 
-const QString TEXTO_VALIDO = QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)");
 constexpr int TAMANHO_MENSAGEM = 80;
 
 } // namespace
@@ -29,8 +28,7 @@ frmCadLayoutAvl::frmCadLayoutAvl(QWidget *parent, cliConf *conf)
     setObjectName(QStringLiteral("frmCadLayoutAvl"));
     setWindowTitle(tr("Cadastro de Layout AVL"));
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_layout_teclado_kb60.png")));
-    const QRegExp valido(TEXTO_VALIDO, Qt::CaseSensitive);
-    ledtNome->setValidator(new QRegExpValidator(valido, ledtNome));
+    ledtNome->setValidator(textoPermitido::validador(ledtNome));
 
     auto *rolagem = new QScrollArea(this);
     rolagem->setWidgetResizable(true);
@@ -40,7 +38,7 @@ frmCadLayoutAvl::frmCadLayoutAvl(QWidget *parent, cliConf *conf)
         auto *campo = new QLineEdit(quadro);
         campo->setObjectName(QStringLiteral("ledtMensagem%1").arg(i + 1));
         campo->setMaxLength(TAMANHO_MENSAGEM);
-        campo->setValidator(new QRegExpValidator(valido, campo));
+        campo->setValidator(textoPermitido::validador(campo));
         grade->addWidget(new QLabel(QString::number(i + 1), quadro), i, 0);
         grade->addWidget(campo, i, 1);
         m_mensagens.at(size_t(i)) = campo;

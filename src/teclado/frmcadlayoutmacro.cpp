@@ -4,6 +4,7 @@
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "teclado/sbuttonmacro.h"
+#include "widgets/textopermitido.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -12,13 +13,10 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegExpValidator>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
-
-const QString NOME_VALIDO = QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)");
 
 struct MacroViagem
 {
@@ -58,7 +56,7 @@ frmCadLayoutMacro::frmCadLayoutMacro(QWidget *parent, cliConf *conf)
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_layout_macro.png")));
     lstwLayouts->setObjectName(QStringLiteral("lstwLayoutMacro"));
     cmbVeiculos->setObjectName(QStringLiteral("cboVeiculos"));
-    ledtNome->setValidator(new QRegExpValidator(QRegExp(NOME_VALIDO, Qt::CaseSensitive), ledtNome));
+    ledtNome->setValidator(textoPermitido::validador(ledtNome));
 
     auto *quadro = new QFrame(this);
     quadro->setObjectName(QStringLiteral("fraLayoutMacro"));

@@ -6,6 +6,7 @@
 #include "widgets/caixaveiculos.h"
 #include "widgets/linhalista.h"
 #include "widgets/perguntasimnao.h"
+#include "widgets/textopermitido.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -16,7 +17,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegExpValidator>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -32,8 +32,6 @@ constexpr std::array<uint32_t, 12> CLASSES_SEM_LAYOUT{107, 108, 140, 161, 172, 1
                                                       390, 391, 398, 399, 400, 401};
 // The driver terminal that needs a driver logged in before a layout comes.
 constexpr uint16_t DISPOSITIVO_MOTORISTA = 224;
-
-const QString NOME_VALIDO = QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)");
 
 } // namespace
 
@@ -70,7 +68,7 @@ void frmCadLayoutMacroKb70::montarTeclado()
 void frmCadLayoutMacroKb70::configurarValidadores()
 {
     ledtAtalho->setValidator(new QIntValidator(0, 255, ledtAtalho));
-    ledtNome->setValidator(new QRegExpValidator(QRegExp(NOME_VALIDO, Qt::CaseSensitive), ledtNome));
+    ledtNome->setValidator(textoPermitido::validador(ledtNome));
 }
 
 bool frmCadLayoutMacroKb70::meu(uint16_t ticket) const

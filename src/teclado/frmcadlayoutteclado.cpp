@@ -4,6 +4,7 @@
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "widgets/larguratexto.h"
+#include "widgets/textopermitido.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -13,12 +14,10 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
-#include <QRegExpValidator>
 #include <QVBoxLayout>
 
 namespace {
 
-const QString TEXTO_VALIDO = QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)");
 constexpr int TAMANHO_MENSAGEM = 32;
 
 struct Preconfigurada
@@ -62,8 +61,7 @@ frmCadLayoutTeclado::frmCadLayoutTeclado(QWidget *parent, cliConf *conf)
     setObjectName(QStringLiteral("frmCadLayoutTeclado"));
     setWindowTitle(tr("Cadastro de Layout de Teclados"));
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_layout_teclado_kb60.png")));
-    const QRegExp valido(TEXTO_VALIDO, Qt::CaseSensitive);
-    ledtNome->setValidator(new QRegExpValidator(valido, ledtNome));
+    ledtNome->setValidator(textoPermitido::validador(ledtNome));
 
     const auto coluna = [&](const QString &titulo, const char *prefixo, QLineEdit **campos) {
         auto *quadro = new QFrame(this);
@@ -73,7 +71,7 @@ frmCadLayoutTeclado::frmCadLayoutTeclado(QWidget *parent, cliConf *conf)
             auto *campo = new QLineEdit(quadro);
             campo->setObjectName(QLatin1String(prefixo) + QString::number(i + 1));
             campo->setMaxLength(TAMANHO_MENSAGEM);
-            campo->setValidator(new QRegExpValidator(valido, campo));
+            campo->setValidator(textoPermitido::validador(campo));
             caixa->addWidget(campo);
             campos[i] = campo;
         }

@@ -3,14 +3,13 @@
 #include "comum/cargaemturnos.h"
 #include "comum/sdebug.h"
 #include "teclado/textoterminal.h"
+#include "widgets/textopermitido.h"
 
 #include <QCheckBox>
 #include <QColor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QRegExp>
-#include <QRegExpValidator>
 #include <QRegularExpression>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -67,8 +66,7 @@ frmMacro::frmMacro(const QString &macro, const QString &nome, int pagina, int po
     m_tela->setInterval(0);
     connect(m_tela, &QTimer::timeout, this, [this] { mostrarTela(txtMacroEnt->toPlainText()); });
     lblMacroVLQR->hide();
-    ledtNome->setValidator(new QRegExpValidator(
-        QRegExp(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)")), ledtNome));
+    ledtNome->setValidator(textoPermitido::validador(ledtNome));
     connect(txtMacroEnt, &QTextEdit::textChanged, this, qOverload<>(&frmMacro::trataTexto));
     connect(ledtNome, &QLineEdit::textChanged, this,
             qOverload<const QString &>(&frmMacro::trataTexto));

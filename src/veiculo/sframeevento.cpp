@@ -8,6 +8,7 @@
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "veiculo/abridorvideoevento.h"
+#include "widgets/textopermitido.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegExpValidator>
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -491,10 +491,7 @@ void sFrameEvento::criarPontoReferencia()
         auto *campos = new QHBoxLayout;
         auto *nome = new QLineEdit(&dialogo);
         nome->setObjectName(QStringLiteral("ledtNome"));
-        nome->setValidator(new QRegExpValidator(
-            QRegExp(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)"),
-                    Qt::CaseSensitive, QRegExp::RegExp),
-            nome));
+        nome->setValidator(textoPermitido::validador(nome));
         auto novaMedida = [&dialogo](const char *objeto) {
             auto *medida = new QSpinBox(&dialogo);
             medida->setObjectName(QLatin1String(objeto));

@@ -1,6 +1,7 @@
 #include "widgets/camposretangulo.h"
 
 #include "widgets/larguratexto.h"
+#include "widgets/textopermitido.h"
 
 #include <QIntValidator>
 #include <QLineEdit>
@@ -60,9 +61,7 @@ Campos doFormulario(const QWidget *editor)
 
 void instalarRegras(const Campos &campos)
 {
-    campos.nome->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)")),
-        campos.nome));
+    campos.nome->setValidator(textoPermitido::validador(campos.nome));
     for (QLineEdit *minutos : {campos.latMinutos, campos.longMinutos})
         minutos->setValidator(new ValidadorMinutos(minutos));
     for (QLineEdit *segundos : {campos.latSegundos, campos.longSegundos})

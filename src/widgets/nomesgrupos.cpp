@@ -1,25 +1,15 @@
 #include "widgets/nomesgrupos.h"
 
+#include "widgets/textopermitido.h"
+
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QStringList>
 
 namespace nomesGrupos {
-
-QString padraoNome()
-{
-    return QStringLiteral("(([a-z]|[A-Z]|[0-9]|[!?\\*\\.\\(\\)\\-_\\s])*)");
-}
-
-QRegularExpressionValidator *validadorNome(QObject *pai)
-{
-    return new QRegularExpressionValidator(QRegularExpression(padraoNome()), pai);
-}
 
 namespace {
 
@@ -68,7 +58,7 @@ void rotular(const QList<QLineEdit *> &campos)
 void prepararCampos(const QList<QLineEdit *> &campos, QObject *pai)
 {
     for (int i = 0; i < campos.size(); ++i) {
-        campos.at(i)->setValidator(validadorNome(pai));
+        campos.at(i)->setValidator(textoPermitido::validador(pai));
         campos.at(i)->setEnabled(i >= FIXOS);
     }
     rotular(campos);

@@ -6,20 +6,14 @@
 
 class QLineEdit;
 class QObject;
-class QRegularExpressionValidator;
 
-// What the registers of loaded groups share: the names they accept, and the fifteen group
-// slots whose names travel as one text.
+// What the registers of loaded groups share: the fifteen group slots whose names travel as
+// one text.
 namespace nomesGrupos {
 
 constexpr int QUANTIDADE = 15;
 // Slots 1 to 5 are fixed or reserved: the operator names only the others.
 constexpr int FIXOS = 5;
-
-// A name holds unaccented letters, digits, blanks and ! ? * . ( ) - _ only: never the
-// separator of the slot names.
-QRegularExpressionValidator *validadorNome(QObject *pai);
-QString padraoNome();
 
 // Gives each field its own validator and a label naming its slot, and disables the fixed and
 // reserved slots.
