@@ -1,7 +1,9 @@
 // Text from outside laid out as rich text, through each place that shows it: a pop-up's box, a
 // report page's browser (through the worker that lays a page out first; "sincrono" is the same
 // page laid out on the GUI thread, for comparison; "janela" a downloaded report in its window,
-// which finds the pages in the report's bytes first), the message panel and a tool tip; and as
+// which finds the pages in the report's bytes first; "pdf" the same window exporting its report
+// to a PDF file, timed from the export's start until the file is announced), the message panel
+// and a tool tip; and as
 // plain text, in a message box and in a name's label. The attacks cost Qt far more than their
 // size: nested tables, spanned columns, a run no line can break, entities, combining marks;
 // and a whole document's sum of small things: margins in units of the font, pictures by their
@@ -20,7 +22,8 @@
 //
 //   bench_html_servidor [--bruto] [--lugar=PLACE...] [--ataque=ATTACK...] [DEADLINE_SECONDS]
 //   bench_html_servidor caso
-//   rotulo|documento|sincrono|relatorio|janela|download|painel|dica|caixa|nome limitado|bruto
+//   rotulo|documento|sincrono|relatorio|janela|pdf|download|painel|dica|caixa|nome
+//   limitado|bruto
 //   ATTACK
 // With BENCH_CPU=1 a case also prints, on stderr, the worker's CPU and wall time of each page.
 
@@ -43,6 +46,7 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
@@ -340,6 +344,40 @@ void janela()
         std::fprintf(
             stderr, "janela %lld ms cpu %lld us formatado %d\n", static_cast<long long>(janelaMs),
             static_cast<long long>(exibidor->ultima().cpuUs), int(exibidor->ultima().noOrcamento));
+}
+
+// Set when an export wrote no file: the case then prints no figure, and misses its goal.
+bool pdfFalhou = false;
+
+// A report's window (report 53, which exports to PDF) with its first page shown, then its
+// report written to a PDF file: the stall counts from the export's start until the operator is
+// told of the file.
+void pdf()
+{
+    const ConteudoRelatorio::Paginas paginas = ConteudoRelatorio::paginas(conteudoRelatorio);
+    frmRelatorio relatorio(conteudoRelatorio, paginas, nullptr, nullptr, 53);
+    relatorio.resize(800, 600);
+    relatorio.show();
+    if (!esperar([&relatorio] { return !relatorio.aguardando(); }, 60000))
+        pdfFalhou = true;
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("relatorio.pdf"));
+    relatorio.setEscolhaArquivo(
+        [&arquivo](const QString &, const QString &, const QString &) { return arquivo; });
+    bool anunciado = false;
+    QObject::connect(&relatorio, &frmRelatorio::novoEvento, [&anunciado] { anunciado = true; });
+    QElapsedTimer exportacao;
+    exportacao.start();
+    const VigiaParadas vigia;
+    relatorio.actSalvarPdf_triggered();
+    if (!esperar([&anunciado] { return anunciado; }, 120000) || QFileInfo(arquivo).size() <= 0)
+        pdfFalhou = true;
+    maiorParada = vigia.maior();
+    if (qEnvironmentVariableIsSet("BENCH_CPU"))
+        std::fprintf(stderr, "exportacao %lld ms parada %lld ms arquivo %lld bytes\n",
+                     static_cast<long long>(exportacao.elapsed()),
+                     static_cast<long long>(maiorParada),
+                     static_cast<long long>(QFileInfo(arquivo).size()));
 }
 
 // A line of the message panel, put in at the top as the main window does.
@@ -647,6 +685,8 @@ void mostrar(const QString &lugar, const QString &html, bool limitado)
         relatorio(limitado);
     else if (lugar == QLatin1String("janela"))
         janela();
+    else if (lugar == QLatin1String("pdf"))
+        pdf();
     else if (lugar == QLatin1String("painel"))
         painel(html, limitado);
     else if (lugar == QLatin1String("caixa"))
@@ -672,7 +712,8 @@ int caso(const QStringList &argumentos)
     conteudoRelatorio = QByteArrayLiteral("<b>aquecimento</b>");
     mostrar(lugar, QStringLiteral("<b>aquecimento</b>"), true);
     const QString html = ataque->html();
-    if (lugar == QLatin1String("relatorio") || lugar == QLatin1String("janela"))
+    if (lugar == QLatin1String("relatorio") || lugar == QLatin1String("janela")
+        || lugar == QLatin1String("pdf"))
         conteudoRelatorio = html.toUtf8();
     const qint64 antes = MemoriaProcesso::residenteKb();
     // The peak is counted from here: the attack's own text is not the client's cost.
@@ -688,6 +729,8 @@ int caso(const QStringList &argumentos)
         tempos.push_back(relogio.elapsed());
         paradas.push_back(maiorParada >= 0 ? maiorParada : tempos.back());
     }
+    if (pdfFalhou)
+        return 1;
     std::sort(tempos.begin(), tempos.end());
     std::sort(paradas.begin(), paradas.end());
     std::printf("%lld %lld %lld\n", static_cast<long long>(tempos.at(tempos.size() / 2)),
@@ -759,8 +802,8 @@ int main(int argc, char **argv)
     const auto escolhido = [](const QStringList &lista, const QString &prefixo, const char *nome) {
         return lista.isEmpty() || lista.contains(prefixo + QLatin1String(nome));
     };
-    for (const char *lugar : {"rotulo", "documento", "sincrono", "relatorio", "janela", "download",
-                              "painel", "dica", "caixa", "nome"}) {
+    for (const char *lugar : {"rotulo", "documento", "sincrono", "relatorio", "janela", "pdf",
+                              "download", "painel", "dica", "caixa", "nome"}) {
         if (!escolhido(escolhidos, QStringLiteral("--lugar="), lugar))
             continue;
         // A download is the client's whole path, bounds and all: no unbounded run.

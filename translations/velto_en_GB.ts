@@ -14029,6 +14029,10 @@ The macro now has %2 lines</translation>
         <source>Arquivo salvo em %1.</source>
         <translation>File saved to %1.</translation>
     </message>
+    <message>
+        <source>A janela do relatório foi fechada antes de o PDF ficar pronto: o arquivo incompleto %1 foi apagado.</source>
+        <translation>The report window was closed before the PDF was ready: the incomplete file %1 has been deleted.</translation>
+    </message>
 </context>
 <context>
     <name>frmRelatorioAcaoEmbarcadaQzt</name>

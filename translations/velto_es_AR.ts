@@ -14029,6 +14029,10 @@ Ahora la macro tiene %2 líneas</translation>
         <source>Arquivo salvo em %1.</source>
         <translation>Archivo guardado en %1.</translation>
     </message>
+    <message>
+        <source>A janela do relatório foi fechada antes de o PDF ficar pronto: o arquivo incompleto %1 foi apagado.</source>
+        <translation>La ventana del informe se cerró antes de que el PDF estuviera listo: se borró el archivo incompleto %1.</translation>
+    </message>
 </context>
 <context>
     <name>frmRelatorioAcaoEmbarcadaQzt</name>

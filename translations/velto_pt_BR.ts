@@ -14029,6 +14029,10 @@ Agora a macro está com %2 linhas</translation>
         <source>Arquivo salvo em %1.</source>
         <translation>Arquivo salvo em %1.</translation>
     </message>
+    <message>
+        <source>A janela do relatório foi fechada antes de o PDF ficar pronto: o arquivo incompleto %1 foi apagado.</source>
+        <translation>A janela do relatório foi fechada antes de o PDF ficar pronto: o arquivo incompleto %1 foi apagado.</translation>
+    </message>
 </context>
 <context>
     <name>frmRelatorioAcaoEmbarcadaQzt</name>

@@ -14,8 +14,9 @@ public:
 
     QObject *mostrar(const QByteArray &conteudo, const ConteudoRelatorio::Paginas &paginas,
                      cliConf *conf, uint32_t relatorio) override;
-    // A window still inside its save dialog or PDF rendering is only hidden now and goes when
-    // its own loop has returned; destroying it there would pull the ground from under it.
+    // A window still inside its save dialog or writing its PDF is only hidden now and goes once
+    // they end: destroyed in the dialog's loop it would pull the ground from under it, and in
+    // the middle of its export it would leave no PDF, or part of one.
     void retirar(QObject *janela) override;
 
 private:

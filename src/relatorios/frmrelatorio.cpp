@@ -15,12 +15,14 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTextDocument>
 #include <QThreadPool>
@@ -44,38 +46,6 @@ const QString celulaVazia
 const QString celulaLarga = QStringLiteral(
     "<td width = '10%' style='border-top-style: hidden; border-left-style: hidden;'>"
     "<div style='min-width:120px;min-height:30px'></div></td>");
-
-// Long renderings let the rest of the program breathe every so many pages.
-bool processarEventosPeriodicamente(int pagina)
-{
-    if (pagina <= 0 || pagina % 20 != 0)
-        return false;
-    QCoreApplication::processEvents();
-    return true;
-}
-
-// Keeps the window marked busy while a nested event loop runs, so that a newer report does
-// not destroy it under our feet.
-class MarcaOcupada
-{
-public:
-    MarcaOcupada(QWidget *janela, int *contador)
-        : m_janela(janela)
-        , m_contador(contador)
-    {
-        ++*m_contador;
-    }
-    // The counter is the window's: gone with it when a nested loop ended in its destruction.
-    ~MarcaOcupada()
-    {
-        if (m_janela)
-            --*m_contador;
-    }
-
-private:
-    QPointer<QWidget> m_janela;
-    int *m_contador;
-};
 
 } // namespace
 
@@ -163,8 +133,10 @@ frmRelatorio::~frmRelatorio()
 {
     VELTO_LOG(SDebug::Metodos, "%s\n", "~frmRelatorio()");
     VELTO_LOG(SDebug::Metodos, "%s\n", "limpando paginacao");
-    // A page not begun is not made.
+    // A page not begun is not made, and an export still running stops at its next page.
     ++*m_pedido;
+    if (m_abandonada)
+        *m_abandonada = true;
     VELTO_LOG(SDebug::Metodos, "%s\n", "limpando buffer");
     // Giving back 256 MiB to the system holds a thread for 80-130 ms: the worker does it, after
     // any page of this window it still makes.
@@ -173,16 +145,39 @@ frmRelatorio::~frmRelatorio()
     });
 }
 
+namespace {
+
+// A pool of one thread, its jobs run in the order given; it goes with the application, after
+// the jobs it holds.
+QThreadPool *umaThread(QPointer<QThreadPool> &pool)
+{
+    if (!pool) {
+        pool = new QThreadPool(QCoreApplication::instance());
+        pool->setMaxThreadCount(1);
+    }
+    return pool;
+}
+
+frmRelatorio::ObservadorExportacao observadorExportacao;
+
+} // namespace
+
 QThreadPool *frmRelatorio::trabalhador()
 {
-    // One thread for every report window, its pages made in the order asked for; it goes with
-    // the application, after the jobs it holds.
+    // One thread for every report window, its pages made in the order asked for.
     static QPointer<QThreadPool> unico;
-    if (!unico) {
-        unico = new QThreadPool(QCoreApplication::instance());
-        unico->setMaxThreadCount(1);
-    }
-    return unico;
+    return umaThread(unico);
+}
+
+QThreadPool *frmRelatorio::exportador()
+{
+    static QPointer<QThreadPool> unico;
+    return umaThread(unico);
+}
+
+void frmRelatorio::setObservadorExportacao(ObservadorExportacao observador)
+{
+    observadorExportacao = std::move(observador);
 }
 
 QAction *frmRelatorio::novaAcao(const QString &texto, const char *icone,
@@ -391,6 +386,28 @@ void frmRelatorio::actFechar_triggered()
     close();
 }
 
+// A window asked to go while its dialog is open or its PDF is written goes once they end: its
+// export's file is then whole and announced.
+bool frmRelatorio::event(QEvent *evento)
+{
+    if (evento->type() == QEvent::DeferredDelete && ocupada()) {
+        m_retirada = true;
+        return true;
+    }
+    return QMainWindow::event(evento);
+}
+
+void frmRelatorio::ocupar()
+{
+    ++m_ocupada;
+}
+
+void frmRelatorio::desocupar()
+{
+    if (--m_ocupada == 0 && m_retirada)
+        deleteLater();
+}
+
 void frmRelatorio::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape)
@@ -436,39 +453,92 @@ QString frmRelatorio::escolherArquivo(const QString &inicial)
 
 void frmRelatorio::actSalvarPdf_triggered()
 {
-    if (!relatoriosComPdf.contains(m_relatorio))
+    if (!relatoriosComPdf.contains(m_relatorio) || exportando())
         return;
     if (totalPaginas() <= 0) {
         Notificador::informacao(tr("Imprimir"), tr("Relatório sem conteúdo para impressão."));
         return;
     }
-    QPointer<frmRelatorio> guarda(this);
-    MarcaOcupada ocupada(this, &m_ocupada);
+    // The dialog runs an event loop of its own, where the window may be asked to go or be
+    // destroyed.
+    ocupar();
+    const auto livre = qScopeGuard([janela = QPointer<frmRelatorio>(this)] {
+        if (janela)
+            janela->desocupar();
+    });
 
-    QPrinter printer(QPrinter::HighResolution);
-    QPageLayout layout = printer.pageLayout();
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPageLayout layout = printer->pageLayout();
     layout.setOrientation(QPageLayout::Landscape);
-    printer.setPageLayout(layout);
+    printer->setPageLayout(layout);
     if (totalPaginas() > 299)
-        printer.setResolution(150);
-    m_ultimaResolucao = printer.resolution();
+        printer->setResolution(150);
+    m_ultimaResolucao = printer->resolution();
 
     QString pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (pasta.isEmpty())
         pasta = QDir::homePath();
+    const QPointer<frmRelatorio> guarda(this);
     QString nome = escolherArquivo(QDir(pasta).filePath(nomeArquivoPdfPadrao()));
     if (!guarda || nome.isEmpty())
         return;
     if (!nome.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         nome += QLatin1String(".pdf");
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(nome);
-    imprimirPaginas(&printer);
-    if (!guarda)
+    // A place that cannot be written is told now, not after the pages are made.
+    QFile arquivo(nome);
+    if (!arquivo.open(QIODevice::WriteOnly)) {
+        Notificador::aviso(tr("Imprimir"),
+                           tr("Não foi possível gerar o PDF no local selecionado."));
         return;
+    }
+    arquivo.close();
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(nome);
+    exportar(std::move(printer), nome);
+}
 
-    const QFileInfo arquivo(nome);
-    if (arquivo.exists() && arquivo.size() > 0) {
+// Each page is made, laid out and drawn on the export's thread (a page of 256 MiB took 18-95 ms
+// to make, twice, and as long to lay out on the GUI thread): the window stays busy until the
+// file is whole, and a window destroyed meanwhile stops it and leaves no part of a PDF behind.
+void frmRelatorio::exportar(std::unique_ptr<QPrinter> printer, const QString &nome)
+{
+    ocupar();
+    m_abandonada = std::make_shared<std::atomic<bool>>(false);
+    m_actSalvarPdf->setEnabled(false);
+    const QPointer<frmRelatorio> janela(this);
+    QThreadPool *const fila = exportador();
+    std::shared_ptr<QPrinter> impressora(printer.release());
+    fila->start([fila, janela, impressora, nome, abandonada = m_abandonada, conteudo = m_conteudo,
+                 total = m_totalPaginas, conhecida = m_conhecida]() mutable {
+        bool gravada = imprimir(impressora.get(), conteudo, total, conhecida, *abandonada);
+        // The printer closes the file as it goes.
+        impressora.reset();
+        conteudo = QByteArray();
+        const bool abandonadaNoMeio = abandonada->load();
+        if (!gravada || abandonadaNoMeio) {
+            QFile::remove(nome);
+            gravada = false;
+        }
+        QMetaObject::invokeMethod(
+            fila,
+            [janela, gravada, nome, abandonadaNoMeio] {
+                if (janela)
+                    janela->concluirExportacao(gravada, nome);
+                else if (abandonadaNoMeio)
+                    Notificador::aviso(tr("Imprimir"), tr("A janela do relatório foi fechada "
+                                                          "antes de o PDF ficar pronto: o arquivo "
+                                                          "incompleto %1 foi apagado.")
+                                                           .arg(nome));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void frmRelatorio::concluirExportacao(bool gravada, const QString &nome)
+{
+    m_abandonada.reset();
+    m_actSalvarPdf->setEnabled(true);
+    if (gravada) {
         VELTO_LOG(SDebug::Metodos, "PDF gerado com sucesso em: %s\n", qUtf8Printable(nome));
         // The name is the operator's: it goes into the link as a proper URL and into the
         // text escaped.
@@ -483,6 +553,8 @@ void frmRelatorio::actSalvarPdf_triggered()
         Notificador::aviso(tr("Imprimir"),
                            tr("Não foi possível gerar o PDF no local selecionado."));
     }
+    emit exportacaoConcluida(gravada);
+    desocupar();
 }
 
 QList<int> frmRelatorio::paginasAmostradas(int total)
@@ -501,11 +573,11 @@ QList<int> frmRelatorio::paginasAmostradas(int total)
     return paginas;
 }
 
-bool frmRelatorio::imprimirPaginas(QPrinter *printer)
+bool frmRelatorio::imprimir(QPrinter *printer, const QByteArray &conteudo, int total,
+                            Pagina conhecida, const std::atomic<bool> &abandonada)
 {
-    if (!printer || totalPaginas() <= 0)
+    if (!printer || total <= 0)
         return false;
-    QPointer<frmRelatorio> guarda(this);
     const int r = std::max(1, printer->resolution());
     QRectF area = printer->pageLayout().paintRectPixels(r);
     if (area.width() <= 0 || area.height() <= 0)
@@ -519,22 +591,38 @@ bool frmRelatorio::imprimirPaginas(QPrinter *printer)
     const qreal altura = area.height() / d;
     const qreal util = std::max<qreal>(1, altura - 2);
 
+    // Each page is found from the one made before it, and read when it is laid out: none is
+    // kept but the last one measured, which is the first one printed.
+    Pagina lugar = conhecida;
     // Printed pages are the server's too: they may name pictures, never local files.
-    auto montar = [](QTextDocument &doc, const QString &html, qreal largura) {
-        doc.setDocumentMargin(48);
-        doc.setHtml(html);
-        doc.setTextWidth(largura);
+    const auto montar = [&](int i, qreal largura) {
+        PaginaFeita feita = fazerPagina(conteudo, total, lugar, i);
+        lugar = feita.limites;
+        if (observadorExportacao)
+            observadorExportacao(i, false);
+        if (feita.html.isEmpty())
+            return std::unique_ptr<documentoHtmlSeguro>();
+        auto doc = std::make_unique<documentoHtmlSeguro>();
+        doc->setDocumentMargin(48);
+        doc->setHtml(feita.html);
+        doc->setTextWidth(largura);
+        return doc;
     };
 
     qreal fator = 1.0;
-    // Each page is read when it is laid out: none is kept.
-    for (const int i : paginasAmostradas(totalPaginas())) {
-        const QString pagina = htmlPagina(i);
-        if (pagina.isEmpty())
+    // Measured from the last page to the first: the first is then at hand to be printed, and a
+    // report of one page is made once.
+    std::unique_ptr<documentoHtmlSeguro> medida;
+    int paginaMedida = -1;
+    const QList<int> amostradas = paginasAmostradas(total);
+    for (auto i = amostradas.crbegin(); i != amostradas.crend(); ++i) {
+        if (abandonada)
+            return false;
+        medida = montar(*i, largura);
+        paginaMedida = *i;
+        if (!medida)
             continue;
-        documentoHtmlSeguro doc;
-        montar(doc, pagina, largura);
-        const QSizeF tamanho = doc.documentLayout()->documentSize();
+        const QSizeF tamanho = medida->documentLayout()->documentSize();
         if (tamanho.width() > 0 && tamanho.height() > 0) {
             qreal razao = 1;
             if (altura < tamanho.height())
@@ -543,30 +631,33 @@ bool frmRelatorio::imprimirPaginas(QPrinter *printer)
                 razao = 1;
             fator = std::min(fator, razao);
         }
-        if (processarEventosPeriodicamente(i) && !guarda)
-            return false;
     }
 
     QPainter painter;
     if (!painter.begin(printer))
         return false;
     bool primeira = true;
-    for (int i = 0; i < totalPaginas(); ++i) {
-        const QString pagina = htmlPagina(i);
-        if (pagina.isEmpty())
+    for (int i = 0; i < total && !abandonada; ++i) {
+        qreal s = fator > 0 ? fator : 1;
+        qreal t = largura / s;
+        std::unique_ptr<documentoHtmlSeguro> doc;
+        if (i == paginaMedida) {
+            doc = std::move(medida);
+            if (doc)
+                doc->setTextWidth(t);
+        } else {
+            doc = montar(i, t);
+        }
+        if (!doc)
             continue;
         if (!primeira)
             printer->newPage();
         primeira = false;
-        qreal s = fator > 0 ? fator : 1;
-        qreal t = largura / s;
-        documentoHtmlSeguro doc;
-        montar(doc, pagina, t);
         for (int volta = 0; volta < 2; ++volta) {
-            const qreal medida = doc.documentLayout()->documentSize().width();
-            if (medida <= t * 1.01)
+            const qreal medidaLargura = doc->documentLayout()->documentSize().width();
+            if (medidaLargura <= t * 1.01)
                 break;
-            const qreal m = t / medida;
+            const qreal m = t / medidaLargura;
             if (m <= 0)
                 break;
             s *= m;
@@ -575,18 +666,18 @@ bool frmRelatorio::imprimirPaginas(QPrinter *printer)
                 break;
             }
             t = largura / s;
-            doc.setTextWidth(t);
+            doc->setTextWidth(t);
         }
         painter.save();
         painter.translate(area.topLeft());
         painter.scale(d * s, d * s);
         const QRectF recorte(0, 0, t, altura / s);
         painter.setClipRect(recorte);
-        doc.drawContents(&painter, recorte);
+        doc->drawContents(&painter, recorte);
         painter.restore();
-        if (processarEventosPeriodicamente(i) && !guarda)
-            break;
+        if (observadorExportacao)
+            observadorExportacao(i, true);
     }
     painter.end();
-    return true;
+    return !abandonada;
 }

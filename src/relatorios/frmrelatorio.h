@@ -72,8 +72,6 @@ public:
     static QString avisoPaginaCortada();
     // Pages measured to find the common shrink factor of a PDF.
     static QList<int> paginasAmostradas(int total);
-    // Renders every page on the printer; false when nothing could be printed.
-    bool imprimirPaginas(QPrinter *printer);
 
     const QByteArray &conteudo() const { return m_conteudo; }
     uint32_t relatorio() const { return m_relatorio; }
@@ -86,13 +84,21 @@ public:
     // The thread that makes the pages of every report window and lets go of their contents:
     // a test holds it to catch a page on its way.
     static QThreadPool *trabalhador();
+    // The thread that exports the PDFs, apart from the pages' one: an export of minutes does not
+    // hold the page the operator turns to.
+    static QThreadPool *exportador();
+    // Told on the export's thread of each page made ('impressa' false) and of each page drawn
+    // into the file (true): a test follows an export with it. Set it with no export running.
+    using ObservadorExportacao = std::function<void(int pagina, bool impressa)>;
+    static void setObservadorExportacao(ObservadorExportacao observador);
     QAction *acaoSalvarPdf() const { return m_actSalvarPdf; }
     // Resolution the last PDF was printed at (tests).
     int ultimaResolucaoPdf() const { return m_ultimaResolucao; }
 
-    // True while a save dialog or a PDF rendering runs its own event loop: the window must
-    // then outlive a newer report, which only schedules its deletion.
+    // True from the save dialog's opening until the PDF's file is whole (or gone): a newer
+    // report only schedules the window's deletion (deleteLater), which waits for then.
     bool ocupada() const { return m_ocupada > 0; }
+    bool exportando() const { return m_abandonada != nullptr; }
 
     using EscolhaArquivo = std::function<QString(const QString &titulo, const QString &inicial,
                                                  const QString &filtro)>;
@@ -100,6 +106,8 @@ public:
 
 signals:
     void novoEvento(uint16_t tipo, QVariantList lista);
+    // The PDF export ended: its file is whole and announced, or it is gone and the operator told.
+    void exportacaoConcluida(bool gravada);
 
 public slots:
     void actSalvarPdf_triggered();
@@ -112,6 +120,7 @@ public slots:
     void actZoomMais_triggered();
 
 protected:
+    bool event(QEvent *evento) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -134,6 +143,14 @@ private:
                                    int pagina);
     static Pagina limitesPagina(const QByteArray &conteudo, int total, Pagina conhecida,
                                 int pagina);
+    // Renders every page on the printer, on the export's thread; false when nothing could be
+    // printed or the export was abandoned.
+    static bool imprimir(QPrinter *printer, const QByteArray &conteudo, int total, Pagina conhecida,
+                         const std::atomic<bool> &abandonada);
+    void exportar(std::unique_ptr<QPrinter> printer, const QString &nome);
+    void concluirExportacao(bool gravada, const QString &nome);
+    void ocupar();
+    void desocupar();
     void processaPaginas(const ConteudoRelatorio::Paginas &paginas);
     void exibirPagina();
     void receberPagina(quint64 pedido, const PaginaFeita &feita);
@@ -156,6 +173,10 @@ private:
     std::shared_ptr<std::atomic<quint64>> m_pedido;
     bool m_fazendo = false;
     int m_ocupada = 0;
+    // A deletion asked for while busy, done once the window is free.
+    bool m_retirada = false;
+    // Set while an export runs; the window's destruction raises it, and the export stops.
+    std::shared_ptr<std::atomic<bool>> m_abandonada;
     int m_ultimaResolucao = 0;
     EscolhaArquivo m_escolhaArquivo;
 };

@@ -3,11 +3,14 @@
 #include "protocolo/downloadrelatorio.h"
 #include "relatorios/exibicaorelatoriojanela.h"
 #include "relatorios/frmrelatorio.h"
+#include "relatorios/seguidorexportacao.h"
 #include "sessao/cliconf.h"
 #include "suporte/executor.h"
 
 #include <QPointer>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -34,6 +37,7 @@ private slots:
     void htmlMantemTodoOConteudo();
     void segundoHtmlFechaOPrimeiro();
     void janelaOcupadaSoSaiDepoisDoDialogo();
+    void janelaRetiradaNaExportacaoSaiComOPdfInteiro();
 
 private:
     uint16_t pedidoDownload(int formato, uint32_t relatorio = 5)
@@ -125,6 +129,55 @@ void TesteExibicaoRelatorioJanela::janelaOcupadaSoSaiDepoisDoDialogo()
     QVERIFY(outra);
     exibicao.retirar(outra);
     QVERIFY(outra.isNull());
+}
+
+// A newer report while the window writes its PDF: the window is hidden at once, and goes once
+// its file is whole and announced (it went in the middle, leaving part of a PDF unannounced).
+void TesteExibicaoRelatorioJanela::janelaRetiradaNaExportacaoSaiComOPdfInteiro()
+{
+    ExibicaoRelatorioJanela exibicao(m_comandos.get());
+    QByteArray conteudo;
+    for (int i = 0; i < 25; ++i)
+        conteudo += "<p>pagina " + QByteArray::number(i) + "</p>" + QByteArray(1, '\0');
+    auto *janela = qobject_cast<frmRelatorio *>(
+        exibicao.mostrar(conteudo, ConteudoRelatorio::paginas(conteudo), m_conf.get(), 53));
+    QVERIFY(janela);
+    const QPointer<frmRelatorio> guarda(janela);
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("saida.pdf"));
+    janela->setEscolhaArquivo(
+        [arquivo](const QString &, const QString &, const QString &) { return arquivo; });
+    // Retired as the first page is in the file, its deletion handed the event at once.
+    bool ocupadaAoSair = false;
+    bool visivelAoSair = true;
+    bool vivaAoSair = false;
+    QSemaphore retirada;
+    SeguidorExportacao seguidor([&](int pagina, bool impressa) {
+        if (pagina != 0 || !impressa)
+            return;
+        QMetaObject::invokeMethod(
+            m_comandos.get(),
+            [&] {
+                ocupadaAoSair = guarda && guarda->ocupada();
+                exibicao.retirar(guarda);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                vivaAoSair = !guarda.isNull();
+                visivelAoSair = guarda && guarda->isVisible();
+                retirada.release();
+            },
+            Qt::QueuedConnection);
+        retirada.tryAcquire(1, 10000);
+    });
+    QSignalSpy evento(m_comandos.get(), &comandos::novoEvento);
+    janela->actSalvarPdf_triggered();
+    QTRY_VERIFY_WITH_TIMEOUT(guarda.isNull(), 60000);
+    QVERIFY(ocupadaAoSair);
+    QVERIFY(vivaAoSair);
+    QVERIFY(!visivelAoSair);
+    QCOMPARE(evento.count(), 1);
+    QVERIFY(evento.at(0).at(1).toList().value(1).toString().contains(arquivo.toHtmlEscaped()));
+    QCOMPARE(seguidor.impressas().size(), 25);
+    QCOMPARE(SeguidorExportacao::folhasDoPdf(arquivo), 25);
 }
 
 VELTO_REGISTRAR_TESTE(TesteExibicaoRelatorioJanela)

@@ -1,5 +1,6 @@
 #include "plataforma/contadoresprocesso.h"
 #include "relatorios/frmrelatorio.h"
+#include "relatorios/seguidorexportacao.h"
 #include "sessao/cliconf.h"
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"
@@ -15,8 +16,8 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,11 +60,14 @@ class TesteJanelaRelatorioPaginas : public QObject
 
     static QString saida(const QString &programa, const QStringList &argumentos)
     {
-        QProcess processo;
-        processo.start(programa, argumentos);
-        if (!processo.waitForFinished(30000))
-            return QString();
-        return QString::fromUtf8(processo.readAllStandardOutput());
+        return SeguidorExportacao::saida(programa, argumentos);
+    }
+
+    // A report of 53 with its PDF chosen to go into 'arquivo'.
+    static void escolherPdf(frmRelatorio &janela, const QString &arquivo)
+    {
+        janela.setEscolhaArquivo(
+            [arquivo](const QString &, const QString &, const QString &) { return arquivo; });
     }
 
 private slots:
@@ -276,8 +280,9 @@ private slots:
         QVERIFY2(QFileInfo(inicial).fileName().startsWith(QStringLiteral("Relatório_")),
                  qPrintable(inicial));
         const QString arquivo = pasta.filePath(QStringLiteral("saida.pdf"));
+        // Written on the export's thread: announced once whole.
+        QTRY_COMPARE_WITH_TIMEOUT(evento.count(), 1, 60000);
         QVERIFY(QFileInfo(arquivo).size() > 0);
-        QCOMPARE(evento.count(), 1);
         QCOMPARE(evento.at(0).at(0).value<uint16_t>(), uint16_t(8));
         const QVariantList lista = evento.at(0).at(1).toList();
         QCOMPARE(lista.value(0).toString(), QStringLiteral("Salvar relatório em PDF"));
@@ -351,6 +356,75 @@ private slots:
         QVERIFY(guarda);
         QVERIFY(!janela->ocupada());
         QTRY_VERIFY(guarda.isNull());
+    }
+
+    // The export's pages are made, laid out and drawn on the export's thread (a page of
+    // 256 MiB took 18-95 ms to make and as long to lay out on the GUI thread), each into its
+    // sheet in order; the first page, measured last, is made once (it was made twice).
+    void exportacaoForaDaThreadDaInterface_data()
+    {
+        QTest::addColumn<int>("quantas");
+        QTest::newRow("uma") << 1;
+        QTest::newRow("três") << 3;
+        // Past the 20 pages the GUI thread's loop once turned at.
+        QTest::newRow("25") << 25;
+    }
+    void exportacaoForaDaThreadDaInterface()
+    {
+        QFETCH(int, quantas);
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("saida.pdf"));
+        frmRelatorio janela(paginas(quantas), nullptr, m_conf.get(), 53);
+        escolherPdf(janela, arquivo);
+        QSignalSpy evento(&janela, &frmRelatorio::novoEvento);
+        SeguidorExportacao seguidor;
+        janela.actSalvarPdf_triggered();
+        QTRY_COMPARE_WITH_TIMEOUT(evento.count(), 1, 60000);
+        QList<int> todas;
+        for (int i = 0; i < quantas; ++i)
+            todas.append(i);
+        QCOMPARE(seguidor.impressas(), todas);
+        int primeiraFeita = 0;
+        for (const SeguidorExportacao::Passo &passo : seguidor.passos()) {
+            QVERIFY(passo.thread != QThread::currentThread());
+            primeiraFeita += passo.pagina == 0 && !passo.impressa ? 1 : 0;
+        }
+        QCOMPARE(primeiraFeita, 1);
+        QCOMPARE(SeguidorExportacao::folhasDoPdf(arquivo), quantas);
+    }
+
+    // A window destroyed outright while its PDF is written (the main window closing) stops the
+    // export at the next page: the part written is deleted and the operator told. It was left
+    // behind, a PDF of fewer pages than the report, and nothing said.
+    void janelaDestruidaNaExportacaoApagaOArquivo()
+    {
+        GravadorNotificacoes gravador;
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("saida.pdf"));
+        auto *janela = new frmRelatorio(paginas(25), nullptr, m_conf.get(), 53);
+        const QPointer<frmRelatorio> guarda(janela);
+        escolherPdf(*janela, arquivo);
+        QSemaphore destruida;
+        SeguidorExportacao seguidor([&destruida, guarda](int pagina, bool impressa) {
+            if (pagina != 0 || !impressa)
+                return;
+            QMetaObject::invokeMethod(
+                qApp,
+                [&destruida, guarda] {
+                    delete guarda.data();
+                    destruida.release();
+                },
+                Qt::QueuedConnection);
+            destruida.tryAcquire(1, 10000);
+        });
+        janela->actSalvarPdf_triggered();
+        QTRY_COMPARE_WITH_TIMEOUT(gravador.quantidade(), 1, 60000);
+        QVERIFY(guarda.isNull());
+        QCOMPARE(gravador.vistas().at(0).tipo, Notificador::Tipo::Aviso);
+        QVERIFY2(gravador.vistas().at(0).texto.contains(arquivo),
+                 qPrintable(gravador.vistas().at(0).texto));
+        QVERIFY(!QFileInfo::exists(arquivo));
+        QVERIFY(seguidor.impressas().size() < 25);
     }
 
     void escapeFechaEGuardaOTamanho()
