@@ -580,9 +580,8 @@ private slots:
         m_grade->montarJanRelatorio(&entrada, veiculos.first().getVeioid());
         QCOMPARE(m_respondedor.pendentes(), 0);
         QPointer<frmRelatorio> relatorio;
-        QTRY_VERIFY_WITH_TIMEOUT((relatorio = m_janela->findChild<frmRelatorio *>())
-                                     && relatorio->isVisible(),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (relatorio = m_janela->findChild<frmRelatorio *>()) && relatorio->isVisible(), 10000);
         QVERIFY(QTest::qWaitForWindowExposed(relatorio));
         QTest::qWait(1500);
         QVERIFY(relatorio->aguardando());

@@ -116,9 +116,9 @@ frmRelatorio *mostrarRelatorio(frmMain &principal, cliConf &conf, const QSize &g
     if (!despachante)
         return nullptr;
     const QByteArray conteudo("<p>um</p>");
-    return qobject_cast<frmRelatorio *>(ExibicaoRelatorioJanela(despachante)
-                                            .mostrar(conteudo, ConteudoRelatorio::paginas(conteudo),
-                                                     &conf, 1));
+    return qobject_cast<frmRelatorio *>(
+        ExibicaoRelatorioJanela(despachante)
+            .mostrar(conteudo, ConteudoRelatorio::paginas(conteudo), &conf, 1));
 }
 
 // A session model in one language, as start-up chooses it, for a test's main window; the
@@ -567,10 +567,10 @@ private slots:
         QTest::addColumn<QString>("tipo");
         for (const char *tipo :
              {"dialog", "message box", "window", "tall dialog", "window without parent",
-              "map window", "report window", "grown dialog", "grown window", "reported at the corner",
-              "reopened, reported at the corner", "reported at the corner, late",
-              "reopened, reported at the corner, late", "grown dialog, old place reported late",
-              "grown and shrunk dialog"})
+              "map window", "report window", "grown dialog", "grown window",
+              "reported at the corner", "reopened, reported at the corner",
+              "reported at the corner, late", "reopened, reported at the corner, late",
+              "grown dialog, old place reported late", "grown and shrunk dialog"})
             QTest::newRow(tipo) << QString::fromLatin1(tipo);
     }
 
