@@ -3,7 +3,8 @@
 # 1280x800, drawn by the main window's test program (TesteCapturaDemo) on a virtual X screen of
 # that size with a window manager, as an operator's desktop shows it; beside it the rest of the
 # set as the whole screen shows it (login, tela, mapa, filtro_colunas, grade_retida, aberta_<action>,
-# relatorio, relatorio_posicoes, configuracoes_reaberta).
+# relatorio, relatorio_html_carregando, relatorio_html, relatorio_posicoes,
+# configuracoes_reaberta).
 #   scripts/captura_tela.sh [FOLDER [WIDTHxHEIGHT]]   another folder than docs/, another screen
 #   VELTO_CAPTURA_IDIOMA=pt_BR|es_AR|en_GB            the client's and the demo server's language
 #                                                     (the files' names end in it)

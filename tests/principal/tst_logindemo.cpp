@@ -8,6 +8,7 @@
 #include "principal/painel.h"
 #include "principal/servidordemo.h"
 #include "protocolo/comandos.h"
+#include "relatorios/frmrelatorio.h"
 #include "relatorios/frmrelatorioposicoes.h"
 #include "sessao/cliconf.h"
 #include "sessao/inicializacao.h"
@@ -15,6 +16,8 @@
 #include "suporte/cargaconcluida.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
+#include "suporte/travatrabalhador.h"
+#include "widgets/exibidorhtml.h"
 #include "widgets/modelorelatorio.h"
 #include "widgets/retencaoponteiro.h"
 
@@ -31,6 +34,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -363,7 +367,8 @@ VELTO_REGISTRAR_TESTE(TesteDadosDemo)
 // before the next, a column filter that matches nothing, the grid sorted by position date under
 // a resting pointer while positions arrive, a map window, three registers and two journey
 // windows as they open, the vehicle window on its alerts, the on-line logins report, the first
-// vehicle's positions report, and the settings window opened a second time.
+// vehicle's positions report, a report in HTML as its window opens with the page still being
+// made and once it shows it, and the settings window opened a second time.
 // VELTO_CAPTURA_IDIOMA names the language (pt_BR, es_AR, en_GB; Portuguese of the system's
 // choice when unset), which the files' names then end in, and which the demo server answers in
 // too.
@@ -559,6 +564,37 @@ private slots:
         QVERIFY(salva);
     }
 
+    // A report of the demo's catalogue asked in HTML through the grid's dialog: its window as
+    // it opens with its first page still being made ("Carregando…", the worker that makes the
+    // pages held), then with the page shown.
+    void relatorioHtmlAoAbrir()
+    {
+        const QList<dadosVeiculo> veiculos = m_conf.getVeiculos(0);
+        QVERIFY(!veiculos.isEmpty());
+        const QString titulo = m_conf.getRelatorio(RELATORIO_HTML).value(1);
+        QVERIFY(!titulo.isEmpty());
+        auto trava = std::make_unique<TravaTrabalhador>(frmRelatorio::trabalhador());
+        m_respondedor.responder(titulo, QCoreApplication::translate("tabelaMonitor", "&Ok"));
+        QAction entrada;
+        entrada.setData(RELATORIO_HTML);
+        m_grade->montarJanRelatorio(&entrada, veiculos.first().getVeioid());
+        QCOMPARE(m_respondedor.pendentes(), 0);
+        QPointer<frmRelatorio> relatorio;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (relatorio = m_janela->findChild<frmRelatorio *>()) && relatorio->isVisible(), 10000);
+        QVERIFY(QTest::qWaitForWindowExposed(relatorio));
+        QTest::qWait(1500);
+        QVERIFY(relatorio->aguardando());
+        QCOMPARE(relatorio->pagina()->toPlainText(), exibidorHtml::avisoCarregando());
+        QVERIFY(salvarTela("relatorio_html_carregando"));
+        trava->liberar();
+        QTRY_VERIFY_WITH_TIMEOUT(!relatorio->aguardando(), 10000);
+        QTest::qWait(1000);
+        QVERIFY(salvarTela("relatorio_html"));
+        relatorio->close();
+        QTRY_VERIFY(!relatorio || !relatorio->isVisible());
+    }
+
     // The first vehicle's last positions, the widest report, as it opens once its rows are in.
     void relatorioPosicoesAoAbrir()
     {
@@ -602,6 +638,8 @@ private slots:
 private:
     // The fleet and the traffic scripts/executar.sh starts.
     static constexpr int FROTA_DEMO = 50;
+    // The demo catalogue's handled occurrences, a report of a period in HTML alone.
+    static constexpr uint32_t RELATORIO_HTML = 8;
     // The demo's languages by the ids of its language list, which its stored preferences name.
     inline static const QHash<QString, int> IDIOMAS_DEMO{
         {QStringLiteral("pt_BR"), 2}, {QStringLiteral("es_AR"), 3}, {QStringLiteral("en_GB"), 4}};

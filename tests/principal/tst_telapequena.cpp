@@ -16,7 +16,11 @@
 #include "principal/frmlogin.h"
 #include "principal/frmmain.h"
 #include "principal/frmprogresso.h"
+#include "principal/objetosjanela.h"
 #include "principal/semlogin.h"
+#include "protocolo/comandos.h"
+#include "relatorios/exibicaorelatoriojanela.h"
+#include "relatorios/frmrelatorio.h"
 #include "relatorios/frmrelatorioposicoes.h"
 #include "sessao/cliconf.h"
 #include "sessao/inicializacao.h"
@@ -100,6 +104,21 @@ void verificarCentrada(const QWidget *janela, const QWidget &sobre)
     QVERIFY2(qAbs(distancia.x()) <= 20 && qAbs(distancia.y()) <= 50,
              qPrintable(textoRetangulo(moldura) + QStringLiteral(" over ")
                         + textoRetangulo(sobre.frameGeometry())));
+}
+
+// A report window as the main window 'principal' shows each report the server sends, at the
+// size the operator left the last one in ('guardado', from a larger screen): a window the main
+// window holds; null where it made none.
+frmRelatorio *mostrarRelatorio(frmMain &principal, cliConf &conf, const QSize &guardado)
+{
+    conf.setTamanhoJanRelatorio(guardado);
+    auto *despachante = ObjetosJanela(&principal, &conf).obj<comandos>();
+    if (!despachante)
+        return nullptr;
+    const QByteArray conteudo("<p>um</p>");
+    return qobject_cast<frmRelatorio *>(
+        ExibicaoRelatorioJanela(despachante)
+            .mostrar(conteudo, ConteudoRelatorio::paginas(conteudo), &conf, 1));
 }
 
 // A session model in one language, as start-up chooses it, for a test's main window; the
@@ -377,9 +396,9 @@ private slots:
         QCOMPARE(botoes->parentWidget(), &dialogo);
     }
 
-    // Every window the main window holds, in the three languages, on a 1280x800 and a
-    // 1024x768 desktop: its frame inside the available area, and its content given the room
-    // its layout needs (scrolling where the area is smaller).
+    // Every window the main window holds or makes for a report, in the three languages, on a
+    // 1280x800 and a 1024x768 desktop: its frame inside the available area, and its content
+    // given the room its layout needs (scrolling where the area is smaller).
     void janelasCabemNaArea_data() { linhasIdiomaEArea(); }
 
     void janelasCabemNaArea()
@@ -395,6 +414,9 @@ private slots:
             // The column filters on, as a saved layout may start the window: a row of an edit
             // per column asked for their widths' sum (1,650 pixels in Portuguese).
             QVERIFY(ligarFiltrosDeColuna(janela));
+            // A report window, which the main window makes for each report the server sends.
+            const frmRelatorio *relatorio = mostrarRelatorio(janela, conf, QSize(1600, 1000));
+            QVERIFY(relatorio && relatorio->parentWidget() == &janela);
             // The main window with the windows it holds: what its docks and tool bars need
             // fits the area.
             QList<QWidget *> janelas{&janela};
@@ -545,10 +567,10 @@ private slots:
         QTest::addColumn<QString>("tipo");
         for (const char *tipo :
              {"dialog", "message box", "window", "tall dialog", "window without parent",
-              "map window", "grown dialog", "grown window", "reported at the corner",
-              "reopened, reported at the corner", "reported at the corner, late",
-              "reopened, reported at the corner, late", "grown dialog, old place reported late",
-              "grown and shrunk dialog"})
+              "map window", "report window", "grown dialog", "grown window",
+              "reported at the corner", "reopened, reported at the corner",
+              "reported at the corner, late", "reopened, reported at the corner, late",
+              "grown dialog, old place reported late", "grown and shrunk dialog"})
             QTest::newRow(tipo) << QString::fromLatin1(tipo);
     }
 
@@ -591,6 +613,13 @@ private slots:
             QVERIFY(nova);
             QVERIFY(QTest::qWaitForWindowExposed(nova));
             verificarCentrada(nova, janela);
+            return;
+        } else if (tipo == QLatin1String("report window")) {
+            std::unique_ptr<frmRelatorio> relatorio(
+                mostrarRelatorio(janela, conf, areaDisponivel().size() + QSize(300, 200)));
+            QVERIFY(relatorio);
+            QVERIFY(QTest::qWaitForWindowExposed(relatorio.get()));
+            verificarCentrada(relatorio.get(), janela);
             return;
         } else {
             outra = std::make_unique<QDialog>(&janela);
