@@ -243,6 +243,45 @@ private slots:
                                     .arg(it.value())));
         }
         QCOMPARE(mudadas > 0, algoPintado);
+        // Nothing else: the rows whose texts stayed are left as they were.
+        QRegion mudou;
+        for (const int linha : qAsConst(linhasMudadas))
+            mudou += QRect(0, g.tabela->rowViewportPosition(linha), g.tabela->viewport()->width(),
+                           g.tabela->rowHeight(linha));
+        const QRegion alem = (pintado.regiao & g.tabela->viewport()->rect()) - mudou;
+        QVERIFY2(alem.isEmpty(), qPrintable(QStringLiteral("pintado alem das linhas mudadas: %1")
+                                                .arg(alem.rectCount())));
+    }
+
+    // A row's colour shows on each of its cells: a new colour paints the whole row in sight.
+    void corDaLinhaPintaALinhaToda()
+    {
+        Grade g;
+        for (uint32_t v = 1; v <= 20; ++v)
+            g.veiculo(v, QStringLiteral("AAA-%1").arg(v, 4, 10, QLatin1Char('0')));
+        g.tabela->resize(6000, 300);
+        g.tabela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g.tabela.get()));
+        QCoreApplication::processEvents();
+        const int linha = g.tabela->buscarLinhaVeiculo(3);
+        QVERIFY(linha >= 0);
+
+        Pintado pintado(g.tabela->viewport());
+        const dadosOcorrencia oco(10, 3, QStringLiteral("conf"), QStringLiteral("evento"),
+                                  QStringLiteral("acao"), QStringLiteral("2024-03-04 05:06:07"),
+                                  QString(), QString(), 7, QString(), QString(), 0);
+        g.sessao.conf.insOcorrencia(oco);
+        g.tabela->insOcorrencia(oco);
+        QTRY_VERIFY(!pintado.regiao.isEmpty());
+        QCoreApplication::processEvents();
+        for (int coluna = 0; coluna < g.tabela->columnCount(); ++coluna) {
+            if (g.tabela->isColumnHidden(coluna))
+                continue;
+            const QRect celula = g.tabela->visualRect(g.tabela->model()->index(linha, coluna))
+                                 & g.tabela->viewport()->rect();
+            QVERIFY2(celula.isEmpty() || pintado.regiao.contains(celula),
+                     qPrintable(QStringLiteral("coluna %1 sem a cor nova").arg(coluna)));
+        }
     }
 
     // Only the outermost pair turns painting off and on, and the rows written meanwhile show
