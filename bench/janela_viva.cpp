@@ -324,7 +324,8 @@ private:
         if (m_quadroVisto)
             return;
         m_quadroVisto = true;
-        QMetaObject::invokeMethod(this, [this] { m_quadroVisto = false; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { m_quadroVisto = false; }, Qt::QueuedConnection);
         for (auto it = m_pendentesGrade.begin(); it != m_pendentesGrade.end();) {
             if (!emVista(m_grade.buscarLinhaVeiculo(it.key())))
                 it = m_pendentesGrade.erase(it);

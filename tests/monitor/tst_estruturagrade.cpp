@@ -249,8 +249,9 @@ private slots:
             mudou += QRect(0, g.tabela->rowViewportPosition(linha), g.tabela->viewport()->width(),
                            g.tabela->rowHeight(linha));
         const QRegion alem = (pintado.regiao & g.tabela->viewport()->rect()) - mudou;
-        QVERIFY2(alem.isEmpty(), qPrintable(QStringLiteral("pintado alem das linhas mudadas: %1")
-                                                .arg(alem.rectCount())));
+        QVERIFY2(alem.isEmpty(),
+                 qPrintable(
+                     QStringLiteral("pintado alem das linhas mudadas: %1").arg(alem.rectCount())));
     }
 
     // A row's colour shows on each of its cells: a new colour paints the whole row in sight.
