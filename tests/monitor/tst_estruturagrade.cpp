@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <functional>
+
 namespace {
 
 // The paints of a widget, their regions added up.
@@ -28,6 +30,26 @@ public:
         return false;
     }
     QRegion regiao;
+};
+
+// Calls 'pintou' at each paint of a widget.
+class FiltroPinturas : public QObject
+{
+public:
+    FiltroPinturas(QWidget *alvo, std::function<void()> pintou)
+        : m_pintou(std::move(pintou))
+    {
+        alvo->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Paint)
+            m_pintou();
+        return false;
+    }
+
+private:
+    std::function<void()> m_pintou;
 };
 
 // The texts of the cells in sight, by row and column.
@@ -252,6 +274,42 @@ private slots:
         QVERIFY2(alem.isEmpty(),
                  qPrintable(
                      QStringLiteral("pintado alem das linhas mudadas: %1").arg(alem.rectCount())));
+    }
+
+    // The operator's click while a frame is open paints with the frame's end, not before it:
+    // a flow paints the grid once a frame whatever the operator does meanwhile.
+    void cliqueNoQuadroPintaComOQuadro()
+    {
+        Grade g;
+        for (uint32_t v = 1; v <= 20; ++v)
+            g.veiculo(v, QStringLiteral("AAA-%1").arg(v, 4, 10, QLatin1Char('0')));
+        g.tabela->resize(1200, 300);
+        g.tabela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g.tabela.get()));
+        QSignalSpy mostrados(g.tabela->model(), &QAbstractItemModel::dataChanged);
+        Posicao p;
+        p.veioid = 3;
+        p.rua = QStringLiteral("Rua Um");
+        g.sessao.conf.insVeiculo_posicao(p.registro());
+        g.tabela->insVeiculo_posicao(p.registro());
+        // A frame just ended: the next one stays open for a whole interval.
+        QTRY_VERIFY(!mostrados.isEmpty());
+        QCoreApplication::processEvents();
+        mostrados.clear();
+        p.rua = QStringLiteral("Rua Dois");
+        g.sessao.conf.insVeiculo_posicao(p.registro());
+        g.tabela->insVeiculo_posicao(p.registro());
+
+        int antesDoFim = 0;
+        int depoisDoFim = 0;
+        FiltroPinturas pinturas(g.tabela->viewport(),
+                                [&] { ++(mostrados.isEmpty() ? antesDoFim : depoisDoFim); });
+        const QPoint ponto(g.tabela->columnViewportPosition(tabelaMonitor::ColPlaca) + 5,
+                           g.tabela->rowViewportPosition(5) + 3);
+        QTest::mouseClick(g.tabela->viewport(), Qt::LeftButton, {}, ponto);
+        QTRY_VERIFY(depoisDoFim > 0);
+        QCOMPARE(antesDoFim, 0);
+        QCOMPARE(g.tabela->currentIndex().row(), 5);
     }
 
     // A row's colour shows on each of its cells: a new colour paints the whole row in sight.
