@@ -207,6 +207,10 @@ public:
             m_itens.insert(item->m_veioid, item);
         m_grade.viewport()->installEventFilter(this);
         m_mapa.view()->viewport()->installEventFilter(this);
+        // The grid's frame shows what it changed: its rows stand in their places from its
+        // first change on.
+        connect(m_grade.model(), &QAbstractItemModel::dataChanged, this, &Idades::quadroDaGrade);
+        connect(m_grade.model(), &QAbstractItemModel::layoutChanged, this, &Idades::quadroDaGrade);
         m_relogio.start();
     }
 
@@ -311,6 +315,25 @@ private:
         pendentes.erase(it);
     }
 
+    // A row out of sight once its frame placed the rows had nothing to show with the positions
+    // stamped before: a later frame that brings it into sight for another vehicle's move shows
+    // them no sooner than that, and would age them from their arrival. The grid paints only
+    // what changed in sight, so a paint cannot be waited for to drop them.
+    void quadroDaGrade()
+    {
+        if (m_quadroVisto)
+            return;
+        m_quadroVisto = true;
+        QMetaObject::invokeMethod(
+            this, [this] { m_quadroVisto = false; }, Qt::QueuedConnection);
+        for (auto it = m_pendentesGrade.begin(); it != m_pendentesGrade.end();) {
+            if (!emVista(m_grade.buscarLinhaVeiculo(it.key())))
+                it = m_pendentesGrade.erase(it);
+            else
+                ++it;
+        }
+    }
+
     void pintouGrade(const QRect &area)
     {
         if (m_pendentesGrade.isEmpty())
@@ -412,6 +435,7 @@ private:
     QHash<uint32_t, PendenteMapa> m_pendentesMapa;
     int m_semMudancaMapa = 0;
     int m_semMudancaGrade = 0;
+    bool m_quadroVisto = false;
     // The texts each vehicle's row shows in the columns in sight, as its last position left
     // them.
     QHash<uint32_t, QStringList> m_textosGrade;

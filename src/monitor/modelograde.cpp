@@ -264,6 +264,9 @@ void modeloGrade::escreverValor(uint32_t veioid, int coluna, int papel, const QV
             m_colunasComPapeis[size_t(slot)] &= ~bitColuna(coluna);
     }
     alterouCelula(slot, coluna, vazia != celulaVazia(slot, coluna));
+    // A row's colour is painted on every cell of the row: the whole row shows it changed.
+    if (papel == Qt::BackgroundRole && !m_carga)
+        m_colunasEscritas[size_t(slot)] = ~uint64_t(0);
 }
 
 // A cell's text is its key, and a cell holding nothing has none: a colour or an icon set on

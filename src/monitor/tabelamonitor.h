@@ -565,6 +565,14 @@ private:
     // frame ends: only the cells written and the rows in sight that another vehicle took.
     void marcarQuadro();
     void fecharQuadro();
+    // What the operator does to the grid while a frame is open (a click, a scroll, a key) is
+    // painted with the frame: the grid holds its paints from then to the frame's end, which
+    // paints it whole once. A frame alone paints only what it changed.
+    void reterPinturasDoQuadro();
+    bool pinturasRetidas = false;
+    bool viewportEvent(QEvent *evento) override;
+    bool event(QEvent *evento) override;
+    void scrollContentsBy(int dx, int dy) override;
     void colocarLinhas();
     void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
                      const QVector<int> &roles = QVector<int>()) override;

@@ -20,6 +20,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 // A numeric column (speed, odometer, temperatures, counts) sorts by value, not by its
@@ -216,15 +217,15 @@ void tabelaMonitor::restaurarAlturas(int primeira, int ultima)
     }
 }
 
-// While a frame is open the grid holds its paints, the operator's clicks and scrolls
-// included: the frame's end paints once whatever came meanwhile, so a flow paints the grid
-// once a frame whatever else happens.
+// A frame's changes wait in the model for its end, so an open frame paints nothing by itself.
+// Turning the viewport's updates off for every frame cost a paint of the whole viewport at each
+// frame's end (Qt repaints all of a widget whose updates come back on), whether a row in sight
+// changed or not.
 void tabelaMonitor::marcarQuadro()
 {
-    if (cargaEmLote || modelo->emCarga() || !quadro->marcar())
+    if (cargaEmLote || modelo->emCarga())
         return;
-    viewport()->setUpdatesEnabled(false);
-    verticalHeader()->viewport()->setUpdatesEnabled(false);
+    quadro->marcar();
 }
 
 // The rows the frame changed take their places in one pass, and the view paints once what
@@ -237,8 +238,60 @@ void tabelaMonitor::fecharQuadro()
     // would paint the grid a second time.
     executeDelayedItemsLayout();
     vistaAntesDoQuadro.reset();
+    if (!std::exchange(pinturasRetidas, false))
+        return;
     viewport()->setUpdatesEnabled(true);
     verticalHeader()->viewport()->setUpdatesEnabled(true);
+}
+
+void tabelaMonitor::reterPinturasDoQuadro()
+{
+    // Events come before the frame exists, while the view is being built.
+    if (pinturasRetidas || !quadro || !quadro->aberto())
+        return;
+    pinturasRetidas = true;
+    viewport()->setUpdatesEnabled(false);
+    verticalHeader()->viewport()->setUpdatesEnabled(false);
+}
+
+namespace {
+// Events that change nothing the grid shows by themselves: anything else that reaches the grid
+// in an open frame holds its paints for the frame.
+bool semEfeitoNaPintura(QEvent::Type tipo)
+{
+    switch (tipo) {
+    case QEvent::Paint:
+    case QEvent::UpdateRequest:
+    case QEvent::UpdateLater:
+    case QEvent::Timer:
+    case QEvent::MetaCall:
+    case QEvent::LayoutRequest:
+    case QEvent::DeferredDelete:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+bool tabelaMonitor::viewportEvent(QEvent *evento)
+{
+    if (!semEfeitoNaPintura(evento->type()))
+        reterPinturasDoQuadro();
+    return QTableView::viewportEvent(evento);
+}
+
+bool tabelaMonitor::event(QEvent *evento)
+{
+    if (!semEfeitoNaPintura(evento->type()))
+        reterPinturasDoQuadro();
+    return QTableView::event(evento);
+}
+
+void tabelaMonitor::scrollContentsBy(int dx, int dy)
+{
+    reterPinturasDoQuadro();
+    QTableView::scrollContentsBy(dx, dy);
 }
 
 tabelaMonitor::VistaDoQuadro tabelaMonitor::vistaAtual() const

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <functional>
+
 namespace {
 
 // The paints of a widget, their regions added up.
@@ -28,6 +30,26 @@ public:
         return false;
     }
     QRegion regiao;
+};
+
+// Calls 'pintou' at each paint of a widget.
+class FiltroPinturas : public QObject
+{
+public:
+    FiltroPinturas(QWidget *alvo, std::function<void()> pintou)
+        : m_pintou(std::move(pintou))
+    {
+        alvo->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Paint)
+            m_pintou();
+        return false;
+    }
+
+private:
+    std::function<void()> m_pintou;
 };
 
 // The texts of the cells in sight, by row and column.
@@ -243,6 +265,82 @@ private slots:
                                     .arg(it.value())));
         }
         QCOMPARE(mudadas > 0, algoPintado);
+        // Nothing else: the rows whose texts stayed are left as they were.
+        QRegion mudou;
+        for (const int linha : qAsConst(linhasMudadas))
+            mudou += QRect(0, g.tabela->rowViewportPosition(linha), g.tabela->viewport()->width(),
+                           g.tabela->rowHeight(linha));
+        const QRegion alem = (pintado.regiao & g.tabela->viewport()->rect()) - mudou;
+        QVERIFY2(alem.isEmpty(),
+                 qPrintable(
+                     QStringLiteral("pintado alem das linhas mudadas: %1").arg(alem.rectCount())));
+    }
+
+    // The operator's click while a frame is open paints with the frame's end, not before it:
+    // a flow paints the grid once a frame whatever the operator does meanwhile.
+    void cliqueNoQuadroPintaComOQuadro()
+    {
+        Grade g;
+        for (uint32_t v = 1; v <= 20; ++v)
+            g.veiculo(v, QStringLiteral("AAA-%1").arg(v, 4, 10, QLatin1Char('0')));
+        g.tabela->resize(1200, 300);
+        g.tabela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g.tabela.get()));
+        QSignalSpy mostrados(g.tabela->model(), &QAbstractItemModel::dataChanged);
+        Posicao p;
+        p.veioid = 3;
+        p.rua = QStringLiteral("Rua Um");
+        g.sessao.conf.insVeiculo_posicao(p.registro());
+        g.tabela->insVeiculo_posicao(p.registro());
+        // A frame just ended: the next one stays open for a whole interval.
+        QTRY_VERIFY(!mostrados.isEmpty());
+        QCoreApplication::processEvents();
+        mostrados.clear();
+        p.rua = QStringLiteral("Rua Dois");
+        g.sessao.conf.insVeiculo_posicao(p.registro());
+        g.tabela->insVeiculo_posicao(p.registro());
+
+        int antesDoFim = 0;
+        int depoisDoFim = 0;
+        FiltroPinturas pinturas(g.tabela->viewport(),
+                                [&] { ++(mostrados.isEmpty() ? antesDoFim : depoisDoFim); });
+        const QPoint ponto(g.tabela->columnViewportPosition(tabelaMonitor::ColPlaca) + 5,
+                           g.tabela->rowViewportPosition(5) + 3);
+        QTest::mouseClick(g.tabela->viewport(), Qt::LeftButton, {}, ponto);
+        QTRY_VERIFY(depoisDoFim > 0);
+        QCOMPARE(antesDoFim, 0);
+        QCOMPARE(g.tabela->currentIndex().row(), 5);
+    }
+
+    // A row's colour shows on each of its cells: a new colour paints the whole row in sight.
+    void corDaLinhaPintaALinhaToda()
+    {
+        Grade g;
+        for (uint32_t v = 1; v <= 20; ++v)
+            g.veiculo(v, QStringLiteral("AAA-%1").arg(v, 4, 10, QLatin1Char('0')));
+        g.tabela->resize(6000, 300);
+        g.tabela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g.tabela.get()));
+        QCoreApplication::processEvents();
+        const int linha = g.tabela->buscarLinhaVeiculo(3);
+        QVERIFY(linha >= 0);
+
+        Pintado pintado(g.tabela->viewport());
+        const dadosOcorrencia oco(10, 3, QStringLiteral("conf"), QStringLiteral("evento"),
+                                  QStringLiteral("acao"), QStringLiteral("2024-03-04 05:06:07"),
+                                  QString(), QString(), 7, QString(), QString(), 0);
+        g.sessao.conf.insOcorrencia(oco);
+        g.tabela->insOcorrencia(oco);
+        QTRY_VERIFY(!pintado.regiao.isEmpty());
+        QCoreApplication::processEvents();
+        for (int coluna = 0; coluna < g.tabela->columnCount(); ++coluna) {
+            if (g.tabela->isColumnHidden(coluna))
+                continue;
+            const QRect celula = g.tabela->visualRect(g.tabela->model()->index(linha, coluna))
+                                 & g.tabela->viewport()->rect();
+            QVERIFY2(celula.isEmpty() || pintado.regiao.contains(celula),
+                     qPrintable(QStringLiteral("coluna %1 sem a cor nova").arg(coluna)));
+        }
     }
 
     // Only the outermost pair turns painting off and on, and the rows written meanwhile show
