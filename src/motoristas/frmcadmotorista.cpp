@@ -8,6 +8,7 @@
 #include "motoristas/frmmotorista.h"
 #include "sessao/cliconf.h"
 #include "widgets/janelaguardada.h"
+#include "widgets/linhalista.h"
 #include "widgets/lugarlista.h"
 
 #include <QMessageBox>
@@ -28,6 +29,8 @@ frmCadMotorista::frmCadMotorista(QWidget *parent, cliConf *conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
+    // Every row one line high: a list at its largest is laid out without measuring each.
+    lstwMotoristas->setUniformItemSizes(true);
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
     ledFiltroNome->clear();
@@ -77,11 +80,11 @@ void frmCadMotorista::getListaMotoristasOk(QList<QStringList> linhas, uint16_t t
         if (rbInativo->isChecked() ? !inativo : (rbAtivo->isChecked() && inativo))
             continue;
         const QString nome = linha.value(1).simplified();
-        auto *item
-            = new QListWidgetItem(generico ? QStringLiteral("*") + nome : nome, lstwMotoristas);
-        item->setData(Qt::UserRole, linha.value(0));
+        QListWidgetItem *item
+            = linhaLista::nova(generico ? QStringLiteral("*") + nome : nome, linha.value(0));
         if (generico)
             item->setToolTip(tr("Motorista Genérico"));
+        lstwMotoristas->addItem(item);
     }
     lstwMotoristas->sortItems(Qt::AscendingOrder);
     lugar.restaurar(lstwMotoristas,

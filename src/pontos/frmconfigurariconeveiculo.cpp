@@ -2,9 +2,12 @@
 
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "widgets/linhalista.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QHash>
+#include <QIcon>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -22,6 +25,9 @@ frmConfigurarIconeVeiculo::frmConfigurarIconeVeiculo(QWidget *parent, cliConf *c
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
+    // Every row one line high (the icons are of one size): a fleet at its largest is laid out
+    // without measuring each.
+    lstwVeiculos->setUniformItemSizes(true);
     connect(pushButton_2, &QPushButton::clicked, this, &QDialog::reject);
     carregarIcones();
 }
@@ -72,13 +78,19 @@ void frmConfigurarIconeVeiculo::carregarVeiculos()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
     lstwVeiculos->clear();
+    // One icon a colour, shared by its rows: each made from its file's name cost a lookup of
+    // the resource per vehicle.
+    QHash<int, QIcon> icones;
     const QList<dadosVeiculo> veiculos = m_conf->getVeiculos(0);
     for (const dadosVeiculo &v : veiculos) {
         const QString texto = v.getPlaca() + QStringLiteral(" - ")
                               + m_conf->getCliente(v.getClioid()).getNome() + QStringLiteral(" - ")
                               + v.getCor();
-        auto *item = new QListWidgetItem(QIcon(iconeDaCor(v.getCorIcone())), texto);
-        item->setData(Qt::UserRole, v.getVeioid());
+        auto icone = icones.find(v.getCorIcone());
+        if (icone == icones.end())
+            icone = icones.insert(v.getCorIcone(), QIcon(iconeDaCor(v.getCorIcone())));
+        QListWidgetItem *item = linhaLista::nova(texto, v.getVeioid());
+        item->setIcon(icone.value());
         lstwVeiculos->addItem(item);
     }
 }

@@ -27,6 +27,7 @@
 #include "rotograma/frmcadfrase.h"
 #include "sessao/sessaocomloja.h"
 #include "suporte/cargaconcluida.h"
+#include "suporte/disposicaolista.h"
 #include "suporte/pulsolaco.h"
 #include "suporte/widgetsnaarea.h"
 #include "teclado/frmcadlayoutavl.h"
@@ -594,21 +595,7 @@ private slots:
         abrir();
         QCOMPARE(grupos->count(), LIMITE_LISTA);
         QCOMPARE(dados.count(), 0);
-        // What the view does in the turn after the rows came in, timed on its own: Qt's work,
-        // against Qt's measure of each row, as a list of rows of several heights makes it.
-        QElapsedTimer relogio;
-        relogio.start();
-        grupos->doItemsLayout();
-        const qint64 dispor = relogio.restart();
-        QStyleOptionViewItem opcao;
-        opcao.initFrom(grupos->viewport());
-        for (int linha = 0; linha < grupos->count(); ++linha)
-            grupos->itemDelegate()->sizeHint(opcao, grupos->model()->index(linha, 0));
-        const qint64 medirCada = relogio.elapsed();
-        qInfo("%s: linhas dispostas em %lld ms; medir cada linha %lld ms", qPrintable(janela),
-              dispor, medirCada);
-        QVERIFY2(dispor * 2 < medirCada,
-                 qPrintable(QStringLiteral("%1 ms, %2 ms").arg(dispor).arg(medirCada)));
+        verificarDisposicaoSemMedirCada(grupos, janela);
     }
 };
 
