@@ -207,6 +207,8 @@ public:
                            uint32_t mogrexcluido);
     void limparGrupoMotorista();
     QList<QStringList> getGrupoMotorista();
+    // The same groups in the same order, each its id and name alone.
+    QVector<stEntradaLista> getEntradasGruposMotorista();
     QList<QStringList> getGrupoMotoristaFilioid(uint32_t filioid);
     QList<QStringList> getGrupoMotoristaClioid(uint32_t mogrclioid);
     QString getNomeGrupoMotorista(int32_t mogroid, int32_t comExcluidos);
@@ -426,6 +428,8 @@ public:
                          const QString &grcoconfiguracao);
     void limparGrupoComando();
     QList<QStringList> getGrupoComando();
+    // The same groups in the same order, each its id and name without its configuration.
+    QVector<stEntradaLista> getEntradasGruposComando();
     QStringList getGrupoComando(uint32_t grcooid);
     // Always 0: the command-group request asks for every group, and its answer replaces the
     // whole table.

@@ -543,6 +543,8 @@ public:
                          const QString &grcoconfiguracao);
     void limparGrupoComando();
     QList<QStringList> getGrupoComando();
+    // Each group's id and name alone, in the order of the whole read.
+    QVector<stEntradaLista> getEntradasGruposComando();
     QStringList getGrupoComando(uint32_t grcooid);
     uint32_t getGrupoComandoUltimo();
     void insRelatorio(uint32_t reloid, const QString &relnome, const QString &relparametros,
@@ -596,6 +598,8 @@ public:
                            uint32_t mogrexcluido);
     void limparGrupoMotorista();
     QList<QStringList> getGrupoMotorista();
+    // Each group's id and name alone, in the order of the whole read, without its header row.
+    QVector<stEntradaLista> getEntradasGruposMotorista();
     QList<QStringList> getGrupoMotoristaFilioid(uint32_t filioid);
     QList<QStringList> getGrupoMotoristaClioid(uint32_t mogrclioid);
     QString getNomeGrupoMotorista(int32_t mogroid, int32_t comExcluidos);

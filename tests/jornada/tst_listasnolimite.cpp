@@ -593,8 +593,14 @@ private slots:
         QVERIFY(grupos);
         QSignalSpy dados(grupos->model(), &QAbstractItemModel::dataChanged);
         abrir();
+        const bool inteiraNaChamada = grupos->count() == LIMITE_LISTA;
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(dialogo.get()), ABERTURA_MS);
         QCOMPARE(grupos->count(), LIMITE_LISTA);
         QCOMPARE(dados.count(), 0);
+        // The registers that read their groups from the store read them in a turn of their
+        // own and lay them in over the next ones (read and listed in one, 47-77 ms).
+        if (janela == QLatin1String("motoristas") || janela == QLatin1String("comandos"))
+            QVERIFY(!inteiraNaChamada);
         verificarDisposicaoSemMedirCada(grupos, janela);
     }
 };
@@ -662,9 +668,11 @@ protected:
         std::function<bool(const dadosVeiculo &)> aceito = modelos({1, 8, 13, 22});
         // The boxes of terminals by accessory list the vehicles in the store's order.
         bool porPlaca = true;
+        bool aoMostrar = false;
         const auto abrirAoMostrar = [&](auto *j) {
             dialogo.reset(j);
             abrir = [j] { j->show(); };
+            aoMostrar = true;
         };
         if (janela == QStringLiteral("grupos de áreas QZT")) {
             abrirAoMostrar(new frmCadGrupoAreasQZT(nullptr, m_conf.get()));
@@ -757,6 +765,10 @@ protected:
         }
         auto *caixa = dialogo->findChild<QComboBox *>(nomeCaixa);
         QVERIFY(caixa);
+        // A window that lists the vehicles as it opens reads none as it is made (with the main
+        // window, before the session has a fleet).
+        if (aoMostrar)
+            QVERIFY2(caixa->count() <= 1, qPrintable(QString::number(caixa->count())));
         QStringList esperadas{primeira};
         QStringList trakon;
         QList<dadosVeiculo> veiculos = m_conf->getVeiculos(0);
