@@ -16,6 +16,7 @@
 #include "comum/stentradaveiculo.h"
 #include "comum/stidioma.h"
 #include "comum/stjustificativa.h"
+#include "comum/stveiculolista.h"
 #include "dados/dadosareacircular.h"
 #include "dados/dadosareaqzt.h"
 #include "dados/dadospontoreferencia.h"
@@ -255,6 +256,9 @@ public:
     // Vehicle lists, by contracted service and by the devices they carry.
     QList<dadosVeiculo> getVeiculos();
     QList<dadosVeiculo> getVeiculosPorObrigacao(uint32_t obroid);
+    // The same vehicles in the same order (those of the contracted service, or all by plate
+    // when 0), each as a choice window's list shows it: twelve columns a row, not 47.
+    QVector<stVeiculoLista> getVeiculosLista(uint32_t obroid);
     QList<dadosVeiculo> getVeiculosKb70();
     QList<dadosVeiculo> getVeiculosTrakon();
     // The vehicles of the equipment models named (all when none), by plate, each as a box of

@@ -78,18 +78,22 @@ void frmConfigurarIconeVeiculo::carregarVeiculos()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
     lstwVeiculos->clear();
-    // One icon a colour, shared by its rows: each made from its file's name cost a lookup of
-    // the resource per vehicle.
+    // One icon a colour and one name a client, shared by their rows: a client the store does
+    // not hold was looked for in it once per vehicle, and each icon made from its file's name
+    // cost a lookup of the resource.
     QHash<int, QIcon> icones;
-    const QList<dadosVeiculo> veiculos = m_conf->getVeiculos(0);
-    for (const dadosVeiculo &v : veiculos) {
-        const QString texto = v.getPlaca() + QStringLiteral(" - ")
-                              + m_conf->getCliente(v.getClioid()).getNome() + QStringLiteral(" - ")
-                              + v.getCor();
-        auto icone = icones.find(v.getCorIcone());
+    QHash<uint32_t, QString> clientes;
+    const QVector<stVeiculoLista> veiculos = m_conf->getVeiculosLista(0);
+    for (const stVeiculoLista &v : veiculos) {
+        auto cliente = clientes.find(v.clioid);
+        if (cliente == clientes.end())
+            cliente = clientes.insert(v.clioid, m_conf->getCliente(v.clioid).getNome());
+        const QString texto
+            = v.placa + QStringLiteral(" - ") + cliente.value() + QStringLiteral(" - ") + v.cor;
+        auto icone = icones.find(v.corIcone);
         if (icone == icones.end())
-            icone = icones.insert(v.getCorIcone(), QIcon(iconeDaCor(v.getCorIcone())));
-        QListWidgetItem *item = linhaLista::nova(texto, v.getVeioid());
+            icone = icones.insert(v.corIcone, QIcon(iconeDaCor(v.corIcone)));
+        QListWidgetItem *item = linhaLista::nova(texto, v.veioid);
         item->setIcon(icone.value());
         lstwVeiculos->addItem(item);
     }

@@ -30,6 +30,7 @@
 #include "comum/stjustificativa.h"
 #include "comum/stmacroajustes.h"
 #include "comum/sttabelaferiado.h"
+#include "comum/stveiculolista.h"
 #include "dados/conversordatahora.h"
 #include "dados/dadosareacircular.h"
 #include "dados/dadosareaqzt.h"
@@ -339,6 +340,9 @@ public:
     // The vehicles of the equipment models named (all when none), by plate, as a box of
     // vehicles shows them.
     QVector<stEntradaVeiculo> getEntradasVeiculos(const QVector<uint8_t> &modelos = {});
+    // The vehicles getVeiculos(obroid) reads, in its order, as a choice window's list shows
+    // and filters them.
+    QVector<stVeiculoLista> getVeiculosLista(uint32_t obroid);
     // The vehicles that carry the terminal, as a box of vehicles shows them.
     QVector<stEntradaVeiculo> getEntradasVeiculosTerminal(TerminalLayout terminal);
     QString getPlacaVeiculo(uint32_t veioid);

@@ -8,17 +8,23 @@
 #include "jornada/frmcadtipomacrokb70.h"
 #include "jornada/frmregrasxmotgrupo.h"
 #include "motoristas/frmcadmotorista.h"
+#include "motoristas/frmembarquemultiplosmotoristas.h"
 #include "pontos/frmconfigurariconeveiculo.h"
+#include "pontos/frmembarquerota.h"
 #include "protocolo/tcpclient.h"
 #include "rotograma/frmrelembarquerotograma.h"
 #include "sessao/sessaocomloja.h"
 #include "suporte/cargaconcluida.h"
 #include "suporte/disposicaolista.h"
+#include "suporte/melhordetres.h"
 #include "suporte/respondedordialogos.h"
 #include "teclado/frmcadlayoutmacrokb70.h"
 #include "teclado/frmcadmacrokb70.h"
 #include "teclado/frmcadsequenciamacrokb70.h"
+#include "teclado/frmselecionarveiculos.h"
 
+#include <QComboBox>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -29,6 +35,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -114,21 +121,28 @@ struct Caso
 
 } // namespace
 
+// A session whose login sees every window, against a loopback peer.
+class BancadaNoLimite : protected BancadaJornada
+{
+protected:
+    void iniciarNoLimite()
+    {
+        iniciar();
+        m_conf->setPermVisualizacao(~uint64_t(0));
+    }
+};
+
 // The register and choice windows' lists at the largest list an answer carries (or a store
 // that holds as many): each row goes in with its id (an id given after the row went in made a
 // shown list lay out every row again, for each row), and all are one line high, so that the
 // view lays them out without measuring each. The same rows, with the same ids, in the same
 // order as before.
-class TstLinhasNoLimite : public QObject, private BancadaJornada
+class TstLinhasNoLimite : public QObject, private BancadaNoLimite
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        iniciar();
-        m_conf->setPermVisualizacao(~uint64_t(0));
-    }
+    void init() { iniciarNoLimite(); }
     void cleanup() { encerrarCliente(); }
 
     void linhasComIdNoLimite_data()
@@ -344,5 +358,112 @@ private:
     }
 };
 
+// The choice windows' lists of vehicles with a fleet at the cap: the same vehicles, in the same
+// order, listed in less than the store's read of the fleet's whole records costs on the same
+// machine (each window read those records, 47 columns a vehicle, and the multiple-driver
+// window put its box's entries in one by one).
+class TstVeiculosNoLimite : public QObject, private BancadaNoLimite
+{
+    Q_OBJECT
+
+private slots:
+    void init() { iniciarNoLimite(); }
+    void cleanup() { encerrarCliente(); }
+
+    void listasDeVeiculosNoLimite_data()
+    {
+        QTest::addColumn<QString>("janela");
+        for (const char *janela : {"embarque de rota", "seleção de veículos", "ícones de veículos",
+                                   "embarque de vários motoristas"})
+            QTest::newRow(janela) << QString::fromUtf8(janela);
+    }
+
+    void listasDeVeiculosNoLimite()
+    {
+        QFETCH(QString, janela);
+        // Models and classes that some windows take and some do not.
+        static const uint8_t MODELOS[] = {1, 8, 13, 15, 18, 22, 0};
+        static const uint8_t CLASSES[] = {135, 142, 0, 24, 107, 173};
+        m_conf->openSqliteTransaction();
+        for (int i = 1; i <= LIMITE_LISTA; ++i) {
+            Equipamento e;
+            e.modelo = MODELOS[i % 7];
+            e.classe = CLASSES[i % 6];
+            e.placa = nome("V", i);
+            m_conf->insVeiculo(fabricarVeiculo(uint32_t(i), e));
+        }
+        m_conf->commitSqliteTransaction();
+        const auto entre = [](std::initializer_list<int> valores, int valor) {
+            return std::find(valores.begin(), valores.end(), valor) != valores.end();
+        };
+        std::function<bool(const dadosVeiculo &)> aceito;
+        std::unique_ptr<QWidget> dialogo;
+        std::function<void()> abrir;
+        std::function<QStringList()> listados;
+        const auto daLista = [&dialogo] {
+            return idsDaLista(dialogo->findChild<QListWidget *>(QStringLiteral("lstwVeiculos")));
+        };
+        if (janela == QStringLiteral("embarque de rota")) {
+            aceito = [entre](const dadosVeiculo &v) {
+                return entre({18, 22}, v.getEquipModelo())
+                       && entre({135, 142, 143, 144, 145, 161, 172, 173}, v.getEquipClasse());
+            };
+            // The window lists the fleet as it is made.
+            abrir = [this, &dialogo] {
+                dialogo = std::make_unique<frmEmbarqueRota>(
+                    nullptr, m_conf.get(), 1, QStringLiteral("Rota"), QStringLiteral("10"), false,
+                    false, false, false);
+            };
+            listados = daLista;
+        } else if (janela == QStringLiteral("seleção de veículos")) {
+            aceito = [entre](const dadosVeiculo &v) {
+                return entre({1, 8, 13, 15, 18, 22}, v.getEquipModelo())
+                       && v.getEquipClasse() != 107 && v.getEquipClasse() != 108;
+            };
+            abrir = [this, &dialogo] {
+                dialogo = std::make_unique<frmSelecionarVeiculos>(nullptr, m_conf.get(),
+                                                                  QStringLiteral("x"), 1, 0, 0);
+            };
+            listados = daLista;
+        } else if (janela == QStringLiteral("ícones de veículos")) {
+            aceito = [](const dadosVeiculo &) { return true; };
+            auto *j = new frmConfigurarIconeVeiculo(nullptr, m_conf.get());
+            dialogo.reset(j);
+            abrir = [j] { j->carregarVeiculos(); };
+            listados = daLista;
+        } else {
+            aceito = [entre](const dadosVeiculo &v) {
+                return entre({1, 8, 13, 15, 18, 22}, v.getEquipModelo());
+            };
+            auto *j = new frmEmbarqueMultiplosMotoristas(nullptr, m_conf.get());
+            dialogo.reset(j);
+            // The window reads the fleet as it opens, and lists it in its box of plates.
+            abrir = [j] { j->show(); };
+            listados = [j] {
+                auto *caixa = j->findChild<QComboBox *>(QStringLiteral("cbPlaca"));
+                QStringList ids;
+                for (int i = 1; i < caixa->count(); ++i)
+                    ids << caixa->itemData(i).toString();
+                return ids;
+            };
+        }
+        QStringList esperados;
+        for (const dadosVeiculo &v : m_conf->getVeiculos(0))
+            if (aceito(v))
+                esperados << QString::number(v.getVeioid());
+        QVERIFY(esperados.size() > LIMITE_LISTA / 10);
+
+        // The best of three of each, so that a busy moment of the machine counts less.
+        const qint64 registros = melhorDeTres([this] { m_conf->getVeiculos(0); });
+        const qint64 aberta = melhorDeTres(abrir);
+        qInfo("%s: %d veículos em %lld ms; os registros lidos em %lld ms", qPrintable(janela),
+              int(esperados.size()), aberta, registros);
+        QCOMPARE(listados(), esperados);
+        QVERIFY2(aberta < registros,
+                 qPrintable(QStringLiteral("%1 ms, %2 ms").arg(aberta).arg(registros)));
+    }
+};
+
 VELTO_REGISTRAR_TESTE(TstLinhasNoLimite)
+VELTO_REGISTRAR_TESTE(TstVeiculosNoLimite)
 #include "tst_linhasnolimite.moc"

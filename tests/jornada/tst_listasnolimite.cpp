@@ -28,6 +28,7 @@
 #include "sessao/sessaocomloja.h"
 #include "suporte/cargaconcluida.h"
 #include "suporte/disposicaolista.h"
+#include "suporte/melhordetres.h"
 #include "suporte/pulsolaco.h"
 #include "suporte/widgetsnaarea.h"
 #include "teclado/frmcadlayoutavl.h"
@@ -790,16 +791,6 @@ protected:
         QVERIFY(esperadas.size() > LIMITE_LISTA / 10);
 
         // The best of three of each, so that a busy moment of the machine counts less.
-        const auto melhorDeTres = [](const std::function<void()> &trabalho) {
-            qint64 melhor = std::numeric_limits<qint64>::max();
-            for (int vez = 0; vez < 3; ++vez) {
-                QElapsedTimer relogio;
-                relogio.start();
-                trabalho();
-                melhor = std::min(melhor, relogio.elapsed());
-            }
-            return melhor;
-        };
         const qint64 registros = melhorDeTres([this] { m_conf->getVeiculos(0); });
         const qint64 aberta = melhorDeTres(abrir);
         qInfo("%s: %d veículos em %lld ms; os registros lidos em %lld ms", qPrintable(janela),
