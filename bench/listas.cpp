@@ -6,7 +6,9 @@
 // resident set's peak. The points and QZT areas outside a group, their descriptions as tips,
 // and then as many members of that group as it may have.
 // The groups' own lists, and the vehicle boxes of the area windows and three others with a
-// fleet of that size.
+// fleet of that size. The drivers and a rule's driver groups from their answers, and the
+// choice windows' lists of vehicles (route embarking, vehicle choice, vehicle icons, several
+// drivers' embarking) with a fleet of that size.
 // The macro editor also given a macro of many lines with field descriptors, to its preview.
 // The VLQR form sender given the longest macro, as text lines and as fields. Goal: filled
 // within 1 s, no stall over 100 ms.
@@ -30,17 +32,23 @@
 #include "jornada/frmcadferiados.h"
 #include "jornada/frmcadgrpmotorista.h"
 #include "jornada/frmcadgrupoferiado.h"
+#include "jornada/frmregrasxmotgrupo.h"
 #include "jornada/frmregrasxmotoristas.h"
 #include "jornada/frmrelatoriostdgerados.h"
 #include "jornada/frmrotinasagendadas.h"
+#include "motoristas/frmcadmotorista.h"
+#include "motoristas/frmembarquemultiplosmotoristas.h"
 #include "pontos/frmcadgrupo.h"
 #include "pontos/frmcadrotaembarcada.h"
+#include "pontos/frmconfigurariconeveiculo.h"
+#include "pontos/frmembarquerota.h"
 #include "protocolo/tcpclient.h"
 #include "rotograma/frmcadfrase.h"
 #include "sessao/cliconf.h"
 #include "teclado/frmcadlayoutmacrokb70.h"
 #include "teclado/frmenviarformulariovlqr.h"
 #include "teclado/frmmacro.h"
+#include "teclado/frmselecionarveiculos.h"
 
 #include "esperar.h"
 #include "memoria.h"
@@ -106,6 +114,24 @@ Medida medir(const std::function<void()> &trabalho, const std::function<bool()> 
     vigia.stop();
     m.picoMiB = MemoriaProcesso::picoMiB() - antes;
     return m;
+}
+
+// A fleet of n vehicles in the store (the ids 1 to n, each replacing the one before), its
+// plates in no order, each of the equipment model and class given for it.
+void guardarFrota(cliConf &conf, int n, const std::function<uint8_t(int)> &modelo,
+                  const std::function<uint8_t(int)> &classe)
+{
+    conf.openSqliteTransaction();
+    for (int i = 1; i <= n; ++i)
+        conf.insVeiculo(dadosVeiculo(
+            uint32_t(i), 1, QStringLiteral("V%1").arg((i * 7919) % n, 6, 10, QLatin1Char('0')),
+            QStringLiteral("Volvo FH"), QStringLiteral("Branco"), QStringLiteral("Cavalo"), 0, 0, 0,
+            0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1,
+            QStringLiteral("Rota 1"), QStringLiteral("Nota 1"), QStringLiteral("Nota 2"),
+            QStringLiteral("D1"), QStringLiteral("D2"), QStringLiteral("Frota A"),
+            QStringLiteral("Grupo B"), modelo(i), 0, classe(i), 0, uint8_t(i % 11),
+            QStringLiteral("2025-01-01 00:00:00"), 0, false));
+    conf.commitSqliteTransaction();
 }
 
 void relatar(Metas &metas, const char *nome, int quantidade, const Medida &m)
@@ -411,17 +437,8 @@ int main(int argc, char **argv)
     // in the store.
     {
         static const uint8_t MODELOS[] = {1, 8, 13, 22};
-        conf.openSqliteTransaction();
-        for (int i = 1; i <= n; ++i)
-            conf.insVeiculo(dadosVeiculo(
-                uint32_t(i), 1, QStringLiteral("V%1").arg((i * 7919) % n, 6, 10, QLatin1Char('0')),
-                QStringLiteral("Volvo FH"), QStringLiteral("Branco"), QStringLiteral("Cavalo"), 0,
-                0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1,
-                QStringLiteral("Rota 1"), QStringLiteral("Nota 1"), QStringLiteral("Nota 2"),
-                QStringLiteral("D1"), QStringLiteral("D2"), QStringLiteral("Frota A"),
-                QStringLiteral("Grupo B"), MODELOS[i % 4], 0, 0, 0, 0,
-                QStringLiteral("2025-01-01 00:00:00"), 0, false));
-        conf.commitSqliteTransaction();
+        guardarFrota(
+            conf, n, [](int i) { return MODELOS[i % 4]; }, [](int) { return 0; });
         // Each window made beforehand (with the main window), and opened.
         const auto abrir = [&](QDialog &janela, const std::function<void()> &mostrar,
                                const char *caixa, const char *nome) {
@@ -452,6 +469,92 @@ int main(int argc, char **argv)
         frmLog log(nullptr, &conf);
         abrir(
             log, [&] { log.mostrar(nullptr); }, "cmbVeiculo", "veículos, log");
+    }
+    // The registers' and choice windows' lists of what the server sent: the drivers (some of
+    // them generic, with a tip) and a rule's driver groups, from their answers.
+    {
+        QList<QStringList> motoristas;
+        QList<QStringList> grupos;
+        for (int i = 1; i <= n; ++i) {
+            motoristas << QStringList{QString::number(i),
+                                      QStringLiteral("Motorista %1").arg((i * 7919) % n), QString(),
+                                      QString::number(i % 10 == 0 ? 1 : 0)};
+            grupos << QStringList{QString::number(i),
+                                  QStringLiteral("Grupo %1").arg((i * 7919) % n)};
+        }
+        frmCadMotorista cadastro(nullptr, &conf);
+        auto *lista = cadastro.findChild<QListWidget *>(QStringLiteral("lstwMotoristas"));
+        const uint16_t ticket
+            = conf.novoComando(Comando::GetListaMotoristas, QVariant(), &cadastro);
+        Medida m = medir([&] { cadastro.getListaMotoristasOk(motoristas, ticket); },
+                         [&] { return lista->count() == n; });
+        falhas += m.total < 0;
+        relatar(metas, "motoristas", n, m);
+
+        frmRegrasXMotGrupo regras(nullptr, &conf);
+        regras.QDialog::show();
+        lista = regras.findChild<QListWidget *>(QStringLiteral("tbwGruposRegra1"));
+        const uint16_t pedido
+            = conf.novoComando(Comando::CarregarGrupoVeiculosRegra1, QVariant(), &regras);
+        m = medir([&] { regras.carregarGrupoRegra1Ok(pedido, grupos); },
+                  [&] { return lista->count() == n; });
+        falhas += m.total < 0;
+        relatar(metas, "grupos de uma regra", n, m);
+    }
+    // The choice windows' lists of vehicles with a fleet at the cap of models and classes that
+    // some of them take: each read the fleet's whole records.
+    {
+        static const uint8_t MODELOS[] = {18, 22, 1, 8, 0};
+        static const uint8_t CLASSES[] = {135, 142, 0};
+        guardarFrota(
+            conf, n, [](int i) { return MODELOS[i % 5]; }, [](int i) { return CLASSES[i % 3]; });
+        // What each lists, counted from the models and classes as each filters them.
+        int rota = 0;
+        int kb70 = 0;
+        for (int i = 1; i <= n; ++i) {
+            const int modelo = MODELOS[i % 5];
+            rota += (modelo == 18 || modelo == 22) && CLASSES[i % 3] != 0;
+            kb70 += modelo != 0;
+        }
+        const auto relatarLista
+            = [&](const char *nome, int esperados, const std::function<QWidget *()> &abrir) {
+                  QWidget *janela = nullptr;
+                  const Medida m = medir([&] { janela = abrir(); },
+                                         [&] {
+                                             const auto *lista
+                                                 = janela ? janela->findChild<QListWidget *>(
+                                                       QStringLiteral("lstwVeiculos"))
+                                                          : nullptr;
+                                             return lista && lista->count() == esperados;
+                                         });
+                  falhas += m.total < 0;
+                  relatar(metas, nome, esperados, m);
+              };
+        std::unique_ptr<frmEmbarqueRota> embarque;
+        relatarLista("veículos, embarque de rota", rota, [&] {
+            embarque = std::make_unique<frmEmbarqueRota>(nullptr, &conf, 1, QStringLiteral("Rota"),
+                                                         QStringLiteral("10"), false, false, false,
+                                                         false);
+            return embarque.get();
+        });
+        std::unique_ptr<frmSelecionarVeiculos> selecao;
+        relatarLista("veículos, seleção de veículos", kb70, [&] {
+            selecao = std::make_unique<frmSelecionarVeiculos>(nullptr, &conf, QStringLiteral("x"),
+                                                              1, 0, 0);
+            return selecao.get();
+        });
+        frmConfigurarIconeVeiculo icones(nullptr, &conf);
+        icones.QDialog::show();
+        relatarLista("veículos, ícones", n, [&] {
+            icones.carregarVeiculos();
+            return &icones;
+        });
+        frmEmbarqueMultiplosMotoristas multiplos(nullptr, &conf);
+        auto *placas = multiplos.findChild<QComboBox *>(QStringLiteral("cbPlaca"));
+        const Medida m
+            = medir([&] { multiplos.show(); }, [&] { return placas->count() == kb70 + 1; });
+        falhas += m.total < 0;
+        relatar(metas, "veículos, vários motoristas", kb70, m);
     }
     {
         QList<stFrase> frases;

@@ -5,6 +5,7 @@
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "widgets/linhalista.h"
 #include "widgets/perguntasimnao.h"
 
 #include <QMessageBox>
@@ -24,6 +25,8 @@ frmCadAcaoEmbarcadaKRV410::frmCadAcaoEmbarcadaKRV410(QWidget *parent, cliConf *c
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     this->conf = conf;
     setupUi(this);
+    // Every row one line high: a list at its largest is laid out without measuring each.
+    lstwAcoes->setUniformItemSizes(true);
     setWindowTitle(tr("Cadastro de Ações Embarcadas - QZT"));
     // The editor reads an existing action from what the detail answer stored: until that
     // answer arrives for the current row the store holds the name only, and saving would
@@ -83,10 +86,9 @@ void frmCadAcaoEmbarcadaKRV410::getAcaoEmbarcadaKRV410Ok(uint16_t ticket)
         return;
     const QList<QStringList> acoes = conf->getAcaoEmbarcadaKRV410();
     lstwAcoes->clear();
-    for (const QStringList &acao : acoes) {
-        auto *item = new QListWidgetItem(acao.value(1), lstwAcoes);
-        item->setData(Qt::UserRole, QVariant::fromValue<uint32_t>(acao.value(0).toUInt()));
-    }
+    for (const QStringList &acao : acoes)
+        linhaLista::acrescentar(lstwAcoes, acao.value(1),
+                                QVariant::fromValue<uint32_t>(acao.value(0).toUInt()));
     QDialog::show();
 }
 

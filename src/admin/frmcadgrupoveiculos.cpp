@@ -43,7 +43,9 @@ frmCadGrupoVeiculos::frmCadGrupoVeiculos(QWidget *parent, cliConf *conf)
     // server answers in and wherever a transfer puts it.
     tab_lista_veiculos->setSortingEnabled(true);
     tab_lista_veiculos_grupo->setSortingEnabled(true);
-    tabListaGrupos->setUniformItemSizes(true);
+    // Every row one line high: lists at their largest are laid out without measuring each.
+    for (QListWidget *lista : {tabListaGrupos, tab_lista_veiculos, tab_lista_veiculos_grupo})
+        lista->setUniformItemSizes(true);
 }
 
 frmCadGrupoVeiculos::~frmCadGrupoVeiculos() = default;
@@ -301,8 +303,7 @@ void frmCadGrupoVeiculos::transferir(QListWidget *origem, QList<parIdTexto> &par
     // them per pair did, in one pass (a search per pair took selected x listed).
     QHash<parIdTexto, int> aTirar;
     for (const QListWidgetItem *item : selecionados) {
-        auto *copia = new QListWidgetItem(item->text(), destino);
-        copia->setData(PAPEL_ID, item->data(PAPEL_ID));
+        novaLinha(destino, item->text(), item->data(PAPEL_ID));
         const parIdTexto par{idDe(item), item->text()};
         paresDestino.append(par);
         ++aTirar[par];

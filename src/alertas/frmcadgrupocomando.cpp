@@ -1,10 +1,12 @@
 #include "alertas/frmcadgrupocomando.h"
 
 #include "alertas/sframeeventoitem.h"
+#include "comum/cargaemturnos.h"
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "widgets/caixaveiculos.h"
+#include "widgets/linhalista.h"
 #include "widgets/textopermitido.h"
 
 #include <QCheckBox>
@@ -17,6 +19,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -39,6 +43,7 @@ QString frmCadGrupoComando::configuracaoPadrao()
 frmCadGrupoComando::frmCadGrupoComando(QWidget *parent, cliConf *conf)
     : QDialog(parent)
     , conf(conf)
+    , m_carga(new CargaEmTurnos(this))
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     criarWidgets();
@@ -154,15 +159,27 @@ void frmCadGrupoComando::getGrupoComandoOk(uint16_t ticket)
 {
     if (!ehSolicitante(ticket))
         return;
-    const QList<QStringList> grupos = conf->getGrupoComando();
     limpar();
+    carregarGrupos();
+}
+
+// The groups' ids and names read in a turn of their own and laid in over the next ones, the
+// window usable once the last is in: their whole records read and listed in one turn held the
+// loop 47-77 ms at 50,000 groups.
+void frmCadGrupoComando::carregarGrupos()
+{
+    m_carga->cancelar();
     lstwGrupoComando->clear();
-    for (const QStringList &grupo : grupos) {
-        auto *item = new QListWidgetItem(grupo.value(1));
-        item->setData(Qt::UserRole, grupo.value(0).toUInt());
-        lstwGrupoComando->addItem(item);
-    }
-    setEnabled(true);
+    auto grupos = std::make_shared<QVector<stEntradaLista>>();
+    m_carga->iniciar(
+        {CargaEmTurnos::deUmaVez([this, grupos] { *grupos = conf->getEntradasGruposComando(); }),
+         CargaEmTurnos::porItens([grupos] { return grupos->size(); },
+                                 [this, grupos](int i) {
+                                     const stEntradaLista &grupo = grupos->at(i);
+                                     linhaLista::acrescentar(lstwGrupoComando, grupo.nome,
+                                                             grupo.id);
+                                 }),
+         CargaEmTurnos::deUmaVez([this] { setEnabled(true); })});
 }
 
 void frmCadGrupoComando::inserirGrupoComandoOk(uint16_t ticket, uint32_t)
@@ -190,11 +207,10 @@ void frmCadGrupoComando::limpar()
 void frmCadGrupoComando::btnAdicionar_clicked()
 {
     VELTO_LOG(SDebug::Metodos, "btnAdicionar_clicked()\n");
+    // The new row goes after every group listed.
+    m_carga->concluir();
     limpar();
-    auto *item = new QListWidgetItem(tr("*novo"));
-    item->setData(Qt::UserRole, 0u);
-    lstwGrupoComando->addItem(item);
-    lstwGrupoComando->setCurrentItem(item);
+    lstwGrupoComando->setCurrentItem(linhaLista::acrescentar(lstwGrupoComando, tr("*novo"), 0u));
 }
 
 void frmCadGrupoComando::itemSelecionado(QListWidgetItem *current, QListWidgetItem *)

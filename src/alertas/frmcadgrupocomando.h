@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class CargaEmTurnos;
 class cliConf;
 class QCheckBox;
 class QComboBox;
@@ -55,11 +56,13 @@ public slots:
 
 private:
     void criarWidgets();
+    void carregarGrupos();
     bool ehSolicitante(uint16_t ticket) const;
     QList<sFrameEventoItem *> linhas() const;
     bool perguntar(const QString &texto);
 
     cliConf *conf = nullptr;
+    CargaEmTurnos *m_carga = nullptr;
     QPushButton *btnAdicionar = nullptr;
     QPushButton *btnExcluir = nullptr;
     QPushButton *btnSalvar = nullptr;

@@ -43,10 +43,6 @@ void frmCadSequenciaPontos::limpar()
     VELTO_LOG(SDebug::Metodos, "limpar()\n");
     ledtArquivo->clear();
     m_arquivo.clear();
-    // Those with the KB70 terminal first, then the Trakon ones.
-    CaixaVeiculos::preencher(cmbVeiculoEmbarcar, tr("Selecione..."),
-                             m_conf->getEntradasVeiculos(modelosKb70())
-                                 + m_conf->getEntradasVeiculos(modelosTrakon()));
     cmbLayoutPontos->clear();
     cmbLayoutPontos->addItem(tr("Selecione..."));
     emit getLayoutsGrupoPonto(this);
@@ -63,6 +59,12 @@ void frmCadSequenciaPontos::show()
         return;
     }
     limpar();
+    // Read as the window opens, not as it is made with the main window: those with the KB70
+    // terminal first, then the Trakon ones.
+    CaixaVeiculos::preencher(cmbVeiculoEmbarcar, tr("Selecione..."),
+                             m_conf->getEntradasVeiculos(modelosKb70())
+                                 + m_conf->getEntradasVeiculos(modelosTrakon()));
+    cmbVeiculoEmbarcar->setCurrentIndex(0);
     QDialog::show();
 }
 

@@ -16,6 +16,7 @@
 #include "comum/stentradaveiculo.h"
 #include "comum/stidioma.h"
 #include "comum/stjustificativa.h"
+#include "comum/stveiculolista.h"
 #include "dados/dadosareacircular.h"
 #include "dados/dadosareaqzt.h"
 #include "dados/dadospontoreferencia.h"
@@ -207,6 +208,8 @@ public:
                            uint32_t mogrexcluido);
     void limparGrupoMotorista();
     QList<QStringList> getGrupoMotorista();
+    // The same groups in the same order, each its id and name alone.
+    QVector<stEntradaLista> getEntradasGruposMotorista();
     QList<QStringList> getGrupoMotoristaFilioid(uint32_t filioid);
     QList<QStringList> getGrupoMotoristaClioid(uint32_t mogrclioid);
     QString getNomeGrupoMotorista(int32_t mogroid, int32_t comExcluidos);
@@ -253,6 +256,9 @@ public:
     // Vehicle lists, by contracted service and by the devices they carry.
     QList<dadosVeiculo> getVeiculos();
     QList<dadosVeiculo> getVeiculosPorObrigacao(uint32_t obroid);
+    // The same vehicles in the same order (those of the contracted service, or all by plate
+    // when 0), each as a choice window's list shows it: twelve columns a row, not 47.
+    QVector<stVeiculoLista> getVeiculosLista(uint32_t obroid);
     QList<dadosVeiculo> getVeiculosKb70();
     QList<dadosVeiculo> getVeiculosTrakon();
     // The vehicles of the equipment models named (all when none), by plate, each as a box of
@@ -426,6 +432,8 @@ public:
                          const QString &grcoconfiguracao);
     void limparGrupoComando();
     QList<QStringList> getGrupoComando();
+    // The same groups in the same order, each its id and name without its configuration.
+    QVector<stEntradaLista> getEntradasGruposComando();
     QStringList getGrupoComando(uint32_t grcooid);
     // Always 0: the command-group request asks for every group, and its answer replaces the
     // whole table.

@@ -42,6 +42,12 @@ QList<QStringList> dados::getGrupoComando()
     return linhasDeTexto(query, COLUNAS_GRUPO);
 }
 
+QVector<stEntradaLista> dados::getEntradasGruposComando()
+{
+    return entradasLista(QStringLiteral("select grcooid, grconome, '' from grupo_comando"),
+                         ERRO_LER_GRUPO, "dados::getEntradasGruposComando");
+}
+
 QStringList dados::getGrupoComando(uint32_t grcooid)
 {
     QSqlQuery query(m_db);

@@ -156,6 +156,45 @@ QList<dadosVeiculo> dados::getVeiculosPorObrigacao(uint32_t obroid)
                           {{":obroid", obroid}}, false, "dados::getVeiculosPorObrigacao");
 }
 
+QVector<stVeiculoLista> dados::getVeiculosLista(uint32_t obroid)
+{
+    QVector<stVeiculoLista> veiculos;
+    QSqlQuery query(m_db);
+    const QString colunas = QStringLiteral(
+        "select veioid, veiclioid, veiplaca, veimodelo_marca, veicor, veifrota, veigrupo, "
+        "veiEquipModelo, veiEquipClasse, veiserial0, veiserial1, veiCorIcone from veiculo");
+    const bool porServico = obroid != 0;
+    if (!executarSql(query,
+                     colunas
+                         + (porServico ? QStringLiteral(" where veioid in (select veioid from "
+                                                        "obrigacao_financeira where obroid = "
+                                                        ":obroid)")
+                                       : QStringLiteral(" order by veiplaca")),
+                     porServico ? ValoresSql{{":obroid", obroid}} : ValoresSql{}, ERRO_VEICULO,
+                     "dados::getVeiculosLista"))
+        return veiculos;
+    // The numbers keep their low bits, as the record's narrower fields do.
+    const auto n8
+        = [&query](int coluna) { return static_cast<uint8_t>(query.value(coluna).toUInt()); };
+    while (query.next()) {
+        stVeiculoLista v;
+        v.veioid = query.value(0).toUInt();
+        v.clioid = query.value(1).toUInt();
+        v.placa = query.value(2).toString();
+        v.modeloMarca = query.value(3).toString();
+        v.cor = query.value(4).toString();
+        v.frota = query.value(5).toString();
+        v.grupo = query.value(6).toString();
+        v.modelo = n8(7);
+        v.classe = n8(8);
+        v.serial0 = n8(9);
+        v.serial1 = n8(10);
+        v.corIcone = n8(11);
+        veiculos.append(v);
+    }
+    return veiculos;
+}
+
 // The models that take the KB70 terminal: KRV410, KRV360, KRV520 and the HZL745 of model 22.
 QList<dadosVeiculo> dados::getVeiculosKb70()
 {

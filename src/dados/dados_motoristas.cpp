@@ -327,6 +327,13 @@ QList<QStringList> dados::getGrupoMotorista()
     return QList<QStringList>{colunas} + linhasDeTexto(query, colunas);
 }
 
+QVector<stEntradaLista> dados::getEntradasGruposMotorista()
+{
+    return entradasLista(QStringLiteral("select mogroid, mogrnome, '' from grupoMotorista where "
+                                        "mogrexcluido = 0 order by upper(mogrnome)"),
+                         ERRO_LER_GRUPO, "dados::getEntradasGruposMotorista");
+}
+
 QList<QStringList> dados::getGrupoMotoristaFilioid(uint32_t filioid)
 {
     QSqlQuery query(m_db);

@@ -2,6 +2,7 @@
 
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "widgets/linhalista.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -32,6 +33,9 @@ frmassociarmotoristasgrupos::frmassociarmotoristasgrupos(QWidget *parent, cliCon
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
+    // Every row one line high: lists at their largest are laid out without measuring each.
+    for (QListWidget *lista : {listWidget_2, listWidget})
+        lista->setUniformItemSizes(true);
 }
 
 // The server answers in the order asked: the groups are stored before the drivers arrive.
@@ -110,10 +114,8 @@ void frmassociarmotoristasgrupos::getDadosMotoristasOk(uint16_t, QList<QStringLi
     listWidget_2->clear();
     for (const QStringList &linha : qAsConst(m_vinculos)) {
         const QString id = linha.value(0);
-        for (QListWidget *lista : {listWidget_2, listWidget}) {
-            auto *item = new QListWidgetItem(nomeMotorista(id), lista);
-            item->setData(Qt::UserRole, id);
-        }
+        for (QListWidget *lista : {listWidget_2, listWidget})
+            linhaLista::acrescentar(lista, nomeMotorista(id), id);
     }
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "comum/stentradalista.h"
 #include "ui_frmcadgrpmotorista.h"
 
 #include <QDialog>
 #include <QList>
 #include <QStringList>
+#include <QVector>
 
 #include <cstdint>
+#include <functional>
 
+class CargaEmTurnos;
 class cliConf;
 
 // The customer's driver groups as the store holds them; each change goes to the server
@@ -37,8 +41,11 @@ private slots:
 
 private:
     void executarEditor(uint32_t idGrupo, const QString &nome, const QString &tipo);
+    void carregar(std::function<QVector<stEntradaLista>()> ler);
+    void limparLista();
 
     cliConf *m_conf;
+    CargaEmTurnos *m_carga;
     uint32_t idGrupo = 0;
     QString nomeGrupo;
 };

@@ -4,6 +4,7 @@
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "widgets/linhalista.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -34,6 +35,8 @@ frmCadTipoMacroKb70::frmCadTipoMacroKb70(QWidget *parent, cliConf *conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
+    // Every row one line high: a list at its largest is laid out without measuring each.
+    lstwLista_2->setUniformItemSizes(true);
     setWindowTitle(tr("Tempo de Direção - Configuração de Macros"));
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_macro_kb70.png")));
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
@@ -80,8 +83,7 @@ void frmCadTipoMacroKb70::getMacroKb70Ok(uint16_t ticket)
         const int32_t sequencia = macro.value(5).toInt();
         if (sequencia > 0)
             texto += QStringLiteral(" (%1)").arg(conf->getSeqnomeBySqmoid(sequencia));
-        auto *item = new QListWidgetItem(texto, lstwLista_2);
-        item->setData(Qt::UserRole, macro.value(0).toUInt());
+        linhaLista::acrescentar(lstwLista_2, texto, macro.value(0).toUInt());
     }
     lstwLista_2->setCurrentRow(linhaAtual);
     if (QListWidgetItem *atual = lstwLista_2->currentItem())

@@ -5,6 +5,7 @@
 #include "sessao/cliconf.h"
 #include "sessao/relogiosessao.h"
 #include "widgets/janelaguardada.h"
+#include "widgets/linhalista.h"
 
 #include <QDateTimeEdit>
 #include <QLineEdit>
@@ -34,6 +35,8 @@ frmFiltroAjusteTempoDirecao::frmFiltroAjusteTempoDirecao(QWidget *parent, cliCon
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
+    // Every row one line high: a list at its largest is laid out without measuring each.
+    lstwMotorista->setUniformItemSizes(true);
     connect(this, &frmFiltroAjusteTempoDirecao::carregarJustificativas, m_conf,
             &cliConf::carregarJustificativas);
     connect(this, &frmFiltroAjusteTempoDirecao::getTiposTempoDirecao, m_conf,
@@ -103,10 +106,8 @@ void frmFiltroAjusteTempoDirecao::concluirCarga(bool completa)
         lblAviso->show();
     }
     lstwMotorista->clear();
-    for (const QStringList &motorista : m_conf->getMotoristas(true)) {
-        auto *item = new QListWidgetItem(motorista.value(1), lstwMotorista);
-        item->setData(Qt::UserRole, motorista.value(0));
-    }
+    for (const QStringList &motorista : m_conf->getMotoristas(true))
+        linhaLista::acrescentar(lstwMotorista, motorista.value(1), motorista.value(0));
 }
 
 bool frmFiltroAjusteTempoDirecao::validar()

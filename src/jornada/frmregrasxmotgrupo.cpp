@@ -2,6 +2,7 @@
 
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "widgets/linhalista.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -21,6 +22,9 @@ frmRegrasXMotGrupo::frmRegrasXMotGrupo(QWidget *parent, cliConf *conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
+    // Every row one line high: lists at their largest are laid out without measuring each.
+    for (QListWidget *lista : {tbwGruposRegra1, tbwGruposRegra2})
+        lista->setUniformItemSizes(true);
     setWindowTitle(tr("Vinculo de Regras a Grupos"));
 }
 
@@ -84,10 +88,8 @@ bool frmRegrasXMotGrupo::preencherGrupos(QListWidget *lista, uint16_t ticket,
     lista->clear();
     if (m_conf->getComando(ticket).solicitante != this)
         return false;
-    for (const QStringList &linha : linhas) {
-        auto *item = new QListWidgetItem(linha.value(1), lista);
-        item->setData(Qt::UserRole, linha.value(0));
-    }
+    for (const QStringList &linha : linhas)
+        linhaLista::acrescentar(lista, linha.value(1), linha.value(0));
     return true;
 }
 

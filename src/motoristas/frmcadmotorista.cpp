@@ -1,6 +1,7 @@
 #include "motoristas/frmcadmotorista.h"
 
 #include "comum/comando.h"
+#include "comum/ordemlocal.h"
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "comum/stmotorista.h"
@@ -8,6 +9,7 @@
 #include "motoristas/frmmotorista.h"
 #include "sessao/cliconf.h"
 #include "widgets/janelaguardada.h"
+#include "widgets/linhalista.h"
 #include "widgets/lugarlista.h"
 
 #include <QMessageBox>
@@ -28,6 +30,8 @@ frmCadMotorista::frmCadMotorista(QWidget *parent, cliConf *conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
+    // Every row one line high: a list at its largest is laid out without measuring each.
+    lstwMotoristas->setUniformItemSizes(true);
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
     ledFiltroNome->clear();
@@ -71,19 +75,29 @@ void frmCadMotorista::getListaMotoristasOk(QList<QStringList> linhas, uint16_t t
         return;
     const LugarLista lugar(lstwMotoristas);
     lstwMotoristas->clear();
+    // In the list's sort order (Qt's, the locale's, equal names as they came), found before a
+    // row goes in: the list's own sort collated both names of every pair it compared, 0.5 s for
+    // 50,000 drivers.
+    QVector<const QStringList *> mostradas;
+    QStringList nomes;
+    ListaOrdemLocal ordem;
     for (const QStringList &linha : qAsConst(linhas)) {
         const bool generico = linha.value(3).toInt() != 0;
         const bool inativo = !linha.value(2).isEmpty();
         if (rbInativo->isChecked() ? !inativo : (rbAtivo->isChecked() && inativo))
             continue;
         const QString nome = linha.value(1).simplified();
-        auto *item
-            = new QListWidgetItem(generico ? QStringLiteral("*") + nome : nome, lstwMotoristas);
-        item->setData(Qt::UserRole, linha.value(0));
-        if (generico)
-            item->setToolTip(tr("Motorista Genérico"));
+        mostradas.append(&linha);
+        nomes.append(generico ? QStringLiteral("*") + nome : nome);
+        ordem.adicionar(nomes.last());
     }
-    lstwMotoristas->sortItems(Qt::AscendingOrder);
+    for (const int i : ordem.indicesOrdenados()) {
+        const QStringList &linha = *mostradas.at(i);
+        QListWidgetItem *item = linhaLista::nova(nomes.at(i), linha.value(0));
+        if (linha.value(3).toInt() != 0)
+            item->setToolTip(tr("Motorista Genérico"));
+        lstwMotoristas->addItem(item);
+    }
     lugar.restaurar(lstwMotoristas,
                     [this] { on_ledFiltroNome_textChanged(ledFiltroNome->text()); });
     QDialog::show();

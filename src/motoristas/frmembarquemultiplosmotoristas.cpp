@@ -6,6 +6,7 @@
 #include "sessao/cliconf.h"
 #include "sessao/relogiosessao.h"
 #include "sessao/ticketpedido.h"
+#include "widgets/caixaveiculos.h"
 #include "widgets/larguratexto.h"
 #include "widgets/perguntasimnao.h"
 #include "widgets/tamanhotabela.h"
@@ -197,28 +198,31 @@ void frmEmbarqueMultiplosMotoristas::preencherTabelaMotoristas(const QList<QStri
     tamanhoTabela::alargarColunas(tbwMotoristas);
 }
 
-void frmEmbarqueMultiplosMotoristas::preencherTabelaVeiculos(const QList<dadosVeiculo> &veiculos)
+void frmEmbarqueMultiplosMotoristas::preencherTabelaVeiculos(
+    const QVector<stVeiculoLista> &veiculos)
 {
     tbwPlaca->setRowCount(0);
     tbwPlaca->setRowCount(veiculos.size());
     for (int l = 0; l < veiculos.size(); ++l) {
-        const dadosVeiculo &v = veiculos.at(l);
-        tbwPlaca->setItem(l, ColIdVeiculo, new QTableWidgetItem(QString::number(v.getVeioid())));
-        tbwPlaca->setItem(l, ColPlaca, new QTableWidgetItem(v.getPlaca()));
-        tbwPlaca->setItem(l, ColModelo, new QTableWidgetItem(v.getModeloMarca()));
+        const stVeiculoLista &v = veiculos.at(l);
+        tbwPlaca->setItem(l, ColIdVeiculo, new QTableWidgetItem(QString::number(v.veioid)));
+        tbwPlaca->setItem(l, ColPlaca, new QTableWidgetItem(v.placa));
+        tbwPlaca->setItem(l, ColModelo, new QTableWidgetItem(v.modeloMarca));
         auto *relatorio = new QTableWidgetItem;
-        relatorio->setData(Qt::UserRole, v.getVeioid());
+        relatorio->setData(Qt::UserRole, v.veioid);
         tbwPlaca->setItem(l, ColRelatorio, relatorio);
     }
     tamanhoTabela::alargarColunas(tbwPlaca);
 }
 
-void frmEmbarqueMultiplosMotoristas::preencherComboPlaca(const QList<dadosVeiculo> &veiculos)
+void frmEmbarqueMultiplosMotoristas::preencherComboPlaca(const QVector<stVeiculoLista> &veiculos)
 {
-    cbPlaca->clear();
-    cbPlaca->addItem(tr("Selecione..."));
-    for (const dadosVeiculo &v : veiculos)
-        cbPlaca->addItem(v.getPlaca(), v.getVeioid());
+    // One model for the whole box: a fleet at its largest put in entry by entry held the loop.
+    QVector<stEntradaVeiculo> entradas;
+    entradas.reserve(veiculos.size());
+    for (const stVeiculoLista &v : veiculos)
+        entradas.append({v.veioid, v.placa, v.modelo, v.classe, 0});
+    CaixaVeiculos::preencher(cbPlaca, tr("Selecione..."), std::move(entradas));
 }
 
 QList<QStringList> frmEmbarqueMultiplosMotoristas::getMotoristasCliente(uint32_t cliente) const
@@ -232,21 +236,21 @@ QList<QStringList> frmEmbarqueMultiplosMotoristas::getMotoristasCliente(uint32_t
     return linhas;
 }
 
-QList<dadosVeiculo> frmEmbarqueMultiplosMotoristas::getVeiculosCliente(uint32_t cliente) const
+QVector<stVeiculoLista> frmEmbarqueMultiplosMotoristas::getVeiculosCliente(uint32_t cliente) const
 {
-    QList<dadosVeiculo> veiculos;
-    for (const dadosVeiculo &v : lstVeiculos)
-        if (v.getClioid() == cliente)
+    QVector<stVeiculoLista> veiculos;
+    for (const stVeiculoLista &v : lstVeiculos)
+        if (v.clioid == cliente)
             veiculos.append(v);
     return veiculos;
 }
 
-dadosVeiculo frmEmbarqueMultiplosMotoristas::buscarVeiculo(uint32_t veioid) const
+stVeiculoLista frmEmbarqueMultiplosMotoristas::buscarVeiculo(uint32_t veioid) const
 {
     for (auto v = lstVeiculos.crbegin(); v != lstVeiculos.crend(); ++v)
-        if (v->getVeioid() == veioid)
+        if (v->veioid == veioid)
             return *v;
-    return dadosVeiculo();
+    return stVeiculoLista();
 }
 
 uint32_t frmEmbarqueMultiplosMotoristas::clienteAtual() const
@@ -363,9 +367,9 @@ void frmEmbarqueMultiplosMotoristas::on_cbPlaca_activated(int index)
 {
     const uint32_t cliente = clienteAtual();
     if (index > 0 && cliente == 0) {
-        const dadosVeiculo v = buscarVeiculo(cbPlaca->itemData(index).toUInt());
-        preencherComboPlaca(getVeiculosCliente(v.getClioid()));
-        selecionarCliente(v.getClioid());
+        const stVeiculoLista v = buscarVeiculo(cbPlaca->itemData(index).toUInt());
+        preencherComboPlaca(getVeiculosCliente(v.clioid));
+        selecionarCliente(v.clioid);
     } else if (index > 0) {
         preencherTabelaVeiculos({buscarVeiculo(cbPlaca->itemData(index).toUInt())});
     } else {
@@ -587,8 +591,8 @@ void frmEmbarqueMultiplosMotoristas::show()
     VELTO_LOG(SDebug::Metodos, ">\n");
     lstClientes = m_conf->getClientes();
     lstVeiculos.clear();
-    for (const dadosVeiculo &v : m_conf->getVeiculos(0))
-        if (modeloAceitaMotoristas(v.getEquipModelo()))
+    for (const stVeiculoLista &v : m_conf->getVeiculosLista(0))
+        if (modeloAceitaMotoristas(v.modelo))
             lstVeiculos.append(v);
     limpar();
     if (!(m_conf->getPermVisualizacao() & PermVisualizacao::JanCadEmbarqueMotorista)) {

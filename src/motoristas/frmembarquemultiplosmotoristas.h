@@ -1,7 +1,7 @@
 #pragma once
 
+#include "comum/stveiculolista.h"
 #include "dados/dadoscliente.h"
-#include "dados/dadosveiculo.h"
 #include "motoristas/embarquemotoristas.h"
 
 #include "ui_frmembarquemultiplosmotoristas.h"
@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <cstdint>
 #include <memory>
@@ -105,11 +106,11 @@ private:
     void limparStatus();
     FiltroMotoristas filtroAtual() const;
     void preencherTabelaMotoristas(const QList<QStringList> &linhas);
-    void preencherTabelaVeiculos(const QList<dadosVeiculo> &veiculos);
-    void preencherComboPlaca(const QList<dadosVeiculo> &veiculos);
+    void preencherTabelaVeiculos(const QVector<stVeiculoLista> &veiculos);
+    void preencherComboPlaca(const QVector<stVeiculoLista> &veiculos);
     QList<QStringList> getMotoristasCliente(uint32_t cliente) const;
-    QList<dadosVeiculo> getVeiculosCliente(uint32_t cliente) const;
-    dadosVeiculo buscarVeiculo(uint32_t veioid) const;
+    QVector<stVeiculoLista> getVeiculosCliente(uint32_t cliente) const;
+    stVeiculoLista buscarVeiculo(uint32_t veioid) const;
     void selecionarCliente(uint32_t cliente);
     uint32_t clienteAtual() const;
     void mostrarMotoristas(bool filtrados);
@@ -117,7 +118,7 @@ private:
     cliConf *m_conf = nullptr;
     QList<QStringList> lstMotoristas;
     QList<dadosCliente> lstClientes;
-    QList<dadosVeiculo> lstVeiculos;
+    QVector<stVeiculoLista> lstVeiculos;
     std::unique_ptr<QSplashScreen> loadScreen;
     EmbarqueMotoristas m_embarque;
 };

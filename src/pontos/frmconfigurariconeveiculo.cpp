@@ -2,9 +2,12 @@
 
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "widgets/linhalista.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QHash>
+#include <QIcon>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -22,6 +25,9 @@ frmConfigurarIconeVeiculo::frmConfigurarIconeVeiculo(QWidget *parent, cliConf *c
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
+    // Every row one line high (the icons are of one size): a fleet at its largest is laid out
+    // without measuring each.
+    lstwVeiculos->setUniformItemSizes(true);
     connect(pushButton_2, &QPushButton::clicked, this, &QDialog::reject);
     carregarIcones();
 }
@@ -72,13 +78,23 @@ void frmConfigurarIconeVeiculo::carregarVeiculos()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
     lstwVeiculos->clear();
-    const QList<dadosVeiculo> veiculos = m_conf->getVeiculos(0);
-    for (const dadosVeiculo &v : veiculos) {
-        const QString texto = v.getPlaca() + QStringLiteral(" - ")
-                              + m_conf->getCliente(v.getClioid()).getNome() + QStringLiteral(" - ")
-                              + v.getCor();
-        auto *item = new QListWidgetItem(QIcon(iconeDaCor(v.getCorIcone())), texto);
-        item->setData(Qt::UserRole, v.getVeioid());
+    // One icon a colour and one name a client, shared by their rows: a client the store does
+    // not hold was looked for in it once per vehicle, and each icon made from its file's name
+    // cost a lookup of the resource.
+    QHash<int, QIcon> icones;
+    QHash<uint32_t, QString> clientes;
+    const QVector<stVeiculoLista> veiculos = m_conf->getVeiculosLista(0);
+    for (const stVeiculoLista &v : veiculos) {
+        auto cliente = clientes.find(v.clioid);
+        if (cliente == clientes.end())
+            cliente = clientes.insert(v.clioid, m_conf->getCliente(v.clioid).getNome());
+        const QString texto
+            = v.placa + QStringLiteral(" - ") + cliente.value() + QStringLiteral(" - ") + v.cor;
+        auto icone = icones.find(v.corIcone);
+        if (icone == icones.end())
+            icone = icones.insert(v.corIcone, QIcon(iconeDaCor(v.corIcone)));
+        QListWidgetItem *item = linhaLista::nova(texto, v.veioid);
+        item->setIcon(icone.value());
         lstwVeiculos->addItem(item);
     }
 }

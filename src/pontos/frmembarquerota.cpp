@@ -142,8 +142,11 @@ frmEmbarqueRota::frmEmbarqueRota(QWidget *parent, cliConf *conf, uint32_t idRota
     m_lstwVeiculos->setObjectName(QStringLiteral("lstwVeiculos"));
     m_lstwVeiculosSelecionados = new QListWidget(this);
     m_lstwVeiculosSelecionados->setObjectName(QStringLiteral("lstwVeiculosSelecionados"));
-    for (QListWidget *l : {m_lstwVeiculos, m_lstwVeiculosSelecionados})
+    for (QListWidget *l : {m_lstwVeiculos, m_lstwVeiculosSelecionados}) {
         l->setSelectionMode(QAbstractItemView::SingleSelection);
+        // Every row one line high: a fleet at its largest is laid out without measuring each.
+        l->setUniformItemSizes(true);
+    }
     auto *setas = new QVBoxLayout;
     auto *label8 = new QLabel(this);
     label8->setObjectName(QStringLiteral("label_8"));
@@ -212,17 +215,16 @@ frmEmbarqueRota::frmEmbarqueRota(QWidget *parent, cliConf *conf, uint32_t idRota
     on_btnLimpar_clicked();
 }
 
-bool frmEmbarqueRota::compativel(const dadosVeiculo &veiculo)
+bool frmEmbarqueRota::compativel(const stVeiculoLista &veiculo)
 {
-    return contem(MODELOS, veiculo.getEquipModelo()) && contem(CLASSES, veiculo.getEquipClasse());
+    return contem(MODELOS, veiculo.modelo) && contem(CLASSES, veiculo.classe);
 }
 
-QListWidgetItem *frmEmbarqueRota::item(const dadosVeiculo &veiculo) const
+QListWidgetItem *frmEmbarqueRota::item(const stVeiculoLista &veiculo) const
 {
-    auto *novo
-        = new QListWidgetItem(veiculo.getPlaca() + QStringLiteral(" - ") + veiculo.getModeloMarca()
-                              + QStringLiteral(" - ") + veiculo.getGrupo());
-    novo->setData(Qt::UserRole, veiculo.getVeioid());
+    auto *novo = new QListWidgetItem(veiculo.placa + QStringLiteral(" - ") + veiculo.modeloMarca
+                                     + QStringLiteral(" - ") + veiculo.grupo);
+    novo->setData(Qt::UserRole, veiculo.veioid);
     return novo;
 }
 
@@ -231,22 +233,22 @@ void frmEmbarqueRota::carregarVeiculos()
     VELTO_LOG(SDebug::Metodos, ">\n");
     m_lstwVeiculos->clear();
     m_candidatos.clear();
-    const QList<dadosVeiculo> veiculos = m_conf->getVeiculos(0);
-    for (const dadosVeiculo &v : veiculos)
-        if (contem(MODELOS, v.getEquipModelo()))
+    const QVector<stVeiculoLista> veiculos = m_conf->getVeiculosLista(0);
+    for (const stVeiculoLista &v : veiculos)
+        if (contem(MODELOS, v.modelo))
             m_candidatos.append(v);
-    for (const dadosVeiculo &v : qAsConst(m_candidatos))
+    for (const stVeiculoLista &v : qAsConst(m_candidatos))
         if (compativel(v))
             m_lstwVeiculos->addItem(item(v));
 }
 
-bool frmEmbarqueRota::passaFiltros(const dadosVeiculo &v) const
+bool frmEmbarqueRota::passaFiltros(const stVeiculoLista &v) const
 {
-    if (!passa(m_ledtPlaca, v.getPlaca()) || !passa(m_ledtFrota, v.getFrota())
-        || !passa(m_ledtGrupo, v.getGrupo()) || !passa(m_ledtModelo, v.getModeloMarca()))
+    if (!passa(m_ledtPlaca, v.placa) || !passa(m_ledtFrota, v.frota) || !passa(m_ledtGrupo, v.grupo)
+        || !passa(m_ledtModelo, v.modeloMarca))
         return false;
     return m_ledtCliente->text().simplified().isEmpty()
-           || passa(m_ledtCliente, m_conf->getCliente(v.getClioid()).getNome());
+           || passa(m_ledtCliente, m_conf->getCliente(v.clioid).getNome());
 }
 
 QList<uint32_t> frmEmbarqueRota::getVeiculosSelecionados()
@@ -271,7 +273,7 @@ void frmEmbarqueRota::on_btnFiltrar_clicked()
     VELTO_LOG(SDebug::Metodos, ">\n");
     m_lstwVeiculos->clear();
     // The filter narrows the first list: a device that cannot hold a route stays out.
-    for (const dadosVeiculo &v : qAsConst(m_candidatos))
+    for (const stVeiculoLista &v : qAsConst(m_candidatos))
         if (compativel(v) && passaFiltros(v))
             m_lstwVeiculos->addItem(item(v));
 }

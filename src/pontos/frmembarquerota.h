@@ -1,9 +1,10 @@
 #pragma once
 
-#include "dados/dadosveiculo.h"
+#include "comum/stveiculolista.h"
 
 #include <QDialog>
 #include <QList>
+#include <QVector>
 
 #include <cstdint>
 
@@ -25,7 +26,7 @@ public:
                     bool alerta);
 
     // Whether a vehicle's device can hold an embedded route.
-    static bool compativel(const dadosVeiculo &veiculo);
+    static bool compativel(const stVeiculoLista &veiculo);
 
 signals:
     void embarcar(QObject *solicitante, uint32_t oid, const QList<uint32_t> &lstVeioid);
@@ -47,12 +48,12 @@ public slots:
 private:
     void carregarVeiculos();
     void atualizarBotoes();
-    QListWidgetItem *item(const dadosVeiculo &veiculo) const;
-    bool passaFiltros(const dadosVeiculo &veiculo) const;
+    QListWidgetItem *item(const stVeiculoLista &veiculo) const;
+    bool passaFiltros(const stVeiculoLista &veiculo) const;
 
     cliConf *m_conf;
     uint32_t m_idRota;
-    QList<dadosVeiculo> m_candidatos;
+    QVector<stVeiculoLista> m_candidatos;
     QList<uint32_t> m_escolhidos;
     QLineEdit *m_ledtPlaca;
     QLineEdit *m_ledtGrupo;

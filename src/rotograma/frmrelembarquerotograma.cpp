@@ -3,6 +3,7 @@
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "ui_frmrelembarquerotograma.h"
+#include "widgets/linhalista.h"
 
 namespace {
 
@@ -43,6 +44,9 @@ void frmRelEmbarqueRotograma::montarJanela()
 {
     VELTO_LOG(SDebug::Metodos, "montarJanela()\n");
     ui->setupUi(this);
+    // Every row one line high: a fleet at its largest is laid out without measuring each.
+    for (QListWidget *lista : {ui->listWidget_veiculos, ui->listWidget_layouts})
+        lista->setUniformItemSizes(true);
     clientes = conf->getClientes();
     if (conf->isLoginGerenciadora())
         ui->comboBox_usuario->addItem(QString());
@@ -69,20 +73,16 @@ void frmRelEmbarqueRotograma::on_comboBox_usuario_currentIndexChanged(const QStr
         emit getLayoutRotograma(this, 1, 0);
     }
     ui->listWidget_veiculos->clear();
-    for (const QStringList &veiculo : qAsConst(veiculos)) {
-        auto *item = new QListWidgetItem(veiculo.value(1), ui->listWidget_veiculos);
-        item->setData(Qt::UserRole, veiculo.value(0));
-    }
+    for (const QStringList &veiculo : qAsConst(veiculos))
+        linhaLista::acrescentar(ui->listWidget_veiculos, veiculo.value(1), veiculo.value(0));
 }
 
 void frmRelEmbarqueRotograma::getLayoutRotogramaOk(MapIntStr &layouts)
 {
     VELTO_LOG(SDebug::Metodos, "getLayoutRotogramaOk()\n");
     ui->listWidget_layouts->clear();
-    for (auto it = layouts.cbegin(); it != layouts.cend(); ++it) {
-        auto *item = new QListWidgetItem(it.value(), ui->listWidget_layouts);
-        item->setData(Qt::UserRole, it.key());
-    }
+    for (auto it = layouts.cbegin(); it != layouts.cend(); ++it)
+        linhaLista::acrescentar(ui->listWidget_layouts, it.value(), it.key());
 }
 
 QString frmRelEmbarqueRotograma::getCliente() const

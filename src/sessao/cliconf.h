@@ -30,6 +30,7 @@
 #include "comum/stjustificativa.h"
 #include "comum/stmacroajustes.h"
 #include "comum/sttabelaferiado.h"
+#include "comum/stveiculolista.h"
 #include "dados/conversordatahora.h"
 #include "dados/dadosareacircular.h"
 #include "dados/dadosareaqzt.h"
@@ -339,6 +340,9 @@ public:
     // The vehicles of the equipment models named (all when none), by plate, as a box of
     // vehicles shows them.
     QVector<stEntradaVeiculo> getEntradasVeiculos(const QVector<uint8_t> &modelos = {});
+    // The vehicles getVeiculos(obroid) reads, in its order, as a choice window's list shows
+    // and filters them.
+    QVector<stVeiculoLista> getVeiculosLista(uint32_t obroid);
     // The vehicles that carry the terminal, as a box of vehicles shows them.
     QVector<stEntradaVeiculo> getEntradasVeiculosTerminal(TerminalLayout terminal);
     QString getPlacaVeiculo(uint32_t veioid);
@@ -543,6 +547,8 @@ public:
                          const QString &grcoconfiguracao);
     void limparGrupoComando();
     QList<QStringList> getGrupoComando();
+    // Each group's id and name alone, in the order of the whole read.
+    QVector<stEntradaLista> getEntradasGruposComando();
     QStringList getGrupoComando(uint32_t grcooid);
     uint32_t getGrupoComandoUltimo();
     void insRelatorio(uint32_t reloid, const QString &relnome, const QString &relparametros,
@@ -596,6 +602,8 @@ public:
                            uint32_t mogrexcluido);
     void limparGrupoMotorista();
     QList<QStringList> getGrupoMotorista();
+    // Each group's id and name alone, in the order of the whole read, without its header row.
+    QVector<stEntradaLista> getEntradasGruposMotorista();
     QList<QStringList> getGrupoMotoristaFilioid(uint32_t filioid);
     QList<QStringList> getGrupoMotoristaClioid(uint32_t mogrclioid);
     QString getNomeGrupoMotorista(int32_t mogroid, int32_t comExcluidos);

@@ -598,6 +598,11 @@ QList<QStringList> cliConf::getGrupoComando()
     return naLoja(TITULO_ERRO, [](dados &bd) { return bd.getGrupoComando(); });
 }
 
+QVector<stEntradaLista> cliConf::getEntradasGruposComando()
+{
+    return naLoja(TITULO_ERRO, [](dados &bd) { return bd.getEntradasGruposComando(); });
+}
+
 QStringList cliConf::getGrupoComando(uint32_t grcooid)
 {
     return naLoja(TITULO_ERRO, [&](dados &bd) { return bd.getGrupoComando(grcooid); });
@@ -807,6 +812,12 @@ QList<QStringList> cliConf::getGrupoMotorista()
 {
     return naLoja(QT_TRANSLATE_NOOP("cliConf", "Erro getGrupoMotorista"),
                   [](dados &bd) { return bd.getGrupoMotorista(); });
+}
+
+QVector<stEntradaLista> cliConf::getEntradasGruposMotorista()
+{
+    return naLoja(QT_TRANSLATE_NOOP("cliConf", "Erro getGrupoMotorista"),
+                  [](dados &bd) { return bd.getEntradasGruposMotorista(); });
 }
 
 QList<QStringList> cliConf::getGrupoMotoristaFilioid(uint32_t filioid)

@@ -88,6 +88,11 @@ QList<dadosVeiculo> cliConf::getVeiculos(uint32_t obroid)
     });
 }
 
+QVector<stVeiculoLista> cliConf::getVeiculosLista(uint32_t obroid)
+{
+    return naLoja(TITULO_ERRO, [&](dados &bd) { return bd.getVeiculosLista(obroid); });
+}
+
 QList<uint32_t> cliConf::getIdsVeiculos()
 {
     return semCaixa("cliConf::getIdsVeiculos", [](dados &bd) { return bd.getTodosVeiculos(); });

@@ -43,6 +43,8 @@ frmCadLayoutMacroKb70::frmCadLayoutMacroKb70(QWidget *parent, cliConf *conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
+    // Every row one line high: a list at its largest is laid out without measuring each.
+    lstwLayoutMacroKb70->setUniformItemSizes(true);
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
     montarTeclado();
@@ -144,8 +146,7 @@ void frmCadLayoutMacroKb70::getLayoutKb70Ok(uint16_t ticket)
     for (const QStringList &linha : m_conf->getLayoutKb70()) {
         if (linha.size() < 2)
             continue;
-        auto *item = new QListWidgetItem(linha.at(1), lstwLayoutMacroKb70);
-        item->setData(Qt::UserRole, linha.at(0));
+        linhaLista::acrescentar(lstwLayoutMacroKb70, linha.at(1), linha.at(0));
     }
     preencherLstwRaizes(m_conf->getLayoutKb70(lttdoidAtual).getMenus());
     linhaLista::tornarAtual(lstwLayoutMacroKb70, atual);
@@ -192,9 +193,8 @@ void frmCadLayoutMacroKb70::getDetalheLayoutKb70Ok(uint16_t ticket)
 void frmCadLayoutMacroKb70::on_btnAdicionar_clicked()
 {
     limpar();
-    auto *item = new QListWidgetItem(tr("*novo"), lstwLayoutMacroKb70);
-    item->setData(Qt::UserRole, 0);
-    lstwLayoutMacroKb70->setCurrentItem(item);
+    lstwLayoutMacroKb70->setCurrentItem(
+        linhaLista::acrescentar(lstwLayoutMacroKb70, tr("*novo"), 0));
     mttdoidatual = idMacroInicial();
     m_conf->remLayoutKb70Menus(0);
     m_conf->insLayoutKb70(0, ledtNome->text().simplified(), 0);

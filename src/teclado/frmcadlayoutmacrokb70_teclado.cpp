@@ -2,6 +2,7 @@
 
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "widgets/linhalista.h"
 #include "widgets/perguntasimnao.h"
 #include "widgets/textosimples.h"
 
@@ -300,6 +301,7 @@ void frmCadLayoutMacroKb70::escolherMacro(int posicao, const dadosLayoutKb70Menu
     dialogo.setWindowTitle(tr("Macro KB70"));
     auto *lista = new QListWidget(&dialogo);
     lista->setObjectName(QStringLiteral("lstwMacros"));
+    lista->setUniformItemSizes(true);
     auto *titulo = new QLineEdit(&dialogo);
     titulo->setObjectName(QStringLiteral("ledtTitulo"));
     const bool novaRaiz = posicao >= POSICAO_NOVA_RAIZ;
@@ -343,8 +345,7 @@ void frmCadLayoutMacroKb70::escolherMacro(int posicao, const dadosLayoutKb70Menu
         if ((ligadaAOutra && id != alvo) || raizOculta || (id == mttdoidProximo && id != alvo)
             || daSequencia(macro))
             continue;
-        auto *item = new QListWidgetItem(macro.value(COLUNA_NOME), lista);
-        item->setData(Qt::UserRole, id);
+        QListWidgetItem *item = linhaLista::acrescentar(lista, macro.value(COLUNA_NOME), id);
         if (id == alvo && alvo != 0) {
             lista->setCurrentItem(item);
             anterior = alvo;

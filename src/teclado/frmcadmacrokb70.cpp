@@ -28,6 +28,8 @@ frmCadMacroKb70::frmCadMacroKb70(QWidget *parent, cliConf *conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
+    // Every row one line high: a list at its largest is laid out without measuring each.
+    lstwLista->setUniformItemSizes(true);
     setWindowTitle(tr("Cadastro de Macro KB70"));
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_macro_kb70.png")));
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
@@ -68,17 +70,14 @@ void frmCadMacroKb70::getMacroKb70Ok(uint16_t ticket)
         // Macros of a macro sequence are kept by the sequence register, not here.
         if (!linha.at(5).isEmpty() && linha.at(5).toInt() != 0)
             continue;
-        auto *item = new QListWidgetItem(linha.at(1), lstwLista);
-        item->setData(Qt::UserRole, linha.at(0));
+        linhaLista::acrescentar(lstwLista, linha.at(1), linha.at(0));
     }
     linhaLista::tornarAtual(lstwLista, atual);
 }
 
 void frmCadMacroKb70::on_btnAdicionar_clicked()
 {
-    auto *item = new QListWidgetItem(tr("*novo"), lstwLista);
-    item->setData(Qt::UserRole, QStringLiteral("0"));
-    lstwLista->setCurrentItem(item);
+    lstwLista->setCurrentItem(linhaLista::acrescentar(lstwLista, tr("*novo"), QStringLiteral("0")));
     if (!criarMacro(0))
         delete lstwLista->takeItem(lstwLista->currentRow());
 }

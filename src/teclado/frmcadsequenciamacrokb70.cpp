@@ -30,6 +30,8 @@ frmCadSequenciaMacroKb70::frmCadSequenciaMacroKb70(QWidget *parent, cliConf *con
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
+    // Every row one line high: a list at its largest is laid out without measuring each.
+    lstwSequenciaMacroKb70->setUniformItemSizes(true);
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     m_seletor = new frmSelecionarVeiculos(this, conf, tr("sequência de macro"), FILTRO_MODELOS_KB70,
                                           0, 0);
@@ -88,10 +90,8 @@ void frmCadSequenciaMacroKb70::getSequenciaMacroKb70Ok(uint16_t ticket)
     VELTO_LOG(SDebug::Metodos, ">\n");
     if (!meu(ticket))
         return;
-    for (const dadosSequenciaMacroKb70 &s : m_conf->getSequenciaMacroKb70()) {
-        auto *item = new QListWidgetItem(s.getNome(), lstwSequenciaMacroKb70);
-        item->setData(Qt::UserRole, s.getSqmoid());
-    }
+    for (const dadosSequenciaMacroKb70 &s : m_conf->getSequenciaMacroKb70())
+        linhaLista::acrescentar(lstwSequenciaMacroKb70, s.getNome(), s.getSqmoid());
     // The filter still typed hides what it hid before the reload.
     on_edtFiltro_textChanged(edtFiltro->text());
     linhaLista::tornarAtual(lstwSequenciaMacroKb70, m_idAtual);

@@ -77,6 +77,9 @@ void frmSelecionarVeiculos::iniciar()
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
+    // Every row one line high: a fleet at its largest is laid out without measuring each.
+    for (QListWidget *lista : {lstwVeiculos, lstwVeiculosSelecionados})
+        lista->setUniformItemSizes(true);
     setWindowTitle(tr("Embarque de %1").arg(m_descricao));
     // Modal when shown. Not through setModal(), whose mark reads as a dialog inside exec().
     setWindowModality(Qt::ApplicationModal);
@@ -115,10 +118,10 @@ void frmSelecionarVeiculos::habilitarBotoes(bool habilitar)
     btnDesembarcar->setEnabled(habilitar);
 }
 
-bool frmSelecionarVeiculos::admitido(const dadosVeiculo &veiculo) const
+bool frmSelecionarVeiculos::admitido(const stVeiculoLista &veiculo) const
 {
-    const int modelo = veiculo.getEquipModelo();
-    const int classe = veiculo.getEquipClasse();
+    const int modelo = veiculo.modelo;
+    const int classe = veiculo.classe;
     switch (m_modeloEquipamento) {
     case 0:
         return modelo == 0 && classe != 24;
@@ -129,11 +132,11 @@ bool frmSelecionarVeiculos::admitido(const dadosVeiculo &veiculo) const
     }
 }
 
-bool frmSelecionarVeiculos::tecladoAdmitido(const dadosVeiculo &veiculo) const
+bool frmSelecionarVeiculos::tecladoAdmitido(const stVeiculoLista &veiculo) const
 {
     for (const TecladoSerial &t : teclados) {
         if ((m_tiposTeclado & t.bit)
-            && (veiculo.getSerial0() == t.codigo || veiculo.getSerial1() == t.codigo))
+            && (veiculo.serial0 == t.codigo || veiculo.serial1 == t.codigo))
             return true;
     }
     return false;
@@ -144,32 +147,30 @@ void frmSelecionarVeiculos::carregarVeiculos()
     lstwVeiculos->clear();
     m_veiculosOferecidos.clear();
     if (!m_modelosAceitos.isEmpty()) {
-        for (const dadosVeiculo &v : m_conf->getVeiculos(m_itemServico)) {
-            if (m_modelosAceitos.contains(v.getEquipModelo())
-                && classesModelosAceitos.contains(v.getEquipClasse()))
+        for (const stVeiculoLista &v : m_conf->getVeiculosLista(m_itemServico)) {
+            if (m_modelosAceitos.contains(v.modelo) && classesModelosAceitos.contains(v.classe))
                 m_veiculosOferecidos.append(v);
         }
     } else if (m_itemServico != 0) {
-        m_veiculosOferecidos = m_conf->getVeiculos(m_itemServico);
+        m_veiculosOferecidos = m_conf->getVeiculosLista(m_itemServico);
     } else {
-        for (const dadosVeiculo &v : m_conf->getVeiculos(0)) {
-            VELTO_LOG(SDebug::Metodos, "VEICULO PLACA  %s\n", v.getPlaca().toLatin1().constData());
-            VELTO_LOG(SDebug::Metodos, "VEICULO MODELO %d\n", int(v.getEquipModelo()));
+        for (const stVeiculoLista &v : m_conf->getVeiculosLista(0)) {
+            VELTO_LOG(SDebug::Metodos, "VEICULO PLACA  %s\n", v.placa.toLatin1().constData());
+            VELTO_LOG(SDebug::Metodos, "VEICULO MODELO %d\n", int(v.modelo));
             VELTO_LOG(SDebug::Metodos, "VEICULO MEQUIP %d\n", m_modeloEquipamento);
             if (admitido(v) && (m_tiposTeclado == 0 || tecladoAdmitido(v)))
                 m_veiculosOferecidos.append(v);
         }
     }
-    for (const dadosVeiculo &v : qAsConst(m_veiculosOferecidos))
+    for (const stVeiculoLista &v : qAsConst(m_veiculosOferecidos))
         adicionarLinha(lstwVeiculos, v);
 }
 
-void frmSelecionarVeiculos::adicionarLinha(QListWidget *lista, const dadosVeiculo &veiculo)
+void frmSelecionarVeiculos::adicionarLinha(QListWidget *lista, const stVeiculoLista &veiculo)
 {
-    auto *item
-        = new QListWidgetItem(veiculo.getPlaca() + QLatin1String(" - ") + veiculo.getModeloMarca()
-                              + QLatin1String(" - ") + veiculo.getGrupo());
-    item->setData(Qt::UserRole, QVariant::fromValue<uint>(veiculo.getVeioid()));
+    auto *item = new QListWidgetItem(veiculo.placa + QLatin1String(" - ") + veiculo.modeloMarca
+                                     + QLatin1String(" - ") + veiculo.grupo);
+    item->setData(Qt::UserRole, QVariant::fromValue<uint>(veiculo.veioid));
     lista->addItem(item);
 }
 
@@ -183,15 +184,15 @@ void frmSelecionarVeiculos::on_btnFiltrar_clicked()
     const int ignicao = cmbIgnicao->currentIndex();
 
     lstwVeiculos->clear();
-    for (const dadosVeiculo &v : qAsConst(m_veiculosOferecidos)) {
-        bool passa = contem(v.getPlaca(), placa) && contem(v.getFrota(), frota)
-                     && contem(v.getGrupo(), grupo) && contem(v.getModeloMarca(), modelo);
+    for (const stVeiculoLista &v : qAsConst(m_veiculosOferecidos)) {
+        bool passa = contem(v.placa, placa) && contem(v.frota, frota) && contem(v.grupo, grupo)
+                     && contem(v.modeloMarca, modelo);
         if (passa && ignicao != 0) {
-            const uint8_t estado = m_conf->getVeiculo_posicao(v.getVeioid()).getIgnicao();
+            const uint8_t estado = m_conf->getVeiculo_posicao(v.veioid).getIgnicao();
             passa = !((ignicao == 1 && estado == 0) || (ignicao == 2 && estado == 1));
         }
         if (passa && !cliente.isEmpty())
-            passa = contem(m_conf->getCliente(v.getClioid()).getNome(), cliente);
+            passa = contem(m_conf->getCliente(v.clioid).getNome(), cliente);
         if (passa)
             adicionarLinha(lstwVeiculos, v);
     }

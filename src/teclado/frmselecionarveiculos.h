@@ -1,11 +1,12 @@
 #pragma once
 
-#include "dados/dadosveiculo.h"
+#include "comum/stveiculolista.h"
 #include "ui_frmselecionarveiculos.h"
 
 #include <QDialog>
 #include <QList>
 #include <QString>
+#include <QVector>
 
 #include <cstdint>
 
@@ -51,12 +52,12 @@ public slots:
 private:
     void iniciar();
     void resetar();
-    bool admitido(const dadosVeiculo &veiculo) const;
-    bool tecladoAdmitido(const dadosVeiculo &veiculo) const;
-    void adicionarLinha(QListWidget *lista, const dadosVeiculo &veiculo);
+    bool admitido(const stVeiculoLista &veiculo) const;
+    bool tecladoAdmitido(const stVeiculoLista &veiculo) const;
+    void adicionarLinha(QListWidget *lista, const stVeiculoLista &veiculo);
     bool confirmar(const QString &texto, Qt::TextFormat formato = Qt::PlainText);
 
-    QList<dadosVeiculo> m_veiculosOferecidos;
+    QVector<stVeiculoLista> m_veiculosOferecidos;
     QList<uint32_t> m_veiculosSelecionados;
     QList<int> m_modelosAceitos;
     cliConf *m_conf = nullptr;

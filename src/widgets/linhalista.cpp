@@ -29,10 +29,16 @@ uint32_t idAtual(const QListWidget *lista)
     return item ? idDe(item) : 0;
 }
 
-QListWidgetItem *acrescentar(QListWidget *lista, const QString &texto, const QVariant &id)
+QListWidgetItem *nova(const QString &texto, const QVariant &id)
 {
     auto *item = new QListWidgetItem(texto);
     item->setData(Qt::UserRole, id);
+    return item;
+}
+
+QListWidgetItem *acrescentar(QListWidget *lista, const QString &texto, const QVariant &id)
+{
+    QListWidgetItem *item = nova(texto, id);
     lista->addItem(item);
     return item;
 }

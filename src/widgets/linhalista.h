@@ -29,5 +29,8 @@ int tornarAtual(QListWidget *lista, uint32_t id);
 // before the row goes in: given after, each new row made a shown list lay out every row again
 // to find where to repaint, and 50,000 rows held the loop 400-850 ms.
 QListWidgetItem *acrescentar(QListWidget *lista, const QString &texto, const QVariant &id);
+// The same row not yet in a list, for a caller that gives it more (a tip, an icon) before it
+// goes in with addItem, which takes it.
+QListWidgetItem *nova(const QString &texto, const QVariant &id);
 
 } // namespace linhaLista

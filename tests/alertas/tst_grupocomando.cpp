@@ -6,6 +6,7 @@
 #include "alertas/sframeeventoitem.h"
 #include "principal/frmmain_ligacoes.h"
 #include "sessao/sessaocomloja.h"
+#include "suporte/cargaconcluida.h"
 #include "suporte/respondedordialogos.h"
 
 #include <QCheckBox>
@@ -50,6 +51,8 @@ class TstGrupoComando : public QObject, public ClienteAlertas
         QSignalSpy lista(m_comandos.get(), &comandos::getGrupoComandoOk);
         m_janela->show();
         QVERIFY(lista.wait(5000));
+        // Laid in over turns: usable once the last group is in.
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(m_janela.get()), 5000);
         QVERIFY(m_janela->isEnabled());
     }
 

@@ -4,6 +4,7 @@
 #include "jornada/bancadajornada.h"
 #include "jornada/frmcadgrpmotorista.h"
 #include "jornada/frmcadgrupoedit.h"
+#include "suporte/cargaconcluida.h"
 #include "suporte/respondedordialogos.h"
 
 #include <QComboBox>
@@ -59,6 +60,8 @@ private slots:
         QObject::connect(m_conf.get(), &cliConf::getMotoristaGrupo, m_cliente.data(),
                          &tcpClient::getMotoristaGrupo);
         m_lista->getListaGrpMotoristas(uint16_t(Comando::GetGrupoMotoristas), 1);
+        // Laid in over turns.
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(m_lista.get()), 5000);
     }
 
     void cleanup()

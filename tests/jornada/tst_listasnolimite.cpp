@@ -27,6 +27,8 @@
 #include "rotograma/frmcadfrase.h"
 #include "sessao/sessaocomloja.h"
 #include "suporte/cargaconcluida.h"
+#include "suporte/disposicaolista.h"
+#include "suporte/melhordetres.h"
 #include "suporte/pulsolaco.h"
 #include "suporte/widgetsnaarea.h"
 #include "teclado/frmcadlayoutavl.h"
@@ -592,23 +594,15 @@ private slots:
         QVERIFY(grupos);
         QSignalSpy dados(grupos->model(), &QAbstractItemModel::dataChanged);
         abrir();
+        const bool inteiraNaChamada = grupos->count() == LIMITE_LISTA;
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(dialogo.get()), ABERTURA_MS);
         QCOMPARE(grupos->count(), LIMITE_LISTA);
         QCOMPARE(dados.count(), 0);
-        // What the view does in the turn after the rows came in, timed on its own: Qt's work,
-        // against Qt's measure of each row, as a list of rows of several heights makes it.
-        QElapsedTimer relogio;
-        relogio.start();
-        grupos->doItemsLayout();
-        const qint64 dispor = relogio.restart();
-        QStyleOptionViewItem opcao;
-        opcao.initFrom(grupos->viewport());
-        for (int linha = 0; linha < grupos->count(); ++linha)
-            grupos->itemDelegate()->sizeHint(opcao, grupos->model()->index(linha, 0));
-        const qint64 medirCada = relogio.elapsed();
-        qInfo("%s: linhas dispostas em %lld ms; medir cada linha %lld ms", qPrintable(janela),
-              dispor, medirCada);
-        QVERIFY2(dispor * 2 < medirCada,
-                 qPrintable(QStringLiteral("%1 ms, %2 ms").arg(dispor).arg(medirCada)));
+        // The registers that read their groups from the store read them in a turn of their
+        // own and lay them in over the next ones (read and listed in one, 47-77 ms).
+        if (janela == QLatin1String("motoristas") || janela == QLatin1String("comandos"))
+            QVERIFY(!inteiraNaChamada);
+        verificarDisposicaoSemMedirCada(grupos, janela);
     }
 };
 
@@ -675,9 +669,11 @@ protected:
         std::function<bool(const dadosVeiculo &)> aceito = modelos({1, 8, 13, 22});
         // The boxes of terminals by accessory list the vehicles in the store's order.
         bool porPlaca = true;
+        bool aoMostrar = false;
         const auto abrirAoMostrar = [&](auto *j) {
             dialogo.reset(j);
             abrir = [j] { j->show(); };
+            aoMostrar = true;
         };
         if (janela == QStringLiteral("grupos de áreas QZT")) {
             abrirAoMostrar(new frmCadGrupoAreasQZT(nullptr, m_conf.get()));
@@ -770,6 +766,10 @@ protected:
         }
         auto *caixa = dialogo->findChild<QComboBox *>(nomeCaixa);
         QVERIFY(caixa);
+        // A window that lists the vehicles as it opens reads none as it is made (with the main
+        // window, before the session has a fleet).
+        if (aoMostrar)
+            QVERIFY2(caixa->count() <= 1, qPrintable(QString::number(caixa->count())));
         QStringList esperadas{primeira};
         QStringList trakon;
         QList<dadosVeiculo> veiculos = m_conf->getVeiculos(0);
@@ -791,16 +791,6 @@ protected:
         QVERIFY(esperadas.size() > LIMITE_LISTA / 10);
 
         // The best of three of each, so that a busy moment of the machine counts less.
-        const auto melhorDeTres = [](const std::function<void()> &trabalho) {
-            qint64 melhor = std::numeric_limits<qint64>::max();
-            for (int vez = 0; vez < 3; ++vez) {
-                QElapsedTimer relogio;
-                relogio.start();
-                trabalho();
-                melhor = std::min(melhor, relogio.elapsed());
-            }
-            return melhor;
-        };
         const qint64 registros = melhorDeTres([this] { m_conf->getVeiculos(0); });
         const qint64 aberta = melhorDeTres(abrir);
         qInfo("%s: %d veículos em %lld ms; os registros lidos em %lld ms", qPrintable(janela),

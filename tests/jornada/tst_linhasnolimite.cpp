@@ -1,0 +1,469 @@
+#include "suporte/executor.h"
+
+#include "acoes/frmcadacaoembarcadakrv410.h"
+#include "admin/frmcadgrupoveiculos.h"
+#include "comum/comando.h"
+#include "jornada/bancadajornada.h"
+#include "jornada/frmassociarmotoristasgrupos.h"
+#include "jornada/frmcadtipomacrokb70.h"
+#include "jornada/frmregrasxmotgrupo.h"
+#include "motoristas/frmcadmotorista.h"
+#include "motoristas/frmembarquemultiplosmotoristas.h"
+#include "pontos/frmconfigurariconeveiculo.h"
+#include "pontos/frmembarquerota.h"
+#include "protocolo/tcpclient.h"
+#include "rotograma/frmrelembarquerotograma.h"
+#include "sessao/sessaocomloja.h"
+#include "suporte/cargaconcluida.h"
+#include "suporte/disposicaolista.h"
+#include "suporte/melhordetres.h"
+#include "suporte/respondedordialogos.h"
+#include "teclado/frmcadlayoutmacrokb70.h"
+#include "teclado/frmcadmacrokb70.h"
+#include "teclado/frmcadsequenciamacrokb70.h"
+#include "teclado/frmselecionarveiculos.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <memory>
+
+namespace {
+
+constexpr int LIMITE_LISTA = int(tcpClient::MAX_ELEMENTOS_RESPOSTA);
+constexpr int ESPERA_MS = 60000;
+
+QString nome(const char *prefixo, int i)
+{
+    return QStringLiteral("%1 %2").arg(QLatin1String(prefixo)).arg((i * 7919) % LIMITE_LISTA);
+}
+
+// The ids of a list's rows, in its order.
+QStringList idsDaLista(const QListWidget *lista)
+{
+    QStringList ids;
+    ids.reserve(lista->count());
+    for (int i = 0; i < lista->count(); ++i)
+        ids << lista->item(i)->data(Qt::UserRole).toString();
+    return ids;
+}
+
+// The ids in the order of their names as a sorting list keeps them (Qt's models compare texts
+// so).
+QStringList porNome(QList<std::pair<QString, QString>> nomesEIds)
+{
+    std::sort(nomesEIds.begin(), nomesEIds.end(),
+              [](const auto &a, const auto &b) { return a.first.localeAwareCompare(b.first) < 0; });
+    QStringList ids;
+    for (const auto &par : qAsConst(nomesEIds))
+        ids << par.second;
+    return ids;
+}
+
+// A register's rows straight into the session's store, in one statement: the store's own
+// insert looks each id up in a table without an index first, and 50,000 of them took 45-65 s
+// here. 'colunas' are the table's, 'valores' what each takes, of the row number i.
+bool encherTabela(const QString &tabela, const QString &colunas, const QString &valores)
+{
+    for (const QString &nome : QSqlDatabase::connectionNames()) {
+        QSqlDatabase banco = QSqlDatabase::database(nome, false);
+        if (!banco.isOpen() || !banco.tables().contains(tabela))
+            continue;
+        QSqlQuery consulta(banco);
+        const QString sql
+            = QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n "
+                             "where i < %1) insert into %2 (%3) select %4 from n")
+                  .arg(LIMITE_LISTA)
+                  .arg(tabela, colunas, valores);
+        if (!consulta.exec(sql))
+            qWarning("%s", qPrintable(consulta.lastError().text()));
+        return consulta.numRowsAffected() == LIMITE_LISTA;
+    }
+    return false;
+}
+
+// A name as nome() makes it, in SQL.
+QString nomeSql(const char *prefixo)
+{
+    return QStringLiteral("'%1 ' || ((i * 7919) % %2)")
+        .arg(QLatin1String(prefixo))
+        .arg(LIMITE_LISTA);
+}
+
+// The first column of the store's rows: their ids, in the store's order.
+QStringList idsDaLoja(const QList<QStringList> &linhas)
+{
+    QStringList primeiras;
+    for (const QStringList &linha : linhas)
+        primeiras << linha.value(0);
+    return primeiras;
+}
+
+// What a window is given and which rows it should then list.
+struct Caso
+{
+    std::unique_ptr<QWidget> janela;
+    QList<QListWidget *> listas;
+    std::function<void()> abrir;
+    // Each list's ids, in the order the window lists them.
+    QList<QStringList> esperados;
+};
+
+} // namespace
+
+// A session whose login sees every window, against a loopback peer.
+class BancadaNoLimite : protected BancadaJornada
+{
+protected:
+    void iniciarNoLimite()
+    {
+        iniciar();
+        m_conf->setPermVisualizacao(~uint64_t(0));
+    }
+};
+
+// The register and choice windows' lists at the largest list an answer carries (or a store
+// that holds as many): each row goes in with its id (an id given after the row went in made a
+// shown list lay out every row again, for each row), and all are one line high, so that the
+// view lays them out without measuring each. The same rows, with the same ids, in the same
+// order as before.
+class TstLinhasNoLimite : public QObject, private BancadaNoLimite
+{
+    Q_OBJECT
+
+private slots:
+    void init() { iniciarNoLimite(); }
+    void cleanup() { encerrarCliente(); }
+
+    void linhasComIdNoLimite_data()
+    {
+        QTest::addColumn<QString>("janela");
+        for (const char *janela :
+             {"veículos levados a um grupo", "motoristas", "layouts do rotograma", "macros KB70",
+              "layouts de macro KB70", "sequências de macro KB70", "tipos de macro KB70",
+              "motoristas e grupos", "grupos de uma regra", "ações KRV410", "ícones de veículos"})
+            QTest::newRow(janela) << QString::fromUtf8(janela);
+    }
+
+    void linhasComIdNoLimite()
+    {
+        QFETCH(QString, janela);
+        Caso caso;
+        preparar(janela, caso);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!caso.listas.isEmpty());
+        QList<std::shared_ptr<QSignalSpy>> espioes;
+        for (QListWidget *lista : qAsConst(caso.listas)) {
+            QVERIFY(lista->uniformItemSizes());
+            espioes << std::make_shared<QSignalSpy>(lista->model(),
+                                                    &QAbstractItemModel::dataChanged);
+        }
+        caso.abrir();
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(caso.janela.get()), ESPERA_MS);
+        for (int i = 0; i < caso.listas.size(); ++i) {
+            QListWidget *lista = caso.listas.at(i);
+            QCOMPARE(lista->count(), caso.esperados.at(i).size());
+            QCOMPARE(idsDaLista(lista), caso.esperados.at(i));
+            QCOMPARE(espioes.at(i)->count(), 0);
+            verificarDisposicaoSemMedirCada(lista, janela);
+        }
+    }
+
+private:
+    template <typename Janela>
+    Janela *criar(Caso &caso, Janela *janela)
+    {
+        caso.janela.reset(janela);
+        return janela;
+    }
+
+    uint16_t ticket(Comando::Codigo codigo, QObject *janela)
+    {
+        return m_conf->novoComando(codigo, QVariant(), janela);
+    }
+
+    void preparar(const QString &janela, Caso &caso)
+    {
+        QStringList ids;
+        for (int i = 1; i <= LIMITE_LISTA; ++i)
+            ids << QString::number(i);
+        if (janela == QStringLiteral("veículos levados a um grupo")) {
+            auto *j = criar(caso, new frmCadGrupoVeiculos(nullptr, m_conf.get()));
+            j->QDialog::show();
+            j->carregarGrupoVeiculosOk(ticket(Comando::CarregarGrupoVeiculos, j),
+                                       {{QStringLiteral("7"), QStringLiteral("Grupo")}});
+            QList<QStringList> veiculos;
+            for (int i = 1; i <= LIMITE_LISTA; ++i)
+                veiculos << QStringList{QString::number(i), nome("V", i),
+                                        QStringLiteral("Cliente")};
+            auto *fora = j->findChild<QListWidget *>(QStringLiteral("tab_lista_veiculos"));
+            j->carregarVeiculosGruposVeiculosOk(ticket(Comando::CarregarVeiculosGruposVeiculos, j),
+                                                veiculos);
+            j->carregarVeiculosGruposVeiculosSelecionadosOk(
+                ticket(Comando::CarregarVeiculosGruposVeiculosSelecionados, j), {});
+            // Every vehicle, in the plates' order that both lists keep.
+            caso.esperados << idsDaLista(fora);
+            fora->selectAll();
+            caso.listas << j->findChild<QListWidget *>(QStringLiteral("tab_lista_veiculos_grupo"));
+            auto respondedor = std::make_shared<RespondedorDialogos>();
+            caso.abrir = [j, respondedor] {
+                respondedor->responder(QStringLiteral("Cadastro de Grupo de Veículos."),
+                                       QStringLiteral("&Sim"));
+                j->findChild<QPushButton *>(QStringLiteral("btnAddVeiculoGrupo"))->click();
+            };
+        } else if (janela == QStringLiteral("motoristas")) {
+            auto *j = criar(caso, new frmCadMotorista(nullptr, m_conf.get()));
+            QList<QStringList> linhas;
+            QList<std::pair<QString, QString>> nomes;
+            for (int i = 1; i <= LIMITE_LISTA; ++i) {
+                // Some generic drivers, shown with a mark and a tip.
+                const bool generico = i % 10 == 0;
+                linhas << QStringList{QString::number(i), nome("Motorista", i), QString(),
+                                      generico ? QStringLiteral("1") : QStringLiteral("0")};
+                nomes.append({(generico ? QStringLiteral("*") : QString()) + nome("Motorista", i),
+                              QString::number(i)});
+            }
+            // The list sorts them.
+            caso.esperados << porNome(nomes);
+            caso.listas << j->findChild<QListWidget *>(QStringLiteral("lstwMotoristas"));
+            const uint16_t t = ticket(Comando::GetListaMotoristas, j);
+            caso.abrir = [j, linhas, t] { j->getListaMotoristasOk(linhas, t); };
+        } else if (janela == QStringLiteral("layouts do rotograma")) {
+            auto *j = criar(caso, new frmRelEmbarqueRotograma(nullptr, m_conf.get()));
+            j->montarJanela();
+            j->show();
+            auto layouts = std::make_shared<MapIntStr>();
+            for (int i = 1; i <= LIMITE_LISTA; ++i)
+                layouts->insert(i, nome("Layout", i));
+            caso.esperados << ids;
+            caso.listas << j->findChild<QListWidget *>(QStringLiteral("listWidget_layouts"));
+            caso.abrir = [j, layouts] { j->getLayoutRotogramaOk(*layouts); };
+        } else if (janela == QStringLiteral("macros KB70")
+                   || janela == QStringLiteral("tipos de macro KB70")) {
+            QVERIFY(encherTabela(QStringLiteral("macro_teclado_kb70"),
+                                 QStringLiteral("mttdoid, mttdnome, mttdconteudo, "
+                                                "mttdmacro, mttdinicial, mttdtmttoid, "
+                                                "mttdsqmoid"),
+                                 QStringLiteral("i, %1, '', '', 0, 0, 0").arg(nomeSql("Macro"))));
+            caso.esperados << idsDaLoja(m_conf->getMacroKb70());
+            if (janela == QStringLiteral("macros KB70")) {
+                auto *j = criar(caso, new frmCadMacroKb70(nullptr, m_conf.get()));
+                j->QDialog::show();
+                caso.listas << j->findChild<QListWidget *>(QStringLiteral("lstwLista"));
+                const uint16_t t = ticket(Comando::GetMacroKb70, j);
+                caso.abrir = [j, t] { j->getMacroKb70Ok(t); };
+            } else {
+                auto *j = criar(caso, new frmCadTipoMacroKb70(nullptr, m_conf.get()));
+                j->QDialog::show();
+                caso.listas << j->findChild<QListWidget *>(QStringLiteral("lstwLista_2"));
+                const uint16_t t = ticket(Comando::GetMacroKb70, j);
+                caso.abrir = [j, t] { j->getMacroKb70Ok(t); };
+            }
+        } else if (janela == QStringLiteral("layouts de macro KB70")) {
+            QVERIFY(encherTabela(QStringLiteral("layout_teclado_kb70"),
+                                 QStringLiteral("lttdoid, lttdnome, lttdlogin, lttdtravado"),
+                                 QStringLiteral("i, %1, 'op', 0").arg(nomeSql("Layout"))));
+            caso.esperados << idsDaLoja(m_conf->getLayoutKb70());
+            auto *j = criar(caso, new frmCadLayoutMacroKb70(nullptr, m_conf.get()));
+            j->QDialog::show();
+            caso.listas << j->findChild<QListWidget *>(QStringLiteral("lstwLayoutMacroKb70"));
+            const uint16_t t = ticket(Comando::GetLayoutKb70, j);
+            caso.abrir = [j, t] { j->getLayoutKb70Ok(t); };
+        } else if (janela == QStringLiteral("sequências de macro KB70")) {
+            m_conf->openSqliteTransaction();
+            for (int i = 1; i <= LIMITE_LISTA; ++i)
+                m_conf->insSequenciaMacroKb70(uint32_t(i), nome("Sequência", i));
+            m_conf->commitSqliteTransaction();
+            QStringList daLoja;
+            for (const dadosSequenciaMacroKb70 &s : m_conf->getSequenciaMacroKb70())
+                daLoja << QString::number(s.getSqmoid());
+            caso.esperados << daLoja;
+            auto *j = criar(caso, new frmCadSequenciaMacroKb70(nullptr, m_conf.get()));
+            j->QDialog::show();
+            caso.listas << j->findChild<QListWidget *>(QStringLiteral("lstwSequenciaMacroKb70"));
+            const uint16_t t = ticket(Comando::GetSequenciaMacroKb70, j);
+            caso.abrir = [j, t] { j->getSequenciaMacroKb70Ok(t); };
+        } else if (janela == QStringLiteral("motoristas e grupos")) {
+            auto *j = criar(caso, new frmassociarmotoristasgrupos(nullptr, m_conf.get()));
+            j->QDialog::show();
+            QList<QStringList> motoristas;
+            QList<QStringList> vinculos;
+            for (int i = 1; i <= LIMITE_LISTA; ++i) {
+                motoristas << QStringList{QString::number(i), nome("Motorista", i)};
+                vinculos << QStringList{QString::number(i), QString::number(i % 7)};
+            }
+            j->getListaMotoristasOk(motoristas, ticket(Comando::GetListaMotoristas, j));
+            // Both lists sort their rows.
+            QList<std::pair<QString, QString>> nomes;
+            for (int i = 1; i <= LIMITE_LISTA; ++i)
+                nomes.append({nome("Motorista", i), QString::number(i)});
+            caso.esperados << porNome(nomes) << porNome(nomes);
+            caso.listas << j->findChild<QListWidget *>(QStringLiteral("listWidget_2"))
+                        << j->findChild<QListWidget *>(QStringLiteral("listWidget"));
+            const uint16_t t = ticket(Comando::GetDadosMotoristas, j);
+            caso.abrir = [j, t, vinculos] { j->getDadosMotoristasOk(t, vinculos); };
+        } else if (janela == QStringLiteral("grupos de uma regra")) {
+            auto *j = criar(caso, new frmRegrasXMotGrupo(nullptr, m_conf.get()));
+            j->QDialog::show();
+            QList<QStringList> grupos;
+            QList<std::pair<QString, QString>> nomes;
+            for (int i = 1; i <= LIMITE_LISTA; ++i) {
+                grupos << QStringList{QString::number(i), nome("Grupo", i)};
+                nomes.append({nome("Grupo", i), QString::number(i)});
+            }
+            // The list sorts them.
+            caso.esperados << porNome(nomes);
+            caso.listas << j->findChild<QListWidget *>(QStringLiteral("tbwGruposRegra1"));
+            const uint16_t t = ticket(Comando::CarregarGrupoVeiculosRegra1, j);
+            caso.abrir = [j, t, grupos] { j->carregarGrupoRegra1Ok(t, grupos); };
+        } else if (janela == QStringLiteral("ações KRV410")) {
+            QVERIFY(encherTabela(QStringLiteral("acao_embarcada_krv410"),
+                                 QStringLiteral("aemoid, aemnome, aemtempo, aemcondicao, "
+                                                "aemacao"),
+                                 QStringLiteral("i, %1, 0, '', ''").arg(nomeSql("Ação"))));
+            caso.esperados << idsDaLoja(m_conf->getAcaoEmbarcadaKRV410());
+            auto *j = criar(caso, new frmCadAcaoEmbarcadaKRV410(nullptr, m_conf.get(), nullptr));
+            j->QDialog::show();
+            caso.listas << j->findChild<QListWidget *>(QStringLiteral("lstwAcoes"));
+            const uint16_t t = ticket(Comando::GetAcaoEmbarcadaKRV410, j);
+            caso.abrir = [j, t] { j->getAcaoEmbarcadaKRV410Ok(t); };
+        } else {
+            m_conf->openSqliteTransaction();
+            for (int i = 1; i <= LIMITE_LISTA; ++i) {
+                Equipamento e;
+                e.placa = nome("V", i);
+                m_conf->insVeiculo(fabricarVeiculo(uint32_t(i), e));
+            }
+            m_conf->commitSqliteTransaction();
+            QStringList daLoja;
+            for (const dadosVeiculo &v : m_conf->getVeiculos(0))
+                daLoja << QString::number(v.getVeioid());
+            caso.esperados << daLoja;
+            auto *j = criar(caso, new frmConfigurarIconeVeiculo(nullptr, m_conf.get()));
+            j->QDialog::show();
+            caso.listas << j->findChild<QListWidget *>(QStringLiteral("lstwVeiculos"));
+            caso.abrir = [j] { j->carregarVeiculos(); };
+        }
+    }
+};
+
+// The choice windows' lists of vehicles with a fleet at the cap: the same vehicles, in the same
+// order, listed in less than the store's read of the fleet's whole records costs on the same
+// machine (each window read those records, 47 columns a vehicle, and the multiple-driver
+// window put its box's entries in one by one).
+class TstVeiculosNoLimite : public QObject, private BancadaNoLimite
+{
+    Q_OBJECT
+
+private slots:
+    void init() { iniciarNoLimite(); }
+    void cleanup() { encerrarCliente(); }
+
+    void listasDeVeiculosNoLimite_data()
+    {
+        QTest::addColumn<QString>("janela");
+        for (const char *janela : {"embarque de rota", "seleção de veículos", "ícones de veículos",
+                                   "embarque de vários motoristas"})
+            QTest::newRow(janela) << QString::fromUtf8(janela);
+    }
+
+    void listasDeVeiculosNoLimite()
+    {
+        QFETCH(QString, janela);
+        // Models and classes that some windows take and some do not.
+        static const uint8_t MODELOS[] = {1, 8, 13, 15, 18, 22, 0};
+        static const uint8_t CLASSES[] = {135, 142, 0, 24, 107, 173};
+        m_conf->openSqliteTransaction();
+        for (int i = 1; i <= LIMITE_LISTA; ++i) {
+            Equipamento e;
+            e.modelo = MODELOS[i % 7];
+            e.classe = CLASSES[i % 6];
+            e.placa = nome("V", i);
+            m_conf->insVeiculo(fabricarVeiculo(uint32_t(i), e));
+        }
+        m_conf->commitSqliteTransaction();
+        const auto entre = [](std::initializer_list<int> valores, int valor) {
+            return std::find(valores.begin(), valores.end(), valor) != valores.end();
+        };
+        std::function<bool(const dadosVeiculo &)> aceito;
+        std::unique_ptr<QWidget> dialogo;
+        std::function<void()> abrir;
+        std::function<QStringList()> listados;
+        const auto daLista = [&dialogo] {
+            return idsDaLista(dialogo->findChild<QListWidget *>(QStringLiteral("lstwVeiculos")));
+        };
+        if (janela == QStringLiteral("embarque de rota")) {
+            aceito = [entre](const dadosVeiculo &v) {
+                return entre({18, 22}, v.getEquipModelo())
+                       && entre({135, 142, 143, 144, 145, 161, 172, 173}, v.getEquipClasse());
+            };
+            // The window lists the fleet as it is made.
+            abrir = [this, &dialogo] {
+                dialogo = std::make_unique<frmEmbarqueRota>(
+                    nullptr, m_conf.get(), 1, QStringLiteral("Rota"), QStringLiteral("10"), false,
+                    false, false, false);
+            };
+            listados = daLista;
+        } else if (janela == QStringLiteral("seleção de veículos")) {
+            aceito = [entre](const dadosVeiculo &v) {
+                return entre({1, 8, 13, 15, 18, 22}, v.getEquipModelo())
+                       && v.getEquipClasse() != 107 && v.getEquipClasse() != 108;
+            };
+            abrir = [this, &dialogo] {
+                dialogo = std::make_unique<frmSelecionarVeiculos>(nullptr, m_conf.get(),
+                                                                  QStringLiteral("x"), 1, 0, 0);
+            };
+            listados = daLista;
+        } else if (janela == QStringLiteral("ícones de veículos")) {
+            aceito = [](const dadosVeiculo &) { return true; };
+            auto *j = new frmConfigurarIconeVeiculo(nullptr, m_conf.get());
+            dialogo.reset(j);
+            abrir = [j] { j->carregarVeiculos(); };
+            listados = daLista;
+        } else {
+            aceito = [entre](const dadosVeiculo &v) {
+                return entre({1, 8, 13, 15, 18, 22}, v.getEquipModelo());
+            };
+            auto *j = new frmEmbarqueMultiplosMotoristas(nullptr, m_conf.get());
+            dialogo.reset(j);
+            // The window reads the fleet as it opens, and lists it in its box of plates.
+            abrir = [j] { j->show(); };
+            listados = [j] {
+                auto *caixa = j->findChild<QComboBox *>(QStringLiteral("cbPlaca"));
+                QStringList ids;
+                for (int i = 1; i < caixa->count(); ++i)
+                    ids << caixa->itemData(i).toString();
+                return ids;
+            };
+        }
+        QStringList esperados;
+        for (const dadosVeiculo &v : m_conf->getVeiculos(0))
+            if (aceito(v))
+                esperados << QString::number(v.getVeioid());
+        QVERIFY(esperados.size() > LIMITE_LISTA / 10);
+
+        // The best of three of each, so that a busy moment of the machine counts less.
+        const qint64 registros = melhorDeTres([this] { m_conf->getVeiculos(0); });
+        const qint64 aberta = melhorDeTres(abrir);
+        qInfo("%s: %d veículos em %lld ms; os registros lidos em %lld ms", qPrintable(janela),
+              int(esperados.size()), aberta, registros);
+        QCOMPARE(listados(), esperados);
+        QVERIFY2(aberta < registros,
+                 qPrintable(QStringLiteral("%1 ms, %2 ms").arg(aberta).arg(registros)));
+    }
+};
+
+VELTO_REGISTRAR_TESTE(TstLinhasNoLimite)
+VELTO_REGISTRAR_TESTE(TstVeiculosNoLimite)
+#include "tst_linhasnolimite.moc"
