@@ -17,6 +17,7 @@
 #include "suporte/cargaconcluida.h"
 #include "suporte/disposicaolista.h"
 #include "suporte/melhordetres.h"
+#include "suporte/rastreadorsql.h"
 #include "suporte/respondedordialogos.h"
 #include "teclado/frmcadlayoutmacrokb70.h"
 #include "teclado/frmcadmacrokb70.h"
@@ -127,9 +128,17 @@ class BancadaNoLimite : protected BancadaJornada
 protected:
     void iniciarNoLimite()
     {
+        const QStringList antes = QSqlDatabase::connectionNames();
         iniciar();
         m_conf->setPermVisualizacao(~uint64_t(0));
+        m_conexao.clear();
+        for (const QString &nome : QSqlDatabase::connectionNames())
+            if (!antes.contains(nome))
+                m_conexao = nome;
     }
+
+    // The session's store connection, for tracing what a window reads.
+    QString m_conexao;
 };
 
 // The register and choice windows' lists at the largest list an answer carries (or a store
@@ -455,12 +464,19 @@ private slots:
 
         // The best of three of each, so that a busy moment of the machine counts less.
         const qint64 registros = melhorDeTres([this] { m_conf->getVeiculos(0); });
+        const RastreadorSql rastreador(m_conexao);
+        QVERIFY(rastreador.ativo());
         const qint64 aberta = melhorDeTres(abrir);
         qInfo("%s: %d veículos em %lld ms; os registros lidos em %lld ms", qPrintable(janela),
               int(esperados.size()), aberta, registros);
         QCOMPARE(listados(), esperados);
-        QVERIFY2(aberta < registros,
-                 qPrintable(QStringLiteral("%1 ms, %2 ms").arg(aberta).arg(registros)));
+        // The window reads the columns it shows, in a statement or a few: never the fleet's whole
+        // records, nor a statement for each vehicle or client. (Timed against the whole read,
+        // the sanitizers left it a margin of 15 %.)
+        QCOMPARE(rastreador.contar(QStringLiteral("veivideovigilancia from veiculo")), 0);
+        QVERIFY(rastreador.contar(QStringLiteral("from veiculo")) >= 1);
+        QVERIFY2(rastreador.contar(QString()) <= 30,
+                 qPrintable(QString::number(rastreador.contar(QString()))));
     }
 };
 

@@ -2,7 +2,6 @@
 #include "monitor/tabelamonitor.h"
 #include "principal/frmmain.h"
 #include "principal/objetosjanela.h"
-#include "principal/rastreadorsql.h"
 #include "principal/relatoriosgrade.h"
 #include "principal/semlogin.h"
 #include "protocolo/comandos.h"
@@ -10,6 +9,7 @@
 #include "sessao/cliconf.h"
 #include "sessao/sessaocomloja.h"
 #include "suporte/executor.h"
+#include "suporte/rastreadorsql.h"
 #include "widgets/modelorelatorio.h"
 #include "widgets/tabelarelatorio.h"
 
