@@ -126,6 +126,20 @@ ComandoSqlite *dados::comandoPreparado(std::unique_ptr<ComandoSqlite> &cache, co
     return cache.get();
 }
 
+// Keyed by the statement's own literal: each caller passes the same one every row.
+void dados::indexarUmaVez(std::initializer_list<const char *> indices)
+{
+    for (const char *sql : indices) {
+        if (m_indexados.contains(sql))
+            continue;
+        m_indexados.insert(sql);
+        QSqlQuery indice(m_db);
+        if (!indice.exec(QString::fromLatin1(sql)))
+            VELTO_LOG(SDebug::BancoDeDados, " indice: %s\n",
+                      indice.lastError().text().toLatin1().constData());
+    }
+}
+
 void dados::descartarConsultasPreparadas()
 {
     m_insVeiculo.reset();
@@ -133,7 +147,7 @@ void dados::descartarConsultasPreparadas()
     m_insOcorrencia.reset();
     m_insObrigacao.reset();
     m_existeObrigacao.reset();
-    m_feriadosIndexados = false;
+    m_indexados.clear();
     m_getVeiculoPosicao.reset();
     m_getNomeMotoristaBylogin.reset();
     m_insRota.reset();

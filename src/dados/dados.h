@@ -25,6 +25,7 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,7 @@
 #include <QVector>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 
@@ -489,6 +491,10 @@ private:
     // A statement kept prepared on a dropped table would keep the table locked, and every
     // statement must be gone before the connection can be removed.
     void descartarConsultasPreparadas();
+    // A table replaced row by row by its id gets the index of that id with its first row: the
+    // delete or update by id then finds the row instead of walking the table, which made a list
+    // cost the square of its length. Created once per store, dropped with its table.
+    void indexarUmaVez(std::initializer_list<const char *> indices);
     void indexarFeriados();
 
     // --- schema creation, in the order the constructor runs it
@@ -531,7 +537,7 @@ private:
     std::unique_ptr<ComandoSqlite> m_insOcorrencia;
     std::unique_ptr<ComandoSqlite> m_insObrigacao;
     std::unique_ptr<ComandoSqlite> m_existeObrigacao;
-    bool m_feriadosIndexados = false;
+    QSet<const char *> m_indexados;
     std::unique_ptr<QSqlQuery> m_getVeiculoPosicao;
     std::unique_ptr<QSqlQuery> m_getNomeMotoristaBylogin;
     std::unique_ptr<QSqlQuery> m_insRota;

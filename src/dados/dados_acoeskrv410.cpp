@@ -15,6 +15,8 @@ void dados::insAcaoEmbarcadaKRV410(uint32_t lamlaemoid, uint32_t aemoid, const Q
                                    uint16_t aemtempo, const QString &aemcondicao,
                                    const QString &aemacao)
 {
+    indexarUmaVez({"CREATE INDEX IF NOT EXISTS idx_acao_embarcada_krv410_aemoid ON "
+                   "acao_embarcada_krv410(aemoid)"});
     const ValoresSql valores{{":aemoid", aemoid},
                              {":aemtempo", int(aemtempo)},
                              {":aemnome", textoSql(aemnome)},

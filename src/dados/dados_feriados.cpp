@@ -26,23 +26,13 @@ bool lerId(const QString &texto, qlonglong &id)
 }
 } // namespace
 
-// Each row is replaced by its id: without an index the delete walks the whole table, and a
-// list of holidays or of their groups costs the square of its length (50,000 holidays of one
-// table took 50 s). The indexes come with the first row, as the financial obligations' do,
-// so that the schema and the indexes of criarIndices stay those of every store.
+// Without an index the replacement by id of each holiday or group walked the whole table:
+// 50,000 holidays of one table took 50 s.
 void dados::indexarFeriados()
 {
-    if (m_feriadosIndexados)
-        return;
-    m_feriadosIndexados = true;
-    for (const char *sql : {"CREATE INDEX IF NOT EXISTS idx_feriado_feroid ON feriado(feroid)",
-                            "CREATE INDEX IF NOT EXISTS idx_feriado_grupo_fegoid ON "
-                            "feriado_grupo(fegoid)"}) {
-        QSqlQuery indice(m_db);
-        if (!indice.exec(QString::fromLatin1(sql)))
-            VELTO_LOG(SDebug::BancoDeDados, " indice: %s\n",
-                      indice.lastError().text().toLatin1().constData());
-    }
+    indexarUmaVez({"CREATE INDEX IF NOT EXISTS idx_feriado_feroid ON feriado(feroid)",
+                   "CREATE INDEX IF NOT EXISTS idx_feriado_grupo_fegoid ON "
+                   "feriado_grupo(fegoid)"});
 }
 
 // A holiday is replaced by id. Both statements are tested: a delete that failed unnoticed

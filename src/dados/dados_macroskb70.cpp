@@ -20,6 +20,8 @@ void dados::insMacroKb70(uint32_t mttdoid, const QString &mttdnome, const QStrin
                          const QString &mttdmacro, uint8_t mttdinicial, int32_t mttdtmttoid,
                          int32_t mttdsqmoid)
 {
+    indexarUmaVez({"CREATE INDEX IF NOT EXISTS idx_macro_teclado_kb70_mttdoid ON "
+                   "macro_teclado_kb70(mttdoid)"});
     QSqlQuery apagar(m_db);
     executarSql(apagar, QStringLiteral("delete from macro_teclado_kb70 where mttdoid = :mttdoid"),
                 {{":mttdoid", mttdoid}}, ERRO_INS_MACRO);

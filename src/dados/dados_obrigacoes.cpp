@@ -25,13 +25,8 @@ bool dados::insObrigacaoFinanceira(uint32_t veioid, uint32_t obroid, uint32_t at
     VELTO_LOG(SDebug::BancoDeDados, " %s\n", "insObrigacaoFinanceira");
     static const char *const ERRO_INSERIR = QT_TRANSLATE_NOOP(
         "dados", "Erro ao inserir dados na tabela obrigacao_financeira.\nDetalhes: ");
-    if (!m_insObrigacao) {
-        QSqlQuery indice(m_db);
-        if (!indice.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_obrigacao_financeira_chave "
-                                        "ON obrigacao_financeira(veioid, obroid, atgoid)")))
-            VELTO_LOG(SDebug::BancoDeDados, " indice: %s\n",
-                      indice.lastError().text().toLatin1().constData());
-    }
+    indexarUmaVez({"CREATE INDEX IF NOT EXISTS idx_obrigacao_financeira_chave "
+                   "ON obrigacao_financeira(veioid, obroid, atgoid)"});
     ComandoSqlite *existe = comandoPreparado(
         m_existeObrigacao,
         QStringLiteral("SELECT 1 FROM obrigacao_financeira WHERE veioid = ?1 AND obroid = ?2 AND "

@@ -35,6 +35,8 @@ void dados::insLayoutKb70(uint32_t lttdoid, const QString &lttdnome, uint8_t ltt
     const char *const erro = QT_TRANSLATE_NOOP(
         "dados", "Erro ao inserir dados na tabela layout_teclado_kb70.\nDetalhes: ");
 
+    indexarUmaVez({"CREATE INDEX IF NOT EXISTS idx_layout_teclado_kb70_lttdoid ON "
+                   "layout_teclado_kb70(lttdoid)"});
     QSqlQuery apagar(m_db);
     executarSql(apagar, QStringLiteral("delete from layout_teclado_kb70 where lttdoid = :lttdoid"),
                 {{":lttdoid", lttdoid}}, erro);

@@ -31,6 +31,8 @@ private slots:
     void fusosNumeradosSemLacunas();
     void pragmasDaConexao();
     void indicesComNomesExatos();
+    void substituicaoPorIdUsaIndice_data();
+    void substituicaoPorIdUsaIndice();
     void indicesCriadosDuasVezesAnexamUmErro();
     void apagarTabelaConcatenaErros();
     void limparTabelaApagaLinhas();
@@ -392,6 +394,46 @@ void TesteEsquemaDados::pragmasDaConexao()
     QCOMPARE(auxiliar::valor(*m_bd, QStringLiteral("PRAGMA page_size")).toInt(), 32768);
     QCOMPARE(auxiliar::valor(*m_bd, QStringLiteral("PRAGMA synchronous")).toInt(), 0);
     QCOMPARE(m_bd->getNomeBase(), QStringLiteral(":memory:"));
+}
+
+// Tables replaced row by row by their id find the row through an index once they hold one:
+// walking the table for each row made a list of 50,000 macros take about a minute to store.
+void TesteEsquemaDados::substituicaoPorIdUsaIndice_data()
+{
+    QTest::addColumn<int>("tabela");
+    QTest::addColumn<QString>("comando");
+    QTest::newRow("macros KB70") << 0
+                                 << QStringLiteral(
+                                        "delete from macro_teclado_kb70 where mttdoid = 7");
+    QTest::newRow("layouts KB70") << 1
+                                  << QStringLiteral(
+                                         "delete from layout_teclado_kb70 where lttdoid = 7");
+    QTest::newRow("ações KRV410")
+        << 2 << QStringLiteral("update acao_embarcada_krv410 set aemtempo = 1 where aemoid = 7");
+}
+
+void TesteEsquemaDados::substituicaoPorIdUsaIndice()
+{
+    QFETCH(int, tabela);
+    QFETCH(QString, comando);
+    switch (tabela) {
+    case 0:
+        m_bd->insMacroKb70(7, QStringLiteral("M"), QStringLiteral("c"), QStringLiteral("m"), 0, 0,
+                           0);
+        break;
+    case 1:
+        m_bd->insLayoutKb70(7, QStringLiteral("L"), 0);
+        break;
+    default:
+        m_bd->insAcaoEmbarcadaKRV410(1, 7, QStringLiteral("A"), 1, QStringLiteral("c"),
+                                     QStringLiteral("a"));
+    }
+    QCOMPARE(m_bd->getErro(), QString());
+    const QList<QVariantList> plano
+        = auxiliar::linhas(*m_bd, QStringLiteral("EXPLAIN QUERY PLAN ") + comando);
+    QVERIFY(!plano.isEmpty());
+    const QString passo = plano.first().constLast().toString();
+    QVERIFY2(passo.contains(QLatin1String("USING")), qPrintable(passo));
 }
 
 void TesteEsquemaDados::indicesComNomesExatos()
