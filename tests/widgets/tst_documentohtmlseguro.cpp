@@ -343,12 +343,36 @@ private slots:
             QStringLiteral("<p>%1<ol><a href=\"x\"></a>%2"),
             QStringLiteral("<ul><dl><ul><dt></dl>%1</ul>%2"),
             QStringLiteral("<div><dl><div><dt></div>%1</dl>%2"),
+            // Ends of inline elements alone after a block's end: Qt reads them as closing no
+            // block, and the text goes on in the block that ended, after a blank it drops.
+            QStringLiteral("<p>%1</p><b></b>%2"),
+            QStringLiteral("<dl>%1</dl><font><i></i></font>%2"),
+            QStringLiteral("<ul>%1</ul> <address></address>%2"),
+            // A description goes straight in its definition list, closing its term, whose end
+            // Qt then ignores.
+            QStringLiteral("<dl><dt><dd></dd>%1</dt>%2"),
         };
         for (const QString &modelo : semBloco) {
             const QString html = modelo.arg(vinteA, vinteB);
             QTest::addRow("rótulo, %s", qPrintable(modelo)) << html << true << false;
             QTest::addRow("documento, %s", qPrintable(modelo)) << html << false << false;
         }
+        // Qt drops the newline that ends a block's text where newlines are kept: the picture
+        // and the text after the block go on in its run.
+        const QString novaLinhaNoFim
+            = QStringLiteral("<pre><dl>%1\n</dl>%2%3").arg(vinteA, figura, vinteB);
+        QTest::newRow("rótulo, nova linha no fim do bloco") << novaLinhaNoFim << true << false;
+        QTest::newRow("documento, nova linha no fim do bloco") << novaLinhaNoFim << false << false;
+        // Text after a block's end begins a block, and so does the text of each inline element
+        // nested after one.
+        QTest::newRow("documento, texto depois de cada bloco")
+            << QStringLiteral("<p>g</p>a").repeated(L::LIMITES_DOCUMENTO.blocos) << false << false;
+        const QString aninhados = QStringLiteral("<p>g</p>") + QStringLiteral("<b>a").repeated(20)
+                                  + QStringLiteral("</b>").repeated(20);
+        QTest::newRow("rótulo, em linha aninhados depois de um bloco")
+            << aninhados.repeated(40) << true << false;
+        QTest::newRow("documento, em linha aninhados depois de um bloco")
+            << aninhados.repeated(400) << false << false;
         // Carriage returns where newlines are kept: Qt makes a block of each.
         QTest::newRow("rótulo, retornos num pre")
             << QStringLiteral("<pre>%1</pre>")
