@@ -676,7 +676,17 @@ public:
     void quebra()
     {
         m_corrida = 0;
+        m_desdeMarca = 0;
         m_marcas = 0;
+        m_brancosDescartaveis = false;
+    }
+
+    // Where an element's text begins: Qt may begin a block there once it has read the text.
+    void marcar() { m_desdeMarca = 0; }
+    // A block begun at the mark: its run is what was written since.
+    void blocoNaMarca()
+    {
+        m_corrida = m_desdeMarca;
         m_brancosDescartaveis = false;
     }
 
@@ -708,8 +718,10 @@ public:
             if (m_corrida >= limitadorHtml::CORRIDA_MAXIMA) {
                 acrescentarCodigo(saida, ESPACO_ZERO);
                 m_corrida = 0;
+                m_desdeMarca = 0;
             }
             ++m_corrida;
+            ++m_desdeMarca;
             m_marcas = 0;
         }
         m_restantes -= m_peso;
@@ -724,8 +736,10 @@ public:
         if (m_corrida >= limitadorHtml::CORRIDA_MAXIMA) {
             acrescentarCodigo(saida, ESPACO_ZERO);
             m_corrida = 0;
+            m_desdeMarca = 0;
         }
         ++m_corrida;
+        ++m_desdeMarca;
     }
 
     // Ends the text here, with an ellipsis that says so.
@@ -764,6 +778,8 @@ private:
     int m_peso = 1;
     int m_corrida = 0;
     int m_marcas = 0;
+    // The run written since the mark.
+    int m_desdeMarca = 0;
     bool m_brancosDescartaveis = false;
     bool m_html;
     bool m_esgotado = false;
@@ -921,10 +937,10 @@ private:
             m_blocoFechado = m_fimFechaBloco;
             m_fimPendente = false;
             m_no = No::Anonimo;
-            m_noDecidido = false;
             m_caracteresAnonimo = 0;
             m_anonimoBranco = true;
             m_anonimoAposBloco = m_fimNaoEmLinha;
+            inicioDoNo();
         }
         // Qt takes a line separator for text here: a <br> after a block's end begins one.
         const bool branco = QChar::isSpace(codigo) && codigo != SEPARADOR_LINHAS;
@@ -956,24 +972,34 @@ private:
         escreverTexto(cabeLinha(fonte) ? '\n' : ' ');
     }
 
-    // The first text of an element or after ends that is not blank: where Qt begins a block.
+    // Where the text of an element, or the text after ends, begins.
+    void inicioDoNo()
+    {
+        m_noDecidido = false;
+        m_blocoVazioNoInicio = m_blocoVazio;
+        m_inicioDoNo = m_atual.size();
+        m_escritor.marcar();
+    }
+
+    // The first text of an element or after ends that is not blank: Qt judges whether a
+    // block begins where that text began, blanks before it included.
     void decidirBloco()
     {
         m_noDecidido = true;
         if (m_no == No::Lista) {
-            m_escritor.quebra();
+            m_escritor.blocoNaMarca();
             m_blocoFechado = false;
             return;
         }
-        if (m_no == No::Bloco || !m_blocoFechado || m_blocoVazio)
+        if (m_no == No::Bloco || !m_blocoFechado || m_blocoVazioNoInicio)
             return;
         if (cabeLinha(contexto().fonte)) {
-            m_escritor.quebra();
+            m_escritor.blocoNaMarca();
             return;
         }
         // With no block left, an empty inline element first: Qt reads its end as closing no
         // block, and the text goes on in the block in hand.
-        m_atual += QLatin1String("<span></span>");
+        m_atual.insert(m_inicioDoNo, QLatin1String("<span></span>"));
         m_blocoFechado = false;
     }
 
@@ -1006,9 +1032,9 @@ private:
             m_escritor.descartarBrancos();
         }
         m_no = no;
-        m_noDecidido = false;
         if (!m_pilha.isEmpty())
             m_pilha.last().filhos = true;
+        inicioDoNo();
     }
 
     // An element that holds nothing (a picture, a break): Qt reads what follows as after its
@@ -1608,11 +1634,14 @@ private:
         while (m_pilha.size() > indice) {
             const Aberto aberto = m_pilha.takeLast();
             const Tipo tipo = aberto.marca->tipo;
-            if (!aberto.suprimido
-                && (tipo == Tipo::Bloco || tipo == Tipo::ItemLista || tipo == Tipo::Lista))
+            // Qt drops it: written as it came, so that no newline before it ends the text.
+            if (!aberto.suprimido && m_fonteLinhaPendente != 0
+                && (tipo == Tipo::Bloco || tipo == Tipo::ItemLista || tipo == Tipo::Lista)) {
                 m_fonteLinhaPendente = 0;
-            else
+                m_atual += QLatin1Char('\n');
+            } else {
                 escreverLinhaPendente();
+            }
             if (aberto.suprimido) {
                 separar();
                 continue;
@@ -1736,6 +1765,8 @@ private:
     bool m_blocoVazio = true;
     No m_no = No::Bloco;
     bool m_noDecidido = false;
+    bool m_blocoVazioNoInicio = true;
+    int m_inicioDoNo = 0;
     int m_caracteresAnonimo = 0;
     bool m_anonimoBranco = true;
     bool m_anonimoAposBloco = false;

@@ -363,6 +363,19 @@ private slots:
             = QStringLiteral("<pre><dl>%1\n</dl>%2%3").arg(vinteA, figura, vinteB);
         QTest::newRow("rótulo, nova linha no fim do bloco") << novaLinhaNoFim << true << false;
         QTest::newRow("documento, nova linha no fim do bloco") << novaLinhaNoFim << false << false;
+        // Of two, the one before is then the last, and Qt drops it too.
+        const QString duasNoFim
+            = QStringLiteral("<li style=\"white-space:pre-line\">%1%2\n\n</li>%3g")
+                  .arg(vinteA, vinteB.left(11), figura);
+        QTest::newRow("rótulo, duas novas linhas no fim do bloco") << duasNoFim << true << false;
+        QTest::newRow("documento, duas novas linhas no fim do bloco")
+            << duasNoFim << false << false;
+        // Qt judges where text begins a block before it writes any of it: blanks that break
+        // no line before the text are in the same run.
+        const QString inseparaveis
+            = QStringLiteral("<li></li>&nbsp;&nbsp;%1%2").arg(vinteA, vinteB.left(11));
+        QTest::newRow("rótulo, inseparáveis antes do texto") << inseparaveis << true << false;
+        QTest::newRow("documento, inseparáveis antes do texto") << inseparaveis << false << false;
         // Text after a block's end begins a block, and so does the text of each inline element
         // nested after one.
         QTest::newRow("documento, texto depois de cada bloco")
