@@ -920,7 +920,11 @@ private:
             }
             m_trocasRestantes -= custoBloco();
         }
-        escreverTexto(codigo);
+        // Most text goes on where its element's did, with nothing for Qt's reader to judge.
+        if (m_noDecidido && !m_fimPendente && m_fonteLinhaPendente == 0)
+            m_blocoVazio = !m_escritor.acrescentar(codigo, m_atual) && m_blocoVazio;
+        else
+            escreverTexto(codigo);
     }
 
     // Qt begins no block but where a block opens, and where text follows the end of one with
@@ -932,7 +936,8 @@ private:
     // goes on in the run of the block in hand, however many ends stand before it.
     void escreverTexto(char32_t codigo)
     {
-        escreverLinhaPendente();
+        if (m_fonteLinhaPendente != 0)
+            escreverLinhaPendente();
         if (m_fimPendente) {
             m_blocoFechado = m_fimFechaBloco;
             m_fimPendente = false;
@@ -942,15 +947,23 @@ private:
             m_anonimoAposBloco = m_fimNaoEmLinha;
             inicioDoNo();
         }
-        // Qt takes a line separator for text here: a <br> after a block's end begins one.
-        const bool branco = QChar::isSpace(codigo) && codigo != SEPARADOR_LINHAS;
-        if (!branco && !m_noDecidido)
-            decidirBloco();
         if (!m_escritor.acrescentar(codigo, m_atual))
             return;
         m_blocoVazio = false;
-        ++m_caracteresAnonimo;
-        m_anonimoBranco = m_anonimoBranco && QChar::isSpace(codigo);
+        if (!m_noDecidido)
+            primeiroTexto(codigo);
+    }
+
+    // Text written before any of its element's that is not blank. Qt takes a line separator
+    // for text here: a <br> after a block's end begins a block.
+    void primeiroTexto(char32_t codigo)
+    {
+        if (QChar::isSpace(codigo) && codigo != SEPARADOR_LINHAS) {
+            ++m_caracteresAnonimo;
+            return;
+        }
+        m_anonimoBranco = false;
+        decidirBloco();
     }
 
     // A block for a line, when one is left, spent.
