@@ -376,6 +376,13 @@ private slots:
             = QStringLiteral("<li></li>&nbsp;&nbsp;%1%2").arg(vinteA, vinteB.left(11));
         QTest::newRow("rótulo, inseparáveis antes do texto") << inseparaveis << true << false;
         QTest::newRow("documento, inseparáveis antes do texto") << inseparaveis << false << false;
+        // A combining mark outside the basic plane belongs to its character, as one inside it
+        // does: no run is longer for it.
+        const QString marcaSuplementar
+            = QStringLiteral("<b>x&#70069;%1</b>").arg(QStringLiteral("a").repeated(31));
+        QTest::newRow("rótulo, marca fora do plano básico") << marcaSuplementar << true << false;
+        QTest::newRow("documento, marca fora do plano básico")
+            << marcaSuplementar << false << false;
         // Text after a block's end begins a block, and so does the text of each inline element
         // nested after one.
         QTest::newRow("documento, texto depois de cada bloco")
