@@ -694,6 +694,13 @@ public:
     // until other text comes, they break no run.
     void descartarBrancos() { m_brancosDescartaveis = true; }
 
+    // Whether acrescentar would write the character, or the ellipsis of a cut for it.
+    bool escreveria(char32_t codigo) const
+    {
+        return !m_esgotado && permitido(codigo)
+               && !(m_marcas >= limitadorHtml::MARCAS_POR_CARACTERE && QChar::isMark(codigo));
+    }
+
     // Whether the character was written.
     bool acrescentar(char32_t codigo, QString &saida)
     {
@@ -947,11 +954,10 @@ private:
             m_anonimoAposBloco = m_fimNaoEmLinha;
             inicioDoNo();
         }
-        if (!m_escritor.acrescentar(codigo, m_atual))
-            return;
-        m_blocoVazio = false;
-        if (!m_noDecidido)
+        if (!m_noDecidido && m_escritor.escreveria(codigo))
             primeiroTexto(codigo);
+        if (m_escritor.acrescentar(codigo, m_atual))
+            m_blocoVazio = false;
     }
 
     // Text written before any of its element's that is not blank. Qt takes a line separator
