@@ -120,7 +120,8 @@ bool corridasCurtas(const QString &texto, int *trocas, limitadorHtml::Direcao *d
                                 ? QChar::surrogateToUcs4(c, texto.at(i + 1))
                                 : c.unicode();
         *trocas += limitadorHtml::trocaDirecao(codigo, direcao);
-        if (c.isMark()) {
+        // A mark outside the basic plane is one too: its high surrogate is no mark.
+        if (QChar::isMark(codigo)) {
             if (++marcas > limitadorHtml::MARCAS_POR_CARACTERE)
                 return false;
         } else if (limitadorHtml::quebraLinha(codigo)) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include <QStringList>
 #include <QVector>
@@ -675,77 +676,77 @@ public:
     void quebra()
     {
         m_corrida = 0;
+        m_desdeMarca = 0;
         m_marcas = 0;
-        m_fimDeBloco = false;
+        m_brancosDescartaveis = false;
     }
 
-    // A block's end. Qt begins the next block with the next text; a picture that comes
-    // first goes on the last line of the block that ended, and so does what follows it.
-    void fimDeBloco()
+    // Where an element's text begins: Qt may begin a block there once it has read the text.
+    void marcar() { m_desdeMarca = 0; }
+    // A block begun at the mark: its run is what was written since.
+    void blocoNaMarca()
     {
-        if (!m_fimDeBloco)
-            m_corridaDoBloco = m_corrida;
-        m_fimDeBloco = true;
-        m_corrida = 0;
-        m_marcas = 0;
+        m_corrida = m_desdeMarca;
+        m_brancosDescartaveis = false;
     }
 
-    void acrescentar(char32_t codigo, QString &saida)
+    // Qt may drop the blanks that come next (after the end of a block, where a list opens):
+    // until other text comes, they break no run.
+    void descartarBrancos() { m_brancosDescartaveis = true; }
+
+    // Whether acrescentar would write the character, or the ellipsis of a cut for it.
+    bool escreveria(char32_t codigo) const
+    {
+        return !m_esgotado && permitido(codigo)
+               && !(m_marcas >= limitadorHtml::MARCAS_POR_CARACTERE && QChar::isMark(codigo));
+    }
+
+    // Whether the character was written.
+    bool acrescentar(char32_t codigo, QString &saida)
     {
         if (m_esgotado || !permitido(codigo))
-            return;
+            return false;
         if (m_restantes < m_peso) {
             cortar(saida);
-            return;
+            return false;
         }
         const bool quebraAqui = limitadorHtml::quebraLinha(codigo);
-        // Blanks between blocks may be dropped: only other text begins the next block.
-        if (!quebraAqui)
-            m_fimDeBloco = false;
         const auto categoria = QChar::category(codigo);
         if (categoria == QChar::Mark_NonSpacing || categoria == QChar::Mark_SpacingCombining
             || categoria == QChar::Mark_Enclosing) {
             if (m_marcas >= limitadorHtml::MARCAS_POR_CARACTERE)
-                return;
+                return false;
             ++m_marcas;
         } else if (quebraAqui) {
-            if (!m_fimDeBloco)
+            if (!m_brancosDescartaveis)
                 quebra();
         } else {
+            m_brancosDescartaveis = false;
             if (m_corrida >= limitadorHtml::CORRIDA_MAXIMA) {
                 acrescentarCodigo(saida, ESPACO_ZERO);
                 m_corrida = 0;
+                m_desdeMarca = 0;
             }
             ++m_corrida;
+            ++m_desdeMarca;
             m_marcas = 0;
         }
         m_restantes -= m_peso;
         escrever(codigo, saida);
-    }
-
-    // What follows goes on in the run of the block that ended last, and the blanks right after
-    // break no run: Qt drops them and begins no block, after a table it never made, or where a
-    // list opens, before its first item.
-    void continuar()
-    {
-        if (m_fimDeBloco)
-            m_corrida = m_corridaDoBloco;
-        m_corridaDoBloco = m_corrida;
-        m_fimDeBloco = true;
+        return true;
     }
 
     // An inline object (a picture): one character of the run it stands in, as Qt lays it out.
     void objeto(QString &saida)
     {
-        if (m_fimDeBloco) {
-            m_corrida = m_corridaDoBloco;
-            m_fimDeBloco = false;
-        }
+        m_brancosDescartaveis = false;
         if (m_corrida >= limitadorHtml::CORRIDA_MAXIMA) {
             acrescentarCodigo(saida, ESPACO_ZERO);
             m_corrida = 0;
+            m_desdeMarca = 0;
         }
         ++m_corrida;
+        ++m_desdeMarca;
     }
 
     // Ends the text here, with an ellipsis that says so.
@@ -784,9 +785,9 @@ private:
     int m_peso = 1;
     int m_corrida = 0;
     int m_marcas = 0;
-    // A block has ended and no text has begun the next: its run, where a picture goes on.
-    bool m_fimDeBloco = false;
-    int m_corridaDoBloco = 0;
+    // The run written since the mark.
+    int m_desdeMarca = 0;
+    bool m_brancosDescartaveis = false;
     bool m_html;
     bool m_esgotado = false;
 };
@@ -836,9 +837,12 @@ public:
         // What the reading did not reach is cut, as text past the characters is.
         const bool lidoInteiro
             = semFim ? m_fonte.size() == m_tamanhoFonte : m_pos >= m_tamanhoFonte;
-        if (!lidoInteiro)
+        if (!lidoInteiro) {
+            escreverLinhaPendente();
             m_escritor.cortar(m_atual);
+        }
         fecharAte(0);
+        escreverLinhaPendente();
         return montar();
     }
 
@@ -849,12 +853,18 @@ private:
     struct Aberto
     {
         const Marca *marca;
-        int tabela;        // for a table, a row or a cell: its table; -1 for a dropped table
-        bool suprimido;    // a table past the nesting: its tags go, its text stays
-        int fonte;         // the font in force inside it, in pixels
-        bool preserva;     // whether its newlines are kept, each a block
-        bool fora = false; // whether what opens inside it is in a table but in none of its cells
+        int tabela;          // for a table, a row or a cell: its table; -1 for a dropped table
+        bool suprimido;      // a table past the nesting: its tags go, its text stays
+        int fonte;           // the font in force inside it, in pixels
+        bool preserva;       // whether its newlines are kept, each a block
+        bool fora = false;   // whether what opens inside it is in a table but in none of its cells
+        bool filhos = false; // whether an element has opened straight inside it
     };
+
+    // How Qt's reader takes the element whose text it reads: a block's own text is in the
+    // block it began; a list's own text begins one; inline elements' text and text after an
+    // end (Qt keeps it in an element of no name) begin one only after the end of a block.
+    enum class No { Bloco, Lista, EmLinha, Anonimo };
 
     // Puts an element on the stack with what foraDasCelulas() asks, so that the question costs
     // nothing per character.
@@ -892,13 +902,16 @@ private:
         // block at a carriage return too, and at each of the pair "\r\n".
         if (codigo == '\r' && contexto().preserva)
             codigo = '\n';
-        if (codigo == SEPARADOR_PARAGRAFOS || (codigo == '\n' && contexto().preserva)) {
-            if (m_blocosRestantes >= custoBloco() && m_alturaRestante > 0) {
-                m_blocosRestantes -= custoBloco();
-                gastarLinha(contexto().fonte);
-            } else {
+        // Qt drops a newline that ends the text of a block where newlines are kept: it is
+        // written once what follows is known (fecharAte).
+        if (codigo == '\n' && contexto().preserva) {
+            escreverLinhaPendente();
+            m_fonteLinhaPendente = contexto().fonte;
+            return;
+        }
+        if (codigo == SEPARADOR_PARAGRAFOS) {
+            if (!cabeLinha(contexto().fonte))
                 codigo = ' ';
-            }
         } else if (codigo == SEPARADOR_LINHAS) {
             if (m_elementosRestantes > 0 && m_alturaRestante > 0) {
                 --m_elementosRestantes;
@@ -914,7 +927,169 @@ private:
             }
             m_trocasRestantes -= custoBloco();
         }
-        m_escritor.acrescentar(codigo, m_atual);
+        // Most text goes on where its element's did, with nothing for Qt's reader to judge.
+        if (m_noDecidido && !m_fimPendente && m_fonteLinhaPendente == 0)
+            m_blocoVazio = !m_escritor.acrescentar(codigo, m_atual) && m_blocoVazio;
+        else
+            escreverTexto(codigo);
+    }
+
+    // Qt begins no block but where a block opens, and where text follows the end of one with
+    // nothing between but other ends and elements that hold no text: it reads every run of
+    // ends at the element or text that follows, and judges then whether they closed a block
+    // (a table's end undoes what ends before it closed). The text then begins a block, unless
+    // the block in hand is still empty; an inline element's own text does so too, and so does
+    // the text of each element nested in it, until another run of ends is read. Elsewhere text
+    // goes on in the run of the block in hand, however many ends stand before it.
+    void escreverTexto(char32_t codigo)
+    {
+        if (m_fonteLinhaPendente != 0)
+            escreverLinhaPendente();
+        if (m_fimPendente) {
+            m_blocoFechado = m_fimFechaBloco;
+            m_fimPendente = false;
+            m_no = No::Anonimo;
+            m_caracteresAnonimo = 0;
+            m_anonimoBranco = true;
+            m_anonimoAposBloco = m_fimNaoEmLinha;
+            inicioDoNo();
+        }
+        if (!m_noDecidido && m_escritor.escreveria(codigo))
+            primeiroTexto(codigo);
+        if (m_escritor.acrescentar(codigo, m_atual))
+            m_blocoVazio = false;
+    }
+
+    // Text written before any of its element's that is not blank. Qt takes a line separator
+    // for text here: a <br> after a block's end begins a block.
+    void primeiroTexto(char32_t codigo)
+    {
+        if (QChar::isSpace(codigo) && codigo != SEPARADOR_LINHAS) {
+            ++m_caracteresAnonimo;
+            return;
+        }
+        m_anonimoBranco = false;
+        decidirBloco();
+    }
+
+    // A block for a line, when one is left, spent.
+    bool cabeLinha(int fonte)
+    {
+        if (m_blocosRestantes < custoBloco() || m_alturaRestante <= 0)
+            return false;
+        m_blocosRestantes -= custoBloco();
+        gastarLinha(fonte);
+        return true;
+    }
+
+    // The newline held back (acrescentarTexto), where something but a block's end follows it.
+    void escreverLinhaPendente()
+    {
+        if (m_fonteLinhaPendente == 0)
+            return;
+        const int fonte = std::exchange(m_fonteLinhaPendente, 0);
+        escreverTexto(cabeLinha(fonte) ? '\n' : ' ');
+    }
+
+    // Where the text of an element, or the text after ends, begins.
+    void inicioDoNo()
+    {
+        m_noDecidido = false;
+        m_blocoVazioNoInicio = m_blocoVazio;
+        m_inicioDoNo = m_atual.size();
+        m_escritor.marcar();
+    }
+
+    // The first text of an element or after ends that is not blank: Qt judges whether a
+    // block begins where that text began, blanks before it included.
+    void decidirBloco()
+    {
+        m_noDecidido = true;
+        if (m_no == No::Lista) {
+            m_escritor.blocoNaMarca();
+            m_blocoFechado = false;
+            return;
+        }
+        if (m_no == No::Bloco || !m_blocoFechado || m_blocoVazioNoInicio)
+            return;
+        if (cabeLinha(contexto().fonte)) {
+            m_escritor.blocoNaMarca();
+            return;
+        }
+        // With no block left, an empty inline element first: Qt reads its end as closing no
+        // block, and the text goes on in the block in hand.
+        m_atual.insert(m_inicioDoNo, QLatin1String("<span></span>"));
+        m_blocoFechado = false;
+    }
+
+    // One blank straight after the end of anything but inline elements: Qt drops it when a tag
+    // follows, and reads that tag as if it came straight after those ends.
+    bool anonimoDescartado() const
+    {
+        return m_no == No::Anonimo && !m_fimPendente && m_caracteresAnonimo == 1 && m_anonimoBranco
+               && m_anonimoAposBloco;
+    }
+
+    // An element Qt reads, with the ends read before it.
+    void elementoLido(No no)
+    {
+        bool fechou = true;
+        if (m_fimPendente)
+            m_blocoFechado = m_fimFechaBloco;
+        else if (m_no == No::Anonimo && !anonimoDescartado())
+            m_blocoFechado = false;
+        else
+            fechou = m_no == No::Anonimo;
+        m_fimPendente = false;
+        if (fechou && m_blocoFechado && no == No::EmLinha)
+            m_blocoVazio = false;
+        if (no == No::Bloco) {
+            m_escritor.quebra();
+            m_blocoVazio = true;
+            m_blocoFechado = false;
+        } else if (no == No::Lista) {
+            m_escritor.descartarBrancos();
+        }
+        m_no = no;
+        if (!m_pilha.isEmpty())
+            m_pilha.last().filhos = true;
+        inicioDoNo();
+    }
+
+    // An element that holds nothing (a picture, a break): Qt reads what follows as after its
+    // end, an end of no block.
+    void vazioLido()
+    {
+        m_fimPendente = true;
+        m_fimFechaBloco = false;
+        m_fimNaoEmLinha = false;
+    }
+
+    // An element's end, as Qt judges it where it reads the run of ends it belongs to.
+    void fimLido(const Aberto &aberto)
+    {
+        if (!m_fimPendente) {
+            // After one blank Qt drops, the ends before it are read with these.
+            const bool juntos = anonimoDescartado();
+            m_fimFechaBloco = juntos && m_blocoFechado;
+            m_fimNaoEmLinha = juntos;
+            m_fimPendente = true;
+        }
+        const Tipo tipo = aberto.marca->tipo;
+        if (tipo == Tipo::EmLinha)
+            return;
+        m_fimNaoEmLinha = true;
+        m_escritor.descartarBrancos();
+        if (tipo == Tipo::Tabela) {
+            m_fimFechaBloco = false;
+            // Text after a table Qt made goes into the block after it; a table with no cell
+            // was never made, and the text on either side is one run.
+            if (!semCelulas(aberto))
+                m_escritor.quebra();
+        } else if (std::strcmp(aberto.marca->nome, "div") != 0 || aberto.filhos) {
+            // A <div> that holds only text closes no block.
+            m_fimFechaBloco = true;
+        }
     }
     struct Tabela
     {
@@ -1143,19 +1318,31 @@ private:
                         const QVector<QPair<const Atributo *, QString>> &atributos, bool bloco,
                         int tabela)
     {
+        escreverLinhaPendente();
         Contexto dentro;
         const QString texto = textoAtributos(marca, atributos, &dentro);
         --m_elementosRestantes;
         if (bloco) {
             m_blocosRestantes -= blocosDaAbertura(marca, tabela);
             gastarLinha(dentro.fonte);
-            // A table, a row or a list breaks no run: its first cell or item does, and a table
-            // with none leaves the text on either side in one run, as a list leaves inline
-            // markup before its first item in the run before it.
-            if (marca->tipo == Tipo::Lista)
-                m_escritor.continuar();
-            else if (marca->tipo != Tipo::Tabela && marca->tipo != Tipo::Linha)
-                m_escritor.quebra();
+        }
+        // A table, a row or a list breaks no run: its first cell or item does, and a table
+        // with none leaves the text on either side in one run, as a list leaves inline markup
+        // before its first item in the run before it.
+        switch (marca->tipo) {
+        case Tipo::Lista:
+            elementoLido(No::Lista);
+            break;
+        case Tipo::Tabela:
+            elementoLido(No::EmLinha);
+            m_blocoVazio = false;
+            break;
+        case Tipo::Linha:
+            elementoLido(No::EmLinha);
+            break;
+        default:
+            elementoLido(bloco ? No::Bloco : No::EmLinha);
+            break;
         }
         m_atual += QLatin1Char('<') + QLatin1String(marca->nome) + texto + QLatin1Char('>');
         empilhar({marca, tabela, false, dentro.fonte, dentro.preserva});
@@ -1167,7 +1354,7 @@ private:
     void separar()
     {
         if (!foraDasCelulas())
-            m_escritor.acrescentar(' ', m_atual);
+            escreverTexto(' ');
     }
 
     void abrir(const Marca *marca, const QVector<QPair<const Atributo *, QString>> &atributos)
@@ -1181,30 +1368,50 @@ private:
         switch (marca->tipo) {
         case Tipo::Quebra:
             if (m_elementosRestantes > 0 && m_alturaRestante > 0) {
+                escreverLinhaPendente();
                 --m_elementosRestantes;
                 gastarLinha(contexto().fonte);
+                // Qt holds a line separator in it, text that may begin a block.
+                elementoLido(No::EmLinha);
+                if (!m_noDecidido)
+                    decidirBloco();
+                m_blocoVazio = false;
                 m_atual += QLatin1String("<br>");
                 m_escritor.quebra();
+                vazioLido();
             } else {
                 separar();
             }
             return;
         case Tipo::Vazio:
             if (m_elementosRestantes > 0 && m_imagensRestantes > 0) {
+                escreverLinhaPendente();
                 --m_elementosRestantes;
                 --m_imagensRestantes;
                 Contexto dentro;
+                // A picture goes into the block in hand, whatever ended before it.
+                elementoLido(No::EmLinha);
+                m_blocoVazio = false;
                 m_escritor.objeto(m_atual);
                 m_atual += QLatin1Char('<') + QLatin1String(marca->nome)
                            + textoAtributos(marca, atributos, &dentro) + QLatin1Char('>');
+                vazioLido();
             }
             return;
         case Tipo::Regua:
             fecharParagrafo();
             if (m_elementosRestantes > 0 && m_blocosRestantes >= custoBloco()) {
+                escreverLinhaPendente();
                 --m_elementosRestantes;
                 m_blocosRestantes -= custoBloco();
                 Contexto dentro;
+                // Qt gives the rule a block, and reads its end as a block's.
+                elementoLido(No::Bloco);
+                m_blocoVazio = false;
+                vazioLido();
+                m_fimFechaBloco = true;
+                m_fimNaoEmLinha = true;
+                m_escritor.descartarBrancos();
                 m_atual += QLatin1String("<hr") + textoAtributos(marca, atributos, &dentro)
                            + QLatin1Char('>');
             }
@@ -1292,19 +1499,17 @@ private:
         return -1;
     }
 
-    // Where a term or a description goes: Qt puts a term straight in its definition list, and
-    // a description in its term or list, closing whatever stands between (-2 for any other
+    // Where a term or a description goes: Qt puts either straight in its definition list,
+    // closing whatever stands between, a term around a description too (-2 for any other
     // element, which stays where it opens). With no list open in its cell (-1), Qt looks for
     // one up the whole document, closes every table on the way and splits each in two.
     int listaDoTermo(const Marca *marca) const
     {
-        const bool termo = std::strcmp(marca->nome, "dt") == 0;
-        if (!termo && std::strcmp(marca->nome, "dd") != 0)
+        if (std::strcmp(marca->nome, "dt") != 0 && std::strcmp(marca->nome, "dd") != 0)
             return -2;
         for (int i = m_pilha.size() - 1; i >= 0; --i) {
             const Aberto &aberto = m_pilha.at(i);
-            if (std::strcmp(aberto.marca->nome, "dl") == 0
-                || (!termo && std::strcmp(aberto.marca->nome, "dt") == 0))
+            if (std::strcmp(aberto.marca->nome, "dl") == 0)
                 return i;
             const Tipo tipo = aberto.marca->tipo;
             if (!aberto.suprimido
@@ -1374,6 +1579,7 @@ private:
         ++dados.celulasPorLinha.last();
         dados.maiorLinha = std::max(dados.maiorLinha, naLinha + 1);
         // Its spans are known once the whole table has been read: the tag is written then.
+        escreverLinhaPendente();
         m_pedacos.append(m_atual);
         m_atual.clear();
         Contexto dentro;
@@ -1386,7 +1592,7 @@ private:
         --m_elementosRestantes;
         m_blocosRestantes -= blocos;
         gastarLinha(dentro.fonte);
-        m_escritor.quebra();
+        elementoLido(No::Bloco);
         empilhar({marca, tabela, false, dentro.fonte, dentro.preserva});
     }
 
@@ -1446,6 +1652,15 @@ private:
     {
         while (m_pilha.size() > indice) {
             const Aberto aberto = m_pilha.takeLast();
+            const Tipo tipo = aberto.marca->tipo;
+            // Qt drops it: written as it came, so that no newline before it ends the text.
+            if (!aberto.suprimido && m_fonteLinhaPendente != 0
+                && (tipo == Tipo::Bloco || tipo == Tipo::ItemLista || tipo == Tipo::Lista)) {
+                m_fonteLinhaPendente = 0;
+                m_atual += QLatin1Char('\n');
+            } else {
+                escreverLinhaPendente();
+            }
             if (aberto.suprimido) {
                 separar();
                 continue;
@@ -1453,13 +1668,7 @@ private:
             m_atual += QStringLiteral("</") + QLatin1String(aberto.marca->nome) + QLatin1Char('>');
             if (aberto.marca->tipo == Tipo::Tabela)
                 m_escritor.setPeso(1 << --m_tabelasAbertas);
-            // Qt ends no block where a <div> that holds only text ends, nor, as its lists go,
-            // always where a list does: what follows goes on in its run.
-            if (semCelulas(aberto))
-                m_escritor.continuar();
-            else if (aberto.marca->tipo != Tipo::EmLinha && aberto.marca->tipo != Tipo::Lista
-                     && std::strcmp(aberto.marca->nome, "div") != 0)
-                m_escritor.fimDeBloco();
+            fimLido(aberto);
         }
     }
 
@@ -1565,6 +1774,21 @@ private:
     int m_trocasRestantes;
     limitadorHtml::Direcao m_direcao = limitadorHtml::Direcao::Nenhuma;
     int m_tabelasAbertas = 0;
+    // The font of a newline held back, or 0.
+    int m_fonteLinhaPendente = 0;
+    // Qt's reader, as far as it decides where blocks begin (escreverTexto).
+    bool m_fimPendente = false;   // ends read since the last element or text
+    bool m_fimFechaBloco = false; // whether, read together, they close a block
+    bool m_fimNaoEmLinha = false; // whether one of them is of anything but an inline element
+    bool m_blocoFechado = false;
+    bool m_blocoVazio = true;
+    No m_no = No::Bloco;
+    bool m_noDecidido = false;
+    bool m_blocoVazioNoInicio = true;
+    int m_inicioDoNo = 0;
+    int m_caracteresAnonimo = 0;
+    bool m_anonimoBranco = true;
+    bool m_anonimoAposBloco = false;
     QString m_atual;
     QVector<QString> m_pedacos;
     QVector<Aberto> m_pilha;

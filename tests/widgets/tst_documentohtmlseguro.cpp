@@ -343,12 +343,56 @@ private slots:
             QStringLiteral("<p>%1<ol><a href=\"x\"></a>%2"),
             QStringLiteral("<ul><dl><ul><dt></dl>%1</ul>%2"),
             QStringLiteral("<div><dl><div><dt></div>%1</dl>%2"),
+            // Ends of inline elements alone after a block's end: Qt reads them as closing no
+            // block, and the text goes on in the block that ended, after a blank it drops.
+            QStringLiteral("<p>%1</p><b></b>%2"),
+            QStringLiteral("<dl>%1</dl><font><i></i></font>%2"),
+            QStringLiteral("<ul>%1</ul> <address></address>%2"),
+            // A description goes straight in its definition list, closing its term, whose end
+            // Qt then ignores.
+            QStringLiteral("<dl><dt><dd></dd>%1</dt>%2"),
         };
         for (const QString &modelo : semBloco) {
             const QString html = modelo.arg(vinteA, vinteB);
             QTest::addRow("rótulo, %s", qPrintable(modelo)) << html << true << false;
             QTest::addRow("documento, %s", qPrintable(modelo)) << html << false << false;
         }
+        // Qt drops the newline that ends a block's text where newlines are kept: the picture
+        // and the text after the block go on in its run.
+        const QString novaLinhaNoFim
+            = QStringLiteral("<pre><dl>%1\n</dl>%2%3").arg(vinteA, figura, vinteB);
+        QTest::newRow("rótulo, nova linha no fim do bloco") << novaLinhaNoFim << true << false;
+        QTest::newRow("documento, nova linha no fim do bloco") << novaLinhaNoFim << false << false;
+        // Of two, the one before is then the last, and Qt drops it too.
+        const QString duasNoFim
+            = QStringLiteral("<li style=\"white-space:pre-line\">%1%2\n\n</li>%3g")
+                  .arg(vinteA, vinteB.left(11), figura);
+        QTest::newRow("rótulo, duas novas linhas no fim do bloco") << duasNoFim << true << false;
+        QTest::newRow("documento, duas novas linhas no fim do bloco")
+            << duasNoFim << false << false;
+        // Qt judges where text begins a block before it writes any of it: blanks that break
+        // no line before the text are in the same run.
+        const QString inseparaveis
+            = QStringLiteral("<li></li>&nbsp;&nbsp;%1%2").arg(vinteA, vinteB.left(11));
+        QTest::newRow("rótulo, inseparáveis antes do texto") << inseparaveis << true << false;
+        QTest::newRow("documento, inseparáveis antes do texto") << inseparaveis << false << false;
+        // A combining mark outside the basic plane belongs to its character, as one inside it
+        // does: no run is longer for it.
+        const QString marcaSuplementar
+            = QStringLiteral("<b>x&#70069;%1</b>").arg(QStringLiteral("a").repeated(31));
+        QTest::newRow("rótulo, marca fora do plano básico") << marcaSuplementar << true << false;
+        QTest::newRow("documento, marca fora do plano básico")
+            << marcaSuplementar << false << false;
+        // Text after a block's end begins a block, and so does the text of each inline element
+        // nested after one.
+        QTest::newRow("documento, texto depois de cada bloco")
+            << QStringLiteral("<p>g</p>a").repeated(L::LIMITES_DOCUMENTO.blocos) << false << false;
+        const QString aninhados = QStringLiteral("<p>g</p>") + QStringLiteral("<b>a").repeated(20)
+                                  + QStringLiteral("</b>").repeated(20);
+        QTest::newRow("rótulo, em linha aninhados depois de um bloco")
+            << aninhados.repeated(40) << true << false;
+        QTest::newRow("documento, em linha aninhados depois de um bloco")
+            << aninhados.repeated(400) << false << false;
         // Carriage returns where newlines are kept: Qt makes a block of each.
         QTest::newRow("rótulo, retornos num pre")
             << QStringLiteral("<pre>%1</pre>")
