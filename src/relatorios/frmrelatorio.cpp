@@ -287,9 +287,12 @@ QString frmRelatorio::paginaLimitada(const QByteArray &conteudo, int inicio, int
     --limites.blocos;
     bool cortada = false;
     QString limitada = documentoHtmlSeguro::limitado(html, limites, &cortada);
+    // The page goes in a block of its own: text after an empty inline element would otherwise
+    // go on in the notice's block, its first run joined to the notice's last word. The block
+    // costs the one kept, whatever the page begins with.
     if (cortada || longa)
-        limitada.prepend(QStringLiteral("<p style=\"color:#a00000\"><b>%1</b></p>")
-                             .arg(avisoPaginaCortada().toHtmlEscaped()));
+        limitada = QStringLiteral("<p style=\"color:#a00000\"><b>%1</b></p><div>%2</div>")
+                       .arg(avisoPaginaCortada().toHtmlEscaped(), limitada);
     return limitada;
 }
 

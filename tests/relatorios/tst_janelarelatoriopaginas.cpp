@@ -476,6 +476,12 @@ private slots:
                                << true;
         QTest::newRow("na medida")
             << QByteArray("<p>miolo ") + QByteArray("palavra ").repeated(2000) + "</p>" << false;
+        // Text after an empty inline element goes on in the block before it, the notice's: the
+        // page's first word, as long as a run may be, would have made one run with its last.
+        QTest::newRow("longa, um elemento vazio antes do texto")
+            << QByteArray("<b></b>miolo") + QByteArray("x").repeated(27) + " "
+                   + QByteArray("palavra ").repeated(8000)
+            << true;
     }
 
     void paginaLongaAvisada()
