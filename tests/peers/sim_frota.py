@@ -718,20 +718,28 @@ class Frota:
     def lista_relatorio_posicoes(self, veioid, quantidade, inicio="", fim=""):
         """The vehicle's positions of the period asked (texts as the client writes them, in
         the server's time), one for each ten seconds of the drive back from the period's end
-        or from now, at most the quantity asked."""
-        p = dict(self.posicoes.get(veioid) or next(iter(self.posicoes.values())))
+        or from now, at most the quantity asked; the newest is where the vehicle is."""
+        p = self.posicoes.get(veioid) or next(iter(self.posicoes.values()))
         agora = agora_servidor().replace(tzinfo=None, microsecond=0)
         primeira, ultima = (momento.replace(tzinfo=ZONA_SERVIDOR)
                             for momento in sim_blocos.periodo_pedido(inicio, fim, agora))
         total = max(0, min(quantidade, 500,
                            int((ultima - primeira).total_seconds()) // PASSO_RELATORIO + 1))
         elementos = []
-        for i in range(total):
-            p = self._andar(p)
-            p["data"] = texto_servidor(
+        for i, posicao in enumerate(self._trajeto_ate(p, total)):
+            posicao["data"] = texto_servidor(
                 ultima - datetime.timedelta(seconds=PASSO_RELATORIO * (total - 1 - i)))
-            elementos.append(bloco(localizar(self.elemento_relatorio_posicao(p), self.idioma)))
+            elementos.append(bloco(localizar(self.elemento_relatorio_posicao(posicao),
+                                             self.idioma)))
         return lista_em_chunks(elementos, nome="relatorio de posicoes")
+
+    def _trajeto_ate(self, p, total):
+        """'total' positions of a drive that ends at 'p', oldest first: the walk from 'p' read
+        backwards, so that a report's newest row is the position the grid shows."""
+        trajeto = [dict(p)] if total > 0 else []
+        while len(trajeto) < total:
+            trajeto.append(self._andar(trajeto[-1]))
+        return trajeto[::-1]
 
     # ---- movement -------------------------------------------------------------------------
 
