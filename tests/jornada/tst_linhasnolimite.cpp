@@ -189,6 +189,44 @@ private slots:
         }
     }
 
+    // The macro types window names each macro's sequence, at the cap: the sequences' names read
+    // in one statement, not one for each macro that belongs to a sequence.
+    void tiposDeMacroComSequenciaNoLimite()
+    {
+        constexpr int SEQUENCIAS = 100;
+        m_conf->openSqliteTransaction();
+        for (int s = 1; s <= SEQUENCIAS; ++s)
+            m_conf->insSequenciaMacroKb70(uint32_t(s), nome("Sequência", s));
+        m_conf->commitSqliteTransaction();
+        // Macros of no sequence (0) among those of one.
+        QVERIFY(encherTabela(QStringLiteral("macro_teclado_kb70"),
+                             QStringLiteral("mttdoid, mttdnome, mttdconteudo, mttdmacro, "
+                                            "mttdinicial, mttdtmttoid, mttdsqmoid"),
+                             QStringLiteral("i, %1, '', '', 0, 0, i % %2")
+                                 .arg(nomeSql("Macro"))
+                                 .arg(SEQUENCIAS + 1)));
+        QStringList esperados;
+        for (const QStringList &macro : m_conf->getMacroKb70()) {
+            const int sequencia = macro.value(5).toInt();
+            esperados << (sequencia > 0 ? QStringLiteral("%1 (%2)").arg(
+                              macro.value(1), nome("Sequência", sequencia))
+                                        : macro.value(1));
+        }
+        frmCadTipoMacroKb70 janela(nullptr, m_conf.get());
+        janela.QDialog::show();
+        auto *lista = janela.findChild<QListWidget *>(QStringLiteral("lstwLista_2"));
+        const RastreadorSql rastreador(m_conexao);
+        QVERIFY(rastreador.ativo());
+        janela.getMacroKb70Ok(ticket(Comando::GetMacroKb70, &janela));
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(&janela), ESPERA_MS);
+        QStringList listados;
+        for (int i = 0; i < lista->count(); ++i)
+            listados << lista->item(i)->text();
+        QCOMPARE(listados, esperados);
+        const int leiturasDeNomes = rastreador.contar(QStringLiteral("from sequenciamento_macros"));
+        QVERIFY2(leiturasDeNomes <= 1, qPrintable(QString::number(leiturasDeNomes)));
+    }
+
 private:
     template <typename Janela>
     Janela *criar(Caso &caso, Janela *janela)
