@@ -118,6 +118,8 @@ struct Caso
     std::function<void()> abrir;
     // Each list's ids, in the order the window lists them.
     QList<QStringList> esperados;
+    // Whether the window lays its rows in over turns of the event loop.
+    bool emTurnos = false;
 };
 
 } // namespace
@@ -179,6 +181,8 @@ private slots:
                                                     &QAbstractItemModel::dataChanged);
         }
         caso.abrir();
+        if (caso.emTurnos)
+            QVERIFY(!cargaConcluida(caso.janela.get()));
         QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(caso.janela.get()), ESPERA_MS);
         for (int i = 0; i < caso.listas.size(); ++i) {
             QListWidget *lista = caso.listas.at(i);
@@ -225,6 +229,32 @@ private slots:
         QCOMPARE(listados, esperados);
         const int leiturasDeNomes = rastreador.contar(QStringLiteral("from sequenciamento_macros"));
         QVERIFY2(leiturasDeNomes <= 1, qPrintable(QString::number(leiturasDeNomes)));
+    }
+
+    // A driver edited while the register's list is still laid in: the whole list is laid in
+    // first, and the driver asked for is the one the operator stood on.
+    void motoristaEditadoNaCarga()
+    {
+        QList<QStringList> linhas;
+        for (int i = 1; i <= LIMITE_LISTA; ++i)
+            linhas << QStringList{QString::number(i), nome("Motorista", i), QString(),
+                                  QStringLiteral("0")};
+        frmCadMotorista janela(nullptr, m_conf.get());
+        auto *lista = janela.findChild<QListWidget *>(QStringLiteral("lstwMotoristas"));
+        QSignalSpy linhasPostas(lista->model(), &QAbstractItemModel::rowsInserted);
+        janela.getListaMotoristasOk(linhas, ticket(Comando::GetListaMotoristas, &janela));
+        QVERIFY(!cargaConcluida(&janela));
+        // The first rows, in a turn of their own.
+        QVERIFY(lista->count() > 0 || linhasPostas.wait(ESPERA_MS));
+        QVERIFY(!cargaConcluida(&janela));
+        lista->setCurrentRow(0);
+        const QString escolhido = lista->currentItem()->data(Qt::UserRole).toString();
+        QSignalSpy pedido(&janela, &frmCadMotorista::getDetalheMotorista);
+        janela.findChild<QPushButton *>(QStringLiteral("btnEditar"))->click();
+        QVERIFY(cargaConcluida(&janela));
+        QCOMPARE(lista->count(), LIMITE_LISTA);
+        QCOMPARE(pedido.count(), 1);
+        QCOMPARE(pedido.at(0).at(1).toString(), escolhido);
     }
 
 private:
@@ -284,6 +314,7 @@ private:
             // The list sorts them.
             caso.esperados << porNome(nomes);
             caso.listas << j->findChild<QListWidget *>(QStringLiteral("lstwMotoristas"));
+            caso.emTurnos = true;
             const uint16_t t = ticket(Comando::GetListaMotoristas, j);
             caso.abrir = [j, linhas, t] { j->getListaMotoristasOk(linhas, t); };
         } else if (janela == QStringLiteral("layouts do rotograma")) {
@@ -447,6 +478,7 @@ private slots:
         std::unique_ptr<QWidget> dialogo;
         std::function<void()> abrir;
         std::function<QStringList()> listados;
+        bool emTurnos = false;
         const auto daLista = [&dialogo] {
             return idsDaLista(dialogo->findChild<QListWidget *>(QStringLiteral("lstwVeiculos")));
         };
@@ -478,6 +510,7 @@ private slots:
             dialogo.reset(j);
             abrir = [j] { j->carregarVeiculos(); };
             listados = daLista;
+            emTurnos = true;
         } else {
             aceito = [entre](const dadosVeiculo &v) {
                 return entre({1, 8, 13, 15, 18, 22}, v.getEquipModelo());
@@ -507,6 +540,10 @@ private slots:
         const qint64 aberta = melhorDeTres(abrir);
         qInfo("%s: %d veículos em %lld ms; os registros lidos em %lld ms", qPrintable(janela),
               int(esperados.size()), aberta, registros);
+        // A list laid in over turns of the event loop is not whole yet.
+        if (emTurnos)
+            QVERIFY(!cargaConcluida(dialogo.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(dialogo.get()), ESPERA_MS);
         QCOMPARE(listados(), esperados);
         // The window reads the columns it shows, in a statement or a few: never the fleet's whole
         // records, nor a statement for each vehicle or client. (Timed against the whole read,
