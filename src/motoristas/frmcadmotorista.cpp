@@ -144,11 +144,11 @@ void frmCadMotorista::getListaMotoristasOk(QList<QStringList> linhas, uint16_t t
                                          item->setHidden(true);
                                  }),
          CargaEmTurnos::deUmaVez([this] {
-             // An entry the operator chose while the rows came in outweighs the old place.
+             // An entry the operator chose while the rows came in outweighs the old place. The
+             // rows were filtered as they came: a pass over all of them again cost the turn
+             // 20 ms.
              const LugarLista escolhido(lstwMotoristas);
-             (escolhido.temAtual() ? escolhido : *m_lugar).restaurar(lstwMotoristas, [this] {
-                 on_ledFiltroNome_textChanged(ledFiltroNome->text());
-             });
+             (escolhido.temAtual() ? escolhido : *m_lugar).restaurar(lstwMotoristas, nullptr);
              m_lugar.reset();
          })});
     QDialog::show();
