@@ -26,8 +26,10 @@
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -552,6 +554,33 @@ private slots:
         QVERIFY(rastreador.contar(QStringLiteral("from veiculo")) >= 1);
         QVERIFY2(rastreador.contar(QString()) <= 30,
                  qPrintable(QString::number(rastreador.contar(QString()))));
+    }
+
+    // The vehicle choice window filtered by client with a fleet at the cap: each client's name
+    // read once, not once for each vehicle.
+    void filtroPorClienteNoLimite()
+    {
+        m_conf->openSqliteTransaction();
+        for (int i = 1; i <= LIMITE_LISTA; ++i) {
+            Equipamento e;
+            e.modelo = 1;
+            e.placa = nome("V", i);
+            m_conf->insVeiculo(fabricarVeiculo(uint32_t(i), e));
+        }
+        m_conf->commitSqliteTransaction();
+        QSet<uint32_t> clientes;
+        for (const stVeiculoLista &v : m_conf->getVeiculosLista(0))
+            clientes.insert(v.clioid);
+        frmSelecionarVeiculos janela(nullptr, m_conf.get(), QStringLiteral("x"), 1, 0, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(&janela), ESPERA_MS);
+        janela.findChild<QLineEdit *>(QStringLiteral("ledtCliente"))
+            ->setText(QStringLiteral("nenhum cliente tem este nome"));
+        const RastreadorSql rastreador(m_conexao);
+        QVERIFY(rastreador.ativo());
+        janela.findChild<QPushButton *>(QStringLiteral("btnFiltrar"))->click();
+        QCOMPARE(janela.findChild<QListWidget *>(QStringLiteral("lstwVeiculos"))->count(), 0);
+        const int leituras = rastreador.contar(QStringLiteral("from cliente"));
+        QVERIFY2(leituras <= clientes.size(), qPrintable(QString::number(leituras)));
     }
 };
 
