@@ -556,14 +556,24 @@ private slots:
                  qPrintable(QString::number(rastreador.contar(QString()))));
     }
 
-    // The vehicle choice window filtered by client with a fleet at the cap: each client's name
-    // read once, not once for each vehicle.
+    // The vehicle choice and route embarking windows filtered by client with a fleet at the
+    // cap: each client's name read once, not once for each vehicle.
+    void filtroPorClienteNoLimite_data()
+    {
+        QTest::addColumn<QString>("janela");
+        for (const char *janela : {"seleção de veículos", "embarque de rota"})
+            QTest::newRow(janela) << QString::fromUtf8(janela);
+    }
+
     void filtroPorClienteNoLimite()
     {
+        QFETCH(QString, janela);
         m_conf->openSqliteTransaction();
         for (int i = 1; i <= LIMITE_LISTA; ++i) {
+            // A model and class that both windows take.
             Equipamento e;
-            e.modelo = 1;
+            e.modelo = 18;
+            e.classe = 135;
             e.placa = nome("V", i);
             m_conf->insVeiculo(fabricarVeiculo(uint32_t(i), e));
         }
@@ -571,14 +581,23 @@ private slots:
         QSet<uint32_t> clientes;
         for (const stVeiculoLista &v : m_conf->getVeiculosLista(0))
             clientes.insert(v.clioid);
-        frmSelecionarVeiculos janela(nullptr, m_conf.get(), QStringLiteral("x"), 1, 0, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(&janela), ESPERA_MS);
-        janela.findChild<QLineEdit *>(QStringLiteral("ledtCliente"))
+        std::unique_ptr<QDialog> dialogo;
+        if (janela == QStringLiteral("seleção de veículos"))
+            dialogo = std::make_unique<frmSelecionarVeiculos>(nullptr, m_conf.get(),
+                                                              QStringLiteral("x"), 1, 0, 0);
+        else
+            dialogo = std::make_unique<frmEmbarqueRota>(
+                nullptr, m_conf.get(), 1, QStringLiteral("Rota"), QStringLiteral("10"), false,
+                false, false, false);
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(dialogo.get()), ESPERA_MS);
+        auto *lista = dialogo->findChild<QListWidget *>(QStringLiteral("lstwVeiculos"));
+        QCOMPARE(lista->count(), LIMITE_LISTA);
+        dialogo->findChild<QLineEdit *>(QStringLiteral("ledtCliente"))
             ->setText(QStringLiteral("nenhum cliente tem este nome"));
         const RastreadorSql rastreador(m_conexao);
         QVERIFY(rastreador.ativo());
-        janela.findChild<QPushButton *>(QStringLiteral("btnFiltrar"))->click();
-        QCOMPARE(janela.findChild<QListWidget *>(QStringLiteral("lstwVeiculos"))->count(), 0);
+        dialogo->findChild<QAbstractButton *>(QStringLiteral("btnFiltrar"))->click();
+        QCOMPARE(lista->count(), 0);
         const int leituras = rastreador.contar(QStringLiteral("from cliente"));
         QVERIFY2(leituras <= clientes.size(), qPrintable(QString::number(leituras)));
     }
