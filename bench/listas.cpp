@@ -487,7 +487,7 @@ int main(int argc, char **argv)
         const uint16_t ticket
             = conf.novoComando(Comando::GetListaMotoristas, QVariant(), &cadastro);
         Medida m = medir([&] { cadastro.getListaMotoristasOk(motoristas, ticket); },
-                         [&] { return lista->count() == n; });
+                         [&] { return lista->count() == n && cargaConcluida(&cadastro); });
         falhas += m.total < 0;
         relatar(metas, "motoristas", n, m);
 
@@ -516,20 +516,20 @@ int main(int argc, char **argv)
             rota += (modelo == 18 || modelo == 22) && CLASSES[i % 3] != 0;
             kb70 += modelo != 0;
         }
-        const auto relatarLista
-            = [&](const char *nome, int esperados, const std::function<QWidget *()> &abrir) {
-                  QWidget *janela = nullptr;
-                  const Medida m = medir([&] { janela = abrir(); },
-                                         [&] {
-                                             const auto *lista
-                                                 = janela ? janela->findChild<QListWidget *>(
-                                                       QStringLiteral("lstwVeiculos"))
-                                                          : nullptr;
-                                             return lista && lista->count() == esperados;
-                                         });
-                  falhas += m.total < 0;
-                  relatar(metas, nome, esperados, m);
-              };
+        const auto relatarLista = [&](const char *nome, int esperados,
+                                      const std::function<QWidget *()> &abrir) {
+            QWidget *janela = nullptr;
+            const Medida m
+                = medir([&] { janela = abrir(); },
+                        [&] {
+                            const auto *lista = janela ? janela->findChild<QListWidget *>(
+                                                    QStringLiteral("lstwVeiculos"))
+                                                       : nullptr;
+                            return lista && lista->count() == esperados && cargaConcluida(janela);
+                        });
+            falhas += m.total < 0;
+            relatar(metas, nome, esperados, m);
+        };
         std::unique_ptr<frmEmbarqueRota> embarque;
         relatarLista("veículos, embarque de rota", rota, [&] {
             embarque = std::make_unique<frmEmbarqueRota>(nullptr, &conf, 1, QStringLiteral("Rota"),

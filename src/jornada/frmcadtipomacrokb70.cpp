@@ -7,6 +7,7 @@
 #include "widgets/linhalista.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -78,11 +79,16 @@ void frmCadTipoMacroKb70::getMacroKb70Ok(uint16_t ticket)
     if (!doMeuPedido(ticket))
         return;
     lstwLista_2->clear();
+    // The sequences' names read in one statement: a look-up per macro read the store 50,000
+    // times for a list at its cap.
+    QHash<int32_t, QString> nomesSequencias;
+    for (const dadosSequenciaMacroKb70 &s : conf->getSequenciaMacroKb70())
+        nomesSequencias.insert(int32_t(s.getSqmoid()), s.getNome());
     for (const QStringList &macro : conf->getMacroKb70()) {
         QString texto = macro.value(1);
         const int32_t sequencia = macro.value(5).toInt();
         if (sequencia > 0)
-            texto += QStringLiteral(" (%1)").arg(conf->getSeqnomeBySqmoid(sequencia));
+            texto += QStringLiteral(" (%1)").arg(nomesSequencias.value(sequencia));
         linhaLista::acrescentar(lstwLista_2, texto, macro.value(0).toUInt());
     }
     lstwLista_2->setCurrentRow(linhaAtual);

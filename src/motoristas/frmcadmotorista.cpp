@@ -1,5 +1,6 @@
 #include "motoristas/frmcadmotorista.h"
 
+#include "comum/cargaemturnos.h"
 #include "comum/comando.h"
 #include "comum/ordemlocal.h"
 #include "comum/permissoes.h"
@@ -14,6 +15,9 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QVector>
+
+#include <memory>
 
 namespace {
 
@@ -22,11 +26,23 @@ uint8_t primeiraLetra(const QString &texto)
     return texto.isEmpty() ? 0 : uint8_t(texto.at(0).toLatin1());
 }
 
+bool generico(const QStringList &linha)
+{
+    return linha.value(3).toInt() != 0;
+}
+
+bool oculto(const QString &texto, const QString &filtro)
+{
+    return !texto.startsWith(filtro, Qt::CaseInsensitive)
+           && !texto.endsWith(filtro, Qt::CaseInsensitive);
+}
+
 } // namespace
 
 frmCadMotorista::frmCadMotorista(QWidget *parent, cliConf *conf)
     : QDialog(parent)
     , conf(conf)
+    , m_carga(new CargaEmTurnos(this))
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
@@ -59,6 +75,7 @@ void frmCadMotorista::show()
             "Cadastra um motorista com base nos dados do motorista selecionado.\n Necessário "
             "vincular a um cliente diferente do motorista de origem!"));
     }
+    m_carga->cancelar();
     lstwMotoristas->clear();
     rbAtivo->setChecked(true);
     rbInativo->setChecked(false);
@@ -73,33 +90,67 @@ void frmCadMotorista::getListaMotoristasOk(QList<QStringList> linhas, uint16_t t
     VELTO_LOG(SDebug::Metodos, ">\n");
     if (!doMeuPedido(ticket))
         return;
+    // A list still being laid in keeps the place taken before it, unless the operator has
+    // chosen an entry since.
     const LugarLista lugar(lstwMotoristas);
+    if (!m_carga->emAndamento() || lugar.temAtual() || !m_lugar)
+        m_lugar = lugar;
+    m_carga->cancelar();
     lstwMotoristas->clear();
     // In the list's sort order (Qt's, the locale's, equal names as they came), found before a
     // row goes in: the list's own sort collated both names of every pair it compared, 0.5 s for
-    // 50,000 drivers.
-    QVector<const QStringList *> mostradas;
-    QStringList nomes;
-    ListaOrdemLocal ordem;
-    for (const QStringList &linha : qAsConst(linhas)) {
-        const bool generico = linha.value(3).toInt() != 0;
-        const bool inativo = !linha.value(2).isEmpty();
-        if (rbInativo->isChecked() ? !inativo : (rbAtivo->isChecked() && inativo))
-            continue;
-        const QString nome = linha.value(1).simplified();
-        mostradas.append(&linha);
-        nomes.append(generico ? QStringLiteral("*") + nome : nome);
-        ordem.adicionar(nomes.last());
-    }
-    for (const int i : ordem.indicesOrdenados()) {
-        const QStringList &linha = *mostradas.at(i);
-        QListWidgetItem *item = linhaLista::nova(nomes.at(i), linha.value(0));
-        if (linha.value(3).toInt() != 0)
-            item->setToolTip(tr("Motorista Genérico"));
-        lstwMotoristas->addItem(item);
-    }
-    lugar.restaurar(lstwMotoristas,
-                    [this] { on_ledFiltroNome_textChanged(ledFiltroNome->text()); });
+    // 50,000 drivers. Laid in over turns of the event loop (in one go, 229-296 ms).
+    struct Carga
+    {
+        QList<QStringList> linhas;
+        QVector<int> mostradas;
+        QStringList nomes;
+        ListaOrdemLocal ordem;
+        QVector<int> indices;
+    };
+    auto carga = std::make_shared<Carga>();
+    carga->linhas = std::move(linhas);
+    const int quantidade = carga->linhas.size();
+    carga->ordem.reservar(quantidade);
+    const bool soInativos = rbInativo->isChecked();
+    const bool soAtivos = rbAtivo->isChecked();
+    const QString dicaGenerico = tr("Motorista Genérico");
+    m_carga->iniciar(
+        {CargaEmTurnos::porItens(quantidade,
+                                 [carga, soInativos, soAtivos](int i) {
+                                     const QStringList &linha = carga->linhas.at(i);
+                                     const bool inativo = !linha.value(2).isEmpty();
+                                     if (soInativos ? !inativo : (soAtivos && inativo))
+                                         return;
+                                     const QString nome = linha.value(1).simplified();
+                                     carga->mostradas.append(i);
+                                     carga->nomes.append(
+                                         generico(linha) ? QStringLiteral("*") + nome : nome);
+                                     carga->ordem.adicionar(carga->nomes.last());
+                                 }),
+         CargaEmTurnos::deUmaVez([carga] { carga->indices = carga->ordem.indicesOrdenados(); }),
+         CargaEmTurnos::porItens([carga] { return carga->indices.size(); },
+                                 [this, carga, dicaGenerico](int n) {
+                                     const int i = carga->indices.at(n);
+                                     const QStringList &linha
+                                         = carga->linhas.at(carga->mostradas.at(i));
+                                     QListWidgetItem *item
+                                         = linhaLista::nova(carga->nomes.at(i), linha.value(0));
+                                     if (generico(linha))
+                                         item->setToolTip(dicaGenerico);
+                                     lstwMotoristas->addItem(item);
+                                     // The filter typed meanwhile hides it as it comes.
+                                     if (oculto(item->text(), ledFiltroNome->text()))
+                                         item->setHidden(true);
+                                 }),
+         CargaEmTurnos::deUmaVez([this] {
+             // An entry the operator chose while the rows came in outweighs the old place. The
+             // rows were filtered as they came: a pass over all of them again cost the turn
+             // 20 ms.
+             const LugarLista escolhido(lstwMotoristas);
+             (escolhido.temAtual() ? escolhido : *m_lugar).restaurar(lstwMotoristas, nullptr);
+             m_lugar.reset();
+         })});
     QDialog::show();
     emit getMotoristas(this);
 }
@@ -204,6 +255,8 @@ void frmCadMotorista::comandoAceito(uint16_t comando, uint16_t ticket)
 
 bool frmCadMotorista::escolherMotorista(const QString &texto)
 {
+    // The operator's choice is of the whole list.
+    m_carga->concluir();
     if (lstwMotoristas->selectedItems().isEmpty()) {
         QMessageBox::critical(nullptr, tr("Motorista não selecionado"), texto, QMessageBox::Ok);
         return false;
@@ -265,9 +318,7 @@ void frmCadMotorista::on_ledFiltroNome_textChanged(const QString &filtro)
 {
     for (int i = 0; i < lstwMotoristas->count(); ++i) {
         QListWidgetItem *item = lstwMotoristas->item(i);
-        const QString texto = item->text();
-        item->setHidden(!texto.startsWith(filtro, Qt::CaseInsensitive)
-                        && !texto.endsWith(filtro, Qt::CaseInsensitive));
+        item->setHidden(oculto(item->text(), filtro));
     }
 }
 

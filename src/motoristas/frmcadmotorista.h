@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui_frmcadmotorista.h"
+#include "widgets/lugarlista.h"
 
 #include <QByteArray>
 #include <QDialog>
@@ -10,7 +11,9 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 
+class CargaEmTurnos;
 class cliConf;
 struct stMotorista;
 
@@ -74,4 +77,7 @@ private:
     uint32_t senhaExibida = 0;
     QString nomeExibido;
     bool duplicando = false;
+    CargaEmTurnos *m_carga = nullptr;
+    // Where the operator stood when the list being laid in was asked for.
+    std::optional<LugarLista> m_lugar;
 };

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class CargaEmTurnos;
 class cliConf;
 
 // Chooses the colour of the icon with which the grid and the map draw one or more vehicles.
@@ -36,6 +37,8 @@ public slots:
 
 private:
     void carregarIcones();
+    void carregar(const QString &filtro);
 
     cliConf *m_conf;
+    CargaEmTurnos *m_carga = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -242,13 +243,18 @@ void frmEmbarqueRota::carregarVeiculos()
             m_lstwVeiculos->addItem(item(v));
 }
 
-bool frmEmbarqueRota::passaFiltros(const stVeiculoLista &v) const
+bool frmEmbarqueRota::passaFiltros(const stVeiculoLista &v,
+                                   QHash<uint32_t, QString> &clientes) const
 {
     if (!passa(m_ledtPlaca, v.placa) || !passa(m_ledtFrota, v.frota) || !passa(m_ledtGrupo, v.grupo)
         || !passa(m_ledtModelo, v.modeloMarca))
         return false;
-    return m_ledtCliente->text().simplified().isEmpty()
-           || passa(m_ledtCliente, m_conf->getCliente(v.clioid).getNome());
+    if (m_ledtCliente->text().simplified().isEmpty())
+        return true;
+    auto nome = clientes.constFind(v.clioid);
+    if (nome == clientes.constEnd())
+        nome = clientes.insert(v.clioid, m_conf->getCliente(v.clioid).getNome());
+    return passa(m_ledtCliente, nome.value());
 }
 
 QList<uint32_t> frmEmbarqueRota::getVeiculosSelecionados()
@@ -272,9 +278,12 @@ void frmEmbarqueRota::on_btnFiltrar_clicked()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
     m_lstwVeiculos->clear();
-    // The filter narrows the first list: a device that cannot hold a route stays out.
+    // The filter narrows the first list: a device that cannot hold a route stays out. A
+    // client's name is read once, however many vehicles it has (a read per vehicle made
+    // 50,000 statements for a fleet at the cap).
+    QHash<uint32_t, QString> clientes;
     for (const stVeiculoLista &v : qAsConst(m_candidatos))
-        if (compativel(v) && passaFiltros(v))
+        if (compativel(v) && passaFiltros(v, clientes))
             m_lstwVeiculos->addItem(item(v));
 }
 

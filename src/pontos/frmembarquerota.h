@@ -3,6 +3,7 @@
 #include "comum/stveiculolista.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QVector>
 
@@ -49,7 +50,8 @@ private:
     void carregarVeiculos();
     void atualizarBotoes();
     QListWidgetItem *item(const stVeiculoLista &veiculo) const;
-    bool passaFiltros(const stVeiculoLista &veiculo) const;
+    // Client names read so far are kept in 'clientes'.
+    bool passaFiltros(const stVeiculoLista &veiculo, QHash<uint32_t, QString> &clientes) const;
 
     cliConf *m_conf;
     uint32_t m_idRota;

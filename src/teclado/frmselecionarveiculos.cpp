@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QGridLayout>
+#include <QHash>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
@@ -184,6 +185,9 @@ void frmSelecionarVeiculos::on_btnFiltrar_clicked()
     const int ignicao = cmbIgnicao->currentIndex();
 
     lstwVeiculos->clear();
+    // A client's name read once, however many vehicles it has: a read per vehicle made 50,000
+    // statements for a fleet at the cap.
+    QHash<uint32_t, QString> clientes;
     for (const stVeiculoLista &v : qAsConst(m_veiculosOferecidos)) {
         bool passa = contem(v.placa, placa) && contem(v.frota, frota) && contem(v.grupo, grupo)
                      && contem(v.modeloMarca, modelo);
@@ -191,8 +195,12 @@ void frmSelecionarVeiculos::on_btnFiltrar_clicked()
             const uint8_t estado = m_conf->getVeiculo_posicao(v.veioid).getIgnicao();
             passa = !((ignicao == 1 && estado == 0) || (ignicao == 2 && estado == 1));
         }
-        if (passa && !cliente.isEmpty())
-            passa = contem(m_conf->getCliente(v.clioid).getNome(), cliente);
+        if (passa && !cliente.isEmpty()) {
+            auto nome = clientes.constFind(v.clioid);
+            if (nome == clientes.constEnd())
+                nome = clientes.insert(v.clioid, m_conf->getCliente(v.clioid).getNome());
+            passa = contem(nome.value(), cliente);
+        }
         if (passa)
             adicionarLinha(lstwVeiculos, v);
     }

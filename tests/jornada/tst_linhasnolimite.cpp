@@ -26,8 +26,10 @@
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -118,6 +120,8 @@ struct Caso
     std::function<void()> abrir;
     // Each list's ids, in the order the window lists them.
     QList<QStringList> esperados;
+    // Whether the window lays its rows in over turns of the event loop.
+    bool emTurnos = false;
 };
 
 } // namespace
@@ -179,6 +183,8 @@ private slots:
                                                     &QAbstractItemModel::dataChanged);
         }
         caso.abrir();
+        if (caso.emTurnos)
+            QVERIFY(!cargaConcluida(caso.janela.get()));
         QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(caso.janela.get()), ESPERA_MS);
         for (int i = 0; i < caso.listas.size(); ++i) {
             QListWidget *lista = caso.listas.at(i);
@@ -187,6 +193,70 @@ private slots:
             QCOMPARE(espioes.at(i)->count(), 0);
             verificarDisposicaoSemMedirCada(lista, janela);
         }
+    }
+
+    // The macro types window names each macro's sequence, at the cap: the sequences' names read
+    // in one statement, not one for each macro that belongs to a sequence.
+    void tiposDeMacroComSequenciaNoLimite()
+    {
+        constexpr int SEQUENCIAS = 100;
+        m_conf->openSqliteTransaction();
+        for (int s = 1; s <= SEQUENCIAS; ++s)
+            m_conf->insSequenciaMacroKb70(uint32_t(s), nome("Sequência", s));
+        m_conf->commitSqliteTransaction();
+        // Macros of no sequence (0) among those of one.
+        QVERIFY(encherTabela(QStringLiteral("macro_teclado_kb70"),
+                             QStringLiteral("mttdoid, mttdnome, mttdconteudo, mttdmacro, "
+                                            "mttdinicial, mttdtmttoid, mttdsqmoid"),
+                             QStringLiteral("i, %1, '', '', 0, 0, i % %2")
+                                 .arg(nomeSql("Macro"))
+                                 .arg(SEQUENCIAS + 1)));
+        QStringList esperados;
+        for (const QStringList &macro : m_conf->getMacroKb70()) {
+            const int sequencia = macro.value(5).toInt();
+            esperados << (sequencia > 0 ? QStringLiteral("%1 (%2)").arg(
+                              macro.value(1), nome("Sequência", sequencia))
+                                        : macro.value(1));
+        }
+        frmCadTipoMacroKb70 janela(nullptr, m_conf.get());
+        janela.QDialog::show();
+        auto *lista = janela.findChild<QListWidget *>(QStringLiteral("lstwLista_2"));
+        const RastreadorSql rastreador(m_conexao);
+        QVERIFY(rastreador.ativo());
+        janela.getMacroKb70Ok(ticket(Comando::GetMacroKb70, &janela));
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(&janela), ESPERA_MS);
+        QStringList listados;
+        for (int i = 0; i < lista->count(); ++i)
+            listados << lista->item(i)->text();
+        QCOMPARE(listados, esperados);
+        const int leiturasDeNomes = rastreador.contar(QStringLiteral("from sequenciamento_macros"));
+        QVERIFY2(leiturasDeNomes <= 1, qPrintable(QString::number(leiturasDeNomes)));
+    }
+
+    // A driver edited while the register's list is still laid in: the whole list is laid in
+    // first, and the driver asked for is the one the operator stood on.
+    void motoristaEditadoNaCarga()
+    {
+        QList<QStringList> linhas;
+        for (int i = 1; i <= LIMITE_LISTA; ++i)
+            linhas << QStringList{QString::number(i), nome("Motorista", i), QString(),
+                                  QStringLiteral("0")};
+        frmCadMotorista janela(nullptr, m_conf.get());
+        auto *lista = janela.findChild<QListWidget *>(QStringLiteral("lstwMotoristas"));
+        QSignalSpy linhasPostas(lista->model(), &QAbstractItemModel::rowsInserted);
+        janela.getListaMotoristasOk(linhas, ticket(Comando::GetListaMotoristas, &janela));
+        QVERIFY(!cargaConcluida(&janela));
+        // The first rows, in a turn of their own.
+        QVERIFY(lista->count() > 0 || linhasPostas.wait(ESPERA_MS));
+        QVERIFY(!cargaConcluida(&janela));
+        lista->setCurrentRow(0);
+        const QString escolhido = lista->currentItem()->data(Qt::UserRole).toString();
+        QSignalSpy pedido(&janela, &frmCadMotorista::getDetalheMotorista);
+        janela.findChild<QPushButton *>(QStringLiteral("btnEditar"))->click();
+        QVERIFY(cargaConcluida(&janela));
+        QCOMPARE(lista->count(), LIMITE_LISTA);
+        QCOMPARE(pedido.count(), 1);
+        QCOMPARE(pedido.at(0).at(1).toString(), escolhido);
     }
 
 private:
@@ -246,6 +316,7 @@ private:
             // The list sorts them.
             caso.esperados << porNome(nomes);
             caso.listas << j->findChild<QListWidget *>(QStringLiteral("lstwMotoristas"));
+            caso.emTurnos = true;
             const uint16_t t = ticket(Comando::GetListaMotoristas, j);
             caso.abrir = [j, linhas, t] { j->getListaMotoristasOk(linhas, t); };
         } else if (janela == QStringLiteral("layouts do rotograma")) {
@@ -409,6 +480,7 @@ private slots:
         std::unique_ptr<QWidget> dialogo;
         std::function<void()> abrir;
         std::function<QStringList()> listados;
+        bool emTurnos = false;
         const auto daLista = [&dialogo] {
             return idsDaLista(dialogo->findChild<QListWidget *>(QStringLiteral("lstwVeiculos")));
         };
@@ -440,6 +512,7 @@ private slots:
             dialogo.reset(j);
             abrir = [j] { j->carregarVeiculos(); };
             listados = daLista;
+            emTurnos = true;
         } else {
             aceito = [entre](const dadosVeiculo &v) {
                 return entre({1, 8, 13, 15, 18, 22}, v.getEquipModelo());
@@ -469,6 +542,10 @@ private slots:
         const qint64 aberta = melhorDeTres(abrir);
         qInfo("%s: %d veículos em %lld ms; os registros lidos em %lld ms", qPrintable(janela),
               int(esperados.size()), aberta, registros);
+        // A list laid in over turns of the event loop is not whole yet.
+        if (emTurnos)
+            QVERIFY(!cargaConcluida(dialogo.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(dialogo.get()), ESPERA_MS);
         QCOMPARE(listados(), esperados);
         // The window reads the columns it shows, in a statement or a few: never the fleet's whole
         // records, nor a statement for each vehicle or client. (Timed against the whole read,
@@ -477,6 +554,52 @@ private slots:
         QVERIFY(rastreador.contar(QStringLiteral("from veiculo")) >= 1);
         QVERIFY2(rastreador.contar(QString()) <= 30,
                  qPrintable(QString::number(rastreador.contar(QString()))));
+    }
+
+    // The vehicle choice and route embarking windows filtered by client with a fleet at the
+    // cap: each client's name read once, not once for each vehicle.
+    void filtroPorClienteNoLimite_data()
+    {
+        QTest::addColumn<QString>("janela");
+        for (const char *janela : {"seleção de veículos", "embarque de rota"})
+            QTest::newRow(janela) << QString::fromUtf8(janela);
+    }
+
+    void filtroPorClienteNoLimite()
+    {
+        QFETCH(QString, janela);
+        m_conf->openSqliteTransaction();
+        for (int i = 1; i <= LIMITE_LISTA; ++i) {
+            // A model and class that both windows take.
+            Equipamento e;
+            e.modelo = 18;
+            e.classe = 135;
+            e.placa = nome("V", i);
+            m_conf->insVeiculo(fabricarVeiculo(uint32_t(i), e));
+        }
+        m_conf->commitSqliteTransaction();
+        QSet<uint32_t> clientes;
+        for (const stVeiculoLista &v : m_conf->getVeiculosLista(0))
+            clientes.insert(v.clioid);
+        std::unique_ptr<QDialog> dialogo;
+        if (janela == QStringLiteral("seleção de veículos"))
+            dialogo = std::make_unique<frmSelecionarVeiculos>(nullptr, m_conf.get(),
+                                                              QStringLiteral("x"), 1, 0, 0);
+        else
+            dialogo = std::make_unique<frmEmbarqueRota>(
+                nullptr, m_conf.get(), 1, QStringLiteral("Rota"), QStringLiteral("10"), false,
+                false, false, false);
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(dialogo.get()), ESPERA_MS);
+        auto *lista = dialogo->findChild<QListWidget *>(QStringLiteral("lstwVeiculos"));
+        QCOMPARE(lista->count(), LIMITE_LISTA);
+        dialogo->findChild<QLineEdit *>(QStringLiteral("ledtCliente"))
+            ->setText(QStringLiteral("nenhum cliente tem este nome"));
+        const RastreadorSql rastreador(m_conexao);
+        QVERIFY(rastreador.ativo());
+        dialogo->findChild<QAbstractButton *>(QStringLiteral("btnFiltrar"))->click();
+        QCOMPARE(lista->count(), 0);
+        const int leituras = rastreador.contar(QStringLiteral("from cliente"));
+        QVERIFY2(leituras <= clientes.size(), qPrintable(QString::number(leituras)));
     }
 };
 
