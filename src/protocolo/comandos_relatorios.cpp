@@ -23,6 +23,24 @@
 
 // Answers of the report family and the report download.
 
+// Named, not anonymous: a download keeps its first pass's result, and the download's own type
+// is declared in the protocol's header.
+namespace relatorioBaixado {
+
+// What the first pass over a report's content found: the whole content of an HTML report, the
+// positions of a position report; of a file, only that its content is whole.
+struct Preparo
+{
+    ConteudoRelatorio::Descompactado descompactado;
+    QByteArray conteudo;
+    ConteudoRelatorio::Paginas paginas;
+    ConteudoRelatorio::LeitorPosicoes posicoes{comandos::LIMITE_POSICOES_RELATORIO};
+};
+
+} // namespace relatorioBaixado
+
+using relatorioBaixado::Preparo;
+
 namespace {
 
 // Type of the operator notice that a report was saved.
@@ -77,16 +95,6 @@ void guardarPosicao(cliConf *conf, const ConteudoRelatorio::Posicao &posicao)
                                QString(), QString(), QString(), 0, 0, 0, 0, 0, QString(), 0,
                                QString(), QString(), QString(), QString(), QString());
 }
-
-// What the first pass over a report's content found: the whole content of an HTML report, the
-// positions of a position report; of a file, only that its content is whole.
-struct Preparo
-{
-    ConteudoRelatorio::Descompactado descompactado;
-    QByteArray conteudo;
-    ConteudoRelatorio::Paginas paginas;
-    ConteudoRelatorio::LeitorPosicoes posicoes{comandos::LIMITE_POSICOES_RELATORIO};
-};
 
 struct Gravacao
 {

@@ -211,9 +211,10 @@ private slots:
         QVERIFY(lista);
         QVERIFY(filtro);
         const QAbstractItemModel *modelo = lista->model();
-        const auto idDaLinha = [&](int linha) {
-            return modelo->index(linha, cadastro.colunaId).data(cadastro.papelId).toUInt();
-        };
+        const auto idDaLinha
+            = [modelo, coluna = cadastro.colunaId, papel = cadastro.papelId](int linha) {
+                  return modelo->index(linha, coluna).data(papel).toUInt();
+              };
         QCOMPARE(modelo->rowCount(), NOMES.size());
 
         filtro->setText(QStringLiteral("Norte"));
