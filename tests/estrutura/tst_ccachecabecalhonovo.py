@@ -4,7 +4,7 @@ compiled, under the environment the build hands ccache, while its header is newe
 start of the compile (a save in the middle of it, stood for by a time ahead) gets no entry of
 ccache's direct mode, so compiling it again runs the preprocessor over the header as it is
 rather than trusting a record of it. The environment is read from the launcher of a unit of the
-lower library in the build folder given (its CCACHE_* assignments).
+lower library in the build folder given (its CCACHE_* assignments), made by Ninja or by make.
 
     tst_ccachecabecalhonovo.py BUILD
 """
@@ -16,11 +16,19 @@ import sys
 import tempfile
 
 
+def linhas_de_compilacao(build):
+    """The commands that compile velto_nucleo's units, from Ninja or from the Makefiles."""
+    if os.path.exists(os.path.join(build, "build.ninja")):
+        return subprocess.run(["ninja", "-C", build, "-t", "commands", "src/libvelto_nucleo.so"],
+                              capture_output=True, text=True, check=True).stdout.splitlines()
+    regras = os.path.join(build, "src", "CMakeFiles", "velto_nucleo.dir", "build.make")
+    with open(regras, encoding="utf-8") as f:
+        return f.read().splitlines()
+
+
 def ambiente_do_lancador(build):
     """The CCACHE_* assignments of the launcher of a unit of velto_nucleo."""
-    r = subprocess.run(["ninja", "-C", build, "-t", "commands", "src/libvelto_nucleo.so"],
-                       capture_output=True, text=True, check=True)
-    for linha in r.stdout.splitlines():
+    for linha in linhas_de_compilacao(build):
         if "ccache" in linha and "velto_nucleo.dir" in linha and " -c " in linha:
             return dict(re.findall(r"\b(CCACHE_[A-Z_]+)=(\S*)", linha.split("ccache", 1)[0]))
     raise SystemExit("no unit of velto_nucleo compiled through ccache in " + build)
