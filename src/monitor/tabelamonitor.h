@@ -583,6 +583,8 @@ private:
         int linhas = 0;
         int topo = -1;
         std::vector<uint32_t> veiculos;
+        // Where each of those rows begins in the viewport, and where the last ends.
+        std::vector<int> bordas;
     };
     VistaDoQuadro vistaAtual() const;
     std::optional<VistaDoQuadro> vistaAntesDoQuadro;

@@ -305,16 +305,21 @@ tabelaMonitor::VistaDoQuadro tabelaMonitor::vistaAtual() const
     if (base < 0)
         base = vista.linhas - 1;
     vista.veiculos.reserve(size_t(base - vista.topo + 1));
-    for (int linha = vista.topo; linha <= base; ++linha)
+    vista.bordas.reserve(size_t(base - vista.topo + 2));
+    for (int linha = vista.topo; linha <= base; ++linha) {
         vista.veiculos.push_back(veiculoDaLinha(linha));
+        vista.bordas.push_back(rowViewportPosition(linha));
+    }
+    vista.bordas.push_back(rowViewportPosition(base) + rowHeight(base));
     return vista;
 }
 
 // A frame that moved rows: the rows in sight whose vehicle changed are painted again, where
 // Qt's own layout paints the whole viewport. Nor are the geometries laid out again: the rows
 // and the columns are as many and as wide as before, and Qt's layout measured the header's
-// row numbers anew at each frame. Anything else (rows come or go, the view scrolled, a layout
-// outside a frame) is laid out as Qt does.
+// row numbers anew at each frame. Anything else (rows come or go, the view scrolled, a row of its
+// own height changed place and moved the rows in sight up or down, a layout outside a frame) is
+// laid out as Qt does.
 void tabelaMonitor::doItemsLayout()
 {
     if (!vistaAntesDoQuadro || vistaAntesDoQuadro->veiculos.empty()) {
@@ -323,7 +328,7 @@ void tabelaMonitor::doItemsLayout()
     }
     const VistaDoQuadro depois = vistaAtual();
     if (depois.linhas != vistaAntesDoQuadro->linhas || depois.topo != vistaAntesDoQuadro->topo
-        || depois.veiculos.size() != vistaAntesDoQuadro->veiculos.size()) {
+        || depois.bordas != vistaAntesDoQuadro->bordas) {
         QTableView::doItemsLayout();
         return;
     }
