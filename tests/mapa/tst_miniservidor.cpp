@@ -1,7 +1,9 @@
+#include "dados/dadosocorrencia.h"
 #include "mapa/miniservidor.h"
 #include "mapa/registrosmapa.h"
 #include "plataforma/donoconexao.h"
 #include "sessao/cliconf.h"
+#include "suporte/caminhos.h"
 #include "suporte/capturalog.h"
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"
@@ -220,6 +222,85 @@ class TesteMiniServidor : public QObject
         p.pontoReferenciaGraus = 45;
         p.horimetro = 125;
         m_conf->insVeiculo_posicao(p.registro());
+    }
+
+    // Beside the two vehicles of init(): tied, empty, lower-case and accented plates; a client
+    // with a quote in the name and one the store lacks; a vehicle without a position; every
+    // satellite state, battery and GPS text the balloon tells apart; reference points cached
+    // and not; the largest numbers the record holds; occurrences, one of them of a vehicle the
+    // store lacks.
+    void gravarFrotaVariada()
+    {
+        m_conf->insCliente(2, QStringLiteral("O'Brien ]]> \"Ltda\""), QString(), QString());
+        m_conf->setNomePontoReferencia(7, QStringLiteral("Base <Norte> & Sul"));
+        const struct
+        {
+            uint32_t veioid;
+            QString placa;
+            uint32_t clioid;
+            uint8_t operacao;
+        } veiculos[] = {
+            {3, QStringLiteral("ABC1234"), 2, 0},
+            {4, QString(), 9, 1},
+            {5, QStringLiteral("\u00d1and\u00fa-5"), 2, 1},
+            {6, QStringLiteral("abc"), 1, 0},
+            {7, QStringLiteral("ABC1234"), 9, 1},
+            // Apart in UTF-16's order and in UTF-8's.
+            {8, QStringLiteral("X\U0001F69A"), 2, 0},
+            {9, QStringLiteral("X\uFF21"), 1, 1},
+        };
+        for (const auto &v : veiculos)
+            m_conf->insVeiculo(registrosMapa::veiculo(v.veioid, 0, v.placa, v.clioid, v.operacao));
+        Posicao p;
+        p.veioid = 3;
+        p.satelite = 1;
+        p.gps2 = QStringLiteral("0");
+        p.bateria2 = QStringLiteral("n/d");
+        p.pontoReferenciaCod = 7;
+        p.pontoReferenciaDist = 4294967295u;
+        p.pontoReferenciaGraus = 45;
+        p.horimetro = 3000000000u;
+        p.velocidade = 255;
+        p.numero = 65535;
+        p.ignicao = 1;
+        p.bloqueio = 1;
+        p.memoria = 1;
+        p.latitude = -0.00000001;
+        p.longitude = 179.99999999;
+        p.rua = QStringLiteral("<b>Rua</b> & \"XV\"");
+        m_conf->insVeiculo_posicao(p.registro());
+        p = Posicao();
+        p.veioid = 5;
+        p.gps2 = QStringLiteral("n/d");
+        p.pontoReferenciaCod = -9;
+        p.latitude = 89.123456789;
+        p.longitude = -179.5;
+        m_conf->insVeiculo_posicao(p.registro());
+        p = Posicao();
+        p.veioid = 6;
+        p.pontoReferenciaCod = -7;
+        p.pontoReferenciaDist = 5;
+        p.pontoReferenciaGraus = 359;
+        p.satelite = 3;
+        p.data = QString();
+        m_conf->insVeiculo_posicao(p.registro());
+        p = Posicao();
+        p.veioid = 7;
+        p.satelite = 2;
+        p.gps2 = QStringLiteral("n/d");
+        p.bateria2 = QStringLiteral("n/d");
+        m_conf->insVeiculo_posicao(p.registro());
+        p = Posicao();
+        p.veioid = 8;
+        p.latitude = 10;
+        p.longitude = -0.0;
+        p.municipio = QStringLiteral("S\u00e3o Jos\u00e9 dos Pinhais");
+        m_conf->insVeiculo_posicao(p.registro());
+        const QList<uint32_t> ocorrencias{1, 1, 1, 3, 99, 99};
+        for (int i = 0; i < ocorrencias.size(); ++i)
+            m_conf->insOcorrencia(dadosOcorrencia(
+                uint64_t(i + 1), ocorrencias.at(i), QStringLiteral("7"), QStringLiteral("P"),
+                QString(), QString(), QString(), QString(), 7, QString(), QString(), 0));
     }
 
 private slots:
@@ -531,6 +612,35 @@ private slots:
         QVERIFY2(info.contains(QStringLiteral("Feature Count: 2")), qPrintable(info));
         QVERIFY2(info.contains(QStringLiteral("POINT (-49.199663 -25.53875)")), qPrintable(info));
         QVERIFY(info.contains(QStringLiteral("POINT (-49.1997 -25.5388)")));
+    }
+
+    // The document of a varied fleet, byte for byte as the feed has always written it: the
+    // fixture was the feed's own output, its private folder's path put in place of PASTA.
+    void documentoComoSempre()
+    {
+        gravarFrotaVariada();
+        miniServidor feed(m_janela.get(), m_conf.get());
+        QFile fixture(QStringLiteral(VELTO_DIR_FIXTURES "/kml/feed_frota_variada.kml"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        const QByteArray esperado
+            = fixture.readAll().replace("PASTA", miniServidor::pastaArquivos().toUtf8());
+        const QList<QByteArray> linhasEsperadas = esperado.split('\n');
+        const auto comparar = [&linhasEsperadas](const QByteArray &documento) {
+            const QList<QByteArray> linhas = documento.split('\n');
+            for (int i = 0; i < qMin(linhas.size(), linhasEsperadas.size()); ++i)
+                if (linhas.at(i) != linhasEsperadas.at(i))
+                    return QString::fromUtf8("linha " + QByteArray::number(i + 1) + ":\n"
+                                             + linhas.at(i) + "\nem vez de\n"
+                                             + linhasEsperadas.at(i));
+            return linhas.size() == linhasEsperadas.size() ? QString()
+                                                           : QStringLiteral("outro fim");
+        };
+        const QString direto = comparar(feed.montarKml().toUtf8());
+        QVERIFY2(direto.isEmpty(), qPrintable(direto));
+        const Resposta r = pedir(feed.getPorta(), "GET /" + segredoDe(feed) + "/ HTTP/1.1\r\n\r\n");
+        const QString servido = comparar(r.corpo);
+        QVERIFY2(servido.isEmpty(), qPrintable(servido));
+        QCOMPARE(r.corpo, esperado);
     }
 
     void semVeiculos()
