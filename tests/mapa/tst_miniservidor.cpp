@@ -9,12 +9,15 @@
 #include "suporte/gravadornotificacoes.h"
 #include "suporte/idiomasteste.h"
 #include "suporte/privado.h"
+#include "suporte/rastreadorsql.h"
+#include "suporte/travatrabalhador.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlDatabase>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -47,6 +50,8 @@ struct Resposta
     QByteArray corpo;
 };
 
+Resposta lerResposta(const QByteArray &bruto);
+
 // One HTTP exchange with the feed over loopback, read until the feed closes.
 Resposta pedir(uint16_t porta, const QByteArray &pedido)
 {
@@ -65,6 +70,12 @@ Resposta pedir(uint16_t porta, const QByteArray &pedido)
             5000))
         return {};
     bruto += socket.readAll();
+    return lerResposta(bruto);
+}
+
+// The parts of an answer as it came.
+Resposta lerResposta(const QByteArray &bruto)
+{
     Resposta r;
     const int fim = bruto.indexOf("\r\n\r\n");
     if (fim < 0)
@@ -86,6 +97,41 @@ QByteArray segredoDe(const miniServidor &feed)
     const QStringList partes = QUrl(feed.endereco()).path().split(QLatin1Char('/'));
     return partes.value(1).toLatin1();
 }
+
+// The body of an answer that holds a whole document of so many placemarks, as long as its
+// header says; empty otherwise.
+QByteArray corpoInteiro(const Resposta &r, int placemarks)
+{
+    const bool inteiro = r.statusLine == "HTTP/1.1 200 OK"
+                         && r.cabecalhos.value("Content-Length").toInt() == r.corpo.size()
+                         && r.corpo.endsWith("</Document>\n</kml>\n")
+                         && r.corpo.count("<Placemark>") == placemarks;
+    return inteiro ? r.corpo : QByteArray();
+}
+
+// A request sent and left to be answered while the test goes on.
+class PedidoAberto
+{
+public:
+    PedidoAberto(uint16_t porta, const QByteArray &pedido)
+    {
+        // Written as soon as the connection is made.
+        m_socket.connectToHost(QHostAddress::LocalHost, porta);
+        m_socket.write(pedido);
+    }
+
+    // What came so far.
+    QByteArray bruto()
+    {
+        m_bruto += m_socket.readAll();
+        return m_bruto;
+    }
+    bool encerrado() const { return m_socket.state() == QAbstractSocket::UnconnectedState; }
+
+private:
+    QTcpSocket m_socket;
+    QByteArray m_bruto;
+};
 
 QString arquivoFeed()
 {
@@ -301,6 +347,15 @@ class TesteMiniServidor : public QObject
             m_conf->insOcorrencia(dadosOcorrencia(
                 uint64_t(i + 1), ocorrencias.at(i), QStringLiteral("7"), QStringLiteral("P"),
                 QString(), QString(), QString(), QString(), 7, QString(), QString(), 0));
+    }
+
+    // The store's connection, for a tracer of its statements.
+    static QString conexaoDaLoja()
+    {
+        for (const QString &nome : QSqlDatabase::connectionNames())
+            if (nome.startsWith(QLatin1String("dados:")))
+                return nome;
+        return QString();
     }
 
 private slots:
@@ -641,6 +696,93 @@ private slots:
         const QString servido = comparar(r.corpo);
         QVERIFY2(servido.isEmpty(), qPrintable(servido));
         QCOMPARE(r.corpo, esperado);
+    }
+
+    // A build reads the store in a few statements whatever the fleet: not one per vehicle for
+    // its position, its occurrences and its client.
+    void leiturasPoucas()
+    {
+        constexpr int VEICULOS = 600;
+        m_conf->insCliente(2, QStringLiteral("Outro"), QString(), QString());
+        m_conf->openSqliteTransaction();
+        for (uint32_t i = 3; i <= VEICULOS; ++i) {
+            // A third of them of a client the store lacks.
+            m_conf->insVeiculo(registrosMapa::veiculo(i, 0, QStringLiteral("P%1").arg(i), i % 3));
+            Posicao p;
+            p.veioid = i;
+            m_conf->insVeiculo_posicao(p.registro());
+            m_conf->insOcorrencia(dadosOcorrencia(i, i, QStringLiteral("7"), QStringLiteral("P"),
+                                                  QString(), QString(), QString(), QString(), 7,
+                                                  QString(), QString(), 0));
+        }
+        m_conf->commitSqliteTransaction();
+        miniServidor feed(m_janela.get(), m_conf.get());
+        RastreadorSql rastreador(conexaoDaLoja());
+        QVERIFY(rastreador.ativo());
+        const Resposta r = pedir(feed.getPorta(), "GET /" + segredoDe(feed) + "/ HTTP/1.1\r\n\r\n");
+        // Whole, though the answer went to the connection in several pieces.
+        QVERIFY(!corpoInteiro(r, VEICULOS).isEmpty());
+        QVERIFY2(rastreador.contar(QStringLiteral("select")) <= 10,
+                 qPrintable(QString::number(rastreador.contar(QStringLiteral("select")))));
+        // The client the store lacks is looked for once, not once per vehicle.
+        QVERIFY2(rastreador.contar(QStringLiteral("from cliente")) <= 1,
+                 qPrintable(QString::number(rastreador.contar(QStringLiteral("from cliente")))));
+        QCOMPARE(rastreador.contar(QStringLiteral("from ocorrencia")), 1);
+    }
+
+    // A request that comes while a build runs gets the last whole document at once; before
+    // the first document, requests wait for the build and get it whole. The worker is held,
+    // so that the build is surely under way when they come.
+    void pedidoDuranteMontagem()
+    {
+        miniServidor feed(m_janela.get(), m_conf.get());
+        feed.setIntervaloMinimo(0);
+        const QByteArray pedido = "GET /" + segredoDe(feed) + "/ HTTP/1.1\r\n\r\n";
+        auto trava = std::make_unique<TravaTrabalhador>(feed.trabalhador());
+        PedidoAberto primeiro(feed.getPorta(), pedido);
+        QTRY_VERIFY(feed.emMontagem());
+        PedidoAberto segundo(feed.getPorta(), pedido);
+        QTRY_COMPARE(feed.aguardando(), 2);
+        QVERIFY(primeiro.bruto().isEmpty() && segundo.bruto().isEmpty());
+        trava->liberar();
+        QTRY_VERIFY(primeiro.encerrado() && segundo.encerrado());
+        const QByteArray documento = corpoInteiro(lerResposta(primeiro.bruto()), 2);
+        QVERIFY(!documento.isEmpty());
+        QCOMPARE(corpoInteiro(lerResposta(segundo.bruto()), 2), documento);
+
+        // A copy gone stale starts a build, and its request waits for the new document; one
+        // that comes meanwhile gets the last one.
+        m_conf->insVeiculo(registrosMapa::veiculo(3, 0, QStringLiteral("NOV0003")));
+        trava = std::make_unique<TravaTrabalhador>(feed.trabalhador());
+        QTRY_VERIFY(feed.documentoVencido());
+        PedidoAberto terceiro(feed.getPorta(), pedido);
+        QTRY_VERIFY(feed.emMontagem());
+        QCOMPARE(corpoInteiro(pedir(feed.getPorta(), pedido), 2), documento);
+        QVERIFY(feed.emMontagem());
+        QVERIFY(terceiro.bruto().isEmpty());
+        trava->liberar();
+        QTRY_VERIFY(terceiro.encerrado());
+        const QByteArray novo = corpoInteiro(lerResposta(terceiro.bruto()), 3);
+        QVERIFY(novo.contains("NOV0003"));
+        QFile arquivo(arquivoFeed());
+        QVERIFY(arquivo.open(QIODevice::ReadOnly));
+        QCOMPARE(arquivo.readAll(), novo);
+    }
+
+    // A feed destroyed in the middle of a build calls the worker off and waits for it.
+    void destruidoDuranteMontagem()
+    {
+        auto feed = std::make_unique<miniServidor>(m_janela.get(), m_conf.get());
+        QThreadPool *trabalhador = feed->trabalhador();
+        auto trava = std::make_unique<TravaTrabalhador>(trabalhador);
+        PedidoAberto pedido(feed->getPorta(), "GET /" + segredoDe(*feed) + "/ HTTP/1.1\r\n\r\n");
+        QTRY_VERIFY(feed->emMontagem());
+        QTRY_COMPARE(feed->aguardando(), 1);
+        trava->liberar();
+        feed.reset();
+        trava.reset();
+        QTRY_VERIFY(pedido.encerrado());
+        QVERIFY(!pedido.bruto().contains("<kml"));
     }
 
     void semVeiculos()
