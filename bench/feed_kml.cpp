@@ -2,10 +2,10 @@
 // their clients and occurrences for some, and a client in a thread of its own (as Google Earth
 // is a process of its own) polling the feed's address every POLL_PAUSA_MS for a while. The
 // figures: the first answer (the document built from nothing, then sent), the answers that
-// came whole, the longest stall of the event loop (a 1 ms timer's largest gap) while the
-// client polls, and the document built directly by montarKml for reference. An answer that is
-// not a whole document (its length, its end, a placemark per vehicle) fails the run, and so
-// does a run without two whole answers. Goal: no stall over 100 ms.
+// came whole and the longest of those after the first, the longest stall of the event loop (a 1 ms
+// timer's largest gap) while the client polls, and the document built directly by montarKml for
+// reference. An answer that is not a whole document (its length, its end, a placemark per vehicle)
+// fails the run, and so does a run without two whole answers. Goal: no stall over 100 ms.
 //
 //   bench_feed_kml [VEICULOS...]      (10000 50000 when none)
 
@@ -92,12 +92,17 @@ void guardarFrota(cliConf &conf, int n)
     conf.criarIndices();
 }
 
-// One HTTP exchange on a blocking socket: what came before the feed closed.
-QByteArray pedirBloqueando(uint16_t porta, const QByteArray &pedido)
+// One HTTP exchange on a blocking socket: what came before the feed closed, into 'resposta'.
+// The client shares the feed's process: it reads into the memory of its earlier answers, so
+// that taking fresh pages for each answer of tens of megabytes (which holds the process's
+// memory map, the GUI thread's faults waiting) does not count against the feed.
+void pedirBloqueando(uint16_t porta, const QByteArray &pedido, QByteArray &resposta)
 {
+    constexpr int BLOCO = 1 << 20;
+    resposta.resize(0);
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
-        return {};
+        return;
     const timeval prazo{PRAZO_RESPOSTA_S, 0};
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &prazo, sizeof prazo);
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &prazo, sizeof prazo);
@@ -105,16 +110,20 @@ QByteArray pedirBloqueando(uint16_t porta, const QByteArray &pedido)
     feed.sin_family = AF_INET;
     feed.sin_port = htons(porta);
     feed.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    QByteArray resposta;
     if (::connect(fd, reinterpret_cast<const sockaddr *>(&feed), sizeof feed) == 0
         && ::send(fd, pedido.constData(), size_t(pedido.size()), MSG_NOSIGNAL) == pedido.size()) {
-        std::vector<char> bloco(1 << 20);
         ssize_t lidos = 0;
-        while ((lidos = ::recv(fd, bloco.data(), bloco.size(), 0)) > 0)
-            resposta.append(bloco.data(), int(lidos));
+        do {
+            const int tamanho = resposta.size();
+            // Reserved, its room is kept by resize(0) and by a resize within it.
+            if (resposta.capacity() - tamanho < BLOCO)
+                resposta.reserve(2 * (tamanho + BLOCO));
+            resposta.resize(tamanho + BLOCO);
+            lidos = ::recv(fd, resposta.data() + tamanho, BLOCO, 0);
+            resposta.resize(tamanho + int(std::max<ssize_t>(lidos, 0)));
+        } while (lidos > 0);
     }
     ::close(fd);
-    return resposta;
 }
 
 // Whether an answer holds a whole document of n placemarks, as long as its header says.
@@ -138,6 +147,8 @@ bool respostaInteira(const QByteArray &resposta, int n)
 struct Medida
 {
     qint64 primeiraRespostaMs = -1;
+    // The longest of the others: a copy sent, or a request that waited for a new build.
+    qint64 maisLongaMs = 0;
     int respostas = 0;
     int inteiras = 0;
     qint64 maiorBloqueio = 0;
@@ -159,15 +170,20 @@ Medida medir(int n)
 
     std::atomic<bool> fim{false};
     std::atomic<qint64> primeira{-1};
+    std::atomic<qint64> maisLonga{0};
     std::atomic<int> respostas{0};
     std::atomic<int> inteiras{0};
     QElapsedTimer relogio;
     relogio.start();
     std::thread cliente([&] {
+        QByteArray resposta;
         while (relogio.elapsed() < PERIODO_MS || respostas < MINIMO_RESPOSTAS) {
-            const QByteArray resposta = pedirBloqueando(porta, pedido);
+            const qint64 inicio = relogio.elapsed();
+            pedirBloqueando(porta, pedido, resposta);
             if (primeira < 0)
                 primeira = relogio.elapsed();
+            else
+                maisLonga = std::max<qint64>(maisLonga, relogio.elapsed() - inicio);
             ++respostas;
             if (!respostaInteira(resposta, n))
                 break;
@@ -189,6 +205,7 @@ Medida medir(int n)
     vigia.stop();
     cliente.join();
     m.primeiraRespostaMs = primeira;
+    m.maisLongaMs = maisLonga;
     m.respostas = respostas;
     m.inteiras = inteiras;
 
@@ -218,10 +235,11 @@ int main(int argc, char **argv)
         const Medida m = medir(n);
         const std::string nome = "feed " + std::to_string(n) + ": maior bloqueio";
         std::printf(
-            "feed KML %6d veículos: primeira resposta %6lld ms, %d respostas (%d inteiras), "
-            "maior bloqueio %5lld ms %s, montarKml %6lld ms\n",
+            "feed KML %6d veículos: primeira resposta %6lld ms, %d respostas (%d inteiras, a "
+            "mais longa depois da primeira %lld ms), maior bloqueio %5lld ms %s, montarKml "
+            "%6lld ms\n",
             n, static_cast<long long>(m.primeiraRespostaMs), m.respostas, m.inteiras,
-            static_cast<long long>(m.maiorBloqueio),
+            static_cast<long long>(m.maisLongaMs), static_cast<long long>(m.maiorBloqueio),
             metas.ate(nome.c_str(), double(m.maiorBloqueio), META_BLOQUEIO_MS, " ms").c_str(),
             static_cast<long long>(m.montarKmlMs));
         std::fflush(stdout);
