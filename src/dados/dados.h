@@ -16,6 +16,7 @@
 #include "comum/stentradaveiculo.h"
 #include "comum/stidioma.h"
 #include "comum/stjustificativa.h"
+#include "comum/stveiculokml.h"
 #include "comum/stveiculolista.h"
 #include "dados/dadosareacircular.h"
 #include "dados/dadosareaqzt.h"
@@ -261,6 +262,9 @@ public:
     // The same vehicles in the same order (those of the contracted service, or all by plate
     // when 0), each as a choice window's list shows it: twelve columns a row, not 47.
     QVector<stVeiculoLista> getVeiculosLista(uint32_t obroid);
+    // The Google Earth feed's vehicles with their last positions, by id: at most 'quantos' of
+    // those past the id 'depoisDe', so that the fleet is read a piece at a time.
+    QVector<stVeiculoKml> getVeiculosKml(qint64 depoisDe, int quantos);
     QList<dadosVeiculo> getVeiculosKb70();
     QList<dadosVeiculo> getVeiculosTrakon();
     // The vehicles of the equipment models named (all when none), by plate, each as a box of
@@ -327,6 +331,9 @@ public:
     QString getUltimoVideoEventoRisco(uint32_t veioid);
     // Dates in the session's time zone; every other read keeps the server's times.
     QList<dadosOcorrencia> getOcorrencias(uint64_t veioid);
+    // How many occurrences each vehicle has, by id, for those that have any: one reading
+    // where getOcorrencias(veioid).size() a vehicle would be one each.
+    QHash<qint64, int> getContagemOcorrencias();
     dadosOcorrencia getOcorrencia(uint64_t ocooid);
     dadosOcorrencia getUltimaMacro(uint32_t veioid);
     bool emPanico(uint32_t veioid);

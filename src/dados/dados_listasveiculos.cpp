@@ -281,3 +281,80 @@ QList<QStringList> dados::getVeiculosLayoutAvl()
     return listarVeiculosTexto(condicaoTerminal(TerminalLayout::Avl),
                                "dados::getVeiculosLayoutAvl");
 }
+
+// One statement a piece, finished before it returns: a statement left open between two turns
+// of the event loop would keep the tables locked against the login's drop of them.
+QVector<stVeiculoKml> dados::getVeiculosKml(qint64 depoisDe, int quantos)
+{
+    QVector<stVeiculoKml> veiculos;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!executarSql(
+            query,
+            QStringLiteral(
+                "select veioid, veiclioid, veiplaca, veidescricao, veimodelo_marca, veicor, "
+                "veioperacao, veirota, veinota1, veinota2, veidescr1, veidescr2, veifrota, "
+                "veigrupo, veipdata, veipvelocidade, veipignicao, veipbloqueio, veipbateria, "
+                "veiplatitude, veiplongitude, veipestado, veipmunicipio, veiprua, veipbairro, "
+                "veipnumero, veipsatelite, veipmemoria, veipporenome, veiphodometro, "
+                "veiphorimetro, veiprpm, veiptemperatura1, veiptemperatura2, veiptemperatura3, "
+                "veippontoreferencia_cod, veippontoreferencia_dist, veippontoreferencia_graus, "
+                "veipGps2, veipBateria2 from veiculo left join veiculo_posicao on veipveioid = "
+                "veioid where veioid > :depois order by veioid limit :quantos"),
+            {{":depois", depoisDe}, {":quantos", quantos}}, ERRO_VEICULO, "dados::getVeiculosKml"))
+        return veiculos;
+    // The numbers as the vehicle's and the position's records read them: the narrower fields
+    // keep their low bits.
+    int c = 0;
+    const auto txt = [&] { return query.value(c++).toString(); };
+    const auto n8 = [&] { return static_cast<uint8_t>(query.value(c++).toUInt()); };
+    const auto n16 = [&] { return static_cast<uint16_t>(query.value(c++).toUInt()); };
+    const auto real = [&] { return query.value(c++).toDouble(); };
+    while (query.next()) {
+        stVeiculoKml v;
+        c = 0;
+        v.veioid = query.value(c++).toUInt();
+        v.clioid = query.value(c++).toUInt();
+        v.placaNula = query.isNull(c);
+        v.placa = txt();
+        v.descricao = txt();
+        v.modeloMarca = txt();
+        v.cor = txt();
+        v.operacao = n8();
+        v.rota = txt();
+        v.nota1 = txt();
+        v.nota2 = txt();
+        v.descr1 = txt();
+        v.descr2 = txt();
+        v.frota = txt();
+        v.grupo = txt();
+        v.data = txt();
+        v.velocidade = n8();
+        v.ignicao = n8();
+        v.bloqueio = n8();
+        v.bateria = n8();
+        v.latitude = real();
+        v.longitude = real();
+        v.estado = txt();
+        v.municipio = txt();
+        v.rua = txt();
+        v.bairro = txt();
+        v.numero = n16();
+        v.satelite = n8();
+        v.memoria = n8();
+        v.porenome = txt();
+        v.hodometro = txt();
+        v.horimetro = static_cast<uint32_t>(query.value(c++).toInt());
+        v.rpm = txt();
+        v.temperatura1 = txt();
+        v.temperatura2 = txt();
+        v.temperatura3 = txt();
+        v.pontoReferenciaCod = query.value(c++).toInt();
+        v.pontoReferenciaDist = query.value(c++).toUInt();
+        v.pontoReferenciaGraus = n16();
+        v.gps2 = txt();
+        v.bateria2 = txt();
+        veiculos.append(v);
+    }
+    return veiculos;
+}

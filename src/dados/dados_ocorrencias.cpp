@@ -381,3 +381,18 @@ QList<uint32_t> dados::getOcorrenciasResumoFiltro(const QString &eventoConf)
         veiculos.append(query.value(0).toUInt());
     return veiculos;
 }
+
+QHash<qint64, int> dados::getContagemOcorrencias()
+{
+    QHash<qint64, int> contagem;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!executarSql(query,
+                     QStringLiteral("SELECT ocoveioid, count(*) FROM ocorrencia WHERE ocoveioid "
+                                    "IS NOT NULL GROUP BY ocoveioid"),
+                     {}, ERRO_OCORRENCIA, "dados::getContagemOcorrencias"))
+        return contagem;
+    while (query.next())
+        contagem.insert(query.value(0).toLongLong(), query.value(1).toInt());
+    return contagem;
+}

@@ -30,6 +30,7 @@
 #include "comum/stjustificativa.h"
 #include "comum/stmacroajustes.h"
 #include "comum/sttabelaferiado.h"
+#include "comum/stveiculokml.h"
 #include "comum/stveiculolista.h"
 #include "dados/conversordatahora.h"
 #include "dados/dadosareacircular.h"
@@ -343,6 +344,9 @@ public:
     // The vehicles getVeiculos(obroid) reads, in its order, as a choice window's list shows
     // and filters them.
     QVector<stVeiculoLista> getVeiculosLista(uint32_t obroid);
+    // The Google Earth feed's vehicles, a piece at a time (dados::getVeiculosKml) into
+    // 'veiculos'; false when the store failed.
+    bool getVeiculosKml(qint64 depoisDe, int quantos, QVector<stVeiculoKml> &veiculos);
     // The vehicles that carry the terminal, as a box of vehicles shows them.
     QVector<stEntradaVeiculo> getEntradasVeiculosTerminal(TerminalLayout terminal);
     QString getPlacaVeiculo(uint32_t veioid);
@@ -396,6 +400,7 @@ public:
     void insOcorrenciasCargaInicial(const QList<dadosOcorrencia> &ocorrencias);
     dadosOcorrencia getOcorrencia(uint64_t ocooid);
     QList<dadosOcorrencia> getOcorrencias(uint64_t veioid);
+    QHash<qint64, int> getContagemOcorrencias();
     dadosOcorrencia getUltimaMacro(uint32_t veioid);
     QList<QStringList> getOcorrenciasResumo();
     QList<uint32_t> getOcorrenciasResumoFiltro(const QString &eventoConf);

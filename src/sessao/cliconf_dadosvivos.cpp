@@ -93,6 +93,11 @@ QVector<stVeiculoLista> cliConf::getVeiculosLista(uint32_t obroid)
     return naLoja(TITULO_ERRO, [&](dados &bd) { return bd.getVeiculosLista(obroid); });
 }
 
+bool cliConf::getVeiculosKml(qint64 depoisDe, int quantos, QVector<stVeiculoKml> &veiculos)
+{
+    return naLoja(TITULO_ERRO, [&](dados &bd) { veiculos = bd.getVeiculosKml(depoisDe, quantos); });
+}
+
 QList<uint32_t> cliConf::getIdsVeiculos()
 {
     return semCaixa("cliConf::getIdsVeiculos", [](dados &bd) { return bd.getTodosVeiculos(); });
@@ -400,6 +405,11 @@ dadosOcorrencia cliConf::getOcorrencia(uint64_t ocooid)
 QList<dadosOcorrencia> cliConf::getOcorrencias(uint64_t veioid)
 {
     return naLoja(TITULO_ERRO, [&](dados &bd) { return bd.getOcorrencias(veioid); });
+}
+
+QHash<qint64, int> cliConf::getContagemOcorrencias()
+{
+    return naLoja(TITULO_ERRO, [](dados &bd) { return bd.getContagemOcorrencias(); });
 }
 
 dadosOcorrencia cliConf::getUltimaMacro(uint32_t veioid)

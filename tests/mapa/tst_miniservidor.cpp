@@ -1,18 +1,23 @@
+#include "dados/dadosocorrencia.h"
 #include "mapa/miniservidor.h"
 #include "mapa/registrosmapa.h"
 #include "plataforma/donoconexao.h"
 #include "sessao/cliconf.h"
+#include "suporte/caminhos.h"
 #include "suporte/capturalog.h"
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"
 #include "suporte/idiomasteste.h"
 #include "suporte/privado.h"
+#include "suporte/rastreadorsql.h"
+#include "suporte/travatrabalhador.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlDatabase>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -45,6 +50,8 @@ struct Resposta
     QByteArray corpo;
 };
 
+Resposta lerResposta(const QByteArray &bruto);
+
 // One HTTP exchange with the feed over loopback, read until the feed closes.
 Resposta pedir(uint16_t porta, const QByteArray &pedido)
 {
@@ -63,6 +70,12 @@ Resposta pedir(uint16_t porta, const QByteArray &pedido)
             5000))
         return {};
     bruto += socket.readAll();
+    return lerResposta(bruto);
+}
+
+// The parts of an answer as it came.
+Resposta lerResposta(const QByteArray &bruto)
+{
     Resposta r;
     const int fim = bruto.indexOf("\r\n\r\n");
     if (fim < 0)
@@ -84,6 +97,41 @@ QByteArray segredoDe(const miniServidor &feed)
     const QStringList partes = QUrl(feed.endereco()).path().split(QLatin1Char('/'));
     return partes.value(1).toLatin1();
 }
+
+// The body of an answer that holds a whole document of so many placemarks, as long as its
+// header says; empty otherwise.
+QByteArray corpoInteiro(const Resposta &r, int placemarks)
+{
+    const bool inteiro = r.statusLine == "HTTP/1.1 200 OK"
+                         && r.cabecalhos.value("Content-Length").toInt() == r.corpo.size()
+                         && r.corpo.endsWith("</Document>\n</kml>\n")
+                         && r.corpo.count("<Placemark>") == placemarks;
+    return inteiro ? r.corpo : QByteArray();
+}
+
+// A request sent and left to be answered while the test goes on.
+class PedidoAberto
+{
+public:
+    PedidoAberto(uint16_t porta, const QByteArray &pedido)
+    {
+        // Written as soon as the connection is made.
+        m_socket.connectToHost(QHostAddress::LocalHost, porta);
+        m_socket.write(pedido);
+    }
+
+    // What came so far.
+    QByteArray bruto()
+    {
+        m_bruto += m_socket.readAll();
+        return m_bruto;
+    }
+    bool encerrado() const { return m_socket.state() == QAbstractSocket::UnconnectedState; }
+
+private:
+    QTcpSocket m_socket;
+    QByteArray m_bruto;
+};
 
 QString arquivoFeed()
 {
@@ -220,6 +268,94 @@ class TesteMiniServidor : public QObject
         p.pontoReferenciaGraus = 45;
         p.horimetro = 125;
         m_conf->insVeiculo_posicao(p.registro());
+    }
+
+    // Beside the two vehicles of init(): tied, empty, lower-case and accented plates; a client
+    // with a quote in the name and one the store lacks; a vehicle without a position; every
+    // satellite state, battery and GPS text the balloon tells apart; reference points cached
+    // and not; the largest numbers the record holds; occurrences, one of them of a vehicle the
+    // store lacks.
+    void gravarFrotaVariada()
+    {
+        m_conf->insCliente(2, QStringLiteral("O'Brien ]]> \"Ltda\""), QString(), QString());
+        m_conf->setNomePontoReferencia(7, QStringLiteral("Base <Norte> & Sul"));
+        const struct
+        {
+            uint32_t veioid;
+            QString placa;
+            uint32_t clioid;
+            uint8_t operacao;
+        } veiculos[] = {
+            {3, QStringLiteral("ABC1234"), 2, 0},
+            {4, QString(), 9, 1},
+            {5, QStringLiteral("\u00d1and\u00fa-5"), 2, 1},
+            {6, QStringLiteral("abc"), 1, 0},
+            {7, QStringLiteral("ABC1234"), 9, 1},
+            // Apart in UTF-16's order and in UTF-8's.
+            {8, QStringLiteral("X\U0001F69A"), 2, 0},
+            {9, QStringLiteral("X\uFF21"), 1, 1},
+        };
+        for (const auto &v : veiculos)
+            m_conf->insVeiculo(registrosMapa::veiculo(v.veioid, 0, v.placa, v.clioid, v.operacao));
+        Posicao p;
+        p.veioid = 3;
+        p.satelite = 1;
+        p.gps2 = QStringLiteral("0");
+        p.bateria2 = QStringLiteral("n/d");
+        p.pontoReferenciaCod = 7;
+        p.pontoReferenciaDist = 4294967295u;
+        p.pontoReferenciaGraus = 45;
+        p.horimetro = 3000000000u;
+        p.velocidade = 255;
+        p.numero = 65535;
+        p.ignicao = 1;
+        p.bloqueio = 1;
+        p.memoria = 1;
+        p.latitude = -0.00000001;
+        p.longitude = 179.99999999;
+        p.rua = QStringLiteral("<b>Rua</b> & \"XV\"");
+        m_conf->insVeiculo_posicao(p.registro());
+        p = Posicao();
+        p.veioid = 5;
+        p.gps2 = QStringLiteral("n/d");
+        p.pontoReferenciaCod = -9;
+        p.latitude = 89.123456789;
+        p.longitude = -179.5;
+        m_conf->insVeiculo_posicao(p.registro());
+        p = Posicao();
+        p.veioid = 6;
+        p.pontoReferenciaCod = -7;
+        p.pontoReferenciaDist = 5;
+        p.pontoReferenciaGraus = 359;
+        p.satelite = 3;
+        p.data = QString();
+        m_conf->insVeiculo_posicao(p.registro());
+        p = Posicao();
+        p.veioid = 7;
+        p.satelite = 2;
+        p.gps2 = QStringLiteral("n/d");
+        p.bateria2 = QStringLiteral("n/d");
+        m_conf->insVeiculo_posicao(p.registro());
+        p = Posicao();
+        p.veioid = 8;
+        p.latitude = 10;
+        p.longitude = -0.0;
+        p.municipio = QStringLiteral("S\u00e3o Jos\u00e9 dos Pinhais");
+        m_conf->insVeiculo_posicao(p.registro());
+        const QList<uint32_t> ocorrencias{1, 1, 1, 3, 99, 99};
+        for (int i = 0; i < ocorrencias.size(); ++i)
+            m_conf->insOcorrencia(dadosOcorrencia(
+                uint64_t(i + 1), ocorrencias.at(i), QStringLiteral("7"), QStringLiteral("P"),
+                QString(), QString(), QString(), QString(), 7, QString(), QString(), 0));
+    }
+
+    // The store's connection, for a tracer of its statements.
+    static QString conexaoDaLoja()
+    {
+        for (const QString &nome : QSqlDatabase::connectionNames())
+            if (nome.startsWith(QLatin1String("dados:")))
+                return nome;
+        return QString();
     }
 
 private slots:
@@ -531,6 +667,122 @@ private slots:
         QVERIFY2(info.contains(QStringLiteral("Feature Count: 2")), qPrintable(info));
         QVERIFY2(info.contains(QStringLiteral("POINT (-49.199663 -25.53875)")), qPrintable(info));
         QVERIFY(info.contains(QStringLiteral("POINT (-49.1997 -25.5388)")));
+    }
+
+    // The document of a varied fleet, byte for byte as the feed has always written it: the
+    // fixture was the feed's own output, its private folder's path put in place of PASTA.
+    void documentoComoSempre()
+    {
+        gravarFrotaVariada();
+        miniServidor feed(m_janela.get(), m_conf.get());
+        QFile fixture(QStringLiteral(VELTO_DIR_FIXTURES "/kml/feed_frota_variada.kml"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        const QByteArray esperado
+            = fixture.readAll().replace("PASTA", miniServidor::pastaArquivos().toUtf8());
+        const QList<QByteArray> linhasEsperadas = esperado.split('\n');
+        const auto comparar = [&linhasEsperadas](const QByteArray &documento) {
+            const QList<QByteArray> linhas = documento.split('\n');
+            for (int i = 0; i < qMin(linhas.size(), linhasEsperadas.size()); ++i)
+                if (linhas.at(i) != linhasEsperadas.at(i))
+                    return QString::fromUtf8("linha " + QByteArray::number(i + 1) + ":\n"
+                                             + linhas.at(i) + "\nem vez de\n"
+                                             + linhasEsperadas.at(i));
+            return linhas.size() == linhasEsperadas.size() ? QString()
+                                                           : QStringLiteral("outro fim");
+        };
+        const QString direto = comparar(feed.montarKml().toUtf8());
+        QVERIFY2(direto.isEmpty(), qPrintable(direto));
+        const Resposta r = pedir(feed.getPorta(), "GET /" + segredoDe(feed) + "/ HTTP/1.1\r\n\r\n");
+        const QString servido = comparar(r.corpo);
+        QVERIFY2(servido.isEmpty(), qPrintable(servido));
+        QCOMPARE(r.corpo, esperado);
+    }
+
+    // A build reads the store in a few statements whatever the fleet: not one per vehicle for
+    // its position, its occurrences and its client.
+    void leiturasPoucas()
+    {
+        constexpr int VEICULOS = 600;
+        m_conf->insCliente(2, QStringLiteral("Outro"), QString(), QString());
+        m_conf->openSqliteTransaction();
+        for (uint32_t i = 3; i <= VEICULOS; ++i) {
+            // A third of them of a client the store lacks.
+            m_conf->insVeiculo(registrosMapa::veiculo(i, 0, QStringLiteral("P%1").arg(i), i % 3));
+            Posicao p;
+            p.veioid = i;
+            m_conf->insVeiculo_posicao(p.registro());
+            m_conf->insOcorrencia(dadosOcorrencia(i, i, QStringLiteral("7"), QStringLiteral("P"),
+                                                  QString(), QString(), QString(), QString(), 7,
+                                                  QString(), QString(), 0));
+        }
+        m_conf->commitSqliteTransaction();
+        miniServidor feed(m_janela.get(), m_conf.get());
+        RastreadorSql rastreador(conexaoDaLoja());
+        QVERIFY(rastreador.ativo());
+        const Resposta r = pedir(feed.getPorta(), "GET /" + segredoDe(feed) + "/ HTTP/1.1\r\n\r\n");
+        // Whole, though the answer went to the connection in several pieces.
+        QVERIFY(!corpoInteiro(r, VEICULOS).isEmpty());
+        QVERIFY2(rastreador.contar(QStringLiteral("select")) <= 10,
+                 qPrintable(QString::number(rastreador.contar(QStringLiteral("select")))));
+        // The client the store lacks is looked for once, not once per vehicle.
+        QVERIFY2(rastreador.contar(QStringLiteral("from cliente")) <= 1,
+                 qPrintable(QString::number(rastreador.contar(QStringLiteral("from cliente")))));
+        QCOMPARE(rastreador.contar(QStringLiteral("from ocorrencia")), 1);
+    }
+
+    // A request that comes while a build runs gets the last whole document at once; before
+    // the first document, requests wait for the build and get it whole. The worker is held,
+    // so that the build is surely under way when they come.
+    void pedidoDuranteMontagem()
+    {
+        miniServidor feed(m_janela.get(), m_conf.get());
+        feed.setIntervaloMinimo(0);
+        const QByteArray pedido = "GET /" + segredoDe(feed) + "/ HTTP/1.1\r\n\r\n";
+        auto trava = std::make_unique<TravaTrabalhador>(feed.trabalhador());
+        PedidoAberto primeiro(feed.getPorta(), pedido);
+        QTRY_VERIFY(feed.emMontagem());
+        PedidoAberto segundo(feed.getPorta(), pedido);
+        QTRY_COMPARE(feed.aguardando(), 2);
+        QVERIFY(primeiro.bruto().isEmpty() && segundo.bruto().isEmpty());
+        trava->liberar();
+        QTRY_VERIFY(primeiro.encerrado() && segundo.encerrado());
+        const QByteArray documento = corpoInteiro(lerResposta(primeiro.bruto()), 2);
+        QVERIFY(!documento.isEmpty());
+        QCOMPARE(corpoInteiro(lerResposta(segundo.bruto()), 2), documento);
+
+        // A copy gone stale starts a build, and its request waits for the new document; one
+        // that comes meanwhile gets the last one.
+        m_conf->insVeiculo(registrosMapa::veiculo(3, 0, QStringLiteral("NOV0003")));
+        trava = std::make_unique<TravaTrabalhador>(feed.trabalhador());
+        QTRY_VERIFY(feed.documentoVencido());
+        PedidoAberto terceiro(feed.getPorta(), pedido);
+        QTRY_VERIFY(feed.emMontagem());
+        QCOMPARE(corpoInteiro(pedir(feed.getPorta(), pedido), 2), documento);
+        QVERIFY(feed.emMontagem());
+        QVERIFY(terceiro.bruto().isEmpty());
+        trava->liberar();
+        QTRY_VERIFY(terceiro.encerrado());
+        const QByteArray novo = corpoInteiro(lerResposta(terceiro.bruto()), 3);
+        QVERIFY(novo.contains("NOV0003"));
+        QFile arquivo(arquivoFeed());
+        QVERIFY(arquivo.open(QIODevice::ReadOnly));
+        QCOMPARE(arquivo.readAll(), novo);
+    }
+
+    // A feed destroyed in the middle of a build calls the worker off and waits for it.
+    void destruidoDuranteMontagem()
+    {
+        auto feed = std::make_unique<miniServidor>(m_janela.get(), m_conf.get());
+        QThreadPool *trabalhador = feed->trabalhador();
+        auto trava = std::make_unique<TravaTrabalhador>(trabalhador);
+        PedidoAberto pedido(feed->getPorta(), "GET /" + segredoDe(*feed) + "/ HTTP/1.1\r\n\r\n");
+        QTRY_VERIFY(feed->emMontagem());
+        QTRY_COMPARE(feed->aguardando(), 1);
+        trava->liberar();
+        feed.reset();
+        trava.reset();
+        QTRY_VERIFY(pedido.encerrado());
+        QVERIFY(!pedido.bruto().contains("<kml"));
     }
 
     void semVeiculos()
