@@ -408,6 +408,10 @@ QString comExtensao(const QString &nome, const QString &extensao)
     return nome + sufixo;
 }
 
+// The chosen file is opened here to know at once that it can be written, but emptied by the
+// worker: freeing an earlier report of hundreds of megabytes held the event loop 84-102 ms.
+constexpr QIODevice::OpenMode ABERTURA_SEM_ESVAZIAR = QIODevice::WriteOnly | QIODevice::Append;
+
 // The dialog opens on the file saved last; the first time, on a dated name in the user's
 // documents (the current folder is wherever the program was started from).
 QString nomeOferecido(const QString &lembrado, const QString &extensao)
@@ -439,7 +443,7 @@ std::unique_ptr<QFile> comandos::abrirKml(const DownloadRelatorio &download)
         return nullptr;
     }
     auto arquivo = std::make_unique<QFile>(nome);
-    if (!arquivo->open(QIODevice::WriteOnly)) {
+    if (!arquivo->open(ABERTURA_SEM_ESVAZIAR)) {
         Notificador::critico(tr("Erro"), tr("Não foi possível salvar o arquivo!"));
         return nullptr;
     }
@@ -461,7 +465,7 @@ std::unique_ptr<QFile> comandos::abrirPdfCsv(const DownloadRelatorio &download,
         }
         *lembrado = nome;
         arquivo->setFileName(nome);
-        if (arquivo->open(QIODevice::WriteOnly))
+        if (arquivo->open(ABERTURA_SEM_ESVAZIAR))
             return arquivo;
         if (!perguntar(tr("Erro"),
                        tr("Não foi possível salvar o arquivo! Deseja tentar novamente?"))
@@ -482,20 +486,29 @@ void comandos::gravarRelatorio(DownloadRelatorio &download, std::unique_ptr<QFil
     arquivo->moveToThread(nullptr);
     std::shared_ptr<QFile> saida(arquivo.release());
     m_retaguarda->executar(
-        [saida, comprimido, tamanho, cancelado]() mutable {
+        [saida, nome, comprimido, tamanho, cancelado]() mutable {
             Gravacao gravacao;
+            if (!saida->resize(0)) {
+                gravacao.descompactado.desfecho = ConteudoRelatorio::Desfecho::FalhaDestino;
+                gravacao.erro = saida->errorString();
+                return gravacao;
+            }
             gravacao.descompactado = ConteudoRelatorio::gravar(*saida, comprimido, tamanho,
                                                                *cancelado, &gravacao.erro);
             saida.reset();
             comprimido = QByteArray();
+            // Abandoned: a file cut short is not left behind as if it were the report.
+            if (gravacao.descompactado.desfecho != ConteudoRelatorio::Desfecho::Integro
+                && cancelado->load())
+                QFile::remove(nome);
             return gravacao;
         },
         [this, id, nome, separador](const Gravacao &gravacao) {
             const ConteudoRelatorio::Desfecho desfecho = gravacao.descompactado.desfecho;
             const DownloadRelatorio *d = procurarDownload(id);
             if (!d || d->cancelado->load()) {
-                // Abandoned: a file cut short is not left behind as if it were the report.
-                if (desfecho != ConteudoRelatorio::Desfecho::Integro)
+                // Abandoned after the worker looked: what it left cut short goes too.
+                if (desfecho != ConteudoRelatorio::Desfecho::Integro && QFileInfo::exists(nome))
                     QFile::remove(nome);
             } else if (desfecho == ConteudoRelatorio::Desfecho::Integro) {
                 anunciarRelatorioSalvo(nome, separador);

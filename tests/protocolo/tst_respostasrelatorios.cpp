@@ -107,6 +107,7 @@ private slots:
     void sessaoEncerradaNoMeio_data();
     void sessaoEncerradaNoMeio();
     void sessaoEncerradaDuranteAGravacao();
+    void arquivoAnteriorEsvaziadoNoTrabalhador();
     void servidorFechaDepoisDoRelatorio();
     void despachanteDestruidoNoMeio();
     void posicoesAlemDoLimite();
@@ -827,6 +828,32 @@ void TesteRespostasRelatorios::sessaoEncerradaDuranteAGravacao()
     QVERIFY(!QFileInfo::exists(caminho));
     QCOMPARE(evento.count(), 0);
     QCOMPARE(m_caixas->quantidade(), 0);
+}
+
+// An earlier file under the chosen name is emptied by the worker, not by the handler: a report
+// of hundreds of megabytes took the event loop a tenth of a second to free.
+void TesteRespostasRelatorios::arquivoAnteriorEsvaziadoNoTrabalhador()
+{
+    const QString caminho = m_pasta->filePath(QStringLiteral("relatorio.csv"));
+    const QByteArray anterior(64 * 1024, 'a');
+    {
+        QFile arquivo(caminho);
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        QCOMPARE(arquivo.write(anterior), anterior.size());
+    }
+    std::unique_ptr<Trava> trava;
+    m_comandos->setEscolhaArquivo([&](const QString &, const QString &, const QString &) {
+        trava = std::make_unique<Trava>(*m_comandos);
+        return caminho;
+    });
+    QSignalSpy evento(m_comandos.get(), &comandos::novoEvento);
+    const QByteArray csv = "placa;velocidade\nABC1234;80\n";
+    entregarSemEsperar(downloadRelatorio(pedidoDownload(comandos::Csv), csv));
+    QTRY_VERIFY(trava);
+    QCOMPARE(lerArquivo(caminho), anterior);
+    trava->liberar();
+    QTRY_COMPARE(evento.count(), 1);
+    QCOMPARE(lerArquivo(caminho), csv);
 }
 
 // The server may close the connection once it has sent the report, and its owner delete it:
