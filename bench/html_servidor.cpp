@@ -209,6 +209,8 @@ const Ataque ATAQUES[] = {
     // one page of words, and as many empty pages as bytes.
     {"pagina-256M", [] { return QStringLiteral("palavra ").repeated(256 * 1024 * 1024 / 8); }},
     {"paginas-256M", [] { return QString(256 * 1024 * 1024, QChar(0)); }},
+    // As many empty pages as a PDF is made of (frmRelatorio::MAXIMO_PAGINAS_PDF).
+    {"paginas-100000", [] { return QString(frmRelatorio::MAXIMO_PAGINAS_PDF, QChar(0)); }},
 };
 
 // The pop-up as the main window shows it, but not modal: shown and laid out, then closed.
@@ -368,6 +370,15 @@ void pdf()
     QObject::connect(&relatorio, &frmRelatorio::novoEvento, [&anunciado] { anunciado = true; });
     QElapsedTimer exportacao;
     exportacao.start();
+    // The export's pace and what it holds as it goes, every 2^16 sheets.
+    if (qEnvironmentVariableIsSet("BENCH_CPU"))
+        frmRelatorio::setObservadorExportacao([&exportacao, arquivo](int pagina, bool impressa) {
+            if (impressa && (pagina + 1) % 65536 == 0)
+                std::fprintf(stderr, "folhas %d ms %lld residente %ld kB arquivo %lld bytes\n",
+                             pagina + 1, static_cast<long long>(exportacao.elapsed()),
+                             MemoriaProcesso::residenteKb(),
+                             static_cast<long long>(QFileInfo(arquivo).size()));
+        });
     const VigiaParadas vigia;
     relatorio.actSalvarPdf_triggered();
     if (!esperar([&anunciado] { return anunciado; }, 120000) || QFileInfo(arquivo).size() <= 0)
