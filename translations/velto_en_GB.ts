@@ -14049,6 +14049,10 @@ The macro now has %2 lines</translation>
         <source>A exportação do PDF foi cancelada: o arquivo incompleto %1 foi apagado.</source>
         <translation>The PDF export was cancelled: the incomplete file %1 has been deleted.</translation>
     </message>
+    <message>
+        <source>O PDF passou de %1, o máximo que o arquivo pode ter: o arquivo incompleto %2 foi apagado. Peça o relatório de um período menor.</source>
+        <translation>The PDF went past %1, the most the file may hold: the incomplete file %2 has been deleted. Request the report for a shorter period.</translation>
+    </message>
 </context>
 <context>
     <name>frmRelatorioAcaoEmbarcadaQzt</name>

@@ -14049,6 +14049,10 @@ Ahora la macro tiene %2 líneas</translation>
         <source>A exportação do PDF foi cancelada: o arquivo incompleto %1 foi apagado.</source>
         <translation>Se canceló la exportación del PDF: se borró el archivo incompleto %1.</translation>
     </message>
+    <message>
+        <source>O PDF passou de %1, o máximo que o arquivo pode ter: o arquivo incompleto %2 foi apagado. Peça o relatório de um período menor.</source>
+        <translation>El PDF superó los %1, el máximo que puede tener el archivo: se borró el archivo incompleto %2. Pedí el informe de un período más corto.</translation>
+    </message>
 </context>
 <context>
     <name>frmRelatorioAcaoEmbarcadaQzt</name>

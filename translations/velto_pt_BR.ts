@@ -14049,6 +14049,10 @@ Agora a macro está com %2 linhas</translation>
         <source>A exportação do PDF foi cancelada: o arquivo incompleto %1 foi apagado.</source>
         <translation>A exportação do PDF foi cancelada: o arquivo incompleto %1 foi apagado.</translation>
     </message>
+    <message>
+        <source>O PDF passou de %1, o máximo que o arquivo pode ter: o arquivo incompleto %2 foi apagado. Peça o relatório de um período menor.</source>
+        <translation>O PDF passou de %1, o máximo que o arquivo pode ter: o arquivo incompleto %2 foi apagado. Peça o relatório de um período menor.</translation>
+    </message>
 </context>
 <context>
     <name>frmRelatorioAcaoEmbarcadaQzt</name>

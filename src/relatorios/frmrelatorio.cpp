@@ -558,7 +558,8 @@ void frmRelatorio::exportar(std::unique_ptr<QPrinter> printer, const QString &no
     QThreadPool *const fila = exportador();
     std::shared_ptr<QPrinter> impressora(printer.release());
     fila->start([fila, janela, impressora, nome, estado = m_exportacao, conteudo = m_conteudo,
-                 total = m_totalPaginas, conhecida = m_conhecida]() mutable {
+                 total = m_totalPaginas, conhecida = m_conhecida,
+                 maximo = m_maximoBytesPdf]() mutable {
         // Told ten times a second at most, and of the last page: a million small pages would
         // otherwise queue a million repaints.
         QElapsedTimer desdeAviso;
@@ -575,18 +576,25 @@ void frmRelatorio::exportar(std::unique_ptr<QPrinter> printer, const QString &no
                 },
                 Qt::QueuedConnection);
         };
+        // The file as the writer left it, its last few kilobytes perhaps still in its buffer.
+        const auto grande = [&nome, maximo] { return QFileInfo(nome).size() > maximo; };
         FimExportacao fim
-            = imprimir(impressora.get(), conteudo, total, conhecida, *estado, avancar);
+            = imprimir(impressora.get(), conteudo, total, conhecida, *estado, avancar, grande);
         // The printer closes the file as it goes.
         impressora.reset();
         conteudo = QByteArray();
+        // The tail written as the file closes may take it past the bound too.
+        if (fim == FimExportacao::Gravada && grande())
+            fim = FimExportacao::Grande;
         if (fim != FimExportacao::Gravada)
             QFile::remove(nome);
         QMetaObject::invokeMethod(
             fila,
-            [janela, fim, nome] {
+            [janela, fim, nome, maximo] {
                 if (janela)
                     janela->concluirExportacao(fim, nome);
+                else if (fim == FimExportacao::Grande)
+                    Notificador::aviso(tr("Imprimir"), avisoArquivoGrande(nome, maximo));
                 else if (fim == FimExportacao::Cancelada || fim == FimExportacao::Retirada)
                     Notificador::aviso(tr("Imprimir"), avisoJanelaFechada(nome));
             },
@@ -630,6 +638,13 @@ QString frmRelatorio::avisoJanelaFechada(const QString &nome)
         .arg(nome);
 }
 
+QString frmRelatorio::avisoArquivoGrande(const QString &nome, qint64 maximo)
+{
+    return tr("O PDF passou de %1, o máximo que o arquivo pode ter: o arquivo incompleto %2 foi "
+              "apagado. Peça o relatório de um período menor.")
+        .arg(QLocale().formattedDataSize(maximo), nome);
+}
+
 void frmRelatorio::concluirExportacao(FimExportacao fim, const QString &nome)
 {
     m_exportacao.reset();
@@ -657,6 +672,9 @@ void frmRelatorio::concluirExportacao(FimExportacao fim, const QString &nome)
         break;
     case FimExportacao::Retirada:
         Notificador::aviso(tr("Imprimir"), avisoJanelaFechada(nome));
+        break;
+    case FimExportacao::Grande:
+        Notificador::aviso(tr("Imprimir"), avisoArquivoGrande(nome, m_maximoBytesPdf));
         break;
     case FimExportacao::Falhou:
         Notificador::aviso(tr("Imprimir"),
@@ -686,7 +704,8 @@ QList<int> frmRelatorio::paginasAmostradas(int total)
 frmRelatorio::FimExportacao frmRelatorio::imprimir(QPrinter *printer, const QByteArray &conteudo,
                                                    int total, Pagina conhecida,
                                                    const EstadoExportacao &estado,
-                                                   const std::function<void(int)> &avancar)
+                                                   const std::function<void(int)> &avancar,
+                                                   const std::function<bool()> &grande)
 {
     if (!printer || total <= 0)
         return FimExportacao::Falhou;
@@ -807,6 +826,10 @@ frmRelatorio::FimExportacao frmRelatorio::imprimir(QPrinter *printer, const QByt
                 observadorExportacao(i, true);
         }
         feitas = i + 1;
+        if (feitas % PAGINAS_POR_MEDIDA == 0 && grande()) {
+            painter.end();
+            return FimExportacao::Grande;
+        }
         avancar(feitas);
     }
     painter.end();

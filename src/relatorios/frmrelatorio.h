@@ -83,6 +83,14 @@ public:
     // progress and no way to stop: its export goes on only when this many pages at most are
     // left, else it stops and the part written is deleted.
     static constexpr int PAGINAS_APOS_RETIRADA = 100;
+    // The most bytes a PDF's file may reach. Qt's PDF writer keeps its offsets in an int, and a
+    // file past 2 GiB is written with negative ones that no reader opens: 100,000 dense pages
+    // could get there. The room left below 2 GiB holds the sheets drawn between two looks at the
+    // file's size (each under 30 MB: its text and 16 MiB of pictures) and the tail the writer adds
+    // as the file closes (its fonts and the table of its objects).
+    static constexpr qint64 MAXIMO_BYTES_PDF = qint64(1536) * 1024 * 1024;
+    // Sheets drawn between two looks at the file's size.
+    static constexpr int PAGINAS_POR_MEDIDA = 16;
 
     const QByteArray &conteudo() const { return m_conteudo; }
     uint32_t relatorio() const { return m_relatorio; }
@@ -117,6 +125,8 @@ public:
     using EscolhaArquivo = std::function<QString(const QString &titulo, const QString &inicial,
                                                  const QString &filtro)>;
     void setEscolhaArquivo(EscolhaArquivo escolha) { m_escolhaArquivo = std::move(escolha); }
+    // A smaller bound for the file of this window's next export (tests).
+    void setMaximoBytesPdf(qint64 maximo) { m_maximoBytesPdf = maximo; }
 
 signals:
     void novoEvento(uint16_t tipo, QVariantList lista);
@@ -159,7 +169,7 @@ private:
         // The window went out of the operator's sight.
         std::atomic<bool> retirada{false};
     };
-    enum class FimExportacao { Gravada, Falhou, Cancelada, Retirada };
+    enum class FimExportacao { Gravada, Falhou, Cancelada, Retirada, Grande };
     // A page found and bounded, as the worker hands it over.
     struct PaginaFeita
     {
@@ -172,12 +182,14 @@ private:
     static Pagina limitesPagina(const QByteArray &conteudo, int total, Pagina conhecida,
                                 int pagina);
     // Renders every page on the printer, on the export's thread, telling 'avancar' of each page
-    // done.
+    // done; 'grande' is asked every PAGINAS_POR_MEDIDA pages whether the file is too large.
     static FimExportacao imprimir(QPrinter *printer, const QByteArray &conteudo, int total,
                                   Pagina conhecida, const EstadoExportacao &estado,
-                                  const std::function<void(int feitas)> &avancar);
+                                  const std::function<void(int feitas)> &avancar,
+                                  const std::function<bool()> &grande);
     void exportar(std::unique_ptr<QPrinter> printer, const QString &nome);
     static QString avisoJanelaFechada(const QString &nome);
+    static QString avisoArquivoGrande(const QString &nome, qint64 maximo);
     void mostrarProgresso(int feitas);
     void mostrarExportacao(bool visivel);
     void retirarExportacao();
@@ -215,4 +227,5 @@ private:
     QList<QAction *> m_acoesProgresso;
     int m_ultimaResolucao = 0;
     EscolhaArquivo m_escolhaArquivo;
+    qint64 m_maximoBytesPdf = MAXIMO_BYTES_PDF;
 };

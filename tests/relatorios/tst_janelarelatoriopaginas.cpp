@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -525,6 +526,82 @@ private slots:
         janela.actSalvarPdf_triggered();
         QTRY_COMPARE_WITH_TIMEOUT(evento.count(), 1, 60000);
         QCOMPARE(SeguidorExportacao::folhasDoPdf(arquivo), 25);
+    }
+
+    // A file past its bound is not kept: the export stops within a few sheets of it, or as the
+    // file closes, the part written is deleted and the operator told. Qt's PDF writer went on
+    // past 2 GiB with negative offsets, and the file was announced.
+    void pdfGrandeDemaisApagado_data()
+    {
+        QTest::addColumn<int>("menos");
+        QTest::addColumn<int>("divisor");
+        QTest::addColumn<bool>("inteira");
+        QTest::newRow("do tamanho do PDF") << 0 << 1 << true;
+        QTest::newRow("um byte a menos") << 1 << 1 << false;
+        QTest::newRow("metade") << 0 << 2 << false;
+    }
+    void pdfGrandeDemaisApagado()
+    {
+        QFETCH(int, menos);
+        QFETCH(int, divisor);
+        QFETCH(bool, inteira);
+        // Pages of numbers that compress little: the file grows with each sheet.
+        constexpr int quantas = 4 * frmRelatorio::PAGINAS_POR_MEDIDA;
+        QByteArray conteudo;
+        for (int i = 0; i < quantas; ++i) {
+            conteudo += "<p>";
+            for (int n = 0; n < 600; ++n)
+                conteudo += QByteArray::number((i * 7919 + n * 104729) % 1000003) + ' ';
+            conteudo += "</p>" + QByteArray(1, '\0');
+        }
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("saida.pdf"));
+        qint64 tamanho = 0;
+        {
+            frmRelatorio janela(conteudo, nullptr, m_conf.get(), 53);
+            escolherPdf(janela, arquivo);
+            QSignalSpy concluida(&janela, &frmRelatorio::exportacaoConcluida);
+            janela.actSalvarPdf_triggered();
+            QTRY_COMPARE_WITH_TIMEOUT(concluida.count(), 1, 60000);
+            tamanho = QFileInfo(arquivo).size();
+            QVERIFY(QFile::remove(arquivo));
+        }
+        QVERIFY(tamanho > 0);
+
+        GravadorNotificacoes gravador;
+        frmRelatorio janela(conteudo, nullptr, m_conf.get(), 53);
+        escolherPdf(janela, arquivo);
+        const qint64 maximo = tamanho / divisor - menos;
+        janela.setMaximoBytesPdf(maximo);
+        SeguidorExportacao seguidor;
+        QSignalSpy concluida(&janela, &frmRelatorio::exportacaoConcluida);
+        QSignalSpy evento(&janela, &frmRelatorio::novoEvento);
+        janela.actSalvarPdf_triggered();
+        QTRY_COMPARE_WITH_TIMEOUT(concluida.count(), 1, 60000);
+        QCOMPARE(concluida.at(0).at(0).toBool(), inteira);
+        QVERIFY(!janela.exportando());
+        QVERIFY(janela.acaoSalvarPdf()->isEnabled());
+        if (inteira) {
+            QCOMPARE(evento.count(), 1);
+            QCOMPARE(gravador.quantidade(), 0);
+            QCOMPARE(SeguidorExportacao::folhasDoPdf(arquivo), quantas);
+            return;
+        }
+        QVERIFY(!QFileInfo::exists(arquivo));
+        QCOMPARE(evento.count(), 0);
+        QCOMPARE(gravador.quantidade(), 1);
+        QCOMPARE(gravador.vistas().at(0).tipo, Notificador::Tipo::Aviso);
+        QCOMPARE(gravador.vistas().at(0).texto,
+                 QStringLiteral("O PDF passou de %1, o máximo que o arquivo pode ter: o arquivo "
+                                "incompleto %2 foi apagado. Peça o relatório de um período "
+                                "menor.")
+                     .arg(QLocale().formattedDataSize(maximo), arquivo));
+        // Half the file's bound is passed well before its last sheet, and seen at the next look.
+        const int impressas = seguidor.impressas().size();
+        if (divisor > 1) {
+            QVERIFY2(impressas < quantas, qPrintable(QString::number(impressas)));
+            QCOMPARE(impressas % frmRelatorio::PAGINAS_POR_MEDIDA, 0);
+        }
     }
 
     // Past the pages a PDF may have, the operator is told at once and no file is asked for (256
