@@ -604,6 +604,33 @@ private slots:
         }
     }
 
+    // An earlier file of the chosen name is emptied by the export's thread, not by the GUI
+    // thread when the name is checked: freeing 256 MB held the event loop 84-102 ms.
+    void arquivoAnteriorEsvaziadoNoExportador()
+    {
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("saida.pdf"));
+        const QByteArray anterior(64 * 1024, 'x');
+        {
+            QFile escrita(arquivo);
+            QVERIFY(escrita.open(QIODevice::WriteOnly));
+            QCOMPARE(escrita.write(anterior), qint64(anterior.size()));
+        }
+        frmRelatorio janela(paginas(3), nullptr, m_conf.get(), 53);
+        escolherPdf(janela, arquivo);
+        QSignalSpy concluida(&janela, &frmRelatorio::exportacaoConcluida);
+        {
+            TravaTrabalhador trava(frmRelatorio::exportador());
+            janela.actSalvarPdf_triggered();
+            QVERIFY(janela.exportando());
+            QCOMPARE(QFileInfo(arquivo).size(), qint64(anterior.size()));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(concluida.count(), 1, 60000);
+        QCOMPARE(concluida.at(0).at(0).toBool(), true);
+        QCOMPARE(SeguidorExportacao::folhasDoPdf(arquivo), 3);
+        QVERIFY(QFileInfo(arquivo).size() < anterior.size());
+    }
+
     // Past the pages a PDF may have, the operator is told at once and no file is asked for (256
     // Mi empty pages took 3.4 hours and 170 GB of file).
     void paginasDemaisParaUmPdf_data()
