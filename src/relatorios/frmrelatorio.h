@@ -86,8 +86,9 @@ public:
     // The most bytes a PDF's file may reach. Qt's PDF writer keeps its offsets in an int, and a
     // file past 2 GiB is written with negative ones that no reader opens: 100,000 dense pages
     // could get there. The room left below 2 GiB holds the sheets drawn between two looks at the
-    // file's size (each under 30 MB: its text and 16 MiB of pictures) and the tail the writer adds
-    // as the file closes (its fonts and the table of its objects).
+    // file's size (each a page's bounded text and at most 16 MiB of decoded pictures) and the tail
+    // the writer adds as the file closes (its fonts and the table of its objects); the file is
+    // measured once more when closed.
     static constexpr qint64 MAXIMO_BYTES_PDF = qint64(1536) * 1024 * 1024;
     // Sheets drawn between two looks at the file's size.
     static constexpr int PAGINAS_POR_MEDIDA = 16;
