@@ -25,7 +25,11 @@
 //   rotulo|documento|sincrono|relatorio|janela|pdf|download|painel|dica|caixa|nome
 //   limitado|bruto
 //   ATTACK
-// With BENCH_CPU=1 a case also prints, on stderr, the worker's CPU and wall time of each page.
+// With BENCH_CPU=1 a case also prints, on stderr, the worker's CPU and wall time of each page,
+// and each stall past 30 ms with the GUI thread's CPU time in it (a stall with little CPU is the
+// thread waiting for a core or in the kernel), stamped with the wall clock's milliseconds to line
+// it up with a trace. With BENCH_PDF_EXISTENTE=MB the place "pdf" writes over an earlier file of
+// that many megabytes.
 
 #include "comum/comando.h"
 #include "esperar.h"
@@ -44,6 +48,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -60,6 +65,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -209,6 +215,8 @@ const Ataque ATAQUES[] = {
     // one page of words, and as many empty pages as bytes.
     {"pagina-256M", [] { return QStringLiteral("palavra ").repeated(256 * 1024 * 1024 / 8); }},
     {"paginas-256M", [] { return QString(256 * 1024 * 1024, QChar(0)); }},
+    // As many empty pages as a PDF is made of (frmRelatorio::MAXIMO_PAGINAS_PDF).
+    {"paginas-100000", [] { return QString(frmRelatorio::MAXIMO_PAGINAS_PDF, QChar(0)); }},
 };
 
 // The pop-up as the main window shows it, but not modal: shown and laid out, then closed.
@@ -234,8 +242,20 @@ public:
         : m_maior(inicial)
     {
         m_tique.setInterval(10);
-        QObject::connect(&m_tique, &QTimer::timeout,
-                         [this] { m_maior = std::max(m_maior, m_desde.restart()); });
+        QObject::connect(&m_tique, &QTimer::timeout, [this] {
+            const qint64 parada = m_desde.restart();
+            timespec cpu{};
+            // The GUI thread's own time: CLOCK_THREAD_CPUTIME_ID of the thread the timer ticks in.
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+            const qint64 cpuUs = cpu.tv_sec * 1000000LL + cpu.tv_nsec / 1000;
+            if (parada > 30 && qEnvironmentVariableIsSet("BENCH_CPU"))
+                std::fprintf(stderr, "parada %lld ms cpu %lld us em %lld\n",
+                             static_cast<long long>(parada),
+                             static_cast<long long>(cpuUs - m_cpuUs),
+                             QDateTime::currentMSecsSinceEpoch() % 1000000);
+            m_cpuUs = cpuUs;
+            m_maior = std::max(m_maior, parada);
+        });
         m_tique.start();
         m_desde.start();
     }
@@ -248,6 +268,7 @@ public:
 private:
     QElapsedTimer m_desde;
     qint64 m_maior;
+    qint64 m_cpuUs = 0;
     QTimer m_tique;
 };
 
@@ -362,14 +383,45 @@ void pdf()
         pdfFalhou = true;
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(QStringLiteral("relatorio.pdf"));
+    // The operator may write over an earlier export: BENCH_PDF_EXISTENTE megabytes of it.
+    const int existente = qEnvironmentVariableIntValue("BENCH_PDF_EXISTENTE");
+    if (existente > 0) {
+        QFile anterior(arquivo);
+        const QByteArray mega(1024 * 1024, 'x');
+        if (!anterior.open(QIODevice::WriteOnly))
+            pdfFalhou = true;
+        for (int i = 0; i < existente; ++i)
+            if (anterior.write(mega) != mega.size())
+                pdfFalhou = true;
+        anterior.close();
+        ::sync();
+    }
     relatorio.setEscolhaArquivo(
         [&arquivo](const QString &, const QString &, const QString &) { return arquivo; });
     bool anunciado = false;
-    QObject::connect(&relatorio, &frmRelatorio::novoEvento, [&anunciado] { anunciado = true; });
+    QObject::connect(&relatorio, &frmRelatorio::novoEvento, [&anunciado] {
+        anunciado = true;
+        if (qEnvironmentVariableIsSet("BENCH_CPU"))
+            std::fprintf(stderr, "anunciado em %lld\n",
+                         QDateTime::currentMSecsSinceEpoch() % 1000000);
+    });
     QElapsedTimer exportacao;
     exportacao.start();
+    // The export's pace and what it holds as it goes, every 2^16 sheets.
+    if (qEnvironmentVariableIsSet("BENCH_CPU"))
+        frmRelatorio::setObservadorExportacao([&exportacao, arquivo](int pagina, bool impressa) {
+            if (impressa && (pagina + 1) % 65536 == 0)
+                std::fprintf(stderr, "folhas %d ms %lld residente %ld kB arquivo %lld bytes\n",
+                             pagina + 1, static_cast<long long>(exportacao.elapsed()),
+                             MemoriaProcesso::residenteKb(),
+                             static_cast<long long>(QFileInfo(arquivo).size()));
+        });
     const VigiaParadas vigia;
     relatorio.actSalvarPdf_triggered();
+    if (qEnvironmentVariableIsSet("BENCH_CPU"))
+        std::fprintf(stderr, "inicio %lld ms em %lld\n",
+                     static_cast<long long>(exportacao.elapsed()),
+                     QDateTime::currentMSecsSinceEpoch() % 1000000);
     if (!esperar([&anunciado] { return anunciado; }, 120000) || QFileInfo(arquivo).size() <= 0)
         pdfFalhou = true;
     maiorParada = vigia.maior();

@@ -14033,6 +14033,26 @@ The macro now has %2 lines</translation>
         <source>A janela do relatório foi fechada antes de o PDF ficar pronto: o arquivo incompleto %1 foi apagado.</source>
         <translation>The report window was closed before the PDF was ready: the incomplete file %1 has been deleted.</translation>
     </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>O relatório tem %1 páginas, mais do que as %2 que um PDF pode ter. Peça o relatório de um período menor.</source>
+        <translation>The report has %1 pages, more than the %2 a PDF may have. Request the report for a shorter period.</translation>
+    </message>
+    <message>
+        <source>PDF: %1 de %2 páginas</source>
+        <translation>PDF: %1 of %2 pages</translation>
+    </message>
+    <message>
+        <source>A exportação do PDF foi cancelada: o arquivo incompleto %1 foi apagado.</source>
+        <translation>The PDF export was cancelled: the incomplete file %1 has been deleted.</translation>
+    </message>
+    <message>
+        <source>O PDF passou de %1, o máximo que o arquivo pode ter: o arquivo incompleto %2 foi apagado. Peça o relatório de um período menor.</source>
+        <translation>The PDF went past %1, the most the file may hold: the incomplete file %2 has been deleted. Request the report for a shorter period.</translation>
+    </message>
 </context>
 <context>
     <name>frmRelatorioAcaoEmbarcadaQzt</name>

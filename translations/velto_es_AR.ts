@@ -14033,6 +14033,26 @@ Ahora la macro tiene %2 líneas</translation>
         <source>A janela do relatório foi fechada antes de o PDF ficar pronto: o arquivo incompleto %1 foi apagado.</source>
         <translation>La ventana del informe se cerró antes de que el PDF estuviera listo: se borró el archivo incompleto %1.</translation>
     </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>O relatório tem %1 páginas, mais do que as %2 que um PDF pode ter. Peça o relatório de um período menor.</source>
+        <translation>El informe tiene %1 páginas, más de las %2 que puede tener un PDF. Pedí el informe de un período más corto.</translation>
+    </message>
+    <message>
+        <source>PDF: %1 de %2 páginas</source>
+        <translation>Generando el PDF: %1 de %2 páginas</translation>
+    </message>
+    <message>
+        <source>A exportação do PDF foi cancelada: o arquivo incompleto %1 foi apagado.</source>
+        <translation>Se canceló la exportación del PDF: se borró el archivo incompleto %1.</translation>
+    </message>
+    <message>
+        <source>O PDF passou de %1, o máximo que o arquivo pode ter: o arquivo incompleto %2 foi apagado. Peça o relatório de um período menor.</source>
+        <translation>El PDF superó los %1, el máximo que puede tener el archivo: se borró el archivo incompleto %2. Pedí el informe de un período más corto.</translation>
+    </message>
 </context>
 <context>
     <name>frmRelatorioAcaoEmbarcadaQzt</name>

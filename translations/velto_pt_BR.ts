@@ -14033,6 +14033,26 @@ Agora a macro está com %2 linhas</translation>
         <source>A janela do relatório foi fechada antes de o PDF ficar pronto: o arquivo incompleto %1 foi apagado.</source>
         <translation>A janela do relatório foi fechada antes de o PDF ficar pronto: o arquivo incompleto %1 foi apagado.</translation>
     </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>O relatório tem %1 páginas, mais do que as %2 que um PDF pode ter. Peça o relatório de um período menor.</source>
+        <translation>O relatório tem %1 páginas, mais do que as %2 que um PDF pode ter. Peça o relatório de um período menor.</translation>
+    </message>
+    <message>
+        <source>PDF: %1 de %2 páginas</source>
+        <translation>PDF: %1 de %2 páginas</translation>
+    </message>
+    <message>
+        <source>A exportação do PDF foi cancelada: o arquivo incompleto %1 foi apagado.</source>
+        <translation>A exportação do PDF foi cancelada: o arquivo incompleto %1 foi apagado.</translation>
+    </message>
+    <message>
+        <source>O PDF passou de %1, o máximo que o arquivo pode ter: o arquivo incompleto %2 foi apagado. Peça o relatório de um período menor.</source>
+        <translation>O PDF passou de %1, o máximo que o arquivo pode ter: o arquivo incompleto %2 foi apagado. Peça o relatório de um período menor.</translation>
+    </message>
 </context>
 <context>
     <name>frmRelatorioAcaoEmbarcadaQzt</name>

@@ -15,18 +15,23 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
+#include <QHideEvent>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPainter>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTextDocument>
 #include <QThreadPool>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUrlQuery>
 
 #include <algorithm>
@@ -34,6 +39,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -126,6 +132,22 @@ frmRelatorio::frmRelatorio(QByteArray conteudo, const ConteudoRelatorio::Paginas
     m_actSalvarPdf->setEnabled(comPdf);
     barra->addAction(novaAcao(tr("&Fechar"), "fechar", &frmRelatorio::actFechar_triggered));
 
+    // An export of thousands of pages takes minutes: the operator sees how far it got and may
+    // stop it.
+    m_progressoPdf = new QProgressBar(this);
+    m_progressoPdf->setObjectName(QStringLiteral("progressoPdf"));
+    m_cancelarPdf = new QToolButton(this);
+    m_cancelarPdf->setObjectName(QStringLiteral("cancelarPdf"));
+    m_cancelarPdf->setText(tr("Cancelar"));
+    connect(m_cancelarPdf, &QToolButton::clicked, this, &frmRelatorio::cancelarExportacao);
+    barra->addSeparator();
+    m_acoesProgresso = {barra->addWidget(m_progressoPdf), barra->addWidget(m_cancelarPdf)};
+    // Named and drawn as such where the toolbar is too narrow and folds them into a menu.
+    m_acoesProgresso.at(0)->setIcon(QIcon(QStringLiteral(":/main/imagens/print.png")));
+    m_acoesProgresso.at(1)->setIcon(QIcon(QStringLiteral(":/main/imagens/fechar.png")));
+    m_acoesProgresso.at(1)->setText(m_cancelarPdf->text());
+    mostrarExportacao(false);
+
     processaPaginas(paginas);
 }
 
@@ -135,8 +157,8 @@ frmRelatorio::~frmRelatorio()
     VELTO_LOG(SDebug::Metodos, "%s\n", "limpando paginacao");
     // A page not begun is not made, and an export still running stops at its next page.
     ++*m_pedido;
-    if (m_abandonada)
-        *m_abandonada = true;
+    if (m_exportacao)
+        m_exportacao->parar = true;
     VELTO_LOG(SDebug::Metodos, "%s\n", "limpando buffer");
     // Giving back 256 MiB to the system holds a thread for 80-130 ms: the worker does it, after
     // any page of this window it still makes.
@@ -395,6 +417,7 @@ bool frmRelatorio::event(QEvent *evento)
 {
     if (evento->type() == QEvent::DeferredDelete && ocupada()) {
         m_retirada = true;
+        retirarExportacao();
         return true;
     }
     return QMainWindow::event(evento);
@@ -416,6 +439,13 @@ void frmRelatorio::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Escape)
         close();
     event->accept();
+}
+
+void frmRelatorio::hideEvent(QHideEvent *event)
+{
+    if (!event->spontaneous())
+        retirarExportacao();
+    QMainWindow::hideEvent(event);
 }
 
 void frmRelatorio::closeEvent(QCloseEvent *event)
@@ -462,6 +492,15 @@ void frmRelatorio::actSalvarPdf_triggered()
         Notificador::informacao(tr("Imprimir"), tr("Relatório sem conteúdo para impressão."));
         return;
     }
+    if (totalPaginas() > MAXIMO_PAGINAS_PDF) {
+        const QLocale local;
+        Notificador::aviso(
+            tr("Imprimir"),
+            tr("O relatório tem %1 páginas, mais do que as %2 que um PDF pode ter. "
+               "Peça o relatório de um período menor.")
+                .arg(local.toString(totalPaginas()), local.toString(MAXIMO_PAGINAS_PDF)));
+        return;
+    }
     // The dialog runs an event loop of its own, where the window may be asked to go or be
     // destroyed.
     ocupar();
@@ -487,9 +526,11 @@ void frmRelatorio::actSalvarPdf_triggered()
         return;
     if (!nome.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         nome += QLatin1String(".pdf");
-    // A place that cannot be written is told now, not after the pages are made.
+    // A place that cannot be written is told now, not after the pages are made. An earlier file
+    // of that name is emptied by the export's thread: freeing a large file's blocks held the GUI
+    // thread 84-102 ms for 256 MB, on a disk mounted with discard.
     QFile arquivo(nome);
-    if (!arquivo.open(QIODevice::WriteOnly)) {
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Append)) {
         Notificador::aviso(tr("Imprimir"),
                            tr("Não foi possível gerar o PDF no local selecionado."));
         return;
@@ -502,46 +543,117 @@ void frmRelatorio::actSalvarPdf_triggered()
 
 // Each page is made, laid out and drawn on the export's thread (a page of 256 MiB took 18-95 ms
 // to make, twice, and as long to lay out on the GUI thread): the window stays busy until the
-// file is whole, and a window destroyed meanwhile stops it and leaves no part of a PDF behind.
+// file is whole, and an export stopped (cancelled, the window destroyed or out of sight too
+// long) leaves no part of a PDF behind.
 void frmRelatorio::exportar(std::unique_ptr<QPrinter> printer, const QString &nome)
 {
     ocupar();
-    m_abandonada = std::make_shared<std::atomic<bool>>(false);
+    m_exportacao = std::make_shared<EstadoExportacao>();
+    // A window asked to go while its dialog was open exports as one out of sight.
+    m_exportacao->retirada = m_retirada;
     m_actSalvarPdf->setEnabled(false);
+    m_progressoPdf->setRange(0, m_totalPaginas);
+    mostrarProgresso(0);
+    m_cancelarPdf->setEnabled(true);
+    mostrarExportacao(true);
     const QPointer<frmRelatorio> janela(this);
     QThreadPool *const fila = exportador();
     std::shared_ptr<QPrinter> impressora(printer.release());
-    fila->start([fila, janela, impressora, nome, abandonada = m_abandonada, conteudo = m_conteudo,
-                 total = m_totalPaginas, conhecida = m_conhecida]() mutable {
-        bool gravada = imprimir(impressora.get(), conteudo, total, conhecida, *abandonada);
+    fila->start([fila, janela, impressora, nome, estado = m_exportacao, conteudo = m_conteudo,
+                 total = m_totalPaginas, conhecida = m_conhecida,
+                 maximo = m_maximoBytesPdf]() mutable {
+        // Told ten times a second at most, and of the last page: a million small pages would
+        // otherwise queue a million repaints.
+        QElapsedTimer desdeAviso;
+        desdeAviso.start();
+        const auto avancar = [&](int feitas) {
+            if (feitas < total && desdeAviso.elapsed() < 100)
+                return;
+            desdeAviso.restart();
+            QMetaObject::invokeMethod(
+                fila,
+                [janela, feitas] {
+                    if (janela)
+                        janela->mostrarProgresso(feitas);
+                },
+                Qt::QueuedConnection);
+        };
+        // The file as the writer left it, its last few kilobytes perhaps still in its buffer.
+        const auto grande = [&nome, maximo] { return QFileInfo(nome).size() > maximo; };
+        FimExportacao fim
+            = imprimir(impressora.get(), conteudo, total, conhecida, *estado, avancar, grande);
         // The printer closes the file as it goes.
         impressora.reset();
         conteudo = QByteArray();
-        const bool abandonadaNoMeio = abandonada->load();
-        if (!gravada || abandonadaNoMeio) {
+        // The tail written as the file closes may take it past the bound too.
+        if (fim == FimExportacao::Gravada && grande())
+            fim = FimExportacao::Grande;
+        if (fim != FimExportacao::Gravada)
             QFile::remove(nome);
-            gravada = false;
-        }
         QMetaObject::invokeMethod(
             fila,
-            [janela, gravada, nome, abandonadaNoMeio] {
+            [janela, fim, nome, maximo] {
                 if (janela)
-                    janela->concluirExportacao(gravada, nome);
-                else if (abandonadaNoMeio)
-                    Notificador::aviso(tr("Imprimir"), tr("A janela do relatório foi fechada "
-                                                          "antes de o PDF ficar pronto: o arquivo "
-                                                          "incompleto %1 foi apagado.")
-                                                           .arg(nome));
+                    janela->concluirExportacao(fim, nome);
+                else if (fim == FimExportacao::Grande)
+                    Notificador::aviso(tr("Imprimir"), avisoArquivoGrande(nome, maximo));
+                else if (fim == FimExportacao::Cancelada || fim == FimExportacao::Retirada)
+                    Notificador::aviso(tr("Imprimir"), avisoJanelaFechada(nome));
             },
             Qt::QueuedConnection);
     });
 }
 
-void frmRelatorio::concluirExportacao(bool gravada, const QString &nome)
+void frmRelatorio::mostrarProgresso(int feitas)
 {
-    m_abandonada.reset();
+    const QLocale local;
+    m_progressoPdf->setValue(feitas);
+    m_progressoPdf->setFormat(
+        tr("PDF: %1 de %2 páginas").arg(local.toString(feitas), local.toString(m_totalPaginas)));
+}
+
+// In the toolbar: the window's own layout is left alone while a deletion may be pending.
+void frmRelatorio::mostrarExportacao(bool visivel)
+{
+    for (QAction *acao : m_acoesProgresso)
+        acao->setVisible(visivel);
+}
+
+void frmRelatorio::cancelarExportacao()
+{
+    if (!m_exportacao)
+        return;
+    m_exportacao->parar = true;
+    m_cancelarPdf->setEnabled(false);
+}
+
+void frmRelatorio::retirarExportacao()
+{
+    if (m_exportacao)
+        m_exportacao->retirada = true;
+}
+
+QString frmRelatorio::avisoJanelaFechada(const QString &nome)
+{
+    return tr("A janela do relatório foi fechada antes de o PDF ficar pronto: o arquivo "
+              "incompleto %1 foi apagado.")
+        .arg(nome);
+}
+
+QString frmRelatorio::avisoArquivoGrande(const QString &nome, qint64 maximo)
+{
+    return tr("O PDF passou de %1, o máximo que o arquivo pode ter: o arquivo incompleto %2 foi "
+              "apagado. Peça o relatório de um período menor.")
+        .arg(QLocale().formattedDataSize(maximo), nome);
+}
+
+void frmRelatorio::concluirExportacao(FimExportacao fim, const QString &nome)
+{
+    m_exportacao.reset();
+    mostrarExportacao(false);
     m_actSalvarPdf->setEnabled(true);
-    if (gravada) {
+    switch (fim) {
+    case FimExportacao::Gravada: {
         VELTO_LOG(SDebug::Metodos, "PDF gerado com sucesso em: %s\n", qUtf8Printable(nome));
         // The name is the operator's: it goes into the link as a proper URL and into the
         // text escaped.
@@ -552,11 +664,26 @@ void frmRelatorio::concluirExportacao(bool gravada, const QString &nome)
         const QString mensagem = tr("Arquivo salvo em %1.").arg(link);
         // The file's URL goes along: the box opens this one local file, and no other.
         emit novoEvento(8, {tr("Salvar relatório em PDF"), mensagem, arquivo});
-    } else {
+        break;
+    }
+    case FimExportacao::Cancelada:
+        Notificador::informacao(tr("Imprimir"),
+                                tr("A exportação do PDF foi cancelada: o arquivo incompleto %1 "
+                                   "foi apagado.")
+                                    .arg(nome));
+        break;
+    case FimExportacao::Retirada:
+        Notificador::aviso(tr("Imprimir"), avisoJanelaFechada(nome));
+        break;
+    case FimExportacao::Grande:
+        Notificador::aviso(tr("Imprimir"), avisoArquivoGrande(nome, m_maximoBytesPdf));
+        break;
+    case FimExportacao::Falhou:
         Notificador::aviso(tr("Imprimir"),
                            tr("Não foi possível gerar o PDF no local selecionado."));
+        break;
     }
-    emit exportacaoConcluida(gravada);
+    emit exportacaoConcluida(fim == FimExportacao::Gravada);
     desocupar();
 }
 
@@ -576,20 +703,32 @@ QList<int> frmRelatorio::paginasAmostradas(int total)
     return paginas;
 }
 
-bool frmRelatorio::imprimir(QPrinter *printer, const QByteArray &conteudo, int total,
-                            Pagina conhecida, const std::atomic<bool> &abandonada)
+frmRelatorio::FimExportacao frmRelatorio::imprimir(QPrinter *printer, const QByteArray &conteudo,
+                                                   int total, Pagina conhecida,
+                                                   const EstadoExportacao &estado,
+                                                   const std::function<void(int)> &avancar,
+                                                   const std::function<bool()> &grande)
 {
     if (!printer || total <= 0)
-        return false;
+        return FimExportacao::Falhou;
+    // Asked before each page: an export out of the operator's sight ends within its bound.
+    int feitas = 0;
+    const auto parada = [&]() -> std::optional<FimExportacao> {
+        if (estado.parar)
+            return FimExportacao::Cancelada;
+        if (estado.retirada && total - feitas > PAGINAS_APOS_RETIRADA)
+            return FimExportacao::Retirada;
+        return std::nullopt;
+    };
     const int r = std::max(1, printer->resolution());
     QRectF area = printer->pageLayout().paintRectPixels(r);
     if (area.width() <= 0 || area.height() <= 0)
         area = printer->pageRect(QPrinter::DevicePixel);
     if (area.width() <= 0 || area.height() <= 0)
-        return false;
+        return FimExportacao::Falhou;
     const qreal d = std::min(printer->logicalDpiX(), printer->logicalDpiY()) / 96.0;
     if (d <= 0)
-        return false;
+        return FimExportacao::Falhou;
     const qreal largura = area.width() / d;
     const qreal altura = area.height() / d;
     const qreal util = std::max<qreal>(1, altura - 2);
@@ -619,8 +758,8 @@ bool frmRelatorio::imprimir(QPrinter *printer, const QByteArray &conteudo, int t
     int paginaMedida = -1;
     const QList<int> amostradas = paginasAmostradas(total);
     for (auto i = amostradas.crbegin(); i != amostradas.crend(); ++i) {
-        if (abandonada)
-            return false;
+        if (const auto fim = parada())
+            return *fim;
         medida = montar(*i, largura);
         paginaMedida = *i;
         if (!medida)
@@ -638,26 +777,15 @@ bool frmRelatorio::imprimir(QPrinter *printer, const QByteArray &conteudo, int t
 
     QPainter painter;
     if (!painter.begin(printer))
-        return false;
+        return FimExportacao::Falhou;
     bool primeira = true;
-    for (int i = 0; i < total && !abandonada; ++i) {
-        qreal s = fator > 0 ? fator : 1;
-        qreal t = largura / s;
-        std::unique_ptr<documentoHtmlSeguro> doc;
-        if (i == paginaMedida) {
-            doc = std::move(medida);
-            if (doc)
-                doc->setTextWidth(t);
-        } else {
-            doc = montar(i, t);
-        }
-        if (!doc)
-            continue;
+    // One sheet for each page that has anything, its width fitted in two rounds at most.
+    const auto imprimirFolha = [&](documentoHtmlSeguro &doc, qreal s, qreal t) {
         if (!primeira)
             printer->newPage();
         primeira = false;
         for (int volta = 0; volta < 2; ++volta) {
-            const qreal medidaLargura = doc->documentLayout()->documentSize().width();
+            const qreal medidaLargura = doc.documentLayout()->documentSize().width();
             if (medidaLargura <= t * 1.01)
                 break;
             const qreal m = t / medidaLargura;
@@ -669,18 +797,43 @@ bool frmRelatorio::imprimir(QPrinter *printer, const QByteArray &conteudo, int t
                 break;
             }
             t = largura / s;
-            doc->setTextWidth(t);
+            doc.setTextWidth(t);
         }
         painter.save();
         painter.translate(area.topLeft());
         painter.scale(d * s, d * s);
         const QRectF recorte(0, 0, t, altura / s);
         painter.setClipRect(recorte);
-        doc->drawContents(&painter, recorte);
+        doc.drawContents(&painter, recorte);
         painter.restore();
-        if (observadorExportacao)
-            observadorExportacao(i, true);
+    };
+    for (int i = 0; i < total; ++i) {
+        if (const auto fim = parada()) {
+            painter.end();
+            return *fim;
+        }
+        const qreal s = fator > 0 ? fator : 1;
+        const qreal t = largura / s;
+        std::unique_ptr<documentoHtmlSeguro> doc;
+        if (i == paginaMedida) {
+            doc = std::move(medida);
+            if (doc)
+                doc->setTextWidth(t);
+        } else {
+            doc = montar(i, t);
+        }
+        if (doc) {
+            imprimirFolha(*doc, s, t);
+            if (observadorExportacao)
+                observadorExportacao(i, true);
+        }
+        feitas = i + 1;
+        if (feitas % PAGINAS_POR_MEDIDA == 0 && grande()) {
+            painter.end();
+            return FimExportacao::Grande;
+        }
+        avancar(feitas);
     }
     painter.end();
-    return !abandonada;
+    return FimExportacao::Gravada;
 }

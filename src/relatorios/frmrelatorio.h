@@ -16,7 +16,9 @@
 
 class QAction;
 class QPrinter;
+class QProgressBar;
 class QThreadPool;
+class QToolButton;
 class cliConf;
 class comandos;
 class exibidorHtml;
@@ -73,6 +75,24 @@ public:
     // Pages measured to find the common shrink factor of a PDF.
     static QList<int> paginasAmostradas(int total);
 
+    // The most pages a PDF is made of. An honest report has hundreds (31 days of positions every
+    // 30 s are 900 pages of 100 rows); 256 MiB of zeros are 256 Mi empty pages, 3.4 hours of
+    // export and 170 GB of file, and past 2 GiB Qt's PDF writer gives negative offsets.
+    static constexpr int MAXIMO_PAGINAS_PDF = 100000;
+    // A window the operator no longer sees (closed, or retired by the next report) shows no
+    // progress and no way to stop: its export goes on only when this many pages at most are
+    // left, else it stops and the part written is deleted.
+    static constexpr int PAGINAS_APOS_RETIRADA = 100;
+    // The most bytes a PDF's file may reach. Qt's PDF writer keeps its offsets in an int, and a
+    // file past 2 GiB is written with negative ones that no reader opens: 100,000 dense pages
+    // could get there. The room left below 2 GiB holds the sheets drawn between two looks at the
+    // file's size (each a page's bounded text and at most 16 MiB of decoded pictures) and the tail
+    // the writer adds as the file closes (its fonts and the table of its objects); the file is
+    // measured once more when closed.
+    static constexpr qint64 MAXIMO_BYTES_PDF = qint64(1536) * 1024 * 1024;
+    // Sheets drawn between two looks at the file's size.
+    static constexpr int PAGINAS_POR_MEDIDA = 16;
+
     const QByteArray &conteudo() const { return m_conteudo; }
     uint32_t relatorio() const { return m_relatorio; }
     int paginaAtual() const { return m_paginaAtual; }
@@ -92,17 +112,22 @@ public:
     using ObservadorExportacao = std::function<void(int pagina, bool impressa)>;
     static void setObservadorExportacao(ObservadorExportacao observador);
     QAction *acaoSalvarPdf() const { return m_actSalvarPdf; }
+    // The export's pages done and its cancel button, in the toolbar while a PDF is written.
+    QProgressBar *progressoPdf() const { return m_progressoPdf; }
+    QToolButton *cancelarPdf() const { return m_cancelarPdf; }
     // Resolution the last PDF was printed at (tests).
     int ultimaResolucaoPdf() const { return m_ultimaResolucao; }
 
     // True from the save dialog's opening until the PDF's file is whole (or gone): a newer
     // report only schedules the window's deletion (deleteLater), which waits for then.
     bool ocupada() const { return m_ocupada > 0; }
-    bool exportando() const { return m_abandonada != nullptr; }
+    bool exportando() const { return m_exportacao != nullptr; }
 
     using EscolhaArquivo = std::function<QString(const QString &titulo, const QString &inicial,
                                                  const QString &filtro)>;
     void setEscolhaArquivo(EscolhaArquivo escolha) { m_escolhaArquivo = std::move(escolha); }
+    // A smaller bound for the file of this window's next export (tests).
+    void setMaximoBytesPdf(qint64 maximo) { m_maximoBytesPdf = maximo; }
 
 signals:
     void novoEvento(uint16_t tipo, QVariantList lista);
@@ -118,11 +143,16 @@ public slots:
     void actPgUlt_triggered();
     void actZoomMenos_triggered();
     void actZoomMais_triggered();
+    // Stops the PDF's export at its next page; the window does not wait for it.
+    void cancelarExportacao();
 
 protected:
     bool event(QEvent *evento) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Hidden by the program (closed, or retired by the next report), not minimised: the
+    // export's progress and cancel button go out of sight with the window.
+    void hideEvent(QHideEvent *event) override;
 
 private:
     // Where a page lies in the content, between its start and the zero (or the end) after it.
@@ -132,6 +162,15 @@ private:
         int inicio = 0;
         int fim = 0;
     };
+    // What the window and its export's thread share while a PDF is written.
+    struct EstadoExportacao
+    {
+        // The operator cancelled, or the window is destroyed.
+        std::atomic<bool> parar{false};
+        // The window went out of the operator's sight.
+        std::atomic<bool> retirada{false};
+    };
+    enum class FimExportacao { Gravada, Falhou, Cancelada, Retirada, Grande };
     // A page found and bounded, as the worker hands it over.
     struct PaginaFeita
     {
@@ -143,12 +182,19 @@ private:
                                    int pagina);
     static Pagina limitesPagina(const QByteArray &conteudo, int total, Pagina conhecida,
                                 int pagina);
-    // Renders every page on the printer, on the export's thread; false when nothing could be
-    // printed or the export was abandoned.
-    static bool imprimir(QPrinter *printer, const QByteArray &conteudo, int total, Pagina conhecida,
-                         const std::atomic<bool> &abandonada);
+    // Renders every page on the printer, on the export's thread, telling 'avancar' of each page
+    // done; 'grande' is asked every PAGINAS_POR_MEDIDA pages whether the file is too large.
+    static FimExportacao imprimir(QPrinter *printer, const QByteArray &conteudo, int total,
+                                  Pagina conhecida, const EstadoExportacao &estado,
+                                  const std::function<void(int feitas)> &avancar,
+                                  const std::function<bool()> &grande);
     void exportar(std::unique_ptr<QPrinter> printer, const QString &nome);
-    void concluirExportacao(bool gravada, const QString &nome);
+    static QString avisoJanelaFechada(const QString &nome);
+    static QString avisoArquivoGrande(const QString &nome, qint64 maximo);
+    void mostrarProgresso(int feitas);
+    void mostrarExportacao(bool visivel);
+    void retirarExportacao();
+    void concluirExportacao(FimExportacao fim, const QString &nome);
     void ocupar();
     void desocupar();
     void processaPaginas(const ConteudoRelatorio::Paginas &paginas);
@@ -175,8 +221,12 @@ private:
     int m_ocupada = 0;
     // A deletion asked for while busy, done once the window is free.
     bool m_retirada = false;
-    // Set while an export runs; the window's destruction raises it, and the export stops.
-    std::shared_ptr<std::atomic<bool>> m_abandonada;
+    // Set while an export runs.
+    std::shared_ptr<EstadoExportacao> m_exportacao;
+    QProgressBar *m_progressoPdf = nullptr;
+    QToolButton *m_cancelarPdf = nullptr;
+    QList<QAction *> m_acoesProgresso;
     int m_ultimaResolucao = 0;
     EscolhaArquivo m_escolhaArquivo;
+    qint64 m_maximoBytesPdf = MAXIMO_BYTES_PDF;
 };

@@ -6,7 +6,9 @@
 #include "relatorios/seguidorexportacao.h"
 #include "sessao/cliconf.h"
 #include "suporte/executor.h"
+#include "suporte/gravadornotificacoes.h"
 
+#include <QFileInfo>
 #include <QPointer>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -38,6 +40,8 @@ private slots:
     void segundoHtmlFechaOPrimeiro();
     void janelaOcupadaSoSaiDepoisDoDialogo();
     void janelaRetiradaNaExportacaoSaiComOPdfInteiro();
+    void exportacaoForaDeVistaTemLimite_data();
+    void exportacaoForaDeVistaTemLimite();
 
 private:
     uint16_t pedidoDownload(int formato, uint32_t relatorio = 5)
@@ -178,6 +182,83 @@ void TesteExibicaoRelatorioJanela::janelaRetiradaNaExportacaoSaiComOPdfInteiro()
     QVERIFY(evento.at(0).at(1).toList().value(1).toString().contains(arquivo.toHtmlEscaped()));
     QCOMPARE(seguidor.impressas().size(), 25);
     QCOMPARE(SeguidorExportacao::folhasDoPdf(arquivo), 25);
+}
+
+// A window out of the operator's sight (retired by the next report, or closed) shows neither
+// its export's progress nor its cancel button: the export goes on only when few pages are left,
+// else it stops at its next page, the part written is deleted and the operator told. It went on
+// to the last of any number of pages, the window and its report held meanwhile.
+void TesteExibicaoRelatorioJanela::exportacaoForaDeVistaTemLimite_data()
+{
+    QTest::addColumn<bool>("retirada");
+    QTest::addColumn<int>("quantas");
+    QTest::addColumn<bool>("inteira");
+    // Out of sight as its first page is drawn: the rest is one page fewer.
+    const int limite = frmRelatorio::PAGINAS_APOS_RETIRADA;
+    QTest::newRow("retirada, o resto no limite") << true << limite + 1 << true;
+    QTest::newRow("retirada, o resto além") << true << limite + 2 << false;
+    QTest::newRow("fechada, o resto no limite") << false << limite + 1 << true;
+    QTest::newRow("fechada, o resto além") << false << limite + 2 << false;
+}
+
+void TesteExibicaoRelatorioJanela::exportacaoForaDeVistaTemLimite()
+{
+    QFETCH(bool, retirada);
+    QFETCH(int, quantas);
+    QFETCH(bool, inteira);
+    GravadorNotificacoes gravador;
+    ExibicaoRelatorioJanela exibicao(m_comandos.get());
+    QByteArray conteudo;
+    for (int i = 0; i < quantas; ++i)
+        conteudo += "<p>" + QByteArray::number(i) + "</p>" + QByteArray(1, '\0');
+    auto *janela = qobject_cast<frmRelatorio *>(
+        exibicao.mostrar(conteudo, ConteudoRelatorio::paginas(conteudo), m_conf.get(), 53));
+    QVERIFY(janela);
+    const QPointer<frmRelatorio> guarda(janela);
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("saida.pdf"));
+    janela->setEscolhaArquivo(
+        [arquivo](const QString &, const QString &, const QString &) { return arquivo; });
+    QSemaphore foraDeVista;
+    SeguidorExportacao seguidor([&](int pagina, bool impressa) {
+        if (pagina != 0 || !impressa)
+            return;
+        QMetaObject::invokeMethod(
+            m_comandos.get(),
+            [&] {
+                if (retirada)
+                    exibicao.retirar(guarda);
+                else
+                    guarda->close();
+                foraDeVista.release();
+            },
+            Qt::QueuedConnection);
+        foraDeVista.tryAcquire(1, 10000);
+    });
+    QSignalSpy concluida(janela, &frmRelatorio::exportacaoConcluida);
+    QSignalSpy evento(m_comandos.get(), &comandos::novoEvento);
+    janela->actSalvarPdf_triggered();
+    QTRY_COMPARE_WITH_TIMEOUT(concluida.count(), 1, 60000);
+    QCOMPARE(concluida.at(0).at(0).toBool(), inteira);
+    QVERIFY(!guarda || !guarda->isVisible());
+    // Retired, it goes once its export ends; closed, it waits for the next report.
+    QTRY_COMPARE(guarda.isNull(), retirada);
+    if (inteira) {
+        QCOMPARE(seguidor.impressas().size(), quantas);
+        QCOMPARE(evento.count(), 1);
+        QCOMPARE(SeguidorExportacao::folhasDoPdf(arquivo), quantas);
+        QCOMPARE(gravador.quantidade(), 0);
+    } else {
+        QCOMPARE(seguidor.impressas(), QList<int>{0});
+        QVERIFY(!QFileInfo::exists(arquivo));
+        QCOMPARE(evento.count(), 0);
+        QCOMPARE(gravador.quantidade(), 1);
+        QCOMPARE(gravador.vistas().at(0).tipo, Notificador::Tipo::Aviso);
+        QCOMPARE(gravador.vistas().at(0).texto,
+                 QStringLiteral("A janela do relatório foi fechada antes de o PDF ficar pronto: o "
+                                "arquivo incompleto %1 foi apagado.")
+                     .arg(arquivo));
+    }
 }
 
 VELTO_REGISTRAR_TESTE(TesteExibicaoRelatorioJanela)

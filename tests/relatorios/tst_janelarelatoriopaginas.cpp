@@ -15,7 +15,9 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -23,7 +25,10 @@
 #include <QTest>
 #include <QThreadPool>
 #include <QToolBar>
+#include <QToolButton>
+#include <QWidgetAction>
 
+#include <atomic>
 #include <memory>
 
 // The report window: pages cut at the zeros, navigation within bounds, the PDF export of the
@@ -61,6 +66,16 @@ class TesteJanelaRelatorioPaginas : public QObject
     static QString saida(const QString &programa, const QStringList &argumentos)
     {
         return SeguidorExportacao::saida(programa, argumentos);
+    }
+
+    // Whether the export's progress is in the window's toolbar.
+    static bool progressoVisivel(frmRelatorio &janela)
+    {
+        const auto *progresso = janela.findChild<QProgressBar *>(QStringLiteral("progressoPdf"));
+        for (const QWidgetAction *acao : janela.findChildren<QWidgetAction *>())
+            if (progresso && acao->defaultWidget() == progresso)
+                return acao->isVisible();
+        return false;
     }
 
     // A report of 53 with its PDF chosen to go into 'arquivo'.
@@ -425,6 +440,227 @@ private slots:
                  qPrintable(gravador.vistas().at(0).texto));
         QVERIFY(!QFileInfo::exists(arquivo));
         QVERIFY(seguidor.impressas().size() < 25);
+    }
+
+    // The operator sees how far an export got: the bar shows from its start, and reaches the
+    // report's last page before the file is announced; it goes once the export ends.
+    void progressoChegaAoTotal_data()
+    {
+        QTest::addColumn<int>("quantas");
+        QTest::newRow("uma") << 1;
+        QTest::newRow("25") << 25;
+    }
+    void progressoChegaAoTotal()
+    {
+        QFETCH(int, quantas);
+        QTemporaryDir pasta;
+        frmRelatorio janela(paginas(quantas), nullptr, m_conf.get(), 53);
+        escolherPdf(janela, pasta.filePath(QStringLiteral("saida.pdf")));
+        auto *progresso = janela.findChild<QProgressBar *>(QStringLiteral("progressoPdf"));
+        QVERIFY(progresso);
+        QVERIFY(!progressoVisivel(janela));
+        QSignalSpy valores(progresso, &QProgressBar::valueChanged);
+        QSignalSpy concluida(&janela, &frmRelatorio::exportacaoConcluida);
+        janela.actSalvarPdf_triggered();
+        QVERIFY(progressoVisivel(janela));
+        QCOMPARE(progresso->maximum(), quantas);
+        QTRY_COMPARE_WITH_TIMEOUT(concluida.count(), 1, 60000);
+        QCOMPARE(concluida.at(0).at(0).toBool(), true);
+        QVERIFY(!valores.isEmpty());
+        QCOMPARE(valores.last().at(0).toInt(), quantas);
+        QVERIFY2(progresso->text().contains(QString::number(quantas)),
+                 qPrintable(progresso->text()));
+        QVERIFY(!progressoVisivel(janela));
+    }
+
+    // Cancelled in the middle, the export stops at its next page: the part written is deleted,
+    // the operator told, and the window turns its pages and exports again. An export of
+    // minutes could not be stopped.
+    void cancelarNoMeioApagaOArquivo()
+    {
+        GravadorNotificacoes gravador;
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("saida.pdf"));
+        frmRelatorio janela(paginas(25), nullptr, m_conf.get(), 53);
+        escolherPdf(janela, arquivo);
+        auto *cancelar = janela.findChild<QToolButton *>(QStringLiteral("cancelarPdf"));
+        QVERIFY(cancelar);
+        QSemaphore cancelada;
+        // The first export only: the second goes to its end.
+        std::atomic<bool> primeira{true};
+        SeguidorExportacao seguidor([&cancelada, &primeira, cancelar](int pagina, bool impressa) {
+            if (pagina != 4 || !impressa || !primeira.exchange(false))
+                return;
+            QMetaObject::invokeMethod(
+                cancelar,
+                [&cancelada, cancelar] {
+                    cancelar->click();
+                    cancelada.release();
+                },
+                Qt::QueuedConnection);
+            cancelada.tryAcquire(1, 10000);
+        });
+        QSignalSpy concluida(&janela, &frmRelatorio::exportacaoConcluida);
+        QSignalSpy evento(&janela, &frmRelatorio::novoEvento);
+        janela.actSalvarPdf_triggered();
+        QVERIFY(cancelar->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(concluida.count(), 1, 60000);
+        QCOMPARE(concluida.at(0).at(0).toBool(), false);
+        QCOMPARE(seguidor.impressas(), (QList<int>{0, 1, 2, 3, 4}));
+        QVERIFY(!QFileInfo::exists(arquivo));
+        QCOMPARE(evento.count(), 0);
+        QCOMPARE(gravador.quantidade(), 1);
+        QCOMPARE(gravador.vistas().at(0).tipo, Notificador::Tipo::Informacao);
+        QCOMPARE(gravador.vistas().at(0).texto,
+                 QStringLiteral("A exportação do PDF foi cancelada: o arquivo incompleto %1 foi "
+                                "apagado.")
+                     .arg(arquivo));
+
+        QVERIFY(!janela.ocupada());
+        QVERIFY(!janela.exportando());
+        QVERIFY(!progressoVisivel(janela));
+        QVERIFY(janela.acaoSalvarPdf()->isEnabled());
+        janela.actPgProx_triggered();
+        QVERIFY(esperarPagina(janela));
+        QVERIFY(janela.pagina()->toPlainText().startsWith(QLatin1String("pagina 1")));
+        janela.actSalvarPdf_triggered();
+        QTRY_COMPARE_WITH_TIMEOUT(evento.count(), 1, 60000);
+        QCOMPARE(SeguidorExportacao::folhasDoPdf(arquivo), 25);
+    }
+
+    // A file past its bound is not kept: the export stops within a few sheets of it, or as the
+    // file closes, the part written is deleted and the operator told. Qt's PDF writer went on
+    // past 2 GiB with negative offsets, and the file was announced.
+    void pdfGrandeDemaisApagado_data()
+    {
+        QTest::addColumn<int>("menos");
+        QTest::addColumn<int>("divisor");
+        QTest::addColumn<bool>("inteira");
+        QTest::newRow("do tamanho do PDF") << 0 << 1 << true;
+        QTest::newRow("um byte a menos") << 1 << 1 << false;
+        QTest::newRow("metade") << 0 << 2 << false;
+    }
+    void pdfGrandeDemaisApagado()
+    {
+        QFETCH(int, menos);
+        QFETCH(int, divisor);
+        QFETCH(bool, inteira);
+        // Pages of numbers that compress little: the file grows with each sheet.
+        constexpr int quantas = 4 * frmRelatorio::PAGINAS_POR_MEDIDA;
+        QByteArray conteudo;
+        for (int i = 0; i < quantas; ++i) {
+            conteudo += "<p>";
+            for (int n = 0; n < 600; ++n)
+                conteudo += QByteArray::number((i * 7919 + n * 104729) % 1000003) + ' ';
+            conteudo += "</p>" + QByteArray(1, '\0');
+        }
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("saida.pdf"));
+        qint64 tamanho = 0;
+        {
+            frmRelatorio janela(conteudo, nullptr, m_conf.get(), 53);
+            escolherPdf(janela, arquivo);
+            QSignalSpy concluida(&janela, &frmRelatorio::exportacaoConcluida);
+            janela.actSalvarPdf_triggered();
+            QTRY_COMPARE_WITH_TIMEOUT(concluida.count(), 1, 60000);
+            tamanho = QFileInfo(arquivo).size();
+            QVERIFY(QFile::remove(arquivo));
+        }
+        QVERIFY(tamanho > 0);
+
+        GravadorNotificacoes gravador;
+        frmRelatorio janela(conteudo, nullptr, m_conf.get(), 53);
+        escolherPdf(janela, arquivo);
+        const qint64 maximo = tamanho / divisor - menos;
+        janela.setMaximoBytesPdf(maximo);
+        SeguidorExportacao seguidor;
+        QSignalSpy concluida(&janela, &frmRelatorio::exportacaoConcluida);
+        QSignalSpy evento(&janela, &frmRelatorio::novoEvento);
+        janela.actSalvarPdf_triggered();
+        QTRY_COMPARE_WITH_TIMEOUT(concluida.count(), 1, 60000);
+        QCOMPARE(concluida.at(0).at(0).toBool(), inteira);
+        QVERIFY(!janela.exportando());
+        QVERIFY(janela.acaoSalvarPdf()->isEnabled());
+        if (inteira) {
+            QCOMPARE(evento.count(), 1);
+            QCOMPARE(gravador.quantidade(), 0);
+            QCOMPARE(SeguidorExportacao::folhasDoPdf(arquivo), quantas);
+            return;
+        }
+        QVERIFY(!QFileInfo::exists(arquivo));
+        QCOMPARE(evento.count(), 0);
+        QCOMPARE(gravador.quantidade(), 1);
+        QCOMPARE(gravador.vistas().at(0).tipo, Notificador::Tipo::Aviso);
+        QCOMPARE(gravador.vistas().at(0).texto,
+                 QStringLiteral("O PDF passou de %1, o máximo que o arquivo pode ter: o arquivo "
+                                "incompleto %2 foi apagado. Peça o relatório de um período "
+                                "menor.")
+                     .arg(QLocale().formattedDataSize(maximo), arquivo));
+        // Half the file's bound is passed well before its last sheet, and seen at the next look.
+        const int impressas = seguidor.impressas().size();
+        if (divisor > 1) {
+            QVERIFY2(impressas < quantas, qPrintable(QString::number(impressas)));
+            QCOMPARE(impressas % frmRelatorio::PAGINAS_POR_MEDIDA, 0);
+        }
+    }
+
+    // An earlier file of the chosen name is emptied by the export's thread, not by the GUI
+    // thread when the name is checked: freeing 256 MB held the event loop 84-102 ms.
+    void arquivoAnteriorEsvaziadoNoExportador()
+    {
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("saida.pdf"));
+        const QByteArray anterior(64 * 1024, 'x');
+        {
+            QFile escrita(arquivo);
+            QVERIFY(escrita.open(QIODevice::WriteOnly));
+            QCOMPARE(escrita.write(anterior), qint64(anterior.size()));
+        }
+        frmRelatorio janela(paginas(3), nullptr, m_conf.get(), 53);
+        escolherPdf(janela, arquivo);
+        QSignalSpy concluida(&janela, &frmRelatorio::exportacaoConcluida);
+        {
+            TravaTrabalhador trava(frmRelatorio::exportador());
+            janela.actSalvarPdf_triggered();
+            QVERIFY(janela.exportando());
+            QCOMPARE(QFileInfo(arquivo).size(), qint64(anterior.size()));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(concluida.count(), 1, 60000);
+        QCOMPARE(concluida.at(0).at(0).toBool(), true);
+        QCOMPARE(SeguidorExportacao::folhasDoPdf(arquivo), 3);
+        QVERIFY(QFileInfo(arquivo).size() < anterior.size());
+    }
+
+    // Past the pages a PDF may have, the operator is told at once and no file is asked for (256
+    // Mi empty pages took 3.4 hours and 170 GB of file).
+    void paginasDemaisParaUmPdf_data()
+    {
+        QTest::addColumn<int>("quantas");
+        QTest::addColumn<bool>("recusada");
+        QTest::newRow("no máximo") << frmRelatorio::MAXIMO_PAGINAS_PDF << false;
+        QTest::newRow("uma a mais") << frmRelatorio::MAXIMO_PAGINAS_PDF + 1 << true;
+    }
+    void paginasDemaisParaUmPdf()
+    {
+        QFETCH(int, quantas);
+        QFETCH(bool, recusada);
+        GravadorNotificacoes gravador;
+        frmRelatorio janela(QByteArray(quantas, '\0'), nullptr, m_conf.get(), 53);
+        QCOMPARE(janela.totalPaginas(), quantas);
+        int perguntas = 0;
+        janela.setEscolhaArquivo([&perguntas](const QString &, const QString &, const QString &) {
+            ++perguntas;
+            return QString();
+        });
+        janela.actSalvarPdf_triggered();
+        QCOMPARE(perguntas, recusada ? 0 : 1);
+        QCOMPARE(gravador.quantidade(), recusada ? 1 : 0);
+        if (recusada)
+            QCOMPARE(gravador.vistas().at(0).texto,
+                     QStringLiteral("O relatório tem %1 páginas, mais do que as %2 que um PDF "
+                                    "pode ter. Peça o relatório de um período menor.")
+                         .arg(QLocale().toString(quantas),
+                              QLocale().toString(frmRelatorio::MAXIMO_PAGINAS_PDF)));
     }
 
     void escapeFechaEGuardaOTamanho()
