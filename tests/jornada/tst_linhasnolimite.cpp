@@ -405,6 +405,7 @@ private:
             // The list sorts them.
             caso.esperados << porNome(nomes);
             caso.listas << j->findChild<QListWidget *>(QStringLiteral("tbwGruposRegra1"));
+            caso.emTurnos = true;
             const uint16_t t = ticket(Comando::CarregarGrupoVeiculosRegra1, j);
             caso.abrir = [j, t, grupos] { j->carregarGrupoRegra1Ok(t, grupos); };
         } else if (janela == QStringLiteral("ações KRV410")) {
