@@ -29,7 +29,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSet>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -440,16 +439,36 @@ private:
 };
 
 // The choice windows' lists of vehicles with a fleet at the cap: the same vehicles, in the same
-// order, listed in less than the store's read of the fleet's whole records costs on the same
-// machine (each window read those records, 47 columns a vehicle, and the multiple-driver
-// window put its box's entries in one by one).
+// order, read in the columns they show (each window read the fleet's whole records, 47 columns
+// a vehicle, and the multiple-driver window put its box's entries in one by one). The fleet is
+// stored once for the class: 50,000 vehicles stored for each row were most of its time.
 class TstVeiculosNoLimite : public QObject, private BancadaNoLimite
 {
     Q_OBJECT
 
 private slots:
-    void init() { iniciarNoLimite(); }
-    void cleanup() { encerrarCliente(); }
+    void initTestCase()
+    {
+        iniciarNoLimite();
+        // Models and classes that some windows take and some do not, of a few clients.
+        static const uint8_t MODELOS[] = {1, 8, 13, 15, 18, 22, 0};
+        static const uint8_t CLASSES[] = {135, 142, 0, 24, 107, 173};
+        m_conf->openSqliteTransaction();
+        for (int i = 1; i <= LIMITE_LISTA; ++i) {
+            Equipamento e;
+            e.modelo = MODELOS[i % 7];
+            e.classe = CLASSES[i % 6];
+            e.clioid = uint32_t(1 + i % CLIENTES);
+            e.placa = nome("V", i);
+            m_conf->insVeiculo(fabricarVeiculo(uint32_t(i), e));
+        }
+        m_conf->commitSqliteTransaction();
+        // Each vehicle's last position, its ignition on for the odd ids.
+        QVERIFY(encherTabela(QStringLiteral("veiculo_posicao"),
+                             QStringLiteral("veipveioid, veipignicao"),
+                             QStringLiteral("i, i % 2")));
+    }
+    void cleanupTestCase() { encerrarCliente(); }
 
     void listasDeVeiculosNoLimite_data()
     {
@@ -462,18 +481,6 @@ private slots:
     void listasDeVeiculosNoLimite()
     {
         QFETCH(QString, janela);
-        // Models and classes that some windows take and some do not.
-        static const uint8_t MODELOS[] = {1, 8, 13, 15, 18, 22, 0};
-        static const uint8_t CLASSES[] = {135, 142, 0, 24, 107, 173};
-        m_conf->openSqliteTransaction();
-        for (int i = 1; i <= LIMITE_LISTA; ++i) {
-            Equipamento e;
-            e.modelo = MODELOS[i % 7];
-            e.classe = CLASSES[i % 6];
-            e.placa = nome("V", i);
-            m_conf->insVeiculo(fabricarVeiculo(uint32_t(i), e));
-        }
-        m_conf->commitSqliteTransaction();
         const auto entre = [](std::initializer_list<int> valores, int valor) {
             return std::find(valores.begin(), valores.end(), valor) != valores.end();
         };
@@ -481,7 +488,8 @@ private slots:
         std::unique_ptr<QWidget> dialogo;
         std::function<void()> abrir;
         std::function<QStringList()> listados;
-        bool emTurnos = false;
+        // Whether the window reads the fleet a part at a time and lays it in over turns.
+        bool emTurnos = true;
         const auto daLista = [&dialogo] {
             return idsDaLista(dialogo->findChild<QListWidget *>(QStringLiteral("lstwVeiculos")));
         };
@@ -491,11 +499,8 @@ private slots:
                        && entre({135, 142, 143, 144, 145, 161, 172, 173}, v.getEquipClasse());
             };
             // The window lists the fleet as it is made.
-            abrir = [this, &dialogo] {
-                dialogo = std::make_unique<frmEmbarqueRota>(
-                    nullptr, m_conf.get(), 1, QStringLiteral("Rota"), QStringLiteral("10"), false,
-                    false, false, false);
-            };
+            abrir
+                = [this, &dialogo] { dialogo = abrirEscolha(QStringLiteral("embarque de rota")); };
             listados = daLista;
         } else if (janela == QStringLiteral("seleção de veículos")) {
             aceito = [entre](const dadosVeiculo &v) {
@@ -503,8 +508,7 @@ private slots:
                        && v.getEquipClasse() != 107 && v.getEquipClasse() != 108;
             };
             abrir = [this, &dialogo] {
-                dialogo = std::make_unique<frmSelecionarVeiculos>(nullptr, m_conf.get(),
-                                                                  QStringLiteral("x"), 1, 0, 0);
+                dialogo = abrirEscolha(QStringLiteral("seleção de veículos"));
             };
             listados = daLista;
         } else if (janela == QStringLiteral("ícones de veículos")) {
@@ -513,7 +517,6 @@ private slots:
             dialogo.reset(j);
             abrir = [j] { j->carregarVeiculos(); };
             listados = daLista;
-            emTurnos = true;
         } else {
             aceito = [entre](const dadosVeiculo &v) {
                 return entre({1, 8, 13, 15, 18, 22}, v.getEquipModelo());
@@ -529,6 +532,7 @@ private slots:
                     ids << caixa->itemData(i).toString();
                 return ids;
             };
+            emTurnos = false;
         }
         QStringList esperados;
         for (const dadosVeiculo &v : m_conf->getVeiculos(0))
@@ -538,11 +542,13 @@ private slots:
 
         // The best of three of each, so that a busy moment of the machine counts less.
         const qint64 registros = melhorDeTres([this] { m_conf->getVeiculos(0); });
-        const RastreadorSql rastreador(m_conexao);
-        QVERIFY(rastreador.ativo());
         const qint64 aberta = melhorDeTres(abrir);
         qInfo("%s: %d veículos em %lld ms; os registros lidos em %lld ms", qPrintable(janela),
               int(esperados.size()), aberta, registros);
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(dialogo.get()), ESPERA_MS);
+        const RastreadorSql rastreador(m_conexao);
+        QVERIFY(rastreador.ativo());
+        abrir();
         // A list laid in over turns of the event loop is not whole yet.
         if (emTurnos)
             QVERIFY(!cargaConcluida(dialogo.get()));
@@ -551,56 +557,80 @@ private slots:
         // The window reads the columns it shows, in a statement or a few: never the fleet's whole
         // records, nor a statement for each vehicle or client. (Timed against the whole read,
         // the sanitizers left it a margin of 15 %.)
+        const int leituras = rastreador.contar(QStringLiteral("from veiculo"));
         QCOMPARE(rastreador.contar(QStringLiteral("veivideovigilancia from veiculo")), 0);
-        QVERIFY(rastreador.contar(QStringLiteral("from veiculo")) >= 1);
+        QVERIFY(leituras >= 1);
         QVERIFY2(rastreador.contar(QString()) <= 30,
                  qPrintable(QString::number(rastreador.contar(QString()))));
+        // Read a part at a time: the whole fleet read in one statement held the loop 94-117 ms.
+        if (emTurnos)
+            QVERIFY2(leituras > 1, qPrintable(QString::number(leituras)));
     }
 
-    // The vehicle choice and route embarking windows filtered by client with a fleet at the
-    // cap: each client's name read once, not once for each vehicle.
-    void filtroPorClienteNoLimite_data()
+    // The vehicle choice and route embarking windows filtered with a fleet at the cap: each
+    // client's name read once, not once for each vehicle, and the ignition of every vehicle in
+    // one statement, not a position read for each; the filtered rows laid in over turns.
+    void filtrosNoLimite_data()
     {
         QTest::addColumn<QString>("janela");
-        for (const char *janela : {"seleção de veículos", "embarque de rota"})
-            QTest::newRow(janela) << QString::fromUtf8(janela);
+        QTest::addColumn<QString>("filtro");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<int>("leiturasAteh");
+        QTest::newRow("seleção de veículos, cliente") << "seleção de veículos"
+                                                      << "cliente"
+                                                      << "from cliente" << CLIENTES;
+        QTest::newRow("embarque de rota, cliente") << "embarque de rota"
+                                                   << "cliente"
+                                                   << "from cliente" << CLIENTES;
+        QTest::newRow("seleção de veículos, ignição") << "seleção de veículos"
+                                                      << "ignição"
+                                                      << "from veiculo_posicao" << 1;
     }
 
-    void filtroPorClienteNoLimite()
+    void filtrosNoLimite()
     {
         QFETCH(QString, janela);
-        m_conf->openSqliteTransaction();
-        for (int i = 1; i <= LIMITE_LISTA; ++i) {
-            // A model and class that both windows take.
-            Equipamento e;
-            e.modelo = 18;
-            e.classe = 135;
-            e.placa = nome("V", i);
-            m_conf->insVeiculo(fabricarVeiculo(uint32_t(i), e));
-        }
-        m_conf->commitSqliteTransaction();
-        QSet<uint32_t> clientes;
-        for (const stVeiculoLista &v : m_conf->getVeiculosLista(0))
-            clientes.insert(v.clioid);
-        std::unique_ptr<QDialog> dialogo;
-        if (janela == QStringLiteral("seleção de veículos"))
-            dialogo = std::make_unique<frmSelecionarVeiculos>(nullptr, m_conf.get(),
-                                                              QStringLiteral("x"), 1, 0, 0);
-        else
-            dialogo = std::make_unique<frmEmbarqueRota>(
-                nullptr, m_conf.get(), 1, QStringLiteral("Rota"), QStringLiteral("10"), false,
-                false, false, false);
+        QFETCH(QString, filtro);
+        QFETCH(QString, tabela);
+        QFETCH(int, leiturasAteh);
+        const std::unique_ptr<QDialog> dialogo = abrirEscolha(janela);
         QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(dialogo.get()), ESPERA_MS);
         auto *lista = dialogo->findChild<QListWidget *>(QStringLiteral("lstwVeiculos"));
-        QCOMPARE(lista->count(), LIMITE_LISTA);
-        dialogo->findChild<QLineEdit *>(QStringLiteral("ledtCliente"))
-            ->setText(QStringLiteral("nenhum cliente tem este nome"));
+        const QStringList todos = idsDaLista(lista);
+        QVERIFY(todos.size() > LIMITE_LISTA / 10);
+        // The rows whose ignition is on (odd ids), in the list's order; none of an unknown
+        // client.
+        QStringList esperados;
+        if (filtro == QStringLiteral("cliente")) {
+            dialogo->findChild<QLineEdit *>(QStringLiteral("ledtCliente"))
+                ->setText(QStringLiteral("nenhum cliente tem este nome"));
+        } else {
+            dialogo->findChild<QComboBox *>(QStringLiteral("cmbIgnicao"))->setCurrentIndex(1);
+            for (const QString &id : todos)
+                if (id.toUInt() % 2 == 1)
+                    esperados << id;
+        }
         const RastreadorSql rastreador(m_conexao);
         QVERIFY(rastreador.ativo());
         dialogo->findChild<QAbstractButton *>(QStringLiteral("btnFiltrar"))->click();
-        QCOMPARE(lista->count(), 0);
-        const int leituras = rastreador.contar(QStringLiteral("from cliente"));
-        QVERIFY2(leituras <= clientes.size(), qPrintable(QString::number(leituras)));
+        if (!esperados.isEmpty())
+            QVERIFY(!cargaConcluida(dialogo.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(dialogo.get()), ESPERA_MS);
+        QCOMPARE(idsDaLista(lista), esperados);
+        const int leituras = rastreador.contar(tabela);
+        QVERIFY2(leituras <= leiturasAteh, qPrintable(QString::number(leituras)));
+    }
+
+private:
+    static constexpr int CLIENTES = 10;
+
+    std::unique_ptr<QDialog> abrirEscolha(const QString &janela)
+    {
+        if (janela == QStringLiteral("seleção de veículos"))
+            return std::make_unique<frmSelecionarVeiculos>(nullptr, m_conf.get(),
+                                                           QStringLiteral("x"), 1, 0, 0);
+        return std::make_unique<frmEmbarqueRota>(nullptr, m_conf.get(), 1, QStringLiteral("Rota"),
+                                                 QStringLiteral("10"), false, false, false, false);
     }
 };
 
