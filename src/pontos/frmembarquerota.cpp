@@ -248,13 +248,7 @@ void frmEmbarqueRota::carregarVeiculos()
                                            if (contem(MODELOS, v.modelo))
                                                m_candidatos.append(v);
                                        }),
-                      CargaEmTurnos::deUmaVez([this] {
-                          std::sort(m_candidatos.begin(), m_candidatos.end(),
-                                    [](const stVeiculoLista &a, const stVeiculoLista &b) {
-                                        const int placa = a.placa.compare(b.placa);
-                                        return placa != 0 ? placa < 0 : a.veioid < b.veioid;
-                                    });
-                      }),
+                      CargaEmTurnos::deUmaVez([this] { ordenarPorPlaca(m_candidatos); }),
                       listar(nullptr)});
 }
 

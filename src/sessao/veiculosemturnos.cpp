@@ -4,6 +4,7 @@
 
 #include <QVector>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -38,4 +39,13 @@ CargaEmTurnos::Passo veiculosEmPartes(cliConf *conf, uint32_t obroid,
             veiculo(l.parte.at(l.proximo));
         return l.ultima && l.proximo == l.parte.size();
     };
+}
+
+void ordenarPorPlaca(QVector<stVeiculoLista> &veiculos)
+{
+    std::sort(veiculos.begin(), veiculos.end(),
+              [](const stVeiculoLista &a, const stVeiculoLista &b) {
+                  const int placa = a.placa.compare(b.placa);
+                  return placa != 0 ? placa < 0 : a.veioid < b.veioid;
+              });
 }

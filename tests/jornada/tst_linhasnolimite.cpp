@@ -488,8 +488,8 @@ private slots:
         std::unique_ptr<QWidget> dialogo;
         std::function<void()> abrir;
         std::function<QStringList()> listados;
-        // Whether the window reads the fleet a part at a time and lays it in over turns.
-        bool emTurnos = true;
+        // A box that lists them, given them whole.
+        QComboBox *caixa = nullptr;
         const auto daLista = [&dialogo] {
             return idsDaLista(dialogo->findChild<QListWidget *>(QStringLiteral("lstwVeiculos")));
         };
@@ -523,16 +523,16 @@ private slots:
             };
             auto *j = new frmEmbarqueMultiplosMotoristas(nullptr, m_conf.get());
             dialogo.reset(j);
-            // The window reads the fleet as it opens, and lists it in its box of plates.
+            // The window reads the fleet as it opens, and lists it in its box of plates, which
+            // stays off until it holds every vehicle.
             abrir = [j] { j->show(); };
-            listados = [j] {
-                auto *caixa = j->findChild<QComboBox *>(QStringLiteral("cbPlaca"));
+            caixa = j->findChild<QComboBox *>(QStringLiteral("cbPlaca"));
+            listados = [caixa] {
                 QStringList ids;
                 for (int i = 1; i < caixa->count(); ++i)
                     ids << caixa->itemData(i).toString();
                 return ids;
             };
-            emTurnos = false;
         }
         QStringList esperados;
         for (const dadosVeiculo &v : m_conf->getVeiculos(0))
@@ -550,10 +550,13 @@ private slots:
         QVERIFY(rastreador.ativo());
         abrir();
         // A list laid in over turns of the event loop is not whole yet.
-        if (emTurnos)
-            QVERIFY(!cargaConcluida(dialogo.get()));
+        QVERIFY(!cargaConcluida(dialogo.get()));
+        if (caixa)
+            QVERIFY(!caixa->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(dialogo.get()), ESPERA_MS);
         QCOMPARE(listados(), esperados);
+        if (caixa)
+            QVERIFY(caixa->isEnabled());
         // The window reads the columns it shows, in a statement or a few: never the fleet's whole
         // records, nor a statement for each vehicle or client. (Timed against the whole read,
         // the sanitizers left it a margin of 15 %.)
@@ -563,8 +566,7 @@ private slots:
         QVERIFY2(rastreador.contar(QString()) <= 30,
                  qPrintable(QString::number(rastreador.contar(QString()))));
         // Read a part at a time: the whole fleet read in one statement held the loop 94-117 ms.
-        if (emTurnos)
-            QVERIFY2(leituras > 1, qPrintable(QString::number(leituras)));
+        QVERIFY2(leituras > 1, qPrintable(QString::number(leituras)));
     }
 
     // The vehicle choice and route embarking windows filtered with a fleet at the cap: each
