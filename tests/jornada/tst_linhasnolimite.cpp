@@ -7,6 +7,7 @@
 #include "jornada/frmassociarmotoristasgrupos.h"
 #include "jornada/frmcadtipomacrokb70.h"
 #include "jornada/frmregrasxmotgrupo.h"
+#include "jornada/frmrelatoriostdgerados.h"
 #include "motoristas/frmcadmotorista.h"
 #include "motoristas/frmembarquemultiplosmotoristas.h"
 #include "pontos/frmconfigurariconeveiculo.h"
@@ -33,6 +34,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTableWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -230,6 +232,57 @@ private slots:
         QCOMPARE(listados, esperados);
         const int leiturasDeNomes = rastreador.contar(QStringLiteral("from sequenciamento_macros"));
         QVERIFY2(leiturasDeNomes <= 1, qPrintable(QString::number(leiturasDeNomes)));
+    }
+
+    // The generated reports at the cap share a few statuses, groups and periods: each of those
+    // texts is written once for every row that shows it (each row translated its status and
+    // wrote its period again, three texts and five allocations a row for 50,000 rows).
+    void textosRepetidosDosRelatoriosNoLimite()
+    {
+        static const char STATUS[] = {'A', 'G', 'E', 'S'};
+        m_conf->insGrupoMotorista(21, QStringLiteral("Carga"), 1, 0);
+        QList<stRelatoriosGerados> lista;
+        for (int i = 0; i < LIMITE_LISTA; ++i) {
+            stRelatoriosGerados r;
+            r.id = i + 1;
+            r.status = STATUS[i % 4];
+            r.nome = nome("Relatório", i);
+            r.url = QStringLiteral("https://relatorios.exemplo/baixar?id=%1").arg(i + 1);
+            r.grupoMotorista = i % 3 == 0 ? 0 : 21;
+            r.dataInicial = QDate(2025, 1, 1).addDays(28 * (i % 3));
+            r.dataFinal = r.dataInicial.addDays(27);
+            r.dataProcessamento = QDate(2025, 1, 1).addDays(i % 365);
+            lista.append(r);
+        }
+        frmRelatoriosTDgerados janela(nullptr, m_conf.get());
+        janela.QDialog::show();
+        auto *tabela = janela.findChild<QTableWidget *>(QStringLiteral("twRelatorios"));
+        janela.getRelatoriosTDgeradosOK(0, lista);
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(&janela), ESPERA_MS);
+        QCOMPARE(tabela->rowCount(), LIMITE_LISTA);
+        // The columns of status, group and period (by their headers, as the operator reads them).
+        QList<int> colunas;
+        for (int c = 0; c < tabela->columnCount(); ++c)
+            if (QStringList{QStringLiteral("Status"), QStringLiteral("Grupo de Motoristas"),
+                            QStringLiteral("Período")}
+                    .contains(tabela->horizontalHeaderItem(c)->text()))
+                colunas << c;
+        QCOMPARE(colunas.size(), 3);
+        for (const int coluna : qAsConst(colunas)) {
+            QHash<QString, QString> primeiros;
+            int distintos = 0;
+            for (int linha = 0; linha < tabela->rowCount(); ++linha) {
+                const QString texto = tabela->item(linha, coluna)->text();
+                auto primeiro = primeiros.find(texto);
+                if (primeiro == primeiros.end())
+                    primeiro = primeiros.insert(texto, texto);
+                distintos += !texto.isSharedWith(*primeiro);
+            }
+            QVERIFY2(
+                distintos == 0,
+                qPrintable(QStringLiteral("%1: %2 textos repetidos").arg(coluna).arg(distintos)));
+            QVERIFY(primeiros.size() <= 4);
+        }
     }
 
     // A driver edited while the register's list is still laid in: the whole list is laid in
