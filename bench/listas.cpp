@@ -497,7 +497,7 @@ int main(int argc, char **argv)
         const uint16_t pedido
             = conf.novoComando(Comando::CarregarGrupoVeiculosRegra1, QVariant(), &regras);
         m = medir([&] { regras.carregarGrupoRegra1Ok(pedido, grupos); },
-                  [&] { return lista->count() == n; });
+                  [&] { return lista->count() == n && cargaConcluida(&regras); });
         falhas += m.total < 0;
         relatar(metas, "grupos de uma regra", n, m);
     }

@@ -49,11 +49,13 @@ void OrdemColunas::fixar()
         m_lugares[c] = m_ordens[c]->posicoes();
 }
 
-QVector<int> ListaOrdemLocal::indicesOrdenados() const
+QVector<int> ListaOrdemLocal::indicesOrdenados(Empates empates) const
 {
     const QVector<int> lugar = m_ordem.posicoes();
     QVector<int> indices(m_numeros.size());
     std::iota(indices.begin(), indices.end(), 0);
+    if (empates == Empates::UltimoPrimeiro)
+        std::reverse(indices.begin(), indices.end());
     std::stable_sort(indices.begin(), indices.end(), [&](int a, int b) {
         return lugar.at(m_numeros.at(a)) < lugar.at(m_numeros.at(b));
     });

@@ -50,8 +50,11 @@ class ListaOrdemLocal
 public:
     void reservar(int quantidade) { m_numeros.reserve(quantidade); }
     void adicionar(const QString &texto) { m_numeros.append(m_ordem.adicionar(texto)); }
-    // The indices of the texts added, in their order; equal texts keep the order they came in.
-    QVector<int> indicesOrdenados() const;
+    // Where equal texts go: in the order they came, or the last first, as a list that sorts
+    // itself puts each new row before the equal ones it holds.
+    enum class Empates { NaOrdemEmQueVieram, UltimoPrimeiro };
+    // The indices of the texts added, in their order.
+    QVector<int> indicesOrdenados(Empates empates = Empates::NaOrdemEmQueVieram) const;
 
 private:
     OrdemLocal m_ordem;

@@ -265,6 +265,11 @@ public:
     // The Google Earth feed's vehicles with their last positions, by id: at most 'quantos' of
     // those past the id 'depoisDe', so that the fleet is read a piece at a time.
     QVector<stVeiculoKml> getVeiculosKml(qint64 depoisDe, int quantos);
+    // At most `quantidade` of the same vehicles, those with an id past `depoisDe`, by id: a
+    // part of the list for a window that lays it in over turns.
+    QVector<stVeiculoLista> getVeiculosLista(uint32_t obroid, uint32_t depoisDe, int quantidade);
+    // Each stored position's ignition, by vehicle: one read for a whole list's filter.
+    QHash<uint32_t, uint8_t> getIgnicoesVeiculos();
     QList<dadosVeiculo> getVeiculosKb70();
     QList<dadosVeiculo> getVeiculosTrakon();
     // The vehicles of the equipment models named (all when none), by plate, each as a box of
@@ -479,6 +484,7 @@ private:
     bool executar(QSqlQuery &query, const ValoresSql &valores, const char *mensagemErro);
     // The report's rows as texts, restricted by the text after the statement's table.
     QList<QStringList> lerRelatorioPosicoes(const QString &restricao, const ValoresSql &valores);
+    QVector<stVeiculoLista> listarVeiculosLista(const QString &sql, const ValoresSql &valores);
     // The named columns of every row as texts, in that order: reals in the shortest form that
     // reads back as the same double, the columns of colunasFixas (coordinates) with 102
     // decimals. A column the result lacks reads as an empty text.

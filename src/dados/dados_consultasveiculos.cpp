@@ -119,6 +119,18 @@ enum ColunaPosicao {
 };
 } // namespace
 
+QHash<uint32_t, uint8_t> dados::getIgnicoesVeiculos()
+{
+    QHash<uint32_t, uint8_t> ignicoes;
+    QSqlQuery query(m_db);
+    if (!executarSql(query, QStringLiteral("select veipveioid, veipignicao from veiculo_posicao"),
+                     {}, ERRO_POSICAO, "dados::getIgnicoesVeiculos"))
+        return ignicoes;
+    while (query.next())
+        ignicoes.insert(query.value(0).toUInt(), static_cast<uint8_t>(query.value(1).toUInt()));
+    return ignicoes;
+}
+
 // The record keeps the low bits of each narrower field; inputs and outputs are signed. The
 // windows read a vehicle's row whenever they show it, so the statement stays prepared and the
 // columns are read by place, not looked up by name. A live position is announced without this

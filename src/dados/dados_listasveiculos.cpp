@@ -156,22 +156,42 @@ QList<dadosVeiculo> dados::getVeiculosPorObrigacao(uint32_t obroid)
                           {{":obroid", obroid}}, false, "dados::getVeiculosPorObrigacao");
 }
 
+namespace {
+const QString COLUNAS_LISTA = QStringLiteral(
+    "select veioid, veiclioid, veiplaca, veimodelo_marca, veicor, veifrota, veigrupo, "
+    "veiEquipModelo, veiEquipClasse, veiserial0, veiserial1, veiCorIcone from veiculo");
+const QString DO_SERVICO
+    = QStringLiteral("veioid in (select veioid from obrigacao_financeira where obroid = :obroid)");
+} // namespace
+
 QVector<stVeiculoLista> dados::getVeiculosLista(uint32_t obroid)
+{
+    const bool porServico = obroid != 0;
+    return listarVeiculosLista(COLUNAS_LISTA
+                                   + (porServico ? QStringLiteral(" where ") + DO_SERVICO
+                                                 : QStringLiteral(" order by veiplaca")),
+                               porServico ? ValoresSql{{":obroid", obroid}} : ValoresSql{});
+}
+
+// By id, the table's own key: a part by plate had SQLite walk and sort the whole table again
+// for each part, 20-35 ms a part of 2,048 at 50,000 vehicles, where a part by id costs 3-4 ms.
+QVector<stVeiculoLista> dados::getVeiculosLista(uint32_t obroid, uint32_t depoisDe, int quantidade)
+{
+    ValoresSql valores{{":depois", depoisDe}, {":quantidade", quantidade}};
+    QString condicao = QStringLiteral(" where veioid > :depois");
+    if (obroid != 0) {
+        condicao += QStringLiteral(" and ") + DO_SERVICO;
+        valores.append({":obroid", obroid});
+    }
+    return listarVeiculosLista(
+        COLUNAS_LISTA + condicao + QStringLiteral(" order by veioid limit :quantidade"), valores);
+}
+
+QVector<stVeiculoLista> dados::listarVeiculosLista(const QString &sql, const ValoresSql &valores)
 {
     QVector<stVeiculoLista> veiculos;
     QSqlQuery query(m_db);
-    const QString colunas = QStringLiteral(
-        "select veioid, veiclioid, veiplaca, veimodelo_marca, veicor, veifrota, veigrupo, "
-        "veiEquipModelo, veiEquipClasse, veiserial0, veiserial1, veiCorIcone from veiculo");
-    const bool porServico = obroid != 0;
-    if (!executarSql(query,
-                     colunas
-                         + (porServico ? QStringLiteral(" where veioid in (select veioid from "
-                                                        "obrigacao_financeira where obroid = "
-                                                        ":obroid)")
-                                       : QStringLiteral(" order by veiplaca")),
-                     porServico ? ValoresSql{{":obroid", obroid}} : ValoresSql{}, ERRO_VEICULO,
-                     "dados::getVeiculosLista"))
+    if (!executarSql(query, sql, valores, ERRO_VEICULO, "dados::getVeiculosLista"))
         return veiculos;
     // The numbers keep their low bits, as the record's narrower fields do.
     const auto n8

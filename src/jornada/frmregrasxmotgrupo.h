@@ -9,7 +9,9 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 
+class CargaEmTurnos;
 class cliConf;
 
 // Two rules side by side, each with the driver groups the server links to it; the arrows
@@ -49,10 +51,14 @@ protected:
 
 private:
     void carregarRegras();
-    bool preencherGrupos(QListWidget *lista, uint16_t ticket, const QList<QStringList> &linhas);
+    bool preencherGrupos(QListWidget *lista, CargaEmTurnos *carga, uint16_t ticket,
+                         const QList<QStringList> &linhas, std::function<void()> depois);
     void vincular(QListWidget *origem, QComboBox *destino);
     static int32_t regraAtual(const QComboBox *combo);
 
     cliConf *m_conf;
     QList<stTempoDirecaoRegra> m_regras;
+    // One load a side: each side's groups come in an answer of their own.
+    CargaEmTurnos *m_carga1 = nullptr;
+    CargaEmTurnos *m_carga2 = nullptr;
 };

@@ -48,6 +48,13 @@ QTableWidgetItem *itemComDica(const QString &texto)
 
 } // namespace
 
+// A day as the grid shows it, and as its hidden column sorts it ("yyyyMMdd").
+struct frmRelatoriosTDgerados::Dia
+{
+    QString texto;
+    QString ordem;
+};
+
 // One row as the grid shows it, its texts made once and, beside them, the numbers of its texts
 // in the orders it is sorted by.
 struct frmRelatoriosTDgerados::Linha
@@ -72,10 +79,20 @@ struct frmRelatoriosTDgerados::Carga
     QList<stRelatoriosGerados> lista;
     bool gerenciadora = false;
     QVector<Linha> linhas;
-    // The store is asked once per group and client, and a date written once, not per report.
-    QHash<int32_t, QString> grupos;
-    QHash<int32_t, QString> clientes;
-    QHash<qint64, QString> datas;
+    // A text with its number in its column's order.
+    struct Texto
+    {
+        QString texto;
+        int chave = 0;
+    };
+    // The store is asked once per group and client, and a day or a period written and
+    // numbered once, not per report: reports share a few of each.
+    QHash<int32_t, Texto> grupos;
+    QHash<int32_t, Texto> clientes;
+    QHash<qint64, Dia> dias;
+    QHash<QPair<qint64, qint64>, Texto> periodos;
+    // Each status's text, translated once a load.
+    QHash<char, QString> status;
     OrdemColunas ordem{QUANTIDADE_COLUNAS};
     // The rows' keys, in the grid's order once sorted.
     std::vector<Chave> chaves;
@@ -132,6 +149,10 @@ void frmRelatoriosTDgerados::carregarRelatorios(const QList<stRelatoriosGerados>
     m_carga = std::make_unique<Carga>();
     m_carga->lista = lista;
     m_carga->gerenciadora = gerenciadora;
+    m_carga->status = {{'A', tr("Agendado")},
+                       {'E', tr("Erro")},
+                       {'G', tr("Gerado")},
+                       {'S', tr("Sem dados no período")}};
     m_carga->linhas.reserve(lista.size());
     // Read, sorted before the grid sees a row (the grid's own sorts moved every item, five
     // times), then laid in, over as many turns of the event loop as it takes.
@@ -154,13 +175,18 @@ void frmRelatoriosTDgerados::carregarRelatorios(const QList<stRelatoriosGerados>
          })});
 }
 
-const QString &frmRelatoriosTDgerados::textoData(const QDate &data)
+const frmRelatoriosTDgerados::Dia &frmRelatoriosTDgerados::dia(const QDate &data)
 {
-    QHash<qint64, QString> &datas = m_carga->datas;
-    const qint64 dia = data.isValid() ? data.toJulianDay() : std::numeric_limits<qint64>::min();
-    auto it = datas.find(dia);
-    if (it == datas.end())
-        it = datas.insert(dia, data.toString(FORMATO_DATA));
+    QHash<qint64, Dia> &dias = m_carga->dias;
+    const qint64 juliano = data.isValid() ? data.toJulianDay() : std::numeric_limits<qint64>::min();
+    auto it = dias.find(juliano);
+    if (it == dias.end()) {
+        Dia d;
+        d.texto = data.toString(FORMATO_DATA);
+        if (!d.texto.isEmpty())
+            d.ordem = d.texto.mid(6, 4) + d.texto.mid(3, 2) + d.texto.left(2);
+        it = dias.insert(juliano, d);
+    }
     return it.value();
 }
 
@@ -168,47 +194,44 @@ frmRelatoriosTDgerados::Linha frmRelatoriosTDgerados::montarLinha(const stRelato
 {
     Carga &c = *m_carga;
     Linha l;
-    l.processamento = textoData(r.dataProcessamento);
-    // "yyyyMMdd", the hidden column's sort key, from the day already written.
-    if (!l.processamento.isEmpty())
-        l.ordem = l.processamento.mid(6, 4) + l.processamento.mid(3, 2) + l.processamento.left(2);
+    const Dia &processamento = dia(r.dataProcessamento);
+    l.processamento = processamento.texto;
+    l.ordem = processamento.ordem;
     l.id = uint32_t(r.id);
-    switch (r.status) {
-    case 'A':
-        l.status = tr("Agendado");
-        break;
-    case 'E':
-        l.status = tr("Erro");
-        break;
-    case 'G':
-        l.status = tr("Gerado");
-        break;
-    case 'S':
-        l.status = tr("Sem dados no período");
-        break;
-    default:
-        break;
+    l.status = c.status.value(r.status);
+    auto grupo = c.grupos.find(r.grupoMotorista);
+    if (grupo == c.grupos.end()) {
+        const QString nome = r.grupoMotorista == 0
+                                 ? tr("Todos os Motoristas")
+                                 : conf->getNomeGrupoMotorista(r.grupoMotorista, 1);
+        grupo = c.grupos.insert(r.grupoMotorista, {nome, c.ordem.adicionar(ColGrupo, nome)});
     }
-    if (r.grupoMotorista == 0)
-        l.grupo = tr("Todos os Motoristas");
-    else if (c.grupos.contains(r.grupoMotorista))
-        l.grupo = c.grupos.value(r.grupoMotorista);
-    else
-        l.grupo = c.grupos[r.grupoMotorista] = conf->getNomeGrupoMotorista(r.grupoMotorista, 1);
-    l.periodo = tr("%1 até %2").arg(textoData(r.dataInicial), textoData(r.dataFinal));
+    l.grupo = grupo->texto;
+    l.grupoChave = grupo->chave;
+    const auto dias = qMakePair(r.dataInicial.toJulianDay(), r.dataFinal.toJulianDay());
+    auto periodo = c.periodos.find(dias);
+    if (periodo == c.periodos.end()) {
+        // Copies: the second day may grow the hash the first lives in.
+        const QString inicio = dia(r.dataInicial).texto;
+        const QString fim = dia(r.dataFinal).texto;
+        const QString texto = tr("%1 até %2").arg(inicio, fim);
+        periodo = c.periodos.insert(dias, {texto, c.ordem.adicionar(ColPeriodo, texto)});
+    }
+    l.periodo = periodo->texto;
+    l.periodoChave = periodo->chave;
     l.nome = r.nome;
     // The address is encoded once here: the link opens exactly the address the server sent.
     if (r.status == 'G')
         l.endereco = QUrl(r.url).toString(QUrl::FullyEncoded);
     if (c.gerenciadora) {
-        if (c.clientes.contains(r.cliente))
-            l.cliente = c.clientes.value(r.cliente);
-        else
-            l.cliente = c.clientes[r.cliente] = conf->getCliente(uint32_t(r.cliente)).getNome();
-        l.clienteChave = c.ordem.adicionar(ColCliente, l.cliente);
+        auto cliente = c.clientes.find(r.cliente);
+        if (cliente == c.clientes.end()) {
+            const QString nome = conf->getCliente(uint32_t(r.cliente)).getNome();
+            cliente = c.clientes.insert(r.cliente, {nome, c.ordem.adicionar(ColCliente, nome)});
+        }
+        l.cliente = cliente->texto;
+        l.clienteChave = cliente->chave;
     }
-    l.grupoChave = c.ordem.adicionar(ColGrupo, l.grupo);
-    l.periodoChave = c.ordem.adicionar(ColPeriodo, l.periodo);
     // A link had no item to sort by: it comes after every name.
     l.nomeChave = l.endereco.isEmpty() ? c.ordem.adicionar(ColNome, l.nome) : -1;
     return l;

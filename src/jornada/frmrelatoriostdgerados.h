@@ -41,6 +41,7 @@ private slots:
                                             int previousColumn);
 
 private:
+    struct Dia;
     struct Linha;
     struct Carga;
     // A row's place in each order it is sorted by, and its index among the rows read.
@@ -51,7 +52,7 @@ private:
 
     void carregarRelatorios(const QList<stRelatoriosGerados> &lista);
     Linha montarLinha(const stRelatoriosGerados &relatorio);
-    const QString &textoData(const QDate &data);
+    const Dia &dia(const QDate &data);
     Chave chave(int indice) const;
     void ordenar();
     void preencherLinha(int linha, const Linha &dados);

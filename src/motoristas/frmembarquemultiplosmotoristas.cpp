@@ -1,11 +1,13 @@
 #include "motoristas/frmembarquemultiplosmotoristas.h"
 
+#include "comum/cargaemturnos.h"
 #include "comum/comando.h"
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "sessao/relogiosessao.h"
 #include "sessao/ticketpedido.h"
+#include "sessao/veiculosemturnos.h"
 #include "widgets/caixaveiculos.h"
 #include "widgets/larguratexto.h"
 #include "widgets/perguntasimnao.h"
@@ -109,6 +111,7 @@ private:
 frmEmbarqueMultiplosMotoristas::frmEmbarqueMultiplosMotoristas(QWidget *parent, cliConf *conf)
     : QDialog(parent)
     , m_conf(conf)
+    , m_carga(new CargaEmTurnos(this))
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
@@ -348,6 +351,7 @@ void frmEmbarqueMultiplosMotoristas::mostrarMotoristas(bool filtrados)
 
 void frmEmbarqueMultiplosMotoristas::on_cbCliente_activated(int index)
 {
+    m_carga->concluir();
     const uint32_t cliente = index > 0 ? cbCliente->itemData(index).toUInt() : 0;
     if (cliente != 0) {
         preencherTabelaMotoristas(
@@ -365,6 +369,7 @@ void frmEmbarqueMultiplosMotoristas::on_cbCliente_activated(int index)
 
 void frmEmbarqueMultiplosMotoristas::on_cbPlaca_activated(int index)
 {
+    m_carga->concluir();
     const uint32_t cliente = clienteAtual();
     if (index > 0 && cliente == 0) {
         const stVeiculoLista v = buscarVeiculo(cbPlaca->itemData(index).toUInt());
@@ -590,15 +595,27 @@ void frmEmbarqueMultiplosMotoristas::show()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
     lstClientes = m_conf->getClientes();
+    m_carga->cancelar();
     lstVeiculos.clear();
-    for (const stVeiculoLista &v : m_conf->getVeiculosLista(0))
-        if (modeloAceitaMotoristas(v.modelo))
-            lstVeiculos.append(v);
     limpar();
     if (!(m_conf->getPermVisualizacao() & PermVisualizacao::JanCadEmbarqueMotorista)) {
         QMessageBox::critical(nullptr, tr("Restrição"), tr("Permissão negada!"), QMessageBox::Ok);
         return;
     }
+    // The fleet is read a part a turn while the drivers are asked for (read whole, and the box
+    // filled, a fleet of 50,000 held the loop 195-503 ms); the box of plates, whole once given
+    // its model, stays off until then.
+    cbPlaca->setEnabled(false);
+    m_carga->iniciar({veiculosEmPartes(m_conf, 0,
+                                       [this](const stVeiculoLista &v) {
+                                           if (modeloAceitaMotoristas(v.modelo))
+                                               lstVeiculos.append(v);
+                                       }),
+                      CargaEmTurnos::deUmaVez([this] { ordenarPorPlaca(lstVeiculos); }),
+                      CargaEmTurnos::deUmaVez([this] {
+                          preencherComboPlaca(lstVeiculos);
+                          cbPlaca->setEnabled(true);
+                      })});
     emit getMotoristas(this);
     loadScreen->show();
 }

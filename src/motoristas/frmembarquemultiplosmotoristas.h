@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+class CargaEmTurnos;
 class cliConf;
 class QComboBox;
 class QLabel;
@@ -119,6 +120,9 @@ private:
     QList<QStringList> lstMotoristas;
     QList<dadosCliente> lstClientes;
     QVector<stVeiculoLista> lstVeiculos;
+    // The fleet read as the window opens, a part a turn; what the operator does with the
+    // vehicles first finishes it.
+    CargaEmTurnos *m_carga = nullptr;
     std::unique_ptr<QSplashScreen> loadScreen;
     EmbarqueMotoristas m_embarque;
 };

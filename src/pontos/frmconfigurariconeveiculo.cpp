@@ -3,7 +3,9 @@
 #include "comum/cargaemturnos.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "sessao/veiculosemturnos.h"
 #include "widgets/linhalista.h"
+#include "widgets/linhasordenadas.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -85,8 +87,9 @@ void frmConfigurarIconeVeiculo::carregarVeiculos()
     carregar(QString());
 }
 
-// The fleet read in a turn of its own and laid in over the next ones (in one go, a fleet at the
-// cap held the loop 122-345 ms); only the vehicles whose text holds 'filtro' go in.
+// The fleet read a part at a time and laid in over turns of the event loop, in the order the
+// list keeps (read whole, a fleet at the cap held the loop 126-210 ms in that turn alone); only
+// the vehicles whose text holds 'filtro' go in.
 void frmConfigurarIconeVeiculo::carregar(const QString &filtro)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
@@ -94,7 +97,8 @@ void frmConfigurarIconeVeiculo::carregar(const QString &filtro)
     lstwVeiculos->clear();
     struct Carga
     {
-        QVector<stVeiculoLista> veiculos;
+        // The vehicles listed: id and colour, by their number among them.
+        QVector<std::pair<uint32_t, int>> veiculos;
         // One icon a colour and one name a client, shared by their rows: a client the store
         // does not hold was looked for in it once per vehicle, and each icon made from its
         // file's name cost a lookup of the resource.
@@ -102,27 +106,29 @@ void frmConfigurarIconeVeiculo::carregar(const QString &filtro)
         QHash<uint32_t, QString> clientes;
     };
     auto carga = std::make_shared<Carga>();
-    m_carga->iniciar(
-        {CargaEmTurnos::deUmaVez([this, carga] { carga->veiculos = m_conf->getVeiculosLista(0); }),
-         CargaEmTurnos::porItens(
-             [carga] { return carga->veiculos.size(); },
-             [this, carga, filtro](int i) {
-                 const stVeiculoLista &v = carga->veiculos.at(i);
-                 auto cliente = carga->clientes.find(v.clioid);
-                 if (cliente == carga->clientes.end())
-                     cliente
-                         = carga->clientes.insert(v.clioid, m_conf->getCliente(v.clioid).getNome());
-                 const QString texto = v.placa + QStringLiteral(" - ") + cliente.value()
-                                       + QStringLiteral(" - ") + v.cor;
-                 if (!texto.contains(filtro, Qt::CaseInsensitive))
-                     return;
-                 auto icone = carga->icones.find(v.corIcone);
-                 if (icone == carga->icones.end())
-                     icone = carga->icones.insert(v.corIcone, QIcon(iconeDaCor(v.corIcone)));
-                 QListWidgetItem *item = linhaLista::nova(texto, v.veioid);
-                 item->setIcon(icone.value());
-                 lstwVeiculos->addItem(item);
-             })});
+    const auto linhas
+        = std::make_shared<LinhasOrdenadas>(lstwVeiculos, [carga](int i, const QString &texto) {
+              const auto [veioid, cor] = carga->veiculos.at(i);
+              auto icone = carga->icones.find(cor);
+              if (icone == carga->icones.end())
+                  icone = carga->icones.insert(cor, QIcon(iconeDaCor(cor)));
+              QListWidgetItem *item = linhaLista::nova(texto, veioid);
+              item->setIcon(icone.value());
+              return item;
+          });
+    QVector<CargaEmTurnos::Passo> trechos{
+        veiculosEmPartes(m_conf, 0, [this, carga, linhas, filtro](const stVeiculoLista &v) {
+            auto cliente = carga->clientes.find(v.clioid);
+            if (cliente == carga->clientes.end())
+                cliente = carga->clientes.insert(v.clioid, m_conf->getCliente(v.clioid).getNome());
+            const QString texto
+                = v.placa + QStringLiteral(" - ") + cliente.value() + QStringLiteral(" - ") + v.cor;
+            if (!texto.contains(filtro, Qt::CaseInsensitive))
+                return;
+            linhas->adicionar(texto, carga->veiculos.size());
+            carga->veiculos.append({v.veioid, v.corIcone});
+        })};
+    m_carga->iniciar(trechos + LinhasOrdenadas::assentar(linhas));
 }
 
 void frmConfigurarIconeVeiculo::on_tbtnFiltrar_clicked()

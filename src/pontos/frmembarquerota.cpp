@@ -1,7 +1,9 @@
 #include "pontos/frmembarquerota.h"
 
+#include "comum/cargaemturnos.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "sessao/veiculosemturnos.h"
 #include "widgets/botaocadastro.h"
 
 #include <QCheckBox>
@@ -15,6 +17,9 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -34,9 +39,8 @@ QLineEdit *campo(QWidget *pai, const char *nome)
     return c;
 }
 
-bool passa(const QLineEdit *campo, const QString &valor)
+bool passa(const QString &filtro, const QString &valor)
 {
-    const QString filtro = campo->text().simplified();
     return filtro.isEmpty() || valor.contains(filtro, Qt::CaseInsensitive);
 }
 
@@ -48,6 +52,7 @@ frmEmbarqueRota::frmEmbarqueRota(QWidget *parent, cliConf *conf, uint32_t idRota
     : QDialog(parent)
     , m_conf(conf)
     , m_idRota(idRota)
+    , m_carga(new CargaEmTurnos(this))
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setObjectName(QStringLiteral("frmEmbarqueRota"));
@@ -229,32 +234,57 @@ QListWidgetItem *frmEmbarqueRota::item(const stVeiculoLista &veiculo) const
     return novo;
 }
 
+// The fleet read a part at a time, by id, and laid in over turns of the event loop (in one
+// turn, 13,333 route devices of a fleet of 50,000 held the loop 124-206 ms), by plate as the
+// store lists it whole.
 void frmEmbarqueRota::carregarVeiculos()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
+    m_carga->cancelar();
     m_lstwVeiculos->clear();
     m_candidatos.clear();
-    const QVector<stVeiculoLista> veiculos = m_conf->getVeiculosLista(0);
-    for (const stVeiculoLista &v : veiculos)
-        if (contem(MODELOS, v.modelo))
-            m_candidatos.append(v);
-    for (const stVeiculoLista &v : qAsConst(m_candidatos))
-        if (compativel(v))
-            m_lstwVeiculos->addItem(item(v));
+    m_carga->iniciar({veiculosEmPartes(m_conf, 0,
+                                       [this](const stVeiculoLista &v) {
+                                           if (contem(MODELOS, v.modelo))
+                                               m_candidatos.append(v);
+                                       }),
+                      CargaEmTurnos::deUmaVez([this] { ordenarPorPlaca(m_candidatos); }),
+                      listar(nullptr)});
 }
 
-bool frmEmbarqueRota::passaFiltros(const stVeiculoLista &v,
-                                   QHash<uint32_t, QString> &clientes) const
+// A stretch that lists the candidates that can hold a route and pass 'filtro' (all when none).
+CargaEmTurnos::Passo frmEmbarqueRota::listar(std::function<bool(const stVeiculoLista &)> filtro)
 {
-    if (!passa(m_ledtPlaca, v.placa) || !passa(m_ledtFrota, v.frota) || !passa(m_ledtGrupo, v.grupo)
-        || !passa(m_ledtModelo, v.modeloMarca))
+    return CargaEmTurnos::porItens([this] { return m_candidatos.size(); },
+                                   [this, filtro = std::move(filtro)](int i) {
+                                       const stVeiculoLista &v = m_candidatos.at(i);
+                                       if (compativel(v) && (!filtro || filtro(v)))
+                                           m_lstwVeiculos->addItem(item(v));
+                                   });
+}
+
+// The fields' texts taken once, as the filter is asked for: read a vehicle at a time, each
+// was copied and simplified five times a vehicle, and the operator's typing meanwhile would
+// filter the rows laid in later by other texts.
+struct frmEmbarqueRota::Filtros
+{
+    QString placa, grupo, frota, modelo, cliente;
+    // Client names read so far: one read a client, however many vehicles it has (a read per
+    // vehicle made 50,000 statements for a fleet at the cap).
+    QHash<uint32_t, QString> clientes;
+};
+
+bool frmEmbarqueRota::passaFiltros(const stVeiculoLista &v, Filtros &filtros) const
+{
+    if (!passa(filtros.placa, v.placa) || !passa(filtros.frota, v.frota)
+        || !passa(filtros.grupo, v.grupo) || !passa(filtros.modelo, v.modeloMarca))
         return false;
-    if (m_ledtCliente->text().simplified().isEmpty())
+    if (filtros.cliente.isEmpty())
         return true;
-    auto nome = clientes.constFind(v.clioid);
-    if (nome == clientes.constEnd())
-        nome = clientes.insert(v.clioid, m_conf->getCliente(v.clioid).getNome());
-    return passa(m_ledtCliente, nome.value());
+    auto nome = filtros.clientes.constFind(v.clioid);
+    if (nome == filtros.clientes.constEnd())
+        nome = filtros.clientes.insert(v.clioid, m_conf->getCliente(v.clioid).getNome());
+    return passa(filtros.cliente, nome.value());
 }
 
 QList<uint32_t> frmEmbarqueRota::getVeiculosSelecionados()
@@ -277,14 +307,18 @@ void frmEmbarqueRota::on_btnLimpar_clicked()
 void frmEmbarqueRota::on_btnFiltrar_clicked()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
+    // The filter is of the whole fleet.
+    m_carga->concluir();
     m_lstwVeiculos->clear();
-    // The filter narrows the first list: a device that cannot hold a route stays out. A
-    // client's name is read once, however many vehicles it has (a read per vehicle made
-    // 50,000 statements for a fleet at the cap).
-    QHash<uint32_t, QString> clientes;
-    for (const stVeiculoLista &v : qAsConst(m_candidatos))
-        if (compativel(v) && passaFiltros(v, clientes))
-            m_lstwVeiculos->addItem(item(v));
+    // The filter narrows the first list: a device that cannot hold a route stays out.
+    auto filtros = std::make_shared<Filtros>();
+    filtros->placa = m_ledtPlaca->text().simplified();
+    filtros->grupo = m_ledtGrupo->text().simplified();
+    filtros->frota = m_ledtFrota->text().simplified();
+    filtros->modelo = m_ledtModelo->text().simplified();
+    filtros->cliente = m_ledtCliente->text().simplified();
+    m_carga->iniciar(
+        {listar([this, filtros](const stVeiculoLista &v) { return passaFiltros(v, *filtros); })});
 }
 
 void frmEmbarqueRota::on_ledtPlaca_returnPressed()
@@ -295,6 +329,8 @@ void frmEmbarqueRota::on_ledtPlaca_returnPressed()
 void frmEmbarqueRota::on_btnSelecionar_clicked()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
+    // The operator's choice is of the whole list.
+    m_carga->concluir();
     QListWidgetItem *escolhido = m_lstwVeiculos->currentItem();
     if (escolhido && escolhido->isSelected()) {
         m_lstwVeiculos->takeItem(m_lstwVeiculos->row(escolhido));
@@ -312,6 +348,8 @@ void frmEmbarqueRota::on_btnSelecionar_clicked()
 void frmEmbarqueRota::on_btnDeselecionar_clicked()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
+    // A vehicle goes back only where it is not listed yet.
+    m_carga->concluir();
     QListWidgetItem *removido = m_lstwVeiculosSelecionados->currentItem();
     if (removido && removido->isSelected()) {
         m_lstwVeiculosSelecionados->takeItem(m_lstwVeiculosSelecionados->row(removido));

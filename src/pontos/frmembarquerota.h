@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comum/cargaemturnos.h"
 #include "comum/stveiculolista.h"
 
 #include <QDialog>
@@ -8,6 +9,7 @@
 #include <QVector>
 
 #include <cstdint>
+#include <functional>
 
 class QLineEdit;
 class QListWidget;
@@ -48,13 +50,16 @@ public slots:
 
 private:
     void carregarVeiculos();
+    CargaEmTurnos::Passo listar(std::function<bool(const stVeiculoLista &)> filtro);
     void atualizarBotoes();
     QListWidgetItem *item(const stVeiculoLista &veiculo) const;
-    // Client names read so far are kept in 'clientes'.
-    bool passaFiltros(const stVeiculoLista &veiculo, QHash<uint32_t, QString> &clientes) const;
+    struct Filtros;
+    bool passaFiltros(const stVeiculoLista &veiculo, Filtros &filtros) const;
 
     cliConf *m_conf;
     uint32_t m_idRota;
+    CargaEmTurnos *m_carga;
+    // The devices of the route models, by plate.
     QVector<stVeiculoLista> m_candidatos;
     QList<uint32_t> m_escolhidos;
     QLineEdit *m_ledtPlaca;

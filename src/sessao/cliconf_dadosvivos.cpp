@@ -98,6 +98,21 @@ bool cliConf::getVeiculosKml(qint64 depoisDe, int quantos, QVector<stVeiculoKml>
     return naLoja(TITULO_ERRO, [&](dados &bd) { veiculos = bd.getVeiculosKml(depoisDe, quantos); });
 }
 
+QVector<stVeiculoLista> cliConf::getVeiculosLista(uint32_t obroid, uint32_t &depoisDe,
+                                                  int quantidade)
+{
+    const QVector<stVeiculoLista> parte = naLoja(
+        TITULO_ERRO, [&](dados &bd) { return bd.getVeiculosLista(obroid, depoisDe, quantidade); });
+    if (!parte.isEmpty())
+        depoisDe = parte.last().veioid;
+    return parte;
+}
+
+QHash<uint32_t, uint8_t> cliConf::getIgnicoesVeiculos()
+{
+    return naLoja(TITULO_ERRO, [](dados &bd) { return bd.getIgnicoesVeiculos(); });
+}
+
 QList<uint32_t> cliConf::getIdsVeiculos()
 {
     return semCaixa("cliConf::getIdsVeiculos", [](dados &bd) { return bd.getTodosVeiculos(); });

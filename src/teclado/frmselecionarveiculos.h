@@ -9,7 +9,10 @@
 #include <QVector>
 
 #include <cstdint>
+#include <memory>
 
+class CargaEmTurnos;
+class LinhasOrdenadas;
 class cliConf;
 
 // The modal choice of the vehicles into which another window embarks a configuration, or from
@@ -54,9 +57,12 @@ private:
     void resetar();
     bool admitido(const stVeiculoLista &veiculo) const;
     bool tecladoAdmitido(const stVeiculoLista &veiculo) const;
-    void adicionarLinha(QListWidget *lista, const stVeiculoLista &veiculo);
+    bool oferecido(const stVeiculoLista &veiculo) const;
+    // The offered vehicles' rows, by their index among them.
+    std::shared_ptr<LinhasOrdenadas> linhasOrdenadas();
     bool confirmar(const QString &texto, Qt::TextFormat formato = Qt::PlainText);
 
+    // In the order read, which is the ids'; the list sorts their rows.
     QVector<stVeiculoLista> m_veiculosOferecidos;
     QList<uint32_t> m_veiculosSelecionados;
     QList<int> m_modelosAceitos;
@@ -65,4 +71,5 @@ private:
     uint16_t m_tiposTeclado = 0;
     QString m_descricao;
     uint32_t m_itemServico = 0;
+    CargaEmTurnos *m_carga = nullptr;
 };

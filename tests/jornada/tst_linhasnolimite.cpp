@@ -7,6 +7,7 @@
 #include "jornada/frmassociarmotoristasgrupos.h"
 #include "jornada/frmcadtipomacrokb70.h"
 #include "jornada/frmregrasxmotgrupo.h"
+#include "jornada/frmrelatoriostdgerados.h"
 #include "motoristas/frmcadmotorista.h"
 #include "motoristas/frmembarquemultiplosmotoristas.h"
 #include "pontos/frmconfigurariconeveiculo.h"
@@ -29,11 +30,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSet>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTableWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -233,6 +234,57 @@ private slots:
         QVERIFY2(leiturasDeNomes <= 1, qPrintable(QString::number(leiturasDeNomes)));
     }
 
+    // The generated reports at the cap share a few statuses, groups and periods: each of those
+    // texts is written once for every row that shows it (each row translated its status and
+    // wrote its period again, three texts and five allocations a row for 50,000 rows).
+    void textosRepetidosDosRelatoriosNoLimite()
+    {
+        static const char STATUS[] = {'A', 'G', 'E', 'S'};
+        m_conf->insGrupoMotorista(21, QStringLiteral("Carga"), 1, 0);
+        QList<stRelatoriosGerados> lista;
+        for (int i = 0; i < LIMITE_LISTA; ++i) {
+            stRelatoriosGerados r;
+            r.id = i + 1;
+            r.status = STATUS[i % 4];
+            r.nome = nome("Relatório", i);
+            r.url = QStringLiteral("https://relatorios.exemplo/baixar?id=%1").arg(i + 1);
+            r.grupoMotorista = i % 3 == 0 ? 0 : 21;
+            r.dataInicial = QDate(2025, 1, 1).addDays(28 * (i % 3));
+            r.dataFinal = r.dataInicial.addDays(27);
+            r.dataProcessamento = QDate(2025, 1, 1).addDays(i % 365);
+            lista.append(r);
+        }
+        frmRelatoriosTDgerados janela(nullptr, m_conf.get());
+        janela.QDialog::show();
+        auto *tabela = janela.findChild<QTableWidget *>(QStringLiteral("twRelatorios"));
+        janela.getRelatoriosTDgeradosOK(0, lista);
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(&janela), ESPERA_MS);
+        QCOMPARE(tabela->rowCount(), LIMITE_LISTA);
+        // The columns of status, group and period (by their headers, as the operator reads them).
+        QList<int> colunas;
+        for (int c = 0; c < tabela->columnCount(); ++c)
+            if (QStringList{QStringLiteral("Status"), QStringLiteral("Grupo de Motoristas"),
+                            QStringLiteral("Período")}
+                    .contains(tabela->horizontalHeaderItem(c)->text()))
+                colunas << c;
+        QCOMPARE(colunas.size(), 3);
+        for (const int coluna : qAsConst(colunas)) {
+            QHash<QString, QString> primeiros;
+            int distintos = 0;
+            for (int linha = 0; linha < tabela->rowCount(); ++linha) {
+                const QString texto = tabela->item(linha, coluna)->text();
+                auto primeiro = primeiros.find(texto);
+                if (primeiro == primeiros.end())
+                    primeiro = primeiros.insert(texto, texto);
+                distintos += !texto.isSharedWith(*primeiro);
+            }
+            QVERIFY2(
+                distintos == 0,
+                qPrintable(QStringLiteral("%1: %2 textos repetidos").arg(coluna).arg(distintos)));
+            QVERIFY(primeiros.size() <= 4);
+        }
+    }
+
     // A driver edited while the register's list is still laid in: the whole list is laid in
     // first, and the driver asked for is the one the operator stood on.
     void motoristaEditadoNaCarga()
@@ -405,6 +457,7 @@ private:
             // The list sorts them.
             caso.esperados << porNome(nomes);
             caso.listas << j->findChild<QListWidget *>(QStringLiteral("tbwGruposRegra1"));
+            caso.emTurnos = true;
             const uint16_t t = ticket(Comando::CarregarGrupoVeiculosRegra1, j);
             caso.abrir = [j, t, grupos] { j->carregarGrupoRegra1Ok(t, grupos); };
         } else if (janela == QStringLiteral("ações KRV410")) {
@@ -439,16 +492,36 @@ private:
 };
 
 // The choice windows' lists of vehicles with a fleet at the cap: the same vehicles, in the same
-// order, listed in less than the store's read of the fleet's whole records costs on the same
-// machine (each window read those records, 47 columns a vehicle, and the multiple-driver
-// window put its box's entries in one by one).
+// order, read in the columns they show (each window read the fleet's whole records, 47 columns
+// a vehicle, and the multiple-driver window put its box's entries in one by one). The fleet is
+// stored once for the class: 50,000 vehicles stored for each row were most of its time.
 class TstVeiculosNoLimite : public QObject, private BancadaNoLimite
 {
     Q_OBJECT
 
 private slots:
-    void init() { iniciarNoLimite(); }
-    void cleanup() { encerrarCliente(); }
+    void initTestCase()
+    {
+        iniciarNoLimite();
+        // Models and classes that some windows take and some do not, of a few clients.
+        static const uint8_t MODELOS[] = {1, 8, 13, 15, 18, 22, 0};
+        static const uint8_t CLASSES[] = {135, 142, 0, 24, 107, 173};
+        m_conf->openSqliteTransaction();
+        for (int i = 1; i <= LIMITE_LISTA; ++i) {
+            Equipamento e;
+            e.modelo = MODELOS[i % 7];
+            e.classe = CLASSES[i % 6];
+            e.clioid = uint32_t(1 + i % CLIENTES);
+            e.placa = nome("V", i);
+            m_conf->insVeiculo(fabricarVeiculo(uint32_t(i), e));
+        }
+        m_conf->commitSqliteTransaction();
+        // Each vehicle's last position, its ignition on for the odd ids.
+        QVERIFY(encherTabela(QStringLiteral("veiculo_posicao"),
+                             QStringLiteral("veipveioid, veipignicao"),
+                             QStringLiteral("i, i % 2")));
+    }
+    void cleanupTestCase() { encerrarCliente(); }
 
     void listasDeVeiculosNoLimite_data()
     {
@@ -461,18 +534,6 @@ private slots:
     void listasDeVeiculosNoLimite()
     {
         QFETCH(QString, janela);
-        // Models and classes that some windows take and some do not.
-        static const uint8_t MODELOS[] = {1, 8, 13, 15, 18, 22, 0};
-        static const uint8_t CLASSES[] = {135, 142, 0, 24, 107, 173};
-        m_conf->openSqliteTransaction();
-        for (int i = 1; i <= LIMITE_LISTA; ++i) {
-            Equipamento e;
-            e.modelo = MODELOS[i % 7];
-            e.classe = CLASSES[i % 6];
-            e.placa = nome("V", i);
-            m_conf->insVeiculo(fabricarVeiculo(uint32_t(i), e));
-        }
-        m_conf->commitSqliteTransaction();
         const auto entre = [](std::initializer_list<int> valores, int valor) {
             return std::find(valores.begin(), valores.end(), valor) != valores.end();
         };
@@ -480,7 +541,8 @@ private slots:
         std::unique_ptr<QWidget> dialogo;
         std::function<void()> abrir;
         std::function<QStringList()> listados;
-        bool emTurnos = false;
+        // A box that lists them, given them whole.
+        QComboBox *caixa = nullptr;
         const auto daLista = [&dialogo] {
             return idsDaLista(dialogo->findChild<QListWidget *>(QStringLiteral("lstwVeiculos")));
         };
@@ -490,11 +552,8 @@ private slots:
                        && entre({135, 142, 143, 144, 145, 161, 172, 173}, v.getEquipClasse());
             };
             // The window lists the fleet as it is made.
-            abrir = [this, &dialogo] {
-                dialogo = std::make_unique<frmEmbarqueRota>(
-                    nullptr, m_conf.get(), 1, QStringLiteral("Rota"), QStringLiteral("10"), false,
-                    false, false, false);
-            };
+            abrir
+                = [this, &dialogo] { dialogo = abrirEscolha(QStringLiteral("embarque de rota")); };
             listados = daLista;
         } else if (janela == QStringLiteral("seleção de veículos")) {
             aceito = [entre](const dadosVeiculo &v) {
@@ -502,8 +561,7 @@ private slots:
                        && v.getEquipClasse() != 107 && v.getEquipClasse() != 108;
             };
             abrir = [this, &dialogo] {
-                dialogo = std::make_unique<frmSelecionarVeiculos>(nullptr, m_conf.get(),
-                                                                  QStringLiteral("x"), 1, 0, 0);
+                dialogo = abrirEscolha(QStringLiteral("seleção de veículos"));
             };
             listados = daLista;
         } else if (janela == QStringLiteral("ícones de veículos")) {
@@ -512,17 +570,17 @@ private slots:
             dialogo.reset(j);
             abrir = [j] { j->carregarVeiculos(); };
             listados = daLista;
-            emTurnos = true;
         } else {
             aceito = [entre](const dadosVeiculo &v) {
                 return entre({1, 8, 13, 15, 18, 22}, v.getEquipModelo());
             };
             auto *j = new frmEmbarqueMultiplosMotoristas(nullptr, m_conf.get());
             dialogo.reset(j);
-            // The window reads the fleet as it opens, and lists it in its box of plates.
+            // The window reads the fleet as it opens, and lists it in its box of plates, which
+            // stays off until it holds every vehicle.
             abrir = [j] { j->show(); };
-            listados = [j] {
-                auto *caixa = j->findChild<QComboBox *>(QStringLiteral("cbPlaca"));
+            caixa = j->findChild<QComboBox *>(QStringLiteral("cbPlaca"));
+            listados = [caixa] {
                 QStringList ids;
                 for (int i = 1; i < caixa->count(); ++i)
                     ids << caixa->itemData(i).toString();
@@ -537,69 +595,97 @@ private slots:
 
         // The best of three of each, so that a busy moment of the machine counts less.
         const qint64 registros = melhorDeTres([this] { m_conf->getVeiculos(0); });
-        const RastreadorSql rastreador(m_conexao);
-        QVERIFY(rastreador.ativo());
         const qint64 aberta = melhorDeTres(abrir);
         qInfo("%s: %d veículos em %lld ms; os registros lidos em %lld ms", qPrintable(janela),
               int(esperados.size()), aberta, registros);
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(dialogo.get()), ESPERA_MS);
+        const RastreadorSql rastreador(m_conexao);
+        QVERIFY(rastreador.ativo());
+        abrir();
         // A list laid in over turns of the event loop is not whole yet.
-        if (emTurnos)
-            QVERIFY(!cargaConcluida(dialogo.get()));
+        QVERIFY(!cargaConcluida(dialogo.get()));
+        if (caixa)
+            QVERIFY(!caixa->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(dialogo.get()), ESPERA_MS);
         QCOMPARE(listados(), esperados);
+        if (caixa)
+            QVERIFY(caixa->isEnabled());
         // The window reads the columns it shows, in a statement or a few: never the fleet's whole
         // records, nor a statement for each vehicle or client. (Timed against the whole read,
         // the sanitizers left it a margin of 15 %.)
+        const int leituras = rastreador.contar(QStringLiteral("from veiculo"));
         QCOMPARE(rastreador.contar(QStringLiteral("veivideovigilancia from veiculo")), 0);
-        QVERIFY(rastreador.contar(QStringLiteral("from veiculo")) >= 1);
+        QVERIFY(leituras >= 1);
         QVERIFY2(rastreador.contar(QString()) <= 30,
                  qPrintable(QString::number(rastreador.contar(QString()))));
+        // Read a part at a time: the whole fleet read in one statement held the loop 94-117 ms.
+        QVERIFY2(leituras > 1, qPrintable(QString::number(leituras)));
     }
 
-    // The vehicle choice and route embarking windows filtered by client with a fleet at the
-    // cap: each client's name read once, not once for each vehicle.
-    void filtroPorClienteNoLimite_data()
+    // The vehicle choice and route embarking windows filtered with a fleet at the cap: each
+    // client's name read once, not once for each vehicle, and the ignition of every vehicle in
+    // one statement, not a position read for each; the filtered rows laid in over turns.
+    void filtrosNoLimite_data()
     {
         QTest::addColumn<QString>("janela");
-        for (const char *janela : {"seleção de veículos", "embarque de rota"})
-            QTest::newRow(janela) << QString::fromUtf8(janela);
+        QTest::addColumn<QString>("filtro");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<int>("leiturasAteh");
+        QTest::newRow("seleção de veículos, cliente") << "seleção de veículos"
+                                                      << "cliente"
+                                                      << "from cliente" << CLIENTES;
+        QTest::newRow("embarque de rota, cliente") << "embarque de rota"
+                                                   << "cliente"
+                                                   << "from cliente" << CLIENTES;
+        QTest::newRow("seleção de veículos, ignição") << "seleção de veículos"
+                                                      << "ignição"
+                                                      << "from veiculo_posicao" << 1;
     }
 
-    void filtroPorClienteNoLimite()
+    void filtrosNoLimite()
     {
         QFETCH(QString, janela);
-        m_conf->openSqliteTransaction();
-        for (int i = 1; i <= LIMITE_LISTA; ++i) {
-            // A model and class that both windows take.
-            Equipamento e;
-            e.modelo = 18;
-            e.classe = 135;
-            e.placa = nome("V", i);
-            m_conf->insVeiculo(fabricarVeiculo(uint32_t(i), e));
-        }
-        m_conf->commitSqliteTransaction();
-        QSet<uint32_t> clientes;
-        for (const stVeiculoLista &v : m_conf->getVeiculosLista(0))
-            clientes.insert(v.clioid);
-        std::unique_ptr<QDialog> dialogo;
-        if (janela == QStringLiteral("seleção de veículos"))
-            dialogo = std::make_unique<frmSelecionarVeiculos>(nullptr, m_conf.get(),
-                                                              QStringLiteral("x"), 1, 0, 0);
-        else
-            dialogo = std::make_unique<frmEmbarqueRota>(
-                nullptr, m_conf.get(), 1, QStringLiteral("Rota"), QStringLiteral("10"), false,
-                false, false, false);
+        QFETCH(QString, filtro);
+        QFETCH(QString, tabela);
+        QFETCH(int, leiturasAteh);
+        const std::unique_ptr<QDialog> dialogo = abrirEscolha(janela);
         QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(dialogo.get()), ESPERA_MS);
         auto *lista = dialogo->findChild<QListWidget *>(QStringLiteral("lstwVeiculos"));
-        QCOMPARE(lista->count(), LIMITE_LISTA);
-        dialogo->findChild<QLineEdit *>(QStringLiteral("ledtCliente"))
-            ->setText(QStringLiteral("nenhum cliente tem este nome"));
+        const QStringList todos = idsDaLista(lista);
+        QVERIFY(todos.size() > LIMITE_LISTA / 10);
+        // The rows whose ignition is on (odd ids), in the list's order; none of an unknown
+        // client.
+        QStringList esperados;
+        if (filtro == QStringLiteral("cliente")) {
+            dialogo->findChild<QLineEdit *>(QStringLiteral("ledtCliente"))
+                ->setText(QStringLiteral("nenhum cliente tem este nome"));
+        } else {
+            dialogo->findChild<QComboBox *>(QStringLiteral("cmbIgnicao"))->setCurrentIndex(1);
+            for (const QString &id : todos)
+                if (id.toUInt() % 2 == 1)
+                    esperados << id;
+        }
         const RastreadorSql rastreador(m_conexao);
         QVERIFY(rastreador.ativo());
         dialogo->findChild<QAbstractButton *>(QStringLiteral("btnFiltrar"))->click();
-        QCOMPARE(lista->count(), 0);
-        const int leituras = rastreador.contar(QStringLiteral("from cliente"));
-        QVERIFY2(leituras <= clientes.size(), qPrintable(QString::number(leituras)));
+        if (!esperados.isEmpty())
+            QVERIFY(!cargaConcluida(dialogo.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(dialogo.get()), ESPERA_MS);
+        QCOMPARE(idsDaLista(lista), esperados);
+        const int leituras = rastreador.contar(tabela);
+        QVERIFY2(leituras <= leiturasAteh, qPrintable(QString::number(leituras)));
+    }
+
+private:
+    static constexpr int CLIENTES = 10;
+
+    std::unique_ptr<QDialog> abrirEscolha(const QString &janela)
+    {
+        if (janela == QStringLiteral("seleção de veículos"))
+            return std::make_unique<frmSelecionarVeiculos>(nullptr, m_conf.get(),
+                                                           QStringLiteral("x"), 1, 0, 0);
+        return std::make_unique<frmEmbarqueRota>(nullptr, m_conf.get(), 1, QStringLiteral("Rota"),
+                                                 QStringLiteral("10"), false, false, false, false);
     }
 };
 
