@@ -4,6 +4,8 @@
 
 #include <curl/curl.h>
 
+#include <QMutex>
+#include <QMutexLocker>
 #include <QUrl>
 
 #include <memory>
@@ -32,6 +34,30 @@ void iniciarBiblioteca()
 {
     static std::once_flag feito;
     std::call_once(feito, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+QMutex &guardaObservador()
+{
+    static QMutex guarda;
+    return guarda;
+}
+
+std::function<void()> &observadorInicio()
+{
+    static std::function<void()> observador;
+    return observador;
+}
+
+// Called outside the lock: the observer may hold its thread.
+void avisarInicio()
+{
+    std::function<void()> observador;
+    {
+        const QMutexLocker trava(&guardaObservador());
+        observador = observadorInicio();
+    }
+    if (observador)
+        observador();
 }
 
 struct LiberaUrl
@@ -190,6 +216,7 @@ bool WinHttpHelper::httpGet(const QString &url, const Cabecalhos &headers, QByte
         error->clear();
     if (status)
         *status = 0;
+    avisarInicio();
 
     if (url.isEmpty()) {
         gravarErro(error, tr("URL vazia"));
@@ -318,6 +345,12 @@ bool WinHttpHelper::httpGet(const QString &url, const Cabecalhos &headers, QByte
     if (body)
         *body = recebido.corpo;
     return true;
+}
+
+void WinHttpHelper::setObservadorInicio(std::function<void()> observador)
+{
+    const QMutexLocker trava(&guardaObservador());
+    observadorInicio() = std::move(observador);
 }
 
 QString WinHttpHelper::erroSemMemoria()
