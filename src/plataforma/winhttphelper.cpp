@@ -1,11 +1,10 @@
 #include "plataforma/winhttphelper.h"
 
 #include "comum/enderecoweb.h"
+#include "comum/observadorglobal.h"
 
 #include <curl/curl.h>
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <QUrl>
 
 #include <memory>
@@ -36,28 +35,10 @@ void iniciarBiblioteca()
     std::call_once(feito, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-QMutex &guardaObservador()
+ObservadorGlobal &observadorInicio()
 {
-    static QMutex guarda;
-    return guarda;
-}
-
-std::function<void()> &observadorInicio()
-{
-    static std::function<void()> observador;
+    static ObservadorGlobal observador;
     return observador;
-}
-
-// Called outside the lock: the observer may hold its thread.
-void avisarInicio()
-{
-    std::function<void()> observador;
-    {
-        const QMutexLocker trava(&guardaObservador());
-        observador = observadorInicio();
-    }
-    if (observador)
-        observador();
 }
 
 struct LiberaUrl
@@ -216,7 +197,7 @@ bool WinHttpHelper::httpGet(const QString &url, const Cabecalhos &headers, QByte
         error->clear();
     if (status)
         *status = 0;
-    avisarInicio();
+    observadorInicio().avisar();
 
     if (url.isEmpty()) {
         gravarErro(error, tr("URL vazia"));
@@ -349,8 +330,7 @@ bool WinHttpHelper::httpGet(const QString &url, const Cabecalhos &headers, QByte
 
 void WinHttpHelper::setObservadorInicio(std::function<void()> observador)
 {
-    const QMutexLocker trava(&guardaObservador());
-    observadorInicio() = std::move(observador);
+    observadorInicio().definir(std::move(observador));
 }
 
 QString WinHttpHelper::erroSemMemoria()
