@@ -1,4 +1,5 @@
 #include "comum/imagemlimitada.h"
+#include "comum/observadorglobal.h"
 #include "comum/tempocpu.h"
 
 #include <QIODevice>
@@ -223,6 +224,12 @@ const Cabecalho *formatoDe(const QByteArray &bytes)
     return achado == std::end(conhecidos) ? nullptr : achado;
 }
 
+ObservadorGlobal &observadorLeitura()
+{
+    static ObservadorGlobal observador;
+    return observador;
+}
+
 bool cabe(const QSize &tamanho, const ImagemLimitada::Tipo &tipo)
 {
     return tamanho.width() <= tipo.maximo.width() && tamanho.height() <= tipo.maximo.height()
@@ -279,6 +286,7 @@ ImagemLimitada::Resultado ImagemLimitada::ler(QIODevice *origem, const Tipo &tip
 ImagemLimitada::Resultado ImagemLimitada::ler(const QByteArray &bytes, const Tipo &tipo,
                                               const Prazo &prazo)
 {
+    observadorLeitura().avisar();
     Resultado resultado;
     const Cabecalho *cabecalho
         = examinar(QByteArray::fromRawData(bytes.constData(),
@@ -317,4 +325,9 @@ QString ImagemLimitada::textoGrandeDemais(const QSize &tamanho, const QSize &max
         .arg(tamanho.height())
         .arg(maximo.width())
         .arg(maximo.height());
+}
+
+void ImagemLimitada::setObservadorLeitura(std::function<void()> observador)
+{
+    observadorLeitura().definir(std::move(observador));
 }

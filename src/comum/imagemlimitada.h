@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 
 class QIODevice;
 
@@ -127,6 +128,10 @@ public:
 
     // The operator's words for a picture refused for its size.
     static QString textoGrandeDemais(const QSize &tamanho, const QSize &maximo);
+
+    // Called on the decoding thread as each picture's bytes are read, before anything is
+    // examined: a test sees where pictures decode and holds a decode there. Empty by default.
+    static void setObservadorLeitura(std::function<void()> observador);
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(ImagemLimitada::Formatos)

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QThread>
 
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -92,6 +93,13 @@ void RequisicaoHttp::iniciar(const QString &url, const WinHttpHelper::Cabecalhos
     connect(trabalho, &QThread::finished, trabalho, &QObject::deleteLater);
     m_trabalho = trabalho;
     trabalho->start();
+}
+
+int RequisicaoHttp::trabalhadoresSoltos()
+{
+    const QList<QPointer<QThread>> &lista = soltos();
+    return int(std::count_if(lista.cbegin(), lista.cend(),
+                             [](const QPointer<QThread> &trabalho) { return !trabalho.isNull(); }));
 }
 
 void RequisicaoHttp::cancelar()

@@ -35,6 +35,9 @@ public:
                  const WinHttpHelper::ProxyConfig &proxy);
     void cancelar();
     bool emAndamento() const { return m_estado != nullptr; }
+    // Workers of requests dropped under way that are still running: they end on their own, and
+    // the program's end waits for them.
+    static int trabalhadoresSoltos();
 
 signals:
     void concluida(const RequisicaoHttp::Resultado &resultado);

@@ -1,6 +1,7 @@
 #include "plataforma/winhttphelper.h"
 
 #include "comum/enderecoweb.h"
+#include "comum/observadorglobal.h"
 
 #include <curl/curl.h>
 
@@ -32,6 +33,12 @@ void iniciarBiblioteca()
 {
     static std::once_flag feito;
     std::call_once(feito, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+ObservadorGlobal &observadorInicio()
+{
+    static ObservadorGlobal observador;
+    return observador;
 }
 
 struct LiberaUrl
@@ -190,6 +197,7 @@ bool WinHttpHelper::httpGet(const QString &url, const Cabecalhos &headers, QByte
         error->clear();
     if (status)
         *status = 0;
+    observadorInicio().avisar();
 
     if (url.isEmpty()) {
         gravarErro(error, tr("URL vazia"));
@@ -318,6 +326,11 @@ bool WinHttpHelper::httpGet(const QString &url, const Cabecalhos &headers, QByte
     if (body)
         *body = recebido.corpo;
     return true;
+}
+
+void WinHttpHelper::setObservadorInicio(std::function<void()> observador)
+{
+    observadorInicio().definir(std::move(observador));
 }
 
 QString WinHttpHelper::erroSemMemoria()

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 // One synchronous HTTPS GET that returns the whole body, directly or through a named proxy
 // with its credentials. Each call opens and closes its own connection; nothing is kept
@@ -47,6 +48,10 @@ public:
 
     // The error text of a transfer that ran out of memory.
     static QString erroSemMemoria();
+
+    // Called on the calling thread as every GET starts, before anything is sent: a test sees
+    // where the transfers run and holds one there. Empty by default.
+    static void setObservadorInicio(std::function<void()> observador);
 };
 
 using ConfiguracaoProxyHttp = WinHttpHelper::ProxyConfig;

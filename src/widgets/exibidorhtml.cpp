@@ -1,5 +1,7 @@
 #include "widgets/exibidorhtml.h"
 
+#include "comum/observadorglobal.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -42,6 +44,12 @@ QThreadPool &trabalhador()
     return *unico;
 }
 
+ObservadorGlobal &observadorComposicao()
+{
+    static ObservadorGlobal observador;
+    return observador;
+}
+
 // The page's text, parsed without any layout, for when the worker had not read it yet.
 QString textoSemComposicao(const QString &html)
 {
@@ -69,6 +77,7 @@ exibidorHtml::Composicao exibidorHtml::compor(
     const QString &html, const Medidas &medidas, const std::function<bool()> &desistir,
     const std::function<void(const QTextDocument &)> &lido)
 {
+    observadorComposicao().avisar();
     QElapsedTimer parede;
     parede.start();
     const qint64 inicio = cpuNs();
@@ -117,6 +126,11 @@ exibidorHtml::Composicao exibidorHtml::compor(
     }
     composicao.tamanho = layout->documentSize();
     return concluir(cpuNs() <= limite);
+}
+
+void exibidorHtml::setObservadorComposicao(std::function<void()> observador)
+{
+    observadorComposicao().definir(std::move(observador));
 }
 
 struct exibidorHtml::Trabalhos

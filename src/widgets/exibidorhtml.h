@@ -63,6 +63,9 @@ public:
     static Composicao compor(const QString &html, const Medidas &medidas,
                              const std::function<bool()> &desistir = {},
                              const std::function<void(const QTextDocument &)> &lido = {});
+    // Called on the composing thread as each page's composition starts, before anything is
+    // parsed: a test sees where pages are laid out and holds one there. Empty by default.
+    static void setObservadorComposicao(std::function<void()> observador);
 
     // Installs the document that refuses local files on the editor, and keeps its vertical
     // scroll bar shown, so that the editor lays a page out once, at the width measured.

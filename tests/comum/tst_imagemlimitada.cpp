@@ -3,7 +3,6 @@
 #include "suporte/imagemdeclarada.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <atomic>
@@ -176,13 +175,13 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QSize, maximo);
         QFETCH(int, falha);
-        QElapsedTimer relogio;
-        relogio.start();
         const ImagemLimitada::Resultado r = ImagemLimitada::ler(bytes, maximo);
         QCOMPARE(int(r.falha), falha);
         QCOMPARE(r.imagem.isNull(), falha != int(ImagemLimitada::Falha::Nenhuma));
+        // Refused before any decoding starts: a deadline already past changes nothing.
         if (falha != int(ImagemLimitada::Falha::Nenhuma))
-            QVERIFY2(relogio.elapsed() < 500, qPrintable(QString::number(relogio.elapsed())));
+            QCOMPARE(int(ImagemLimitada::ler(bytes, maximo, ImagemLimitada::Prazo(0)).falha),
+                     falha);
     }
 
     // A decode past its deadline, or called off from another thread, gives no picture, not

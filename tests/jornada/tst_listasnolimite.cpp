@@ -27,9 +27,10 @@
 #include "rotograma/frmcadfrase.h"
 #include "sessao/sessaocomloja.h"
 #include "suporte/cargaconcluida.h"
+#include "suporte/contadoralocacoes.h"
 #include "suporte/disposicaolista.h"
-#include "suporte/melhordetres.h"
 #include "suporte/pulsolaco.h"
+#include "suporte/rastreadorsql.h"
 #include "suporte/widgetsnaarea.h"
 #include "teclado/frmcadlayoutavl.h"
 #include "teclado/frmcadlayoutmacro.h"
@@ -611,10 +612,18 @@ private slots:
 class CaixasNoLimite : protected ListasNoLimite
 {
 protected:
+    void iniciarCaixas()
+    {
+        const QStringList antes = QSqlDatabase::connectionNames();
+        iniciar();
+        m_conexao = conexaoNova(antes);
+    }
+
     // The windows' boxes of vehicles with a fleet at the cap: the same vehicles, in the same
-    // order, opened in a fraction of what the store's read of the fleet's records costs on the
-    // same machine (each box was filled from those records, or from 31 of their columns as
-    // texts, entry by entry, and held the loop 420-1600 ms at a load of 25).
+    // order, read in a statement or two of a few columns, and filled without work for each
+    // vehicle that allocates (each box was filled from the fleet's whole records, or from 31 of
+    // their columns as texts, entry by entry, and held the loop 420-1600 ms at a load of 25).
+    // What is counted, not timed, holds on a loaded machine and under the sanitizers alike.
     void verificarCaixa(const QString &janela)
     {
         m_conf->setPermVisualizacao(~uint64_t(0));
@@ -790,11 +799,14 @@ protected:
         esperadas += trakon;
         QVERIFY(esperadas.size() > LIMITE_LISTA / 10);
 
-        // The best of three of each, so that a busy moment of the machine counts less.
-        const qint64 registros = melhorDeTres([this] { m_conf->getVeiculos(0); });
-        const qint64 aberta = melhorDeTres(abrir);
-        qInfo("%s: %d veículos em %lld ms; os registros lidos em %lld ms", qPrintable(janela),
-              caixa->count() - 1, aberta, registros);
+        QVERIFY(ContadorAlocacoes::ativo());
+        const RastreadorSql rastreador(m_conexao);
+        QVERIFY(rastreador.ativo());
+        const ContadorAlocacoes alocacoes;
+        abrir();
+        const qint64 alocadas = alocacoes.quantas();
+        qInfo("%s: %d veículos, %d comandos, %lld alocações", qPrintable(janela),
+              caixa->count() - 1, rastreador.contar(QString()), alocadas);
 
         QStringList listadas{caixa->itemText(0)};
         QCOMPARE(caixa->itemData(0), dadoPrimeira);
@@ -803,11 +815,41 @@ protected:
                             + QString::number(caixa->itemData(i).toUInt());
         QCOMPARE(listadas.size(), esperadas.size());
         QCOMPARE(listadas, esperadas);
-        QVERIFY2(aberta * 2 < registros,
-                 qPrintable(QStringLiteral("%1 ms, %2 ms").arg(aberta).arg(registros)));
+        // The fleet read once for each line of terminals the box lists, a few columns a
+        // vehicle: never the whole records (47 columns) nor the terminal windows' 31 texts, and
+        // no statement for each vehicle.
+        const QStringList leituras = rastreador.comandos(QStringLiteral("from veiculo"));
+        const int linhasDeTerminais = janela == QStringLiteral("sequência de pontos") ? 2 : 1;
+        QVERIFY2(leituras.size() == linhasDeTerminais,
+                 qPrintable(leituras.join(QLatin1Char('\n')).left(2000)));
+        for (const QString &leitura : leituras)
+            QVERIFY2(colunasLidas(leitura) <= COLUNAS_DA_CAIXA, qPrintable(leitura));
+        QVERIFY2(rastreador.contar(QString()) <= 30,
+                 qPrintable(QString::number(rastreador.contar(QString()))));
+        // The boxes allocate a few hundred times; a set of classes made for each vehicle as the
+        // box is filtered did 58,001 times.
+        QVERIFY2(alocadas < LIMITE_LISTA / 10, qPrintable(QString::number(alocadas)));
         caixa->clear();
         QCOMPARE(caixa->count(), 0);
     }
+
+private:
+    // The plate, the id and what a box filters by.
+    static constexpr int COLUNAS_DA_CAIXA = 6;
+
+    // The columns a statement selects: those between its select and its first from.
+    static int colunasLidas(const QString &comando)
+    {
+        const int inicio = comando.indexOf(QStringLiteral("select "), 0, Qt::CaseInsensitive);
+        const int fim = comando.indexOf(QStringLiteral(" from "), inicio, Qt::CaseInsensitive);
+        if (inicio < 0 || fim < 0)
+            return std::numeric_limits<int>::max();
+        const QStringRef lista = comando.midRef(inicio + 7, fim - inicio - 7);
+        return lista.contains(QLatin1Char('*')) ? std::numeric_limits<int>::max()
+                                                : int(lista.count(QLatin1Char(','))) + 1;
+    }
+
+    QString m_conexao;
 };
 
 // The boxes of the area, command, driver, action and log windows.
@@ -816,7 +858,7 @@ class TstCaixasVeiculosNoLimite : public QObject, private CaixasNoLimite
     Q_OBJECT
 
 private slots:
-    void init() { iniciar(); }
+    void init() { iniciarCaixas(); }
     void cleanup() { encerrarCliente(); }
 
     void caixasDeVeiculosNoLimite_data()
@@ -841,7 +883,7 @@ class TstCaixasTerminaisNoLimite : public QObject, private CaixasNoLimite
     Q_OBJECT
 
 private slots:
-    void init() { iniciar(); }
+    void init() { iniciarCaixas(); }
     void cleanup() { encerrarCliente(); }
 
     void caixasDeVeiculosNoLimite_data()

@@ -4,14 +4,17 @@
 #include "suporte/executor.h"
 #include "suporte/paginavideo.h"
 #include "suporte/proxyautenticado.h"
-#include "suporte/pulsolaco.h"
+#include "suporte/retencaothreads.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <curl/curl.h>
 
 #include <algorithm>
 #include <memory>
@@ -208,14 +211,13 @@ void TesteWinHttpHelper::semServidor()
     QCOMPARE(r.status, 0);
 }
 
-// A flag set by another thread stops a transfer that waits on a slow answer.
+// A flag set by another thread stops a transfer that waits on a slow answer: the transfer ends
+// by its progress check, neither by the answer nor by a time-out.
 void TesteWinHttpHelper::cancelamentoInterrompe()
 {
     const int antes = m_pagina.pedidos(0).size();
     std::atomic<bool> cancelado{false};
     Resultado r;
-    QElapsedTimer relogio;
-    relogio.start();
     std::thread trabalho([&] {
         r.ok = WinHttpHelper::httpGet(m_base + QStringLiteral("/lento/5000/video"), {}, &r.corpo,
                                       &r.erro, &r.status, {}, &cancelado);
@@ -225,30 +227,38 @@ void TesteWinHttpHelper::cancelamentoInterrompe()
     trabalho.join();
     QVERIFY(!r.ok);
     QVERIFY(r.corpo.isEmpty());
-    QVERIFY2(relogio.elapsed() < 4000, qPrintable(QString::number(relogio.elapsed())));
+    QVERIFY2(r.erro.endsWith(QStringLiteral("(curl %1)").arg(CURLE_ABORTED_BY_CALLBACK)),
+             qPrintable(r.erro));
 }
 
-// The event loop of the asking thread turns all through a slow answer, which then arrives.
+// The asking thread's event loop turns while the transfer is under way (held here before it
+// sends anything), on a thread of its own; the answer then arrives.
 void TesteWinHttpHelper::requisicaoNaoParaOLaco()
 {
+    RetencaoThreads retencao;
+    WinHttpHelper::setObservadorInicio(retencao.gancho());
+    const auto semObservador = qScopeGuard([] { WinHttpHelper::setObservadorInicio({}); });
     RequisicaoHttp requisicao;
     QSignalSpy concluida(&requisicao, &RequisicaoHttp::concluida);
-    const PulsoLaco pulso;
-    QElapsedTimer relogio;
-    relogio.start();
-    requisicao.iniciar(m_base + QStringLiteral("/lento/1500/video"),
+    requisicao.iniciar(m_base + QStringLiteral("/video_viewer/3"),
                        {{QByteArrayLiteral("Accept"), QByteArrayLiteral("*/*")}}, {});
+    QVERIFY(retencao.esperarChegada());
+    QVERIFY(retencao.primeiraForaDaGui());
+    QCOMPARE(retencao.retidas(), 1);
     QVERIFY(requisicao.emAndamento());
+    bool turnou = false;
+    QTimer::singleShot(0, &requisicao, [&turnou] { turnou = true; });
+    QTRY_VERIFY(turnou);
+    QCOMPARE(concluida.count(), 0);
+    retencao.liberar();
     QVERIFY(concluida.wait(15000));
-    QVERIFY(relogio.elapsed() >= 1400);
+    QVERIFY(!retencao.esgotada());
     QVERIFY(!requisicao.emAndamento());
     const auto resultado = concluida.at(0).at(0).value<RequisicaoHttp::Resultado>();
     QVERIFY(resultado.ok);
     QCOMPARE(resultado.status, 200);
-    QVERIFY(resultado.corpo.contains("PATH /lento/1500/video"));
+    QVERIFY(resultado.corpo.contains("PATH /video_viewer/3"));
     QVERIFY(resultado.corpo.contains("Accept: */*"));
-    QVERIFY2(pulso.maiorIntervaloMs() < 500, qPrintable(QString::number(pulso.maiorIntervaloMs())));
-    QVERIFY(pulso.batidas() > 50);
 }
 
 // Cancelled, the wait ends at once and the late answer is dropped.
@@ -264,18 +274,25 @@ void TesteWinHttpHelper::requisicaoCancelada()
     QVERIFY(!concluida.wait(2500));
 }
 
-// Dropped while its answer is late (the event video closed), the request does not hold the
-// GUI thread until the transfer notices: the worker ends on its own.
+// Dropped while its transfer is under way (the event video closed), the request does not hold
+// the GUI thread until the transfer notices: it returns while the worker is held, and the worker,
+// left to the program's end, ends on its own once let go.
 void TesteWinHttpHelper::requisicaoDescartadaNaoEspera()
 {
-    const int antes = m_pagina.pedidos(0).size();
+    RetencaoThreads retencao;
+    WinHttpHelper::setObservadorInicio(retencao.gancho());
+    const auto semObservador = qScopeGuard([] { WinHttpHelper::setObservadorInicio({}); });
+    const int soltos = RequisicaoHttp::trabalhadoresSoltos();
     auto requisicao = std::make_unique<RequisicaoHttp>();
-    requisicao->iniciar(m_base + QStringLiteral("/lento/1500/video"), {}, {});
-    QCOMPARE(m_pagina.pedidos(antes + 1).size(), antes + 1);
-    QElapsedTimer relogio;
-    relogio.start();
+    requisicao->iniciar(m_base + QStringLiteral("/video_viewer/4"), {}, {});
+    QVERIFY(retencao.esperarChegada());
+    QVERIFY(retencao.primeiraForaDaGui());
     requisicao.reset();
-    QVERIFY2(relogio.elapsed() < 100, qPrintable(QString::number(relogio.elapsed())));
+    QCOMPARE(retencao.retidas(), 1);
+    QCOMPARE(RequisicaoHttp::trabalhadoresSoltos(), soltos + 1);
+    retencao.liberar();
+    QTRY_COMPARE_WITH_TIMEOUT(RequisicaoHttp::trabalhadoresSoltos(), soltos, 15000);
+    QVERIFY(!retencao.esgotada());
 }
 
 void TesteWinHttpHelper::proxyRecusaUmReenvio()

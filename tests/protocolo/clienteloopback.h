@@ -1,12 +1,15 @@
 #pragma once
 
+#include "comum/imagemlimitada.h"
 #include "protocolo/comandos.h"
 #include "protocolo/escritorrespostas.h"
 #include "protocolo/parloopback.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
+#include "suporte/retencaothreads.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -64,12 +67,29 @@ protected:
 
     // Only until the sentinel's refusal: what the answers left to the background may be under
     // way still.
-    void entregarSemEsperar(const QByteArray &pacotes)
+    void entregarSemEsperar(const QByteArray &pacotes, int limiteMs = 5000)
     {
         QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
         m_par->escrever(pacotes + SENTINELA);
-        QTRY_COMPARE_WITH_TIMEOUT(recusado.count(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(recusado.count(), 1, limiteMs);
         QCOMPARE(m_cliente->state(), QAbstractSocket::ConnectedState);
+    }
+
+    // Delivers packets that carry one picture with its decode held as it starts: the answers
+    // and the sentinel are read meanwhile, so the handler left the picture to a thread other
+    // than the GUI thread and did not wait for it. Then lets the decode go and waits for it.
+    void entregarComDecodificacaoRetida(const QByteArray &pacotes)
+    {
+        RetencaoThreads retencao;
+        ImagemLimitada::setObservadorLeitura(retencao.gancho());
+        const auto semObservador = qScopeGuard([] { ImagemLimitada::setObservadorLeitura({}); });
+        entregarSemEsperar(pacotes, 30000);
+        QVERIFY(retencao.esperarChegada());
+        QVERIFY2(retencao.primeiraForaDaGui(), "the picture was decoded on the GUI thread");
+        QCOMPARE(retencao.retidas(), 1);
+        retencao.liberar();
+        esperarImagens();
+        QVERIFY(!retencao.esgotada());
     }
 
     void esperarImagens()

@@ -8,7 +8,6 @@
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"
 #include "suporte/imagemdeclarada.h"
-#include "suporte/pulsolaco.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -137,10 +136,8 @@ void TesteRespostasImagens::imagemMaiorQueACameraAvisaESemSinal()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, texto);
     QSignalSpy imagens(m_comandos.get(), &comandos::getUltimaImagemOk);
-    const PulsoLaco pulso(1);
-    entregar(resposta(144, pedido(144),
-                      bloco({s(0, "01/02/2026"), U(1, uint32_t(bytes.size()))}) + bytes));
-    QVERIFY2(pulso.maiorIntervaloMs() < 300, qPrintable(QString::number(pulso.maiorIntervaloMs())));
+    entregarComDecodificacaoRetida(resposta(
+        144, pedido(144), bloco({s(0, "01/02/2026"), U(1, uint32_t(bytes.size()))}) + bytes));
     QCOMPARE(imagens.count(), 0);
     const auto avisos = m_avisos->tomar();
     QCOMPARE(avisos.size(), 1);

@@ -12,7 +12,6 @@
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"
 #include "suporte/imagemdeclarada.h"
-#include "suporte/pulsolaco.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -241,12 +240,7 @@ void TesteRespostasMapa::imagemCustosaNaoTravaOLaco()
     const uint16_t ticket = pedido(386);
     QSignalSpy anunciadas(m_comandos.get(), &comandos::getMapaImagemOk);
     GravadorNotificacoes avisos;
-    QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
-    const PulsoLaco pulso(1);
-    m_par->escrever(respostaImagem(386, ticket, "Campinas", "SP", imagem) + SENTINELA);
-    QTRY_COMPARE_WITH_TIMEOUT(recusado.count(), 1, 30000);
-    esperarImagens();
-    QVERIFY2(pulso.maiorIntervaloMs() < 300, qPrintable(QString::number(pulso.maiorIntervaloMs())));
+    entregarComDecodificacaoRetida(respostaImagem(386, ticket, "Campinas", "SP", imagem));
     if (anunciada.isValid()) {
         QCOMPARE(anunciadas.count(), 1);
         QCOMPARE(anunciadas.at(0).at(3).value<QPixmap>().size(), anunciada);

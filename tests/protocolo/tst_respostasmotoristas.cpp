@@ -8,7 +8,6 @@
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"
 #include "suporte/imagemdeclarada.h"
-#include "suporte/pulsolaco.h"
 
 #include <QPixmap>
 #include <QSignalSpy>
@@ -394,9 +393,8 @@ void TesteRespostasMotoristas::fotoMaiorQueADoCadastroAvisa()
     GravadorNotificacoes avisos;
     QSignalSpy detalhes(m_comandos.get(), &comandos::getDetalheMotoristaOk);
     QSignalSpy nome(m_comandos.get(), &comandos::getMotoristaOk);
-    const PulsoLaco pulso(1);
-    entregar(detalhe(pedido(315, 9u), foto) + resposta(217, pedido(217), bloco({s(0, "Ana")})));
-    QVERIFY2(pulso.maiorIntervaloMs() < 300, qPrintable(QString::number(pulso.maiorIntervaloMs())));
+    entregarComDecodificacaoRetida(detalhe(pedido(315, 9u), foto)
+                                   + resposta(217, pedido(217), bloco({s(0, "Ana")})));
     QCOMPARE(detalhes.count(), 0);
     QCOMPARE(nome.count(), 1);
     QCOMPARE(avisos.quantidade(), 1);

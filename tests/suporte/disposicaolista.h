@@ -1,28 +1,47 @@
 #pragma once
 
+#include <QAbstractItemDelegate>
 #include <QAbstractItemView>
-#include <QElapsedTimer>
-#include <QStyleOptionViewItem>
 #include <QTest>
 
-// Whether a long list's rows are laid out without measuring each: what the view does in the
-// turn after the rows came in, timed on its own (Qt's work), against Qt's measure of each row,
-// as a list of rows of several heights makes it. Rows one line high are laid out in well under
-// half of that.
+// Passes every call to the view's own delegate, counting the rows it is asked to measure.
+class DelegadoQueConta : public QAbstractItemDelegate
+{
+public:
+    explicit DelegadoQueConta(QAbstractItemDelegate *proprio)
+        : m_proprio(proprio)
+    {}
+
+    void paint(QPainter *pintor, const QStyleOptionViewItem &opcao,
+               const QModelIndex &indice) const override
+    {
+        m_proprio->paint(pintor, opcao, indice);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &opcao, const QModelIndex &indice) const override
+    {
+        ++m_medidas;
+        return m_proprio->sizeHint(opcao, indice);
+    }
+
+    int medidas() const { return m_medidas; }
+
+private:
+    QAbstractItemDelegate *m_proprio;
+    mutable int m_medidas = 0;
+};
+
+// Whether a long list's rows are laid out without measuring each (Qt's measure of a row lays
+// its text out; a list of rows one line high measures one). Counted rather than timed against
+// the measure of every row, which a loaded machine can turn either way.
 inline void verificarDisposicaoSemMedirCada(QAbstractItemView *lista, const QString &nome)
 {
-    QElapsedTimer relogio;
-    relogio.start();
+    QAbstractItemDelegate *proprio = lista->itemDelegate();
+    DelegadoQueConta contador(proprio);
+    lista->setItemDelegate(&contador);
     lista->doItemsLayout();
-    const qint64 dispor = relogio.restart();
-    QStyleOptionViewItem opcao;
-    opcao.initFrom(lista->viewport());
-    const int linhas = lista->model()->rowCount();
-    for (int linha = 0; linha < linhas; ++linha)
-        lista->itemDelegate()->sizeHint(opcao, lista->model()->index(linha, 0));
-    const qint64 medirCada = relogio.elapsed();
-    qInfo("%s: linhas dispostas em %lld ms; medir cada linha %lld ms", qPrintable(nome), dispor,
-          medirCada);
-    QVERIFY2(dispor * 2 < medirCada,
-             qPrintable(QStringLiteral("%1 ms, %2 ms").arg(dispor).arg(medirCada)));
+    lista->setItemDelegate(proprio);
+    qInfo("%s: %d linhas dispostas medindo %d", qPrintable(nome), lista->model()->rowCount(),
+          contador.medidas());
+    QVERIFY2(contador.medidas() <= 2, qPrintable(QString::number(contador.medidas())));
 }

@@ -7,6 +7,16 @@
 
 #include <dlfcn.h>
 
+// The store connection opened since 'antes' was taken: the session's, as a client starts.
+inline QString conexaoNova(const QStringList &antes)
+{
+    QString nova;
+    for (const QString &nome : QSqlDatabase::connectionNames())
+        if (!antes.contains(nome))
+            nova = nome;
+    return nova;
+}
+
 // Records the statements that SQLite starts on one store connection while the object lives,
 // so that a test can count how often an operation reads the store. It reaches SQLite's own
 // trace hook through the library the Qt driver has already loaded; the build needs no header
@@ -41,12 +51,11 @@ public:
     bool ativo() const { return m_ativo; }
     void limpar() { m_comandos.clear(); }
     // The statements begun so far whose text holds the fragment.
-    int contar(const QString &trecho) const
+    int contar(const QString &trecho) const { return int(comandos(trecho).size()); }
+    // Those statements' texts, in the order they began.
+    QStringList comandos(const QString &trecho) const
     {
-        int total = 0;
-        for (const QString &comando : m_comandos)
-            total += comando.contains(trecho, Qt::CaseInsensitive) ? 1 : 0;
-        return total;
+        return m_comandos.filter(trecho, Qt::CaseInsensitive);
     }
 
 private:

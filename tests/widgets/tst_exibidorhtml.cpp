@@ -1,17 +1,18 @@
 #include "suporte/executor.h"
 #include "suporte/htmlhostil.h"
+#include "suporte/retencaothreads.h"
 #include "widgets/documentohtmlseguro.h"
 #include "widgets/exibidorhtml.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextFrame>
 #include <QTextTable>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -38,27 +39,6 @@ bool temTabela(const QTextDocument *documento)
     return std::any_of(quadros.cbegin(), quadros.cend(), [](const QTextFrame *quadro) {
         return qobject_cast<const QTextTable *>(quadro) != nullptr;
     });
-}
-
-// The longest the event loop went without turning, in milliseconds, from the call until the
-// page was shown.
-qint64 maiorParada(exibidorHtml *exibidor, const QString &html, bool *formatado)
-{
-    QSignalSpy exibido(exibidor, &exibidorHtml::exibido);
-    QElapsedTimer desde;
-    qint64 maior = 0;
-    QTimer tique;
-    tique.setInterval(10);
-    QObject::connect(&tique, &QTimer::timeout,
-                     [&desde, &maior] { maior = std::max(maior, desde.restart()); });
-    tique.start();
-    desde.start();
-    exibidor->exibir(html);
-    if (exibido.isEmpty() && !exibido.wait(60 * 1000))
-        return -1;
-    maior = std::max(maior, desde.elapsed());
-    *formatado = exibido.at(0).at(0).toBool();
-    return maior;
 }
 
 } // namespace
@@ -97,32 +77,48 @@ private slots:
     }
 
     // A page whose layout is slow: over the budget in the worker, or with no verdict before
-    // the deadline. The event loop keeps turning, and the page ends as text under the notice.
+    // the deadline. The page is laid out off the GUI thread, which does not wait for it (held
+    // here as it starts, the page past its deadline is shown meanwhile), and it ends as text
+    // under the notice.
     void paginaLentaNaoPrendeOLaco_data()
     {
         QTest::addColumn<int>("custoMs");
         QTest::addColumn<int>("prazoMs");
-        QTest::newRow("acima do orçamento") << 1000 << 60 * 1000;
-        QTest::newRow("sem veredito no prazo") << 60 * 1000 << 300;
+        QTest::addColumn<bool>("exibidaRetida");
+        QTest::newRow("acima do orçamento") << 1000 << 60 * 1000 << false;
+        QTest::newRow("sem veredito no prazo") << 60 * 1000 << 300 << true;
     }
     void paginaLentaNaoPrendeOLaco()
     {
         QFETCH(int, custoMs);
         QFETCH(int, prazoMs);
+        QFETCH(bool, exibidaRetida);
         QTextBrowser editor;
         editor.resize(600, 400);
         editor.show();
         auto *exibidor = new exibidorHtml(&editor);
         exibidor->setCustoExtraMs(custoMs);
         exibidor->setPrazoMs(prazoMs);
-        bool formatado = true;
-        const qint64 parada
-            = maiorParada(exibidor, paginaHonesta(QStringLiteral("miolo")), &formatado);
-        QVERIFY(parada >= 0);
-        // The goal is 100 ms; the bound leaves room for a loaded machine and the sanitizers,
-        // well under the second that laying out the page here would take.
-        QVERIFY2(parada < 400, qPrintable(QString::number(parada)));
-        QVERIFY(!formatado);
+        QSignalSpy exibido(exibidor, &exibidorHtml::exibido);
+        // Let go before the editor, whose end waits for its page.
+        RetencaoThreads retencao;
+        exibidorHtml::setObservadorComposicao(retencao.gancho());
+        const auto semObservador = qScopeGuard([] { exibidorHtml::setObservadorComposicao({}); });
+        exibidor->exibir(paginaHonesta(QStringLiteral("miolo")));
+        QVERIFY(retencao.esperarChegada());
+        QVERIFY(retencao.primeiraForaDaGui());
+        QCOMPARE(retencao.retidas(), 1);
+        QVERIFY(exibidor->aguardando());
+        QCOMPARE(editor.toPlainText(), exibidorHtml::avisoCarregando());
+        if (exibidaRetida) {
+            QVERIFY(exibido.wait(60 * 1000));
+            QCOMPARE(retencao.retidas(), 1);
+        }
+        retencao.liberar();
+        QVERIFY(!exibido.isEmpty() || exibido.wait(60 * 1000));
+        QVERIFY(!retencao.esgotada());
+        QCOMPARE(exibido.count(), 1);
+        QVERIFY(!exibido.at(0).at(0).toBool());
         QVERIFY(!temTabela(editor.document()));
         const QString texto = editor.toPlainText();
         QVERIFY(texto.startsWith(exibidorHtml::avisoComplexa()));
