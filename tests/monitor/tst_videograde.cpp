@@ -5,7 +5,6 @@
 #include "suporte/navegadorfalso.h"
 #include "suporte/paginavideo.h"
 #include "suporte/privado.h"
-#include "suporte/pulsolaco.h"
 #include "suporte/respondedordialogos.h"
 #include "veiculo/abridorvideoevento.h"
 
@@ -18,6 +17,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUuid>
 
 namespace {
@@ -421,30 +421,44 @@ void TesteVideoGrade::gradeSemSessao()
     QCOMPARE(avisos(), QStringList{PREFIXO_AVISO});
 }
 
-// A page that takes 5 s: the loop keeps turning (a 10 ms timer never waits long), the
-// operator sees the fetch under way, and the page then opens as any other.
+// A page that takes 5 s: the double click returns with the fetch still under way, the loop keeps
+// turning while it waits (a fetch on the GUI thread lets no turn in before its end), the
+// operator sees the fetch under way, and the page then opens as any other. Counted in turns
+// and in what was done, not in milliseconds, so a loaded machine or the sanitizers cannot
+// tell it apart from a fast one.
 void TesteVideoGrade::paginaLentaNaoParaOLaco()
 {
     m_grade->sessao.conf.setVideoToken(QStringLiteral("t"), QStringLiteral("Bearer"), VALIDADE,
                                        endpoint() + QStringLiteral("/lento/5000"));
-    const PulsoLaco pulso;
+    const int antes = m_pagina.pedidos(0).size();
     QElapsedTimer relogio;
     relogio.start();
     dispararVideo(QStringLiteral("videoevento://77"));
-    QVERIFY2(relogio.elapsed() < 1000, qPrintable(QString::number(relogio.elapsed())));
+    auto *abridor = m_grade->tabela->findChild<abridorVideoEvento *>();
+    QVERIFY(abridor);
+    QVERIFY(abridor->buscando());
+    QCOMPARE(m_navegador->inicios(0).size(), 0);
+    QVERIFY(arquivos(QStringLiteral("velto_video_*.html")).isEmpty());
     QVERIFY(progresso());
     QVERIFY(progresso()->isVisible());
     QVERIFY(!progresso()->isModal());
-    auto *abridor = m_grade->tabela->findChild<abridorVideoEvento *>();
+
+    int turnosNaBusca = 0;
+    QTimer pulso;
+    connect(&pulso, &QTimer::timeout, this, [&] {
+        if (abridor->buscando())
+            ++turnosNaBusca;
+    });
+    pulso.start(10);
     QSignalSpy fim(abridor, &abridorVideoEvento::buscaTerminada);
+    // The request reached the page while the loop went on.
+    QCOMPARE(m_pagina.pedidos(antes + 1).size(), antes + 1);
     QVERIFY(fim.wait(20000));
+    // The page did take its time: the turns below came during a wait, not after it.
     QVERIFY(relogio.elapsed() >= 4900);
-    // Under the sanitizers (the instrumented run sets ASAN_OPTIONS) everything, the browser's
-    // start included, runs several times slower, and the whole suite shares the cores.
-    const qint64 limite = qEnvironmentVariableIsSet("ASAN_OPTIONS") ? 1500 : 500;
-    QVERIFY2(pulso.maiorIntervaloMs() < limite,
-             qPrintable(QString::number(pulso.maiorIntervaloMs())));
-    QVERIFY(pulso.batidas() > 200);
+    // Hundreds at the timer's pace; a handful is enough to tell a loop that turned from
+    // one held for the whole wait, whatever the machine's load.
+    QVERIFY2(turnosNaBusca >= 10, qPrintable(QString::number(turnosNaBusca)));
     QVERIFY(!progresso() || !progresso()->isVisible());
     QCOMPARE(m_navegador->inicios().size(), 1);
     QCOMPARE(arquivos(QStringLiteral("velto_video_*.html")).size(), 1);

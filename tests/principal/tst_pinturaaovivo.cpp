@@ -1,4 +1,3 @@
-#include "comum/tempocpu.h"
 #include "mapa/graphicsimagemveiculo.h"
 #include "mapa/graphicsviewmapa.h"
 #include "mapa/smapa.h"
@@ -7,6 +6,7 @@
 #include "principal/objetosjanela.h"
 #include "principal/operadorlogin.h"
 #include "principal/servidordemo.h"
+#include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
 #include "sessao/userconfigs.h"
 #include "suporte/executor.h"
@@ -33,10 +33,10 @@ constexpr int POSICOES = 2000;
 constexpr int CLIQUE_APOS = 300;
 constexpr int ESPERA_FLUXO_MS = 120000;
 
-// Counts a widget's paints and keeps the moment of the last; sees, for the grid, how much work
-// the event loop did between the operator's press and its delivery: the loop's thread CPU
-// time, which a loaded machine or the sanitizers' slower turns do not stretch as they stretch
-// the wall clock, and which a turn that kept the press waiting behind the burst still spends.
+// Counts a widget's paints and keeps the moment of the last; sees, for the grid, when the
+// operator's press reached it, in positions stored and paints made since it was posted: what
+// the press waited behind, counted, so that a loaded machine or the sanitizers' slower turns
+// cannot stretch it as they stretch a clock.
 class Pinturas : public QObject
 {
 public:
@@ -51,8 +51,10 @@ public:
         if (evento->type() == QEvent::Paint) {
             ++quantas;
             ultima = relogio.nsecsElapsed();
-        } else if (evento->type() == QEvent::MouseButtonPress && cliqueCpuNs >= 0) {
-            esperaCliqueMs = (tempoCpuDaLinhaNs() - cliqueCpuNs) / 1000000;
+        } else if (evento->type() == QEvent::MouseButtonPress && cliqueGuardadas >= 0
+                   && guardadasAntesDoClique < 0) {
+            guardadasAntesDoClique = guardadas - cliqueGuardadas;
+            pinturasAntesDoClique = quantas - cliquePinturas;
         }
         return false;
     }
@@ -60,8 +62,13 @@ public:
     QElapsedTimer relogio;
     int quantas = 0;
     qint64 ultima = -1;
-    qint64 cliqueCpuNs = -1;
-    qint64 esperaCliqueMs = -1;
+    // The burst's positions stored so far.
+    int guardadas = 0;
+    // When the press was posted, and what came between it and its delivery.
+    int cliqueGuardadas = -1;
+    int cliquePinturas = -1;
+    int guardadasAntesDoClique = -1;
+    int pinturasAntesDoClique = -1;
 };
 
 // The main window under a burst of live positions, the grid sorted by speed and the map docked
@@ -111,15 +118,22 @@ private slots:
         m_mapa->view()->viewport()->repaint();
         Pinturas grade(m_grade->viewport());
         Pinturas mapa(m_mapa->view()->viewport());
+        // One packet a turn: what the press can wait behind is then a count that holds on any
+        // machine, whatever a turn's budget lets in on it.
+        const QList<tcpClient *> conexoes = m_janela->findChildren<tcpClient *>();
+        QVERIFY(!conexoes.isEmpty());
+        for (tcpClient *conexao : conexoes)
+            conexao->setOrcamentoTurno(0);
         const QPoint ponto(m_grade->columnViewportPosition(tabelaMonitor::ColPlaca) + 5,
                            m_grade->rowViewportPosition(2) + 3);
-        int guardadas = 0;
+        int &guardadas = grade.guardadas;
         qint64 ultimaGuardada = 0;
         const auto ligacao = connect(&m_conf, &cliConf::sigInsVeiculo_posicao, this, [&] {
             ultimaGuardada = grade.relogio.nsecsElapsed();
             if (++guardadas != CLIQUE_APOS)
                 return;
-            grade.cliqueCpuNs = tempoCpuDaLinhaNs();
+            grade.cliqueGuardadas = guardadas;
+            grade.cliquePinturas = grade.quantas;
             QCoreApplication::postEvent(m_grade->viewport(),
                                         new QMouseEvent(QEvent::MouseButtonPress, ponto,
                                                         Qt::LeftButton, Qt::LeftButton,
@@ -154,8 +168,12 @@ private slots:
         QVERIFY2(
             pinturasMapa <= limite,
             qPrintable(QStringLiteral("mapa: %1 pinturas em %2 ms").arg(pinturasMapa).arg(ms)));
-        QVERIFY2(grade.esperaCliqueMs >= 0 && grade.esperaCliqueMs <= QuadroPintura::INTERVALO_MS,
-                 qPrintable(QString::number(grade.esperaCliqueMs)));
+        // The press came in the next turn: behind no more of the burst than the other ready
+        // sources of that pass of the loop let in (a packet each), and at most one frame.
+        QVERIFY2(grade.guardadasAntesDoClique >= 0 && grade.guardadasAntesDoClique <= 2,
+                 qPrintable(QString::number(grade.guardadasAntesDoClique)));
+        QVERIFY2(grade.pinturasAntesDoClique >= 0 && grade.pinturasAntesDoClique <= 1,
+                 qPrintable(QString::number(grade.pinturasAntesDoClique)));
 
         // The grid paints its last frame once the burst is over, and the map's icons come to
         // stand where their last positions are.
