@@ -129,6 +129,7 @@ private slots:
         const QList<QStringList> grupos{{QStringLiteral("4"), QStringLiteral("Urbanos")},
                                         {QStringLiteral("2"), QStringLiteral("Pesados")}};
         m_janela->carregarGrupoRegra1Ok(meu, grupos);
+        QTRY_VERIFY(cargaConcluida(m_janela.get()));
         QCOMPARE(lista("tbwGruposRegra1")->count(), 2);
         QCOMPARE(lista("tbwGruposRegra1")->item(0)->text(), QStringLiteral("Pesados"));
         QVERIFY(lista("tbwGruposRegra1")->selectedItems().isEmpty());

@@ -373,6 +373,7 @@ private slots:
         grupos()->setCurrentRow(1);
         filho<QPushButton>("btnEnviar")->click();
         QVERIFY(seletor->isVisible());
+        QTRY_VERIFY(cargaConcluida(seletor));
         seletor->lstwVeiculos->item(0)->setSelected(true);
         seletor->on_btnSelecionar_clicked();
         QSignalSpy embarque(m_j.get(), &frmCadGrupo::embarcarGrupoPontosMulti);

@@ -161,6 +161,7 @@ private slots:
         filho<QPushButton>("btnEnviar")->click();
         auto *seletor = m_j->findChild<frmSelecionarVeiculos *>();
         QVERIFY(seletor->isVisible());
+        QTRY_VERIFY(cargaConcluida(seletor));
         QCOMPARE(seletor->lstwVeiculos->count(), 2);
         for (int vez = 0; vez < 2; ++vez) {
             seletor->lstwVeiculos->item(0)->setSelected(true);

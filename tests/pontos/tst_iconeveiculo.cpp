@@ -4,6 +4,7 @@
 #include "principal/frmmain_ligacoes.h"
 #include "protocolo/bytes.h"
 #include "protocolo/clientesimulado.h"
+#include "suporte/cargaconcluida.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 
@@ -34,6 +35,7 @@ private:
     {
         m_janela->limpar();
         m_janela->carregarVeiculos();
+        QTRY_VERIFY(cargaConcluida(m_janela.get()));
     }
 
     void escolher(const QStringList &placas)

@@ -447,6 +447,7 @@ private slots:
     {
         frmEmbarqueRota envio(nullptr, m_conf.get(), 1, QStringLiteral("Entrega Centro"),
                               QStringLiteral("250"), true, false, true, true);
+        QTRY_VERIFY(cargaConcluida(&envio));
         auto *lista = envio.findChild<QListWidget *>("lstwVeiculos");
         const auto placas = [lista] {
             QStringList p;
@@ -478,6 +479,7 @@ private slots:
     {
         frmEmbarqueRota envio(nullptr, m_conf.get(), 1, QStringLiteral("Entrega Centro"),
                               QStringLiteral("250"), true, false, true, true);
+        QTRY_VERIFY(cargaConcluida(&envio));
         QObject::connect(&envio, &frmEmbarqueRota::embarcar, m_registro.get(),
                          &frmCadRotaEmbarcada::embarcarRota);
         QObject::connect(m_registro.get(), &frmCadRotaEmbarcada::embarqueOK, &envio,
@@ -518,6 +520,7 @@ private slots:
     {
         frmEmbarqueRota envio(nullptr, m_conf.get(), 1, QStringLiteral("Entrega Centro"),
                               QStringLiteral("250"), true, false, true, true);
+        QTRY_VERIFY(cargaConcluida(&envio));
         auto *lista = envio.findChild<QListWidget *>("lstwVeiculos");
         auto *escolhidos = envio.findChild<QListWidget *>("lstwVeiculosSelecionados");
         lista->setCurrentRow(0);

@@ -1,6 +1,7 @@
 #include "comum/gruporotograma.h"
 #include "rotograma/embarquelayoutrotograma.h"
 #include "sessao/cliconf.h"
+#include "suporte/cargaconcluida.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 #include "teclado/frmselecionarveiculos.h"
@@ -113,6 +114,7 @@ private slots:
                 if (!s)
                     return;
                 titulo = s->windowTitle();
+                QTRY_VERIFY(cargaConcluida(s));
                 oferecidos = s->lstwVeiculos->count();
                 escolher(s->lstwVeiculos, QStringLiteral("PNQ-1801"));
                 s->on_btnSelecionar_clicked();
@@ -147,6 +149,7 @@ private slots:
             qApp,
             [&] {
                 frmSelecionarVeiculos *s = m_embarque->seletorVeiculos();
+                QTRY_VERIFY(cargaConcluida(s));
                 escolher(s->lstwVeiculos, QStringLiteral("PNQ-1801"));
                 s->on_btnSelecionar_clicked();
                 escolher(s->lstwVeiculos, QStringLiteral("HZL-2201"));

@@ -10,6 +10,7 @@
 #include "protocolo/clientesimulado.h"
 #include "rotograma/frmrotogramafalado.h"
 #include "rotograma/inputdialog.h"
+#include "suporte/cargaconcluida.h"
 #include "suporte/respondedordialogos.h"
 #include "teclado/frmselecionarveiculos.h"
 #include "widgets/embarqueaguarde.h"
@@ -100,6 +101,7 @@ class TstRotogramaFalado : public QObject, private ClienteSimulado
                 if (!s)
                     return;
                 titulo = s->windowTitle();
+                QTRY_VERIFY(cargaConcluida(s));
                 s->lstwVeiculos->setCurrentRow(0);
                 s->on_btnSelecionar_clicked();
                 r.responder(titulo, u("Sim"));

@@ -3,6 +3,7 @@
 #include "comum/comando.h"
 #include "comum/permissoes.h"
 #include "sessao/sessaocomloja.h"
+#include "suporte/cargaconcluida.h"
 #include "suporte/respondedordialogos.h"
 #include "teclado/frmcadsequenciamacrokb70.h"
 #include "teclado/frmselecionarveiculos.h"
@@ -187,6 +188,7 @@ private slots:
         w<QPushButton>("btnSelecionarVeiculos")->click();
         QVERIFY(seletor->isVisible());
         auto *oferecidos = seletor->findChild<QListWidget *>(QStringLiteral("lstwVeiculos"));
+        QTRY_VERIFY(cargaConcluida(seletor));
         QCOMPARE(oferecidos->count(), 2);
         oferecidos->item(1)->setSelected(true);
         seletor->findChild<QPushButton *>(QStringLiteral("btnSelecionar"))->click();

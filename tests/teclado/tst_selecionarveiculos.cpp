@@ -1,6 +1,7 @@
 #include "suporte/executor.h"
 
 #include "sessao/sessaocomloja.h"
+#include "suporte/cargaconcluida.h"
 #include "suporte/respondedordialogos.h"
 #include "teclado/frmselecionarveiculos.h"
 
@@ -126,6 +127,7 @@ private slots:
         s.conf.insObrigacaoFinanceira(4, 2138, 0, 1);
         frmSelecionarVeiculos d(nullptr, &s.conf, u("Layout de Rotograma Falado"),
                                 QList<int>{18, 22}, 0, 2138);
+        QTRY_VERIFY(cargaConcluida(&d));
         QCOMPARE(ids(d.lstwVeiculos), (QList<uint32_t>{1}));
     }
 
