@@ -140,6 +140,9 @@ public:
     // output unless replaced (the tests replace it, having no sound device to wait for).
     using TocadorSom = std::function<void(const QString &arquivo)>;
     static void setTocadorSom(TocadorSom tocador);
+    // The video cell's icon, available to see or not (grey): one decoded picture each for the
+    // whole program, however many rows show it.
+    static QIcon iconeVideo(bool disponivel);
 
     int getContadorSuspensao() const { return contadorSuspensao; }
     QString getTextoFiltro() const { return textoFiltro; }

@@ -8,6 +8,7 @@
 #include "sessao/loginprofiler.h"
 #include "veiculo/formatacaoveiculo.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QIcon>
@@ -223,6 +224,28 @@ QString tabelaMonitor::textoPontoProximo(int32_t codigo, uint32_t distancia, uin
     return QString();
 }
 
+namespace {
+
+// Held by the application, so the pictures go with it and not after it, at the program's exit.
+class IconesVideo : public QObject
+{
+public:
+    using QObject::QObject;
+    // A QIcon made from a file decodes the file there and then: made once, every cell shares it.
+    const QIcon disponivel{QStringLiteral(":/main/imagens/video.png")};
+    const QIcon cinza{QStringLiteral(":/main/imagens/videoCinza.png")};
+};
+
+} // namespace
+
+QIcon tabelaMonitor::iconeVideo(bool disponivel)
+{
+    static QPointer<IconesVideo> icones;
+    if (!icones)
+        icones = new IconesVideo(QCoreApplication::instance());
+    return disponivel ? icones->disponivel : icones->cinza;
+}
+
 void tabelaMonitor::escreverVideo(uint32_t veioid)
 {
     QPair<QString, int> video;
@@ -244,24 +267,22 @@ void tabelaMonitor::escreverVideo(uint32_t veioid)
         return;
     }
     const int estado = video.second;
-    QString icone;
+    bool disponivel = false;
     QString referencia;
     QString dica;
     switch (estado) {
     case 3:
     case 5:
-        icone = QStringLiteral(":/main/imagens/videoCinza.png");
         dica = QObject::tr("Vídeo indisponível");
         break;
     case 4:
-        icone = QStringLiteral(":/main/imagens/video.png");
+        disponivel = true;
         referencia = QStringLiteral("videoevento://%1").arg(video.first);
         dica = QObject::tr("Disponível");
         break;
     case 0:
     case 1:
     case 2:
-        icone = QStringLiteral(":/main/imagens/videoCinza.png");
         dica = QObject::tr("Carregando...");
         break;
     default:
@@ -273,7 +294,7 @@ void tabelaMonitor::escreverVideo(uint32_t veioid)
     }
     escrever(Qt::UserRole + 1, estado);
     escrever(Qt::UserRole, referencia);
-    escrever(Qt::DecorationRole, QIcon(icone));
+    escrever(Qt::DecorationRole, iconeVideo(disponivel));
     escrever(Qt::ToolTipRole, dica);
     const int linha = buscarLinhaVeiculo(veioid);
     if (linha < 0)

@@ -376,13 +376,11 @@ void frmMain::aplicarIconesVideo()
         if (semVideo)
             continue;
         escrever(veioid, Qt::UserRole + 1, video.second);
-        const QString referencia = QStringLiteral("videoevento://%1").arg(video.first);
         switch (video.second) {
         case 0:
         case 1:
         case 2:
-            escrever(veioid, Qt::DecorationRole,
-                     QIcon(QStringLiteral(":/main/imagens/videoCinza.png")));
+            escrever(veioid, Qt::DecorationRole, tabelaMonitor::iconeVideo(false));
             escrever(veioid, Qt::ToolTipRole, tr("Carregando..."));
             break;
         case 3:
@@ -390,9 +388,9 @@ void frmMain::aplicarIconesVideo()
             escrever(veioid, Qt::ToolTipRole, tr("Vídeo indisponível."));
             break;
         case 4:
-            escrever(veioid, Qt::DecorationRole, QIcon(QStringLiteral(":/main/imagens/video.png")));
+            escrever(veioid, Qt::DecorationRole, tabelaMonitor::iconeVideo(true));
             escrever(veioid, Qt::ToolTipRole, tr("Visualizar"));
-            escrever(veioid, Qt::UserRole, referencia);
+            escrever(veioid, Qt::UserRole, QStringLiteral("videoevento://%1").arg(video.first));
             break;
         default:
             break;

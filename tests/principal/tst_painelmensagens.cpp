@@ -651,6 +651,34 @@ private slots:
         }
     }
 
+    // Rows whose video shows the same icon share one picture: a login of 40,000 vehicles
+    // decoded the icon's file once a row.
+    void iconesVideoUmaImagemPorIcone()
+    {
+        auto *grade = m_objetos->obj<tabelaMonitor>();
+        // Vehicle, status: 41 and 42 available, 43 and 44 grey (loading).
+        const QList<QPair<uint32_t, int>> veiculos = {{41, 4}, {42, 4}, {43, 1}, {44, 2}};
+        for (int i = 0; i < veiculos.size(); ++i) {
+            dadosVeiculo veiculo = fabricarVeiculo(veiculos.at(i).first);
+            grade->insVeiculo(veiculo);
+            m_conf->insOcorrencia(dadosOcorrencia(
+                300 + i, veiculos.at(i).first, QString(), QString(), QString(),
+                QStringLiteral("2024-01-01 00:00:00"), QString(), QString(), 0, QString(),
+                QStringLiteral("v%1").arg(veiculos.at(i).first), veiculos.at(i).second));
+        }
+        m_janela->aplicarIconesVideo();
+        const auto chave = [&](uint32_t veioid) {
+            const QIcon icone = qvariant_cast<QIcon>(
+                grade->dadoCelula(veioid, tabelaMonitor::ColVideo, Qt::DecorationRole));
+            return icone.isNull() ? qint64(-1) : icone.cacheKey();
+        };
+        QVERIFY(chave(41) != -1);
+        QVERIFY(chave(43) != -1);
+        QCOMPARE(chave(42), chave(41));
+        QCOMPARE(chave(44), chave(43));
+        QVERIFY(chave(41) != chave(43));
+    }
+
     // Sorted by the video column, the rows that gained a video cell come first once the icons
     // are applied, and sorting stays on.
     void iconesVideoOrdenadosPorVideo()
