@@ -2,6 +2,7 @@
 #include "comum/permissoes.h"
 #include "motoristas/frmembarquemultiplosmotoristas.h"
 #include "sessao/sessaocomloja.h"
+#include "suporte/cargaconcluida.h"
 #include "suporte/executor.h"
 #include "suporte/idiomasteste.h"
 #include "suporte/respondedordialogos.h"
@@ -107,6 +108,8 @@ class TesteFormularioEmbarque : public QObject
              motorista(3, QStringLiteral("Ana"), 1), motorista(4, QStringLiteral("Davi"), 4),
              motorista(5, QStringLiteral("Edu"), 4, QString(), QStringLiteral("B"),
                        QStringLiteral("Agregado"), QStringLiteral("2024-01-01"))});
+        // The box of plates is given its vehicles over turns.
+        QTRY_VERIFY(cargaConcluida(m_janela.get()));
     }
 
 private slots:

@@ -91,6 +91,7 @@ private slots:
         }
         inserir(s, 30, 2, 30);
         frmSelecionarVeiculos d(nullptr, &s.conf, u("grupo de pontos"), filtro, 0, 0);
+        QTRY_VERIFY(cargaConcluida(&d));
         QCOMPARE(d.windowTitle(), u("Embarque de grupo de pontos"));
         QVERIFY(d.isModal());
         QCOMPARE(ids(d.lstwVeiculos), esperados);
@@ -104,14 +105,17 @@ private slots:
         inserir(s, 3, 8, 30, QString(), 0xE0, 0);
         inserir(s, 4, 99, 24, QString(), 0, 0);
         frmSelecionarVeiculos teclado(nullptr, &s.conf, u("x"), 1, 0x2, 0);
+        QTRY_VERIFY(cargaConcluida(&teclado));
         QCOMPARE(ids(teclado.lstwVeiculos), (QList<uint32_t>{1}));
         frmSelecionarVeiculos dois(nullptr, &s.conf, u("x"), 1, 0x2 | 0x4, 0);
+        QTRY_VERIFY(cargaConcluida(&dois));
         QCOMPARE(ids(dois.lstwVeiculos), (QList<uint32_t>{1, 3}));
 
         // The holders of a service item, whatever their model, class or keyboard.
         s.conf.insObrigacaoFinanceira(2, 77, 0, 1);
         s.conf.insObrigacaoFinanceira(4, 77, 0, 1);
         frmSelecionarVeiculos servico(nullptr, &s.conf, u("x"), 1, 0x2, 77);
+        QTRY_VERIFY(cargaConcluida(&servico));
         QCOMPARE(ids(servico.lstwVeiculos), (QList<uint32_t>{2, 4}));
     }
 
@@ -144,6 +148,7 @@ private slots:
         s.conf.insVeiculo_posicao(posicaoComIgnicao(2, 2));
         s.conf.insVeiculo_posicao(posicaoComIgnicao(3, 0));
         frmSelecionarVeiculos d(nullptr, &s.conf, u("x"), 0, 0, 0);
+        QTRY_VERIFY(cargaConcluida(&d));
         QCOMPARE(d.lstwVeiculos->item(0)->text(), u("A B C-9 - Modelo - Grupo"));
 
         d.ledtPlaca->setText(u("abc"));
@@ -181,6 +186,7 @@ private slots:
         inserir(s, 2, 0, 1);
         inserir(s, 3, 0, 1);
         frmSelecionarVeiculos d(nullptr, &s.conf, u("x"), 0, 0, 0);
+        QTRY_VERIFY(cargaConcluida(&d));
         escolher(d.lstwVeiculos, 3);
         d.on_btnSelecionar_clicked();
         escolher(d.lstwVeiculos, 1);
@@ -214,6 +220,7 @@ private slots:
         inserir(s, 1, 0, 1);
         inserir(s, 2, 0, 1);
         frmSelecionarVeiculos d(nullptr, &s.conf, u("grupo de pontos"), 0, 0, 0);
+        QTRY_VERIFY(cargaConcluida(&d));
         QSignalSpy embarque(&d, &frmSelecionarVeiculos::embarcar);
         QSignalSpy desembarque(&d, &frmSelecionarVeiculos::desembarcar);
         const QString titulo = d.windowTitle();
