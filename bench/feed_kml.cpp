@@ -15,6 +15,7 @@
 #include "dados/dadosveiculo_posicao.h"
 #include "mapa/miniservidor.h"
 #include "sessao/cliconf.h"
+#include "suporte/pedidobloqueante.h"
 
 #include "esperar.h"
 #include "metas.h"
@@ -25,12 +26,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <sys/time.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -92,40 +87,6 @@ void guardarFrota(cliConf &conf, int n)
     conf.criarIndices();
 }
 
-// One HTTP exchange on a blocking socket: what came before the feed closed, into 'resposta'.
-// The client shares the feed's process: it reads into the memory of its earlier answers, so
-// that taking fresh pages for each answer of tens of megabytes (which holds the process's
-// memory map, the GUI thread's faults waiting) does not count against the feed.
-void pedirBloqueando(uint16_t porta, const QByteArray &pedido, QByteArray &resposta)
-{
-    constexpr int BLOCO = 1 << 20;
-    resposta.resize(0);
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return;
-    const timeval prazo{PRAZO_RESPOSTA_S, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &prazo, sizeof prazo);
-    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &prazo, sizeof prazo);
-    sockaddr_in feed{};
-    feed.sin_family = AF_INET;
-    feed.sin_port = htons(porta);
-    feed.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(fd, reinterpret_cast<const sockaddr *>(&feed), sizeof feed) == 0
-        && ::send(fd, pedido.constData(), size_t(pedido.size()), MSG_NOSIGNAL) == pedido.size()) {
-        ssize_t lidos = 0;
-        do {
-            const int tamanho = resposta.size();
-            // Reserved, its room is kept by resize(0) and by a resize within it.
-            if (resposta.capacity() - tamanho < BLOCO)
-                resposta.reserve(2 * (tamanho + BLOCO));
-            resposta.resize(tamanho + BLOCO);
-            lidos = ::recv(fd, resposta.data() + tamanho, BLOCO, 0);
-            resposta.resize(tamanho + int(std::max<ssize_t>(lidos, 0)));
-        } while (lidos > 0);
-    }
-    ::close(fd);
-}
-
 // Whether an answer holds a whole document of n placemarks, as long as its header says.
 bool respostaInteira(const QByteArray &resposta, int n)
 {
@@ -179,7 +140,7 @@ Medida medir(int n)
         QByteArray resposta;
         while (relogio.elapsed() < PERIODO_MS || respostas < MINIMO_RESPOSTAS) {
             const qint64 inicio = relogio.elapsed();
-            pedirBloqueando(porta, pedido, resposta);
+            pedirBloqueando(porta, pedido, resposta, PRAZO_RESPOSTA_S);
             if (primeira < 0)
                 primeira = relogio.elapsed();
             else

@@ -431,8 +431,7 @@ QString descricao(const LeituraKml &leitura, const stVeiculoKml &v)
     d += r.temperatura2 + (textoLivre ? tracoFixo : h(v.temperatura2));
     d += r.temperatura3 + (textoLivre ? tracoFixo : h(v.temperatura3));
     const int32_t codigo = v.pontoReferenciaCod;
-    const int32_t chave = codigo < 0 ? -codigo : codigo;
-    const auto ponto = leitura.pontos.constFind(chave);
+    const auto ponto = leitura.pontos.constFind(cliConf::chavePontoReferencia(codigo));
     if (codigo == 0) {
         d += r.pontoProximo;
     } else if (ponto != leitura.pontos.cend()) {
@@ -585,10 +584,9 @@ bool miniServidor::lerVeiculos(LeituraKml &leitura)
     for (const stVeiculoKml &v : qAsConst(lote)) {
         if (!leitura.clientes.contains(v.clioid))
             leitura.clientes.insert(v.clioid, m_conf->getCliente(v.clioid).getNome());
-        const int32_t codigo = v.pontoReferenciaCod;
-        if (codigo == 0)
+        const int32_t chave = cliConf::chavePontoReferencia(v.pontoReferenciaCod);
+        if (chave == 0)
             continue;
-        const int32_t chave = codigo < 0 ? -codigo : codigo;
         if (!leitura.pontos.contains(chave) && m_conf->temNomePontoReferencia(chave))
             leitura.pontos.insert(chave, m_conf->getNomePontoReferencia(chave));
         if (!leitura.direcoes.contains(v.pontoReferenciaGraus))

@@ -213,7 +213,9 @@ QString tabelaMonitor::textoPontoProximo(int32_t codigo, uint32_t distancia, uin
         for (const dadosPontoReferencia &ponto : pontos)
             conf->setNomePontoReferencia(int32_t(ponto.getPoreoid()), ponto.getNome());
     }
-    const int32_t k = codigo < 0 ? -codigo : codigo;
+    const int32_t k = cliConf::chavePontoReferencia(codigo);
+    if (k == 0)
+        return QString();
     if (conf->temNomePontoReferencia(k)) {
         return tr("%1 km ao %2 de %3")
             .arg(QString::number(distancia / 1000.0, 'f', 2), grausParaDirecao(graus),

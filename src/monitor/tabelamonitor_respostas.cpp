@@ -111,7 +111,7 @@ void tabelaMonitor::getPontoReferenciaOk(uint16_t ticket, QString porenome)
         if (!registrado.isValid())
             continue;
         const int32_t codigo = registrado.toInt();
-        if (uint32_t(codigo < 0 ? -int64_t(codigo) : codigo) != poreoid)
+        if (uint32_t(cliConf::chavePontoReferencia(codigo)) != poreoid)
             continue;
         const dadosVeiculo_posicao pos = conf->getVeiculo_posicao(veioid);
         const QString texto = textoPontoProximo(codigo, pos.getPontoReferenciaDist(),

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -94,6 +95,13 @@ public:
     // --- reference-point names, kept under the absolute value of the code a position
     // carries, and the codes already asked of the server, so that each is asked once
     bool nomesPontosReferenciaVazios() const { return m_nomesPontosReferencia.isEmpty(); }
+    // The key a position's code finds its point's name under: the code's absolute value, or 0
+    // (no point) for 0 and for the most negative code, which has no positive twin to negate
+    // into.
+    static constexpr int32_t chavePontoReferencia(int32_t codigo)
+    {
+        return codigo == std::numeric_limits<int32_t>::min() ? 0 : codigo < 0 ? -codigo : codigo;
+    }
     bool temNomePontoReferencia(int32_t codigo) const;
     QString getNomePontoReferencia(int32_t codigo) const;
     void setNomePontoReferencia(int32_t codigo, const QString &nome);

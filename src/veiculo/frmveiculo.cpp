@@ -21,8 +21,6 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include <limits>
-
 namespace {
 
 // Side of the square map picture of a decoded password position, and its scale.
@@ -420,12 +418,8 @@ QString frmVeiculo::gerarPontoReferenciaProximo()
     if (codigo == 0)
         return QString();
     VELTO_LOG(SDebug::Metodos, "Ponto Referencia Proximo %d\n", codigo);
-    // Names are kept under the positive code; the most negative code has no positive twin.
-    const int64_t absoluto = qAbs(static_cast<int64_t>(codigo));
-    if (absoluto > std::numeric_limits<int32_t>::max())
-        return QString();
-    const auto chave = static_cast<int32_t>(absoluto);
-    if (!conf->temNomePontoReferencia(chave))
+    const int32_t chave = cliConf::chavePontoReferencia(codigo);
+    if (chave == 0 || !conf->temNomePontoReferencia(chave))
         return QString();
     const double km = posicao.getPontoReferenciaDist() / 1000.0;
     return tr("%1 km %2 de %3")

@@ -8,6 +8,7 @@
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"
 #include "suporte/idiomasteste.h"
+#include "suporte/pedidobloqueante.h"
 #include "suporte/privado.h"
 #include "suporte/rastreadorsql.h"
 #include "suporte/travatrabalhador.h"
@@ -26,6 +27,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <limits>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -153,25 +155,8 @@ QString saidaDe(const QString &programa, const QStringList &argumentos, int *cod
 // before the feed closed, or within a few seconds.
 QByteArray pedirBloqueando(uint16_t porta, const QByteArray &pedido)
 {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return {};
-    const timeval prazo{5, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &prazo, sizeof prazo);
-    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &prazo, sizeof prazo);
-    sockaddr_in feed{};
-    feed.sin_family = AF_INET;
-    feed.sin_port = htons(porta);
-    feed.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     QByteArray resposta;
-    if (::connect(fd, reinterpret_cast<const sockaddr *>(&feed), sizeof feed) == 0
-        && ::send(fd, pedido.constData(), size_t(pedido.size()), MSG_NOSIGNAL) == pedido.size()) {
-        char bloco[4096];
-        ssize_t lidos = 0;
-        while ((lidos = ::recv(fd, bloco, sizeof bloco, 0)) > 0)
-            resposta.append(bloco, int(lidos));
-    }
-    ::close(fd);
+    pedirBloqueando(porta, pedido, resposta, 5);
     return resposta;
 }
 
@@ -806,6 +791,21 @@ private slots:
         QVERIFY(kml.contains(QStringLiteral("<br/>Satélite: Sim - TEXTOLIVRE<br/>Memória: - -")));
         QVERIFY(kml.contains(QStringLiteral("<br/>Velocidade: - -<br/>Ignição: - -")));
         QVERIFY(kml.contains(QStringLiteral("<br/>Satélite: Não")));
+    }
+
+    // The most negative code has no positive twin to find a name under: the balloon names no
+    // point for it (negating it overflowed into the table's most negative key).
+    void pontoDeCodigoMenorInteiro()
+    {
+        m_conf->setNomePontoReferencia(std::numeric_limits<int32_t>::min(),
+                                       QStringLiteral("Nenhum"));
+        Posicao p;
+        p.pontoReferenciaCod = std::numeric_limits<int32_t>::min();
+        m_conf->insVeiculo_posicao(p.registro());
+        miniServidor feed(m_janela.get(), m_conf.get());
+        const QString kml = feed.montarKml();
+        QVERIFY(kml.contains(QStringLiteral("<Placemark>")));
+        QVERIFY(!kml.contains(QStringLiteral("Nenhum")));
     }
 
     void descricaoNoIdioma_data()

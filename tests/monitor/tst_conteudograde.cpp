@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <limits>
+
 class TesteConteudoGrade : public QObject
 {
     Q_OBJECT
@@ -132,6 +134,15 @@ private slots:
         p.veioid = 1;
         g.posicao(p);
         QCOMPARE(pedidos.size(), 2);
+
+        // The most negative code has no positive twin: it names no point, and nothing is
+        // asked (negating it overflowed, and asked for point 2147483648).
+        g.sessao.conf.setNomePontoReferencia(std::numeric_limits<int32_t>::min(),
+                                             QStringLiteral("Nenhum"));
+        p.pontoCodigo = std::numeric_limits<int32_t>::min();
+        g.posicao(p);
+        QCOMPARE(pedidos.size(), 2);
+        QVERIFY(!g.texto(1, tabelaMonitor::ColPontoProximo).contains(QStringLiteral("Nenhum")));
     }
 
     // With a text filter in force a position judges its own row only, and tells the map
