@@ -32,6 +32,7 @@
 // that many megabytes.
 
 #include "comum/comando.h"
+#include "comum/tempocpu.h"
 #include "esperar.h"
 #include "memoria.h"
 #include "metas.h"
@@ -65,7 +66,6 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <time.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -240,14 +240,12 @@ class VigiaParadas
 public:
     explicit VigiaParadas(qint64 inicial = 0)
         : m_maior(inicial)
+        , m_cpuUs(cpuDaLinhaUs())
     {
         m_tique.setInterval(10);
         QObject::connect(&m_tique, &QTimer::timeout, [this] {
             const qint64 parada = m_desde.restart();
-            timespec cpu{};
-            // The GUI thread's own time: CLOCK_THREAD_CPUTIME_ID of the thread the timer ticks in.
-            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
-            const qint64 cpuUs = cpu.tv_sec * 1000000LL + cpu.tv_nsec / 1000;
+            const qint64 cpuUs = cpuDaLinhaUs();
             if (parada > 30 && qEnvironmentVariableIsSet("BENCH_CPU"))
                 std::fprintf(stderr, "parada %lld ms cpu %lld us em %lld\n",
                              static_cast<long long>(parada),
@@ -266,9 +264,13 @@ public:
     qint64 maior() const { return std::max(m_maior, m_desde.elapsed()); }
 
 private:
+    // The GUI thread's own time, the thread the timer ticks in. Read as the watch starts too, so
+    // that its first stall counts only the time spent in it, not all the thread spent before.
+    static qint64 cpuDaLinhaUs() { return tempoCpuDaLinhaNs() / 1000; }
+
     QElapsedTimer m_desde;
     qint64 m_maior;
-    qint64 m_cpuUs = 0;
+    qint64 m_cpuUs;
     QTimer m_tique;
 };
 

@@ -167,6 +167,18 @@ ImagemLimitada::Falha custo(ImagemLimitada::Formato formato, const QByteArray &b
     return F::Nenhuma;
 }
 
+ObservadorGlobal &observadorLeitura()
+{
+    static ObservadorGlobal observador;
+    return observador;
+}
+
+ObservadorGlobal &observadorTrecho()
+{
+    static ObservadorGlobal observador;
+    return observador;
+}
+
 // The bytes as the decoder reads them, that fail every read once the deadline is past. Not a
 // QBuffer, which Qt's JPEG handler would hand to libjpeg whole: this one goes a few
 // kilobytes a read, so a decode that runs late meets the end of its data soon.
@@ -190,6 +202,7 @@ protected:
             m_esgotada = true;
             return -1;
         }
+        observadorTrecho().avisar();
         const qint64 n = qBound<qint64>(0, m_bytes.size() - pos(), maximo);
         std::memcpy(destino, m_bytes.constData() + pos(), size_t(n));
         return n;
@@ -222,12 +235,6 @@ const Cabecalho *formatoDe(const QByteArray &bytes)
         = std::find_if(std::begin(conhecidos), std::end(conhecidos),
                        [&bytes](const Cabecalho &c) { return bytes.startsWith(c.assinatura); });
     return achado == std::end(conhecidos) ? nullptr : achado;
-}
-
-ObservadorGlobal &observadorLeitura()
-{
-    static ObservadorGlobal observador;
-    return observador;
 }
 
 bool cabe(const QSize &tamanho, const ImagemLimitada::Tipo &tipo)
@@ -330,4 +337,9 @@ QString ImagemLimitada::textoGrandeDemais(const QSize &tamanho, const QSize &max
 void ImagemLimitada::setObservadorLeitura(std::function<void()> observador)
 {
     observadorLeitura().definir(std::move(observador));
+}
+
+void ImagemLimitada::setObservadorTrecho(std::function<void()> observador)
+{
+    observadorTrecho().definir(std::move(observador));
 }

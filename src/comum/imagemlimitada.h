@@ -132,6 +132,10 @@ public:
     // Called on the decoding thread as each picture's bytes are read, before anything is
     // examined: a test sees where pictures decode and holds a decode there. Empty by default.
     static void setObservadorLeitura(std::function<void()> observador);
+    // Called on the decoding thread each time the decoder is handed a part of the bytes, once
+    // the deadline let it through: a test counts what a decode read after its deadline or its
+    // calling off, and can spend the decode's time there. Empty by default.
+    static void setObservadorTrecho(std::function<void()> observador);
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(ImagemLimitada::Formatos)

@@ -1,12 +1,16 @@
 #include "comum/decodificadorimagens.h"
+#include "comum/tempocpu.h"
 #include "suporte/executor.h"
 #include "suporte/imagemdeclarada.h"
+#include "suporte/retencaothreads.h"
 
-#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <memory>
 
 // Pictures decoded in the background come back on the asking thread, and only while they are
@@ -40,8 +44,6 @@ private slots:
         QSignalSpy ocioso(&decodificador, &DecodificadorImagens::ocioso);
         Entregas entregas;
         QObject vista;
-        QElapsedTimer relogio;
-        relogio.start();
         decodificador.decodificar(&vista, 1, lenta(), ImagemLimitada::tipoMapa(),
                                   entregas.registrar(1));
         QVERIFY(entregas.marcas.isEmpty());
@@ -95,30 +97,92 @@ private slots:
         QCOMPARE(entregas.marcas, QList<int>{2});
     }
 
-    // A decode past its deadline comes back as such, and the end of the decoder does not
-    // wait for decodes it calls off.
-    void prazoEFim()
+    // A decode ends at the first read after its deadline, whether the deadline was past before
+    // it began or ran out while it read: told by the parts of the picture it read, not by a
+    // clock. The deadline counts the decoding thread's processor time, so the hook spends
+    // that, on the decoding thread, at the first part.
+    void prazo_data()
     {
+        QTest::addColumn<int>("prazoMs");
+        QTest::addColumn<bool>("gastarNoPrimeiro");
+        QTest::addColumn<int>("trechos");
+        QTest::newRow("vencido antes de começar") << 0 << false << 0;
+        QTest::newRow("vence durante a leitura") << 200 << true << 1;
+    }
+
+    void prazo()
+    {
+        QFETCH(int, prazoMs);
+        QFETCH(bool, gastarNoPrimeiro);
+        QFETCH(int, trechos);
+        std::atomic<int> lidos{0};
+        ImagemLimitada::setObservadorTrecho([&lidos, gastarNoPrimeiro, prazoMs] {
+            if (++lidos != 1 || !gastarNoPrimeiro)
+                return;
+            const qint64 fim = tempoCpuDaLinhaNs() + qint64(prazoMs) * 1000000;
+            while (tempoCpuDaLinhaNs() <= fim) {
+            }
+        });
+        const auto semObservador = qScopeGuard([] { ImagemLimitada::setObservadorTrecho({}); });
+        DecodificadorImagens decodificador;
+        QSignalSpy ocioso(&decodificador, &DecodificadorImagens::ocioso);
         Entregas entregas;
-        {
-            DecodificadorImagens decodificador;
-            QSignalSpy ocioso(&decodificador, &DecodificadorImagens::ocioso);
-            decodificador.setPrazo(0);
-            decodificador.decodificar(nullptr, 1, lenta(), ImagemLimitada::tipoMapa(),
-                                      entregas.registrar(1));
-            QVERIFY(ocioso.wait(30000));
-            QCOMPARE(int(entregas.resultados.value(0).falha), int(ImagemLimitada::Falha::Esgotada));
-        }
-        QElapsedTimer relogio;
-        relogio.start();
-        {
-            DecodificadorImagens decodificador;
-            for (int i = 0; i < 8; ++i)
-                decodificador.decodificar(nullptr, i, lenta(), ImagemLimitada::tipoMapa(),
-                                          entregas.registrar(10 + i));
-        }
+        decodificador.setPrazo(prazoMs);
+        decodificador.decodificar(nullptr, 1, lenta(), ImagemLimitada::tipoMapa(),
+                                  entregas.registrar(1));
+        QVERIFY(ocioso.wait(60000));
         QCOMPARE(entregas.marcas, QList<int>{1});
-        QVERIFY2(relogio.elapsed() < 2000, qPrintable(QString::number(relogio.elapsed())));
+        QCOMPARE(int(entregas.resultados.at(0).falha), int(ImagemLimitada::Falha::Esgotada));
+        QVERIFY(entregas.resultados.at(0).imagem.isNull());
+        QCOMPARE(lidos.load(), trechos);
+    }
+
+    // The end of the decoder drops the decodes still queued and calls off those under way,
+    // which stop at their first read: it waits for no decode. The decodes under way are held
+    // as they start and let go by the queued one's request as the end drops it, once they
+    // are called off.
+    void fimNaoEspera()
+    {
+        RetencaoThreads retencao;
+        std::atomic<int> iniciadas{0};
+        std::atomic<int> lidos{0};
+        const std::function<void()> reter = retencao.gancho();
+        ImagemLimitada::setObservadorLeitura([&iniciadas, reter] {
+            ++iniciadas;
+            reter();
+        });
+        ImagemLimitada::setObservadorTrecho([&lidos] { ++lidos; });
+        const auto semObservadores = qScopeGuard([] {
+            ImagemLimitada::setObservadorLeitura({});
+            ImagemLimitada::setObservadorTrecho({});
+        });
+        // Let go when the last copy of the request that holds it goes.
+        struct Soltura
+        {
+            RetencaoThreads &retencao;
+            ~Soltura() { retencao.liberar(); }
+        };
+        Entregas entregas;
+        auto decodificador = std::make_unique<DecodificadorImagens>();
+        const ImagemLimitada::Tipo tipo = ImagemLimitada::tipoMapa();
+        for (int i = 0; i < DecodificadorImagens::TRABALHADORES; ++i)
+            decodificador->decodificar(nullptr, i, lenta(), tipo, entregas.registrar(i));
+        for (int i = 0; i < DecodificadorImagens::TRABALHADORES; ++i)
+            QVERIFY(retencao.esperarChegada());
+        {
+            const std::shared_ptr<Soltura> soltura(new Soltura{retencao});
+            decodificador->decodificar(nullptr, 10, lenta(), tipo,
+                                       [soltura](const ImagemLimitada::Resultado &) {});
+        }
+        for (int i = 0; i < 4; ++i)
+            decodificador->decodificar(nullptr, 20 + i, lenta(), tipo, entregas.registrar(20 + i));
+        QCOMPARE(retencao.retidas(), DecodificadorImagens::TRABALHADORES);
+        decodificador.reset();
+        QVERIFY(!retencao.esgotada());
+        QCOMPARE(iniciadas.load(), DecodificadorImagens::TRABALHADORES);
+        QCOMPARE(lidos.load(), 0);
+        QCoreApplication::processEvents();
+        QVERIFY(entregas.marcas.isEmpty());
     }
 };
 

@@ -23,6 +23,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -516,28 +517,50 @@ private slots:
         QTRY_COMPARE(gravador.quantidade(), 2);
     }
 
-    // A connection that sends no request is closed once the short wait for it is over.
+    // A connection that sends no request is closed once the short wait for it is over. The wait
+    // is read off the feed's timer in the turn that accepted the connection, not timed: a loaded
+    // machine stretches a timer's firing, not its interval.
     void conexaoSemPedidoEncerrada_data()
     {
         QTest::addColumn<int>("espera");
-        QTest::addColumn<int>("prazo");
+        QTest::addColumn<int>("maximo");
         // The program's own wait: a second or two.
-        QTest::newRow("padrao") << 0 << 2500;
-        QTest::newRow("curta") << 100 << 1000;
+        QTest::newRow("padrao") << 0 << 2000;
+        QTest::newRow("curta") << 100 << 100;
     }
 
     void conexaoSemPedidoEncerrada()
     {
         QFETCH(int, espera);
-        QFETCH(int, prazo);
+        QFETCH(int, maximo);
         miniServidor feed(m_janela.get(), m_conf.get());
         if (espera > 0)
             feed.setEsperaPedido(espera);
+        auto *servidor = feed.findChild<QTcpServer *>();
+        QVERIFY(servidor);
+        // Posted after the feed's own call that accepts the connection, and so run right
+        // after it, before any timer of the loop can fire.
+        QList<int> esperas;
+        connect(servidor, &QTcpServer::newConnection, this, [&] {
+            QMetaObject::invokeMethod(
+                this,
+                [&] {
+                    for (const QTcpSocket *conexao : feed.findChildren<QTcpSocket *>())
+                        for (const QTimer *timer :
+                             conexao->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
+                            if (timer->isActive())
+                                esperas << timer->interval();
+                },
+                Qt::QueuedConnection);
+        });
         QTcpSocket ociosa;
         ociosa.connectToHost(QHostAddress::LocalHost, feed.getPorta());
         QVERIFY(ociosa.waitForConnected(5000));
         ociosa.write("GET /");
-        QTRY_COMPARE_WITH_TIMEOUT(ociosa.state(), QAbstractSocket::UnconnectedState, prazo);
+        QTRY_COMPARE_WITH_TIMEOUT(ociosa.state(), QAbstractSocket::UnconnectedState, 30000);
+        QCOMPARE(esperas.size(), 1);
+        QVERIFY2(esperas.at(0) > 0 && esperas.at(0) <= maximo,
+                 qPrintable(QString::number(esperas.at(0))));
     }
 
     // More idle sockets than the feed's table (of the user's own account, as any local program

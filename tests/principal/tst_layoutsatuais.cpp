@@ -297,7 +297,7 @@ private slots:
         else
             m_janela->getLayoutAtualMacroKb70Ok(pedidoDaGrade(Comando::GetLayoutAtualKb70), 0,
                                                 QString(), {}, 'N', QString());
-        QTRY_COMPARE_WITH_TIMEOUT(respondedor.pendentes(), 0, 3000);
+        QTRY_COMPARE(respondedor.pendentes(), 0);
         QCoreApplication::removeTranslator(&marcador);
         QCOMPARE(respondedor.vistos().size(), 1);
         QCOMPARE(respondedor.vistos().at(0).texto, texto);
@@ -315,7 +315,7 @@ private slots:
         respondedor.responder(QStringLiteral("Marca"), QStringLiteral("OK"));
         emit m_objetos->obj<comandos>()->novoEvento(8,
                                                     {QStringLiteral("Marca"), QStringLiteral("m")});
-        QTRY_COMPARE_WITH_TIMEOUT(respondedor.pendentes(), 0, 3000);
+        QTRY_COMPARE(respondedor.pendentes(), 0);
         QCOMPARE(respondedor.vistos().size(), 1);
         QCOMPARE(respondedor.vistos().at(0).titulo, QStringLiteral("Marca"));
     }

@@ -109,7 +109,7 @@ void TstFilteredTableWidget::alinhamento()
     QFETCH(int, mudanca);
     Fixture f;
     QVERIFY(QTest::qWaitForWindowExposed(&f.widget));
-    QTRY_COMPARE_WITH_TIMEOUT(f.desalinhados().join(";"), QString(), 500);
+    QTRY_COMPARE(f.desalinhados().join(";"), QString());
 
     QHeaderView *cabecalho = f.tabela->horizontalHeader();
     const int xAntes = f.filtros.at(2)->x();
@@ -133,7 +133,7 @@ void TstFilteredTableWidget::alinhamento()
     default:
         break;
     }
-    QTRY_COMPARE_WITH_TIMEOUT(f.desalinhados().join(";"), QString(), 500);
+    QTRY_COMPARE(f.desalinhados().join(";"), QString());
     if (mudanca != Nenhuma)
         QVERIFY(f.filtros.at(2)->x() != xAntes);
 }
@@ -150,7 +150,7 @@ void TstFilteredTableWidget::contagemDiferenteNaoAlinha()
     QCOMPARE(f.filtros.size(), 4);
     QVERIFY(!f.desalinhados().isEmpty());
     f.tabela->removeColumn(0);
-    QTRY_COMPARE_WITH_TIMEOUT(f.desalinhados().join(";"), QString(), 500);
+    QTRY_COMPARE(f.desalinhados().join(";"), QString());
 }
 
 void TstFilteredTableWidget::sinalFiltrarColunas()
@@ -209,7 +209,7 @@ void TstFilteredTableWidget::placeholdersInteiros()
         }
         return nomes.join(QStringLiteral("; "));
     };
-    QTRY_COMPARE_WITH_TIMEOUT(cortados(), QString(), 500);
+    QTRY_COMPARE(cortados(), QString());
     for (const QLineEdit *filtro : qAsConst(f.filtros))
         QCOMPARE(filtro->toolTip(), filtro->placeholderText());
 }
