@@ -187,9 +187,10 @@ int main(int argc, char **argv)
         frmRelatoriosTDgerados janela(nullptr, &conf);
         janela.resize(897, 352);
         janela.QDialog::show();
-        auto *tabela = janela.findChild<QTableWidget *>(QStringLiteral("twRelatorios"));
+        const QAbstractItemModel *tabela
+            = janela.findChild<QTableView *>(QStringLiteral("twRelatorios"))->model();
         const Medida m = medir([&] { janela.getRelatoriosTDgeradosOK(0, lista); },
-                               [&] { return tabela->rowCount() == n && tabela->item(n - 1, 1); });
+                               [&] { return tabela->rowCount() == n && cargaConcluida(&janela); });
         falhas += m.total < 0;
         relatar(metas, "relatórios gerados", n, m);
     }

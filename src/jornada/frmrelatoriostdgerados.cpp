@@ -5,15 +5,13 @@
 #include "comum/ordemlocal.h"
 #include "comum/sdebug.h"
 #include "dados/dadoscliente.h"
+#include "jornada/modelorelatoriosgerados.h"
 #include "sessao/cliconf.h"
 #include "widgets/delegadolink.h"
-#include "widgets/itemdica.h"
 
 #include <QDesktopServices>
 #include <QHash>
-#include <QHeaderView>
 #include <QMessageBox>
-#include <QTableWidget>
 #include <QUrl>
 
 #include <algorithm>
@@ -23,28 +21,8 @@
 
 namespace {
 
-enum Coluna {
-    ColOrdem = 0,
-    ColProcessamento,
-    ColStatus,
-    ColCliente,
-    ColGrupo,
-    ColPeriodo,
-    ColNome,
-    QUANTIDADE_COLUNAS
-};
-
-// The report's id rides on the hidden sort-key item, and so do a generated report's name and
-// address, which the link column paints: never inside HTML.
-constexpr int PAPEL_ID = Qt::UserRole;
-constexpr int PAPEL_NOME = Qt::UserRole + 1;
-constexpr int PAPEL_ENDERECO = Qt::UserRole + 2;
+using Modelo = ModeloRelatoriosGerados;
 const QString FORMATO_DATA = QStringLiteral("dd/MM/yyyy");
-
-QTableWidgetItem *itemComDica(const QString &texto)
-{
-    return new ItemDica(texto);
-}
 
 } // namespace
 
@@ -55,30 +33,21 @@ struct frmRelatoriosTDgerados::Dia
     QString ordem;
 };
 
-// One row as the grid shows it, its texts made once and, beside them, the numbers of its texts
-// in the orders it is sorted by.
-struct frmRelatoriosTDgerados::Linha
+// Beside each row read, the numbers of its texts in the orders it is sorted by.
+struct frmRelatoriosTDgerados::Numeros
 {
-    QString processamento;
-    QString ordem;
-    QString status;
-    QString cliente;
-    QString grupo;
-    QString periodo;
-    QString nome;
-    QString endereco;
-    uint32_t id = 0;
-    int grupoChave = 0;
-    int clienteChave = 0;
-    int periodoChave = 0;
-    int nomeChave = 0;
+    int grupo = 0;
+    int cliente = 0;
+    int periodo = 0;
+    int nome = 0;
 };
 
 struct frmRelatoriosTDgerados::Carga
 {
     QList<stRelatoriosGerados> lista;
     bool gerenciadora = false;
-    QVector<Linha> linhas;
+    QVector<Modelo::Linha> linhas;
+    QVector<Numeros> numeros;
     // A text with its number in its column's order.
     struct Texto
     {
@@ -93,7 +62,7 @@ struct frmRelatoriosTDgerados::Carga
     QHash<QPair<qint64, qint64>, Texto> periodos;
     // Each status's text, translated once a load.
     QHash<char, QString> status;
-    OrdemColunas ordem{QUANTIDADE_COLUNAS};
+    OrdemColunas ordem{Modelo::QUANTIDADE_COLUNAS};
     // The rows' keys, in the grid's order once sorted.
     std::vector<Chave> chaves;
 };
@@ -106,14 +75,21 @@ frmRelatoriosTDgerados::frmRelatoriosTDgerados(QWidget *parent, cliConf *conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
-    twRelatorios->setColumnHidden(ColOrdem, true);
-    for (int c = 0; c < QUANTIDADE_COLUNAS; ++c)
-        cabecalhos.append(twRelatorios->horizontalHeaderItem(c)->text());
-    // A generated report's link is painted, not a label per row: thousands of reports cost
-    // no widget each.
-    m_delegadoLink = new DelegadoLink(ColOrdem, PAPEL_NOME, PAPEL_ENDERECO, twRelatorios);
-    twRelatorios->setItemDelegateForColumn(ColNome, m_delegadoLink);
-    connect(m_delegadoLink, &DelegadoLink::linkAtivado, this, &frmRelatoriosTDgerados::abrirLink);
+    // A cell's text is given when the grid paints it, not held by an item per cell: thousands
+    // of reports cost their rows alone.
+    m_modelo = new Modelo({tr("Data Para Ordenacao"), tr("Data Processamento"), tr("Status"),
+                           tr("Cliente"), tr("Grupo de Motoristas"), tr("Período"),
+                           tr("Nome Relatório / Download")},
+                          this);
+    twRelatorios->setModel(m_modelo);
+    twRelatorios->setColumnHidden(Modelo::ColOrdem, true);
+    // A generated report's link is painted, not a label per row.
+    auto *link = new DelegadoLink(Modelo::ColOrdem, Modelo::PAPEL_NOME, Modelo::PAPEL_ENDERECO,
+                                  twRelatorios);
+    twRelatorios->setItemDelegateForColumn(Modelo::ColNome, link);
+    connect(link, &DelegadoLink::linkAtivado, this, &frmRelatoriosTDgerados::abrirLink);
+    connect(twRelatorios->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &frmRelatoriosTDgerados::celulaAtualMudou);
     m_turnos = new CargaEmTurnos(this);
     connect(m_turnos, &CargaEmTurnos::concluida, this, [this] { m_carga.reset(); });
 }
@@ -138,14 +114,9 @@ void frmRelatoriosTDgerados::carregarRelatorios(const QList<stRelatoriosGerados>
 {
     const bool gerenciadora = conf->isLoginGerenciadora();
     m_turnos->cancelar();
-    {
-        // Moving onto a cell while the grid is emptied is no download.
-        const QSignalBlocker bloqueio(twRelatorios);
-        twRelatorios->setRowCount(0);
-        twRelatorios->clear();
-        twRelatorios->setHorizontalHeaderLabels(cabecalhos);
-    }
-    twRelatorios->setColumnHidden(ColCliente, !gerenciadora);
+    // The reset drops the current cell without a word: emptying the grid is no download.
+    m_modelo->esvaziar();
+    twRelatorios->setColumnHidden(Modelo::ColCliente, !gerenciadora);
     m_carga = std::make_unique<Carga>();
     m_carga->lista = lista;
     m_carga->gerenciadora = gerenciadora;
@@ -154,25 +125,29 @@ void frmRelatoriosTDgerados::carregarRelatorios(const QList<stRelatoriosGerados>
                        {'G', tr("Gerado")},
                        {'S', tr("Sem dados no período")}};
     m_carga->linhas.reserve(lista.size());
-    // Read, sorted before the grid sees a row (the grid's own sorts moved every item, five
-    // times), then laid in, over as many turns of the event loop as it takes.
+    m_carga->numeros.reserve(lista.size());
+    // Read, sorted before the grid sees a row, then shown a block of rows at a time, over as
+    // many turns of the event loop as it takes.
     const int quantidade = lista.size();
     Carga *c = m_carga.get();
     m_turnos->iniciar(
-        {CargaEmTurnos::porItens(
-             quantidade, [this, c](int i) { c->linhas.append(montarLinha(c->lista.at(i))); }),
+        {CargaEmTurnos::porItens(quantidade, [this, c](int i) { montarLinha(c->lista.at(i)); }),
          CargaEmTurnos::deUmaVez([c] {
              c->lista.clear();
              c->ordem.fixar();
              c->chaves.reserve(size_t(c->linhas.size()));
          }),
          CargaEmTurnos::porItens(quantidade, [this, c](int i) { c->chaves.push_back(chave(i)); }),
-         CargaEmTurnos::deUmaVez([this] { ordenar(); }),
-         CargaEmTurnos::porItens(quantidade, [this, c](int i) {
-             // The grid grows a block at a time: 50,000 rows at once held the loop 100 ms.
-             CargaEmTurnos::crescerPorBlocos(*twRelatorios, i, c->linhas.size());
-             preencherLinha(i, c->linhas.at(c->chaves[size_t(i)].indice));
-         })});
+         CargaEmTurnos::deUmaVez([this, c] {
+             ordenar();
+             QVector<int> ordem;
+             ordem.reserve(int(c->chaves.size()));
+             for (const Chave &k : c->chaves)
+                 ordem.append(k.indice);
+             m_modelo->carregar(std::move(c->linhas), std::move(ordem));
+         }),
+         // 50,000 rows given to the grid at once held the loop 100 ms.
+         [this] { return m_modelo->mostrarMais(CargaEmTurnos::LINHAS_POR_BLOCO); }});
 }
 
 const frmRelatoriosTDgerados::Dia &frmRelatoriosTDgerados::dia(const QDate &data)
@@ -190,10 +165,11 @@ const frmRelatoriosTDgerados::Dia &frmRelatoriosTDgerados::dia(const QDate &data
     return it.value();
 }
 
-frmRelatoriosTDgerados::Linha frmRelatoriosTDgerados::montarLinha(const stRelatoriosGerados &r)
+void frmRelatoriosTDgerados::montarLinha(const stRelatoriosGerados &r)
 {
     Carga &c = *m_carga;
-    Linha l;
+    Modelo::Linha l;
+    Numeros n;
     const Dia &processamento = dia(r.dataProcessamento);
     l.processamento = processamento.texto;
     l.ordem = processamento.ordem;
@@ -204,10 +180,11 @@ frmRelatoriosTDgerados::Linha frmRelatoriosTDgerados::montarLinha(const stRelato
         const QString nome = r.grupoMotorista == 0
                                  ? tr("Todos os Motoristas")
                                  : conf->getNomeGrupoMotorista(r.grupoMotorista, 1);
-        grupo = c.grupos.insert(r.grupoMotorista, {nome, c.ordem.adicionar(ColGrupo, nome)});
+        grupo
+            = c.grupos.insert(r.grupoMotorista, {nome, c.ordem.adicionar(Modelo::ColGrupo, nome)});
     }
     l.grupo = grupo->texto;
-    l.grupoChave = grupo->chave;
+    n.grupo = grupo->chave;
     const auto dias = qMakePair(r.dataInicial.toJulianDay(), r.dataFinal.toJulianDay());
     auto periodo = c.periodos.find(dias);
     if (periodo == c.periodos.end()) {
@@ -215,10 +192,10 @@ frmRelatoriosTDgerados::Linha frmRelatoriosTDgerados::montarLinha(const stRelato
         const QString inicio = dia(r.dataInicial).texto;
         const QString fim = dia(r.dataFinal).texto;
         const QString texto = tr("%1 até %2").arg(inicio, fim);
-        periodo = c.periodos.insert(dias, {texto, c.ordem.adicionar(ColPeriodo, texto)});
+        periodo = c.periodos.insert(dias, {texto, c.ordem.adicionar(Modelo::ColPeriodo, texto)});
     }
     l.periodo = periodo->texto;
-    l.periodoChave = periodo->chave;
+    n.periodo = periodo->chave;
     l.nome = r.nome;
     // The address is encoded once here: the link opens exactly the address the server sent.
     if (r.status == 'G')
@@ -227,14 +204,16 @@ frmRelatoriosTDgerados::Linha frmRelatoriosTDgerados::montarLinha(const stRelato
         auto cliente = c.clientes.find(r.cliente);
         if (cliente == c.clientes.end()) {
             const QString nome = conf->getCliente(uint32_t(r.cliente)).getNome();
-            cliente = c.clientes.insert(r.cliente, {nome, c.ordem.adicionar(ColCliente, nome)});
+            cliente
+                = c.clientes.insert(r.cliente, {nome, c.ordem.adicionar(Modelo::ColCliente, nome)});
         }
         l.cliente = cliente->texto;
-        l.clienteChave = cliente->chave;
+        n.cliente = cliente->chave;
     }
-    // A link had no item to sort by: it comes after every name.
-    l.nomeChave = l.endereco.isEmpty() ? c.ordem.adicionar(ColNome, l.nome) : -1;
-    return l;
+    // A link comes after every name (a grid's sort had no text of its cell to go by).
+    n.nome = l.endereco.isEmpty() ? c.ordem.adicionar(Modelo::ColNome, l.nome) : -1;
+    c.linhas.append(l);
+    c.numeros.append(n);
 }
 
 // The order the grid's five stable sorts gave (by name, period, client for a managing
@@ -244,12 +223,13 @@ frmRelatoriosTDgerados::Linha frmRelatoriosTDgerados::montarLinha(const stRelato
 frmRelatoriosTDgerados::Chave frmRelatoriosTDgerados::chave(int indice) const
 {
     const Carga &c = *m_carga;
-    const Linha &l = c.linhas.at(indice);
-    return {l.ordem.isEmpty() ? -1 : l.ordem.toInt(),
-            c.ordem.lugar(ColGrupo, l.grupoChave),
-            c.gerenciadora ? c.ordem.lugar(ColCliente, l.clienteChave) : 0,
-            c.ordem.lugar(ColPeriodo, l.periodoChave),
-            l.nomeChave < 0 ? std::numeric_limits<int>::max() : c.ordem.lugar(ColNome, l.nomeChave),
+    const QString &dia = c.linhas.at(indice).ordem;
+    const Numeros &n = c.numeros.at(indice);
+    return {dia.isEmpty() ? -1 : dia.toInt(),
+            c.ordem.lugar(Modelo::ColGrupo, n.grupo),
+            c.gerenciadora ? c.ordem.lugar(Modelo::ColCliente, n.cliente) : 0,
+            c.ordem.lugar(Modelo::ColPeriodo, n.periodo),
+            n.nome < 0 ? std::numeric_limits<int>::max() : c.ordem.lugar(Modelo::ColNome, n.nome),
             indice};
 }
 
@@ -261,26 +241,6 @@ void frmRelatoriosTDgerados::ordenar()
                          return std::make_tuple(-x.dia, x.grupo, x.cliente, x.periodo, x.nome)
                                 < std::make_tuple(-y.dia, y.grupo, y.cliente, y.periodo, y.nome);
                      });
-}
-
-void frmRelatoriosTDgerados::preencherLinha(int linha, const Linha &dados)
-{
-    twRelatorios->setItem(linha, ColProcessamento, itemComDica(dados.processamento));
-    QTableWidgetItem *ordem = itemComDica(dados.ordem);
-    ordem->setData(PAPEL_ID, dados.id);
-    if (!dados.endereco.isEmpty()) {
-        ordem->setData(PAPEL_NOME, dados.nome);
-        ordem->setData(PAPEL_ENDERECO, dados.endereco);
-    }
-    twRelatorios->setItem(linha, ColOrdem, ordem);
-    twRelatorios->setItem(linha, ColStatus, itemComDica(dados.status));
-    twRelatorios->setItem(linha, ColGrupo, itemComDica(dados.grupo));
-    twRelatorios->setItem(linha, ColPeriodo, itemComDica(dados.periodo));
-    // A generated report's cell holds no item: the link column paints its link.
-    if (dados.endereco.isEmpty())
-        twRelatorios->setItem(linha, ColNome, itemComDica(dados.nome));
-    if (m_carga->gerenciadora)
-        twRelatorios->setItem(linha, ColCliente, new QTableWidgetItem(dados.cliente));
 }
 
 // The address comes from the server: the desktop would open whatever it names, a local
@@ -296,17 +256,13 @@ void frmRelatoriosTDgerados::abrirLink(const QString &endereco)
 }
 
 // Every arrival on a generated report's link tells the server it was downloaded.
-void frmRelatoriosTDgerados::on_twRelatorios_currentCellChanged(int currentRow, int currentColumn,
-                                                                int, int)
+void frmRelatoriosTDgerados::celulaAtualMudou(const QModelIndex &atual)
 {
-    if (currentColumn != ColNome
-        || m_delegadoLink->endereco(twRelatorios->model()->index(currentRow, ColNome)).isEmpty())
+    if (atual.column() != Modelo::ColNome)
         return;
-    const QTableWidgetItem *ordem = twRelatorios->item(currentRow, ColOrdem);
-    bool ok = false;
-    const uint32_t id = ordem ? ordem->data(PAPEL_ID).toUInt(&ok) : 0;
-    if (ok && id != 0)
-        emit logDtDownload(this, id);
+    const Modelo::Linha &l = m_modelo->linha(atual.row());
+    if (!l.endereco.isEmpty() && l.id != 0)
+        emit logDtDownload(this, l.id);
 }
 
 void frmRelatoriosTDgerados::on_btnFechar_clicked()

@@ -6,14 +6,12 @@
 
 #include <QDialog>
 #include <QList>
-#include <QStringList>
-#include <QVector>
 
 #include <cstdint>
 #include <memory>
 
 class CargaEmTurnos;
-class DelegadoLink;
+class ModeloRelatoriosGerados;
 class cliConf;
 
 // The driving-time reports that the server generated, or will generate, for the scheduled
@@ -37,12 +35,11 @@ public slots:
 
 private slots:
     void on_btnFechar_clicked();
-    void on_twRelatorios_currentCellChanged(int currentRow, int currentColumn, int previousRow,
-                                            int previousColumn);
+    void celulaAtualMudou(const QModelIndex &atual);
 
 private:
     struct Dia;
-    struct Linha;
+    struct Numeros;
     struct Carga;
     // A row's place in each order it is sorted by, and its index among the rows read.
     struct Chave
@@ -51,19 +48,16 @@ private:
     };
 
     void carregarRelatorios(const QList<stRelatoriosGerados> &lista);
-    Linha montarLinha(const stRelatoriosGerados &relatorio);
+    void montarLinha(const stRelatoriosGerados &relatorio);
     const Dia &dia(const QDate &data);
     Chave chave(int indice) const;
     void ordenar();
-    void preencherLinha(int linha, const Linha &dados);
     void abrirLink(const QString &endereco);
 
     cliConf *conf = nullptr;
-    QStringList cabecalhos;
-    DelegadoLink *m_delegadoLink = nullptr;
-    // The answer being put into the grid: a long list is read, sorted and laid in over
-    // several turns of the event loop, so that the window answers while thousands of rows
-    // arrive.
+    ModeloRelatoriosGerados *m_modelo = nullptr;
+    // The answer being put into the grid: a long list is read, sorted and shown over several
+    // turns of the event loop, so that the window answers while thousands of rows arrive.
     std::unique_ptr<Carga> m_carga;
     CargaEmTurnos *m_turnos = nullptr;
 };

@@ -124,17 +124,19 @@ private slots:
         connect(&janela, &frmRelatoriosTDgerados::logDtDownload, c, &tcpClient::logDtDownload);
         connect(k, &comandos::getRelatoriosTDgeradosOK, &janela,
                 &frmRelatoriosTDgerados::getRelatoriosTDgeradosOK);
-        auto *tabela = campo<QTableWidget>(&janela, "twRelatorios");
+        auto *tabela = campo<QTableView>(&janela, "twRelatorios");
+        const QAbstractItemModel *modelo = tabela->model();
         janela.show();
         // Rows are laid in over several turns: wait for the last one.
-        QTRY_VERIFY(tabela->rowCount() > 0 && tabela->item(tabela->rowCount() - 1, 1));
+        QTRY_VERIFY(modelo->rowCount() > 0 && cargaConcluida(&janela));
+        // A generated report's name cell has no text of its own: the column paints its link.
         int link = -1;
-        for (int l = 0; l < tabela->rowCount() && link < 0; ++l)
-            if (!tabela->item(l, 6))
+        for (int l = 0; l < modelo->rowCount() && link < 0; ++l)
+            if (!modelo->index(l, 6).data().isValid())
                 link = l;
         QVERIFY(link >= 0);
         QSignalSpy aceitos(k, &comandos::comandoAceito);
-        tabela->setCurrentCell(link, 6);
+        tabela->setCurrentIndex(modelo->index(link, 6));
         QTRY_COMPARE(aceitos.count(), 1);
         QCOMPARE(aceitos.first().at(0).value<uint16_t>(), uint16_t(Comando::LogDtDownload));
     }

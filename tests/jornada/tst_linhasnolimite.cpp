@@ -34,7 +34,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <algorithm>
@@ -256,7 +256,8 @@ private slots:
         }
         frmRelatoriosTDgerados janela(nullptr, m_conf.get());
         janela.QDialog::show();
-        auto *tabela = janela.findChild<QTableWidget *>(QStringLiteral("twRelatorios"));
+        const QAbstractItemModel *tabela
+            = janela.findChild<QTableView *>(QStringLiteral("twRelatorios"))->model();
         janela.getRelatoriosTDgeradosOK(0, lista);
         QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(&janela), ESPERA_MS);
         QCOMPARE(tabela->rowCount(), LIMITE_LISTA);
@@ -265,14 +266,14 @@ private slots:
         for (int c = 0; c < tabela->columnCount(); ++c)
             if (QStringList{QStringLiteral("Status"), QStringLiteral("Grupo de Motoristas"),
                             QStringLiteral("Período")}
-                    .contains(tabela->horizontalHeaderItem(c)->text()))
+                    .contains(tabela->headerData(c, Qt::Horizontal).toString()))
                 colunas << c;
         QCOMPARE(colunas.size(), 3);
         for (const int coluna : qAsConst(colunas)) {
             QHash<QString, QString> primeiros;
             int distintos = 0;
             for (int linha = 0; linha < tabela->rowCount(); ++linha) {
-                const QString texto = tabela->item(linha, coluna)->text();
+                const QString texto = tabela->index(linha, coluna).data().toString();
                 auto primeiro = primeiros.find(texto);
                 if (primeiro == primeiros.end())
                     primeiro = primeiros.insert(texto, texto);

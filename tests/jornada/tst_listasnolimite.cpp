@@ -124,7 +124,8 @@ protected:
             j->QDialog::show();
             const QList<stRelatoriosGerados> lista = relatorios(quantidade);
             abrir = [j, lista] { j->getRelatoriosTDgeradosOK(0, lista); };
-            tabela = j->findChild<QTableWidget *>(QStringLiteral("twRelatorios"));
+            // A view of its own model: a row is shown once its texts are made.
+            vista = j->findChild<QTableView *>(QStringLiteral("twRelatorios"));
         } else if (janela == QLatin1String("rotinas")) {
             auto *j = new frmRotinasAgendadas(nullptr, m_conf.get());
             dialogo.reset(j);
@@ -258,7 +259,9 @@ protected:
         QVERIFY2(widgetsNaArea(vista) <= 1, qPrintable(QString::number(widgetsNaArea(vista))));
         // Filled whole: the last row too.
         if (tabela)
-            QVERIFY(tabela->item(quantidade - 1, janela == QLatin1String("relatorios") ? 1 : 0));
+            QVERIFY(tabela->item(quantidade - 1, 0));
+        if (janela == QLatin1String("relatorios"))
+            QVERIFY(!vista->model()->index(quantidade - 1, 1).data().toString().isEmpty());
     }
 };
 
