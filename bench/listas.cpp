@@ -8,7 +8,7 @@
 // The groups' own lists, and the vehicle boxes of the area windows and three others with a
 // fleet of that size. The drivers and a rule's driver groups from their answers, and the
 // choice windows' lists of vehicles (route embarking, vehicle choice, vehicle icons, several
-// drivers' embarking) with a fleet of that size.
+// drivers' embarking) with a fleet of that size, the icons' list loaded twice.
 // The macro editor also given a macro of many lines with field descriptors, to its preview.
 // The VLQR form sender given the longest macro, as text lines and as fields. Goal: filled
 // within 1 s, no stall over 100 ms.
@@ -78,11 +78,11 @@ struct Medida
     double picoMiB = 0;
 };
 
-// Whether the window has laid in all it was given.
+// Whether the window has laid in all it was given, and let go of the rows it had before.
 bool cargaConcluida(const QObject *janela)
 {
     for (const CargaEmTurnos *carga : janela->findChildren<CargaEmTurnos *>())
-        if (carga->emAndamento())
+        if (carga->emAndamento() || carga->descartando())
             return false;
     return true;
 }
@@ -547,6 +547,11 @@ int main(int argc, char **argv)
         frmConfigurarIconeVeiculo icones(nullptr, &conf);
         icones.QDialog::show();
         relatarLista("veículos, ícones", n, [&] {
+            icones.carregarVeiculos();
+            return &icones;
+        });
+        // Again, with the list full: the rows before go too.
+        relatarLista("veículos, ícones, de novo", n, [&] {
             icones.carregarVeiculos();
             return &icones;
         });

@@ -16,42 +16,68 @@ void CargaEmTurnos::iniciar(QVector<Passo> trechos)
 {
     cancelar();
     m_trechos = std::move(trechos);
-    turno();
+    m_ativa = true;
+    QElapsedTimer relogio;
+    relogio.start();
+    if (trabalhar(relogio, ORCAMENTO_MS) && descartando())
+        m_proximoTurno.start();
 }
 
 void CargaEmTurnos::cancelar()
 {
     ++m_geracao;
-    m_proximoTurno.stop();
+    if (!descartando())
+        m_proximoTurno.stop();
     m_trechos.clear();
     m_trecho = 0;
+    m_ativa = false;
 }
 
+void CargaEmTurnos::descartar(Passo passo)
+{
+    m_descartes.append(std::move(passo));
+    if (!m_proximoTurno.isActive())
+        m_proximoTurno.start();
+}
+
+// The load first; what it leaves of the budget lets go of old rows, in a turn of its own: the
+// turn that starts a load already holds the caller's work.
 void CargaEmTurnos::turno()
 {
-    trabalhar(ORCAMENTO_MS);
+    QElapsedTimer relogio;
+    relogio.start();
+    if (!trabalhar(relogio, ORCAMENTO_MS))
+        return;
+    while (descartando() && relogio.elapsed() < ORCAMENTO_MS) {
+        if (m_descartes.first()())
+            m_descartes.removeFirst();
+    }
+    if (emAndamento() || descartando())
+        m_proximoTurno.start();
 }
 
 void CargaEmTurnos::concluir()
 {
-    if (emAndamento())
-        trabalhar(std::numeric_limits<qint64>::max());
+    if (!emAndamento())
+        return;
+    QElapsedTimer relogio;
+    relogio.start();
+    if (trabalhar(relogio, std::numeric_limits<qint64>::max()) && descartando())
+        m_proximoTurno.start();
 }
 
 // A new stretch waits for the next turn once half the budget is spent: a stretch's first
 // step may be the one-go sort, and so a turn never holds both a full page run and the sort.
-void CargaEmTurnos::trabalhar(qint64 orcamentoMs)
+bool CargaEmTurnos::trabalhar(const QElapsedTimer &relogio, qint64 orcamentoMs)
 {
     m_proximoTurno.stop();
     const quint64 geracao = m_geracao;
-    QElapsedTimer relogio;
-    relogio.start();
     while (emAndamento()) {
         // Held outside the list while it runs: a step may start another load.
         Passo passo = std::move(m_trechos[m_trecho]);
         const bool fimDoTrecho = passo();
         if (geracao != m_geracao)
-            return;
+            return false;
         m_trechos[m_trecho] = std::move(passo);
         if (fimDoTrecho) {
             ++m_trecho;
@@ -63,11 +89,15 @@ void CargaEmTurnos::trabalhar(qint64 orcamentoMs)
     }
     if (emAndamento()) {
         m_proximoTurno.start();
-        return;
+        return true;
     }
     m_trechos.clear();
     m_trecho = 0;
-    emit concluida();
+    if (m_ativa) {
+        m_ativa = false;
+        emit concluida();
+    }
+    return true;
 }
 
 CargaEmTurnos::Passo CargaEmTurnos::porItens(int quantidade, std::function<void(int)> item)

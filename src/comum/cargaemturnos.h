@@ -41,11 +41,19 @@ public:
 
     // Drops the load in progress, if any, and starts this one.
     void iniciar(QVector<Passo> trechos);
+    // Drops the load in progress; what is being let go of goes on.
     void cancelar();
     // Does what is left of the load now, whatever it takes: for an action of the operator's
     // that needs the whole list (a save of what the grid holds).
     void concluir();
     bool emAndamento() const { return m_trecho < m_trechos.size(); }
+
+    // Lets go of what an earlier load left (a view's rows taken out of it at once) a step at a
+    // time, in what the turns of this load and the next leave of their budget: 50,000 rows
+    // freed in one go held the loop 79-84 ms. Neither a cancel nor a new load drops it, nor
+    // does `concluir` hurry it; whatever is left goes with this object.
+    void descartar(Passo passo);
+    bool descartando() const { return !m_descartes.isEmpty(); }
 
     // A stretch that calls `item` for each of 0 .. quantidade - 1, a few per step.
     static Passo porItens(int quantidade, std::function<void(int)> item);
@@ -59,10 +67,14 @@ signals:
 
 private:
     void turno();
-    void trabalhar(qint64 orcamentoMs);
+    // False when a step started or cancelled another load, which then took the turn over.
+    bool trabalhar(const QElapsedTimer &relogio, qint64 orcamentoMs);
 
     QVector<Passo> m_trechos;
     int m_trecho = 0;
+    // A load started and not yet done nor cancelled: one of no stretches is done at once.
+    bool m_ativa = false;
+    QVector<Passo> m_descartes;
     // Bumped by every start and cancel: a step that starts another load ends the old turn.
     quint64 m_geracao = 0;
     QTimer m_proximoTurno;

@@ -78,7 +78,7 @@ void frmConfigurarIconeVeiculo::limpar()
     VELTO_LOG(SDebug::Metodos, ">\n");
     ledtTexto->clear();
     m_carga->cancelar();
-    lstwVeiculos->clear();
+    linhaLista::esvaziar(lstwVeiculos, *m_carga);
     cmbIcone->setCurrentIndex(0);
 }
 
@@ -89,12 +89,12 @@ void frmConfigurarIconeVeiculo::carregarVeiculos()
 
 // The fleet read a part at a time and laid in over turns of the event loop, in the order the
 // list keeps (read whole, a fleet at the cap held the loop 126-210 ms in that turn alone); only
-// the vehicles whose text holds 'filtro' go in.
+// the vehicles whose text holds 'filtro' go in. The rows of the list before go over turns too.
 void frmConfigurarIconeVeiculo::carregar(const QString &filtro)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
     m_carga->cancelar();
-    lstwVeiculos->clear();
+    linhaLista::esvaziar(lstwVeiculos, *m_carga);
     struct Carga
     {
         // The vehicles listed: id and colour, by their number among them.

@@ -7,6 +7,7 @@
 #include "rotograma/frmcadfrasepopup.h"
 #include "sessao/cliconf.h"
 #include "widgets/botaocadastro.h"
+#include "widgets/linhalista.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -140,7 +141,7 @@ void frmCadFrase::getFraseOk(uint16_t ticket, QList<stFrase> frases)
     if (!m_turnos->emAndamento() || lugar.temAtual() || !m_lugar)
         m_lugar = lugar;
     m_turnos->cancelar();
-    m_lstTitFrases->clear();
+    linhaLista::esvaziar(m_lstTitFrases, *m_turnos);
     m_predefinidos.clear();
     m_frases.clear();
     for (const stFrase &f : qAsConst(frases)) {

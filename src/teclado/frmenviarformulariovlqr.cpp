@@ -3,15 +3,16 @@
 #include "comum/sdebug.h"
 #include "teclado/delegadocamposvlqr.h"
 #include "teclado/modelocamposvlqr.h"
+#include "widgets/larguratexto.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QMap>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QVector>
 
 #include <algorithm>
 #include <array>
@@ -112,7 +113,11 @@ void frmEnviarFormularioVLQR::processarMacro(const QString &macro)
         const QStringList linhas = parteTexto.split(QLatin1Char('|'));
         for (int i = 0; i < linhas.size(); ++i) {
             const QString &linha = linhas.at(i);
-            const QStringList pedacos = linha.split(QLatin1Char('*'));
+            // Most lines are one text: split only those with pieces.
+            const QStringList pedacos
+                = linha.contains(QLatin1Char('*')) ? linha.split(QLatin1Char('*')) : QStringList();
+            if (pedacos.isEmpty())
+                elementos << Elemento{QStringLiteral("L"), 0, 0, i, 0, linha};
             int p = 0;
             for (int j = 0; j < pedacos.size(); ++j) {
                 elementos << Elemento{QStringLiteral("L"), 0, 0, i, p, pedacos.at(j)};
@@ -135,13 +140,21 @@ void frmEnviarFormularioVLQR::processarMacro(const QString &macro)
 // empty, in the message.
 void frmEnviarFormularioVLQR::montar(const QList<Elemento> &elementos)
 {
-    // The elements of each line, in the order of their places.
-    QMap<int, QList<const Elemento *>> porLinha;
+    // The elements of each line, in the order of their places: a stable sort of pointers by
+    // line, not a map of lists (a node and a list a line, for a macro of 30,000 lines).
+    QVector<const Elemento *> ordem;
+    ordem.reserve(elementos.size());
     for (const Elemento &e : elementos)
-        porLinha[e.linha].append(&e);
-    for (const QList<const Elemento *> &linha : qAsConst(porLinha)) {
+        ordem.append(&e);
+    std::stable_sort(ordem.begin(), ordem.end(),
+                     [](const Elemento *a, const Elemento *b) { return a->linha < b->linha; });
+    for (auto inicio = ordem.cbegin(); inicio != ordem.cend();) {
+        const int numero = (*inicio)->linha;
+        const auto fim = std::find_if(inicio, ordem.cend(),
+                                      [numero](const Elemento *e) { return e->linha != numero; });
         QString texto;
-        for (const Elemento *e : linha) {
+        for (auto it = inicio; it != fim; ++it) {
+            const Elemento *e = *it;
             if (e->tipo == QLatin1String("L")) {
                 texto += e->texto;
             } else if (editavel(*e)) {
@@ -151,14 +164,15 @@ void frmEnviarFormularioVLQR::montar(const QList<Elemento> &elementos)
                 adicionarCampo(*e, QString(), false);
             }
         }
-        const bool soTexto = std::none_of(linha.begin(), linha.end(),
-                                          [](const Elemento *e) { return editavel(*e); });
+        const bool soTexto
+            = std::none_of(inicio, fim, [](const Elemento *e) { return editavel(*e); });
         if (soTexto) {
             for (const QString &l : texto.split(QLatin1Char('\n')))
                 m_modelo->adicionarTexto(l);
         } else if (!texto.isEmpty()) {
             m_modelo->adicionarTexto(texto);
         }
+        inicio = fim;
     }
 }
 
@@ -184,16 +198,11 @@ void frmEnviarFormularioVLQR::adicionarCampo(const Elemento &e, const QString &t
 // narrow; every row one line of an editor's height.
 void frmEnviarFormularioVLQR::ajustarColunas()
 {
-    // A text no longer than the widest so far in its widest characters is not measured: most
-    // of a long macro's texts are short.
     const QFontMetrics metricas(m_campos->font());
-    int largura = 0;
-    for (int linha = 0; linha < m_modelo->rowCount() && largura < LARGURA_TEXTOS; ++linha) {
-        const QString texto = m_modelo->index(linha, ModeloCamposVLQR::ColTexto).data().toString();
-        if (texto.size() * metricas.maxWidth() > largura)
-            largura = qMax(largura, metricas.horizontalAdvance(texto) + 12);
-    }
-    largura = qMin(largura, LARGURA_TEXTOS);
+    const int largura = larguraTexto::maisLarga(
+        m_modelo->textos(),
+        [&metricas](const QString &texto) { return metricas.horizontalAdvance(texto) + 12; },
+        LARGURA_TEXTOS);
     m_campos->setColumnWidth(ModeloCamposVLQR::ColTexto, largura);
     m_campos->setColumnWidth(ModeloCamposVLQR::ColEmBranco, 28);
     m_campos->horizontalHeader()->setSectionResizeMode(ModeloCamposVLQR::ColValor,

@@ -42,6 +42,15 @@ int ModeloCamposVLQR::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : NumColunas;
 }
 
+QVector<QString> ModeloCamposVLQR::textos() const
+{
+    QVector<QString> textos;
+    textos.reserve(m_linhas.size());
+    for (const Linha &l : m_linhas)
+        textos.append(l.texto);
+    return textos;
+}
+
 const ModeloCamposVLQR::Campo *ModeloCamposVLQR::campo(int linha) const
 {
     const int c = linha >= 0 && linha < m_linhas.size() ? m_linhas.at(linha).campo : -1;

@@ -43,6 +43,8 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
+    // The text of every row, in their order.
+    QVector<QString> textos() const;
     // The field shown on a row (nullptr on a row of text).
     const Campo *campo(int linha) const;
     // The next row, from `linha` in the direction of `passo`, whose field can be typed into;

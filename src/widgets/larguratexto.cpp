@@ -13,6 +13,8 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace larguraTexto {
 
 namespace {
@@ -153,6 +155,19 @@ int larguraLinhas(const QString &texto, const QFontMetrics &metricas)
     for (const QString &linha : texto.split(QLatin1Char('\n')))
         largura = qMax(largura, metricas.horizontalAdvance(linha));
     return largura;
+}
+
+int maisLarga(QVector<QString> textos, const std::function<int(const QString &)> &medir, int limite)
+{
+    std::sort(textos.begin(), textos.end(), [](const QString &a, const QString &b) {
+        return a.size() != b.size() ? a.size() > b.size() : a < b;
+    });
+    int largura = 0;
+    for (int i = 0; i < textos.size() && largura < limite; ++i) {
+        if (i == 0 || textos.at(i) != textos.at(i - 1))
+            largura = qMax(largura, medir(textos.at(i)));
+    }
+    return qMin(largura, limite);
 }
 
 } // namespace larguraTexto

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QString>
+#include <QVector>
+
+#include <functional>
+
 class QAbstractItemView;
 class QFontMetrics;
 class QLineEdit;
 class QListWidget;
-class QString;
 class QWidget;
 
 // Widths (and a list's height) taken from the texts a widget shows and its font, so that a
@@ -35,6 +39,14 @@ QString emDuasLinhas(const QString &texto, const QFontMetrics &metricas);
 
 // The wider line's width of a text of one line or more.
 int larguraLinhas(const QString &texto, const QFontMetrics &metricas);
+
+// The widest of 'textos' as 'medir' gives it, at most 'limite': each distinct text measured
+// once, the longest first, and none once 'limite' is reached. A long list repeats its texts
+// (30,000 lines of one letter each, measured one by one, held the loop 76-171 ms), and no
+// bound short of the measure holds: a font's widest character says nothing of one drawn from
+// a fallback font, and is too wide to spare the measure of short texts anyway.
+int maisLarga(QVector<QString> textos, const std::function<int(const QString &)> &medir,
+              int limite);
 
 // Rows a register's list shows at the least: enough to choose among without scrolling at
 // every step.

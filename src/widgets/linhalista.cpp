@@ -1,6 +1,13 @@
 #include "widgets/linhalista.h"
 
+#include "comum/cargaemturnos.h"
+
+#include <QItemSelectionModel>
 #include <QListWidget>
+#include <QSignalBlocker>
+
+#include <memory>
+#include <vector>
 
 namespace linhaLista {
 
@@ -51,6 +58,30 @@ int tornarAtual(QListWidget *lista, uint32_t id)
     if (linha >= 0)
         lista->setCurrentRow(linha);
     return linha;
+}
+
+void esvaziar(QListWidget *lista, CargaEmTurnos &turnos)
+{
+    if (lista->count() <= CargaEmTurnos::ITENS_POR_PASSO) {
+        lista->clear();
+        return;
+    }
+    auto linhas = std::make_shared<std::vector<std::unique_ptr<QListWidgetItem>>>();
+    linhas->reserve(size_t(lista->count()));
+    lista->selectionModel()->clear();
+    {
+        // Taken from the end, each in constant time, without the view told of each: clear()
+        // below tells it and the selection once, of a list already empty.
+        const QSignalBlocker calado(lista->model());
+        for (int i = lista->count() - 1; i >= 0; --i)
+            linhas->emplace_back(lista->takeItem(i));
+    }
+    lista->clear();
+    turnos.descartar([linhas] {
+        for (int n = 0; n < CargaEmTurnos::ITENS_POR_PASSO && !linhas->empty(); ++n)
+            linhas->pop_back();
+        return linhas->empty();
+    });
 }
 
 } // namespace linhaLista

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class CargaEmTurnos;
 class QListWidget;
 class QListWidgetItem;
 
@@ -32,5 +33,10 @@ QListWidgetItem *acrescentar(QListWidget *lista, const QString &texto, const QVa
 // The same row not yet in a list, for a caller that gives it more (a tip, an icon) before it
 // goes in with addItem, which takes it.
 QListWidgetItem *nova(const QString &texto, const QVariant &id);
+
+// Empties the list at once, its view and selection told once, and lets its rows go over the
+// turns of 'turnos' (CargaEmTurnos::descartar): a reload that cleared a list of 50,000 rows
+// held the loop 79-84 ms freeing them.
+void esvaziar(QListWidget *lista, CargaEmTurnos &turnos);
 
 } // namespace linhaLista

@@ -106,6 +106,31 @@ private slots:
         QCOMPARE(feito, QStringList{"nova"});
         QCOMPARE(concluida.count(), 1);
     }
+
+    // What is let go of runs a step at a time in later turns, after the load's own work,
+    // through a cancel and a new load; a hurried load leaves it to the turns.
+    void descarteEmTurnosSobreviveACargas()
+    {
+        CargaEmTurnos carga(nullptr);
+        QStringList feito;
+        int passos = 0;
+        carga.descartar([&] {
+            feito << QStringLiteral("descarte");
+            return ++passos == 3;
+        });
+        QVERIFY(carga.descartando());
+        QVERIFY(feito.isEmpty());
+        carga.cancelar();
+        carga.iniciar({CargaEmTurnos::deUmaVez([&] { feito << QStringLiteral("carga"); })});
+        carga.cancelar();
+        carga.iniciar({CargaEmTurnos::deUmaVez([] {}),
+                       CargaEmTurnos::deUmaVez([&] { feito << QStringLiteral("nova"); })});
+        carga.concluir();
+        QCOMPARE(feito, (QStringList{"carga", "nova"}));
+        QTRY_VERIFY(!carga.descartando());
+        QCOMPARE(feito, (QStringList{"carga", "nova", "descarte", "descarte", "descarte"}));
+        QVERIFY(!carga.emAndamento());
+    }
 };
 
 VELTO_REGISTRAR_TESTE(TesteCargaEmTurnos)

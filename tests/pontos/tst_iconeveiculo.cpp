@@ -181,6 +181,24 @@ private slots:
         QVERIFY(m_respondedor->vistos().isEmpty());
     }
 
+    // A reload lays the list in afresh and lets the rows before go in later turns, not in its
+    // own (a fleet at the cap held the loop 79-84 ms freeing them).
+    void recargaLiberaAsLinhasDepois()
+    {
+        m_conf->openSqliteTransaction();
+        for (uint32_t i = 100; i < 300; ++i)
+            m_conf->insVeiculo(veiculoDeTeste(i, QStringLiteral("V-%1").arg(i), 0, 0));
+        m_conf->commitSqliteTransaction();
+        abrir();
+        QCOMPARE(lista()->count(), 204);
+        auto *carga = m_janela->findChild<CargaEmTurnos *>();
+        m_janela->carregarVeiculos();
+        QVERIFY(carga->descartando());
+        QTRY_VERIFY(cargaConcluida(m_janela.get()) && !carga->descartando());
+        QCOMPARE(lista()->count(), 204);
+        QCOMPARE(lista()->item(0)->text(), QStringLiteral("AAA-1111 - Transportes Lima - Prata"));
+    }
+
     // Another window's acceptance of the same code is not this dialog's business.
     void respostaDeOutroPedido()
     {

@@ -214,6 +214,29 @@ private slots:
         QVERIFY(lista()->isSortingEnabled());
     }
 
+    // A new answer lays the list in afresh and lets the phrases before go in later turns, not
+    // in its own (50,000 freed at once held the loop).
+    void novaRespostaLiberaAsLinhasDepois()
+    {
+        QList<stFrase> frases;
+        for (int i = 1; i <= 200; ++i)
+            frases.append(
+                {i, QStringLiteral("A"), QStringLiteral("Frase %1").arg(i), QStringLiteral("x")});
+        const auto responder = [&] {
+            emit m_conf->getFraseOk(
+                m_conf->novoComando(Comando::CarregaFrases, QVariant(), m_janela.get()), frases);
+        };
+        responder();
+        QTRY_VERIFY(cargaConcluida(m_janela.get()));
+        auto *turnos = m_janela->findChild<CargaEmTurnos *>();
+        QVERIFY(!turnos->descartando());
+        frases.removeLast();
+        responder();
+        QVERIFY(turnos->descartando());
+        QTRY_VERIFY(cargaConcluida(m_janela.get()) && !turnos->descartando());
+        QCOMPARE(titulos().size(), 199);
+    }
+
     // A new phrase goes out with id 0 and its text exactly as typed, markup included; the
     // list is asked again at once.
     void adicionarEnviaEPedeALista()

@@ -467,6 +467,37 @@ private slots:
         QVERIFY2(ms < 10000, qPrintable(QString::number(ms)));
     }
 
+    // The texts' column fits its widest text, wherever it stands among thousands of short
+    // ones and whatever its length says of its width.
+    void colunaDosTextosCabeOMaisLargo_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("maisLargo");
+        const QString curtas = QStringLiteral("x|").repeated(3000);
+        QTest::newRow("among short lines")
+            << curtas + QStringLiteral("WWWWWWWW|") + curtas << QStringLiteral("WWWWWWWW");
+        QTest::newRow("narrow but longer")
+            << QStringLiteral("iiiiiiiiiiii|") + curtas + QStringLiteral("WMWM")
+            << QStringLiteral("WMWM");
+        // Letters the form's font may not have, drawn from another.
+        QTest::newRow("another script")
+            << QStringLiteral("iiiiiii|") + curtas + u("\u6f22\u5b57\u6f22\u5b57")
+            << u("\u6f22\u5b57\u6f22\u5b57");
+        QTest::newRow("past the limit")
+            << curtas + QString(200, QLatin1Char('W')) << QString(200, QLatin1Char('W'));
+    }
+
+    void colunaDosTextosCabeOMaisLargo()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, maisLargo);
+        frmEnviarFormularioVLQR f(QStringLiteral("P"), QStringLiteral("Aviso"),
+                                  QStringLiteral("010201:Aviso:") + texto, nullptr, MOMENTO);
+        auto *vista = f.findChild<QTableView *>(QStringLiteral("tvCampos"));
+        const QFontMetrics metricas(vista->font());
+        QCOMPARE(vista->columnWidth(0), qMin(metricas.horizontalAdvance(maisLargo) + 12, 400));
+    }
+
     void formularioSemCampos()
     {
         frmEnviarFormularioVLQR f(QStringLiteral("P"), QStringLiteral("Aviso"),

@@ -6,11 +6,26 @@
 #include "widgets/linhasordenadas.h"
 
 #include <QListWidget>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
 
 namespace {
+
+// A row that counts its own end.
+class LinhaContada : public QListWidgetItem
+{
+public:
+    LinhaContada(const QString &texto, int &liberadas)
+        : QListWidgetItem(texto)
+        , m_liberadas(liberadas)
+    {}
+    ~LinhaContada() override { ++m_liberadas; }
+
+private:
+    int &m_liberadas;
+};
 
 QStringList idsDe(const QListWidget &lista)
 {
@@ -97,6 +112,48 @@ private slots:
         QVERIFY(!carga->emAndamento());
         QVERIFY(lista->count() < textos.size());
         QVERIFY(lista->isSortingEnabled());
+    }
+
+    // A long list emptied for a reload is empty at once, none of its rows freed in that turn
+    // (all of them were, at once), its selection gone; its rows go in later turns, through a
+    // new load and a cancel, and a short list is simply cleared.
+    void esvaziarLiberaAsLinhasDepois_data()
+    {
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<int>("liberadasNaHora");
+        QTest::newRow("longa") << 5000 << 0;
+        QTest::newRow("curta") << 10 << 10;
+    }
+
+    void esvaziarLiberaAsLinhasDepois()
+    {
+        QFETCH(int, linhas);
+        QFETCH(int, liberadasNaHora);
+        QWidget janela;
+        auto *lista = new QListWidget(&janela);
+        lista->setSortingEnabled(true);
+        lista->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        auto *carga = new CargaEmTurnos(&janela);
+        int liberadas = 0;
+        for (int i = 0; i < linhas; ++i)
+            lista->addItem(new LinhaContada(QStringLiteral("Linha %1").arg(i), liberadas));
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        lista->setCurrentRow(linhas / 2);
+        lista->item(3)->setSelected(true);
+        QSignalSpy selecao(lista->selectionModel(), &QItemSelectionModel::selectionChanged);
+
+        linhaLista::esvaziar(lista, *carga);
+        QCOMPARE(lista->count(), 0);
+        QCOMPARE(liberadas, liberadasNaHora);
+        QVERIFY(lista->selectedItems().isEmpty());
+        QCOMPARE(lista->currentRow(), -1);
+        QVERIFY(!selecao.isEmpty());
+        carregar(*carga, lista, {QStringLiteral("b"), QStringLiteral("a")});
+        carga->cancelar();
+        QTRY_VERIFY(!carga->descartando());
+        QCOMPARE(liberadas, linhas);
+        QCOMPARE(idsDe(*lista), (QStringList{"1", "0"}));
     }
 
 private:

@@ -65,6 +65,8 @@ private slots:
     void listasDeDocasNaoAlarganAJanela();
     void listaMostraAsEntradasSemRolarDeLado_data();
     void listaMostraAsEntradasSemRolarDeLado();
+    void maisLargaMedeCadaTextoUmaVez_data();
+    void maisLargaMedeCadaTextoUmaVez();
     void checkColunaIdentificaSe();
     void checkColunaEstreitaAbrevia_data();
     void checkColunaEstreitaAbrevia();
@@ -485,6 +487,48 @@ void TstWidgetsCompartilhados::listaMostraAsEntradasSemRolarDeLado()
     QVERIFY2(!lista->horizontalScrollBar()->isVisible(),
              qPrintable(
                  QStringLiteral("%1 pixels hidden").arg(lista->horizontalScrollBar()->maximum())));
+}
+
+void TstWidgetsCompartilhados::maisLargaMedeCadaTextoUmaVez_data()
+{
+    QTest::addColumn<QStringList>("distintos");
+    QTest::addColumn<int>("vezes"); // each text repeated, the list in turn
+    QTest::addColumn<int>("limite");
+    QTest::addColumn<int>("medidas");
+    QTest::addColumn<int>("largura");
+    QTest::newRow("empty") << QStringList() << 1 << 400 << 0 << 0;
+    // A form of many short lines: a few measures, not one a line.
+    QTest::newRow("repeated") << QStringList{"x", "yy", "Wz"} << 10000 << 400 << 3 << 15;
+    // A longer text may be the narrower: length alone spares no measure.
+    QTest::newRow("short and wide") << QStringList{"iiiiii", "WW", "ii"} << 2 << 400 << 3 << 20;
+    // Once the limit is reached nothing more is measured, the longest having come first.
+    QTest::newRow("limit") << QStringList{"x", "WWWWWW", "yy"} << 50 << 40 << 1 << 40;
+}
+
+// The widest of a long list's texts, as the measure gives each, each distinct text measured
+// once.
+void TstWidgetsCompartilhados::maisLargaMedeCadaTextoUmaVez()
+{
+    QFETCH(QStringList, distintos);
+    QFETCH(int, vezes);
+    QFETCH(int, limite);
+    QFETCH(int, medidas);
+    QFETCH(int, largura);
+    QVector<QString> textos;
+    for (int i = 0; i < vezes; ++i)
+        for (const QString &texto : qAsConst(distintos))
+            textos.append(texto);
+    int medidos = 0;
+    // 'W' ten pixels, 'i' one, any other five.
+    const auto medir = [&medidos](const QString &texto) {
+        ++medidos;
+        int largura = 0;
+        for (const QChar letra : texto)
+            largura += letra == QLatin1Char('W') ? 10 : letra == QLatin1Char('i') ? 1 : 5;
+        return largura;
+    };
+    QCOMPARE(larguraTexto::maisLarga(textos, medir, limite), largura);
+    QCOMPARE(medidos, medidas);
 }
 
 VELTO_REGISTRAR_TESTE(TstWidgetsCompartilhados)
