@@ -4,6 +4,7 @@
 # that size with a window manager, as an operator's desktop shows it; beside it the rest of the
 # set as the whole screen shows it (login, tela, mapa, filtro_colunas, grade_retida, aberta_<action>,
 # relatorio, relatorio_html_carregando, relatorio_html, relatorio_posicoes,
+# relatorio_pdf_exportando, embarque_motoristas_carregando, embarque_motoristas,
 # configuracoes_reaberta).
 #   scripts/captura_tela.sh [FOLDER [WIDTHxHEIGHT]]   another folder than docs/, another screen
 #   VELTO_CAPTURA_IDIOMA=pt_BR|es_AR|en_GB            the client's and the demo server's language

@@ -1,13 +1,16 @@
 #include "admin/frmcadgrupoveiculos.h"
 #include "admin/frmconfig.h"
 #include "comum/nomesacoes.h"
+#include "comum/permissoes.h"
 #include "monitor/tabelamonitor.h"
+#include "motoristas/frmembarquemultiplosmotoristas.h"
 #include "principal/frmmain.h"
 #include "principal/objetosjanela.h"
 #include "principal/operadorlogin.h"
 #include "principal/painel.h"
 #include "principal/servidordemo.h"
 #include "protocolo/comandos.h"
+#include "relatorios/exibicaorelatoriojanela.h"
 #include "relatorios/frmrelatorio.h"
 #include "relatorios/frmrelatorioposicoes.h"
 #include "sessao/cliconf.h"
@@ -15,7 +18,9 @@
 #include "sessao/userconfigs.h"
 #include "suporte/cargaconcluida.h"
 #include "suporte/executor.h"
+#include "suporte/rastreadorsql.h"
 #include "suporte/respondedordialogos.h"
+#include "suporte/retencaothreads.h"
 #include "suporte/travatrabalhador.h"
 #include "widgets/exibidorhtml.h"
 #include "widgets/modelorelatorio.h"
@@ -23,6 +28,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -35,18 +41,24 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSqlDatabase>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QToolButton>
 
+#include <atomic>
 #include <memory>
+#include <vector>
 
 namespace tst_logindemo {
 
@@ -70,6 +82,47 @@ bool prepararDemo(const QTemporaryDir &pasta, servidorDemo &servidor, int frota,
     servidor.apontar(conf);
     return servidorDemo::prepararPerfil(servidor.porta());
 }
+
+// Holds the turns of a load laid in over turns of the event loop while it lives: its next
+// turn's timer is stopped as it fires, and started again at the end, so a picture catches the
+// window half loaded. The timer is a member of the load, not a child: told apart by where it
+// lies.
+class TurnosRetidos : public QObject
+{
+public:
+    explicit TurnosRetidos(const CargaEmTurnos *carga)
+        : m_carga(carga)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~TurnosRetidos() override
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        if (m_relogio)
+            m_relogio->start();
+    }
+
+    bool retido() const { return m_relogio != nullptr; }
+
+protected:
+    bool eventFilter(QObject *alvo, QEvent *evento) override
+    {
+        const auto inicio = quintptr(m_carga);
+        if (evento->type() != QEvent::Timer || quintptr(alvo) < inicio
+            || quintptr(alvo) >= inicio + sizeof(CargaEmTurnos))
+            return false;
+        auto *relogio = qobject_cast<QTimer *>(alvo);
+        if (!relogio)
+            return false;
+        relogio->stop();
+        m_relogio = relogio;
+        return true;
+    }
+
+private:
+    const CargaEmTurnos *m_carga;
+    QPointer<QTimer> m_relogio;
+};
 
 } // namespace
 
@@ -368,7 +421,9 @@ VELTO_REGISTRAR_TESTE(TesteDadosDemo)
 // a resting pointer while positions arrive, a map window, three registers and two journey
 // windows as they open, the vehicle window on its alerts, the on-line logins report, the first
 // vehicle's positions report, a report in HTML as its window opens with the page still being
-// made and once it shows it, and the settings window opened a second time.
+// made and once it shows it, a report's PDF being written, the several drivers' loading window
+// with its box of plates still being filled and once filled, and the settings window opened a
+// second time.
 // VELTO_CAPTURA_IDIOMA names the language (pt_BR, es_AR, en_GB; Portuguese of the system's
 // choice when unset), which the files' names then end in, and which the demo server answers in
 // too.
@@ -591,6 +646,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!relatorio->aguardando(), 10000);
         QTest::qWait(1000);
         QVERIFY(salvarTela("relatorio_html"));
+        m_paginaRelatorio = relatorio->conteudo();
         relatorio->close();
         QTRY_VERIFY(!relatorio || !relatorio->isVisible());
     }
@@ -610,6 +666,99 @@ private slots:
         QVERIFY(salvarTela("relatorio_posicoes"));
         relatorio->close();
         QTRY_VERIFY(!relatorio->isVisible());
+    }
+
+    // A report that offers the PDF export, its PDF being written: the toolbar's progress and
+    // its Cancel button, the export held on its thread with PAGINA_RETIDA pages drawn. The demo's
+    // catalogue has no report with the export: the window opens as the dispatcher opens each
+    // report, each of its pages the demo's page of handled occurrences.
+    void relatorioPdfExportando()
+    {
+        QVERIFY(!m_paginaRelatorio.isEmpty());
+        QByteArray conteudo;
+        for (int i = 0; i < PAGINAS_PDF; ++i)
+            conteudo += m_paginaRelatorio + '\0';
+        auto *despachante = ObjetosJanela(m_janela.get(), &m_conf).obj<comandos>();
+        QVERIFY(despachante);
+        QPointer<frmRelatorio> relatorio = qobject_cast<frmRelatorio *>(
+            ExibicaoRelatorioJanela(despachante)
+                .mostrar(conteudo, ConteudoRelatorio::paginas(conteudo), &m_conf, RELATORIO_PDF));
+        QVERIFY(relatorio);
+        QVERIFY(QTest::qWaitForWindowExposed(relatorio));
+        QTRY_VERIFY_WITH_TIMEOUT(!relatorio->aguardando(), 10000);
+        relatorio->setEscolhaArquivo([this](const QString &, const QString &, const QString &) {
+            return m_trabalho.filePath(QStringLiteral("relatorio.pdf"));
+        });
+        // The progress is told ten times a second at most: past the page before the one held
+        // the export waits longer than that, and the bar then shows the pages drawn.
+        RetencaoThreads retencao;
+        const auto deAntes = std::make_shared<std::atomic<bool>>(false);
+        frmRelatorio::setObservadorExportacao(
+            [reter = retencao.gancho(), deAntes](int pagina, bool impressa) {
+                if (impressa && pagina == PAGINA_RETIDA - 1) {
+                    QThread::msleep(150);
+                    *deAntes = true;
+                } else if (!impressa && pagina == PAGINA_RETIDA && *deAntes) {
+                    reter();
+                }
+            });
+        QSignalSpy concluida(relatorio.data(), &frmRelatorio::exportacaoConcluida);
+        relatorio->actSalvarPdf_triggered();
+        QVERIFY(relatorio->exportando());
+        QVERIFY(retencao.esperarChegada());
+        QTRY_COMPARE(relatorio->progressoPdf()->value(), PAGINA_RETIDA);
+        QTest::qWait(1000);
+        // Looked at in the picture: a toolbar too narrow folds them into its menu.
+        if (!relatorio->progressoPdf()->isVisible() || !relatorio->cancelarPdf()->isVisible())
+            qWarning("the export's progress or its Cancel button is out of the toolbar");
+        QVERIFY(salvarTela("relatorio_pdf_exportando"));
+        relatorio->cancelarPdf()->click();
+        retencao.liberar();
+        QTRY_COMPARE_WITH_TIMEOUT(concluida.count(), 1, 10000);
+        frmRelatorio::exportador()->waitForDone();
+        frmRelatorio::setObservadorExportacao({});
+        relatorio->close();
+        delete relatorio.data();
+    }
+
+    // The several drivers' loading window as its entry opens it: its box of plates off while
+    // the fleet is being laid in, then with the fleet in it. A fleet of thousands takes more
+    // than the first turn to read; the demo's fleet takes less, so its first part is read as
+    // slowly as a large fleet's (past a turn's budget) and the turns after it held.
+    void embarqueMotoristasAoAbrir()
+    {
+        QVERIFY(m_conf.getPermVisualizacao() & PermVisualizacao::JanCadEmbarqueMotorista);
+        auto *embarque = m_janela->findChild<frmEmbarqueMultiplosMotoristas *>();
+        QVERIFY(embarque);
+        auto *placas = embarque->findChild<QComboBox *>(QStringLiteral("cbPlaca"));
+        auto *carga = embarque->findChild<CargaEmTurnos *>();
+        QAction *acao = acaoJanela(NomeAcao::EmbarqueMotoristas);
+        QVERIFY(placas && carga && acao && acao->isEnabled());
+        {
+            const TurnosRetidos turnos(carga);
+            {
+                std::vector<std::unique_ptr<RastreadorSql>> lentos;
+                for (const QString &conexao : QSqlDatabase::connectionNames())
+                    lentos.push_back(
+                        std::make_unique<RastreadorSql>(conexao, [](const QString &comando) {
+                            if (comando.contains(QLatin1String("from veiculo where")))
+                                QThread::msleep(2 * CargaEmTurnos::ORCAMENTO_MS);
+                        }));
+                acao->trigger();
+            }
+            QVERIFY(!cargaConcluida(embarque));
+            QTRY_VERIFY_WITH_TIMEOUT(embarque->isVisible(), 10000);
+            QVERIFY(QTest::qWaitForWindowExposed(embarque));
+            QTest::qWait(1500);
+            QVERIFY(turnos.retido() && !placas->isEnabled());
+            QVERIFY(salvarTela("embarque_motoristas_carregando"));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(embarque), 10000);
+        QVERIFY(placas->isEnabled() && placas->count() > 1);
+        QTest::qWait(1000);
+        QVERIFY(salvarTela("embarque_motoristas"));
+        embarque->close();
+        QTRY_VERIFY(!embarque->isVisible());
     }
 
     // The settings window opened, closed by "Cancelar" and opened again.
@@ -640,6 +789,10 @@ private:
     static constexpr int FROTA_DEMO = 50;
     // The demo catalogue's handled occurrences, a report of a period in HTML alone.
     static constexpr uint32_t RELATORIO_HTML = 8;
+    // A report whose window offers the PDF export, of a few pages, held at its fifth.
+    static constexpr uint32_t RELATORIO_PDF = 53;
+    static constexpr int PAGINAS_PDF = 12;
+    static constexpr int PAGINA_RETIDA = 4;
     // The demo's languages by the ids of its language list, which its stored preferences name.
     inline static const QHash<QString, int> IDIOMAS_DEMO{
         {QStringLiteral("pt_BR"), 2}, {QStringLiteral("es_AR"), 3}, {QStringLiteral("en_GB"), 4}};
@@ -682,6 +835,8 @@ private:
 
     QString m_pasta;
     QString m_idioma;
+    // The demo's report in HTML, as its window showed it: the pages of the PDF's report.
+    QByteArray m_paginaRelatorio;
     QTemporaryDir m_trabalho;
     servidorDemo m_servidor;
     cliConf m_conf;

@@ -7,6 +7,8 @@
 
 #include <dlfcn.h>
 
+#include <functional>
+
 // The store connection opened since 'antes' was taken: the session's, as a client starts.
 inline QString conexaoNova(const QStringList &antes)
 {
@@ -20,11 +22,14 @@ inline QString conexaoNova(const QStringList &antes)
 // Records the statements that SQLite starts on one store connection while the object lives,
 // so that a test can count how often an operation reads the store. It reaches SQLite's own
 // trace hook through the library the Qt driver has already loaded; the build needs no header
-// of it.
+// of it. 'aoComecar', when given, is told of each statement as it starts, on the thread that
+// runs it: a picture may make a read as slow as a large store's.
 class RastreadorSql
 {
 public:
-    explicit RastreadorSql(const QString &conexao)
+    explicit RastreadorSql(const QString &conexao,
+                           std::function<void(const QString &)> aoComecar = {})
+        : m_aoComecar(std::move(aoComecar))
     {
         const QVariant alca = QSqlDatabase::database(conexao, false).driver()->handle();
         if (!alca.isValid() || qstrcmp(alca.typeName(), "sqlite3*") != 0)
@@ -67,9 +72,12 @@ private:
     {
         auto *rastreador = static_cast<RastreadorSql *>(contexto);
         rastreador->m_comandos.append(QString::fromUtf8(static_cast<const char *>(texto)));
+        if (rastreador->m_aoComecar)
+            rastreador->m_aoComecar(rastreador->m_comandos.last());
         return 0;
     }
 
+    std::function<void(const QString &)> m_aoComecar;
     void *m_bd = nullptr;
     FuncaoRastreio m_rastrear = nullptr;
     bool m_ativo = false;
