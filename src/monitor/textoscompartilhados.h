@@ -21,10 +21,14 @@ public:
     int quantidade() const { return m_textos.size(); }
     // The column's texts were found to keep differing: nothing is kept or looked up.
     bool desistiu() const { return m_desistiu; }
+    // Texts looked up in the table (hashed), since the last limpar.
+    int buscas() const { return m_buscas; }
     void limpar();
 
 private:
     QSet<QString> m_textos;
+    QString m_ultimo; // the text last kept or found
+    int m_buscas = 0;
     int m_repetidos = 0;
     int m_novos = 0;
     bool m_desistiu = false;

@@ -8,6 +8,7 @@
 #include <QSysInfo>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <utility>
@@ -105,12 +106,65 @@ QDateTime momentoUtc(const QDateTime &relogio, const QTimeZone &zona)
     return t;
 }
 
-QString formatarCoordenada(double valor, const char *negativo, const char *positivo)
+// Writes the decimal digits of 'valor', at least 'minimo' of them, and returns the end.
+QChar *escreverDigitos(QChar *saida, uint32_t valor, int minimo)
+{
+    char16_t digitos[10];
+    int n = 0;
+    do {
+        digitos[n++] = char16_t(u'0' + valor % 10);
+        valor /= 10;
+    } while (valor != 0);
+    while (n < minimo)
+        digitos[n++] = u'0';
+    while (n > 0)
+        *saida++ = QChar(digitos[--n]);
+    return saida;
+}
+
+// 's' (0 <= s < 128) in hundredths, rounded as Qt's "%.2f" rounds it: from the double's exact
+// binary value, a half away from zero. Worked out in integers, since s * 100 in doubles rounds
+// before the rounding to hundredths sees it.
+uint32_t centesimos(double s)
+{
+    int expoente = 0;
+    // s = mantissa * 2^(expoente - 53), the mantissa a 53-bit integer.
+    const auto mantissa = uint64_t(std::ldexp(std::frexp(s, &expoente), 53));
+    const int deslocamento = 53 - expoente;
+    if (deslocamento >= 64)
+        return 0;                             // below 2^-11: under half a hundredth
+    const uint64_t vezes100 = mantissa * 100; // under 2^60
+    const uint64_t resto = vezes100 & ((uint64_t(1) << deslocamento) - 1);
+    return uint32_t((vezes100 >> deslocamento) + (resto >> (deslocamento - 1)));
+}
+
+// The grid writes two of these for every position of a login's fleet: the text is laid out
+// by hand, where QString::asprintf parsed its format and went through a byte array for each.
+// Values no coordinate takes (not finite, or past an int's degrees) keep asprintf's text.
+QString formatarCoordenada(double valor, char negativo, char positivo)
 {
     const GrausMinutosSegundos g = GrausMinutosSegundos::de(valor);
-    // QString::asprintf always writes '.' as the decimal point, whatever the C locale is.
-    return QString::asprintf("%d° %02d' %02.2f\" %s", g.graus, g.minutos, g.segundos,
-                             g.negativo ? negativo : positivo);
+    const char hemisferio = g.negativo ? negativo : positivo;
+    if (!(std::fabs(valor) < 1e9) || !(g.segundos >= 0 && g.segundos < 100)) {
+        // QString::asprintf always writes '.' as the decimal point, whatever the C locale is.
+        return QString::asprintf("%d° %02d' %02.2f\" %c", g.graus, g.minutos, g.segundos,
+                                 hemisferio);
+    }
+    const uint32_t segundos = centesimos(g.segundos);
+    QChar texto[32];
+    QChar *fim = escreverDigitos(texto, uint32_t(g.graus), 1);
+    *fim++ = QChar(0x00B0);
+    *fim++ = QLatin1Char(' ');
+    fim = escreverDigitos(fim, uint32_t(g.minutos), 2);
+    *fim++ = QLatin1Char('\'');
+    *fim++ = QLatin1Char(' ');
+    fim = escreverDigitos(fim, segundos / 100, 1);
+    *fim++ = QLatin1Char('.');
+    fim = escreverDigitos(fim, segundos % 100, 2);
+    *fim++ = QLatin1Char('"');
+    *fim++ = QLatin1Char(' ');
+    *fim++ = QLatin1Char(hemisferio);
+    return QString(texto, int(fim - texto));
 }
 
 // A zone's offset is constant between two of its transitions. The interval found for one
@@ -201,12 +255,12 @@ QString grausParaDirecao(uint32_t graus)
 
 QString formatarLatitude(double latitude)
 {
-    return formatarCoordenada(latitude, "S", "N");
+    return formatarCoordenada(latitude, 'S', 'N');
 }
 
 QString formatarLongitude(double longitude)
 {
-    return formatarCoordenada(longitude, "W", "E");
+    return formatarCoordenada(longitude, 'W', 'E');
 }
 
 QString textoDeslocamento(int32_t segundos)

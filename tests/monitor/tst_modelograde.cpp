@@ -219,6 +219,24 @@ private slots:
         QVERIFY(!tabela.desistiu());
     }
 
+    // A text written row after row, each row its own copy (as the store reads them), is the
+    // column's one copy found without a search of the table; a text coming back after others
+    // is searched for, and found.
+    void textoSeguidoSemBusca()
+    {
+        TextosCompartilhados tabela;
+        const QString primeiro = tabela.compartilhar(QString::fromUtf8("São Paulo"));
+        for (int i = 0; i < 100; ++i)
+            QCOMPARE(tabela.compartilhar(QString::fromUtf8("São Paulo")).constData(),
+                     primeiro.constData());
+        QCOMPARE(tabela.buscas(), 1);
+        QCOMPARE(tabela.compartilhar(QString::fromUtf8("Campinas")), QStringLiteral("Campinas"));
+        QCOMPARE(tabela.compartilhar(QString::fromUtf8("São Paulo")).constData(),
+                 primeiro.constData());
+        QCOMPARE(tabela.buscas(), 3);
+        QCOMPARE(tabela.quantidade(), 2);
+    }
+
     // A frame whose writes leave every key as it was tells no layout change.
     void semMudancaDeChaveNadaSeMove()
     {

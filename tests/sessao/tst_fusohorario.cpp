@@ -1,3 +1,4 @@
+#include "comum/grausminutossegundos.h"
 #include "sessao/cliconf.h"
 #include "sessao/fusohorario.h"
 #include "suporte/executor.h"
@@ -10,13 +11,39 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
+#include <vector>
 
 namespace {
 
 const QString FORMATO = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+// The coordinates' text as QString::asprintf's format writes it, the reference of the
+// hand-written one.
+QString coordenadaPorAsprintf(double valor, bool latitude)
+{
+    const GrausMinutosSegundos g = GrausMinutosSegundos::de(valor);
+    const char *hemisferio = latitude ? (g.negativo ? "S" : "N") : (g.negativo ? "W" : "E");
+    return QString::asprintf("%d° %02d' %02.2f\" %s", g.graus, g.minutos, g.segundos, hemisferio);
+}
+
+// The first value whose text differs from asprintf's, as a failure message; empty when none.
+QString diferencaDeAsprintf(const std::vector<double> &valores)
+{
+    for (const double valor : valores) {
+        for (const bool latitude : {true, false}) {
+            const QString esperado = coordenadaPorAsprintf(valor, latitude);
+            const QString obtido = latitude ? formatarLatitude(valor) : formatarLongitude(valor);
+            if (obtido.toUtf8() != esperado.toUtf8())
+                return QStringLiteral("%1: \"%2\" em vez de \"%3\"")
+                    .arg(QString::number(valor, 'g', 17), obtido, esperado);
+        }
+    }
+    return QString();
+}
 
 QTimeZone zona(const char *id)
 {
@@ -125,6 +152,66 @@ private slots:
         QFETCH(double, valor);
         QFETCH(QString, texto);
         QCOMPARE(latitude ? formatarLatitude(valor) : formatarLongitude(valor), texto);
+    }
+
+    // The text is laid out by hand: byte for byte what asprintf's format wrote, at the edges.
+    void formatarCoordenadas_comoAsprintf_data()
+    {
+        QTest::addColumn<double>("valor");
+        const double valores[] = {0.0,
+                                  -0.0,
+                                  -180.0,
+                                  180.0,
+                                  -90.0,
+                                  90.0,
+                                  -188.888888,
+                                  -23.567890123456789,
+                                  -46.633308999999997,
+                                  179.99999999999997,
+                                  -179.99999999999997,
+                                  0.5 / 3600,      // 0.50 s
+                                  0.005 / 3600,    // half a hundredth of a second
+                                  0.125 / 3600,    // 0.125 s exactly: a tie, away from zero
+                                  0.015 / 3600,    // ...and the next half
+                                  0.995 / 3600,    // rounding carries into the unit
+                                  59.995 / 3600,   // ...and into "60.00"
+                                  59.9999 / 3600,  // "60.00", as asprintf rounds it
+                                  10 + 9.995 / 60, // the carry past the minutes
+                                  1e-300,
+                                  -5e-324,
+                                  1.5e9}; // past the hand-written range: asprintf's own text
+        for (const double valor : valores)
+            QTest::newRow(qPrintable(QString::asprintf("%.17g", valor))) << valor;
+    }
+    void formatarCoordenadas_comoAsprintf()
+    {
+        QFETCH(double, valor);
+        const QString diferenca = diferencaDeAsprintf(
+            {valor, std::nextafter(valor, -1e10), std::nextafter(valor, 1e10)});
+        QVERIFY2(diferenca.isEmpty(), qPrintable(diferenca));
+    }
+
+    // Every half hundredth of a second, where the last digit's rounding turns, and its
+    // neighbours, over the first degree, the minutes, and a spread of the whole range.
+    void formatarCoordenadas_varreduraComoAsprintf()
+    {
+        std::vector<double> valores;
+        for (const double base : {0.0, 12.0 + 7.0 / 60, -89.0 - 59.0 / 60, 179.0}) {
+            for (int meios = 0; meios < 12000; ++meios) {
+                const double valor = base + (base < 0 ? -1 : 1) * meios * 0.005 / 3600;
+                valores.insert(valores.end(),
+                               {valor, std::nextafter(valor, -1e10), std::nextafter(valor, 1e10)});
+            }
+        }
+        // A fixed sequence of values over the whole range, with many decimals.
+        uint64_t semente = 0x9E3779B97F4A7C15u;
+        for (int i = 0; i < 20000; ++i) {
+            semente = semente * 6364136223846793005u + 1442695040888963407u;
+            valores.push_back(double(int64_t(semente >> 11) - (int64_t(1) << 52)) * 360.0
+                              / double(int64_t(1) << 52));
+        }
+        const QString diferenca = diferencaDeAsprintf(valores);
+        QVERIFY2(diferenca.isEmpty(), qPrintable(diferenca));
     }
 
     void formatarLatitude_degreeSignEmUtf8()
