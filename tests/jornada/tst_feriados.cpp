@@ -133,6 +133,8 @@ private slots:
     {
         frmCadFeriados editor(nullptr, m_conf.get(), 1, QStringLiteral("Nacionais"));
         QCOMPARE(editor.windowTitle(), QStringLiteral("Tabela de Feriados - Nacionais"));
+        // Laid in over turns of the event loop: read once the last row is in.
+        QTRY_VERIFY(cargaConcluida(&editor));
         QTableWidget *t = feriados(&editor);
         // Ordered by the date text as written, day first.
         QCOMPARE(coluna(t, 0), (QStringList{"01/01/2025", "04/03/2025", "25/12/2025"}));
@@ -187,6 +189,7 @@ private slots:
         selecionar(QStringLiteral("Nacionais"));
         comDialogo<frmCadFeriados>([this] { clicar(m_janela.get(), "btnEditar"); },
                                    [](frmCadFeriados *e) {
+                                       QTRY_VERIFY(cargaConcluida(e));
                                        QTableWidget *t = feriados(e);
                                        t->setCurrentCell(1, 0);
                                        clicar(e, "btnExcluir");

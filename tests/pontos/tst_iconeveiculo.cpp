@@ -111,6 +111,7 @@ private slots:
         m_janela->findChild<QToolButton *>("tbtnFiltrar")->click();
         QCOMPARE(lista()->count(), 1);
         m_janela->findChild<QToolButton *>("tbtnFiltroLimpar")->click();
+        QTRY_VERIFY(cargaConcluida(m_janela.get()));
         QCOMPARE(lista()->count(), 4);
         QVERIFY(texto->text().isEmpty());
     }

@@ -459,14 +459,17 @@ private slots:
         QCOMPARE(lista->item(0)->text(), QStringLiteral("HZL-2201 - Volvo FH - Sul"));
         QCOMPARE(lista->item(0)->data(Qt::UserRole).toUInt(), 22u);
         envio.findChild<QToolButton *>("btnFiltrar")->click();
+        QTRY_VERIFY(cargaConcluida(&envio));
         QCOMPARE(placas(), (QStringList{"HZL-2201", "PNQ-1801"}));
         envio.findChild<QLineEdit *>("ledtPlaca")->setText(QStringLiteral("  hzl "));
         envio.findChild<QToolButton *>("btnFiltrar")->click();
+        QTRY_VERIFY(cargaConcluida(&envio));
         QCOMPARE(placas(), QStringList{"HZL-2201"});
         envio.findChild<QLineEdit *>("ledtPlaca")->clear();
         envio.findChild<QLineEdit *>("ledtCliente")->setText(QStringLiteral("LIMA"));
         envio.findChild<QLineEdit *>("ledtGrupo")->setText(QStringLiteral("grupo"));
         envio.findChild<QToolButton *>("btnFiltrar")->click();
+        QTRY_VERIFY(cargaConcluida(&envio));
         QCOMPARE(placas(), QStringList{"PNQ-1801"});
         QVERIFY(envio.findChild<QCheckBox *>("checkBoxBloqueio")->isChecked());
         QVERIFY(!envio.findChild<QCheckBox *>("checkBoxSirene")->isChecked());
@@ -526,6 +529,7 @@ private slots:
         lista->setCurrentRow(0);
         envio.findChild<QPushButton *>("btnSelecionar")->click();
         envio.findChild<QToolButton *>("btnFiltrar")->click();
+        QTRY_VERIFY(cargaConcluida(&envio));
         QCOMPARE(lista->count(), 2);
         lista->setCurrentRow(0);
         envio.findChild<QPushButton *>("btnSelecionar")->click();

@@ -153,28 +153,35 @@ private slots:
 
         d.ledtPlaca->setText(u("abc"));
         d.on_btnFiltrar_clicked();
+        QTRY_VERIFY(cargaConcluida(&d));
         QCOMPARE(ids(d.lstwVeiculos), (QList<uint32_t>{1}));
         d.ledtPlaca->setText(u("  a   b  "));
         d.on_btnFiltrar_clicked();
+        QTRY_VERIFY(cargaConcluida(&d));
         QCOMPARE(ids(d.lstwVeiculos), (QList<uint32_t>{2}));
 
         d.ledtPlaca->clear();
         d.cmbIgnicao->setCurrentIndex(2);
         d.on_btnFiltrar_clicked();
+        QTRY_VERIFY(cargaConcluida(&d));
         QCOMPARE(ids(d.lstwVeiculos), (QList<uint32_t>{2, 3, 5}));
         d.cmbIgnicao->setCurrentIndex(1);
         d.on_btnFiltrar_clicked();
+        QTRY_VERIFY(cargaConcluida(&d));
         QCOMPARE(ids(d.lstwVeiculos), (QList<uint32_t>{1, 2}));
 
         d.cmbIgnicao->setCurrentIndex(0);
         d.ledtCliente->setText(u("ímpar"));
         d.on_btnFiltrar_clicked();
+        QTRY_VERIFY(cargaConcluida(&d));
         QCOMPARE(ids(d.lstwVeiculos), (QList<uint32_t>{1, 3, 5}));
         d.ledtModelo->setText(u("outro"));
         d.on_btnFiltrar_clicked();
+        QTRY_VERIFY(cargaConcluida(&d));
         QCOMPARE(ids(d.lstwVeiculos), QList<uint32_t>{});
 
         d.on_btnLimpar_clicked();
+        QTRY_VERIFY(cargaConcluida(&d));
         QVERIFY(d.ledtCliente->text().isEmpty());
         QCOMPARE(ids(d.lstwVeiculos), (QList<uint32_t>{1, 2, 3, 5}));
     }
@@ -194,6 +201,7 @@ private slots:
         QCOMPARE(d.getVeiculosSelecionados(), (QList<uint32_t>{3, 1}));
 
         d.on_btnLimpar_clicked();
+        QTRY_VERIFY(cargaConcluida(&d));
         QCOMPARE(ids(d.lstwVeiculos), (QList<uint32_t>{1, 2, 3}));
         escolher(d.lstwVeiculos, 3);
         d.on_btnSelecionar_clicked();
@@ -208,6 +216,7 @@ private slots:
 
         // A vehicle offered again after a clearing goes back once.
         d.on_btnLimpar_clicked();
+        QTRY_VERIFY(cargaConcluida(&d));
         escolher(d.lstwVeiculosSelecionados, 1);
         d.on_btnDeselecionar_clicked();
         QCOMPARE(ids(d.lstwVeiculos), (QList<uint32_t>{1, 2, 3}));
