@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QVector>
 
 #include <memory>
@@ -131,14 +132,58 @@ void frmConfigurarIconeVeiculo::carregar(const QString &filtro)
     m_carga->iniciar(trechos + LinhasOrdenadas::assentar(linhas));
 }
 
+// The filter narrows what the list shows. The rows it keeps are laid in again over turns, in
+// the list's order and with their choice, and the old rows go with the list's emptying: taken
+// out one by one, each told to the view, the rows of a fleet at the cap held the loop.
 void frmConfigurarIconeVeiculo::on_tbtnFiltrar_clicked()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
     m_carga->concluir();
     const QString texto = ledtTexto->text();
-    for (int i = lstwVeiculos->count() - 1; i >= 0; --i)
-        if (!lstwVeiculos->item(i)->text().contains(texto, Qt::CaseInsensitive))
-            delete lstwVeiculos->takeItem(i);
+    const int total = lstwVeiculos->count();
+    QVector<int> mantidas;
+    for (int i = 0; i < total; ++i)
+        if (lstwVeiculos->item(i)->text().contains(texto, Qt::CaseInsensitive))
+            mantidas.append(i);
+    if (mantidas.size() == total)
+        return;
+    struct Linha
+    {
+        QVariant id;
+        QIcon icone;
+    };
+    auto dados = std::make_shared<QVector<Linha>>();
+    auto escolhidas = std::make_shared<QSet<uint32_t>>();
+    const auto linhas
+        = std::make_shared<LinhasOrdenadas>(lstwVeiculos, [dados](int i, const QString &t) {
+              const Linha &l = dados->at(i);
+              QListWidgetItem *item = linhaLista::nova(t, l.id);
+              item->setIcon(l.icone);
+              return item;
+          });
+    linhas->reservar(mantidas.size());
+    dados->reserve(mantidas.size());
+    // From the last: rows of the same text go back in the order they had, as the order lays
+    // ties last first.
+    for (auto i = mantidas.crbegin(); i != mantidas.crend(); ++i) {
+        const QListWidgetItem *item = lstwVeiculos->item(*i);
+        if (item->isSelected())
+            escolhidas->insert(item->data(Qt::UserRole).toUInt());
+        linhas->adicionar(item->text(), dados->size());
+        dados->append({item->data(Qt::UserRole), item->icon()});
+    }
+    linhaLista::esvaziar(lstwVeiculos, *m_carga);
+    QVector<CargaEmTurnos::Passo> passos = LinhasOrdenadas::assentar(linhas);
+    if (!escolhidas->isEmpty()) {
+        passos.append(CargaEmTurnos::deUmaVez([this, escolhidas] {
+            for (int i = 0; i < lstwVeiculos->count(); ++i) {
+                QListWidgetItem *item = lstwVeiculos->item(i);
+                if (escolhidas->contains(item->data(Qt::UserRole).toUInt()))
+                    item->setSelected(true);
+            }
+        }));
+    }
+    m_carga->iniciar(passos);
 }
 
 void frmConfigurarIconeVeiculo::on_tbtnFiltroLimpar_clicked()

@@ -106,9 +106,11 @@ private slots:
         auto *texto = m_janela->findChild<QLineEdit *>("ledtTexto");
         texto->setText(QStringLiteral("lima"));
         m_janela->findChild<QToolButton *>("tbtnFiltrar")->click();
+        QTRY_VERIFY(cargaConcluida(m_janela.get()));
         QCOMPARE(lista()->count(), 3);
         texto->setText(QStringLiteral("bbb"));
         m_janela->findChild<QToolButton *>("tbtnFiltrar")->click();
+        QTRY_VERIFY(cargaConcluida(m_janela.get()));
         QCOMPARE(lista()->count(), 1);
         m_janela->findChild<QToolButton *>("tbtnFiltroLimpar")->click();
         QTRY_VERIFY(cargaConcluida(m_janela.get()));
@@ -198,6 +200,63 @@ private slots:
         QTRY_VERIFY(cargaConcluida(m_janela.get()) && !carga->descartando());
         QCOMPARE(lista()->count(), 204);
         QCOMPARE(lista()->item(0)->text(), QStringLiteral("AAA-1111 - Transportes Lima - Prata"));
+    }
+
+    // A filter over a long list keeps the rows it keeps as they were (order, ties, icons, the
+    // operator's choice) and takes the others out at once: taken out one by one, each told to
+    // the view, a fleet at the cap held the loop.
+    void filtroNaoTiraLinhaPorLinha()
+    {
+        m_conf->openSqliteTransaction();
+        for (uint32_t i = 100; i < 2100; ++i)
+            m_conf->insVeiculo(veiculoDeTeste(i, QStringLiteral("F-%1").arg(i), 0, 0, 1,
+                                              QStringLiteral("Grupo"), QStringLiteral("Frota")));
+        // Tied texts: the same plate, client and colour.
+        m_conf->insVeiculo(veiculoDeTeste(5001, QStringLiteral("F-1TIE"), 0, 0));
+        m_conf->insVeiculo(veiculoDeTeste(5002, QStringLiteral("F-1TIE"), 0, 0));
+        m_conf->commitSqliteTransaction();
+        abrir();
+        const auto linhas = [this] {
+            QList<QPair<QString, uint32_t>> l;
+            for (int i = 0; i < lista()->count(); ++i)
+                l.append({lista()->item(i)->text(), lista()->item(i)->data(Qt::UserRole).toUInt()});
+            return l;
+        };
+        QList<QPair<QString, uint32_t>> esperadas;
+        for (const auto &l : linhas())
+            if (l.first.contains(QStringLiteral("f-1"), Qt::CaseInsensitive))
+                esperadas.append(l);
+        QVERIFY(esperadas.size() > 1000 && esperadas.size() < lista()->count());
+        escolher({"F-1500", "F-1TIE", "F-200"});
+        QSignalSpy tiradas(lista()->model(), &QAbstractItemModel::rowsRemoved);
+
+        m_janela->findChild<QLineEdit *>("ledtTexto")->setText(QStringLiteral("f-1"));
+        m_janela->findChild<QToolButton *>("tbtnFiltrar")->click();
+        QTRY_VERIFY(cargaConcluida(m_janela.get()));
+        QVERIFY2(tiradas.size() <= 1, qPrintable(QString::number(tiradas.size())));
+        QCOMPARE(linhas(), esperadas);
+        QStringList escolhidas;
+        for (const QListWidgetItem *item : lista()->selectedItems())
+            escolhidas << QString::number(item->data(Qt::UserRole).toUInt());
+        escolhidas.sort();
+        QCOMPARE(escolhidas, (QStringList{"1500", "5001", "5002"}));
+        for (int i = 0; i < lista()->count(); ++i)
+            QVERIFY(!lista()->item(i)->icon().isNull());
+
+        // A second filter narrows the first; one that takes nothing out leaves the list alone.
+        m_janela->findChild<QLineEdit *>("ledtTexto")->setText(QStringLiteral("TIE"));
+        m_janela->findChild<QToolButton *>("tbtnFiltrar")->click();
+        QTRY_VERIFY(cargaConcluida(m_janela.get()));
+        QList<QPair<QString, uint32_t>> empatadas;
+        for (const auto &l : qAsConst(esperadas))
+            if (l.first.contains(QStringLiteral("tie"), Qt::CaseInsensitive))
+                empatadas.append(l);
+        QCOMPARE(empatadas.size(), 2);
+        QCOMPARE(linhas(), empatadas);
+        const QListWidgetItem *primeira = lista()->item(0);
+        m_janela->findChild<QToolButton *>("tbtnFiltrar")->click();
+        QVERIFY(cargaConcluida(m_janela.get()));
+        QCOMPARE(lista()->item(0), primeira);
     }
 
     // Another window's acceptance of the same code is not this dialog's business.
