@@ -4,6 +4,7 @@
 #include "motoristas/fotomotorista.h"
 #include "motoristas/frmcadmotorista.h"
 #include "sessao/sessaocomloja.h"
+#include "suporte/cargaconcluida.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 
@@ -125,6 +126,8 @@ class TesteCadastroMotoristas : public QObject
     {
         m_janela->show();
         m_janela->getListaMotoristasOk(linhas, m_pedidos->ultimo("getListaMotoristas"));
+        // Laid in over turns of the event loop: read once the last row is in.
+        QTRY_VERIFY(cargaConcluida(m_janela.get()));
         m_pedidos->limpar();
     }
 
@@ -219,6 +222,7 @@ private slots:
         QCOMPARE(m_pedidos->nomes, QStringList{"getListaMotoristas"});
         QVERIFY(!m_janela->rbAtivo->isChecked());
         m_janela->getListaMotoristasOk(LINHAS, m_pedidos->ultimo("getListaMotoristas"));
+        QTRY_VERIFY(cargaConcluida(m_janela.get()));
         QCOMPARE(itens(m_janela->lstwMotoristas), QStringList{"Bruno Lima"});
     }
 
