@@ -5,6 +5,7 @@
 #include "principal/frmmain_ligacoes.h"
 #include "protocolo/bytes.h"
 #include "protocolo/clientesimulado.h"
+#include "suporte/cargaconcluida.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 
@@ -74,6 +75,8 @@ class TesteCadastroMotoristasSimulado : public QObject, protected ClienteSimulad
         m_janela->show();
         QTRY_VERIFY(m_janela->isVisible());
         QTRY_COMPARE(completa.count(), 1);
+        // The list is laid in over turns of the event loop: read once the last row is in.
+        QTRY_VERIFY(cargaConcluida(m_janela.get()));
     }
 
 private slots:
@@ -135,6 +138,7 @@ private slots:
         QCOMPARE(operador.execucoes(), 1);
         QVERIFY(m_servidor->esperarPacotes(inicio + 3));
         QTRY_COMPARE(lista.count(), 2);
+        QTRY_VERIFY(cargaConcluida(m_janela.get()));
         const QList<QJsonObject> pacotes = pacotesDesde(inicio);
         QCOMPARE(codigos(pacotes).mid(0, 3),
                  (QList<int>{Comando::InserirAtualizarMotorista, Comando::GetListaMotoristas,
@@ -181,6 +185,7 @@ private slots:
         QTRY_COMPARE(aceito.count(), 1);
         QCOMPARE(m_conf->getNomeMotorista(int32_t(id)), QString());
         QTRY_COMPARE(lista.count(), 1);
+        QTRY_VERIFY(cargaConcluida(m_janela.get()));
         QVERIFY(!itens().contains(QStringLiteral("João da Silva")));
     }
 };
