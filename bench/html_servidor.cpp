@@ -45,6 +45,7 @@
 #include "widgets/dicatextosimples.h"
 #include "widgets/documentohtmlseguro.h"
 #include "widgets/exibidorhtml.h"
+#include "widgets/notificadorcaixas.h"
 #include "widgets/textosimples.h"
 
 #include <QApplication>
@@ -462,13 +463,19 @@ void dica(const QString &texto, bool limitado)
     QToolTip::hideText();
 }
 
-// A server's text in a message box, as every box shows one: plain text, through the
-// application's filter that the program installs (without it, plain text as it came).
+// A server's text in a message box, as the program's notices show one: bounded before the box
+// is made (NotificadorCaixas::caixa), through the application's filter that the program
+// installs; without the bound, a box given the plain text as it came.
 void caixa(const QString &texto, bool limitado)
 {
-    std::unique_ptr<caixasTextoSimples> filtro;
-    if (limitado)
-        filtro = std::make_unique<caixasTextoSimples>();
+    if (limitado) {
+        const caixasTextoSimples filtro;
+        const auto caixa
+            = NotificadorCaixas::caixa(Notificador::Tipo::Aviso, QStringLiteral("Aviso"), texto);
+        caixa->show();
+        QCoreApplication::processEvents();
+        return;
+    }
     QMessageBox caixa(QMessageBox::Warning, QStringLiteral("Aviso"), texto, QMessageBox::Ok);
     caixa.setTextFormat(Qt::PlainText);
     caixa.show();
