@@ -2,9 +2,9 @@
 // report page's browser (through the worker that lays a page out first; "sincrono" is the same
 // page laid out on the GUI thread, for comparison; "janela" a downloaded report in its window,
 // which finds the pages in the report's bytes first; "pdf" the same window exporting its report
-// to a PDF file, timed from the export's start until the file is announced), the message panel
-// and a tool tip; and as
-// plain text, in a message box and in a name's label. The attacks cost Qt far more than their
+// to a PDF file, timed from the export's start until the file is announced, or the export
+// refused for its pages told), the message panel and a tool tip; and as plain text, in a
+// notice's message box and in a name's label. The attacks cost Qt far more than their
 // size: nested tables, spanned columns, a run no line can break, entities, combining marks;
 // and a whole document's sum of small things: margins in units of the font, pictures by their
 // count and their pixels, blocks Qt makes of newlines, tags that cost time before any text,
@@ -32,6 +32,7 @@
 // that many megabytes.
 
 #include "comum/comando.h"
+#include "comum/notificador.h"
 #include "comum/tempocpu.h"
 #include "esperar.h"
 #include "memoria.h"
@@ -45,6 +46,7 @@
 #include "widgets/dicatextosimples.h"
 #include "widgets/documentohtmlseguro.h"
 #include "widgets/exibidorhtml.h"
+#include "widgets/notificadorcaixas.h"
 #include "widgets/textosimples.h"
 
 #include <QApplication>
@@ -369,15 +371,32 @@ void janela()
             static_cast<long long>(exibidor->ultima().cpuUs), int(exibidor->ultima().noOrcamento));
 }
 
-// Set when an export wrote no file: the case then prints no figure, and misses its goal.
+// Set when an export wrote no file, or was refused where it should not be: the case then
+// prints no figure, and misses its goal.
 bool pdfFalhou = false;
+
+// The notices a window gives instead of a message box, which nobody here would close.
+class NoticiasContadas : public Notificador
+{
+public:
+    void notificar(Tipo, const QString &titulo, const QString &texto) override
+    {
+        ++quantas;
+        if (qEnvironmentVariableIsSet("BENCH_CPU"))
+            std::fprintf(stderr, "aviso %s: %s\n", qPrintable(titulo), qPrintable(texto));
+    }
+    int quantas = 0;
+};
 
 // A report's window (report 53, which exports to PDF) with its first page shown, then its
 // report written to a PDF file: the stall counts from the export's start until the operator is
-// told of the file.
+// told of the file, or, for a report of more pages than a PDF may have, of the refusal.
 void pdf()
 {
+    NoticiasContadas noticias;
+    const Notificador::Instalacao instalada(noticias);
     const ConteudoRelatorio::Paginas paginas = ConteudoRelatorio::paginas(conteudoRelatorio);
+    const bool recusado = paginas.total > frmRelatorio::MAXIMO_PAGINAS_PDF;
     frmRelatorio relatorio(conteudoRelatorio, paginas, nullptr, nullptr, 53);
     relatorio.resize(800, 600);
     relatorio.show();
@@ -424,7 +443,12 @@ void pdf()
         std::fprintf(stderr, "inicio %lld ms em %lld\n",
                      static_cast<long long>(exportacao.elapsed()),
                      QDateTime::currentMSecsSinceEpoch() % 1000000);
-    if (!esperar([&anunciado] { return anunciado; }, 120000) || QFileInfo(arquivo).size() <= 0)
+    // A refusal is told before the export's start returns; an export is told when its file is
+    // whole.
+    if (recusado)
+        pdfFalhou = noticias.quantas != 1 || QFileInfo::exists(arquivo);
+    else if (!esperar([&anunciado] { return anunciado; }, 120000) || noticias.quantas > 0
+             || QFileInfo(arquivo).size() <= 0)
         pdfFalhou = true;
     maiorParada = vigia.maior();
     if (qEnvironmentVariableIsSet("BENCH_CPU"))
@@ -462,13 +486,19 @@ void dica(const QString &texto, bool limitado)
     QToolTip::hideText();
 }
 
-// A server's text in a message box, as every box shows one: plain text, through the
-// application's filter that the program installs (without it, plain text as it came).
+// A server's text in a message box, as the program's notices show one: bounded before the box
+// is made (NotificadorCaixas::caixa), through the application's filter that the program
+// installs; without the bound, a box given the plain text as it came.
 void caixa(const QString &texto, bool limitado)
 {
-    std::unique_ptr<caixasTextoSimples> filtro;
-    if (limitado)
-        filtro = std::make_unique<caixasTextoSimples>();
+    if (limitado) {
+        const caixasTextoSimples filtro;
+        const auto caixa
+            = NotificadorCaixas::caixa(Notificador::Tipo::Aviso, QStringLiteral("Aviso"), texto);
+        caixa->show();
+        QCoreApplication::processEvents();
+        return;
+    }
     QMessageBox caixa(QMessageBox::Warning, QStringLiteral("Aviso"), texto, QMessageBox::Ok);
     caixa.setTextFormat(Qt::PlainText);
     caixa.show();

@@ -25,9 +25,10 @@ class NotificadorLog : public Notificador
 public:
     void notificar(Tipo tipo, const QString &titulo, const QString &texto) override
     {
-        // Long texts (a store error with its details) are cut to keep log lines short.
+        // Long texts (a store error with its details) are cut to keep log lines short, before
+        // they are converted: a notice may carry a server's text of any length.
         VELTO_LOG(SDebug::Erros, " %s %s: %s\n", nomeTipo(tipo), titulo.toLatin1().constData(),
-                  texto.toLatin1().left(1000).constData());
+                  texto.left(1000).toLatin1().constData());
     }
 };
 

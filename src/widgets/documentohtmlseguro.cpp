@@ -297,9 +297,16 @@ documentoHtmlSeguro *documentoHtmlSeguro::instalar(QTextEdit *editor)
 
 QString documentoHtmlSeguro::textoParaRotulo(const QString &texto)
 {
-    if (!Qt::mightBeRichText(texto))
-        return aindaSimples(limitadorHtml::texto(texto, LIMITES_ROTULO.caracteres));
-    QString html = limitadorHtml::html(texto, LIMITES_ROTULO);
+    // Nothing past the bound's reading is looked at, so the cost does not grow with the text:
+    // Qt's test for rich text reads a first line to its end, and a '<' on it to the next '>'
+    // (150 ms for 256 MiB). The bounds are given one character more, only to know that the
+    // text goes on; neither reads it.
+    const int leitura = LIMITES_ROTULO.leitura;
+    const QStringView lido = QStringView(texto).left(leitura + 1);
+    if (!Qt::mightBeRichText(
+            QString::fromRawData(texto.constData(), std::min<int>(texto.size(), leitura))))
+        return aindaSimples(limitadorHtml::texto(lido, LIMITES_ROTULO.caracteres));
+    QString html = limitadorHtml::html(lido, LIMITES_ROTULO);
     // Still rich text, even when nothing of its markup was kept: its entities are escaped.
     if (!Qt::mightBeRichText(html))
         html = QStringLiteral("<span>") + html + QStringLiteral("</span>");

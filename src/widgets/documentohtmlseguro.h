@@ -64,7 +64,9 @@ public:
     static documentoHtmlSeguro *instalar(QTextEdit *editor);
     // Text for a label or a message box, whose own loader cannot be replaced, bounded: plain
     // text stays plain; HTML keeps what this document allows within LIMITES_ROTULO, and loses
-    // its markup when it asks for a resource this document refuses.
+    // its markup when it asks for a resource this document refuses. Only the first
+    // LIMITES_ROTULO.leitura characters are read, also to tell HTML from plain text: a text
+    // whose first tag (or that tag's end) lies past them is plain text.
     static QString textoParaRotulo(const QString &texto);
     // The server's HTML for a text browser or editor, bounded; 'cortado' tells whether its text
     // was cut.

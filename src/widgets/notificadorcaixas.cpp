@@ -1,5 +1,7 @@
 #include "widgets/notificadorcaixas.h"
 
+#include "widgets/textosimples.h"
+
 #include <QMessageBox>
 
 namespace {
@@ -21,9 +23,19 @@ QMessageBox::Icon icone(Notificador::Tipo tipo)
 
 void NotificadorCaixas::notificar(Tipo tipo, const QString &titulo, const QString &texto)
 {
-    QMessageBox caixa(icone(tipo), titulo, texto, QMessageBox::Ok);
+    caixa(tipo, titulo, texto)->exec();
+}
+
+std::unique_ptr<QMessageBox> NotificadorCaixas::caixa(Tipo tipo, const QString &titulo,
+                                                      const QString &texto)
+{
+    // Bounded before the box is made: its constructor reads the whole text twice to tell plain
+    // text from rich (a notice of 256 MiB held the event loop 450 ms), before the application's
+    // filter of boxes can bound it.
+    auto caixa = std::make_unique<QMessageBox>(icone(tipo), textoSimples(titulo),
+                                               textoSimples(texto), QMessageBox::Ok);
     // Notices carry the server's texts and never markup: shown as they are, so that no tag in
     // them can make the box read a local file.
-    caixa.setTextFormat(Qt::PlainText);
-    caixa.exec();
+    caixa->setTextFormat(Qt::PlainText);
+    return caixa;
 }

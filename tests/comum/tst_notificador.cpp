@@ -2,6 +2,7 @@
 #include "suporte/capturalog.h"
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"
+#include "suporte/textocercado.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -35,6 +36,17 @@ private slots:
         Notificador::critico(QStringLiteral("Erro"), QString(3000, QLatin1Char('x')));
         QVERIFY(log.conteudo().contains(QByteArray(1000, 'x')));
         QVERIFY(!log.conteudo().contains(QByteArray(1001, 'x')));
+    }
+
+    // Only what the log keeps is read: the rest of the text lies on pages that cannot be read.
+    void textoLongoLidoSoNoInicio()
+    {
+        const TextoCercado cercado(QString(2048, QLatin1Char('x')), 64 * 1024 * 1024);
+        QVERIFY(cercado.valido());
+        CapturaLog log;
+        Notificador::critico(QStringLiteral("Erro"), cercado.texto());
+        QVERIFY(log.temLinha("NotificadorLog::notificar",
+                             QStringLiteral("erro Erro: ") + QString(1000, QLatin1Char('x'))));
     }
 
     void instalacoesAninhadas()

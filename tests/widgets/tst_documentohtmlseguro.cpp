@@ -1,6 +1,7 @@
 #include "suporte/executor.h"
 #include "suporte/htmlhostil.h"
 #include "suporte/imagemdeclarada.h"
+#include "suporte/textocercado.h"
 #include "widgets/dicatextosimples.h"
 #include "widgets/documentohtmlseguro.h"
 #include "widgets/limitadorhtml.h"
@@ -200,6 +201,72 @@ private slots:
         QVERIFY(!rotulo.contains(QStringLiteral("estilo.css")));
         QLabel rotuloMostrado(rotulo);
         QVERIFY(rotuloMostrado.sizeHint().width() < LARGURA_PLANTADA);
+    }
+
+    // A pop-up's text is read no further than the bound's reading, also to tell HTML from plain
+    // text: around that point the result is what it was when the whole text was read, save a
+    // tag or an entity that the point cuts, which no longer makes the text HTML. Characters that
+    // show nothing carry each structure to the point; nothing of them is kept.
+    void rotuloNaFronteira_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("esperado");
+        // Up to the bound's reading, or 'alem' characters past it.
+        const auto ate = [](const QString &fim, int alem = 0) {
+            constexpr int leitura = documentoHtmlSeguro::LIMITES_ROTULO.leitura;
+            return QString(leitura - fim.size() + alem, QChar(0)) + fim;
+        };
+        const QString reticencias(QChar(0x2026));
+        QTest::newRow("marca até a fronteira")
+            << ate(QStringLiteral("<b>")) << QStringLiteral("<b></b>");
+        QTest::newRow("marca e um caractere além")
+            << ate(QStringLiteral("<b>")) + QLatin1Char('x') << QStringLiteral("<b>\u2026</b>");
+        QTest::newRow("marca cortada") << ate(QStringLiteral("<b>"), 1) << reticencias;
+        QTest::newRow("entidade até a fronteira")
+            << ate(QStringLiteral("&lt;")) << QStringLiteral("&lt;");
+        QTest::newRow("entidade cortada") << ate(QStringLiteral("&lt;"), 1) << reticencias;
+        const QString par = QString::fromUtf16(u"\U0001F600");
+        QTest::newRow("par substituto até a fronteira")
+            << QStringLiteral("<b>x</b>") + ate(par) << QStringLiteral("<b>x</b>\u2026");
+        QTest::newRow("par substituto cortado")
+            << QStringLiteral("<b>x</b>") + ate(par, 1) << QStringLiteral("<b>x</b>\u2026");
+        QTest::newRow("marcas cortadas")
+            << QStringLiteral("x") + ate(QStringLiteral("e\u0301"), 1) << QStringLiteral("x\u2026");
+        QTest::newRow("simples até a fronteira") << ate(QStringLiteral("fim")) << reticencias;
+        QTest::newRow("simples além") << ate(QStringLiteral("fim"), 1) << reticencias;
+    }
+
+    void rotuloNaFronteira()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, esperado);
+        QCOMPARE(documentoHtmlSeguro::textoParaRotulo(texto), esperado);
+    }
+
+    // However long the text, nothing past the bound's reading is looked at: the rest of it lies
+    // on pages that cannot be read. Each text keeps Qt's test for rich text reading on: a first
+    // line without a tag, blanks before anything, an XML declaration or a tag left open.
+    void rotuloLidoAteAFronteira_data()
+    {
+        QTest::addColumn<QString>("inicio");
+        const int leitura = documentoHtmlSeguro::LIMITES_ROTULO.leitura;
+        QTest::newRow("palavras") << QStringLiteral("palavra ").repeated(leitura / 8);
+        QTest::newRow("vazios") << QString(leitura, QChar(0));
+        QTest::newRow("brancos") << QString(leitura, QLatin1Char(' '));
+        QTest::newRow("declaração XML")
+            << QStringLiteral("<?xml") + QString(leitura - 5, QLatin1Char('x'));
+        QTest::newRow("marca aberta")
+            << QStringLiteral("<b") + QString(leitura - 2, QLatin1Char('b'));
+    }
+
+    void rotuloLidoAteAFronteira()
+    {
+        QFETCH(QString, inicio);
+        const TextoCercado cercado(inicio, 64 * 1024 * 1024);
+        QVERIFY(cercado.valido());
+        // The same beginning with one character more: the bound tells only that the text goes on.
+        QCOMPARE(documentoHtmlSeguro::textoParaRotulo(cercado.texto()),
+                 documentoHtmlSeguro::textoParaRotulo(inicio + QLatin1Char('>')));
     }
 
     // Server HTML is bounded before Qt's parser sees it: each nested table doubles the layout

@@ -1,5 +1,7 @@
 #include "suporte/executor.h"
+#include "suporte/textocercado.h"
 #include "widgets/notificadorcaixas.h"
+#include "widgets/textosimples.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -86,6 +88,27 @@ private slots:
         // A server's text is never taken for HTML, which could make the box read local files.
         QCOMPARE(vista.formato, Qt::PlainText);
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // A notice's text is bounded before its box is made, so that however long it is, only its
+    // beginning is read: the rest lies on pages that cannot be read.
+    void textoLongoLidoSoNoInicio()
+    {
+        NotificadorCaixas caixas;
+        const Notificador::Instalacao instalacao(caixas);
+        const QString inicio = QStringLiteral("palavra ").repeated(2048);
+        const TextoCercado cercado(inicio, 64 * 1024 * 1024);
+        QVERIFY(cercado.valido());
+        CaixaVista vista;
+        bool aberta = false;
+        lerEFecharCaixa(vista, aberta);
+
+        Notificador::aviso(cercado.texto(), cercado.texto());
+
+        QVERIFY(aberta);
+        const QString esperado = textoSimples(inicio + QLatin1Char('x'));
+        QCOMPARE(vista.titulo, esperado);
+        QCOMPARE(vista.texto, esperado);
     }
 };
 
