@@ -8,7 +8,8 @@
 // The groups' own lists, and the vehicle boxes of the area windows and three others with a
 // fleet of that size. The drivers and a rule's driver groups from their answers, and the
 // choice windows' lists of vehicles (route embarking, vehicle choice, vehicle icons, several
-// drivers' embarking) with a fleet of that size, the icons' list loaded twice.
+// drivers' embarking) with a fleet of that size. The lists that a reload empties are loaded
+// again with them full (or their windows opened again), so that the rows before go too.
 // The macro editor also given a macro of many lines with field descriptors, to its preview.
 // The VLQR form sender given the longest macro, as text lines and as fields. Goal: filled
 // within 1 s, no stall over 100 ms.
@@ -54,6 +55,7 @@
 #include "memoria.h"
 #include "metas.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -332,6 +334,12 @@ int main(int argc, char **argv)
             });
         falhas += m.total < 0;
         relatar(metas, "pontos de um grupo", membros.size(), m);
+        // Opened again, with both lists full: the rows before go.
+        m = medir(
+            [&] { janela.show(); },
+            [&] { return fora->count() == 0 && dentro->count() == 0 && cargaConcluida(&janela); });
+        falhas += m.total < 0;
+        relatar(metas, "pontos, janela reaberta", n, m);
 
         frmCadGrupoAreasQZT areas(nullptr, &conf);
         areas.show();
@@ -356,6 +364,13 @@ int main(int argc, char **argv)
             });
         falhas += m.total < 0;
         relatar(metas, "áreas QZT de um grupo", membros.size(), m);
+        m = medir([&] { areas.show(); },
+                  [&] {
+                      return areasFora->count() == 0 && areasDentro->count() == 0
+                             && cargaConcluida(&areas);
+                  });
+        falhas += m.total < 0;
+        relatar(metas, "áreas QZT, janela reaberta", n, m);
     }
     // The groups' own lists, as long as an answer may carry.
     {
@@ -425,14 +440,17 @@ int main(int argc, char **argv)
         frmCadGrupoComando comandos(nullptr, &conf);
         comandos.QDialog::show();
         lista = comandos.findChild<QListWidget *>(QStringLiteral("lstwGrupoComando"));
-        m = medir(
-            [&] {
-                comandos.getGrupoComandoOk(
-                    conf.novoComando(Comando::GetGrupoComando, QVariant(), &comandos));
-            },
-            [&] { return lista->count() == n && cargaConcluida(&comandos); });
-        falhas += m.total < 0;
-        relatar(metas, "grupos de comandos", n, m);
+        // Answered twice: the second time over the full list.
+        for (const char *nome : {"grupos de comandos", "grupos de comandos, de novo"}) {
+            m = medir(
+                [&] {
+                    comandos.getGrupoComandoOk(
+                        conf.novoComando(Comando::GetGrupoComando, QVariant(), &comandos));
+                },
+                [&] { return lista->count() == n && cargaConcluida(&comandos); });
+            falhas += m.total < 0;
+            relatar(metas, nome, n, m);
+        }
     }
     // The vehicle boxes of the area windows, with as many vehicles (of the models they take)
     // in the store.
@@ -491,6 +509,20 @@ int main(int argc, char **argv)
                          [&] { return lista->count() == n && cargaConcluida(&cadastro); });
         falhas += m.total < 0;
         relatar(metas, "motoristas", n, m);
+        // The same answer again, and the window opened again (it asks for the list afresh).
+        m = medir(
+            [&] {
+                cadastro.getListaMotoristasOk(
+                    motoristas,
+                    conf.novoComando(Comando::GetListaMotoristas, QVariant(), &cadastro));
+            },
+            [&] { return lista->count() == n && cargaConcluida(&cadastro); });
+        falhas += m.total < 0;
+        relatar(metas, "motoristas, de novo", n, m);
+        m = medir([&] { cadastro.show(); },
+                  [&] { return lista->count() == 0 && cargaConcluida(&cadastro); });
+        falhas += m.total < 0;
+        relatar(metas, "motoristas, janela reaberta", n, m);
 
         frmRegrasXMotGrupo regras(nullptr, &conf);
         regras.QDialog::show();
@@ -538,12 +570,21 @@ int main(int argc, char **argv)
                                                          false);
             return embarque.get();
         });
+        // The filter cleared, with the list full.
+        const auto limparFiltro = [](QWidget *janela) {
+            janela->findChild<QAbstractButton *>(QStringLiteral("btnLimpar"))->click();
+            return janela;
+        };
+        relatarLista("veículos, embarque de rota, de novo", rota,
+                     [&] { return limparFiltro(embarque.get()); });
         std::unique_ptr<frmSelecionarVeiculos> selecao;
         relatarLista("veículos, seleção de veículos", kb70, [&] {
             selecao = std::make_unique<frmSelecionarVeiculos>(nullptr, &conf, QStringLiteral("x"),
                                                               1, 0, 0);
             return selecao.get();
         });
+        relatarLista("veículos, seleção de veículos, de novo", kb70,
+                     [&] { return limparFiltro(selecao.get()); });
         frmConfigurarIconeVeiculo icones(nullptr, &conf);
         icones.QDialog::show();
         relatarLista("veículos, ícones", n, [&] {

@@ -165,11 +165,11 @@ void frmCadGrupoComando::getGrupoComandoOk(uint16_t ticket)
 
 // The groups' ids and names read in a turn of their own and laid in over the next ones, the
 // window usable once the last is in: their whole records read and listed in one turn held the
-// loop 47-77 ms at 50,000 groups.
+// loop 47-77 ms at 50,000 groups. The groups listed before go over those turns too.
 void frmCadGrupoComando::carregarGrupos()
 {
     m_carga->cancelar();
-    lstwGrupoComando->clear();
+    linhaLista::esvaziar(lstwGrupoComando, *m_carga);
     auto grupos = std::make_shared<QVector<stEntradaLista>>();
     m_carga->iniciar(
         {CargaEmTurnos::deUmaVez([this, grupos] { *grupos = conf->getEntradasGruposComando(); }),

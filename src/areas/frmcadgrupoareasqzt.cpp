@@ -63,9 +63,9 @@ void frmCadGrupoAreasQZT::limpar()
 {
     m_carga->cancelar();
     ledtNome->clear();
-    lstwGrupoAreasQzt->clear();
-    lstwAreaQztDentro->clear();
-    lstwAreaQztFora->clear();
+    // Each may hold every stored area: their rows go over later turns.
+    for (QListWidget *lista : {lstwGrupoAreasQzt, lstwAreaQztDentro, lstwAreaQztFora})
+        linhaLista::esvaziar(lista, *m_carga);
 }
 
 void frmCadGrupoAreasQZT::show()
@@ -115,12 +115,12 @@ void frmCadGrupoAreasQZT::listarAreasFora()
 
 // The areas outside the group and its members inside (a member that is no stored area is left
 // out), read and laid in over turns of the event loop: the store's read of 50,000 areas and
-// their entries in one turn held it 115-186 ms.
+// their entries in one turn held it 115-186 ms. The rows listed before go over those turns too.
 void frmCadGrupoAreasQZT::listarAreas(const QList<uint32_t> &membros)
 {
     m_carga->cancelar();
-    lstwAreaQztFora->clear();
-    lstwAreaQztDentro->clear();
+    for (QListWidget *lista : {lstwAreaQztFora, lstwAreaQztDentro})
+        linhaLista::esvaziar(lista, *m_carga);
     struct Carga
     {
         QVector<stEntradaLista> areas;

@@ -76,7 +76,7 @@ void frmCadMotorista::show()
             "vincular a um cliente diferente do motorista de origem!"));
     }
     m_carga->cancelar();
-    lstwMotoristas->clear();
+    linhaLista::esvaziar(lstwMotoristas, *m_carga);
     rbAtivo->setChecked(true);
     rbInativo->setChecked(false);
     emit getFiliais(this);
@@ -96,10 +96,11 @@ void frmCadMotorista::getListaMotoristasOk(QList<QStringList> linhas, uint16_t t
     if (!m_carga->emAndamento() || lugar.temAtual() || !m_lugar)
         m_lugar = lugar;
     m_carga->cancelar();
-    lstwMotoristas->clear();
+    linhaLista::esvaziar(lstwMotoristas, *m_carga);
     // In the list's sort order (Qt's, the locale's, equal names as they came), found before a
     // row goes in: the list's own sort collated both names of every pair it compared, 0.5 s for
-    // 50,000 drivers. Laid in over turns of the event loop (in one go, 229-296 ms).
+    // 50,000 drivers. Laid in over turns of the event loop (in one go, 229-296 ms), the rows
+    // before let go over them too.
     struct Carga
     {
         QList<QStringList> linhas;

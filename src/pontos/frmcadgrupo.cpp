@@ -196,9 +196,9 @@ void frmCadGrupo::limpar()
     m_carga->cancelar();
     m_edtNome->clear();
     m_chkAlvo->setChecked(false);
-    m_lstGrupos->clear();
-    m_lstFora->clear();
-    m_lstDentro->clear();
+    // Each may hold every stored point: their rows go over later turns.
+    for (QListWidget *lista : {m_lstGrupos, m_lstFora, m_lstDentro})
+        linhaLista::esvaziar(lista, *m_carga);
 }
 
 void frmCadGrupo::getGrupoOk(uint16_t ticket, QList<uint32_t> grpooids, QStringList grponomes,
@@ -224,13 +224,13 @@ void frmCadGrupo::carregaPontosFora()
 
 // The points to load outside the group and its members inside, read and laid in over turns of
 // the event loop: the store's read of 50,000 points and their entries in one turn held it
-// 104-174 ms.
+// 104-174 ms. The rows listed before go over those turns too.
 void frmCadGrupo::carregarPontos(const QList<uint32_t> &membros, const QStringList &nomes,
                                  const QStringList &descricoes)
 {
     m_carga->cancelar();
-    m_lstFora->clear();
-    m_lstDentro->clear();
+    for (QListWidget *lista : {m_lstFora, m_lstDentro})
+        linhaLista::esvaziar(lista, *m_carga);
     struct Carga
     {
         QVector<stEntradaLista> pontos;

@@ -5,6 +5,7 @@
 #include "sessao/cliconf.h"
 #include "sessao/veiculosemturnos.h"
 #include "widgets/botaocadastro.h"
+#include "widgets/linhalista.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -236,12 +237,12 @@ QListWidgetItem *frmEmbarqueRota::item(const stVeiculoLista &veiculo) const
 
 // The fleet read a part at a time, by id, and laid in over turns of the event loop (in one
 // turn, 13,333 route devices of a fleet of 50,000 held the loop 124-206 ms), by plate as the
-// store lists it whole.
+// store lists it whole. The rows listed before go over those turns too.
 void frmEmbarqueRota::carregarVeiculos()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
     m_carga->cancelar();
-    m_lstwVeiculos->clear();
+    linhaLista::esvaziar(m_lstwVeiculos, *m_carga);
     m_candidatos.clear();
     m_carga->iniciar({veiculosEmPartes(m_conf, 0,
                                        [this](const stVeiculoLista &v) {
@@ -309,7 +310,7 @@ void frmEmbarqueRota::on_btnFiltrar_clicked()
     VELTO_LOG(SDebug::Metodos, ">\n");
     // The filter is of the whole fleet.
     m_carga->concluir();
-    m_lstwVeiculos->clear();
+    linhaLista::esvaziar(m_lstwVeiculos, *m_carga);
     // The filter narrows the first list: a device that cannot hold a route stays out.
     auto filtros = std::make_shared<Filtros>();
     filtros->placa = m_ledtPlaca->text().simplified();

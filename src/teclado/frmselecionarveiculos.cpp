@@ -178,11 +178,12 @@ std::shared_ptr<LinhasOrdenadas> frmSelecionarVeiculos::linhasOrdenadas()
 }
 
 // The fleet read a part at a time and laid in over turns of the event loop, in the order the
-// list keeps (in one turn, 40,000 vehicles held the loop 218-342 ms).
+// list keeps (in one turn, 40,000 vehicles held the loop 218-342 ms); the rows before go over
+// those turns too.
 void frmSelecionarVeiculos::carregarVeiculos()
 {
     m_carga->cancelar();
-    lstwVeiculos->clear();
+    linhaLista::esvaziar(lstwVeiculos, *m_carga);
     m_veiculosOferecidos.clear();
     const std::shared_ptr<LinhasOrdenadas> linhas = linhasOrdenadas();
     QVector<CargaEmTurnos::Passo> trechos{
@@ -220,7 +221,7 @@ void frmSelecionarVeiculos::on_btnFiltrar_clicked()
         filtro->ignicoes = m_conf->getIgnicoesVeiculos();
 
     m_carga->cancelar();
-    lstwVeiculos->clear();
+    linhaLista::esvaziar(lstwVeiculos, *m_carga);
     const std::shared_ptr<LinhasOrdenadas> linhas = linhasOrdenadas();
     QVector<CargaEmTurnos::Passo> trechos{
         CargaEmTurnos::porItens(m_veiculosOferecidos.size(), [this, filtro, linhas](int i) {

@@ -2,7 +2,11 @@
 
 #include "acoes/frmcadacaoembarcadakrv410.h"
 #include "admin/frmcadgrupoveiculos.h"
+#include "alertas/frmcadgrupocomando.h"
+#include "areas/frmcadgrupoareasqzt.h"
+#include "comum/cargaemturnos.h"
 #include "comum/comando.h"
+#include "dados/dadospontoreferencia.h"
 #include "jornada/bancadajornada.h"
 #include "jornada/frmassociarmotoristasgrupos.h"
 #include "jornada/frmcadtipomacrokb70.h"
@@ -10,6 +14,7 @@
 #include "jornada/frmrelatoriostdgerados.h"
 #include "motoristas/frmcadmotorista.h"
 #include "motoristas/frmembarquemultiplosmotoristas.h"
+#include "pontos/frmcadgrupo.h"
 #include "pontos/frmconfigurariconeveiculo.h"
 #include "pontos/frmembarquerota.h"
 #include "protocolo/tcpclient.h"
@@ -690,6 +695,190 @@ private:
     }
 };
 
+// A reload of a register's or choice window's list empties it at once and lets the rows before
+// go in later turns, not in the reload's own (50,000 rows freed in one go held the event loop
+// 79-84 ms); the list is laid in again with the same rows in the same order. A list a few steps
+// long is enough: a step's worth or less is cleared at once.
+class TstRecargasDasListas : public QObject, private BancadaNoLimite
+{
+    Q_OBJECT
+
+private slots:
+    void init() { iniciarNoLimite(); }
+    void cleanup() { encerrarCliente(); }
+
+    void recargaLiberaAsLinhasDepois_data()
+    {
+        QTest::addColumn<QString>("janela");
+        QTest::addColumn<QString>("recarga");
+        const char *casos[][2] = {
+            {"motoristas", "nova resposta"},
+            {"motoristas", "janela reaberta"},
+            {"grupos de comandos", "nova resposta"},
+            {"grupos de pontos", "pontos do grupo"},
+            {"grupos de pontos", "janela reaberta"},
+            {"grupos de áreas QZT", "áreas do grupo"},
+            {"grupos de áreas QZT", "janela reaberta"},
+            {"embarque de rota", "filtro limpo"},
+            {"embarque de rota", "filtro"},
+            {"seleção de veículos", "filtro limpo"},
+            {"seleção de veículos", "filtro"},
+        };
+        for (const auto &caso : casos)
+            QTest::addRow("%s, %s", caso[0], caso[1])
+                << QString::fromUtf8(caso[0]) << QString::fromUtf8(caso[1]);
+    }
+
+    void recargaLiberaAsLinhasDepois()
+    {
+        QFETCH(QString, janela);
+        QFETCH(QString, recarga);
+        Recarga caso;
+        preparar(janela, recarga, caso);
+        if (QTest::currentTestFailed())
+            return;
+        QWidget *j = caso.janela.get();
+        caso.carregar();
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(j), ESPERA_MS);
+        const QStringList antes = idsDaLista(caso.lista);
+        QCOMPARE(antes.size(), LINHAS);
+        QVERIFY(!descartando(j));
+
+        caso.recarregar();
+        QVERIFY(descartando(j));
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(j) && !descartando(j), ESPERA_MS);
+        // A window opened again waits for its answer with its list empty.
+        QCOMPARE(idsDaLista(caso.lista), caso.esvaziada ? QStringList() : antes);
+    }
+
+private:
+    static constexpr int LINHAS = 3 * CargaEmTurnos::ITENS_POR_PASSO;
+
+    struct Recarga
+    {
+        std::unique_ptr<QWidget> janela;
+        QListWidget *lista = nullptr;
+        std::function<void()> carregar;
+        std::function<void()> recarregar;
+        bool esvaziada = false;
+    };
+
+    static bool descartando(const QObject *janela)
+    {
+        const QList<CargaEmTurnos *> cargas = janela->findChildren<CargaEmTurnos *>();
+        return std::any_of(cargas.cbegin(), cargas.cend(),
+                           [](const CargaEmTurnos *c) { return c->descartando(); });
+    }
+
+    uint16_t ticket(Comando::Codigo codigo, QObject *janela, const QVariant &parametros = {})
+    {
+        return m_conf->novoComando(codigo, parametros, janela);
+    }
+
+    static void clicar(QWidget *janela, const char *botao)
+    {
+        janela->findChild<QAbstractButton *>(QLatin1String(botao))->click();
+    }
+
+    void preparar(const QString &janela, const QString &recarga, Recarga &caso)
+    {
+        caso.esvaziada = recarga == QStringLiteral("janela reaberta");
+        if (janela == QStringLiteral("motoristas")) {
+            auto *j = new frmCadMotorista(nullptr, m_conf.get());
+            caso.janela.reset(j);
+            QList<QStringList> linhas;
+            for (int i = 1; i <= LINHAS; ++i)
+                linhas << QStringList{QString::number(i), nome("Motorista", i), QString(),
+                                      QStringLiteral("0")};
+            caso.carregar = [this, j, linhas] {
+                j->getListaMotoristasOk(linhas, ticket(Comando::GetListaMotoristas, j));
+            };
+            caso.recarregar
+                = caso.esvaziada ? std::function<void()>([j] { j->show(); }) : caso.carregar;
+            caso.lista = j->findChild<QListWidget *>(QStringLiteral("lstwMotoristas"));
+        } else if (janela == QStringLiteral("grupos de comandos")) {
+            m_conf->openSqliteTransaction();
+            for (int i = 1; i <= LINHAS; ++i)
+                m_conf->insGrupoComando(uint32_t(i), nome("Grupo", i), QString());
+            m_conf->commitSqliteTransaction();
+            auto *j = new frmCadGrupoComando(nullptr, m_conf.get());
+            caso.janela.reset(j);
+            j->show();
+            caso.carregar
+                = [this, j] { j->getGrupoComandoOk(ticket(Comando::GetGrupoComando, j)); };
+            caso.recarregar = caso.carregar;
+            caso.lista = j->findChild<QListWidget *>(QStringLiteral("lstwGrupoComando"));
+        } else if (janela == QStringLiteral("grupos de pontos")
+                   || janela == QStringLiteral("grupos de áreas QZT")) {
+            m_conf->openSqliteTransaction();
+            for (int i = 1; i <= LINHAS; ++i) {
+                m_conf->insPontoReferencia(
+                    dadosPontoReferencia(uint32_t(i), 0, nome("Ponto", i), QString(), -23.5, -46.6,
+                                         -23.6, -46.5, QString(), 1, QStringLiteral("op"), 0));
+                m_conf->inserirAreaQzt(uint32_t(i), nome("Área", i), QString(), -23.5, -46.6, -23.6,
+                                       -46.5, QStringLiteral("op"), QString(), false, 0);
+            }
+            m_conf->commitSqliteTransaction();
+            if (janela == QStringLiteral("grupos de pontos")) {
+                auto *j = new frmCadGrupo(nullptr, m_conf.get());
+                caso.janela.reset(j);
+                j->show();
+                j->getGrupoOk(ticket(Comando::GetGrupo, j), {7}, {QStringLiteral("Grupo")}, {0});
+                caso.lista = j->findChild<QListWidget *>(QStringLiteral("lstFora"));
+                auto *grupos = j->findChild<QListWidget *>(QStringLiteral("lstGrupos"));
+                caso.carregar = [grupos] { grupos->setCurrentRow(0); };
+                caso.recarregar
+                    = caso.esvaziada ? std::function<void()>([j] { j->show(); }) : [this, j] {
+                          j->getPontosGrupoOk(ticket(Comando::GetPontosGrupo, j, QVariantList{7u}),
+                                              {}, {}, {}, {});
+                      };
+            } else {
+                auto *j = new frmCadGrupoAreasQZT(nullptr, m_conf.get());
+                caso.janela.reset(j);
+                j->show();
+                j->getGrupoAreasQztOk(ticket(Comando::GetGrupoAreasQzt, j), {7},
+                                      {QStringLiteral("Grupo")});
+                caso.lista = j->findChild<QListWidget *>(QStringLiteral("lstwAreaQztFora"));
+                auto *grupos = j->findChild<QListWidget *>(QStringLiteral("lstwGrupoAreasQzt"));
+                caso.carregar = [grupos] { grupos->setCurrentRow(0); };
+                caso.recarregar
+                    = caso.esvaziada ? std::function<void()>([j] { j->show(); }) : [this, j] {
+                          j->getAreasQztGrupoOk(
+                              ticket(Comando::GetAreasQztGrupo, j, QVariantList{7u}), {}, {}, {});
+                      };
+            }
+        } else {
+            // A fleet that both windows list whole: route devices of a class that takes routes.
+            m_conf->openSqliteTransaction();
+            for (int i = 1; i <= LINHAS; ++i) {
+                Equipamento e;
+                e.modelo = 18;
+                e.classe = 135;
+                e.placa = nome("V", i);
+                m_conf->insVeiculo(fabricarVeiculo(uint32_t(i), e));
+            }
+            m_conf->commitSqliteTransaction();
+            // Each lists the fleet as it is made; the filter keeps every plate.
+            caso.carregar = [] {};
+            if (janela == QStringLiteral("embarque de rota"))
+                caso.janela = std::make_unique<frmEmbarqueRota>(
+                    nullptr, m_conf.get(), 1, QStringLiteral("Rota"), QStringLiteral("10"), false,
+                    false, false, false);
+            else
+                caso.janela = std::make_unique<frmSelecionarVeiculos>(nullptr, m_conf.get(),
+                                                                      QStringLiteral("x"), 1, 0, 0);
+            QWidget *j = caso.janela.get();
+            j->findChild<QLineEdit *>(QStringLiteral("ledtPlaca"))->setText(QStringLiteral("V"));
+            caso.recarregar = [j, recarga] {
+                clicar(j, recarga == QStringLiteral("filtro") ? "btnFiltrar" : "btnLimpar");
+            };
+            caso.lista = j->findChild<QListWidget *>(QStringLiteral("lstwVeiculos"));
+        }
+        QVERIFY(caso.lista);
+    }
+};
+
 VELTO_REGISTRAR_TESTE(TstLinhasNoLimite)
 VELTO_REGISTRAR_TESTE(TstVeiculosNoLimite)
+VELTO_REGISTRAR_TESTE(TstRecargasDasListas)
 #include "tst_linhasnolimite.moc"

@@ -34,6 +34,7 @@ private slots:
         if (m_comandos)
             delete m_comandos->janelaRelatorio();
         encerrarCliente();
+        m_pasta.reset();
     }
 
     void htmlMantemTodoOConteudo();
@@ -49,6 +50,28 @@ private:
         return pedido(Comando::GetRelatorio2,
                       QVariantList{relatorio, 0u, QStringLiteral("Usss"), QStringList(), formato});
     }
+
+    // A window of report 53, which exports to PDF, of as many pages; its save dialog answers
+    // arquivoPdf(), in a folder of the test's own.
+    frmRelatorio *abrirParaExportar(ExibicaoRelatorioJanela &exibicao, int paginas)
+    {
+        QByteArray conteudo;
+        for (int i = 0; i < paginas; ++i)
+            conteudo += "<p>pagina " + QByteArray::number(i) + "</p>" + QByteArray(1, '\0');
+        auto *janela = qobject_cast<frmRelatorio *>(
+            exibicao.mostrar(conteudo, ConteudoRelatorio::paginas(conteudo), m_conf.get(), 53));
+        m_pasta = std::make_unique<QTemporaryDir>();
+        if (janela)
+            janela->setEscolhaArquivo(
+                [arquivo = arquivoPdf()](const QString &, const QString &, const QString &) {
+                    return arquivo;
+                });
+        return janela;
+    }
+
+    QString arquivoPdf() const { return m_pasta->filePath(QStringLiteral("saida.pdf")); }
+
+    std::unique_ptr<QTemporaryDir> m_pasta;
 };
 
 // The content's last byte is part of the report; the window has it whole, with a zero after.
@@ -104,10 +127,7 @@ void TesteExibicaoRelatorioJanela::segundoHtmlFechaOPrimeiro()
 void TesteExibicaoRelatorioJanela::janelaOcupadaSoSaiDepoisDoDialogo()
 {
     ExibicaoRelatorioJanela exibicao(m_comandos.get());
-    // Report 53 exports to PDF, through the save dialog.
-    const QByteArray um = "<p>um</p>";
-    auto *janela = qobject_cast<frmRelatorio *>(
-        exibicao.mostrar(um, ConteudoRelatorio::paginas(um), m_conf.get(), 53));
+    frmRelatorio *janela = abrirParaExportar(exibicao, 1);
     QVERIFY(janela);
     const QPointer<frmRelatorio> guarda(janela);
     QVERIFY(janela->isVisible());
@@ -140,17 +160,10 @@ void TesteExibicaoRelatorioJanela::janelaOcupadaSoSaiDepoisDoDialogo()
 void TesteExibicaoRelatorioJanela::janelaRetiradaNaExportacaoSaiComOPdfInteiro()
 {
     ExibicaoRelatorioJanela exibicao(m_comandos.get());
-    QByteArray conteudo;
-    for (int i = 0; i < 25; ++i)
-        conteudo += "<p>pagina " + QByteArray::number(i) + "</p>" + QByteArray(1, '\0');
-    auto *janela = qobject_cast<frmRelatorio *>(
-        exibicao.mostrar(conteudo, ConteudoRelatorio::paginas(conteudo), m_conf.get(), 53));
+    frmRelatorio *janela = abrirParaExportar(exibicao, 25);
     QVERIFY(janela);
     const QPointer<frmRelatorio> guarda(janela);
-    QTemporaryDir pasta;
-    const QString arquivo = pasta.filePath(QStringLiteral("saida.pdf"));
-    janela->setEscolhaArquivo(
-        [arquivo](const QString &, const QString &, const QString &) { return arquivo; });
+    const QString arquivo = arquivoPdf();
     // Retired as the first page is in the file, its deletion handed the event at once.
     bool ocupadaAoSair = false;
     bool visivelAoSair = true;
@@ -208,17 +221,10 @@ void TesteExibicaoRelatorioJanela::exportacaoForaDeVistaTemLimite()
     QFETCH(bool, inteira);
     GravadorNotificacoes gravador;
     ExibicaoRelatorioJanela exibicao(m_comandos.get());
-    QByteArray conteudo;
-    for (int i = 0; i < quantas; ++i)
-        conteudo += "<p>" + QByteArray::number(i) + "</p>" + QByteArray(1, '\0');
-    auto *janela = qobject_cast<frmRelatorio *>(
-        exibicao.mostrar(conteudo, ConteudoRelatorio::paginas(conteudo), m_conf.get(), 53));
+    frmRelatorio *janela = abrirParaExportar(exibicao, quantas);
     QVERIFY(janela);
     const QPointer<frmRelatorio> guarda(janela);
-    QTemporaryDir pasta;
-    const QString arquivo = pasta.filePath(QStringLiteral("saida.pdf"));
-    janela->setEscolhaArquivo(
-        [arquivo](const QString &, const QString &, const QString &) { return arquivo; });
+    const QString arquivo = arquivoPdf();
     QSemaphore foraDeVista;
     SeguidorExportacao seguidor([&](int pagina, bool impressa) {
         if (pagina != 0 || !impressa)
