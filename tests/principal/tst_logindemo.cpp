@@ -2,8 +2,10 @@
 #include "admin/frmconfig.h"
 #include "comum/nomesacoes.h"
 #include "comum/permissoes.h"
+#include "jornada/frmrelatoriostdgerados.h"
 #include "monitor/tabelamonitor.h"
 #include "motoristas/frmembarquemultiplosmotoristas.h"
+#include "pontos/frmconfigurariconeveiculo.h"
 #include "principal/frmmain.h"
 #include "principal/objetosjanela.h"
 #include "principal/operadorlogin.h"
@@ -50,6 +52,7 @@
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -419,7 +422,8 @@ VELTO_REGISTRAR_TESTE(TesteDadosDemo)
 // map docked on the first vehicle ("Ver posição no mapa") as mapa.png; then, each window closed
 // before the next, a column filter that matches nothing, the grid sorted by position date under
 // a resting pointer while positions arrive, a map window, three registers and two journey
-// windows as they open, the vehicle window on its alerts, the on-line logins report, the first
+// windows as they open, the generated driving-time reports, the vehicle icons window narrowed
+// by its filter, the vehicle window on its alerts, the on-line logins report, the first
 // vehicle's positions report, a report in HTML as its window opens with the page still being
 // made and once it shows it, a report's PDF being written, the several drivers' loading window
 // with its box of plates still being filled and once filled, and the settings window opened a
@@ -588,6 +592,49 @@ private slots:
                     w->close();
             QTest::qWait(300);
         }
+    }
+
+    // The driving-time reports the server generated, once their rows are in the grid.
+    void relatoriosGeradosAoAbrir()
+    {
+        auto *relatorios = m_janela->findChild<frmRelatoriosTDgerados *>();
+        QAction *acao = acaoJanela(NomeAcao::RelatoriosGerados);
+        QVERIFY(relatorios && acao);
+        acao->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(relatorios->isVisible()
+                                     && relatorios->twRelatorios->model()->rowCount() > 0
+                                     && cargaConcluida(relatorios),
+                                 10000);
+        QTest::qWait(1500);
+        QVERIFY(salvarTela("relatorios_gerados"));
+        relatorios->close();
+        QTRY_VERIFY(!relatorios->isVisible());
+    }
+
+    // The vehicle icons window, modal, with its list narrowed to the first row's customer.
+    void iconesVeiculoFiltrados()
+    {
+        auto *icones = m_janela->findChild<frmConfigurarIconeVeiculo *>();
+        QAction *acao = acaoJanela(NomeAcao::ConfigurarIconeVeiculo);
+        QVERIFY(icones && acao);
+        bool salva = false;
+        m_respondedor.responder(icones->windowTitle(), QString(), [&] {
+            QListWidget *lista = icones->lstwVeiculos;
+            QVERIFY(QTest::qWaitFor([&] { return cargaConcluida(icones) && lista->count() > 1; },
+                                    10000));
+            const int todos = lista->count();
+            const QString cliente = lista->item(0)->text().section(QStringLiteral(" - "), 1, 1);
+            icones->ledtTexto->setText(cliente);
+            icones->tbtnFiltrar->click();
+            QVERIFY(QTest::qWaitFor([&] { return cargaConcluida(icones); }, 10000));
+            QVERIFY(lista->count() > 0 && lista->count() < todos);
+            QTest::qWait(1500);
+            salva = salvarTela("icones_veiculo_filtrados");
+        });
+        acao->trigger();
+        QCOMPARE(m_respondedor.pendentes(), 0);
+        QVERIFY(salva);
+        QVERIFY(!icones->isVisible());
     }
 
     // The vehicle window of the first row on its alerts, as the grid's shortcut opens it.
