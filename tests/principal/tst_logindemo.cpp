@@ -694,6 +694,7 @@ private slots:
         QTest::qWait(1000);
         QVERIFY(salvarTela("relatorio_html"));
         m_paginaRelatorio = relatorio->conteudo();
+        m_textoPagina = relatorio->pagina()->toPlainText();
         relatorio->close();
         QTRY_VERIFY(!relatorio || !relatorio->isVisible());
     }
@@ -721,10 +722,12 @@ private slots:
     // report, each of its pages the demo's page of handled occurrences.
     void relatorioPdfExportando()
     {
-        QVERIFY(!m_paginaRelatorio.isEmpty());
+        QVERIFY(m_paginaRelatorio.endsWith('>'));
+        // The NUL that ends a page stands where its last '>' was, which the window gives back:
+        // a whole page and a NUL after it read with a stray '>' under the table.
         QByteArray conteudo;
         for (int i = 0; i < PAGINAS_PDF; ++i)
-            conteudo += m_paginaRelatorio + '\0';
+            conteudo += m_paginaRelatorio.chopped(1) + '\0';
         auto *despachante = ObjetosJanela(m_janela.get(), &m_conf).obj<comandos>();
         QVERIFY(despachante);
         QPointer<frmRelatorio> relatorio = qobject_cast<frmRelatorio *>(
@@ -733,6 +736,7 @@ private slots:
         QVERIFY(relatorio);
         QVERIFY(QTest::qWaitForWindowExposed(relatorio));
         QTRY_VERIFY_WITH_TIMEOUT(!relatorio->aguardando(), 10000);
+        QCOMPARE(relatorio->pagina()->toPlainText(), m_textoPagina);
         relatorio->setEscolhaArquivo([this](const QString &, const QString &, const QString &) {
             return m_trabalho.filePath(QStringLiteral("relatorio.pdf"));
         });
@@ -884,6 +888,7 @@ private:
     QString m_idioma;
     // The demo's report in HTML, as its window showed it: the pages of the PDF's report.
     QByteArray m_paginaRelatorio;
+    QString m_textoPagina;
     QTemporaryDir m_trabalho;
     servidorDemo m_servidor;
     cliConf m_conf;
