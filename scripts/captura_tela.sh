@@ -3,7 +3,8 @@
 # 1280x800, drawn by the main window's test program (TesteCapturaDemo) on a virtual X screen of
 # that size with a window manager, as an operator's desktop shows it; beside it the rest of the
 # set as the whole screen shows it (login, tela, mapa, filtro_colunas, grade_retida, aberta_<action>,
-# relatorio, relatorio_html_carregando, relatorio_html, relatorio_posicoes,
+# relatorios_gerados, icones_veiculo_filtrados, aberta_veiculo, relatorio,
+# relatorio_html_carregando, relatorio_html, relatorio_posicoes,
 # relatorio_pdf_exportando, embarque_motoristas_carregando, embarque_motoristas,
 # configuracoes_reaberta).
 #   scripts/captura_tela.sh [FOLDER [WIDTHxHEIGHT]]   another folder than docs/, another screen

@@ -185,7 +185,7 @@ void gravarTamanho(QSettings &loja, const JanelaGuardada &j)
             {"janCadMotorista", m_frmCadMotorista, TAMANHO_PEQUENO},                               \
             {"janCadSequenciaMacroKb70", m_frmCadSequenciaMacroKb70, TAMANHO_PEQUENO},             \
             {"janCadSequenciaPontos", m_frmCadSequenciaPontos, TAMANHO_PEQUENO},                   \
-            {"janConfigurarIconeVeiculo", m_frmConfigurarIconeVeiculo, TAMANHO_PEQUENO},           \
+            {"janConfigurarIconeVeiculo", m_frmConfigurarIconeVeiculo, TAMANHO_CONTEUDO},          \
     }
 
 namespace {

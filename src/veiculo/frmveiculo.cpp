@@ -280,7 +280,9 @@ void frmVeiculo::habilitarAba(QWidget *aba, bool habilitada)
 void frmVeiculo::getDispositivosInibidosOk(uint16_t ticket, QList<uint32_t> dispositivos)
 {
     VELTO_LOG(SDebug::Metodos, "getDispositivosInibidosOk()\n");
-    if (!solicitadoPorMim(ticket))
+    // The window asks only to refresh itself: an answer that comes after the operator closed
+    // it would open it again, and every later position would keep it open.
+    if (!solicitadoPorMim(ticket) || !isVisible())
         return;
     mostrarVeiculo(veioid, dispositivos, false);
 }

@@ -1,5 +1,6 @@
 #include "mapa/smapa.h"
 #include "monitor/tabelamonitor.h"
+#include "pontos/frmconfigurariconeveiculo.h"
 #include "principal/frmlogin.h"
 #include "principal/frmmain.h"
 #include "principal/semlogin.h"
@@ -243,6 +244,24 @@ private slots:
         QVERIFY(login && usuario);
         QCOMPARE(login->text(), QStringLiteral("login"));
         QCOMPARE(usuario->text(), QStringLiteral("usuario"));
+    }
+
+    // With no size stored, the vehicle icons window opens as tall as its layout would have
+    // it: at the small default it was squeezed to its minimum, its list two rows high.
+    void iconesVeiculoNoPrimeiroTamanho()
+    {
+        cliConf conf;
+        SemLogin semLogin;
+        frmMain janela(&conf, qApp);
+        auto *icones = janela.findChild<frmConfigurarIconeVeiculo *>();
+        QVERIFY(icones);
+        icones->show();
+        QVERIFY(QTest::qWaitForWindowExposed(icones));
+        QVERIFY2(icones->height() >= icones->sizeHint().height(),
+                 qPrintable(QStringLiteral("%1 of %2 px")
+                                .arg(icones->height())
+                                .arg(icones->sizeHint().height())));
+        icones->hide();
     }
 
     // Every key set away from its default, written by one main window and read back by the

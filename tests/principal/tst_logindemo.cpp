@@ -2,8 +2,10 @@
 #include "admin/frmconfig.h"
 #include "comum/nomesacoes.h"
 #include "comum/permissoes.h"
+#include "jornada/frmrelatoriostdgerados.h"
 #include "monitor/tabelamonitor.h"
 #include "motoristas/frmembarquemultiplosmotoristas.h"
+#include "pontos/frmconfigurariconeveiculo.h"
 #include "principal/frmmain.h"
 #include "principal/objetosjanela.h"
 #include "principal/operadorlogin.h"
@@ -50,6 +52,7 @@
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -419,7 +422,8 @@ VELTO_REGISTRAR_TESTE(TesteDadosDemo)
 // map docked on the first vehicle ("Ver posição no mapa") as mapa.png; then, each window closed
 // before the next, a column filter that matches nothing, the grid sorted by position date under
 // a resting pointer while positions arrive, a map window, three registers and two journey
-// windows as they open, the vehicle window on its alerts, the on-line logins report, the first
+// windows as they open, the generated driving-time reports, the vehicle icons window narrowed
+// by its filter, the vehicle window on its alerts, the on-line logins report, the first
 // vehicle's positions report, a report in HTML as its window opens with the page still being
 // made and once it shows it, a report's PDF being written, the several drivers' loading window
 // with its box of plates still being filled and once filled, and the settings window opened a
@@ -590,6 +594,49 @@ private slots:
         }
     }
 
+    // The driving-time reports the server generated, once their rows are in the grid.
+    void relatoriosGeradosAoAbrir()
+    {
+        auto *relatorios = m_janela->findChild<frmRelatoriosTDgerados *>();
+        QAction *acao = acaoJanela(NomeAcao::RelatoriosGerados);
+        QVERIFY(relatorios && acao);
+        acao->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(relatorios->isVisible()
+                                     && relatorios->twRelatorios->model()->rowCount() > 0
+                                     && cargaConcluida(relatorios),
+                                 10000);
+        QTest::qWait(1500);
+        QVERIFY(salvarTela("relatorios_gerados"));
+        relatorios->close();
+        QTRY_VERIFY(!relatorios->isVisible());
+    }
+
+    // The vehicle icons window, modal, with its list narrowed to the first row's customer.
+    void iconesVeiculoFiltrados()
+    {
+        auto *icones = m_janela->findChild<frmConfigurarIconeVeiculo *>();
+        QAction *acao = acaoJanela(NomeAcao::ConfigurarIconeVeiculo);
+        QVERIFY(icones && acao);
+        bool salva = false;
+        m_respondedor.responder(icones->windowTitle(), QString(), [&] {
+            QListWidget *lista = icones->lstwVeiculos;
+            QVERIFY(QTest::qWaitFor([&] { return cargaConcluida(icones) && lista->count() > 1; },
+                                    10000));
+            const int todos = lista->count();
+            const QString cliente = lista->item(0)->text().section(QStringLiteral(" - "), 1, 1);
+            icones->ledtTexto->setText(cliente);
+            icones->tbtnFiltrar->click();
+            QVERIFY(QTest::qWaitFor([&] { return cargaConcluida(icones); }, 10000));
+            QVERIFY(lista->count() > 0 && lista->count() < todos);
+            QTest::qWait(1500);
+            salva = salvarTela("icones_veiculo_filtrados");
+        });
+        acao->trigger();
+        QCOMPARE(m_respondedor.pendentes(), 0);
+        QVERIFY(salva);
+        QVERIFY(!icones->isVisible());
+    }
+
     // The vehicle window of the first row on its alerts, as the grid's shortcut opens it.
     void veiculoAoAbrir()
     {
@@ -647,6 +694,7 @@ private slots:
         QTest::qWait(1000);
         QVERIFY(salvarTela("relatorio_html"));
         m_paginaRelatorio = relatorio->conteudo();
+        m_textoPagina = relatorio->pagina()->toPlainText();
         relatorio->close();
         QTRY_VERIFY(!relatorio || !relatorio->isVisible());
     }
@@ -674,10 +722,12 @@ private slots:
     // report, each of its pages the demo's page of handled occurrences.
     void relatorioPdfExportando()
     {
-        QVERIFY(!m_paginaRelatorio.isEmpty());
+        QVERIFY(m_paginaRelatorio.endsWith('>'));
+        // The NUL that ends a page stands where its last '>' was, which the window gives back:
+        // a whole page and a NUL after it read with a stray '>' under the table.
         QByteArray conteudo;
         for (int i = 0; i < PAGINAS_PDF; ++i)
-            conteudo += m_paginaRelatorio + '\0';
+            conteudo += m_paginaRelatorio.chopped(1) + '\0';
         auto *despachante = ObjetosJanela(m_janela.get(), &m_conf).obj<comandos>();
         QVERIFY(despachante);
         QPointer<frmRelatorio> relatorio = qobject_cast<frmRelatorio *>(
@@ -686,6 +736,7 @@ private slots:
         QVERIFY(relatorio);
         QVERIFY(QTest::qWaitForWindowExposed(relatorio));
         QTRY_VERIFY_WITH_TIMEOUT(!relatorio->aguardando(), 10000);
+        QCOMPARE(relatorio->pagina()->toPlainText(), m_textoPagina);
         relatorio->setEscolhaArquivo([this](const QString &, const QString &, const QString &) {
             return m_trabalho.filePath(QStringLiteral("relatorio.pdf"));
         });
@@ -837,6 +888,7 @@ private:
     QString m_idioma;
     // The demo's report in HTML, as its window showed it: the pages of the PDF's report.
     QByteArray m_paginaRelatorio;
+    QString m_textoPagina;
     QTemporaryDir m_trabalho;
     servidorDemo m_servidor;
     cliConf m_conf;

@@ -172,9 +172,16 @@ private slots:
         QVERIFY(janela.isVisible());
         QCOMPARE(abas(janela)->currentIndex(), 1);
 
-        janela.hide();
+        // Closed while a refresh is on its way: the late answer leaves it closed, and no
+        // later position asks again.
         janela.insVeiculo_posicao(posicao(7));
-        QCOMPARE(pedidos.count(), 1);
+        QCOMPARE(pedidos.count(), 2);
+        const int enviadas = respostas.count();
+        janela.close();
+        QTRY_VERIFY(respostas.count() > enviadas);
+        QVERIFY(!janela.isVisible());
+        janela.insVeiculo_posicao(posicao(7));
+        QCOMPARE(pedidos.count(), 2);
     }
 
     // A reduced satellite message has no measured values and says so in the group's title;
@@ -672,23 +679,33 @@ private slots:
         QCOMPARE(pedidos.at(0).at(1).value<uint32_t>(), 2u);
     }
 
-    // Answers meant for another requester change nothing; the window's own do.
+    // Answers meant for another requester change nothing; the window's own refresh it, but
+    // only while it is open.
     void respostasPorTicket()
     {
         SessaoComLoja sessao;
+        sessao.conf.insAtuador(dadosAtuador(50, QStringLiteral("Porta"), 1, 1));
         Equipamento e;
-        e.placa = QStringLiteral("AAA-1111");
-        guardar(sessao.conf, 2, e);
+        e.sensores[0] = 50;
+        Leitura l;
+        l.sensores[0] = 50;
+        guardar(sessao.conf, 2, e, l);
         frmVeiculo janela(nullptr, &sessao.conf);
         janela.mostrarVeiculo(2, {}, true);
-        janela.hide();
+        auto *sensor = janela.findChild<QLabel *>(QStringLiteral("lblSensor1"));
+        QCOMPARE(sensor->text(), QStringLiteral("Porta"));
 
         const uint16_t alheio = sessao.conf.novoComando(131, QVariant(2u), &sessao.conf);
-        janela.getDispositivosInibidosOk(alheio, {});
-        QVERIFY(!janela.isVisible());
+        janela.getDispositivosInibidosOk(alheio, {50});
+        QCOMPARE(sensor->text(), QStringLiteral("Porta"));
         const uint16_t proprio = sessao.conf.novoComando(131, QVariant(2u), &janela);
-        janela.getDispositivosInibidosOk(proprio, {});
-        QVERIFY(janela.isVisible());
+        janela.getDispositivosInibidosOk(proprio, {50});
+        QCOMPARE(sensor->text(), QStringLiteral("Porta (inibido)"));
+        janela.close();
+        const uint16_t tardio = sessao.conf.novoComando(131, QVariant(2u), &janela);
+        janela.getDispositivosInibidosOk(tardio, {});
+        QVERIFY(!janela.isVisible());
+        QCOMPARE(sensor->text(), QStringLiteral("Porta (inibido)"));
 
         const uint16_t outraSenha = sessao.conf.novoComando(146, QVariant(), &sessao.conf);
         janela.senhaOfflineOk(outraSenha, QStringLiteral("999"));
