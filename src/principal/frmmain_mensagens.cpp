@@ -1,8 +1,10 @@
 #include "principal/frmmain.h"
 
 #include "comum/sdebug.h"
+#include "monitor/tabelamonitor.h"
 #include "sessao/cliconf.h"
 #include "widgets/documentohtmlseguro.h"
+#include "widgets/retencaoponteiro.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -80,6 +82,8 @@ void frmMain::criarStatusBar()
     m_rotuloLogin->setTextFormat(Qt::PlainText);
     statusBar()->addPermanentWidget(m_rotuloFusoHorario);
     statusBar()->addPermanentWidget(m_rotuloLogin);
+    // Over the grid's header the hold's sign hid a column's title.
+    m_tabelaMonitor->retencaoPonteiro()->avisarNaBarra(statusBar());
 }
 
 void frmMain::aplicarToggleFusoHorario()

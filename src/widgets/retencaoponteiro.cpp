@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QStatusBar>
 #include <QTableView>
 #include <QWidget>
 
@@ -197,8 +198,23 @@ void RetencaoPonteiro::encerrar()
         m_aviso->hide();
 }
 
+void RetencaoPonteiro::avisarNaBarra(QStatusBar *barra)
+{
+    if (!m_aviso)
+        return;
+    // No taller than the bar's texts: the bar counts its hidden widgets' heights too.
+    m_aviso->setMargin(0);
+    m_aviso->setContentsMargins(4, 0, 4, 0);
+    // First of the permanent ones: beside the bar's messages, which come and go on its left.
+    barra->insertPermanentWidget(0, m_aviso);
+    m_aviso->hide();
+    m_avisoNaBarra = true;
+}
+
 void RetencaoPonteiro::posicionarAviso()
 {
+    if (m_avisoNaBarra)
+        return;
     m_aviso->adjustSize();
     // On a table's header the sign hides none of the rows held; a list without one has it in
     // its corner, where its short entries leave room.

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QLabel;
+class QStatusBar;
 class QWidget;
 
 // Holds a live view's rows in place while the pointer is over the view: the row the operator
@@ -16,8 +17,8 @@ class QWidget;
 // leaving and the bound end a hold: a press or a release never moves the rows under it. The
 // bound holds whatever the events: a menu or a grab that takes the release, a window that takes
 // the focus, a release that never comes; a double-click under way stretches it by one
-// double-click interval at most. While a hold keeps something back, a sign in the view's corner
-// says that the view is held.
+// double-click interval at most. While a hold keeps something back, a sign in the view's corner,
+// or in the window's status bar, says that the view is held.
 class RetencaoPonteiro : public QObject
 {
     Q_OBJECT
@@ -41,6 +42,9 @@ public:
     // The timer's tick: ends a hold that reached its bound. Public so that a test moves the
     // clock and ticks, rather than waiting for the timer.
     void verificar();
+    // Shows the sign in 'barra' rather than over the view: a wide table's header has no room
+    // that no title needs, and the status bar hides nothing the operator reads.
+    void avisarNaBarra(QStatusBar *barra);
     // The sign that the view is held (the tests read it).
     const QLabel *aviso() const { return m_aviso.data(); }
 
@@ -71,4 +75,5 @@ private:
     bool m_pressionado = false;
     bool m_dentro = false;
     bool m_adiado = false;
+    bool m_avisoNaBarra = false;
 };

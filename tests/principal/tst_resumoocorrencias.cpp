@@ -16,12 +16,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSqlDatabase>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -233,6 +235,31 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(textos(m_alertas), (QStringList{"Alarme: Porta (3)", "Motor (2)"}));
         QVERIFY(retencao->aviso()->isHidden());
+    }
+
+    // The grid's hold says so in the status bar: over the grid's header the sign hid a title.
+    void avisoDaGradeNaBarra()
+    {
+        auto *grade = m_janela->findChild<tabelaMonitor *>();
+        QVERIFY(grade);
+        RetencaoPonteiro *retencao = grade->retencaoPonteiro();
+        m_janela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_janela.get()));
+        QMouseEvent movimento(QEvent::MouseMove, QPoint(5, 5), Qt::NoButton, Qt::NoButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(grade->viewport(), &movimento);
+        QVERIFY(retencao->retendo());
+        retencao->adiar();
+        const QLabel *aviso = retencao->aviso();
+        QVERIFY(aviso->isVisible());
+        QCOMPARE(aviso->parentWidget(), m_janela->statusBar());
+        const QRect sinal(aviso->mapToGlobal(QPoint(0, 0)), aviso->size());
+        const QRect cabecalho(grade->horizontalHeader()->mapToGlobal(QPoint(0, 0)),
+                              grade->horizontalHeader()->size());
+        QVERIFY(!sinal.intersects(cabecalho));
+        QEvent saida(QEvent::Leave);
+        QApplication::sendEvent(grade->viewport(), &saida);
+        QVERIFY(aviso->isHidden());
     }
 
     // Picking a summary entry cuts the grid to its vehicles and says so beside the filter box,
