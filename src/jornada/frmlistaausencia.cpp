@@ -4,6 +4,7 @@
 #include "jornada/frmcadausencia.h"
 #include "jornada/tabelaponto.h"
 #include "sessao/cliconf.h"
+#include "widgets/tamanhotabela.h"
 #include "widgets/textosimples.h"
 
 #include <QLocale>
@@ -51,6 +52,8 @@ void frmListaAusencia::getAusenciaOk(uint16_t ticket, const QList<stAusencia> &l
     if (conf->getComando(ticket).solicitante != this)
         return;
     preencherAusencias(lstAusencia, lista, &mapaAusencias, true);
+    // The reasons are the server's texts: the form's 150 pixels cut the longer ones.
+    tamanhoTabela::acomodarAoVisivel(this, {lstAusencia});
 }
 
 void frmListaAusencia::on_btnAdicionar_clicked()

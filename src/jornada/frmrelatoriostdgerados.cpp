@@ -8,6 +8,7 @@
 #include "jornada/modelorelatoriosgerados.h"
 #include "sessao/cliconf.h"
 #include "widgets/delegadolink.h"
+#include "widgets/tamanhotabela.h"
 
 #include <QDesktopServices>
 #include <QHash>
@@ -146,8 +147,17 @@ void frmRelatoriosTDgerados::carregarRelatorios(const QList<stRelatoriosGerados>
                  ordem.append(k.indice);
              m_modelo->carregar(std::move(c->linhas), std::move(ordem));
          }),
-         // 50,000 rows given to the grid at once held the loop 100 ms.
-         [this] { return m_modelo->mostrarMais(CargaEmTurnos::LINHAS_POR_BLOCO); }});
+         // 50,000 rows given to the grid at once held the loop 100 ms. The columns take the
+         // first block's texts, the rows in view, as soon as it is shown, and the window their
+         // width: at the form's 150 pixels a period, a Spanish title and a group's name read
+         // cut.
+         [this, primeiro = true]() mutable {
+             const bool todas = m_modelo->mostrarMais(CargaEmTurnos::LINHAS_POR_BLOCO);
+             if (primeiro)
+                 tamanhoTabela::acomodarAoVisivel(this, {twRelatorios});
+             primeiro = false;
+             return todas;
+         }});
 }
 
 const frmRelatoriosTDgerados::Dia &frmRelatoriosTDgerados::dia(const QDate &data)

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTableView>
+#include <QVariant>
 
 namespace tamanhoTabela {
 
@@ -25,28 +26,101 @@ void ajustarColunas(QTableView *tabela)
 
 namespace {
 
+// The widths alargarAoVisivel() gave the columns, by logical index (0 where it gave none); a
+// column the operator sized by hand reads -1.
+const char *const PROPRIEDADE_LARGURAS = "largurasDadas";
+// Marks a window acomodarAoVisivel() has sized.
+const char *const PROPRIEDADE_JANELA_AJUSTADA = "janelaAjustada";
+
+// Rows as high as the header's default: as many as the table's screen holds at the most.
+int linhasNaTela(const QTableView *tabela)
+{
+    const QScreen *tela = tabela->screen() ? tabela->screen() : QGuiApplication::primaryScreen();
+    const int altura = tela ? tela->availableGeometry().height() : 1080;
+    return altura / qMax(1, tabela->verticalHeader()->defaultSectionSize()) + 1;
+}
+
+// The logical index of the last section shown, which a stretched header stretches; -1 when
+// none is shown.
+int ultimaVisivel(const QHeaderView *cabecalho)
+{
+    for (int visual = cabecalho->count() - 1; visual >= 0; --visual) {
+        if (!cabecalho->isSectionHidden(cabecalho->logicalIndex(visual)))
+            return cabecalho->logicalIndex(visual);
+    }
+    return -1;
+}
+
+// What the column needs to show its title and the cells the header samples whole, up to
+// LARGURA_MAXIMA_COLUNA.
+int larguraConteudo(const QTableView *tabela, int coluna)
+{
+    // Public in the base class; QTableView narrows it to protected.
+    const QAbstractItemView *vista = tabela;
+    return qMin(
+        qMax(tabela->horizontalHeader()->sectionSizeHint(coluna), vista->sizeHintForColumn(coluna)),
+        LARGURA_MAXIMA_COLUNA);
+}
+
+} // namespace
+
+void alargarAoVisivel(QTableView *tabela)
+{
+    if (!tabela->model())
+        return;
+    QHeaderView *cabecalho = tabela->horizontalHeader();
+    QVariantList dadas = cabecalho->property(PROPRIEDADE_LARGURAS).toList();
+    while (dadas.size() < cabecalho->count())
+        dadas.append(0);
+    const int ultima = ultimaVisivel(cabecalho);
+    // The window's sizing and the operator's double click on a section's edge measure no more
+    // either.
+    cabecalho->setResizeContentsPrecision(linhasNaTela(tabela));
+    for (int coluna = 0; coluna < cabecalho->count(); ++coluna) {
+        if (cabecalho->isSectionHidden(coluna))
+            continue;
+        const bool esticada = coluna == ultima && cabecalho->stretchLastSection();
+        // A width other than the one given last is the operator's: the stretched section's
+        // follows the window.
+        int dada = dadas.at(coluna).toInt();
+        if (dada > 0 && !esticada && cabecalho->sectionSize(coluna) != dada)
+            dada = -1;
+        if (dada < 0) {
+            dadas[coluna] = -1;
+            continue;
+        }
+        const int largura = qMax(cabecalho->defaultSectionSize(), larguraConteudo(tabela, coluna));
+        cabecalho->resizeSection(coluna, largura);
+        dadas[coluna] = cabecalho->sectionSize(coluna);
+    }
+    cabecalho->setProperty(PROPRIEDADE_LARGURAS, dadas);
+}
+
+void acomodarAoVisivel(QWidget *janela, const QList<QTableView *> &tabelas)
+{
+    for (QTableView *tabela : tabelas)
+        alargarAoVisivel(tabela);
+    if (janela->property(PROPRIEDADE_JANELA_AJUSTADA).toBool())
+        return;
+    janela->setProperty(PROPRIEDADE_JANELA_AJUSTADA, true);
+    ajustarJanela(janela, tabelas);
+}
+
+namespace {
+
 // The columns' width with each column whole: a stretched column counts what its title and
 // cells need, not the room it was stretched over.
 int larguraColunas(const QTableView *tabela)
 {
     const QHeaderView *cabecalho = tabela->horizontalHeader();
-    int ultima = -1;
-    for (int visual = cabecalho->count() - 1; visual >= 0 && ultima < 0; --visual) {
-        if (!cabecalho->isSectionHidden(cabecalho->logicalIndex(visual)))
-            ultima = cabecalho->logicalIndex(visual);
-    }
+    const int ultima = ultimaVisivel(cabecalho);
     int largura = 0;
     for (int coluna = 0; coluna < cabecalho->count(); ++coluna) {
         if (cabecalho->isSectionHidden(coluna))
             continue;
-        // Public in the base class; QTableView narrows it to protected.
-        const QAbstractItemView *vista = tabela;
         const bool esticada = cabecalho->sectionResizeMode(coluna) == QHeaderView::Stretch
                               || (coluna == ultima && cabecalho->stretchLastSection());
-        largura += esticada ? qMin(
-                       qMax(cabecalho->sectionSizeHint(coluna), vista->sizeHintForColumn(coluna)),
-                       LARGURA_MAXIMA_COLUNA)
-                            : cabecalho->sectionSize(coluna);
+        largura += esticada ? larguraConteudo(tabela, coluna) : cabecalho->sectionSize(coluna);
     }
     return largura;
 }
@@ -125,6 +199,14 @@ void repartirLargura(QWidget *janela, const QList<QTableView *> &tabelas, const 
     }
 }
 
+// A layout keeps the size its widgets asked for when it last looked: a table's new least size
+// reaches the window's layout only through each widget that holds it.
+void avisarContentores(QWidget *tabela, const QWidget *janela)
+{
+    for (QWidget *w = tabela->parentWidget(); w && w != janela; w = w->parentWidget())
+        w->updateGeometry();
+}
+
 } // namespace
 
 void ajustarJanela(QWidget *janela, const QList<QTableView *> &tabelas)
@@ -140,10 +222,13 @@ void ajustarJanela(QWidget *janela, const QList<QTableView *> &tabelas, const QS
     for (QTableView *tabela : tabelas) {
         minimos.append(tabela->minimumSize());
         tabela->setMinimumSize(conteudo(tabela, area).expandedTo(tabela->minimumSize()));
+        avisarContentores(tabela, janela);
     }
     const QSize desejado = janela->sizeHint();
-    for (int i = 0; i < tabelas.size(); ++i)
+    for (int i = 0; i < tabelas.size(); ++i) {
         tabelas.at(i)->setMinimumSize(minimos.at(i));
+        avisarContentores(tabelas.at(i), janela);
+    }
     if (tabelas.size() > 1)
         repartirLargura(janela, tabelas, area);
     if (janela->layout())

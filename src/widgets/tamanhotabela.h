@@ -21,6 +21,16 @@ void ajustarColunas(QTableView *tabela);
 // the least.
 void alargarColunas(QTableView *tabela);
 
+// Widens each shown column to its title and the cells of the rows in view, up to
+// LARGURA_MAXIMA_COLUNA and never below the header's default section size (the form's), the
+// last section still stretched. From then on no measure of the table's columns takes more rows
+// than a screen holds, whatever the list's length (Qt measures up to a thousand rows a column).
+// A column the operator sized by hand since the last sizing keeps his width from then on.
+void alargarAoVisivel(QTableView *tabela);
+// alargarAoVisivel() for each table, and the window sized to them by ajustarJanela() the first
+// time only: afterwards its size is the operator's.
+void acomodarAoVisivel(QWidget *janela, const QList<QTableView *> &tabelas);
+
 // The room the table takes with its columns and rows whole, frame and scroll bars included,
 // within 'limite'.
 QSize conteudo(const QTableView *tabela, const QSize &limite);
