@@ -63,10 +63,13 @@ void frmCadGrpMotorista::carregar(std::function<QVector<stEntradaLista>()> ler)
                                               })});
 }
 
+// No group is current until the operator picks one, whenever the window takes the focus:
+// "Editar" and "Excluir" act on the current group.
 void frmCadGrpMotorista::limparLista()
 {
     m_carga->cancelar();
     lstwGrupos->clear();
+    linhaLista::semAtual(lstwGrupos);
 }
 
 void frmCadGrpMotorista::atualizarLista()

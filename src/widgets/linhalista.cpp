@@ -36,6 +36,13 @@ uint32_t idAtual(const QListWidget *lista)
     return item ? idDe(item) : 0;
 }
 
+void semAtual(QListWidget *lista)
+{
+    // The view's own setter, unlike the list's, also marks the current row as chosen, which is
+    // what keeps the focus from choosing one; emptying the list (a reset) clears that mark.
+    lista->QAbstractItemView::setCurrentIndex(QModelIndex());
+}
+
 QListWidgetItem *nova(const QString &texto, const QVariant &id)
 {
     auto *item = new QListWidgetItem(texto);
