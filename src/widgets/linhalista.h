@@ -8,6 +8,7 @@
 class CargaEmTurnos;
 class QListWidget;
 class QListWidgetItem;
+class QTableWidget;
 
 // The rows of the register lists keep their record's id as data (Qt::UserRole), 0 for a row
 // not saved yet.
@@ -43,5 +44,10 @@ QListWidgetItem *nova(const QString &texto, const QVariant &id);
 // turns of 'turnos' (CargaEmTurnos::descartar): a reload that cleared a list of 50,000 rows
 // held the loop 79-84 ms freeing them.
 void esvaziar(QListWidget *lista, CargaEmTurnos &turnos);
+// The same for a table: its cells go over the turns and it is left with no row; its columns
+// and headers stay as they were. Taking a cell out costs about what freeing it does, so this
+// pays where rows hold few cells: a table of 50,000 rows of one or four cells held its reload's
+// turn 15-25 ms less, a grid of nine cells a row no less.
+void esvaziar(QTableWidget *tabela, CargaEmTurnos &turnos);
 
 } // namespace linhaLista
