@@ -37,11 +37,12 @@ uint32_t idAtual(const QListWidget *lista)
     return item ? idDe(item) : 0;
 }
 
-void semAtual(QListWidget *lista)
+void semAtual(QAbstractItemView *vista)
 {
-    // The view's own setter, unlike the list's, also marks the current row as chosen, which is
-    // what keeps the focus from choosing one; emptying the list (a reset) clears that mark.
-    lista->QAbstractItemView::setCurrentIndex(QModelIndex());
+    // The view's own setter, unlike the list's and the table's, also marks the current row as
+    // chosen, which is what keeps the focus from choosing one; a reset of the view (a list's or
+    // a small table's clear) drops that mark.
+    vista->QAbstractItemView::setCurrentIndex(QModelIndex());
 }
 
 QListWidgetItem *nova(const QString &texto, const QVariant &id)

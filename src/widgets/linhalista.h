@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class CargaEmTurnos;
+class QAbstractItemView;
 class QListWidget;
 class QListWidgetItem;
 class QTableWidget;
@@ -27,10 +28,10 @@ uint32_t idAtual(const QListWidget *lista);
 // list keeps none. The row made current, -1 when none.
 int tornarAtual(QListWidget *lista, uint32_t id);
 
-// Leaves the list with no row current until the operator picks one. A view given the focus
-// without a current row makes its first one current, and so runs what a pick runs: a list filled
-// before its window took the focus started on its first row, one filled after on none.
-void semAtual(QListWidget *lista);
+// Leaves the list or table with no row current until the operator picks one. A view given the
+// focus without a current row makes its first one current, and so runs what a pick runs: a list
+// filled before its window took the focus started on its first row, one filled after on none.
+void semAtual(QAbstractItemView *vista);
 
 // A row at the end with its record's id (any data of its own, as the record holds it), given
 // before the row goes in: given after, each new row made a shown list lay out every row again

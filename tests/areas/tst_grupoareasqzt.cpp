@@ -119,14 +119,11 @@ private slots:
         auto *grupos = janela.findChild<QListWidget *>(QStringLiteral("lstwGrupoAreasQzt"));
         QSignalSpy areas(&janela, &frmCadGrupoAreasQZT::getAreasQztGrupo);
         janela.show();
-        if (focoAntes)
-            QVERIFY(focoAntesEDepois::focar(&janela, grupos));
-        janela.getGrupoAreasQztOk(
-            m_conf->novoComando(Comando::GetGrupoAreasQzt, QVariant(), &janela), {50, 51},
-            {u("Norte"), u("Sul")});
-        if (!focoAntes)
-            QVERIFY(focoAntesEDepois::focar(&janela, grupos));
-        QTRY_VERIFY(cargaConcluida(&janela));
+        QVERIFY(focoAntesEDepois::carregar(&janela, grupos, focoAntes, [this, &janela] {
+            janela.getGrupoAreasQztOk(
+                m_conf->novoComando(Comando::GetGrupoAreasQzt, QVariant(), &janela), {50, 51},
+                {u("Norte"), u("Sul")});
+        }));
         QCOMPARE(grupos->count(), 2);
         QCOMPARE(grupos->currentItem(), nullptr);
         QCOMPARE(areas.count(), 0);

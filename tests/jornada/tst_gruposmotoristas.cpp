@@ -116,12 +116,9 @@ private slots:
         // The answer comes in before the loop has turned, and so before the window system
         // has given the window the focus, or after.
         m_lista->show();
-        if (focoAntes)
-            QVERIFY(focoAntesEDepois::focar(m_lista.get(), itens()));
-        m_lista->getListaGrpMotoristas(uint16_t(Comando::GetGrupoMotoristas), 1);
-        QTRY_VERIFY(cargaConcluida(m_lista.get()));
-        if (!focoAntes)
-            QVERIFY(focoAntesEDepois::focar(m_lista.get(), itens()));
+        QVERIFY(focoAntesEDepois::carregar(m_lista.get(), itens(), focoAntes, [this] {
+            m_lista->getListaGrpMotoristas(uint16_t(Comando::GetGrupoMotoristas), 1);
+        }));
         QCOMPARE(pacote().codigo, uint16_t(Comando::GetGrupoMotoristas));
         QCOMPARE(itens()->count(), 2);
         QCOMPARE(itens()->currentRow(), -1);

@@ -147,12 +147,10 @@ private slots:
         QFETCH(bool, focoAntes);
         QSignalSpy membros(m_j.get(), &frmCadGrupo::getPontosGrupo);
         m_j->show();
-        if (focoAntes)
-            QVERIFY(focoAntesEDepois::focar(m_j.get(), grupos()));
-        m_j->getGrupoOk(ticket(Comando::GetGrupo), {7, 9}, {u("Clientes"), u("Postos")}, {0, 1});
-        if (!focoAntes)
-            QVERIFY(focoAntesEDepois::focar(m_j.get(), grupos()));
-        QTRY_VERIFY(cargaConcluida(m_j.get()));
+        QVERIFY(focoAntesEDepois::carregar(m_j.get(), grupos(), focoAntes, [this] {
+            m_j->getGrupoOk(ticket(Comando::GetGrupo), {7, 9}, {u("Clientes"), u("Postos")},
+                            {0, 1});
+        }));
         QCOMPARE(idsDaLista(grupos()), (QList<uint32_t>{7, 9}));
         QCOMPARE(grupos()->currentItem(), nullptr);
         QCOMPARE(membros.count(), 0);
