@@ -203,10 +203,16 @@ int main(int argc, char **argv)
         conf.commitSqliteTransaction();
         frmRegrasxMotoristas janela(nullptr, &conf);
         auto *tabela = janela.findChild<QTableWidget *>(QStringLiteral("twRegras"));
-        const Medida m = medir([&] { janela.show(); },
-                               [&] { return tabela->rowCount() == n && tabela->item(n - 1, 1); });
-        falhas += m.total < 0;
-        relatar(metas, "grupos x regras", n, m);
+        // Opened twice: the second time over the full table.
+        for (const char *nome : {"grupos x regras", "grupos x regras, janela reaberta"}) {
+            const Medida m = medir([&] { janela.show(); },
+                                   [&] {
+                                       return tabela->rowCount() == n && tabela->item(n - 1, 1)
+                                              && cargaConcluida(&janela);
+                                   });
+            falhas += m.total < 0;
+            relatar(metas, nome, n, m);
+        }
     }
     {
         QList<DadosRotas> rotas;
@@ -222,14 +228,18 @@ int main(int argc, char **argv)
         auto *tabela
             = janela.findChild<QTableWidget *>(QStringLiteral("lstwLayoutsCadRotaEmbarcada"));
         const int antes = tabela->rowCount();
-        const Medida m
-            = medir([&] { janela.getRotasEmbarcadasOk(&rotas); },
-                    [&] {
-                        return tabela->rowCount() == antes + n
-                               && tabela->item(antes + n - 1, frmCadRotaEmbarcada::ColGeroid);
-                    });
+        Medida m = medir([&] { janela.getRotasEmbarcadasOk(&rotas); },
+                         [&] {
+                             return tabela->rowCount() == antes + n
+                                    && tabela->item(antes + n - 1, frmCadRotaEmbarcada::ColGeroid);
+                         });
         falhas += m.total < 0;
         relatar(metas, "rotas embarcáveis", n, m);
+        // Opened again over the full grid: it empties it and asks for the routes afresh.
+        m = medir([&] { janela.exibir(); },
+                  [&] { return tabela->rowCount() == 0 && cargaConcluida(&janela); });
+        falhas += m.total < 0;
+        relatar(metas, "rotas embarcáveis, janela reaberta", n, m);
     }
     {
         conf.openSqliteTransaction();
@@ -250,10 +260,16 @@ int main(int argc, char **argv)
         frmRotinasAgendadas janela(nullptr, &conf);
         janela.QDialog::show();
         auto *tabela = janela.findChild<QTableWidget *>(QStringLiteral("twRotinas"));
-        const Medida m = medir([&] { janela.getRotinasAgendadasTDok(0, rotinas); },
-                               [&] { return tabela->rowCount() == n && tabela->item(n - 1, 3); });
-        falhas += m.total < 0;
-        relatar(metas, "rotinas agendadas", n, m);
+        // Answered twice: the second time over the full table.
+        for (const char *nome : {"rotinas agendadas", "rotinas agendadas, de novo"}) {
+            const Medida m = medir([&] { janela.getRotinasAgendadasTDok(0, rotinas); },
+                                   [&] {
+                                       return tabela->rowCount() == n && tabela->item(n - 1, 3)
+                                              && cargaConcluida(&janela);
+                                   });
+            falhas += m.total < 0;
+            relatar(metas, nome, n, m);
+        }
     }
     // The holiday tables and one table's holidays, as the answer leaves them in the store.
     {
@@ -270,10 +286,17 @@ int main(int argc, char **argv)
         frmCadGrupoFeriado grupos(nullptr, &conf);
         grupos.QDialog::show();
         auto *tabela = grupos.findChild<QTableWidget *>(QStringLiteral("twGrupos"));
-        Medida m = medir([&] { grupos.getFeriadosOK(0); },
-                         [&] { return tabela->rowCount() == n && tabela->item(n - 1, 0); });
-        falhas += m.total < 0;
-        relatar(metas, "tabelas de feriados", n, m);
+        Medida m;
+        // Answered twice: the second time over the full table.
+        for (const char *nome : {"tabelas de feriados", "tabelas de feriados, de novo"}) {
+            m = medir([&] { grupos.getFeriadosOK(0); },
+                      [&] {
+                          return tabela->rowCount() == n && tabela->item(n - 1, 0)
+                                 && cargaConcluida(&grupos);
+                      });
+            falhas += m.total < 0;
+            relatar(metas, nome, n, m);
+        }
         std::unique_ptr<frmCadFeriados> feriados;
         m = medir(
             [&] {
@@ -423,14 +446,22 @@ int main(int argc, char **argv)
             [&] { return lista->count() == n && cargaConcluida(&veiculos); });
         falhas += m.total < 0;
         relatar(metas, "grupos de veículos", n, m);
+        // Opened again over the full list: it empties it and asks for the groups afresh.
+        m = medir([&] { veiculos.show(); },
+                  [&] { return lista->count() == 0 && cargaConcluida(&veiculos); });
+        falhas += m.total < 0;
+        relatar(metas, "grupos de veículos, janela reaberta", n, m);
 
         frmCadGrpMotorista motoristas(nullptr, &conf);
         motoristas.QDialog::show();
         lista = motoristas.findChild<QListWidget *>(QStringLiteral("lstwGrupos"));
-        m = medir([&] { motoristas.getListaGrpMotoristas(0, 0); },
-                  [&] { return lista->count() == n && cargaConcluida(&motoristas); });
-        falhas += m.total < 0;
-        relatar(metas, "grupos de motoristas", n, m);
+        // Answered twice: the second time over the full list.
+        for (const char *nome : {"grupos de motoristas", "grupos de motoristas, de novo"}) {
+            m = medir([&] { motoristas.getListaGrpMotoristas(0, 0); },
+                      [&] { return lista->count() == n && cargaConcluida(&motoristas); });
+            falhas += m.total < 0;
+            relatar(metas, nome, n, m);
+        }
 
         conf.openSqliteTransaction();
         for (int i = 1; i <= n; ++i)

@@ -106,6 +106,8 @@ void frmCadGrupoAreasQZT::getGrupoAreasQztOk(uint16_t ticket, QList<uint32_t> id
         item->setData(Qt::UserRole, QVariant::fromValue<uint32_t>(ids.at(i)));
         lstwGrupoAreasQzt->addItem(item);
     }
+    // The operator picks the group: none is current, whenever the window takes the focus.
+    linhaLista::semAtual(lstwGrupoAreasQzt);
 }
 
 void frmCadGrupoAreasQZT::listarAreasFora()

@@ -215,6 +215,8 @@ void frmCadGrupo::getGrupoOk(uint16_t ticket, QList<uint32_t> grpooids, QStringL
         item->setData(PAPEL_ALVO, int(grpoalvos.at(i)));
         m_lstGrupos->addItem(item);
     }
+    // The operator picks the group: none is current, whenever the window takes the focus.
+    linhaLista::semAtual(m_lstGrupos);
 }
 
 void frmCadGrupo::carregaPontosFora()

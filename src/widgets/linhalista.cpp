@@ -5,6 +5,7 @@
 #include <QItemSelectionModel>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QTableWidget>
 
 #include <memory>
 #include <vector>
@@ -36,6 +37,14 @@ uint32_t idAtual(const QListWidget *lista)
     return item ? idDe(item) : 0;
 }
 
+void semAtual(QAbstractItemView *vista)
+{
+    // The view's own setter, unlike the list's and the table's, also marks the current row as
+    // chosen, which is what keeps the focus from choosing one; a reset of the view (a list's or
+    // a small table's clear) drops that mark.
+    vista->QAbstractItemView::setCurrentIndex(QModelIndex());
+}
+
 QListWidgetItem *nova(const QString &texto, const QVariant &id)
 {
     auto *item = new QListWidgetItem(texto);
@@ -60,6 +69,20 @@ int tornarAtual(QListWidget *lista, uint32_t id)
     return linha;
 }
 
+namespace {
+// Lets the rows taken out go a step at a time over the turns of 'turnos'.
+template <typename Item>
+void descartarEmTurnos(std::shared_ptr<std::vector<std::unique_ptr<Item>>> itens,
+                       CargaEmTurnos &turnos)
+{
+    turnos.descartar([itens] {
+        for (int n = 0; n < CargaEmTurnos::ITENS_POR_PASSO && !itens->empty(); ++n)
+            itens->pop_back();
+        return itens->empty();
+    });
+}
+} // namespace
+
 void esvaziar(QListWidget *lista, CargaEmTurnos &turnos)
 {
     if (lista->count() <= CargaEmTurnos::ITENS_POR_PASSO) {
@@ -77,11 +100,30 @@ void esvaziar(QListWidget *lista, CargaEmTurnos &turnos)
             linhas->emplace_back(lista->takeItem(i));
     }
     lista->clear();
-    turnos.descartar([linhas] {
-        for (int n = 0; n < CargaEmTurnos::ITENS_POR_PASSO && !linhas->empty(); ++n)
-            linhas->pop_back();
-        return linhas->empty();
-    });
+    descartarEmTurnos(std::move(linhas), turnos);
+}
+
+void esvaziar(QTableWidget *tabela, CargaEmTurnos &turnos)
+{
+    if (tabela->rowCount() <= CargaEmTurnos::ITENS_POR_PASSO) {
+        tabela->clearContents();
+        tabela->setRowCount(0);
+        return;
+    }
+    auto celulas = std::make_shared<std::vector<std::unique_ptr<QTableWidgetItem>>>();
+    celulas->reserve(size_t(tabela->rowCount()) * size_t(tabela->columnCount()));
+    tabela->selectionModel()->clear();
+    {
+        // Without the view told of each cell: the rows' removal below tells it once, of rows
+        // already empty.
+        const QSignalBlocker calado(tabela->model());
+        for (int linha = tabela->rowCount() - 1; linha >= 0; --linha)
+            for (int coluna = 0; coluna < tabela->columnCount(); ++coluna)
+                if (QTableWidgetItem *celula = tabela->takeItem(linha, coluna))
+                    celulas->emplace_back(celula);
+    }
+    tabela->setRowCount(0);
+    descartarEmTurnos(std::move(celulas), turnos);
 }
 
 } // namespace linhaLista

@@ -6,8 +6,10 @@
 #include <cstdint>
 
 class CargaEmTurnos;
+class QAbstractItemView;
 class QListWidget;
 class QListWidgetItem;
+class QTableWidget;
 
 // The rows of the register lists keep their record's id as data (Qt::UserRole), 0 for a row
 // not saved yet.
@@ -26,6 +28,11 @@ uint32_t idAtual(const QListWidget *lista);
 // list keeps none. The row made current, -1 when none.
 int tornarAtual(QListWidget *lista, uint32_t id);
 
+// Leaves the list or table with no row current until the operator picks one. A view given the
+// focus without a current row makes its first one current, and so runs what a pick runs: a list
+// filled before its window took the focus started on its first row, one filled after on none.
+void semAtual(QAbstractItemView *vista);
+
 // A row at the end with its record's id (any data of its own, as the record holds it), given
 // before the row goes in: given after, each new row made a shown list lay out every row again
 // to find where to repaint, and 50,000 rows held the loop 400-850 ms.
@@ -38,5 +45,10 @@ QListWidgetItem *nova(const QString &texto, const QVariant &id);
 // turns of 'turnos' (CargaEmTurnos::descartar): a reload that cleared a list of 50,000 rows
 // held the loop 79-84 ms freeing them.
 void esvaziar(QListWidget *lista, CargaEmTurnos &turnos);
+// The same for a table: its cells go over the turns and it is left with no row; its columns
+// and headers stay as they were. Taking a cell out costs about what freeing it does, so this
+// pays where rows hold few cells: a table of 50,000 rows of one or four cells held its reload's
+// turn 15-25 ms less, a grid of nine cells a row no less.
+void esvaziar(QTableWidget *tabela, CargaEmTurnos &turnos);
 
 } // namespace linhaLista

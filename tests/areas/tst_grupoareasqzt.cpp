@@ -6,6 +6,7 @@
 #include "protocolo/clientesimulado.h"
 #include "suporte/cargaconcluida.h"
 #include "suporte/executor.h"
+#include "suporte/focoantesedepois.h"
 #include "suporte/idslista.h"
 #include "suporte/respondedordialogos.h"
 #include "suporte/simuladorservidor.h"
@@ -103,6 +104,31 @@ private slots:
                  (QStringList{u("Selecione..."), "BBB0001", "DDD0008", "EEE0013", "FFF0022"}));
         QCOMPARE(veiculos()->itemData(2).toUInt(), 13u);
         QVERIFY(botao("btnEmbarcar")->isVisible());
+    }
+
+    // The groups arrive with none current, whether the window took the focus before they came
+    // or after: the list given the focus once it holds rows made its first one current, and so
+    // asked for its areas, while an empty list given the focus stayed without one. A window of
+    // its own, answered here, so that the order is the test's.
+    void gruposChegamSemAtual_data() { focoAntesEDepois::casos(); }
+
+    void gruposChegamSemAtual()
+    {
+        QFETCH(bool, focoAntes);
+        frmCadGrupoAreasQZT janela(nullptr, m_conf.get());
+        auto *grupos = janela.findChild<QListWidget *>(QStringLiteral("lstwGrupoAreasQzt"));
+        QSignalSpy areas(&janela, &frmCadGrupoAreasQZT::getAreasQztGrupo);
+        janela.show();
+        QVERIFY(focoAntesEDepois::carregar(&janela, grupos, focoAntes, [this, &janela] {
+            janela.getGrupoAreasQztOk(
+                m_conf->novoComando(Comando::GetGrupoAreasQzt, QVariant(), &janela), {50, 51},
+                {u("Norte"), u("Sul")});
+        }));
+        QCOMPARE(grupos->count(), 2);
+        QCOMPARE(grupos->currentItem(), nullptr);
+        QCOMPARE(areas.count(), 0);
+        QVERIFY(janela.findChild<QLineEdit *>(QStringLiteral("ledtNome"))->text().isEmpty());
+        QCOMPARE(janela.findChild<QListWidget *>(QStringLiteral("lstwAreaQztFora"))->count(), 0);
     }
 
     void modoConfiguracao()

@@ -5,6 +5,7 @@
 #include "jornada/frmcadferiados.h"
 #include "jornada/frmcadgrupoferiado.h"
 #include "suporte/cargaconcluida.h"
+#include "suporte/focoantesedepois.h"
 #include "suporte/respondedordialogos.h"
 
 #include <QLineEdit>
@@ -238,6 +239,27 @@ private slots:
         QCOMPARE(p.U(1), 0u);
         QCOMPARE(p.s(2), QStringLiteral("Municipais"));
         QCOMPARE(elementos(p.valores.value(3)).size(), 0);
+    }
+
+    // The tables come in with none current, whether the window took the focus before they came
+    // or after: "Excluir" then asks about none. The table given the focus once it held rows made
+    // its first one current. A window of its own, answered here, so that the order is the
+    // test's.
+    void tabelasChegamSemAtual_data() { focoAntesEDepois::casos(); }
+
+    void tabelasChegamSemAtual()
+    {
+        QFETCH(bool, focoAntes);
+        frmCadGrupoFeriado janela(nullptr, m_conf.get());
+        auto *tabelas = janela.findChild<QTableWidget *>("twGrupos");
+        janela.show();
+        QVERIFY(focoAntesEDepois::carregar(&janela, tabelas, focoAntes, [this, &janela] {
+            janela.getFeriadosOK(m_conf->novoComando(Comando::GetFeriados, QVariant(), this));
+        }));
+        QCOMPARE(tabelas->rowCount(), 2);
+        QCOMPARE(tabelas->currentRow(), -1);
+        clicar(&janela, "btnExcluir");
+        QVERIFY(m_resp->vistos().isEmpty());
     }
 
     void cancelarOuSemSelecaoNadaEnvia()

@@ -5,6 +5,7 @@
 #include "jornada/frmcadgrpmotorista.h"
 #include "jornada/frmcadgrupoedit.h"
 #include "suporte/cargaconcluida.h"
+#include "suporte/focoantesedepois.h"
 #include "suporte/respondedordialogos.h"
 
 #include <QComboBox>
@@ -101,6 +102,30 @@ private slots:
         m_resp->responder(QString::fromUtf8("Grupo não selecionado"), QStringLiteral("OK"));
         QTest::mouseClick(m_lista->findChild<QPushButton *>(botao), Qt::LeftButton);
         QCOMPARE(m_resp->vistos().value(0).texto, texto);
+        QVERIFY(nadaMais());
+    }
+
+    // The groups come in with none current, whether the window took the focus before they
+    // came or after: "Editar" then asks for a group rather than edit the first one. The list
+    // given the focus once it held rows made its first one current.
+    void gruposChegamSemAtual_data() { focoAntesEDepois::casos(); }
+
+    void gruposChegamSemAtual()
+    {
+        QFETCH(bool, focoAntes);
+        // The answer comes in before the loop has turned, and so before the window system
+        // has given the window the focus, or after.
+        m_lista->show();
+        QVERIFY(focoAntesEDepois::carregar(m_lista.get(), itens(), focoAntes, [this] {
+            m_lista->getListaGrpMotoristas(uint16_t(Comando::GetGrupoMotoristas), 1);
+        }));
+        QCOMPARE(pacote().codigo, uint16_t(Comando::GetGrupoMotoristas));
+        QCOMPARE(itens()->count(), 2);
+        QCOMPARE(itens()->currentRow(), -1);
+        m_resp->responder(QString::fromUtf8("Grupo não selecionado"), QStringLiteral("OK"));
+        QTest::mouseClick(m_lista->findChild<QPushButton *>("btnEditar"), Qt::LeftButton);
+        QCOMPARE(m_resp->vistos().value(0).texto,
+                 QString::fromUtf8("Grupo deve ser informado para edição!"));
         QVERIFY(nadaMais());
     }
 

@@ -6,12 +6,16 @@
 #include "areas/frmcadgrupoareasqzt.h"
 #include "comum/cargaemturnos.h"
 #include "comum/comando.h"
+#include "comum/strotinaagendada.h"
 #include "dados/dadospontoreferencia.h"
 #include "jornada/bancadajornada.h"
 #include "jornada/frmassociarmotoristasgrupos.h"
+#include "jornada/frmcadgrpmotorista.h"
+#include "jornada/frmcadgrupoferiado.h"
 #include "jornada/frmcadtipomacrokb70.h"
 #include "jornada/frmregrasxmotgrupo.h"
 #include "jornada/frmrelatoriostdgerados.h"
+#include "jornada/frmrotinasagendadas.h"
 #include "motoristas/frmcadmotorista.h"
 #include "motoristas/frmembarquemultiplosmotoristas.h"
 #include "pontos/frmcadgrupo.h"
@@ -40,6 +44,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -695,10 +700,10 @@ private:
     }
 };
 
-// A reload of a register's or choice window's list empties it at once and lets the rows before
-// go in later turns, not in the reload's own (50,000 rows freed in one go held the event loop
-// 79-84 ms); the list is laid in again with the same rows in the same order. A list a few steps
-// long is enough: a step's worth or less is cleared at once.
+// A reload of a register's or choice window's list (or table) empties it at once and lets the rows
+// before go in later turns, not in the reload's own (50,000 rows freed in one go held the event
+// loop 79-84 ms); the list is laid in again with the same rows in the same order. A list a few
+// steps long is enough: a step's worth or less is cleared at once.
 class TstRecargasDasListas : public QObject, private BancadaNoLimite
 {
     Q_OBJECT
@@ -723,6 +728,10 @@ private slots:
             {"embarque de rota", "filtro"},
             {"seleção de veículos", "filtro limpo"},
             {"seleção de veículos", "filtro"},
+            {"grupos de motoristas", "nova resposta"},
+            {"grupos de motoristas", "janela reaberta"},
+            {"tabelas de feriados", "nova resposta"},
+            {"rotinas agendadas", "nova resposta"},
         };
         for (const auto &caso : casos)
             QTest::addRow("%s, %s", caso[0], caso[1])
@@ -740,7 +749,7 @@ private slots:
         QWidget *j = caso.janela.get();
         caso.carregar();
         QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(j), ESPERA_MS);
-        const QStringList antes = idsDaLista(caso.lista);
+        const QStringList antes = linhasDe(caso);
         QCOMPARE(antes.size(), LINHAS);
         QVERIFY(!descartando(j));
 
@@ -748,7 +757,7 @@ private slots:
         QVERIFY(descartando(j));
         QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(j) && !descartando(j), ESPERA_MS);
         // A window opened again waits for its answer with its list empty.
-        QCOMPARE(idsDaLista(caso.lista), caso.esvaziada ? QStringList() : antes);
+        QCOMPARE(linhasDe(caso), caso.esvaziada ? QStringList() : antes);
     }
 
 private:
@@ -757,11 +766,26 @@ private:
     struct Recarga
     {
         std::unique_ptr<QWidget> janela;
+        // A list's rows by their ids, or a table's by the texts of one column.
         QListWidget *lista = nullptr;
+        QTableWidget *tabela = nullptr;
+        int coluna = 0;
         std::function<void()> carregar;
         std::function<void()> recarregar;
         bool esvaziada = false;
     };
+
+    static QStringList linhasDe(const Recarga &caso)
+    {
+        if (caso.lista)
+            return idsDaLista(caso.lista);
+        QStringList textos;
+        for (int i = 0; i < caso.tabela->rowCount(); ++i) {
+            const QTableWidgetItem *celula = caso.tabela->item(i, caso.coluna);
+            textos << (celula ? celula->text() : QString());
+        }
+        return textos;
+    }
 
     static bool descartando(const QObject *janela)
     {
@@ -796,6 +820,42 @@ private:
             caso.recarregar
                 = caso.esvaziada ? std::function<void()>([j] { j->show(); }) : caso.carregar;
             caso.lista = j->findChild<QListWidget *>(QStringLiteral("lstwMotoristas"));
+        } else if (janela == QStringLiteral("grupos de motoristas")) {
+            m_conf->openSqliteTransaction();
+            for (int i = 1; i <= LINHAS; ++i)
+                m_conf->insGrupoMotorista(uint32_t(i), nome("Grupo", i), 1, 0);
+            m_conf->commitSqliteTransaction();
+            auto *j = new frmCadGrpMotorista(nullptr, m_conf.get());
+            caso.janela.reset(j);
+            caso.carregar = [j] { j->getListaGrpMotoristas(0, 0); };
+            caso.recarregar
+                = caso.esvaziada ? std::function<void()>([j] { j->show(); }) : caso.carregar;
+            caso.lista = j->findChild<QListWidget *>(QStringLiteral("lstwGrupos"));
+        } else if (janela == QStringLiteral("tabelas de feriados")) {
+            m_conf->openSqliteTransaction();
+            for (int i = 1; i <= LINHAS; ++i)
+                m_conf->insGrupoFeriado(QString::number(i), nome("Tabela", i));
+            m_conf->commitSqliteTransaction();
+            auto *j = new frmCadGrupoFeriado(nullptr, m_conf.get());
+            caso.janela.reset(j);
+            caso.carregar = [j] { j->getFeriadosOK(0); };
+            caso.recarregar = caso.carregar;
+            caso.tabela = j->findChild<QTableWidget *>(QStringLiteral("twGrupos"));
+        } else if (janela == QStringLiteral("rotinas agendadas")) {
+            QList<stRotinaAgendada> rotinas;
+            for (int i = 1; i <= LINHAS; ++i) {
+                stRotinaAgendada r;
+                r.id = i;
+                r.nome = nome("Rotina", i);
+                rotinas.append(r);
+            }
+            auto *j = new frmRotinasAgendadas(nullptr, m_conf.get());
+            caso.janela.reset(j);
+            caso.carregar = [j, rotinas] { j->getRotinasAgendadasTDok(0, rotinas); };
+            caso.recarregar = caso.carregar;
+            caso.tabela = j->findChild<QTableWidget *>(QStringLiteral("twRotinas"));
+            // The routine's name, the last column.
+            caso.coluna = 3;
         } else if (janela == QStringLiteral("grupos de comandos")) {
             m_conf->openSqliteTransaction();
             for (int i = 1; i <= LINHAS; ++i)
@@ -874,7 +934,7 @@ private:
             };
             caso.lista = j->findChild<QListWidget *>(QStringLiteral("lstwVeiculos"));
         }
-        QVERIFY(caso.lista);
+        QVERIFY(caso.lista || caso.tabela);
     }
 };
 

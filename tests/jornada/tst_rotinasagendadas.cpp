@@ -5,6 +5,7 @@
 #include "jornada/frmeditarrotinatd.h"
 #include "jornada/frmrotinasagendadas.h"
 #include "suporte/cargaconcluida.h"
+#include "suporte/focoantesedepois.h"
 #include "suporte/respondedordialogos.h"
 
 #include <QCheckBox>
@@ -524,6 +525,27 @@ private slots:
         QTRY_VERIFY(cargaConcluida(&janela));
         QVERIFY(!t->isColumnHidden(0));
         QCOMPARE(t->item(0, 0)->text(), QStringLiteral("Beta"));
+    }
+
+    // The routines come in with none current, whether the window took the focus before they
+    // came or after: "Excluir" then asks about none. The table given the focus once it held rows
+    // made its first one current.
+    void rotinasChegamSemAtual_data() { focoAntesEDepois::casos(); }
+
+    void rotinasChegamSemAtual()
+    {
+        QFETCH(bool, focoAntes);
+        frmRotinasAgendadas janela(nullptr, m_conf.get());
+        auto *t = campo<QTableWidget>(&janela, "twRotinas");
+        janela.show();
+        QVERIFY(focoAntesEDepois::carregar(&janela, t, focoAntes, [&janela] {
+            janela.getRotinasAgendadasTDok(
+                0, {rotina(1, QStringLiteral("Alfa")), rotina(2, QStringLiteral("Beta"))});
+        }));
+        QCOMPARE(t->rowCount(), 2);
+        QCOMPARE(t->currentRow(), -1);
+        clicar(&janela, "btnExcluir");
+        QVERIFY(m_resp->vistos().isEmpty());
     }
 
     // A logout or a shutdown destroys the list while its editor runs: the editor goes with it

@@ -5,6 +5,7 @@
 #include "pontos/frmcadgrupo.h"
 #include "sessao/sessaocomloja.h"
 #include "suporte/cargaconcluida.h"
+#include "suporte/focoantesedepois.h"
 #include "suporte/idslista.h"
 #include "suporte/respondedordialogos.h"
 #include "teclado/frmselecionarveiculos.h"
@@ -134,6 +135,27 @@ private slots:
         m_j->show();
         QVERIFY(filho<QPushButton>("btnEnviar")->isHidden());
         QCOMPARE(grupos()->count(), 0);
+    }
+
+    // The groups arrive with none current, whether the window took the focus before they came
+    // or after: the list given the focus once it holds rows made its first one current, and so
+    // asked for its members, while an empty list given the focus stayed without one.
+    void gruposChegamSemAtual_data() { focoAntesEDepois::casos(); }
+
+    void gruposChegamSemAtual()
+    {
+        QFETCH(bool, focoAntes);
+        QSignalSpy membros(m_j.get(), &frmCadGrupo::getPontosGrupo);
+        m_j->show();
+        QVERIFY(focoAntesEDepois::carregar(m_j.get(), grupos(), focoAntes, [this] {
+            m_j->getGrupoOk(ticket(Comando::GetGrupo), {7, 9}, {u("Clientes"), u("Postos")},
+                            {0, 1});
+        }));
+        QCOMPARE(idsDaLista(grupos()), (QList<uint32_t>{7, 9}));
+        QCOMPARE(grupos()->currentItem(), nullptr);
+        QCOMPARE(membros.count(), 0);
+        QVERIFY(filho<QLineEdit>("edtNome")->text().isEmpty());
+        QCOMPARE(fora()->count(), 0);
     }
 
     void selecionarGrupoMostraMembros()
