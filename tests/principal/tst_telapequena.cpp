@@ -570,7 +570,9 @@ private slots:
               "map window", "report window", "grown dialog", "grown window",
               "reported at the corner", "reopened, reported at the corner",
               "reported at the corner, late", "reopened, reported at the corner, late",
-              "grown dialog, old place reported late", "grown and shrunk dialog"})
+              "grown dialog, old place reported late", "grown and shrunk dialog",
+              "grown dialog, old size reported", "grown dialog, old size reported at the corner",
+              "grown window, old size and place reported"})
             QTest::newRow(tipo) << QString::fromLatin1(tipo);
     }
 
@@ -644,19 +646,35 @@ private slots:
         // A window whose content grows once it is on the screen (a list filled, a row of
         // fields shown) grows about its centre, and its place before may be reported after.
         const QPoint antes = outra->geometry().topLeft();
+        const QSize tamanhoAntes = outra->size();
         if (tipo.startsWith(QLatin1String("grown")))
             outra->resize(outra->size() + QSize(160, 120));
+        const QSize crescida = outra->size();
         if (tipo.contains(QLatin1String("old place reported")))
             informar(antes);
+        // A window manager that framed the window at its first size reports that size after
+        // the program's resize (openbox, when a table laid in over turns grows the window
+        // after its first frames): at its new place, then perhaps at the corner, or at its
+        // old place with its old size in one report.
+        if (tipo.contains(QLatin1String("old size"))) {
+            QSignalSpy medida(outra->windowHandle(), &QWindow::widthChanged);
+            if (tipo.contains(QLatin1String("and place")))
+                outra->windowHandle()->setGeometry(QRect(antes, tamanhoAntes));
+            else
+                outra->windowHandle()->resize(tamanhoAntes);
+            QTRY_VERIFY(!medida.isEmpty());
+            QCoreApplication::processEvents();
+            QCOMPARE(outra->size(), crescida);
+        }
         // A window grown and shrunk again and again (a register's Edit and Cancel) stays where
         // it was.
         if (tipo.contains(QLatin1String("shrunk"))) {
-            const QPoint crescida = outra->geometry().topLeft();
+            const QPoint lugarCrescida = outra->geometry().topLeft();
             for (int vez = 0; vez < 10; ++vez) {
                 outra->resize(outra->size() - QSize(160, 120));
                 QCOMPARE(outra->geometry().topLeft(), antes);
                 outra->resize(outra->size() + QSize(160, 120));
-                QCOMPARE(outra->geometry().topLeft(), crescida);
+                QCOMPARE(outra->geometry().topLeft(), lugarCrescida);
             }
         }
         // A window manager framing the new window may report for a moment the corner it was
@@ -673,6 +691,7 @@ private slots:
             informar(areaDisponivel().topLeft());
         }
         verificarCentrada(outra.get(), janela);
+        QCOMPARE(outra->size(), crescida);
     }
 
     void loginSobreAJanelaMaximizadaDepois_data()
