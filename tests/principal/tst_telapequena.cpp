@@ -59,6 +59,7 @@
 #include <QTcpServer>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace tst_telapequena {
@@ -274,6 +275,53 @@ void linhasIdiomaECaso(std::initializer_list<const char *> casos)
             QTest::newRow(
                 qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(idioma), QLatin1String(caso))))
                 << QString::fromLatin1(idioma) << QString::fromLatin1(caso);
+}
+
+// A journey window whose form gives no size of its own, of the main window 'principal' or one
+// it opens ('propria'), shown and given its list as the server answers it: the holiday tables
+// ("holiday tables"), one table's holidays ("holiday table"), the monthly schedules ("monthly
+// schedule"). 'aoMostrar' runs between its show and its list; 'nome' names a further holiday
+// table and the schedule. Null where there is none.
+QWidget *janelaDeJornada(frmMain &principal, cliConf &conf, const QString &caso,
+                         std::unique_ptr<QWidget> &propria,
+                         const std::function<void(QWidget *)> &aoMostrar = {},
+                         const QString &nome = QStringLiteral("Fechamento mensal"))
+{
+    conf.insGrupoFeriado(QStringLiteral("1"), QStringLiteral("Nacionais"));
+    conf.insGrupoFeriado(QStringLiteral("2"), QStringLiteral("Estaduais SP"));
+    conf.insFeriado(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("Natal"),
+                    QStringLiteral("2026-12-25"));
+    conf.insGrupoFeriado(QStringLiteral("3"), nome);
+    const auto mostrar = [&aoMostrar](QWidget *janela) {
+        janela->show();
+        if (aoMostrar)
+            aoMostrar(janela);
+    };
+    if (caso == QLatin1String("holiday tables")) {
+        auto *tabelas = principal.findChild<frmCadGrupoFeriado *>();
+        if (tabelas) {
+            mostrar(tabelas);
+            tabelas->getFeriadosOK(0);
+        }
+        return tabelas;
+    }
+    if (caso == QLatin1String("holiday table")) {
+        propria
+            = std::make_unique<frmCadFeriados>(&principal, &conf, 1, QStringLiteral("Nacionais"));
+        mostrar(propria.get());
+        return propria.get();
+    }
+    auto *rotinas = principal.findChild<frmRotinasAgendadas *>();
+    if (rotinas) {
+        mostrar(rotinas);
+        stRotinaAgendada rotina;
+        rotina.id = 1;
+        rotina.diaInicio = 1;
+        rotina.diaFim = 28;
+        rotina.nome = nome;
+        rotinas->getRotinasAgendadasTDok(0, {rotina});
+    }
+    return rotinas;
 }
 
 // A window of the main window 'principal', or one it opens, as the operator first sees it in
@@ -918,35 +966,9 @@ private slots:
             cliConf &conf = sessao.conf;
             SemLogin semLogin;
             frmMain principal(&conf, qApp);
-            conf.insGrupoFeriado(QStringLiteral("1"), QStringLiteral("Nacionais"));
-            conf.insGrupoFeriado(QStringLiteral("2"), QStringLiteral("Estaduais SP"));
-            conf.insFeriado(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("Natal"),
-                            QStringLiteral("2026-12-25"));
             std::unique_ptr<QWidget> propria;
-            QWidget *janela = nullptr;
-            if (caso == QLatin1String("holiday tables")) {
-                auto *tabelas = principal.findChild<frmCadGrupoFeriado *>();
-                QVERIFY(tabelas);
-                tabelas->show();
-                tabelas->getFeriadosOK(0);
-                janela = tabelas;
-            } else if (caso == QLatin1String("holiday table")) {
-                propria = std::make_unique<frmCadFeriados>(&principal, &conf, 1,
-                                                           QStringLiteral("Nacionais"));
-                propria->show();
-                janela = propria.get();
-            } else {
-                auto *rotinas = principal.findChild<frmRotinasAgendadas *>();
-                QVERIFY(rotinas);
-                rotinas->show();
-                stRotinaAgendada rotina;
-                rotina.id = 1;
-                rotina.diaInicio = 1;
-                rotina.diaFim = 28;
-                rotina.nome = QStringLiteral("Fechamento mensal");
-                rotinas->getRotinasAgendadasTDok(0, {rotina});
-                janela = rotinas;
-            }
+            QWidget *janela = janelaDeJornada(principal, conf, caso, propria);
+            QVERIFY2(janela, qPrintable(caso));
             QVERIFY(QTest::qWaitForWindowExposed(janela));
             // Judged on the whole list: the rows come in over turns.
             QTRY_VERIFY(cargaConcluida(janela));
@@ -980,6 +1002,48 @@ private slots:
             janela->hide();
         }
         QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
+    }
+
+    void crescidasDepoisDeAbrirCentradas_data()
+    {
+        QTest::addColumn<QString>("caso");
+        for (const char *caso : {"holiday tables", "monthly schedule"})
+            QTest::newRow(caso) << QString::fromLatin1(caso);
+    }
+
+    // A journey window grows to its table once its list comes in, after its first frames, and
+    // the window manager, which framed it at its first size, reports that size afterwards: it
+    // keeps the size its table asked for, over the main window's middle.
+    void crescidasDepoisDeAbrirCentradas()
+    {
+        QFETCH(QString, caso);
+        SemLogin semLogin;
+        cliConf conf;
+        frmMain principal(&conf, qApp);
+        principal.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&principal));
+        QSize aoAbrir;
+        std::unique_ptr<QWidget> propria;
+        QWidget *janela = janelaDeJornada(
+            principal, conf, caso, propria,
+            [&aoAbrir](QWidget *aberta) {
+                QVERIFY(QTest::qWaitForWindowExposed(aberta));
+                aoAbrir = aberta->size();
+            },
+            // Longer than the column's title: the window grows to it.
+            QStringLiteral("Feriados municipais de São José dos Campos e de Jacareí"));
+        QVERIFY2(janela, qPrintable(caso));
+        QTRY_VERIFY(cargaConcluida(janela));
+        QCoreApplication::processEvents();
+        const QSize crescida = janela->size();
+        QVERIFY2(crescida != aoAbrir, qPrintable(textoRetangulo(janela->geometry())));
+        QSignalSpy medida(janela->windowHandle(), &QWindow::widthChanged);
+        janela->windowHandle()->resize(aoAbrir);
+        QTRY_VERIFY(!medida.isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(janela->size(), crescida);
+        verificarCentrada(janela, principal);
+        janela->hide();
     }
 
     // Docks saved at 20 pixels come back wide enough for their titles.
