@@ -477,17 +477,14 @@ bool LimitadorJanelas::eventFilter(QObject *objeto, QEvent *evento)
                        static_cast<QResizeEvent *>(evento)->oldSize());
     // A window manager that framed the window before the program resized it (a table laid in
     // over turns after the show) reports the size it framed, late; taken, the window kept the
-    // place the program's centre gave the new size, off that centre by half the growth.
-    if (tipo == QEvent::Resize && evento->spontaneous() && umaJanela && !m_ajustando) {
+    // place the program's centre gave the new size, off that centre by half the growth. Its
+    // places before it was placed may be reported late too.
+    if ((tipo == QEvent::Resize || tipo == QEvent::Move) && evento->spontaneous() && umaJanela
+        && !m_ajustando) {
+        auto *janela = static_cast<QWidget *>(objeto);
         m_ajustando = true;
-        const bool devolvido = devolverTamanho(static_cast<QWidget *>(objeto));
-        m_ajustando = false;
-        if (devolvido)
-            return QObject::eventFilter(objeto, evento);
-    }
-    if (tipo == QEvent::Move && evento->spontaneous() && umaJanela && !m_ajustando) {
-        m_ajustando = true;
-        const bool devolvida = devolverAoLugar(static_cast<QWidget *>(objeto));
+        const bool devolvida
+            = tipo == QEvent::Resize ? devolverTamanho(janela) : devolverAoLugar(janela);
         m_ajustando = false;
         if (devolvida)
             return QObject::eventFilter(objeto, evento);

@@ -92,6 +92,16 @@ struct FonteRestaurada
     ~FonteRestaurada() { QApplication::setFont(antes); }
 };
 
+// The window manager's report of 'janela' at 'medida', its inside, as the window system's
+// event comes.
+void informarMedida(QWidget *janela, const QRect &medida)
+{
+    QSignalSpy informada(janela->windowHandle(), &QWindow::widthChanged);
+    janela->windowHandle()->setGeometry(medida);
+    QTRY_VERIFY(!informada.isEmpty());
+    QCoreApplication::processEvents();
+}
+
 // Within the screen and over the middle of 'sobre', as far as the screen lets it.
 void verificarCentrada(const QWidget *janela, const QWidget &sobre)
 {
@@ -613,14 +623,26 @@ private slots:
     void abremCentradasNaJanela_data()
     {
         QTest::addColumn<QString>("tipo");
-        for (const char *tipo :
-             {"dialog", "message box", "window", "tall dialog", "window without parent",
-              "map window", "report window", "grown dialog", "grown window",
-              "reported at the corner", "reopened, reported at the corner",
-              "reported at the corner, late", "reopened, reported at the corner, late",
-              "grown dialog, old place reported late", "grown and shrunk dialog",
-              "grown dialog, old size reported", "grown dialog, old size reported at the corner",
-              "grown window, old size and place reported"})
+        for (const char *tipo : {"dialog",
+                                 "message box",
+                                 "window",
+                                 "tall dialog",
+                                 "window without parent",
+                                 "map window",
+                                 "report window",
+                                 "grown dialog",
+                                 "grown window",
+                                 "reported at the corner",
+                                 "reopened, reported at the corner",
+                                 "reported at the corner, late",
+                                 "reopened, reported at the corner, late",
+                                 "grown dialog, old place reported late",
+                                 "grown and shrunk dialog",
+                                 "grown dialog, old size reported",
+                                 "grown dialog, old size reported at the corner",
+                                 "grown window, old size and place reported",
+                                 "holiday tables, grown after their show, old size reported",
+                                 "monthly schedule, grown after its show, old size reported"})
             QTest::newRow(tipo) << QString::fromLatin1(tipo);
     }
 
@@ -664,6 +686,27 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(nova));
             verificarCentrada(nova, janela);
             return;
+        } else if (tipo.contains(QLatin1String("after"))) {
+            // A journey window grows to its list once it comes in, after the first frames.
+            QSize aoAbrir;
+            std::unique_ptr<QWidget> propria;
+            QWidget *jornada = janelaDeJornada(
+                janela, conf, tipo.section(QLatin1Char(','), 0, 0), propria,
+                [&aoAbrir](QWidget *aberta) {
+                    QVERIFY(QTest::qWaitForWindowExposed(aberta));
+                    aoAbrir = aberta->size();
+                },
+                // Longer than the column's title: the window grows to it.
+                QStringLiteral("Feriados municipais de São José dos Campos e de Jacareí"));
+            QVERIFY(jornada);
+            QTRY_VERIFY(cargaConcluida(jornada));
+            QCoreApplication::processEvents();
+            const QSize crescida = jornada->size();
+            QVERIFY2(crescida != aoAbrir, qPrintable(textoRetangulo(jornada->geometry())));
+            informarMedida(jornada, QRect(jornada->geometry().topLeft(), aoAbrir));
+            QCOMPARE(jornada->size(), crescida);
+            verificarCentrada(jornada, janela);
+            return;
         } else if (tipo == QLatin1String("report window")) {
             std::unique_ptr<frmRelatorio> relatorio(
                 mostrarRelatorio(janela, conf, areaDisponivel().size() + QSize(300, 200)));
@@ -705,13 +748,9 @@ private slots:
         // after its first frames): at its new place, then perhaps at the corner, or at its
         // old place with its old size in one report.
         if (tipo.contains(QLatin1String("old size"))) {
-            QSignalSpy medida(outra->windowHandle(), &QWindow::widthChanged);
-            if (tipo.contains(QLatin1String("and place")))
-                outra->windowHandle()->setGeometry(QRect(antes, tamanhoAntes));
-            else
-                outra->windowHandle()->resize(tamanhoAntes);
-            QTRY_VERIFY(!medida.isEmpty());
-            QCoreApplication::processEvents();
+            const bool eLugar = tipo.contains(QLatin1String("and place"));
+            informarMedida(outra.get(),
+                           QRect(eLugar ? antes : outra->geometry().topLeft(), tamanhoAntes));
             QCOMPARE(outra->size(), crescida);
         }
         // A window grown and shrunk again and again (a register's Edit and Cancel) stays where
@@ -1002,48 +1041,6 @@ private slots:
             janela->hide();
         }
         QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
-    }
-
-    void crescidasDepoisDeAbrirCentradas_data()
-    {
-        QTest::addColumn<QString>("caso");
-        for (const char *caso : {"holiday tables", "monthly schedule"})
-            QTest::newRow(caso) << QString::fromLatin1(caso);
-    }
-
-    // A journey window grows to its table once its list comes in, after its first frames, and
-    // the window manager, which framed it at its first size, reports that size afterwards: it
-    // keeps the size its table asked for, over the main window's middle.
-    void crescidasDepoisDeAbrirCentradas()
-    {
-        QFETCH(QString, caso);
-        SemLogin semLogin;
-        cliConf conf;
-        frmMain principal(&conf, qApp);
-        principal.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&principal));
-        QSize aoAbrir;
-        std::unique_ptr<QWidget> propria;
-        QWidget *janela = janelaDeJornada(
-            principal, conf, caso, propria,
-            [&aoAbrir](QWidget *aberta) {
-                QVERIFY(QTest::qWaitForWindowExposed(aberta));
-                aoAbrir = aberta->size();
-            },
-            // Longer than the column's title: the window grows to it.
-            QStringLiteral("Feriados municipais de São José dos Campos e de Jacareí"));
-        QVERIFY2(janela, qPrintable(caso));
-        QTRY_VERIFY(cargaConcluida(janela));
-        QCoreApplication::processEvents();
-        const QSize crescida = janela->size();
-        QVERIFY2(crescida != aoAbrir, qPrintable(textoRetangulo(janela->geometry())));
-        QSignalSpy medida(janela->windowHandle(), &QWindow::widthChanged);
-        janela->windowHandle()->resize(aoAbrir);
-        QTRY_VERIFY(!medida.isEmpty());
-        QCoreApplication::processEvents();
-        QCOMPARE(janela->size(), crescida);
-        verificarCentrada(janela, principal);
-        janela->hide();
     }
 
     // Docks saved at 20 pixels come back wide enough for their titles.
