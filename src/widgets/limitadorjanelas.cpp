@@ -32,6 +32,11 @@ const char *const PROPRIEDADE_ROLAGEM = "conteudoRolavel";
 // comes, each place once, so that a window manager that insists on a place is not fought.
 const char *const PROPRIEDADE_LUGAR = "lugarColocado";
 const char *const PROPRIEDADE_ECOS = "lugaresAntigos";
+// The size the program last gave a window, and the sizes it had before: a window manager that
+// framed the window at one of those may report it after the program's resize, and the window
+// takes the size back, each once.
+const char *const PROPRIEDADE_TAMANHO = "tamanhoDado";
+const char *const PROPRIEDADE_TAMANHOS_ANTIGOS = "tamanhosAntigos";
 // Within this of its place, a report is the place itself, framed.
 constexpr int TOLERANCIA_LUGAR = 64;
 // Within this of an old place, a report is that place again (a frame's size apart at most).
@@ -368,6 +373,39 @@ bool LimitadorJanelas::devolverAoLugar(QWidget *janela)
     return false;
 }
 
+void LimitadorJanelas::lembrarTamanho(QWidget *janela, const QSize &antes)
+{
+    const QSize agora = janela->size();
+    janela->setProperty(PROPRIEDADE_TAMANHO, agora);
+    QVariantList antigos = janela->property(PROPRIEDADE_TAMANHOS_ANTIGOS).toList();
+    antigos.removeAll(agora);
+    if (antes.isValid() && antes != agora && !antigos.contains(antes))
+        antigos.append(antes);
+    janela->setProperty(PROPRIEDADE_TAMANHOS_ANTIGOS, antigos);
+}
+
+bool LimitadorJanelas::devolverTamanho(QWidget *janela)
+{
+    if (janela->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return false;
+    const QSize dado = janela->property(PROPRIEDADE_TAMANHO).toSize();
+    if (!dado.isValid() || janela->size() == dado)
+        return false;
+    QVariantList antigos = janela->property(PROPRIEDADE_TAMANHOS_ANTIGOS).toList();
+    const int indice = antigos.indexOf(janela->size());
+    if (indice < 0) {
+        // A size of its own (the operator's hand): the sizes before it are not echoed again.
+        janela->setProperty(PROPRIEDADE_TAMANHO, janela->size());
+        janela->setProperty(PROPRIEDADE_TAMANHOS_ANTIGOS, QVariant());
+        return false;
+    }
+    antigos.removeAt(indice);
+    janela->resize(dado);
+    // Resizing it back counts the echoed size among the old ones again: each is put back once.
+    janela->setProperty(PROPRIEDADE_TAMANHOS_ANTIGOS, antigos);
+    return true;
+}
+
 void LimitadorJanelas::centrarSobre(const QWidget *sobre)
 {
     for (QWidget *w : QApplication::topLevelWidgets()) {
@@ -432,10 +470,21 @@ void LimitadorJanelas::rolarConteudo(QWidget *janela)
 bool LimitadorJanelas::eventFilter(QObject *objeto, QEvent *evento)
 {
     const QEvent::Type tipo = evento->type();
-    if (tipo == QEvent::Move && evento->spontaneous() && objeto->isWidgetType() && !m_ajustando
-        && static_cast<QWidget *>(objeto)->isWindow()) {
+    const bool umaJanela = objeto->isWidgetType() && static_cast<QWidget *>(objeto)->isWindow();
+    // Resized by the program: the size it had may still be reported by the window manager.
+    if (tipo == QEvent::Resize && !evento->spontaneous() && umaJanela)
+        lembrarTamanho(static_cast<QWidget *>(objeto),
+                       static_cast<QResizeEvent *>(evento)->oldSize());
+    // A window manager that framed the window before the program resized it (a table laid in
+    // over turns after the show) reports the size it framed, late; taken, the window kept the
+    // place the program's centre gave the new size, off that centre by half the growth. Its
+    // places before it was placed may be reported late too.
+    if ((tipo == QEvent::Resize || tipo == QEvent::Move) && evento->spontaneous() && umaJanela
+        && !m_ajustando) {
+        auto *janela = static_cast<QWidget *>(objeto);
         m_ajustando = true;
-        const bool devolvida = devolverAoLugar(static_cast<QWidget *>(objeto));
+        const bool devolvida
+            = tipo == QEvent::Resize ? devolverTamanho(janela) : devolverAoLugar(janela);
         m_ajustando = false;
         if (devolvida)
             return QObject::eventFilter(objeto, evento);
@@ -483,6 +532,7 @@ bool LimitadorJanelas::eventFilter(QObject *objeto, QEvent *evento)
                 // Shown, it is framed anew: the places it had before are not echoed again.
                 if (tipo == QEvent::Show) {
                     janela->setProperty(PROPRIEDADE_ECOS, QVariant());
+                    janela->setProperty(PROPRIEDADE_TAMANHOS_ANTIGOS, QVariant());
                     alargarAoConteudo(janela, disponivel);
                 }
                 // A window that the program (not the operator's hand, whose resizes come from

@@ -61,6 +61,12 @@ private:
     // Puts back a window the window system reports at a place it had before it was placed,
     // however late the report; true when it did.
     static bool devolverAoLugar(QWidget *janela);
+    // Takes the window's size as the one the program gave it, 'antes' among those a late
+    // report may echo.
+    static void lembrarTamanho(QWidget *janela, const QSize &antes);
+    // Gives back the program's size to a window the window system reports at a size it had
+    // before, however late the report; true when it did.
+    static bool devolverTamanho(QWidget *janela);
     // Centres again the windows that opened over 'sobre' and stay where they were put.
     static void centrarSobre(const QWidget *sobre);
 

@@ -199,12 +199,19 @@ void repartirLargura(QWidget *janela, const QList<QTableView *> &tabelas, const 
     }
 }
 
-// A layout keeps the size its widgets asked for when it last looked: a table's new least size
-// reaches the window's layout only through each widget that holds it.
-void avisarContentores(QWidget *tabela, const QWidget *janela)
+// Qt tells a layout of a widget's new least size only once the widget shows, and a layout
+// keeps the hints of the layouts nested in it until it lays the window out again: the size
+// hint of a window not yet shown (its list answered before its first show) was that of its
+// tables before, and a table beside others stayed at a scroll area's default width. Every
+// layout from the tables up to the window hears of their sizes before the hint is read.
+void refazerDicas(QWidget *janela, const QList<QTableView *> &tabelas)
 {
-    for (QWidget *w = tabela->parentWidget(); w && w != janela; w = w->parentWidget())
-        w->updateGeometry();
+    for (QTableView *tabela : tabelas) {
+        for (QWidget *w = tabela->parentWidget(); w && w != janela; w = w->parentWidget())
+            w->updateGeometry();
+    }
+    for (QLayout *layout : janela->findChildren<QLayout *>())
+        layout->invalidate();
 }
 
 } // namespace
@@ -222,17 +229,14 @@ void ajustarJanela(QWidget *janela, const QList<QTableView *> &tabelas, const QS
     for (QTableView *tabela : tabelas) {
         minimos.append(tabela->minimumSize());
         tabela->setMinimumSize(conteudo(tabela, area).expandedTo(tabela->minimumSize()));
-        avisarContentores(tabela, janela);
     }
+    refazerDicas(janela, tabelas);
     const QSize desejado = janela->sizeHint();
-    for (int i = 0; i < tabelas.size(); ++i) {
+    for (int i = 0; i < tabelas.size(); ++i)
         tabelas.at(i)->setMinimumSize(minimos.at(i));
-        avisarContentores(tabelas.at(i), janela);
-    }
     if (tabelas.size() > 1)
         repartirLargura(janela, tabelas, area);
-    if (janela->layout())
-        janela->layout()->invalidate();
+    refazerDicas(janela, tabelas);
     // A size the form or the operator gave the window stays where it is the larger.
     const QSize dado = janela->testAttribute(Qt::WA_Resized) ? janela->size() : QSize(0, 0);
     janela->resize(desejado.expandedTo(dado).boundedTo(area));

@@ -4,7 +4,10 @@
 #include "sessao/sessaocomloja.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
+#include "widgets/limitadorjanelas.h"
+#include "widgets/tamanhotabela.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -274,6 +277,78 @@ private slots:
         QTextDocument desenhado;
         desenhado.setHtml(alerta()->text());
         QCOMPARE(desenhado.toPlainText(), imagem);
+    }
+
+    void motoristasALarguraDaTela_data()
+    {
+        QTest::addColumn<QSize>("tela");
+        QTest::newRow("1280x800") << QSize(1280, 800);
+        QTest::newRow("1024x768") << QSize(1024, 768);
+    }
+
+    // The drivers answered before the window shows again, on a laptop's desktop: the driver
+    // table shows its columns whole, or as many as the screen leaves it beside the buttons and
+    // a plate table no wider than its own columns.
+    void motoristasALarguraDaTela()
+    {
+        QFETCH(QSize, tela);
+        QTableWidget *motoristas = tabela("tbwMotoristas");
+        QTableWidget *placas = tabela("tbwPlaca");
+        // Opened and closed once: its layout has worked out its sizes before.
+        m_janela->QDialog::show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_janela.get()));
+        m_janela->hide();
+        const QStringList motorista{QStringLiteral("7"),
+                                    QStringLiteral("Sebastião Ferreira Tavares"),
+                                    QStringLiteral("1005"),
+                                    QStringLiteral("E"),
+                                    QStringLiteral("2019-03-04"),
+                                    QStringLiteral("Agregado"),
+                                    QStringLiteral("Filial Campinas"),
+                                    QStringLiteral("Mudanças Nogueira Gonçalves Ltda."),
+                                    QStringLiteral("3")};
+        motoristas->setRowCount(3);
+        for (int l = 0; l < 3; ++l)
+            for (int c = 0; c < motorista.size(); ++c)
+                motoristas->setItem(l, c, new QTableWidgetItem(motorista.at(c)));
+        for (int l = 0; l < 3; ++l) {
+            placas->setItem(l, 1, new QTableWidgetItem(QStringLiteral("CGA2E87")));
+            placas->setItem(l, 2, new QTableWidgetItem(QStringLiteral("VW Constellation")));
+        }
+        tamanhoTabela::alargarColunas(motoristas);
+        tamanhoTabela::alargarColunas(placas);
+        // The desktop's area below a panel, less the window's frame.
+        const QSize area = QRect(QPoint(0, 24), tela - QSize(0, 24))
+                               .marginsRemoved(LimitadorJanelas::moldura(m_janela.get()))
+                               .size();
+        tamanhoTabela::ajustarJanela(m_janela.get(), {motoristas, placas}, area);
+        m_janela->QDialog::show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_janela.get()));
+        QCoreApplication::processEvents();
+        const QHeaderView *cabecalho = motoristas->horizontalHeader();
+        QStringList cortadas;
+        int inteiras = 0;
+        for (int c = 0; c < motoristas->columnCount(); ++c) {
+            if (motoristas->isColumnHidden(c))
+                continue;
+            if (cabecalho->sectionViewportPosition(c) + cabecalho->sectionSize(c)
+                <= motoristas->viewport()->width())
+                ++inteiras;
+            else
+                cortadas << motoristas->horizontalHeaderItem(c)->text();
+        }
+        if (cortadas.isEmpty())
+            return;
+        const QString medidas = QStringLiteral("window %1, drivers %2, plates %3; cut: %4")
+                                    .arg(m_janela->width())
+                                    .arg(motoristas->width())
+                                    .arg(placas->width())
+                                    .arg(cortadas.join(QStringLiteral(", ")));
+        QVERIFY2(inteiras >= 1, qPrintable(medidas));
+        QVERIFY2(m_janela->width() == area.width(), qPrintable(medidas));
+        QVERIFY2(placas->width()
+                     <= tamanhoTabela::conteudo(placas, QSize(QWIDGETSIZE_MAX, 0)).width(),
+                 qPrintable(medidas));
     }
 
     void jaEnviado()

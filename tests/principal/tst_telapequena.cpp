@@ -59,6 +59,7 @@
 #include <QTcpServer>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace tst_telapequena {
@@ -90,6 +91,16 @@ struct FonteRestaurada
     const QFont antes = QApplication::font();
     ~FonteRestaurada() { QApplication::setFont(antes); }
 };
+
+// The window manager's report of 'janela' at 'medida', its inside, as the window system's
+// event comes.
+void informarMedida(QWidget *janela, const QRect &medida)
+{
+    QSignalSpy informada(janela->windowHandle(), &QWindow::widthChanged);
+    janela->windowHandle()->setGeometry(medida);
+    QTRY_VERIFY(!informada.isEmpty());
+    QCoreApplication::processEvents();
+}
 
 // Within the screen and over the middle of 'sobre', as far as the screen lets it.
 void verificarCentrada(const QWidget *janela, const QWidget &sobre)
@@ -274,6 +285,53 @@ void linhasIdiomaECaso(std::initializer_list<const char *> casos)
             QTest::newRow(
                 qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(idioma), QLatin1String(caso))))
                 << QString::fromLatin1(idioma) << QString::fromLatin1(caso);
+}
+
+// A journey window whose form gives no size of its own, of the main window 'principal' or one
+// it opens ('propria'), shown and given its list as the server answers it: the holiday tables
+// ("holiday tables"), one table's holidays ("holiday table"), the monthly schedules ("monthly
+// schedule"). 'aoMostrar' runs between its show and its list; 'nome' names a further holiday
+// table and the schedule. Null where there is none.
+QWidget *janelaDeJornada(frmMain &principal, cliConf &conf, const QString &caso,
+                         std::unique_ptr<QWidget> &propria,
+                         const std::function<void(QWidget *)> &aoMostrar = {},
+                         const QString &nome = QStringLiteral("Fechamento mensal"))
+{
+    conf.insGrupoFeriado(QStringLiteral("1"), QStringLiteral("Nacionais"));
+    conf.insGrupoFeriado(QStringLiteral("2"), QStringLiteral("Estaduais SP"));
+    conf.insFeriado(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("Natal"),
+                    QStringLiteral("2026-12-25"));
+    conf.insGrupoFeriado(QStringLiteral("3"), nome);
+    const auto mostrar = [&aoMostrar](QWidget *janela) {
+        janela->show();
+        if (aoMostrar)
+            aoMostrar(janela);
+    };
+    if (caso == QLatin1String("holiday tables")) {
+        auto *tabelas = principal.findChild<frmCadGrupoFeriado *>();
+        if (tabelas) {
+            mostrar(tabelas);
+            tabelas->getFeriadosOK(0);
+        }
+        return tabelas;
+    }
+    if (caso == QLatin1String("holiday table")) {
+        propria
+            = std::make_unique<frmCadFeriados>(&principal, &conf, 1, QStringLiteral("Nacionais"));
+        mostrar(propria.get());
+        return propria.get();
+    }
+    auto *rotinas = principal.findChild<frmRotinasAgendadas *>();
+    if (rotinas) {
+        mostrar(rotinas);
+        stRotinaAgendada rotina;
+        rotina.id = 1;
+        rotina.diaInicio = 1;
+        rotina.diaFim = 28;
+        rotina.nome = nome;
+        rotinas->getRotinasAgendadasTDok(0, {rotina});
+    }
+    return rotinas;
 }
 
 // A window of the main window 'principal', or one it opens, as the operator first sees it in
@@ -565,12 +623,26 @@ private slots:
     void abremCentradasNaJanela_data()
     {
         QTest::addColumn<QString>("tipo");
-        for (const char *tipo :
-             {"dialog", "message box", "window", "tall dialog", "window without parent",
-              "map window", "report window", "grown dialog", "grown window",
-              "reported at the corner", "reopened, reported at the corner",
-              "reported at the corner, late", "reopened, reported at the corner, late",
-              "grown dialog, old place reported late", "grown and shrunk dialog"})
+        for (const char *tipo : {"dialog",
+                                 "message box",
+                                 "window",
+                                 "tall dialog",
+                                 "window without parent",
+                                 "map window",
+                                 "report window",
+                                 "grown dialog",
+                                 "grown window",
+                                 "reported at the corner",
+                                 "reopened, reported at the corner",
+                                 "reported at the corner, late",
+                                 "reopened, reported at the corner, late",
+                                 "grown dialog, old place reported late",
+                                 "grown and shrunk dialog",
+                                 "grown dialog, old size reported",
+                                 "grown dialog, old size reported at the corner",
+                                 "grown window, old size and place reported",
+                                 "holiday tables, grown after their show, old size reported",
+                                 "monthly schedule, grown after its show, old size reported"})
             QTest::newRow(tipo) << QString::fromLatin1(tipo);
     }
 
@@ -614,6 +686,27 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(nova));
             verificarCentrada(nova, janela);
             return;
+        } else if (tipo.contains(QLatin1String("after"))) {
+            // A journey window grows to its list once it comes in, after the first frames.
+            QSize aoAbrir;
+            std::unique_ptr<QWidget> propria;
+            QWidget *jornada = janelaDeJornada(
+                janela, conf, tipo.section(QLatin1Char(','), 0, 0), propria,
+                [&aoAbrir](QWidget *aberta) {
+                    QVERIFY(QTest::qWaitForWindowExposed(aberta));
+                    aoAbrir = aberta->size();
+                },
+                // Longer than the column's title: the window grows to it.
+                QStringLiteral("Feriados municipais de São José dos Campos e de Jacareí"));
+            QVERIFY(jornada);
+            QTRY_VERIFY(cargaConcluida(jornada));
+            QCoreApplication::processEvents();
+            const QSize crescida = jornada->size();
+            QVERIFY2(crescida != aoAbrir, qPrintable(textoRetangulo(jornada->geometry())));
+            informarMedida(jornada, QRect(jornada->geometry().topLeft(), aoAbrir));
+            QCOMPARE(jornada->size(), crescida);
+            verificarCentrada(jornada, janela);
+            return;
         } else if (tipo == QLatin1String("report window")) {
             std::unique_ptr<frmRelatorio> relatorio(
                 mostrarRelatorio(janela, conf, areaDisponivel().size() + QSize(300, 200)));
@@ -644,19 +737,31 @@ private slots:
         // A window whose content grows once it is on the screen (a list filled, a row of
         // fields shown) grows about its centre, and its place before may be reported after.
         const QPoint antes = outra->geometry().topLeft();
+        const QSize tamanhoAntes = outra->size();
         if (tipo.startsWith(QLatin1String("grown")))
             outra->resize(outra->size() + QSize(160, 120));
+        const QSize crescida = outra->size();
         if (tipo.contains(QLatin1String("old place reported")))
             informar(antes);
+        // A window manager that framed the window at its first size reports that size after
+        // the program's resize (openbox, when a table laid in over turns grows the window
+        // after its first frames): at its new place, then perhaps at the corner, or at its
+        // old place with its old size in one report.
+        if (tipo.contains(QLatin1String("old size"))) {
+            const bool eLugar = tipo.contains(QLatin1String("and place"));
+            informarMedida(outra.get(),
+                           QRect(eLugar ? antes : outra->geometry().topLeft(), tamanhoAntes));
+            QCOMPARE(outra->size(), crescida);
+        }
         // A window grown and shrunk again and again (a register's Edit and Cancel) stays where
         // it was.
         if (tipo.contains(QLatin1String("shrunk"))) {
-            const QPoint crescida = outra->geometry().topLeft();
+            const QPoint lugarCrescida = outra->geometry().topLeft();
             for (int vez = 0; vez < 10; ++vez) {
                 outra->resize(outra->size() - QSize(160, 120));
                 QCOMPARE(outra->geometry().topLeft(), antes);
                 outra->resize(outra->size() + QSize(160, 120));
-                QCOMPARE(outra->geometry().topLeft(), crescida);
+                QCOMPARE(outra->geometry().topLeft(), lugarCrescida);
             }
         }
         // A window manager framing the new window may report for a moment the corner it was
@@ -673,6 +778,7 @@ private slots:
             informar(areaDisponivel().topLeft());
         }
         verificarCentrada(outra.get(), janela);
+        QCOMPARE(outra->size(), crescida);
     }
 
     void loginSobreAJanelaMaximizadaDepois_data()
@@ -899,35 +1005,9 @@ private slots:
             cliConf &conf = sessao.conf;
             SemLogin semLogin;
             frmMain principal(&conf, qApp);
-            conf.insGrupoFeriado(QStringLiteral("1"), QStringLiteral("Nacionais"));
-            conf.insGrupoFeriado(QStringLiteral("2"), QStringLiteral("Estaduais SP"));
-            conf.insFeriado(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("Natal"),
-                            QStringLiteral("2026-12-25"));
             std::unique_ptr<QWidget> propria;
-            QWidget *janela = nullptr;
-            if (caso == QLatin1String("holiday tables")) {
-                auto *tabelas = principal.findChild<frmCadGrupoFeriado *>();
-                QVERIFY(tabelas);
-                tabelas->show();
-                tabelas->getFeriadosOK(0);
-                janela = tabelas;
-            } else if (caso == QLatin1String("holiday table")) {
-                propria = std::make_unique<frmCadFeriados>(&principal, &conf, 1,
-                                                           QStringLiteral("Nacionais"));
-                propria->show();
-                janela = propria.get();
-            } else {
-                auto *rotinas = principal.findChild<frmRotinasAgendadas *>();
-                QVERIFY(rotinas);
-                rotinas->show();
-                stRotinaAgendada rotina;
-                rotina.id = 1;
-                rotina.diaInicio = 1;
-                rotina.diaFim = 28;
-                rotina.nome = QStringLiteral("Fechamento mensal");
-                rotinas->getRotinasAgendadasTDok(0, {rotina});
-                janela = rotinas;
-            }
+            QWidget *janela = janelaDeJornada(principal, conf, caso, propria);
+            QVERIFY2(janela, qPrintable(caso));
             QVERIFY(QTest::qWaitForWindowExposed(janela));
             // Judged on the whole list: the rows come in over turns.
             QTRY_VERIFY(cargaConcluida(janela));
