@@ -41,6 +41,10 @@ const char *const PROPRIEDADE_TAMANHOS_ANTIGOS = "tamanhosAntigos";
 constexpr int TOLERANCIA_LUGAR = 64;
 // Within this of an old place, a report is that place again (a frame's size apart at most).
 constexpr int TOLERANCIA_ECO = 24;
+// Near its place, a report this near an old place is that place again: the program moved the
+// window by less than a frame (its centre kept as it grew a little) and the window manager
+// reported where it stood before.
+constexpr int TOLERANCIA_EXATA = 2;
 
 // Borders a window manager draws at each side and below, on top of the title bar.
 constexpr int BORDA_ESTIMADA = 4;
@@ -323,7 +327,7 @@ void LimitadorJanelas::colocar(QWidget *janela, const QRect &interna, const QRec
     janela->setGeometry(interna);
     marcarLugar(janela, disponivel);
     QVariantList ecos = janela->property(PROPRIEDADE_ECOS).toList();
-    if (!perto(antes, interna.topLeft(), TOLERANCIA_LUGAR) && !ecos.contains(antes)) {
+    if (!perto(antes, interna.topLeft(), TOLERANCIA_EXATA) && !ecos.contains(antes)) {
         ecos.append(antes);
         janela->setProperty(PROPRIEDADE_ECOS, ecos);
     }
@@ -354,18 +358,24 @@ bool LimitadorJanelas::noLugar(const QWidget *janela)
 bool LimitadorJanelas::devolverAoLugar(QWidget *janela)
 {
     const QVariant lugar = janela->property(PROPRIEDADE_LUGAR);
-    if (!lugar.isValid() || noLugar(janela))
+    if (!lugar.isValid())
         return false;
     const QPoint informado = janela->geometry().topLeft();
+    const bool noProprio = noLugar(janela);
+    if (noProprio && perto(informado, lugar.toPoint(), TOLERANCIA_EXATA))
+        return false;
     QVariantList ecos = janela->property(PROPRIEDADE_ECOS).toList();
     for (int i = 0; i < ecos.size(); ++i) {
-        if (!perto(informado, ecos.at(i).toPoint(), TOLERANCIA_ECO))
+        if (!perto(informado, ecos.at(i).toPoint(), noProprio ? TOLERANCIA_EXATA : TOLERANCIA_ECO))
             continue;
         ecos.removeAt(i);
         janela->setProperty(PROPRIEDADE_ECOS, ecos);
         janela->setGeometry(QRect(lugar.toPoint(), janela->size()));
         return true;
     }
+    // Near its place: the place itself, framed.
+    if (noProprio)
+        return false;
     // Somewhere new: the operator's hand, or the window manager's own choice. The window keeps
     // it, and opens there again.
     janela->setProperty(PROPRIEDADE_LUGAR, QVariant());

@@ -637,6 +637,7 @@ private slots:
                                  "reported at the corner, late",
                                  "reopened, reported at the corner, late",
                                  "grown dialog, old place reported late",
+                                 "grown a little, old place reported late",
                                  "grown and shrunk dialog",
                                  "grown dialog, old size reported",
                                  "grown dialog, old size reported at the corner",
@@ -738,8 +739,12 @@ private slots:
         // fields shown) grows about its centre, and its place before may be reported after.
         const QPoint antes = outra->geometry().topLeft();
         const QSize tamanhoAntes = outra->size();
+        // Grown a little, it moves by less than a frame: its old place, reported, is still one
+        // to put back (a generated reports' window 31 pixels off its centre).
         if (tipo.startsWith(QLatin1String("grown")))
-            outra->resize(outra->size() + QSize(160, 120));
+            outra->resize(
+                outra->size()
+                + (tipo.contains(QLatin1String("a little")) ? QSize(70, 0) : QSize(160, 120)));
         const QSize crescida = outra->size();
         if (tipo.contains(QLatin1String("old place reported")))
             informar(antes);
