@@ -125,17 +125,14 @@ void CamposRegra::criarCamposRegra(QDialog *janela, const QString &titulo)
     layVeiculos->addLayout(colunaMover);
     layVeiculos->addLayout(colunaDentro);
 
-    auto separador = [janela] {
-        auto *linhaSeparadora = new QFrame(janela);
-        linhaSeparadora->setFrameShape(QFrame::HLine);
-        linhaSeparadora->setFrameShadow(QFrame::Sunken);
-        return linhaSeparadora;
-    };
+    // One line under the rule list: the vehicles and the rule's editor show in turn below it.
+    auto *separador = new QFrame(janela);
+    separador->setFrameShape(QFrame::HLine);
+    separador->setFrameShadow(QFrame::Sunken);
     auto *principal = new QVBoxLayout(janela);
     principal->addLayout(topo);
-    principal->addWidget(separador());
+    principal->addWidget(separador);
     principal->addWidget(fraVeiculos);
-    principal->addWidget(separador());
     for (QWidget *w : std::initializer_list<QWidget *>{lblEventos, scrEventos, lblAcoes, scrAcoes})
         principal->addWidget(w);
 }

@@ -10,6 +10,7 @@
 #include "suporte/respondedordialogos.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QListWidget>
@@ -409,6 +410,24 @@ private slots:
         QCOMPARE(blocoDe(ultimo(18)), QStringLiteral("01 00 04 00 03 00 00 00"));
         QCOMPARE(respondedor.vistos().at(1).texto,
                  QStringLiteral("Tem certeza que deseja excluir este alerta?"));
+    }
+
+    // One line under the rule list, whichever shows below it: the vehicles, or the rule being
+    // edited; none left alone at the window's foot.
+    void umaLinhaSobOQueMostra()
+    {
+        abrir();
+        const auto linhasVisiveis = [this] {
+            int n = 0;
+            for (const QFrame *f : m_janela->findChildren<QFrame *>())
+                n += f->frameShape() == QFrame::HLine && f->isVisible();
+            return n;
+        };
+        QCOMPARE(linhasVisiveis(), 1);
+        botao("btnAdicionar")->click();
+        QCOMPARE(linhasVisiveis(), 1);
+        botao("btnExcluir")->click();
+        QCOMPARE(linhasVisiveis(), 1);
     }
 
     void modoConfiguracaoEscondeVeiculos()
