@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -360,8 +361,15 @@ private slots:
         QCOMPARE(m_respondedor->vistos().at(2).texto,
                  u("Tem certeza que deseja embarcar as áreas QZT do grupo \"Região metropolitana\" "
                    "no veículo DDD0008?"));
+        // The group chosen above asks for its areas too: the acceptance waited for is the
+        // embarking's.
         QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
-        QVERIFY(aceito.wait(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(aceito.cbegin(), aceito.cend(),
+                                             [](const QList<QVariant> &a) {
+                                                 return a.at(0).toUInt()
+                                                        == Comando::EmbarcarGrupoAreasQzt;
+                                             }),
+                                 5000);
         const QJsonObject pedido = pacotesDe(Comando::EmbarcarGrupoAreasQzt, antes).at(0);
         QCOMPARE(simuladorServidor::bytesDe(pedido),
                  cabecalhoDe(Comando::EmbarcarGrupoAreasQzt, pedido) + hexa("02 00 04 00")
