@@ -13,17 +13,6 @@
 
 namespace tamanhoTabela {
 
-void ajustarColunas(QTableView *tabela)
-{
-    if (!tabela->model())
-        return;
-    tabela->resizeColumnsToContents();
-    for (int coluna = 0; coluna < tabela->model()->columnCount(); ++coluna) {
-        if (tabela->columnWidth(coluna) > LARGURA_MAXIMA_COLUNA)
-            tabela->setColumnWidth(coluna, LARGURA_MAXIMA_COLUNA);
-    }
-}
-
 namespace {
 
 // The widths alargarAoVisivel() gave the columns, by logical index (0 where it gave none); a
@@ -62,7 +51,36 @@ int larguraConteudo(const QTableView *tabela, int coluna)
         LARGURA_MAXIMA_COLUNA);
 }
 
+// The width the sizing gives a column: its content, never below the header's default (the
+// form's).
+int larguraDada(const QTableView *tabela, int coluna)
+{
+    return qMax(tabela->horizontalHeader()->defaultSectionSize(), larguraConteudo(tabela, coluna));
+}
+
+// Qt keeps a stretched last section at least as wide as it was given last, however narrow its
+// table: it is given larguraDada(), which the window's sizing counts for it.
+void darLarguraEsticada(QTableView *tabela)
+{
+    QHeaderView *cabecalho = tabela->horizontalHeader();
+    const int ultima = ultimaVisivel(cabecalho);
+    if (ultima >= 0 && cabecalho->stretchLastSection())
+        cabecalho->resizeSection(ultima, larguraDada(tabela, ultima));
+}
+
 } // namespace
+
+void ajustarColunas(QTableView *tabela)
+{
+    if (!tabela->model())
+        return;
+    tabela->resizeColumnsToContents();
+    for (int coluna = 0; coluna < tabela->model()->columnCount(); ++coluna) {
+        if (tabela->columnWidth(coluna) > LARGURA_MAXIMA_COLUNA)
+            tabela->setColumnWidth(coluna, LARGURA_MAXIMA_COLUNA);
+    }
+    darLarguraEsticada(tabela);
+}
 
 void alargarAoVisivel(QTableView *tabela)
 {
@@ -89,8 +107,7 @@ void alargarAoVisivel(QTableView *tabela)
             dadas[coluna] = -1;
             continue;
         }
-        const int largura = qMax(cabecalho->defaultSectionSize(), larguraConteudo(tabela, coluna));
-        cabecalho->resizeSection(coluna, largura);
+        cabecalho->resizeSection(coluna, larguraDada(tabela, coluna));
         dadas[coluna] = cabecalho->sectionSize(coluna);
     }
     cabecalho->setProperty(PROPRIEDADE_LARGURAS, dadas);
@@ -109,7 +126,8 @@ void acomodarAoVisivel(QWidget *janela, const QList<QTableView *> &tabelas)
 namespace {
 
 // The columns' width with each column whole: a stretched column counts what its title and
-// cells need, not the room it was stretched over.
+// cells need, not the room it was stretched over, and a stretched last section the least Qt
+// keeps it at (darLarguraEsticada()).
 int larguraColunas(const QTableView *tabela)
 {
     const QHeaderView *cabecalho = tabela->horizontalHeader();
@@ -118,9 +136,12 @@ int larguraColunas(const QTableView *tabela)
     for (int coluna = 0; coluna < cabecalho->count(); ++coluna) {
         if (cabecalho->isSectionHidden(coluna))
             continue;
-        const bool esticada = cabecalho->sectionResizeMode(coluna) == QHeaderView::Stretch
-                              || (coluna == ultima && cabecalho->stretchLastSection());
-        largura += esticada ? larguraConteudo(tabela, coluna) : cabecalho->sectionSize(coluna);
+        if (coluna == ultima && cabecalho->stretchLastSection())
+            largura += larguraDada(tabela, coluna);
+        else if (cabecalho->sectionResizeMode(coluna) == QHeaderView::Stretch)
+            largura += larguraConteudo(tabela, coluna);
+        else
+            largura += cabecalho->sectionSize(coluna);
     }
     return largura;
 }
@@ -137,6 +158,8 @@ void alargarColunas(QTableView *tabela)
         tabela->setColumnWidth(
             coluna, qMax(antes, qMin(tabela->columnWidth(coluna), LARGURA_MAXIMA_COLUNA)));
     }
+    // The width a stretched last section had is the window's room, not one given it.
+    darLarguraEsticada(tabela);
 }
 
 int larguraAlemDasColunas(const QTableView *tabela)

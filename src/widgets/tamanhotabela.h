@@ -15,7 +15,8 @@ namespace tamanhoTabela {
 constexpr int LARGURA_MAXIMA_COLUNA = 400;
 
 // Sizes every column to its title and its cells (the header's sample of rows), up to
-// LARGURA_MAXIMA_COLUNA.
+// LARGURA_MAXIMA_COLUNA; a stretched last section no narrower than the header's default (Qt
+// keeps it at least that wide, however narrow the window: conteudo() counts it so).
 void ajustarColunas(QTableView *tabela);
 // The same, but a column keeps the width it had where that is larger: a form's widths stay
 // the least.
