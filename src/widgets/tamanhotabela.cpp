@@ -29,6 +29,18 @@ int linhasNaTela(const QTableView *tabela)
     return altura / qMax(1, tabela->verticalHeader()->defaultSectionSize()) + 1;
 }
 
+// Qt's sample of rows per column when it measures a column's cells.
+constexpr int AMOSTRA_QT = 1000;
+
+// From now on no measure of the table's columns takes more rows than its screen holds,
+// whatever the list's length: a table that chose its own sample keeps it.
+void limitarAmostra(QTableView *tabela)
+{
+    QHeaderView *cabecalho = tabela->horizontalHeader();
+    if (cabecalho->resizeContentsPrecision() == AMOSTRA_QT)
+        cabecalho->setResizeContentsPrecision(linhasNaTela(tabela));
+}
+
 // The logical index of the last section shown, which a stretched header stretches; -1 when
 // none is shown.
 int ultimaVisivel(const QHeaderView *cabecalho)
@@ -74,6 +86,7 @@ void ajustarColunas(QTableView *tabela)
 {
     if (!tabela->model())
         return;
+    limitarAmostra(tabela);
     tabela->resizeColumnsToContents();
     for (int coluna = 0; coluna < tabela->model()->columnCount(); ++coluna) {
         if (tabela->columnWidth(coluna) > LARGURA_MAXIMA_COLUNA)
@@ -93,7 +106,7 @@ void alargarAoVisivel(QTableView *tabela)
     const int ultima = ultimaVisivel(cabecalho);
     // The window's sizing and the operator's double click on a section's edge measure no more
     // either.
-    cabecalho->setResizeContentsPrecision(linhasNaTela(tabela));
+    limitarAmostra(tabela);
     for (int coluna = 0; coluna < cabecalho->count(); ++coluna) {
         if (cabecalho->isSectionHidden(coluna))
             continue;
@@ -152,6 +165,7 @@ void alargarColunas(QTableView *tabela)
 {
     if (!tabela->model())
         return;
+    limitarAmostra(tabela);
     for (int coluna = 0; coluna < tabela->model()->columnCount(); ++coluna) {
         const int antes = tabela->columnWidth(coluna);
         tabela->resizeColumnToContents(coluna);

@@ -245,6 +245,36 @@ private slots:
         QVERIFY2(falhas.isEmpty(), qPrintable((falhas + achados).join(QLatin1Char('\n'))));
     }
 
+    void amostraDeUmaTela_data()
+    {
+        QTest::addColumn<bool>("alargar");
+        QTest::newRow("columns sized to their texts") << false;
+        QTest::newRow("columns widened to their texts") << true;
+    }
+
+    // Sizing the columns of a list longer than a screen measures no more rows of a column
+    // than the screen holds (Qt measures up to a thousand), however they are sized.
+    void amostraDeUmaTela()
+    {
+        QFETCH(bool, alargar);
+        QTableWidget t(3000, 2);
+        for (int l = 0; l < t.rowCount(); ++l)
+            t.setItem(l, 0, new QTableWidgetItem(QStringLiteral("Linha %1").arg(l)));
+        auto *contador = new tst_colunasinteiras::DelegadoContador(&t);
+        t.setItemDelegateForColumn(0, contador);
+        if (alargar)
+            tamanhoTabela::alargarColunas(&t);
+        else
+            tamanhoTabela::ajustarColunas(&t);
+        const int naTela
+            = t.screen()->availableGeometry().height() / t.verticalHeader()->defaultSectionSize()
+              + 1;
+        QVERIFY2(contador->medidas > 0 && contador->medidas <= naTela,
+                 qPrintable(QStringLiteral("%1 cells measured, %2 rows a screen holds")
+                                .arg(contador->medidas)
+                                .arg(naTela)));
+    }
+
     void ultimaEsticadaNaJanela_data()
     {
         QTest::addColumn<QString>("medida");
