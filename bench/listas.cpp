@@ -50,6 +50,7 @@
 #include "teclado/frmenviarformulariovlqr.h"
 #include "teclado/frmmacro.h"
 #include "teclado/frmselecionarveiculos.h"
+#include "widgets/tamanhotabela.h"
 
 #include "esperar.h"
 #include "memoria.h"
@@ -116,6 +117,13 @@ Medida medir(const std::function<void()> &trabalho, const std::function<bool()> 
     vigia.stop();
     m.picoMiB = MemoriaProcesso::picoMiB() - antes;
     return m;
+}
+
+// The sizing a window's load ends with (its columns to their texts, the window to its table),
+// run again over the full table: Qt measures up to a thousand rows of a column.
+Medida medirAjuste(const std::function<void()> &ajuste)
+{
+    return medir(ajuste, [] { return true; });
 }
 
 // A fleet of n vehicles in the store (the ids 1 to n, each replacing the one before), its
@@ -270,6 +278,10 @@ int main(int argc, char **argv)
             falhas += m.total < 0;
             relatar(metas, nome, n, m);
         }
+        relatar(metas, "rotinas agendadas, colunas", n, medirAjuste([&] {
+                    tamanhoTabela::ajustarColunas(tabela);
+                    tamanhoTabela::ajustarJanela(&janela, {tabela});
+                }));
     }
     // The holiday tables and one table's holidays, as the answer leaves them in the store.
     {
@@ -297,6 +309,10 @@ int main(int argc, char **argv)
             falhas += m.total < 0;
             relatar(metas, nome, n, m);
         }
+        relatar(metas, "tabelas de feriados, colunas", n, medirAjuste([&] {
+                    tamanhoTabela::alargarColunas(tabela);
+                    tamanhoTabela::ajustarJanela(&grupos, {tabela});
+                }));
         std::unique_ptr<frmCadFeriados> feriados;
         m = medir(
             [&] {
@@ -313,6 +329,13 @@ int main(int argc, char **argv)
             });
         falhas += m.total < 0;
         relatar(metas, "feriados de uma tabela", n, m);
+        if (feriados) {
+            auto *tabela = feriados->findChild<QTableWidget *>(QStringLiteral("twFeriados"));
+            relatar(metas, "feriados de uma tabela, colunas", n, medirAjuste([&] {
+                        tamanhoTabela::alargarColunas(tabela);
+                        tamanhoTabela::ajustarJanela(feriados.get(), {tabela});
+                    }));
+        }
     }
     // The points outside a group and the QZT areas outside one, each with its description as
     // its tip, as the store holds them after their answers.

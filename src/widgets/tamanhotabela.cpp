@@ -13,17 +13,6 @@
 
 namespace tamanhoTabela {
 
-void ajustarColunas(QTableView *tabela)
-{
-    if (!tabela->model())
-        return;
-    tabela->resizeColumnsToContents();
-    for (int coluna = 0; coluna < tabela->model()->columnCount(); ++coluna) {
-        if (tabela->columnWidth(coluna) > LARGURA_MAXIMA_COLUNA)
-            tabela->setColumnWidth(coluna, LARGURA_MAXIMA_COLUNA);
-    }
-}
-
 namespace {
 
 // The widths alargarAoVisivel() gave the columns, by logical index (0 where it gave none); a
@@ -38,6 +27,18 @@ int linhasNaTela(const QTableView *tabela)
     const QScreen *tela = tabela->screen() ? tabela->screen() : QGuiApplication::primaryScreen();
     const int altura = tela ? tela->availableGeometry().height() : 1080;
     return altura / qMax(1, tabela->verticalHeader()->defaultSectionSize()) + 1;
+}
+
+// Qt's sample of rows per column when it measures a column's cells.
+constexpr int AMOSTRA_QT = 1000;
+
+// From now on no measure of the table's columns takes more rows than its screen holds,
+// whatever the list's length: a table that chose its own sample keeps it.
+void limitarAmostra(QTableView *tabela)
+{
+    QHeaderView *cabecalho = tabela->horizontalHeader();
+    if (cabecalho->resizeContentsPrecision() == AMOSTRA_QT)
+        cabecalho->setResizeContentsPrecision(linhasNaTela(tabela));
 }
 
 // The logical index of the last section shown, which a stretched header stretches; -1 when
@@ -62,7 +63,37 @@ int larguraConteudo(const QTableView *tabela, int coluna)
         LARGURA_MAXIMA_COLUNA);
 }
 
+// The width the sizing gives a column: its content, never below the header's default (the
+// form's).
+int larguraDada(const QTableView *tabela, int coluna)
+{
+    return qMax(tabela->horizontalHeader()->defaultSectionSize(), larguraConteudo(tabela, coluna));
+}
+
+// Qt keeps a stretched last section at least as wide as it was given last, however narrow its
+// table: it is given larguraDada(), which the window's sizing counts for it.
+void darLarguraEsticada(QTableView *tabela)
+{
+    QHeaderView *cabecalho = tabela->horizontalHeader();
+    const int ultima = ultimaVisivel(cabecalho);
+    if (ultima >= 0 && cabecalho->stretchLastSection())
+        cabecalho->resizeSection(ultima, larguraDada(tabela, ultima));
+}
+
 } // namespace
+
+void ajustarColunas(QTableView *tabela)
+{
+    if (!tabela->model())
+        return;
+    limitarAmostra(tabela);
+    tabela->resizeColumnsToContents();
+    for (int coluna = 0; coluna < tabela->model()->columnCount(); ++coluna) {
+        if (tabela->columnWidth(coluna) > LARGURA_MAXIMA_COLUNA)
+            tabela->setColumnWidth(coluna, LARGURA_MAXIMA_COLUNA);
+    }
+    darLarguraEsticada(tabela);
+}
 
 void alargarAoVisivel(QTableView *tabela)
 {
@@ -75,7 +106,7 @@ void alargarAoVisivel(QTableView *tabela)
     const int ultima = ultimaVisivel(cabecalho);
     // The window's sizing and the operator's double click on a section's edge measure no more
     // either.
-    cabecalho->setResizeContentsPrecision(linhasNaTela(tabela));
+    limitarAmostra(tabela);
     for (int coluna = 0; coluna < cabecalho->count(); ++coluna) {
         if (cabecalho->isSectionHidden(coluna))
             continue;
@@ -89,8 +120,7 @@ void alargarAoVisivel(QTableView *tabela)
             dadas[coluna] = -1;
             continue;
         }
-        const int largura = qMax(cabecalho->defaultSectionSize(), larguraConteudo(tabela, coluna));
-        cabecalho->resizeSection(coluna, largura);
+        cabecalho->resizeSection(coluna, larguraDada(tabela, coluna));
         dadas[coluna] = cabecalho->sectionSize(coluna);
     }
     cabecalho->setProperty(PROPRIEDADE_LARGURAS, dadas);
@@ -109,7 +139,8 @@ void acomodarAoVisivel(QWidget *janela, const QList<QTableView *> &tabelas)
 namespace {
 
 // The columns' width with each column whole: a stretched column counts what its title and
-// cells need, not the room it was stretched over.
+// cells need, not the room it was stretched over, and a stretched last section the least Qt
+// keeps it at (darLarguraEsticada()).
 int larguraColunas(const QTableView *tabela)
 {
     const QHeaderView *cabecalho = tabela->horizontalHeader();
@@ -118,9 +149,12 @@ int larguraColunas(const QTableView *tabela)
     for (int coluna = 0; coluna < cabecalho->count(); ++coluna) {
         if (cabecalho->isSectionHidden(coluna))
             continue;
-        const bool esticada = cabecalho->sectionResizeMode(coluna) == QHeaderView::Stretch
-                              || (coluna == ultima && cabecalho->stretchLastSection());
-        largura += esticada ? larguraConteudo(tabela, coluna) : cabecalho->sectionSize(coluna);
+        if (coluna == ultima && cabecalho->stretchLastSection())
+            largura += larguraDada(tabela, coluna);
+        else if (cabecalho->sectionResizeMode(coluna) == QHeaderView::Stretch)
+            largura += larguraConteudo(tabela, coluna);
+        else
+            largura += cabecalho->sectionSize(coluna);
     }
     return largura;
 }
@@ -131,12 +165,15 @@ void alargarColunas(QTableView *tabela)
 {
     if (!tabela->model())
         return;
+    limitarAmostra(tabela);
     for (int coluna = 0; coluna < tabela->model()->columnCount(); ++coluna) {
         const int antes = tabela->columnWidth(coluna);
         tabela->resizeColumnToContents(coluna);
         tabela->setColumnWidth(
             coluna, qMax(antes, qMin(tabela->columnWidth(coluna), LARGURA_MAXIMA_COLUNA)));
     }
+    // The width a stretched last section had is the window's room, not one given it.
+    darLarguraEsticada(tabela);
 }
 
 int larguraAlemDasColunas(const QTableView *tabela)

@@ -14,8 +14,11 @@ namespace tamanhoTabela {
 // A column given by its content is never wider than this (the operator may widen it).
 constexpr int LARGURA_MAXIMA_COLUNA = 400;
 
-// Sizes every column to its title and its cells (the header's sample of rows), up to
-// LARGURA_MAXIMA_COLUNA.
+// Sizes every column to its title and its cells, up to LARGURA_MAXIMA_COLUNA; a stretched last
+// section no narrower than the header's default (Qt keeps it at least that wide, however narrow
+// the window: conteudo() counts it so). From then on no measure of the table's columns takes
+// more rows than a screen holds, whatever the list's length (Qt measures up to a thousand rows
+// a column), unless the table chose its own sample.
 void ajustarColunas(QTableView *tabela);
 // The same, but a column keeps the width it had where that is larger: a form's widths stay
 // the least.
@@ -23,8 +26,7 @@ void alargarColunas(QTableView *tabela);
 
 // Widens each shown column to its title and the cells of the rows in view, up to
 // LARGURA_MAXIMA_COLUNA and never below the header's default section size (the form's), the
-// last section still stretched. From then on no measure of the table's columns takes more rows
-// than a screen holds, whatever the list's length (Qt measures up to a thousand rows a column).
+// last section still stretched; its measures sampled as ajustarColunas()'s.
 // A column the operator sized by hand since the last sizing keeps his width from then on.
 void alargarAoVisivel(QTableView *tabela);
 // alargarAoVisivel() for each table, and the window sized to them by ajustarJanela() the first

@@ -9,9 +9,12 @@
 #include "suporte/textoscortados.h"
 #include "widgets/tamanhotabela.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 
 #include <memory>
@@ -150,6 +153,164 @@ private slots:
                           .arg(janela->width())
                           .arg(area);
         QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
+    }
+
+    void colunasAlemDaVista_data()
+    {
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<QList<int>>("larguras");
+        QTest::addColumn<bool>("janelaDaTela");
+        QTest::addColumn<QStringList>("cortes");
+        const int item = QAbstractItemView::ScrollPerItem;
+        const int pixel = QAbstractItemView::ScrollPerPixel;
+        const QString rola = QStringLiteral("t: scrolls 150 px");
+        // The range counts one column where it hides 150 px.
+        QTest::newRow("per item, 150 px past the edge, room to widen")
+            << item << QList<int>{150, 150, 150} << false << QStringList{rola};
+        QTest::newRow("per pixel, 150 px past the edge, room to widen")
+            << pixel << QList<int>{150, 150, 150} << false << QStringList{rola};
+        QTest::newRow("per item, each column reachable whole, screen wide")
+            << item << QList<int>{200, 200, 200} << true << QStringList();
+        // The range's last step starts the view at the last column: its end never shows.
+        QTest::newRow("per item, last column wider than the view, screen wide")
+            << item << QList<int>{100, 350} << true
+            << QStringList{QStringLiteral("t 1: never whole in view (300 px of 350)")};
+        QTest::newRow("per pixel, last column wider than the view, screen wide")
+            << pixel << QList<int>{100, 350} << true
+            << QStringList{QStringLiteral("t 1: never whole in view (300 px of 350)")};
+        // A hidden column takes no step; 0 marks it.
+        QTest::newRow("per item, a middle column wider than the view past a hidden one")
+            << item << QList<int>{100, 0, 400, 100} << true
+            << QStringList{QStringLiteral("t 2: never whole in view (300 px of 400)")};
+    }
+
+    // Columns past a table's view, in either scroll mode: what the operator can bring into
+    // view is measured in pixels, as scrolling to every step of the range shows it, and a
+    // column that no step shows whole reads cut, whatever room the window has.
+    void colunasAlemDaVista()
+    {
+        QFETCH(int, modo);
+        QFETCH(QList<int>, larguras);
+        QFETCH(bool, janelaDaTela);
+        QFETCH(QStringList, cortes);
+        constexpr int VISTA = 300;
+        QWidget janela;
+        auto *t = new QTableWidget(0, larguras.size(), &janela);
+        t->setObjectName(QStringLiteral("t"));
+        t->verticalHeader()->hide();
+        t->setHorizontalScrollMode(QAbstractItemView::ScrollMode(modo));
+        for (int c = 0; c < larguras.size(); ++c) {
+            if (larguras.at(c) == 0)
+                t->setColumnHidden(c, true);
+            else
+                t->setColumnWidth(c, larguras.at(c));
+        }
+        t->setFixedWidth(VISTA + 2 * t->frameWidth());
+        auto *caixa = new QHBoxLayout(&janela);
+        caixa->setContentsMargins(0, 0, 0, 0);
+        caixa->addWidget(t);
+        caixa->addStretch();
+        janela.resize(janelaDaTela ? janela.screen()->availableGeometry().width() : t->width(),
+                      200);
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        QCoreApplication::processEvents();
+        QCOMPARE(t->viewport()->width(), VISTA);
+        QStringList falhas;
+        const QStringList achados = tabelasCortadas(&janela);
+        if (achados.size() != cortes.size())
+            falhas << QStringLiteral("%1 cuts where %2 are").arg(achados.size()).arg(cortes.size());
+        for (int i = 0; i < qMin(achados.size(), cortes.size()); ++i) {
+            if (!achados.at(i).startsWith(cortes.at(i)))
+                falhas << QStringLiteral("\"%1\" where \"%2\" is").arg(achados.at(i), cortes.at(i));
+        }
+        // The measure against the view itself at each step of the range.
+        QVector<int> vistos(larguras.size(), 0);
+        QScrollBar *barra = t->horizontalScrollBar();
+        for (int passo = barra->minimum(); passo <= barra->maximum(); ++passo) {
+            barra->setValue(passo);
+            for (int c = 0; c < larguras.size(); ++c) {
+                const int inicio = t->horizontalHeader()->sectionViewportPosition(c);
+                vistos[c]
+                    = qMax(vistos.at(c), qMin(inicio + t->columnWidth(c), VISTA) - qMax(inicio, 0));
+            }
+        }
+        for (int c = 0; c < larguras.size(); ++c) {
+            if (!t->isColumnHidden(c) && pixelsAlcancaveis(t, c) != vistos.at(c))
+                falhas << QStringLiteral("column %1: %2 px reachable, %3 seen")
+                              .arg(c)
+                              .arg(pixelsAlcancaveis(t, c))
+                              .arg(vistos.at(c));
+        }
+        QVERIFY2(falhas.isEmpty(), qPrintable((falhas + achados).join(QLatin1Char('\n'))));
+    }
+
+    void amostraDeUmaTela_data()
+    {
+        QTest::addColumn<bool>("alargar");
+        QTest::newRow("columns sized to their texts") << false;
+        QTest::newRow("columns widened to their texts") << true;
+    }
+
+    // Sizing the columns of a list longer than a screen measures no more rows of a column
+    // than the screen holds (Qt measures up to a thousand), however they are sized.
+    void amostraDeUmaTela()
+    {
+        QFETCH(bool, alargar);
+        QTableWidget t(3000, 2);
+        for (int l = 0; l < t.rowCount(); ++l)
+            t.setItem(l, 0, new QTableWidgetItem(QStringLiteral("Linha %1").arg(l)));
+        auto *contador = new tst_colunasinteiras::DelegadoContador(&t);
+        t.setItemDelegateForColumn(0, contador);
+        if (alargar)
+            tamanhoTabela::alargarColunas(&t);
+        else
+            tamanhoTabela::ajustarColunas(&t);
+        const int naTela
+            = t.screen()->availableGeometry().height() / t.verticalHeader()->defaultSectionSize()
+              + 1;
+        QVERIFY2(contador->medidas > 0 && contador->medidas <= naTela,
+                 qPrintable(QStringLiteral("%1 cells measured, %2 rows a screen holds")
+                                .arg(contador->medidas)
+                                .arg(naTela)));
+    }
+
+    void ultimaEsticadaNaJanela_data()
+    {
+        QTest::addColumn<QString>("medida");
+        for (const char *medida : {"sized", "widened", "widened to the rows in view"})
+            QTest::newRow(medida) << QString::fromLatin1(medida);
+    }
+
+    // A window sized to its table whose stretched last column's texts are narrower than the
+    // form's width: Qt keeps a stretched last section at least as wide as it was last given,
+    // and the window counts that width, so that nothing runs past the view.
+    void ultimaEsticadaNaJanela()
+    {
+        QFETCH(QString, medida);
+        QWidget janela;
+        auto *t = new QTableWidget(3, 2, &janela);
+        t->setObjectName(QStringLiteral("t"));
+        t->horizontalHeader()->setDefaultSectionSize(150);
+        t->horizontalHeader()->setStretchLastSection(true);
+        t->setHorizontalHeaderLabels({QStringLiteral("Data"), QStringLiteral("Nome")});
+        for (int l = 0; l < t->rowCount(); ++l) {
+            t->setItem(l, 0, new QTableWidgetItem(QStringLiteral("Sexta-feira, 25/12/2026")));
+            t->setItem(l, 1, new QTableWidgetItem(QStringLiteral("Natal")));
+        }
+        auto *caixa = new QHBoxLayout(&janela);
+        caixa->addWidget(t);
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        if (medida == QLatin1String("sized"))
+            tamanhoTabela::ajustarColunas(t);
+        else if (medida == QLatin1String("widened"))
+            tamanhoTabela::alargarColunas(t);
+        else
+            tamanhoTabela::alargarAoVisivel(t);
+        tamanhoTabela::ajustarJanela(&janela, {t});
+        QCoreApplication::processEvents();
+        QCOMPARE(tabelasCortadas(&janela).join(QStringLiteral("; ")), QString());
     }
 
     // A list past what Qt measures of a column (a thousand rows): the columns take the texts

@@ -197,17 +197,53 @@ inline bool celulasQuebradasInteiras(const QTableView *tabela, int coluna)
     return true;
 }
 
+// The most pixels of a shown column that the operator can have in view at once by scrolling
+// the table sideways. The scroll bar's range counts pixels where the table scrolls per pixel,
+// but columns where it scrolls per item (Qt's default): each step starts the view at the next
+// shown column, so a column wider than the view never shows whole in either mode, and past the
+// last step's start only what fits in the view from it ever shows.
+inline int pixelsAlcancaveis(const QTableView *tabela, int coluna)
+{
+    const QHeaderView *cabecalho = tabela->horizontalHeader();
+    const int vista = tabela->viewport()->width();
+    const int inicio = cabecalho->sectionPosition(coluna);
+    const int fim = inicio + cabecalho->sectionSize(coluna);
+    const int maximo = tabela->horizontalScrollBar()->maximum();
+    const auto mostrados = [inicio, fim, vista](int deslocamento) {
+        return qMax(0, qMin(fim, deslocamento + vista) - qMax(inicio, deslocamento));
+    };
+    if (tabela->horizontalScrollMode() == QAbstractItemView::ScrollPerPixel)
+        // The most shows with the view starting at the column or ending with it, as near as the
+        // range lets it.
+        return qMax(mostrados(qBound(0, inicio, maximo)),
+                    mostrados(qBound(0, fim - vista, maximo)));
+    int melhor = 0;
+    int passo = 0;
+    for (int visual = 0; visual < cabecalho->count() && passo <= maximo; ++visual) {
+        const int logica = cabecalho->logicalIndex(visual);
+        if (cabecalho->isSectionHidden(logica))
+            continue;
+        melhor = qMax(melhor, mostrados(cabecalho->sectionPosition(logica)));
+        ++passo;
+    }
+    return melhor;
+}
+
 // The tables of a window that show a title or a column cut, each described as
 // "name column: text (needed px of width)": a header section narrower than its title, a column
 // narrower than its widest cell among the first rows (on the lines its rows hold where the
-// table wraps words), and a table that scrolls sideways while
-// its window is narrower than the available area of its screen.
+// table wraps words), a column that no sideways scroll shows whole, and a table whose columns
+// run past its view while its window is narrower than the available area of its screen.
 inline QStringList tabelasCortadas(const QWidget *janela)
 {
     QStringList cortadas;
     const QScreen *tela = janela->screen() ? janela->screen() : QGuiApplication::primaryScreen();
     const int larguraTela = tela ? tela->availableGeometry().width() : 0;
     const int moldura = janela->frameGeometry().width() - janela->width();
+    // The frame a window manager draws, counted before it has drawn it, stays outside.
+    constexpr int FOLGA_MOLDURA = 24;
+    // A stretched last section may overrun the view by a pixel, which hides nothing.
+    constexpr int PIXELS_INVISIVEIS = 2;
     for (const QTableView *tabela : janela->findChildren<QTableView *>()) {
         if (!tabela->isVisibleTo(janela) || !tabela->model())
             continue;
@@ -241,12 +277,16 @@ inline QStringList tabelasCortadas(const QWidget *janela)
                                 .arg(coluna)
                                 .arg(celulas)
                                 .arg(largura);
+            const int alcancaveis = pixelsAlcancaveis(tabela, coluna);
+            if (alcancaveis + PIXELS_INVISIVEIS < largura)
+                cortadas << QStringLiteral("%1 %2: never whole in view (%3 px of %4)")
+                                .arg(tabela->objectName())
+                                .arg(coluna)
+                                .arg(alcancaveis)
+                                .arg(largura);
         }
-        const int rolagem = tabela->horizontalScrollBar()->maximum();
-        // The frame a window manager draws, counted before it has drawn it, stays outside.
-        constexpr int FOLGA_MOLDURA = 24;
-        // A stretched last section may overrun the view by a pixel, which hides nothing.
-        constexpr int PIXELS_INVISIVEIS = 2;
+        // In pixels: the scroll bar's range counts columns where the table scrolls per item.
+        const int rolagem = cabecalho->length() - tabela->viewport()->width();
         if (rolagem > PIXELS_INVISIVEIS && janela->width() + moldura + FOLGA_MOLDURA < larguraTela)
             cortadas << QStringLiteral("%1: scrolls %2 px sideways in a window %3 px wide of %4")
                             .arg(tabela->objectName())
