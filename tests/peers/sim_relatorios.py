@@ -205,7 +205,7 @@ def _html(t):
     linhas = "".join("<tr>%s</tr>" % "".join("<td>%s</td>" % esc(c) for c in linha)
                      for linha in t["linhas"])
     return ("<html><head><meta charset=\"iso-8859-1\"><title>%s</title></head>"
-            "<body><h1>%s</h1>%s<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">"
+            "<body><h1>%s</h1>%s<table cellspacing=\"0\" cellpadding=\"2\">"
             "<tr>%s</tr>%s</table></body></html>"
             % (esc(t["titulo"]), esc(t["titulo"]), cabecalho, colunas, linhas)
             ).encode("latin-1", errors="replace")
