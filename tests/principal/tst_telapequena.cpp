@@ -642,6 +642,8 @@ private slots:
                                  "grown dialog, old size reported",
                                  "grown dialog, old size reported at the corner",
                                  "grown window, old size and place reported",
+                                 "made smaller, old size and place reported",
+                                 "made smaller, old place reported late",
                                  "holiday tables, grown after their show, old size reported",
                                  "monthly schedule, grown after its show, old size reported"})
             QTest::newRow(tipo) << QString::fromLatin1(tipo);
@@ -745,6 +747,9 @@ private slots:
             outra->resize(
                 outra->size()
                 + (tipo.contains(QLatin1String("a little")) ? QSize(70, 0) : QSize(160, 120)));
+        // A window shown before its list came in, then shrunk to it (the holiday tables).
+        if (tipo.startsWith(QLatin1String("made smaller")))
+            outra->resize(outra->size() - QSize(120, 56));
         const QSize crescida = outra->size();
         if (tipo.contains(QLatin1String("old place reported")))
             informar(antes);
