@@ -152,6 +152,18 @@ std::unique_ptr<QLayout> transplantar(QLayout *origem, QList<QLayoutItem *> &bot
     return nullptr;
 }
 
+// The sizes a window manager may report a window just shown at, after the size the program
+// gave it: openbox, busy, reports it for a moment at the least its hints allow. Taken, the
+// window would stay that small, or, grown back by its list, move about a centre half the growth
+// away (the holiday tables 92 px left of their place in one run in eight).
+QVariantList tamanhosAoMapear(const QWidget *janela)
+{
+    const QSize minimo = janela->minimumSize();
+    if (minimo.isEmpty() || minimo == janela->size())
+        return {};
+    return {minimo};
+}
+
 bool perto(const QPoint &a, const QPoint &b, int tolerancia)
 {
     return (a - b).manhattanLength() <= tolerancia;
@@ -542,7 +554,7 @@ bool LimitadorJanelas::eventFilter(QObject *objeto, QEvent *evento)
                 // Shown, it is framed anew: the places it had before are not echoed again.
                 if (tipo == QEvent::Show) {
                     janela->setProperty(PROPRIEDADE_ECOS, QVariant());
-                    janela->setProperty(PROPRIEDADE_TAMANHOS_ANTIGOS, QVariant());
+                    janela->setProperty(PROPRIEDADE_TAMANHOS_ANTIGOS, tamanhosAoMapear(janela));
                     alargarAoConteudo(janela, disponivel);
                 }
                 // A window that the program (not the operator's hand, whose resizes come from

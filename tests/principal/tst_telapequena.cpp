@@ -644,6 +644,8 @@ private slots:
                                  "grown window, old size and place reported",
                                  "made smaller, old size and place reported",
                                  "made smaller, old place reported late",
+                                 "reported at its least size",
+                                 "reported at its least size, then sized by its list",
                                  "holiday tables, grown after their show, old size reported",
                                  "monthly schedule, grown after its show, old size reported"})
             QTest::newRow(tipo) << QString::fromLatin1(tipo);
@@ -720,6 +722,8 @@ private slots:
         } else {
             outra = std::make_unique<QDialog>(&janela);
             outra->resize(320, 200);
+            if (tipo.contains(QLatin1String("least size")))
+                outra->setMinimumSize(180, 140);
             if (tipo == QLatin1String("tall dialog"))
                 outra->setMinimumHeight(areaDisponivel().height() + 200);
         }
@@ -762,6 +766,14 @@ private slots:
             informarMedida(outra.get(),
                            QRect(eLugar ? antes : outra->geometry().topLeft(), tamanhoAntes));
             QCOMPARE(outra->size(), crescida);
+        }
+        // A window manager, busy, may report a window it has just framed at the least size its
+        // hints allow, after the program's; the list that sizes the window may come in before
+        // the report or after it.
+        if (tipo.contains(QLatin1String("least size"))) {
+            informarMedida(outra.get(), QRect(outra->geometry().topLeft(), outra->minimumSize()));
+            if (tipo.contains(QLatin1String("list")))
+                outra->resize(crescida);
         }
         // A window grown and shrunk again and again (a register's Edit and Cancel) stays where
         // it was.
