@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextOption>
 #include <QThreadPool>
 #include <QWaitCondition>
 
@@ -61,6 +62,10 @@ QString textoSemComposicao(const QString &html)
 // The page's text with no more lines than a page has blocks: the line breaks inside a block
 // (a `pre`'s newlines, separators) each become a line of plain text, and 40,000 of them would
 // be as many blocks to lay out here; past the count they are spaces.
+// Words whole, in the worker's layout and the view's alike: a table wider than the view
+// scrolls sideways instead of breaking its headings within a word ("Longitud" over "e").
+constexpr QTextOption::WrapMode QUEBRA = QTextOption::WordWrap;
+
 QString linhasNoLimite(QString texto, int linhas)
 {
     int quebras = 0;
@@ -97,6 +102,9 @@ exibidorHtml::Composicao exibidorHtml::compor(
     documentoHtmlSeguro documento(nullptr, medidas.pixels);
     documento.setDefaultFont(medidas.fonte);
     documento.setDocumentMargin(medidas.margem);
+    QTextOption opcao = documento.defaultTextOption();
+    opcao.setWrapMode(QUEBRA);
+    documento.setDefaultTextOption(opcao);
     documento.setHtml(html);
     composicao.texto = documento.toPlainText();
     if (lido)
@@ -157,6 +165,7 @@ exibidorHtml::exibidorHtml(QTextEdit *editor)
     // A page taller than the view would be laid out twice, without the scroll bar and again
     // with it: once only, at the width the worker measures.
     editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    editor->setWordWrapMode(QUEBRA);
     m_prazo.setSingleShot(true);
     m_prazo.setInterval(PRAZO_MS);
     connect(&m_prazo, &QTimer::timeout, this, &exibidorHtml::esgotado);

@@ -8,8 +8,10 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextFrame>
 #include <QTextTable>
@@ -74,6 +76,33 @@ private slots:
             QSize(24, 16));
         QCOMPARE(documento->pixelsDecodificados(), 0);
         QVERIFY(exibidor->ultima().tamanho.height() > 0);
+    }
+
+    // A report's table wider than its window (the handled incidents' "Longitude" broke as
+    // "Longitud" over "e" in a 640-pixel window): each word stays whole and the page scrolls
+    // sideways, as the worker measured it.
+    void palavrasInteirasNaTabelaLarga()
+    {
+        QTextBrowser editor;
+        editor.resize(320, 240);
+        auto *exibidor = new exibidorHtml(&editor);
+        exibidor->setPrazoMs(60 * 1000);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QSignalSpy exibido(exibidor, &exibidorHtml::exibido);
+        QString linha;
+        for (int coluna = 0; coluna < 8; ++coluna)
+            linha += QStringLiteral("<th>Longitude%1</th>").arg(coluna);
+        exibidor->exibir(QStringLiteral("<table><tr>%1</tr></table>").arg(linha));
+        QVERIFY(exibido.wait(60 * 1000));
+        QCOMPARE(exibido.at(0).at(0).toBool(), true);
+        QStringList partidas;
+        for (QTextBlock bloco = editor.document()->begin(); bloco.isValid(); bloco = bloco.next())
+            if (bloco.layout() && bloco.layout()->lineCount() > 1)
+                partidas << bloco.text();
+        QVERIFY2(partidas.isEmpty(), qPrintable(partidas.join(QStringLiteral(", "))));
+        QVERIFY(editor.horizontalScrollBar()->maximum() > 0);
+        QCOMPARE(editor.document()->size().width(), exibidor->ultima().tamanho.width());
     }
 
     // A page whose layout is slow: over the budget in the worker, or with no verdict before
