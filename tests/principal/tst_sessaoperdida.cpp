@@ -277,13 +277,18 @@ private slots:
                                 .value(QStringLiteral("conexao"))
                                 .toInt();
         // The loss reaches the client inside the box's own loop, as it does at the desk, with
-        // nothing of the test waiting inside it; no button of the box is ever pressed.
+        // nothing of the test waiting inside it; no button of the box is ever pressed. It is
+        // set going once the box is on the screen: a file dialog built slowly (under the
+        // sanitizers, on a loaded machine) took longer than the delay, and the loss closed it
+        // before it was ever seen.
         RespondedorDialogos pergunta;
         bool vista = false;
-        pergunta.responder(titulo, QStringLiteral("nenhum"), [&vista] { vista = true; });
-        QVERIFY(m_servidor.comando({{QStringLiteral("cmd"), QStringLiteral("fechar")},
-                                    {QStringLiteral("conexao"), conexao},
-                                    {QStringLiteral("atraso_ms"), ATRASO_PERDA_MS}}));
+        pergunta.responder(titulo, QStringLiteral("nenhum"), [this, &vista, conexao] {
+            vista = true;
+            QVERIFY(m_servidor.comando({{QStringLiteral("cmd"), QStringLiteral("fechar")},
+                                        {QStringLiteral("conexao"), conexao},
+                                        {QStringLiteral("atraso_ms"), ATRASO_PERDA_MS}}));
+        });
         // A box the ending leaves open would wait forever: it is closed, and the test fails.
         bool largada = false;
         QTimer vigia;
