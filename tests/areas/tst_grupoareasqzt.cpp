@@ -194,7 +194,10 @@ private slots:
                 lista << (i < 0 ? 999999u : guardadas.at(i));
             return lista;
         };
+        // The server's own answer to the choice first: come after the list below (a loaded
+        // machine), it took the list's place.
         grupo()->setCurrentRow(0);
+        QTRY_COMPARE_WITH_TIMEOUT(dentro()->count(), 2, 5000);
         QTRY_VERIFY(cargaConcluida(m_janela.get()));
         m_janela->getAreasQztGrupoOk(
             m_conf->novoComando(Comando::GetAreasQztGrupo, QVariantList{50u}, m_janela.get()),
