@@ -143,7 +143,9 @@ LINHAS_EQUIPAMENTO = [
 ]
 
 # The alert rules of the demo, two per rule line: the first bound to the line's first vehicle
-# (by its place in LINHAS_EQUIPAMENTO), the second to none. (line, condition, action)
+# (by its place in LINHAS_EQUIPAMENTO), the second to the line's vehicle of the second turn.
+# An alarm whose condition and action are a rule's is raised on a vehicle bound to that rule,
+# as the server raises it. (line, condition, action)
 REGRAS_DEMO = [("geral", 0), ("KRV410", 1), ("Dlx", 2), ("Motos", 3), ("Quirandela", 4),
                ("BramolixLight", 5), ("KorvanCaminhoneiro", 6)]
 CONDICOES_DEMO = [("246 E 1", "240 S 1"), ("249 E 1", "234 S 1")]
@@ -482,17 +484,32 @@ class Frota:
             for j, (condicao, acao) in enumerate(CONDICOES_DEMO):
                 ident = 2 * i + j + 1
                 regras.append((linha, ident, condicao, acao, "demo", ZONA_SERVIDOR.key))
-                if j == 0 and indice < len(self.veiculos):
-                    vinculos.append((ident, self.veiculos[indice]["veioid"]))
+                veiculo = indice + j * len(LINHAS_EQUIPAMENTO)
+                if veiculo < len(self.veiculos):
+                    vinculos.append((ident, self.veiculos[veiculo]["veioid"]))
         return regras, vinculos, GRUPOS_COMANDO_DEMO
+
+    def _vinculados(self, condicao, acao):
+        """The vehicles bound to a demo rule of this condition and action."""
+        if not hasattr(self, "_por_regra"):
+            regras, vinculos, _ = self.regras_demo()
+            texto = {r[1]: (r[2], r[3]) for r in regras}
+            self._por_regra = {}
+            for ident, veioid in vinculos:
+                self._por_regra.setdefault(texto[ident], []).append(veioid)
+        return self._por_regra.get((condicao, acao), [])
 
     def nova_ocorrencia(self, veioid=None, eveoid=None):
         rng = self.rng
-        if veioid is None:
+        sorteado = veioid is None
+        if sorteado:
             veioid = rng.choice(self.veiculos)["veioid"]
         escolhas = [o for o in OCORRENCIAS if eveoid is None or o[0] == eveoid]
         ident, configuracao, evento, acao = rng.choice(escolhas) if escolhas else \
             (eveoid, "2 S 1|", "2 S 1", "")
+        vinculados = self._vinculados(evento, acao)
+        if sorteado and vinculados and veioid not in vinculados:
+            veioid = vinculados[veioid % len(vinculados)]
         if ident == 4:
             configuracao, evento, acao = OCORRENCIA_COMANDO_EXPIRADO
         quando = agora_servidor() - datetime.timedelta(seconds=rng.randrange(0, 5 * 3600))
