@@ -59,13 +59,13 @@ QString textoSemComposicao(const QString &html)
     return documento.toPlainText();
 }
 
-// The page's text with no more lines than a page has blocks: the line breaks inside a block
-// (a `pre`'s newlines, separators) each become a line of plain text, and 40,000 of them would
-// be as many blocks to lay out here; past the count they are spaces.
 // Words whole, in the worker's layout and the view's alike: a table wider than the view
 // scrolls sideways instead of breaking its headings within a word ("Longitud" over "e").
 constexpr QTextOption::WrapMode QUEBRA = QTextOption::WordWrap;
 
+// The page's text with no more lines than a page has blocks: the line breaks inside a block
+// (a `pre`'s newlines, separators) each become a line of plain text, and 40,000 of them would
+// be as many blocks to lay out here; past the count they are spaces.
 QString linhasNoLimite(QString texto, int linhas)
 {
     int quebras = 0;
