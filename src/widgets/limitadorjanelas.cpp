@@ -29,21 +29,27 @@ const char *const PROPRIEDADE_ROLAGEM = "conteudoRolavel";
 // Where the program placed a window, by its inside, and the places a window manager's late
 // report may still put it back to: where it stood before it was placed, and the screen's corner
 // it may report for a moment while it frames the window. Such a report is put back whenever it
-// comes, each place once, so that a window manager that insists on a place is not fought.
+// comes, each place a few times (ECOS_POR_LUGAR), so that a window manager that insists on a
+// place is not fought.
 const char *const PROPRIEDADE_LUGAR = "lugarColocado";
 const char *const PROPRIEDADE_ECOS = "lugaresAntigos";
 // The size the program last gave a window, and the sizes it had before: a window manager that
 // framed the window at one of those may report it after the program's resize, and the window
-// takes the size back, each once.
+// takes the size back, each a few times (ECOS_POR_LUGAR).
 const char *const PROPRIEDADE_TAMANHO = "tamanhoDado";
 const char *const PROPRIEDADE_TAMANHOS_ANTIGOS = "tamanhosAntigos";
 // Within this of its place, a report is the place itself, framed.
 constexpr int TOLERANCIA_LUGAR = 64;
+// A late report may come twice, as the window system's event and as the window manager's own,
+// the first perhaps at the old size with the place that followed it (the generated reports
+// left at their first size in one run in thirty): each old place and size is put back this many
+// times at most.
+constexpr int ECOS_POR_LUGAR = 3;
 // Within this of an old place, a report is that place again (a frame's size apart at most).
+// Near its place too (the program moved the window by less than a frame, its centre kept as it
+// grew a little), the report is whichever of the two it is nearer.
 constexpr int TOLERANCIA_ECO = 24;
-// Near its place, a report this near an old place is that place again: the program moved the
-// window by less than a frame (its centre kept as it grew a little) and the window manager
-// reported where it stood before.
+// Within this of its place, a report is the place itself.
 constexpr int TOLERANCIA_EXATA = 2;
 
 // Borders a window manager draws at each side and below, on top of the title bar.
@@ -152,16 +158,31 @@ std::unique_ptr<QLayout> transplantar(QLayout *origem, QList<QLayoutItem *> &bot
     return nullptr;
 }
 
+// Counts 'valor' among a window's old places or sizes, unless it is there already.
+void lembrarEco(QVariantList &ecos, const QVariant &valor)
+{
+    if (ecos.contains(valor))
+        return;
+    for (int vez = 0; vez < ECOS_POR_LUGAR; ++vez)
+        ecos.append(valor);
+}
+
 // The sizes a window manager may report a window just shown at, after the size the program
-// gave it: openbox, busy, reports it for a moment at the least its hints allow. Taken, the
-// window would stay that small, or, grown back by its list, move about a centre half the growth
-// away (the holiday tables 92 px left of their place in one run in eight).
+// gave it: openbox, busy, reports it for a moment at the least its hints allow, or at the size
+// its native window was made with before its form grew it (the login, given the size it was
+// saved with). Taken, the window would stay that small, or, grown back, move about a centre
+// half the growth away (the holiday tables 92 px left of their place in one run in eight, the
+// login 158 px right of its place in one run in thirty). Read as the show begins: the native
+// window takes the widget's size once the window is placed.
 QVariantList tamanhosAoMapear(const QWidget *janela)
 {
-    const QSize minimo = janela->minimumSize();
-    if (minimo.isEmpty() || minimo == janela->size())
-        return {};
-    return {minimo};
+    QVariantList tamanhos;
+    const QWindow *nativa = janela->windowHandle();
+    for (const QSize &tamanho : {janela->minimumSize(), nativa ? nativa->size() : QSize()}) {
+        if (!tamanho.isEmpty() && tamanho != janela->size())
+            lembrarEco(tamanhos, tamanho);
+    }
+    return tamanhos;
 }
 
 bool perto(const QPoint &a, const QPoint &b, int tolerancia)
@@ -339,8 +360,8 @@ void LimitadorJanelas::colocar(QWidget *janela, const QRect &interna, const QRec
     janela->setGeometry(interna);
     marcarLugar(janela, disponivel);
     QVariantList ecos = janela->property(PROPRIEDADE_ECOS).toList();
-    if (!perto(antes, interna.topLeft(), TOLERANCIA_EXATA) && !ecos.contains(antes)) {
-        ecos.append(antes);
+    if (!perto(antes, interna.topLeft(), TOLERANCIA_EXATA)) {
+        lembrarEco(ecos, antes);
         janela->setProperty(PROPRIEDADE_ECOS, ecos);
     }
 }
@@ -353,10 +374,8 @@ void LimitadorJanelas::marcarLugar(QWidget *janela, const QRect &disponivel)
     // The corner, by the window's frame and by its inside, besides the places it had since it
     // was shown.
     QVariantList ecos = janela->property(PROPRIEDADE_ECOS).toList();
-    for (const QPoint &lugar : {canto, canto + QPoint(bordas.left(), bordas.top())}) {
-        if (!ecos.contains(lugar))
-            ecos.append(lugar);
-    }
+    for (const QPoint &lugar : {canto, canto + QPoint(bordas.left(), bordas.top())})
+        lembrarEco(ecos, lugar);
     janela->setProperty(PROPRIEDADE_ECOS, ecos);
 }
 
@@ -376,11 +395,22 @@ bool LimitadorJanelas::devolverAoLugar(QWidget *janela)
     const bool noProprio = noLugar(janela);
     if (noProprio && perto(informado, lugar.toPoint(), TOLERANCIA_EXATA))
         return false;
+    // The old place nearest the report, if nearer than the window's own: the window manager
+    // reporting where the window stood, a border's width off at most (the generated reports
+    // kept 29 px right of their place, their old place reported 4 px beside it).
     QVariantList ecos = janela->property(PROPRIEDADE_ECOS).toList();
+    int eco = -1;
+    int distancia
+        = noProprio ? (informado - lugar.toPoint()).manhattanLength() : TOLERANCIA_ECO + 1;
     for (int i = 0; i < ecos.size(); ++i) {
-        if (!perto(informado, ecos.at(i).toPoint(), noProprio ? TOLERANCIA_EXATA : TOLERANCIA_ECO))
-            continue;
-        ecos.removeAt(i);
+        const int ate = (informado - ecos.at(i).toPoint()).manhattanLength();
+        if (ate <= TOLERANCIA_ECO && ate < distancia) {
+            eco = i;
+            distancia = ate;
+        }
+    }
+    if (eco >= 0) {
+        ecos.removeAt(eco);
         janela->setProperty(PROPRIEDADE_ECOS, ecos);
         janela->setGeometry(QRect(lugar.toPoint(), janela->size()));
         return true;
@@ -401,8 +431,8 @@ void LimitadorJanelas::lembrarTamanho(QWidget *janela, const QSize &antes)
     janela->setProperty(PROPRIEDADE_TAMANHO, agora);
     QVariantList antigos = janela->property(PROPRIEDADE_TAMANHOS_ANTIGOS).toList();
     antigos.removeAll(agora);
-    if (antes.isValid() && antes != agora && !antigos.contains(antes))
-        antigos.append(antes);
+    if (antes.isValid() && antes != agora)
+        lembrarEco(antigos, antes);
     janela->setProperty(PROPRIEDADE_TAMANHOS_ANTIGOS, antigos);
 }
 
@@ -423,7 +453,8 @@ bool LimitadorJanelas::devolverTamanho(QWidget *janela)
     }
     antigos.removeAt(indice);
     janela->resize(dado);
-    // Resizing it back counts the echoed size among the old ones again: each is put back once.
+    // Resizing it back counts the echoed size among the old ones again: it is put back only as
+    // many times as it was counted.
     janela->setProperty(PROPRIEDADE_TAMANHOS_ANTIGOS, antigos);
     return true;
 }
@@ -535,6 +566,8 @@ bool LimitadorJanelas::eventFilter(QObject *objeto, QEvent *evento)
         // partly off the screen keeps it there.
         if ((tipoJanela == Qt::Window || tipoJanela == Qt::Dialog) && janela->isVisible()
             && (tipo != QEvent::Move || maiorQueATela(janela))) {
+            const QVariantList aoMapear
+                = tipo == QEvent::Show ? tamanhosAoMapear(janela) : QVariantList();
             // Entries of a list that differ towards their end (one operator's points, one
             // client's vehicles) would read alike cut: its lists ask for the room they need
             // before the window is fitted.
@@ -554,7 +587,7 @@ bool LimitadorJanelas::eventFilter(QObject *objeto, QEvent *evento)
                 // Shown, it is framed anew: the places it had before are not echoed again.
                 if (tipo == QEvent::Show) {
                     janela->setProperty(PROPRIEDADE_ECOS, QVariant());
-                    janela->setProperty(PROPRIEDADE_TAMANHOS_ANTIGOS, tamanhosAoMapear(janela));
+                    janela->setProperty(PROPRIEDADE_TAMANHOS_ANTIGOS, aoMapear);
                     alargarAoConteudo(janela, disponivel);
                 }
                 // A window that the program (not the operator's hand, whose resizes come from

@@ -638,14 +638,17 @@ private slots:
                                  "reopened, reported at the corner, late",
                                  "grown dialog, old place reported late",
                                  "grown a little, old place reported late",
+                                 "grown a little, old place reported a border off",
                                  "grown and shrunk dialog",
                                  "grown dialog, old size reported",
                                  "grown dialog, old size reported at the corner",
                                  "grown window, old size and place reported",
+                                 "grown window, old size and place reported twice",
                                  "made smaller, old size and place reported",
                                  "made smaller, old place reported late",
                                  "reported at its least size",
                                  "reported at its least size, then sized by its list",
+                                 "reported at the size it was made with",
                                  "holiday tables, grown after their show, old size reported",
                                  "monthly schedule, grown after its show, old size reported"})
             QTest::newRow(tipo) << QString::fromLatin1(tipo);
@@ -724,6 +727,14 @@ private slots:
             outra->resize(320, 200);
             if (tipo.contains(QLatin1String("least size")))
                 outra->setMinimumSize(180, 140);
+            // Given a size before its show that its form then outgrows (the login, given the
+            // size it was saved with): its native window is made at the first.
+            if (tipo.contains(QLatin1String("made with"))) {
+                auto *forma = new QVBoxLayout(outra.get());
+                auto *campo = new QWidget(outra.get());
+                campo->setMinimumSize(440, 160);
+                forma->addWidget(campo);
+            }
             if (tipo == QLatin1String("tall dialog"))
                 outra->setMinimumHeight(areaDisponivel().height() + 200);
         }
@@ -755,17 +766,25 @@ private slots:
         if (tipo.startsWith(QLatin1String("made smaller")))
             outra->resize(outra->size() - QSize(120, 56));
         const QSize crescida = outra->size();
+        // Or a border's width beside it (the generated reports 29 px right of their place in
+        // one run in thirty).
         if (tipo.contains(QLatin1String("old place reported")))
-            informar(antes);
+            informar(antes
+                     - (tipo.contains(QLatin1String("border off")) ? QPoint(4, 0) : QPoint()));
         // A window manager that framed the window at its first size reports that size after
         // the program's resize (openbox, when a table laid in over turns grows the window
         // after its first frames): at its new place, then perhaps at the corner, or at its
         // old place with its old size in one report.
         if (tipo.contains(QLatin1String("old size"))) {
             const bool eLugar = tipo.contains(QLatin1String("and place"));
-            informarMedida(outra.get(),
-                           QRect(eLugar ? antes : outra->geometry().topLeft(), tamanhoAntes));
-            QCOMPARE(outra->size(), crescida);
+            // Twice, as the window system's event and the window manager's own may carry it:
+            // the generated reports left at their first size in one run in thirty.
+            const int vezes = tipo.endsWith(QLatin1String("twice")) ? 2 : 1;
+            for (int vez = 0; vez < vezes; ++vez) {
+                informarMedida(outra.get(),
+                               QRect(eLugar ? antes : outra->geometry().topLeft(), tamanhoAntes));
+                QCOMPARE(outra->size(), crescida);
+            }
         }
         // A window manager, busy, may report a window it has just framed at the least size its
         // hints allow, after the program's; the list that sizes the window may come in before
@@ -774,6 +793,12 @@ private slots:
             informarMedida(outra.get(), QRect(outra->geometry().topLeft(), outra->minimumSize()));
             if (tipo.contains(QLatin1String("list")))
                 outra->resize(crescida);
+        }
+        // Or at the size its native window was made with, a size it never had on the screen
+        // (the login 158 px right of its place in one run in thirty).
+        if (tipo.contains(QLatin1String("made with"))) {
+            QVERIFY(crescida.width() >= 440);
+            informarMedida(outra.get(), QRect(outra->geometry().topLeft(), QSize(320, 200)));
         }
         // A window grown and shrunk again and again (a register's Edit and Cancel) stays where
         // it was.
@@ -801,6 +826,36 @@ private slots:
         }
         verificarCentrada(outra.get(), janela);
         QCOMPARE(outra->size(), crescida);
+    }
+
+    // A window manager that keeps reporting a window's old place has it there in the end: the
+    // window goes back a few times, not for ever.
+    void gerenciadorQueInsisteVence()
+    {
+        SemLogin semLogin;
+        cliConf conf;
+        frmMain janela(&conf, qApp);
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        QDialog dialogo(&janela);
+        dialogo.resize(320, 200);
+        dialogo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialogo));
+        const QPoint antes = dialogo.geometry().topLeft();
+        dialogo.resize(dialogo.size() + QSize(160, 120));
+        const QPoint lugar = dialogo.geometry().topLeft();
+        QVERIFY(lugar != antes);
+        int devolvida = 0;
+        for (int vez = 0; vez < 10 && dialogo.geometry().topLeft() != antes; ++vez) {
+            QSignalSpy movida(dialogo.windowHandle(), &QWindow::xChanged);
+            dialogo.windowHandle()->setPosition(antes);
+            QTRY_VERIFY(!movida.isEmpty());
+            QCoreApplication::processEvents();
+            if (dialogo.geometry().topLeft() == lugar)
+                ++devolvida;
+        }
+        QCOMPARE(dialogo.geometry().topLeft(), antes);
+        QVERIFY2(devolvida >= 2 && devolvida < 10, qPrintable(QString::number(devolvida)));
     }
 
     void loginSobreAJanelaMaximizadaDepois_data()
