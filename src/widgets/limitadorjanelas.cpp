@@ -38,6 +38,8 @@ const char *const PROPRIEDADE_ECOS = "lugaresAntigos";
 // takes the size back, each a few times (ECOS_POR_LUGAR).
 const char *const PROPRIEDADE_TAMANHO = "tamanhoDado";
 const char *const PROPRIEDADE_TAMANHOS_ANTIGOS = "tamanhosAntigos";
+// A window centred by a frame guessed before the window manager drew its own.
+const char *const PROPRIEDADE_MOLDURA_ESTIMADA = "molduraEstimada";
 // Within this of its place, a report is the place itself, framed.
 constexpr int TOLERANCIA_LUGAR = 64;
 // A late report may come twice, as the window system's event and as the window manager's own,
@@ -56,6 +58,8 @@ constexpr int TOLERANCIA_EXATA = 2;
 constexpr int BORDA_ESTIMADA = 4;
 // The least a title bar takes: the style's own figure is smaller than most desktops' bars.
 constexpr int TITULO_MINIMO = 28;
+// The most: a frame reported with a taller top is no window manager's drawing.
+constexpr int TITULO_MAXIMO = 64;
 
 // A row of push buttons and spacing alone, as a dialog's foot holds.
 bool soBotoes(QLayout *linha)
@@ -185,6 +189,14 @@ QVariantList tamanhosAoMapear(const QWidget *janela)
     return tamanhos;
 }
 
+// The frame the window manager drew around the last window it framed: one display, one window
+// manager, for the program's life.
+QMargins &molduraVista()
+{
+    static QMargins vista;
+    return vista;
+}
+
 bool perto(const QPoint &a, const QPoint &b, int tolerancia)
 {
     return (a - b).manhattanLength() <= tolerancia;
@@ -227,17 +239,50 @@ QRect LimitadorJanelas::caber(const QRect &janela, const QRect &disponivel)
     return saida;
 }
 
-QMargins LimitadorJanelas::moldura(const QWidget *janela)
+void LimitadorJanelas::lembrarMoldura(const QMargins &vista)
+{
+    molduraVista() = vista;
+}
+
+QMargins LimitadorJanelas::molduraReal(const QWidget *janela)
 {
     const QRect externa = janela->frameGeometry();
     const QRect interna = janela->geometry();
-    const QMargins real(interna.left() - externa.left(), interna.top() - externa.top(),
-                        externa.right() - interna.right(), externa.bottom() - interna.bottom());
+    return {interna.left() - externa.left(), interna.top() - externa.top(),
+            externa.right() - interna.right(), externa.bottom() - interna.bottom()};
+}
+
+bool LimitadorJanelas::molduraDesenhada(const QWidget *janela)
+{
+    // A frame without a title bar is one the window manager has not drawn yet.
+    const QMargins real = molduraReal(janela);
+    return janela->windowFlags().testFlag(Qt::FramelessWindowHint)
+           || real.top() > 2 * qMax(real.left(), 1);
+}
+
+QMargins LimitadorJanelas::moldura(const QWidget *janela)
+{
+    const QMargins real = molduraReal(janela);
     if (janela->windowFlags().testFlag(Qt::FramelessWindowHint))
         return real;
-    // A frame without a title bar is one the window manager has not drawn yet.
-    if (real.top() > 2 * qMax(real.left(), 1))
+    if (molduraDesenhada(janela)) {
+        // A maximized window's frame has no borders; a tool window's title bar is thinner; a
+        // frame reported while the window manager resizes it may be its old size around the
+        // new one (a right side 186 px wide): a frame as a window manager draws it has its
+        // sides alike and its foot no taller than its title bar.
+        const Qt::WindowType tipo = janela->windowType();
+        if ((tipo == Qt::Window || tipo == Qt::Dialog)
+            && !(janela->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+            && real.left() == real.right() && real.bottom() <= real.top()
+            && real.top() <= TITULO_MAXIMO)
+            lembrarMoldura(real);
         return real;
+    }
+    // The window manager's own frame, once it has drawn one: openbox's title bar is lower than
+    // the guess below and its foot taller, and windows placed by the guess stood 6 px below
+    // their centre, one as tall as the screen 2 px past its foot.
+    if (!molduraVista().isNull())
+        return molduraVista();
     const int titulo = qMax(TITULO_MINIMO, janela->style()->pixelMetric(QStyle::PM_TitleBarHeight));
     return QMargins(BORDA_ESTIMADA, titulo + BORDA_ESTIMADA, BORDA_ESTIMADA, BORDA_ESTIMADA);
 }
@@ -338,6 +383,18 @@ void LimitadorJanelas::centrar(QWidget *janela, const QRect &disponivel)
     QRect externa = janela->geometry().marginsAdded(bordas);
     externa.moveCenter(sobre ? sobre->frameGeometry().center() : disponivel.center());
     colocar(janela, caber(externa, disponivel).marginsRemoved(bordas), disponivel);
+    janela->setProperty(PROPRIEDADE_MOLDURA_ESTIMADA,
+                        molduraDesenhada(janela) ? QVariant() : QVariant(true));
+}
+
+void LimitadorJanelas::centrarPelaMoldura(QWidget *janela)
+{
+    if (!janela->property(PROPRIEDADE_MOLDURA_ESTIMADA).toBool() || !molduraDesenhada(janela))
+        return;
+    janela->setProperty(PROPRIEDADE_MOLDURA_ESTIMADA, QVariant());
+    const QRect disponivel = areaDisponivel(janela);
+    if (noLugar(janela) && disponivel.isValid())
+        centrar(janela, disponivel);
 }
 
 void LimitadorJanelas::crescerPeloCentro(QWidget *janela, const QSize &antes,
@@ -523,6 +580,20 @@ void LimitadorJanelas::rolarConteudo(QWidget *janela)
 bool LimitadorJanelas::eventFilter(QObject *objeto, QEvent *evento)
 {
     const QEvent::Type tipo = evento->type();
+    // On the screen, a window centred by a guessed frame (the first the window manager frames,
+    // the login, when it frames it late) goes over its reference's middle by the frame drawn,
+    // which may come with no move to report it.
+    if (tipo == QEvent::Expose && objeto->isWindowType() && !m_ajustando
+        && static_cast<QWindow *>(objeto)->isExposed()) {
+        for (QWidget *janela : QApplication::topLevelWidgets()) {
+            if (janela->windowHandle() != objeto)
+                continue;
+            m_ajustando = true;
+            centrarPelaMoldura(janela);
+            m_ajustando = false;
+            break;
+        }
+    }
     const bool umaJanela = objeto->isWidgetType() && static_cast<QWidget *>(objeto)->isWindow();
     // Resized by the program: the size it had may still be reported by the window manager.
     if (tipo == QEvent::Resize && !evento->spontaneous() && umaJanela)

@@ -22,9 +22,13 @@ public:
     // The frame 'janela' takes within 'disponivel': no larger, and inside it.
     static QRect caber(const QRect &janela, const QRect &disponivel);
     // The frame of a window: what the window manager put around it, or, before it has framed
-    // the window (the frame is still empty at the first show), a title bar and borders as
-    // a desktop draws them, so that the window fits once they come.
+    // the window (the frame is still empty at the first show), the frame it drew around the
+    // last window it framed, and before any a title bar and borders as a desktop draws them,
+    // so that the window fits once they come.
     static QMargins moldura(const QWidget *janela);
+    // Counts 'vista' as the frame the window manager draws around a window; empty margins
+    // forget it. moldura() counts each frame it finds drawn.
+    static void lembrarMoldura(const QMargins &vista);
     // Fits one window to the available area of its screen, or to 'disponivel'.
     static void ajustar(QWidget *janela);
     static void ajustar(QWidget *janela, const QRect &disponivel);
@@ -36,6 +40,11 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
+    // The frame as the window system reports it, drawn or not.
+    static QMargins molduraReal(const QWidget *janela);
+    static bool molduraDesenhada(const QWidget *janela);
+    // Centred before its frame was drawn, the window is centred again by it, once.
+    static void centrarPelaMoldura(QWidget *janela);
     static bool maiorQueATela(const QWidget *janela);
     // Widens a window narrower than its content asks (its form's size, or one saved before
     // the texts of another language), within the area: its layout squeezed the check boxes

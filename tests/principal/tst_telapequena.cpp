@@ -50,6 +50,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -826,6 +827,36 @@ private slots:
         }
         verificarCentrada(outra.get(), janela);
         QCOMPARE(outra->size(), crescida);
+    }
+
+    // Once the window manager has drawn a frame, the windows it has not framed yet are placed
+    // by it, not by a guessed title bar: over their reference's middle, and one as tall as the
+    // guess let it be within the screen.
+    void colocadasPelaMolduraVista()
+    {
+        // openbox's: a title bar lower than the guess, and a taller foot.
+        const QMargins vista(1, 21, 1, 6);
+        LimitadorJanelas::lembrarMoldura(vista);
+        const auto esquecer = qScopeGuard([] { LimitadorJanelas::lembrarMoldura(QMargins()); });
+        SemLogin semLogin;
+        cliConf conf;
+        frmMain janela(&conf, qApp);
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        QDialog dialogo(&janela);
+        dialogo.resize(320, 200);
+        QDialog alto(&janela);
+        alto.setMinimumHeight(areaDisponivel().height() - 36);
+        for (QDialog *aberto : {&dialogo, &alto}) {
+            aberto->show();
+            QVERIFY(QTest::qWaitForWindowExposed(aberto));
+            const QRect externa = aberto->geometry().marginsAdded(vista);
+            QVERIFY2(areaDisponivel().contains(externa), qPrintable(textoRetangulo(externa)));
+            const QPoint distancia = externa.center() - janela.frameGeometry().center();
+            QVERIFY2(qAbs(distancia.x()) <= 1 && qAbs(distancia.y()) <= 1,
+                     qPrintable(textoRetangulo(externa) + QStringLiteral(" over ")
+                                + textoRetangulo(janela.frameGeometry())));
+        }
     }
 
     // A window manager that keeps reporting a window's old place has it there in the end: the
