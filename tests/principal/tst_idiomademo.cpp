@@ -111,9 +111,12 @@ private slots:
                                     {QStringLiteral("tipo"), QStringLiteral("ocorrencia")},
                                     {QStringLiteral("veioid"), 1},
                                     {QStringLiteral("eveoid"), evento}}));
-        QTRY_VERIFY(painel::linhas(*m_janela).size() >= 2);
+        // Waited for by its own heading: a late answer to the login's requests may come in
+        // before it and write its lines too.
+        QTRY_VERIFY2(
+            painel::de(*m_janela)->toPlainText().contains(QStringLiteral("New incident: ")),
+            qPrintable(painel::de(*m_janela)->toPlainText()));
         const QString texto = painel::de(*m_janela)->toPlainText();
-        QVERIFY2(texto.contains(QStringLiteral("New incident: ")), qPrintable(texto));
         const QStringList linhas = texto.split(QLatin1Char('\n'));
         for (const QString &rotulo : {QStringLiteral("Alert:"), QStringLiteral("Action:")}) {
             const int indice = linhas.indexOf(

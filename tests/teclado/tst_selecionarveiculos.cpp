@@ -292,6 +292,8 @@ private slots:
         QVERIFY(d.btnEmbarcar->isEnabled());
         QVERIFY(d.btnDesembarcar->isEnabled());
         QVERIFY(d.getVeiculosSelecionados().isEmpty());
+        // The offer comes in over turns of the event loop, as at the first show.
+        QTRY_VERIFY(cargaConcluida(&d));
         QCOMPARE(d.lstwVeiculos->count(), 2);
         d.close();
     }
