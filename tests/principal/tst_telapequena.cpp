@@ -87,6 +87,15 @@ QString textoRetangulo(const QRect &retangulo)
 }
 
 // The application's font as it was, back when the test that changes it ends.
+// The main window without a login, and a dialog of its own, not yet shown.
+struct DialogoSobreAJanela
+{
+    SemLogin semLogin;
+    cliConf conf;
+    frmMain janela{&conf, qApp};
+    QDialog dialogo{&janela};
+};
+
 struct FonteRestaurada
 {
     const QFont antes = QApplication::font();
@@ -838,14 +847,13 @@ private slots:
         const QMargins vista(1, 21, 1, 6);
         LimitadorJanelas::lembrarMoldura(vista);
         const auto esquecer = qScopeGuard([] { LimitadorJanelas::lembrarMoldura(QMargins()); });
-        SemLogin semLogin;
-        cliConf conf;
-        frmMain janela(&conf, qApp);
-        janela.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&janela));
-        QDialog dialogo(&janela);
+        DialogoSobreAJanela aberta;
+        const frmMain &janela = aberta.janela;
+        aberta.janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&aberta.janela));
+        QDialog &dialogo = aberta.dialogo;
         dialogo.resize(320, 200);
-        QDialog alto(&janela);
+        QDialog alto(&aberta.janela);
         alto.setMinimumHeight(areaDisponivel().height() - 36);
         for (QDialog *aberto : {&dialogo, &alto}) {
             aberto->show();
@@ -863,12 +871,10 @@ private slots:
     // window goes back a few times, not for ever.
     void gerenciadorQueInsisteVence()
     {
-        SemLogin semLogin;
-        cliConf conf;
-        frmMain janela(&conf, qApp);
-        janela.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&janela));
-        QDialog dialogo(&janela);
+        DialogoSobreAJanela aberta;
+        aberta.janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&aberta.janela));
+        QDialog &dialogo = aberta.dialogo;
         dialogo.resize(320, 200);
         dialogo.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialogo));
