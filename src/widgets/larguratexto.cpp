@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
 
 namespace larguraTexto {
 
@@ -132,12 +133,34 @@ bool caixaCortada(const QComboBox *caixa)
 
 int listaDaCaixa(const QComboBox *caixa)
 {
+    // Measured from the entries' texts as the box measures its own width: the delegate of a
+    // style's pop-up list (Fusion's) asks for no more than a menu item's least width, whatever
+    // its text.
+    QVector<QString> textos;
+    bool icones = false;
+    for (int i = 0; i < caixa->count(); ++i) {
+        textos.append(caixa->itemText(i));
+        icones = icones || !caixa->itemIcon(i).isNull();
+    }
+    const QFontMetrics metricas = caixa->fontMetrics();
+    const int texto = maisLarga(
+        textos, [&metricas](const QString &t) { return metricas.horizontalAdvance(t); },
+        std::numeric_limits<int>::max());
+    QStyleOptionComboBox opcao;
+    opcao.initFrom(caixa);
+    opcao.editable = caixa->isEditable();
+    opcao.frame = caixa->hasFrame();
+    const int entrada
+        = caixa->style()
+              ->sizeFromContents(QStyle::CT_ComboBox, &opcao,
+                                 QSize(texto + (icones ? caixa->iconSize().width() + 4 : 0), 0),
+                                 caixa)
+              .width();
     const QAbstractItemView *vista = caixa->view();
-    const int entrada = caixa->count() > 0 ? qMax(0, vista->sizeHintForColumn(0)) : 0;
     const int barra = caixa->count() > caixa->maxVisibleItems()
                           ? vista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vista)
                           : 0;
-    return entrada + vista->frameWidth() * 2 + barra;
+    return qMax(entrada, vista->sizeHintForColumn(0)) + vista->frameWidth() * 2 + barra;
 }
 
 int lista(const QListWidget *lista)

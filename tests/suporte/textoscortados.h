@@ -172,8 +172,8 @@ inline int espacoTexto(const QComboBox *caixa)
 
 // The drop-downs of a window that cut a text the operator cannot read whole elsewhere: a
 // chosen entry wider than the closed box without its whole text in the box's tip, and a list
-// narrower than its widest entry, however the style sizes a box's list. Each described as
-// "name (needed px of width): text".
+// narrower than its widest entry's text, however the style sizes a box's list. Each described
+// as "name (needed px of width): text".
 inline QStringList caixasCortadas(const QWidget *janela)
 {
     QStringList cortadas;
@@ -191,13 +191,19 @@ inline QStringList caixasCortadas(const QWidget *janela)
                             .arg(largura)
                             .arg(espacoTexto(caixa))
                             .arg(texto);
+        // The widest entry's text and icon: a style's pop-up delegate (Fusion's) measures no
+        // text.
+        int entradas = 0;
+        for (int i = 0; i < caixa->count(); ++i)
+            entradas = qMax(entradas,
+                            caixa->fontMetrics().horizontalAdvance(caixa->itemText(i))
+                                + (caixa->itemIcon(i).isNull() ? 0 : caixa->iconSize().width()));
         const QAbstractItemView *vista = caixa->view();
         const int barra = caixa->count() > caixa->maxVisibleItems()
                               ? vista->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
                               : 0;
         const int lista
             = qMax(caixa->width(), vista->minimumWidth()) - vista->frameWidth() * 2 - barra;
-        const int entradas = vista->sizeHintForColumn(0);
         if (entradas > lista)
             cortadas << QStringLiteral("%1 list (%2 px of %3)")
                             .arg(caixa->objectName())
