@@ -3974,16 +3974,12 @@ Details: </translation>
         <translation>&amp;Add</translation>
     </message>
     <message>
-        <source>&amp;Excluir</source>
-        <translation>&amp;Delete</translation>
-    </message>
-    <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Close</translation>
     </message>
     <message>
         <source>&amp;Embarcar</source>
-        <translation>Sen&amp;d to unit</translation>
+        <translation>Send to &amp;unit</translation>
     </message>
     <message>
         <source>&amp;Desembarcar</source>
@@ -4012,6 +4008,10 @@ Details: </translation>
     <message>
         <source>Áreas QZT dentro do grupo:</source>
         <translation>QZT areas inside the group:</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>&amp;Delete</translation>
     </message>
 </context>
 <context>
@@ -4615,10 +4615,6 @@ Details: </translation>
         <translation>Duplicate</translation>
     </message>
     <message>
-        <source>&amp;Excluir</source>
-        <translation>&amp;Delete</translation>
-    </message>
-    <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Close</translation>
     </message>
@@ -4633,6 +4629,10 @@ Details: </translation>
     <message>
         <source>Inativos</source>
         <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>&amp;Delete</translation>
     </message>
 </context>
 <context>
@@ -5693,12 +5693,12 @@ Details: </translation>
         <translation>Characters: 0</translation>
     </message>
     <message>
-        <source>&amp;Ok</source>
-        <translation>O&amp;K</translation>
-    </message>
-    <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>O&amp;k</source>
+        <translation>O&amp;K</translation>
     </message>
 </context>
 <context>
@@ -5784,10 +5784,6 @@ Details: </translation>
         <translation>Photo</translation>
     </message>
     <message>
-        <source>&amp;Carregar Imagem</source>
-        <translation>&amp;Load picture</translation>
-    </message>
-    <message>
         <source>Autenticação</source>
         <translation>Authentication</translation>
     </message>
@@ -5826,6 +5822,10 @@ Details: </translation>
     <message>
         <source>&amp;Mostrar senha</source>
         <translation>Show pass&amp;word</translation>
+    </message>
+    <message>
+        <source>Carregar &amp;Imagem</source>
+        <translation>&amp;Load picture</translation>
     </message>
 </context>
 <context>
@@ -6973,28 +6973,28 @@ The area drawn has %2 m²</translation>
         <translation>A vehicle must be selected to remove from its unit</translation>
     </message>
     <message>
-        <source>&amp;Ação1</source>
-        <translation>&amp;Action1</translation>
-    </message>
-    <message>
-        <source>&amp;Ação2</source>
-        <translation>&amp;Action2</translation>
-    </message>
-    <message>
-        <source>&amp;Ação3</source>
-        <translation>&amp;Action3</translation>
-    </message>
-    <message>
-        <source>&amp;Ação4</source>
-        <translation>&amp;Action4</translation>
-    </message>
-    <message>
         <source>Tem certeza que deseja embarcar &quot;%1&quot; no veí­culo %2?</source>
         <translation>Are you sure you want to send &quot;%1&quot; to the unit of vehicle %2?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar a macro do veí­culo  %1?</source>
         <translation>Are you sure you want to remove the macro from the unit of vehicle %1?</translation>
+    </message>
+    <message>
+        <source>Ação&amp;1</source>
+        <translation>Action&amp;1</translation>
+    </message>
+    <message>
+        <source>Ação&amp;2</source>
+        <translation>Action&amp;2</translation>
+    </message>
+    <message>
+        <source>Ação&amp;3</source>
+        <translation>Action&amp;3</translation>
+    </message>
+    <message>
+        <source>Ação&amp;4</source>
+        <translation>Action&amp;4</translation>
     </message>
 </context>
 <context>
@@ -7776,10 +7776,6 @@ Once it is added, search again with the period you want in order to see it!</tra
 <context>
     <name>frmCadGrupo</name>
     <message>
-        <source>&amp;Alvo</source>
-        <translation>&amp;Target</translation>
-    </message>
-    <message>
         <source>Cadastro de grupo de pontos embarcados</source>
         <translation>On-board point groups register</translation>
     </message>
@@ -7881,6 +7877,10 @@ Remova alguns pontos.</source>
         <translation>Maximum number of reference points: %1
 Remove some points.</translation>
     </message>
+    <message>
+        <source>Al&amp;vo</source>
+        <translation>&amp;Target</translation>
+    </message>
 </context>
 <context>
     <name>frmCadGrupoAreasQZT</name>
@@ -7974,10 +7974,6 @@ Remove some QZT areas.</translation>
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <source>&amp;Aplicar</source>
-        <translation>A&amp;pply</translation>
-    </message>
-    <message>
         <source>Lista de Grupo de comandos:</source>
         <translation>Command group list:</translation>
     </message>
@@ -8048,6 +8044,10 @@ Remove some QZT areas.</translation>
     <message>
         <source>Tem certeza que deseja aplicar &quot;%1&quot; no veí­culo %2?</source>
         <translation>Are you sure you want to apply &quot;%1&quot; to the vehicle %2?</translation>
+    </message>
+    <message>
+        <source>A&amp;plicar</source>
+        <translation>A&amp;pply</translation>
     </message>
 </context>
 <context>
@@ -9079,10 +9079,6 @@ Bramolix classes.</translation>
         <translation>&amp;Select all</translation>
     </message>
     <message>
-        <source>E&amp;xibir no mapa</source>
-        <translation>Sho&amp;w on map</translation>
-    </message>
-    <message>
         <source>&amp;Remover do mapa</source>
         <translation>&amp;Remove from map</translation>
     </message>
@@ -9117,6 +9113,10 @@ Bramolix classes.</translation>
     <message>
         <source>Tem certeza que deseja excluir este(s) ponto(s)?</source>
         <translation>Are you sure you want to delete the selected point(s)?</translation>
+    </message>
+    <message>
+        <source>Exi&amp;bir no mapa</source>
+        <translation>Sho&amp;w on map</translation>
     </message>
 </context>
 <context>
@@ -9168,14 +9168,6 @@ Bramolix classes.</translation>
     <message>
         <source>&amp;Importar e plotar...</source>
         <translation>&amp;Import and plot...</translation>
-    </message>
-    <message>
-        <source>&amp;Importar várias...</source>
-        <translation>Import &amp;several...</translation>
-    </message>
-    <message>
-        <source>&amp;Ajuda</source>
-        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Restrição</source>
@@ -9319,6 +9311,14 @@ Bramolix classes.</translation>
         <source>%1: %2 Raio: %3 metros</source>
         <translation>%1: %2 Radius: %3 metres</translation>
     </message>
+    <message>
+        <source>Importar &amp;várias...</source>
+        <translation>Import &amp;several...</translation>
+    </message>
+    <message>
+        <source>A&amp;juda</source>
+        <translation>&amp;Help</translation>
+    </message>
 </context>
 <context>
     <name>frmCadRotaEmbarcada</name>
@@ -9365,10 +9365,6 @@ Bramolix classes.</translation>
     <message>
         <source>Report de Violação</source>
         <translation>Route violation report</translation>
-    </message>
-    <message>
-        <source>Fil&amp;tro:</source>
-        <translation>Fil&amp;ter:</translation>
     </message>
     <message>
         <source>Por segurança, os parâmetros e o mapa da rota não poderão ser editados.
@@ -9497,6 +9493,10 @@ register a new route with the settings you want.</translation>
     <message>
         <source>Inclusão efetuada com sucesso! Deseja cadastrar o trajeto?</source>
         <translation>Added successfully! Do you want to register the path?</translation>
+    </message>
+    <message>
+        <source>Fi&amp;ltro:</source>
+        <translation>&amp;Filter:</translation>
     </message>
 </context>
 <context>
@@ -9693,10 +9693,6 @@ ATTENTION: For the vehicle %1 the points will NOT be sent to the unit, only uplo
         <translation>Rest s&amp;tops</translation>
     </message>
     <message>
-        <source>Tempo máximo de dirigibilidade &amp;contínua</source>
-        <translation>Maximum &amp;continuous driving time</translation>
-    </message>
-    <message>
         <source>Número máximo de j&amp;ornadas na semana</source>
         <translation>Maximum number of w&amp;orking-hours periods in the week</translation>
     </message>
@@ -9783,6 +9779,10 @@ ATTENTION: For the vehicle %1 the points will NOT be sent to the unit, only uplo
     <message>
         <source>A regra com nome %1 já existe!</source>
         <translation>A rule named %1 already exists!</translation>
+    </message>
+    <message>
+        <source>Tempo máximo de dirigibilidade contín&amp;ua</source>
+        <translation>Maximum contin&amp;uous driving time</translation>
     </message>
 </context>
 <context>
@@ -12225,72 +12225,12 @@ The macro now has %2 lines</translation>
         <translation>VELTO user manual</translation>
     </message>
     <message>
-        <source>&amp;Alertas Quirandela</source>
-        <translation>Quirandela &amp;alerts</translation>
-    </message>
-    <message>
-        <source>&amp;Alertas Bramolix Light</source>
-        <translation>Bramolix Light &amp;alerts</translation>
-    </message>
-    <message>
-        <source>&amp;Alertas Korvan Caminhoneiro</source>
-        <translation>Korvan Caminhoneiro &amp;alerts</translation>
-    </message>
-    <message>
-        <source>&amp;Layout Macro PWX7</source>
-        <translation>PWX7 macro &amp;layout</translation>
-    </message>
-    <message>
         <source>&amp;Alertas</source>
         <translation>&amp;Alerts</translation>
     </message>
     <message>
-        <source>&amp;Alertas QZT</source>
-        <translation>QZT &amp;alerts</translation>
-    </message>
-    <message>
-        <source>&amp;Alertas DLX/PNQ-350</source>
-        <translation>DLX/PNQ-350 &amp;alerts</translation>
-    </message>
-    <message>
-        <source>&amp;Alertas Motos</source>
-        <translation>Motos &amp;alerts</translation>
-    </message>
-    <message>
         <source>&amp;Ação Embarcada</source>
         <translation>&amp;On-board action</translation>
-    </message>
-    <message>
-        <source>&amp;Grupo de pontos embarcados</source>
-        <translation>On-board point &amp;group</translation>
-    </message>
-    <message>
-        <source>&amp;Layout AVL</source>
-        <translation>AVL &amp;layout</translation>
-    </message>
-    <message>
-        <source>&amp;Layout de Teclado KB60</source>
-        <translation>KB60 keypad &amp;layout</translation>
-    </message>
-    <message>
-        <source>&amp;Layout Macro VLQR</source>
-        <translation>VLQR macro &amp;layout</translation>
-    </message>
-    <message>
-        <source>&amp;Macros KB70</source>
-        <translation>&amp;KB70 macros</translation>
-    </message>
-    <message>
-        <source>&amp;Layout Macro KB70</source>
-        <translation>KB70 macro &amp;layout</translation>
-    </message>
-    <message>
-        <source>&amp;Ação Embarcada QZT</source>
-        <translation>QZT on-bo&amp;ard action</translation>
-    </message>
-    <message>
-        <source>&amp;Layout de Ação Embarcada QZT</source>
-        <translation>QZT on-board action &amp;layout</translation>
     </message>
     <message>
         <source>&amp;Grupo de áreas QZT embarcadas</source>
@@ -12301,20 +12241,12 @@ The macro now has %2 lines</translation>
         <translation>Point group &amp;configuration</translation>
     </message>
     <message>
-        <source>&amp;Configuração de Grupo de áreas QZT</source>
-        <translation>QZT area group &amp;configuration</translation>
-    </message>
-    <message>
         <source>&amp;Grupo de comandos</source>
         <translation>Command &amp;group</translation>
     </message>
     <message>
         <source>&amp;Embarque de Motoristas</source>
         <translation>Driv&amp;ers on the unit</translation>
-    </message>
-    <message>
-        <source>&amp;Layout de Pontos</source>
-        <translation>Point &amp;layout</translation>
     </message>
     <message>
         <source>&amp;Motorista</source>
@@ -12333,36 +12265,12 @@ The macro now has %2 lines</translation>
         <translation>&amp;Upload reference points</translation>
     </message>
     <message>
-        <source>&amp;Grupo de Motoristas</source>
-        <translation>Driver &amp;group</translation>
-    </message>
-    <message>
-        <source>&amp;Desenhar Área Online</source>
-        <translation>&amp;Draw area online</translation>
-    </message>
-    <message>
         <source>&amp;Rotograma Falado</source>
         <translation>&amp;Spoken route guide</translation>
     </message>
     <message>
         <source>&amp;Frases Personalizadas</source>
         <translation>&amp;Custom phrases</translation>
-    </message>
-    <message>
-        <source>&amp;Rota Embarcável</source>
-        <translation>On-board &amp;route</translation>
-    </message>
-    <message>
-        <source>&amp;Logins</source>
-        <translation>&amp;Logins</translation>
-    </message>
-    <message>
-        <source>&amp;Grupos de Veículos</source>
-        <translation>&amp;Vehicle groups</translation>
-    </message>
-    <message>
-        <source>&amp;Alterar senha</source>
-        <translation>Change &amp;password</translation>
     </message>
     <message>
         <source>&amp;Jornada</source>
@@ -12379,10 +12287,6 @@ The macro now has %2 lines</translation>
     <message>
         <source>&amp;Agendamento Mensal</source>
         <translation>Monthly &amp;schedule</translation>
-    </message>
-    <message>
-        <source>&amp;Cadastro de Feriados</source>
-        <translation>&amp;Holiday register</translation>
     </message>
     <message>
         <source>&amp;Configuração de Macro</source>
@@ -12493,28 +12397,8 @@ The macro now has %2 lines</translation>
         <translation>Login refused</translation>
     </message>
     <message>
-        <source>&amp;Mensagens</source>
-        <translation>&amp;Messages</translation>
-    </message>
-    <message>
-        <source>&amp;Resumo de Alertas</source>
-        <translation>&amp;Alerts summary</translation>
-    </message>
-    <message>
         <source>&amp;Resumo de Mensagens</source>
-        <translation>Messages summa&amp;ry</translation>
-    </message>
-    <message>
-        <source>&amp;Resumo de Macros</source>
-        <translation>Macros summa&amp;ry</translation>
-    </message>
-    <message>
-        <source>&amp;Resumos</source>
-        <translation>&amp;Summaries</translation>
-    </message>
-    <message>
-        <source>&amp;Filtro de Colunas</source>
-        <translation>Col&amp;umn filter</translation>
+        <translation>M&amp;essages summary</translation>
     </message>
     <message>
         <source>De configuração de restrição de condição e ação de alerta e ação embarcada</source>
@@ -12645,10 +12529,6 @@ The macro now has %2 lines</translation>
         <translation>Tools toolbar</translation>
     </message>
     <message>
-        <source>&amp;Filtro</source>
-        <translation>F&amp;ilter</translation>
-    </message>
-    <message>
         <source>Barra de ferramentas Filtro</source>
         <translation>Filter toolbar</translation>
     </message>
@@ -12702,7 +12582,7 @@ The macro now has %2 lines</translation>
     </message>
     <message>
         <source>&amp;Mapa do monitor</source>
-        <translation>Monitor &amp;map</translation>
+        <translation>M&amp;onitor map</translation>
     </message>
     <message>
         <source>Ctrl+M</source>
@@ -13301,10 +13181,6 @@ The macro now has %2 lines</translation>
         <translation>Server messages not shown: %1</translation>
     </message>
     <message>
-        <source>Configurar &amp;í­cone veí­culo</source>
-        <translation>Configure vehicle &amp;icon</translation>
-    </message>
-    <message>
         <source>Cancelar &amp;login</source>
         <translation>Cancel &amp;login</translation>
     </message>
@@ -13395,6 +13271,130 @@ The macro now has %2 lines</translation>
     <message>
         <source>Alarme: %1</source>
         <translation>Alarm: %1</translation>
+    </message>
+    <message>
+        <source>Conf&amp;igurar í­cone veí­culo</source>
+        <translation>Configure vehicle &amp;icon</translation>
+    </message>
+    <message>
+        <source>Res&amp;umos</source>
+        <translation>&amp;Summaries</translation>
+    </message>
+    <message>
+        <source>Fi&amp;ltro</source>
+        <translation>F&amp;ilter</translation>
+    </message>
+    <message>
+        <source>F&amp;iltro de Colunas</source>
+        <translation>Col&amp;umn filter</translation>
+    </message>
+    <message>
+        <source>Re&amp;sumo de Alertas</source>
+        <translation>&amp;Alerts summary</translation>
+    </message>
+    <message>
+        <source>Resumo &amp;de Macros</source>
+        <translation>Macros summa&amp;ry</translation>
+    </message>
+    <message>
+        <source>Alertas Q&amp;ZT</source>
+        <translation>&amp;QZT alerts</translation>
+    </message>
+    <message>
+        <source>Layout de Teclado KB&amp;60</source>
+        <translation>KB&amp;60 keypad layout</translation>
+    </message>
+    <message>
+        <source>Grupo de po&amp;ntos embarcados</source>
+        <translation>On-&amp;board point group</translation>
+    </message>
+    <message>
+        <source>Alterar sen&amp;ha</source>
+        <translation>Change &amp;password</translation>
+    </message>
+    <message>
+        <source>Log&amp;ins</source>
+        <translation>&amp;Logins</translation>
+    </message>
+    <message>
+        <source>Grupos &amp;de Veículos</source>
+        <translation>&amp;Vehicle groups</translation>
+    </message>
+    <message>
+        <source>Layout &amp;Macro VLQR</source>
+        <translation>&amp;VLQR macro layout</translation>
+    </message>
+    <message>
+        <source>La&amp;yout AVL</source>
+        <translation>AVL la&amp;yout</translation>
+    </message>
+    <message>
+        <source>Macros KB7&amp;0</source>
+        <translation>&amp;KB70 macros</translation>
+    </message>
+    <message>
+        <source>Desenhar Área &amp;Online</source>
+        <translation>&amp;Draw area online</translation>
+    </message>
+    <message>
+        <source>Ro&amp;ta Embarcável</source>
+        <translation>On-board &amp;route</translation>
+    </message>
+    <message>
+        <source>Layout Macro P&amp;WX7</source>
+        <translation>PWX&amp;7 macro layout</translation>
+    </message>
+    <message>
+        <source>Layout Macro KB&amp;70</source>
+        <translation>KB7&amp;0 macro layout</translation>
+    </message>
+    <message>
+        <source>Ação Em&amp;barcada QZT</source>
+        <translation>QZT &amp;on-board action</translation>
+    </message>
+    <message>
+        <source>Layout de Ação &amp;Embarcada QZT</source>
+        <translation>QZT on-&amp;board action layout</translation>
+    </message>
+    <message>
+        <source>Layout de &amp;Pontos</source>
+        <translation>Poi&amp;nt layout</translation>
+    </message>
+    <message>
+        <source>Grupo &amp;de Motoristas</source>
+        <translation>Driver &amp;group</translation>
+    </message>
+    <message>
+        <source>Con&amp;figuração de Grupo de áreas QZT</source>
+        <translation>QZT area group con&amp;figuration</translation>
+    </message>
+    <message>
+        <source>Alertas DLX/PNQ-&amp;350</source>
+        <translation>DLX/PNQ-&amp;350 alerts</translation>
+    </message>
+    <message>
+        <source>A&amp;lertas Motos</source>
+        <translation>&amp;Motos alerts</translation>
+    </message>
+    <message>
+        <source>Alertas &amp;Quirandela</source>
+        <translation>Quirandela &amp;alerts</translation>
+    </message>
+    <message>
+        <source>Alertas Bramoli&amp;x Light</source>
+        <translation>Bramoli&amp;x Light alerts</translation>
+    </message>
+    <message>
+        <source>Alertas &amp;Korvan Caminhoneiro</source>
+        <translation>Korvan Camin&amp;honeiro alerts</translation>
+    </message>
+    <message>
+        <source>Cadastro de &amp;Feriados</source>
+        <translation>&amp;Holiday register</translation>
+    </message>
+    <message>
+        <source>Mensa&amp;gens</source>
+        <translation>&amp;Messages</translation>
     </message>
 </context>
 <context>

@@ -3974,10 +3974,6 @@ Detalles: </translation>
         <translation>&amp;Agregar</translation>
     </message>
     <message>
-        <source>&amp;Excluir</source>
-        <translation>&amp;Eliminar</translation>
-    </message>
-    <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Cerrar</translation>
     </message>
@@ -4012,6 +4008,10 @@ Detalles: </translation>
     <message>
         <source>Áreas QZT dentro do grupo:</source>
         <translation>Áreas QZT dentro del grupo:</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
     </message>
 </context>
 <context>
@@ -4615,10 +4615,6 @@ Detalles: </translation>
         <translation>Duplicar</translation>
     </message>
     <message>
-        <source>&amp;Excluir</source>
-        <translation>&amp;Eliminar</translation>
-    </message>
-    <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Cerrar</translation>
     </message>
@@ -4633,6 +4629,10 @@ Detalles: </translation>
     <message>
         <source>Inativos</source>
         <translation>Inactivos</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;liminar</translation>
     </message>
 </context>
 <context>
@@ -5693,12 +5693,12 @@ Detalles: </translation>
         <translation>Caracteres: 0</translation>
     </message>
     <message>
-        <source>&amp;Ok</source>
-        <translation>Ac&amp;eptar</translation>
-    </message>
-    <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>O&amp;k</source>
+        <translation>Ac&amp;eptar</translation>
     </message>
 </context>
 <context>
@@ -5784,10 +5784,6 @@ Detalles: </translation>
         <translation>Foto</translation>
     </message>
     <message>
-        <source>&amp;Carregar Imagem</source>
-        <translation>&amp;Cargar imagen</translation>
-    </message>
-    <message>
         <source>Autenticação</source>
         <translation>Autenticación</translation>
     </message>
@@ -5826,6 +5822,10 @@ Detalles: </translation>
     <message>
         <source>&amp;Mostrar senha</source>
         <translation>&amp;Mostrar contraseña</translation>
+    </message>
+    <message>
+        <source>Carregar &amp;Imagem</source>
+        <translation>Cargar &amp;imagen</translation>
     </message>
 </context>
 <context>
@@ -6973,28 +6973,28 @@ El área dibujada tiene %2 m²</translation>
         <translation>Debe seleccionarse un vehículo del que quitarlo</translation>
     </message>
     <message>
-        <source>&amp;Ação1</source>
-        <translation>&amp;Acción1</translation>
-    </message>
-    <message>
-        <source>&amp;Ação2</source>
-        <translation>&amp;Acción2</translation>
-    </message>
-    <message>
-        <source>&amp;Ação3</source>
-        <translation>&amp;Acción3</translation>
-    </message>
-    <message>
-        <source>&amp;Ação4</source>
-        <translation>&amp;Acción4</translation>
-    </message>
-    <message>
         <source>Tem certeza que deseja embarcar &quot;%1&quot; no veí­culo %2?</source>
         <translation>¿Está seguro de que desea enviar &quot;%1&quot; al equipo del vehículo %2?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar a macro do veí­culo  %1?</source>
         <translation>¿Está seguro de que desea quitar la macro del equipo del vehículo %1?</translation>
+    </message>
+    <message>
+        <source>Ação&amp;1</source>
+        <translation>Acción&amp;1</translation>
+    </message>
+    <message>
+        <source>Ação&amp;2</source>
+        <translation>Acción&amp;2</translation>
+    </message>
+    <message>
+        <source>Ação&amp;3</source>
+        <translation>Acción&amp;3</translation>
+    </message>
+    <message>
+        <source>Ação&amp;4</source>
+        <translation>Acción&amp;4</translation>
     </message>
 </context>
 <context>
@@ -7776,10 +7776,6 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
 <context>
     <name>frmCadGrupo</name>
     <message>
-        <source>&amp;Alvo</source>
-        <translation>&amp;Objetivo</translation>
-    </message>
-    <message>
         <source>Cadastro de grupo de pontos embarcados</source>
         <translation>Registro de grupos de puntos a bordo</translation>
     </message>
@@ -7881,6 +7877,10 @@ Remova alguns pontos.</source>
         <translation>Número máximo de puntos de referencia: %1
 Quite algunos puntos.</translation>
     </message>
+    <message>
+        <source>Al&amp;vo</source>
+        <translation>&amp;Objetivo</translation>
+    </message>
 </context>
 <context>
     <name>frmCadGrupoAreasQZT</name>
@@ -7974,10 +7974,6 @@ Quite algunas áreas QZT.</translation>
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <source>&amp;Aplicar</source>
-        <translation>&amp;Aplicar</translation>
-    </message>
-    <message>
         <source>Lista de Grupo de comandos:</source>
         <translation>Lista de grupos de comandos:</translation>
     </message>
@@ -8048,6 +8044,10 @@ Quite algunas áreas QZT.</translation>
     <message>
         <source>Tem certeza que deseja aplicar &quot;%1&quot; no veí­culo %2?</source>
         <translation>¿Está seguro de que desea aplicar &quot;%1&quot; en el vehículo %2?</translation>
+    </message>
+    <message>
+        <source>A&amp;plicar</source>
+        <translation>A&amp;plicar</translation>
     </message>
 </context>
 <context>
@@ -9079,10 +9079,6 @@ clases Bramolix.</translation>
         <translation>&amp;Seleccionar todos</translation>
     </message>
     <message>
-        <source>E&amp;xibir no mapa</source>
-        <translation>&amp;Mostrar en el mapa</translation>
-    </message>
-    <message>
         <source>&amp;Remover do mapa</source>
         <translation>&amp;Quitar del mapa</translation>
     </message>
@@ -9117,6 +9113,10 @@ clases Bramolix.</translation>
     <message>
         <source>Tem certeza que deseja excluir este(s) ponto(s)?</source>
         <translation>¿Está seguro de que desea eliminar este(s) punto(s)?</translation>
+    </message>
+    <message>
+        <source>Exi&amp;bir no mapa</source>
+        <translation>&amp;Mostrar en el mapa</translation>
     </message>
 </context>
 <context>
@@ -9168,14 +9168,6 @@ clases Bramolix.</translation>
     <message>
         <source>&amp;Importar e plotar...</source>
         <translation>&amp;Importar y dibujar...</translation>
-    </message>
-    <message>
-        <source>&amp;Importar várias...</source>
-        <translation>Importar &amp;varias...</translation>
-    </message>
-    <message>
-        <source>&amp;Ajuda</source>
-        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>Restrição</source>
@@ -9319,6 +9311,14 @@ clases Bramolix.</translation>
         <source>%1: %2 Raio: %3 metros</source>
         <translation>%1: %2 Radio: %3 metros</translation>
     </message>
+    <message>
+        <source>Importar &amp;várias...</source>
+        <translation>Importar &amp;varias...</translation>
+    </message>
+    <message>
+        <source>A&amp;juda</source>
+        <translation>A&amp;yuda</translation>
+    </message>
 </context>
 <context>
     <name>frmCadRotaEmbarcada</name>
@@ -9365,10 +9365,6 @@ clases Bramolix.</translation>
     <message>
         <source>Report de Violação</source>
         <translation>Reporte de desvío de ruta</translation>
-    </message>
-    <message>
-        <source>Fil&amp;tro:</source>
-        <translation>Fil&amp;tro:</translation>
     </message>
     <message>
         <source>Por segurança, os parâmetros e o mapa da rota não poderão ser editados.
@@ -9497,6 +9493,10 @@ efectúe un nuevo registro agregando las configuraciones deseadas.</translation>
     <message>
         <source>Inclusão efetuada com sucesso! Deseja cadastrar o trajeto?</source>
         <translation>¡Inclusión efectuada con éxito! ¿Desea registrar el trayecto?</translation>
+    </message>
+    <message>
+        <source>Fi&amp;ltro:</source>
+        <translation>Filt&amp;ro:</translation>
     </message>
 </context>
 <context>
@@ -9693,10 +9693,6 @@ ATENCIÓN: Para el vehículo %1 NO se realizará el envío al equipo, solo la ca
         <translation>&amp;Paradas para descanso</translation>
     </message>
     <message>
-        <source>Tempo máximo de dirigibilidade &amp;contínua</source>
-        <translation>Tiempo máximo de conducción &amp;continua</translation>
-    </message>
-    <message>
         <source>Número máximo de j&amp;ornadas na semana</source>
         <translation>Número máximo de j&amp;ornadas en la semana</translation>
     </message>
@@ -9783,6 +9779,10 @@ ATENCIÓN: Para el vehículo %1 NO se realizará el envío al equipo, solo la ca
     <message>
         <source>A regra com nome %1 já existe!</source>
         <translation>¡La regla con nombre %1 ya existe!</translation>
+    </message>
+    <message>
+        <source>Tempo máximo de dirigibilidade contín&amp;ua</source>
+        <translation>Tiempo máximo de conducción contin&amp;ua</translation>
     </message>
 </context>
 <context>
@@ -12225,72 +12225,12 @@ Ahora la macro tiene %2 líneas</translation>
         <translation>Manual del usuario de VELTO</translation>
     </message>
     <message>
-        <source>&amp;Alertas Quirandela</source>
-        <translation>&amp;Alertas Quirandela</translation>
-    </message>
-    <message>
-        <source>&amp;Alertas Bramolix Light</source>
-        <translation>&amp;Alertas Bramolix Light</translation>
-    </message>
-    <message>
-        <source>&amp;Alertas Korvan Caminhoneiro</source>
-        <translation>&amp;Alertas Korvan Caminhoneiro</translation>
-    </message>
-    <message>
-        <source>&amp;Layout Macro PWX7</source>
-        <translation>&amp;Diseño de macros PWX7</translation>
-    </message>
-    <message>
         <source>&amp;Alertas</source>
-        <translation>&amp;Alertas</translation>
-    </message>
-    <message>
-        <source>&amp;Alertas QZT</source>
-        <translation>&amp;Alertas QZT</translation>
-    </message>
-    <message>
-        <source>&amp;Alertas DLX/PNQ-350</source>
-        <translation>&amp;Alertas DLX/PNQ-350</translation>
-    </message>
-    <message>
-        <source>&amp;Alertas Motos</source>
-        <translation>&amp;Alertas Motos</translation>
+        <translation>A&amp;lertas</translation>
     </message>
     <message>
         <source>&amp;Ação Embarcada</source>
         <translation>&amp;Acción a bordo</translation>
-    </message>
-    <message>
-        <source>&amp;Grupo de pontos embarcados</source>
-        <translation>&amp;Grupo de puntos a bordo</translation>
-    </message>
-    <message>
-        <source>&amp;Layout AVL</source>
-        <translation>&amp;Diseño AVL</translation>
-    </message>
-    <message>
-        <source>&amp;Layout de Teclado KB60</source>
-        <translation>&amp;Diseño de teclado KB60</translation>
-    </message>
-    <message>
-        <source>&amp;Layout Macro VLQR</source>
-        <translation>&amp;Diseño de macros VLQR</translation>
-    </message>
-    <message>
-        <source>&amp;Macros KB70</source>
-        <translation>&amp;Macros KB70</translation>
-    </message>
-    <message>
-        <source>&amp;Layout Macro KB70</source>
-        <translation>&amp;Diseño de macros KB70</translation>
-    </message>
-    <message>
-        <source>&amp;Ação Embarcada QZT</source>
-        <translation>&amp;Acción a bordo QZT</translation>
-    </message>
-    <message>
-        <source>&amp;Layout de Ação Embarcada QZT</source>
-        <translation>&amp;Diseño de acción a bordo QZT</translation>
     </message>
     <message>
         <source>&amp;Grupo de áreas QZT embarcadas</source>
@@ -12298,23 +12238,15 @@ Ahora la macro tiene %2 líneas</translation>
     </message>
     <message>
         <source>&amp;Configuração de Grupo de Pontos</source>
-        <translation>&amp;Configuración de grupo de puntos</translation>
-    </message>
-    <message>
-        <source>&amp;Configuração de Grupo de áreas QZT</source>
-        <translation>&amp;Configuración de grupo de áreas QZT</translation>
+        <translation>Con&amp;figuración de grupo de puntos</translation>
     </message>
     <message>
         <source>&amp;Grupo de comandos</source>
-        <translation>&amp;Grupo de comandos</translation>
+        <translation>Grup&amp;o de comandos</translation>
     </message>
     <message>
         <source>&amp;Embarque de Motoristas</source>
         <translation>&amp;Envío de conductores al equipo</translation>
-    </message>
-    <message>
-        <source>&amp;Layout de Pontos</source>
-        <translation>&amp;Diseño de puntos</translation>
     </message>
     <message>
         <source>&amp;Motorista</source>
@@ -12326,19 +12258,11 @@ Ahora la macro tiene %2 líneas</translation>
     </message>
     <message>
         <source>&amp;Layout de Áreas QZT</source>
-        <translation>&amp;Diseño de áreas QZT</translation>
+        <translation>Diseño de áreas &amp;QZT</translation>
     </message>
     <message>
         <source>&amp;Upload pontos de referência</source>
         <translation>Subir pun&amp;tos de referencia</translation>
-    </message>
-    <message>
-        <source>&amp;Grupo de Motoristas</source>
-        <translation>&amp;Grupo de conductores</translation>
-    </message>
-    <message>
-        <source>&amp;Desenhar Área Online</source>
-        <translation>Di&amp;bujar área en línea</translation>
     </message>
     <message>
         <source>&amp;Rotograma Falado</source>
@@ -12347,22 +12271,6 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>&amp;Frases Personalizadas</source>
         <translation>&amp;Frases personalizadas</translation>
-    </message>
-    <message>
-        <source>&amp;Rota Embarcável</source>
-        <translation>&amp;Ruta a bordo</translation>
-    </message>
-    <message>
-        <source>&amp;Logins</source>
-        <translation>&amp;Logins</translation>
-    </message>
-    <message>
-        <source>&amp;Grupos de Veículos</source>
-        <translation>&amp;Grupos de vehículos</translation>
-    </message>
-    <message>
-        <source>&amp;Alterar senha</source>
-        <translation>Cambiar co&amp;ntraseña</translation>
     </message>
     <message>
         <source>&amp;Jornada</source>
@@ -12379,10 +12287,6 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>&amp;Agendamento Mensal</source>
         <translation>&amp;Programación mensual</translation>
-    </message>
-    <message>
-        <source>&amp;Cadastro de Feriados</source>
-        <translation>Registro de &amp;feriados</translation>
     </message>
     <message>
         <source>&amp;Configuração de Macro</source>
@@ -12493,28 +12397,8 @@ Ahora la macro tiene %2 líneas</translation>
         <translation>Login rechazado</translation>
     </message>
     <message>
-        <source>&amp;Mensagens</source>
-        <translation>&amp;Mensajes</translation>
-    </message>
-    <message>
-        <source>&amp;Resumo de Alertas</source>
-        <translation>&amp;Resumen de alertas</translation>
-    </message>
-    <message>
         <source>&amp;Resumo de Mensagens</source>
         <translation>&amp;Resumen de mensajes</translation>
-    </message>
-    <message>
-        <source>&amp;Resumo de Macros</source>
-        <translation>&amp;Resumen de macros</translation>
-    </message>
-    <message>
-        <source>&amp;Resumos</source>
-        <translation>&amp;Resúmenes</translation>
-    </message>
-    <message>
-        <source>&amp;Filtro de Colunas</source>
-        <translation>&amp;Filtro de columnas</translation>
     </message>
     <message>
         <source>De configuração de restrição de condição e ação de alerta e ação embarcada</source>
@@ -12645,10 +12529,6 @@ Ahora la macro tiene %2 líneas</translation>
         <translation>Barra de herramientas Herramientas</translation>
     </message>
     <message>
-        <source>&amp;Filtro</source>
-        <translation>&amp;Filtro</translation>
-    </message>
-    <message>
         <source>Barra de ferramentas Filtro</source>
         <translation>Barra de herramientas Filtro</translation>
     </message>
@@ -12702,7 +12582,7 @@ Ahora la macro tiene %2 líneas</translation>
     </message>
     <message>
         <source>&amp;Mapa do monitor</source>
-        <translation>&amp;Mapa del monitor</translation>
+        <translation>Mapa &amp;del monitor</translation>
     </message>
     <message>
         <source>Ctrl+M</source>
@@ -13301,10 +13181,6 @@ Ahora la macro tiene %2 líneas</translation>
         <translation>Mensajes del servidor no mostrados: %1</translation>
     </message>
     <message>
-        <source>Configurar &amp;í­cone veí­culo</source>
-        <translation>Configurar &amp;ícono del vehículo</translation>
-    </message>
-    <message>
         <source>Cancelar &amp;login</source>
         <translation>Cancelar &amp;inicio de sesión</translation>
     </message>
@@ -13395,6 +13271,130 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>Alarme: %1</source>
         <translation>Alarma: %1</translation>
+    </message>
+    <message>
+        <source>Conf&amp;igurar í­cone veí­culo</source>
+        <translation>Conf&amp;igurar ícono del vehículo</translation>
+    </message>
+    <message>
+        <source>Res&amp;umos</source>
+        <translation>Re&amp;súmenes</translation>
+    </message>
+    <message>
+        <source>Fi&amp;ltro</source>
+        <translation>F&amp;iltro</translation>
+    </message>
+    <message>
+        <source>F&amp;iltro de Colunas</source>
+        <translation>&amp;Filtro de columnas</translation>
+    </message>
+    <message>
+        <source>Re&amp;sumo de Alertas</source>
+        <translation>R&amp;esumen de alertas</translation>
+    </message>
+    <message>
+        <source>Resumo &amp;de Macros</source>
+        <translation>Res&amp;umen de macros</translation>
+    </message>
+    <message>
+        <source>Alertas Q&amp;ZT</source>
+        <translation>Alertas Q&amp;ZT</translation>
+    </message>
+    <message>
+        <source>Layout de Teclado KB&amp;60</source>
+        <translation>Diseño de teclado KB&amp;60</translation>
+    </message>
+    <message>
+        <source>Grupo de po&amp;ntos embarcados</source>
+        <translation>Grupo de &amp;puntos a bordo</translation>
+    </message>
+    <message>
+        <source>Alterar sen&amp;ha</source>
+        <translation>Cambiar co&amp;ntraseña</translation>
+    </message>
+    <message>
+        <source>Log&amp;ins</source>
+        <translation>&amp;Logins</translation>
+    </message>
+    <message>
+        <source>Grupos &amp;de Veículos</source>
+        <translation>Grupos de &amp;vehículos</translation>
+    </message>
+    <message>
+        <source>Layout &amp;Macro VLQR</source>
+        <translation>Diseño de &amp;macros VLQR</translation>
+    </message>
+    <message>
+        <source>La&amp;yout AVL</source>
+        <translation>D&amp;iseño AVL</translation>
+    </message>
+    <message>
+        <source>Macros KB7&amp;0</source>
+        <translation>Macros KB&amp;70</translation>
+    </message>
+    <message>
+        <source>Desenhar Área &amp;Online</source>
+        <translation>Di&amp;bujar área en línea</translation>
+    </message>
+    <message>
+        <source>Ro&amp;ta Embarcável</source>
+        <translation>&amp;Ruta a bordo</translation>
+    </message>
+    <message>
+        <source>Layout Macro P&amp;WX7</source>
+        <translation>Diseño de macros P&amp;WX7</translation>
+    </message>
+    <message>
+        <source>Layout Macro KB&amp;70</source>
+        <translation>Diseño de macros KB7&amp;0</translation>
+    </message>
+    <message>
+        <source>Ação Em&amp;barcada QZT</source>
+        <translation>&amp;Acción a bordo QZT</translation>
+    </message>
+    <message>
+        <source>Layout de Ação &amp;Embarcada QZT</source>
+        <translation>&amp;Diseño de acción a bordo QZT</translation>
+    </message>
+    <message>
+        <source>Layout de &amp;Pontos</source>
+        <translation>&amp;Diseño de puntos</translation>
+    </message>
+    <message>
+        <source>Grupo &amp;de Motoristas</source>
+        <translation>&amp;Grupo de conductores</translation>
+    </message>
+    <message>
+        <source>Con&amp;figuração de Grupo de áreas QZT</source>
+        <translation>&amp;Configuración de grupo de áreas QZT</translation>
+    </message>
+    <message>
+        <source>Alertas DLX/PNQ-&amp;350</source>
+        <translation>Alertas DLX/PNQ-&amp;350</translation>
+    </message>
+    <message>
+        <source>A&amp;lertas Motos</source>
+        <translation>Alertas &amp;Motos</translation>
+    </message>
+    <message>
+        <source>Alertas &amp;Quirandela</source>
+        <translation>Alertas &amp;Quirandela</translation>
+    </message>
+    <message>
+        <source>Alertas Bramoli&amp;x Light</source>
+        <translation>Alertas Bramoli&amp;x Light</translation>
+    </message>
+    <message>
+        <source>Alertas &amp;Korvan Caminhoneiro</source>
+        <translation>Alertas &amp;Korvan Caminhoneiro</translation>
+    </message>
+    <message>
+        <source>Cadastro de &amp;Feriados</source>
+        <translation>Registro de &amp;feriados</translation>
+    </message>
+    <message>
+        <source>Mensa&amp;gens</source>
+        <translation>&amp;Mensajes</translation>
     </message>
 </context>
 <context>

@@ -3974,10 +3974,6 @@ Detalhes: </translation>
         <translation>&amp;Adicionar</translation>
     </message>
     <message>
-        <source>&amp;Excluir</source>
-        <translation>&amp;Excluir</translation>
-    </message>
-    <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Fechar</translation>
     </message>
@@ -4012,6 +4008,10 @@ Detalhes: </translation>
     <message>
         <source>Áreas QZT dentro do grupo:</source>
         <translation>Áreas QZT dentro do grupo:</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
     </message>
 </context>
 <context>
@@ -4615,10 +4615,6 @@ Detalhes: </translation>
         <translation>Duplicar</translation>
     </message>
     <message>
-        <source>&amp;Excluir</source>
-        <translation>&amp;Excluir</translation>
-    </message>
-    <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Fechar</translation>
     </message>
@@ -4633,6 +4629,10 @@ Detalhes: </translation>
     <message>
         <source>Inativos</source>
         <translation>Inativos</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
     </message>
 </context>
 <context>
@@ -5693,12 +5693,12 @@ Detalhes: </translation>
         <translation>Caracteres: 0</translation>
     </message>
     <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;Ok</translation>
-    </message>
-    <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>O&amp;k</source>
+        <translation>O&amp;k</translation>
     </message>
 </context>
 <context>
@@ -5784,10 +5784,6 @@ Detalhes: </translation>
         <translation>Foto</translation>
     </message>
     <message>
-        <source>&amp;Carregar Imagem</source>
-        <translation>&amp;Carregar Imagem</translation>
-    </message>
-    <message>
         <source>Autenticação</source>
         <translation>Autenticação</translation>
     </message>
@@ -5826,6 +5822,10 @@ Detalhes: </translation>
     <message>
         <source>&amp;Mostrar senha</source>
         <translation>&amp;Mostrar senha</translation>
+    </message>
+    <message>
+        <source>Carregar &amp;Imagem</source>
+        <translation>Carregar &amp;Imagem</translation>
     </message>
 </context>
 <context>
@@ -6973,28 +6973,28 @@ A área desenhada possui %2 m²</translation>
         <translation>Veí­culo deve ser selecionado para desembarcar</translation>
     </message>
     <message>
-        <source>&amp;Ação1</source>
-        <translation>&amp;Ação1</translation>
-    </message>
-    <message>
-        <source>&amp;Ação2</source>
-        <translation>&amp;Ação2</translation>
-    </message>
-    <message>
-        <source>&amp;Ação3</source>
-        <translation>&amp;Ação3</translation>
-    </message>
-    <message>
-        <source>&amp;Ação4</source>
-        <translation>&amp;Ação4</translation>
-    </message>
-    <message>
         <source>Tem certeza que deseja embarcar &quot;%1&quot; no veí­culo %2?</source>
         <translation>Tem certeza que deseja embarcar &quot;%1&quot; no veí­culo %2?</translation>
     </message>
     <message>
         <source>Tem certeza que deseja desembarcar a macro do veí­culo  %1?</source>
         <translation>Tem certeza que deseja desembarcar a macro do veí­culo  %1?</translation>
+    </message>
+    <message>
+        <source>Ação&amp;1</source>
+        <translation>Ação&amp;1</translation>
+    </message>
+    <message>
+        <source>Ação&amp;2</source>
+        <translation>Ação&amp;2</translation>
+    </message>
+    <message>
+        <source>Ação&amp;3</source>
+        <translation>Ação&amp;3</translation>
+    </message>
+    <message>
+        <source>Ação&amp;4</source>
+        <translation>Ação&amp;4</translation>
     </message>
 </context>
 <context>
@@ -7776,10 +7776,6 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
 <context>
     <name>frmCadGrupo</name>
     <message>
-        <source>&amp;Alvo</source>
-        <translation>&amp;Alvo</translation>
-    </message>
-    <message>
         <source>Cadastro de grupo de pontos embarcados</source>
         <translation>Cadastro de grupo de pontos embarcados</translation>
     </message>
@@ -7881,6 +7877,10 @@ Remova alguns pontos.</source>
         <translation>Número máximo de pontos de referência: %1
 Remova alguns pontos.</translation>
     </message>
+    <message>
+        <source>Al&amp;vo</source>
+        <translation>Al&amp;vo</translation>
+    </message>
 </context>
 <context>
     <name>frmCadGrupoAreasQZT</name>
@@ -7974,10 +7974,6 @@ Remova algumas áreas QZT.</translation>
         <translation>&amp;Fechar</translation>
     </message>
     <message>
-        <source>&amp;Aplicar</source>
-        <translation>&amp;Aplicar</translation>
-    </message>
-    <message>
         <source>Lista de Grupo de comandos:</source>
         <translation>Lista de Grupo de comandos:</translation>
     </message>
@@ -8048,6 +8044,10 @@ Remova algumas áreas QZT.</translation>
     <message>
         <source>Tem certeza que deseja aplicar &quot;%1&quot; no veí­culo %2?</source>
         <translation>Tem certeza que deseja aplicar &quot;%1&quot; no veí­culo %2?</translation>
+    </message>
+    <message>
+        <source>A&amp;plicar</source>
+        <translation>A&amp;plicar</translation>
     </message>
 </context>
 <context>
@@ -9079,10 +9079,6 @@ classes Bramolix.</translation>
         <translation>&amp;Selecionar todos</translation>
     </message>
     <message>
-        <source>E&amp;xibir no mapa</source>
-        <translation>E&amp;xibir no mapa</translation>
-    </message>
-    <message>
         <source>&amp;Remover do mapa</source>
         <translation>&amp;Remover do mapa</translation>
     </message>
@@ -9117,6 +9113,10 @@ classes Bramolix.</translation>
     <message>
         <source>Tem certeza que deseja excluir este(s) ponto(s)?</source>
         <translation>Tem certeza que deseja excluir este(s) ponto(s)?</translation>
+    </message>
+    <message>
+        <source>Exi&amp;bir no mapa</source>
+        <translation>Exi&amp;bir no mapa</translation>
     </message>
 </context>
 <context>
@@ -9168,14 +9168,6 @@ classes Bramolix.</translation>
     <message>
         <source>&amp;Importar e plotar...</source>
         <translation>&amp;Importar e plotar...</translation>
-    </message>
-    <message>
-        <source>&amp;Importar várias...</source>
-        <translation>&amp;Importar várias...</translation>
-    </message>
-    <message>
-        <source>&amp;Ajuda</source>
-        <translation>&amp;Ajuda</translation>
     </message>
     <message>
         <source>Restrição</source>
@@ -9319,6 +9311,14 @@ classes Bramolix.</translation>
         <source>%1: %2 Raio: %3 metros</source>
         <translation>%1: %2 Raio: %3 metros</translation>
     </message>
+    <message>
+        <source>Importar &amp;várias...</source>
+        <translation>Importar &amp;várias...</translation>
+    </message>
+    <message>
+        <source>A&amp;juda</source>
+        <translation>A&amp;juda</translation>
+    </message>
 </context>
 <context>
     <name>frmCadRotaEmbarcada</name>
@@ -9365,10 +9365,6 @@ classes Bramolix.</translation>
     <message>
         <source>Report de Violação</source>
         <translation>Report de Violação</translation>
-    </message>
-    <message>
-        <source>Fil&amp;tro:</source>
-        <translation>Fil&amp;tro:</translation>
     </message>
     <message>
         <source>Por segurança, os parâmetros e o mapa da rota não poderão ser editados.
@@ -9497,6 +9493,10 @@ efetue um novo cadastro adicionando as configurações desejadas.</translation>
     <message>
         <source>Inclusão efetuada com sucesso! Deseja cadastrar o trajeto?</source>
         <translation>Inclusão efetuada com sucesso! Deseja cadastrar o trajeto?</translation>
+    </message>
+    <message>
+        <source>Fi&amp;ltro:</source>
+        <translation>Fi&amp;ltro:</translation>
     </message>
 </context>
 <context>
@@ -9693,10 +9693,6 @@ ATENÇÃO: Para o veí­culo %1 NÃO será realizado o embarque, apenas o upload
         <translation>&amp;Paradas para descanso</translation>
     </message>
     <message>
-        <source>Tempo máximo de dirigibilidade &amp;contínua</source>
-        <translation>Tempo máximo de dirigibilidade &amp;contínua</translation>
-    </message>
-    <message>
         <source>Número máximo de j&amp;ornadas na semana</source>
         <translation>Número máximo de j&amp;ornadas na semana</translation>
     </message>
@@ -9783,6 +9779,10 @@ ATENÇÃO: Para o veí­culo %1 NÃO será realizado o embarque, apenas o upload
     <message>
         <source>A regra com nome %1 já existe!</source>
         <translation>A regra com nome %1 já existe!</translation>
+    </message>
+    <message>
+        <source>Tempo máximo de dirigibilidade contín&amp;ua</source>
+        <translation>Tempo máximo de dirigibilidade contín&amp;ua</translation>
     </message>
 </context>
 <context>
@@ -12225,72 +12225,12 @@ Agora a macro está com %2 linhas</translation>
         <translation>Manual do usuário do VELTO</translation>
     </message>
     <message>
-        <source>&amp;Alertas Quirandela</source>
-        <translation>&amp;Alertas Quirandela</translation>
-    </message>
-    <message>
-        <source>&amp;Alertas Bramolix Light</source>
-        <translation>&amp;Alertas Bramolix Light</translation>
-    </message>
-    <message>
-        <source>&amp;Alertas Korvan Caminhoneiro</source>
-        <translation>&amp;Alertas Korvan Caminhoneiro</translation>
-    </message>
-    <message>
-        <source>&amp;Layout Macro PWX7</source>
-        <translation>&amp;Layout Macro PWX7</translation>
-    </message>
-    <message>
         <source>&amp;Alertas</source>
         <translation>&amp;Alertas</translation>
     </message>
     <message>
-        <source>&amp;Alertas QZT</source>
-        <translation>&amp;Alertas QZT</translation>
-    </message>
-    <message>
-        <source>&amp;Alertas DLX/PNQ-350</source>
-        <translation>&amp;Alertas DLX/PNQ-350</translation>
-    </message>
-    <message>
-        <source>&amp;Alertas Motos</source>
-        <translation>&amp;Alertas Motos</translation>
-    </message>
-    <message>
         <source>&amp;Ação Embarcada</source>
         <translation>&amp;Ação Embarcada</translation>
-    </message>
-    <message>
-        <source>&amp;Grupo de pontos embarcados</source>
-        <translation>&amp;Grupo de pontos embarcados</translation>
-    </message>
-    <message>
-        <source>&amp;Layout AVL</source>
-        <translation>&amp;Layout AVL</translation>
-    </message>
-    <message>
-        <source>&amp;Layout de Teclado KB60</source>
-        <translation>&amp;Layout de Teclado KB60</translation>
-    </message>
-    <message>
-        <source>&amp;Layout Macro VLQR</source>
-        <translation>&amp;Layout Macro VLQR</translation>
-    </message>
-    <message>
-        <source>&amp;Macros KB70</source>
-        <translation>&amp;Macros KB70</translation>
-    </message>
-    <message>
-        <source>&amp;Layout Macro KB70</source>
-        <translation>&amp;Layout Macro KB70</translation>
-    </message>
-    <message>
-        <source>&amp;Ação Embarcada QZT</source>
-        <translation>&amp;Ação Embarcada QZT</translation>
-    </message>
-    <message>
-        <source>&amp;Layout de Ação Embarcada QZT</source>
-        <translation>&amp;Layout de Ação Embarcada QZT</translation>
     </message>
     <message>
         <source>&amp;Grupo de áreas QZT embarcadas</source>
@@ -12301,20 +12241,12 @@ Agora a macro está com %2 linhas</translation>
         <translation>&amp;Configuração de Grupo de Pontos</translation>
     </message>
     <message>
-        <source>&amp;Configuração de Grupo de áreas QZT</source>
-        <translation>&amp;Configuração de Grupo de áreas QZT</translation>
-    </message>
-    <message>
         <source>&amp;Grupo de comandos</source>
         <translation>&amp;Grupo de comandos</translation>
     </message>
     <message>
         <source>&amp;Embarque de Motoristas</source>
         <translation>&amp;Embarque de Motoristas</translation>
-    </message>
-    <message>
-        <source>&amp;Layout de Pontos</source>
-        <translation>&amp;Layout de Pontos</translation>
     </message>
     <message>
         <source>&amp;Motorista</source>
@@ -12333,36 +12265,12 @@ Agora a macro está com %2 linhas</translation>
         <translation>&amp;Upload pontos de referência</translation>
     </message>
     <message>
-        <source>&amp;Grupo de Motoristas</source>
-        <translation>&amp;Grupo de Motoristas</translation>
-    </message>
-    <message>
-        <source>&amp;Desenhar Área Online</source>
-        <translation>&amp;Desenhar Área Online</translation>
-    </message>
-    <message>
         <source>&amp;Rotograma Falado</source>
         <translation>&amp;Rotograma Falado</translation>
     </message>
     <message>
         <source>&amp;Frases Personalizadas</source>
         <translation>&amp;Frases Personalizadas</translation>
-    </message>
-    <message>
-        <source>&amp;Rota Embarcável</source>
-        <translation>&amp;Rota Embarcável</translation>
-    </message>
-    <message>
-        <source>&amp;Logins</source>
-        <translation>&amp;Logins</translation>
-    </message>
-    <message>
-        <source>&amp;Grupos de Veículos</source>
-        <translation>&amp;Grupos de Veículos</translation>
-    </message>
-    <message>
-        <source>&amp;Alterar senha</source>
-        <translation>&amp;Alterar senha</translation>
     </message>
     <message>
         <source>&amp;Jornada</source>
@@ -12379,10 +12287,6 @@ Agora a macro está com %2 linhas</translation>
     <message>
         <source>&amp;Agendamento Mensal</source>
         <translation>&amp;Agendamento Mensal</translation>
-    </message>
-    <message>
-        <source>&amp;Cadastro de Feriados</source>
-        <translation>&amp;Cadastro de Feriados</translation>
     </message>
     <message>
         <source>&amp;Configuração de Macro</source>
@@ -12493,28 +12397,8 @@ Agora a macro está com %2 linhas</translation>
         <translation>Login recusado</translation>
     </message>
     <message>
-        <source>&amp;Mensagens</source>
-        <translation>&amp;Mensagens</translation>
-    </message>
-    <message>
-        <source>&amp;Resumo de Alertas</source>
-        <translation>&amp;Resumo de Alertas</translation>
-    </message>
-    <message>
         <source>&amp;Resumo de Mensagens</source>
         <translation>&amp;Resumo de Mensagens</translation>
-    </message>
-    <message>
-        <source>&amp;Resumo de Macros</source>
-        <translation>&amp;Resumo de Macros</translation>
-    </message>
-    <message>
-        <source>&amp;Resumos</source>
-        <translation>&amp;Resumos</translation>
-    </message>
-    <message>
-        <source>&amp;Filtro de Colunas</source>
-        <translation>&amp;Filtro de Colunas</translation>
     </message>
     <message>
         <source>De configuração de restrição de condição e ação de alerta e ação embarcada</source>
@@ -12643,10 +12527,6 @@ Agora a macro está com %2 linhas</translation>
     <message>
         <source>Barra de ferramentas Ferramentas</source>
         <translation>Barra de ferramentas Ferramentas</translation>
-    </message>
-    <message>
-        <source>&amp;Filtro</source>
-        <translation>&amp;Filtro</translation>
     </message>
     <message>
         <source>Barra de ferramentas Filtro</source>
@@ -13301,10 +13181,6 @@ Agora a macro está com %2 linhas</translation>
         <translation>Mensagens do servidor não exibidas: %1</translation>
     </message>
     <message>
-        <source>Configurar &amp;í­cone veí­culo</source>
-        <translation>Configurar &amp;í­cone veí­culo</translation>
-    </message>
-    <message>
         <source>Cancelar &amp;login</source>
         <translation>Cancelar &amp;login</translation>
     </message>
@@ -13395,6 +13271,130 @@ Agora a macro está com %2 linhas</translation>
     <message>
         <source>Alarme: %1</source>
         <translation>Alarme: %1</translation>
+    </message>
+    <message>
+        <source>Conf&amp;igurar í­cone veí­culo</source>
+        <translation>Conf&amp;igurar í­cone veí­culo</translation>
+    </message>
+    <message>
+        <source>Res&amp;umos</source>
+        <translation>Res&amp;umos</translation>
+    </message>
+    <message>
+        <source>Fi&amp;ltro</source>
+        <translation>Fi&amp;ltro</translation>
+    </message>
+    <message>
+        <source>F&amp;iltro de Colunas</source>
+        <translation>F&amp;iltro de Colunas</translation>
+    </message>
+    <message>
+        <source>Re&amp;sumo de Alertas</source>
+        <translation>Re&amp;sumo de Alertas</translation>
+    </message>
+    <message>
+        <source>Resumo &amp;de Macros</source>
+        <translation>Resumo &amp;de Macros</translation>
+    </message>
+    <message>
+        <source>Alertas Q&amp;ZT</source>
+        <translation>Alertas Q&amp;ZT</translation>
+    </message>
+    <message>
+        <source>Layout de Teclado KB&amp;60</source>
+        <translation>Layout de Teclado KB&amp;60</translation>
+    </message>
+    <message>
+        <source>Grupo de po&amp;ntos embarcados</source>
+        <translation>Grupo de po&amp;ntos embarcados</translation>
+    </message>
+    <message>
+        <source>Alterar sen&amp;ha</source>
+        <translation>Alterar sen&amp;ha</translation>
+    </message>
+    <message>
+        <source>Log&amp;ins</source>
+        <translation>Log&amp;ins</translation>
+    </message>
+    <message>
+        <source>Grupos &amp;de Veículos</source>
+        <translation>Grupos &amp;de Veículos</translation>
+    </message>
+    <message>
+        <source>Layout &amp;Macro VLQR</source>
+        <translation>Layout &amp;Macro VLQR</translation>
+    </message>
+    <message>
+        <source>La&amp;yout AVL</source>
+        <translation>La&amp;yout AVL</translation>
+    </message>
+    <message>
+        <source>Macros KB7&amp;0</source>
+        <translation>Macros KB7&amp;0</translation>
+    </message>
+    <message>
+        <source>Desenhar Área &amp;Online</source>
+        <translation>Desenhar Área &amp;Online</translation>
+    </message>
+    <message>
+        <source>Ro&amp;ta Embarcável</source>
+        <translation>Ro&amp;ta Embarcável</translation>
+    </message>
+    <message>
+        <source>Layout Macro P&amp;WX7</source>
+        <translation>Layout Macro P&amp;WX7</translation>
+    </message>
+    <message>
+        <source>Layout Macro KB&amp;70</source>
+        <translation>Layout Macro KB&amp;70</translation>
+    </message>
+    <message>
+        <source>Ação Em&amp;barcada QZT</source>
+        <translation>Ação Em&amp;barcada QZT</translation>
+    </message>
+    <message>
+        <source>Layout de Ação &amp;Embarcada QZT</source>
+        <translation>Layout de Ação &amp;Embarcada QZT</translation>
+    </message>
+    <message>
+        <source>Layout de &amp;Pontos</source>
+        <translation>Layout de &amp;Pontos</translation>
+    </message>
+    <message>
+        <source>Grupo &amp;de Motoristas</source>
+        <translation>Grupo &amp;de Motoristas</translation>
+    </message>
+    <message>
+        <source>Con&amp;figuração de Grupo de áreas QZT</source>
+        <translation>Con&amp;figuração de Grupo de áreas QZT</translation>
+    </message>
+    <message>
+        <source>Alertas DLX/PNQ-&amp;350</source>
+        <translation>Alertas DLX/PNQ-&amp;350</translation>
+    </message>
+    <message>
+        <source>A&amp;lertas Motos</source>
+        <translation>A&amp;lertas Motos</translation>
+    </message>
+    <message>
+        <source>Alertas &amp;Quirandela</source>
+        <translation>Alertas &amp;Quirandela</translation>
+    </message>
+    <message>
+        <source>Alertas Bramoli&amp;x Light</source>
+        <translation>Alertas Bramoli&amp;x Light</translation>
+    </message>
+    <message>
+        <source>Alertas &amp;Korvan Caminhoneiro</source>
+        <translation>Alertas &amp;Korvan Caminhoneiro</translation>
+    </message>
+    <message>
+        <source>Cadastro de &amp;Feriados</source>
+        <translation>Cadastro de &amp;Feriados</translation>
+    </message>
+    <message>
+        <source>Mensa&amp;gens</source>
+        <translation>Mensa&amp;gens</translation>
     </message>
 </context>
 <context>

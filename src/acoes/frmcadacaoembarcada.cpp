@@ -153,7 +153,7 @@ void frmCadAcaoEmbarcada::criarWidgets()
     layAcao->addLayout(linhaNome);
     layAcao->addLayout(linhaAbas);
     const QString abas[QUANTIDADE_MACROS]
-        = {tr("&Ação1"), tr("&Ação2"), tr("&Ação3"), tr("&Ação4")};
+        = {tr("Ação&1"), tr("Ação&2"), tr("Ação&3"), tr("Ação&4")};
     for (int i = 0; i < QUANTIDADE_MACROS; ++i) {
         Macro &m = m_macros[i];
         auto *cabecalho = new QHBoxLayout;

@@ -73,7 +73,7 @@ void frmCadGrupoComando::criarWidgets()
     btnExcluir = botao("btnExcluir", tr("E&xcluir"), QStringLiteral(":/main/imagens/excluir.png"));
     btnSalvar = botao("btnSalvar", tr("&Salvar"), QStringLiteral(":/main/imagens/salvar.png"));
     btnFechar = botao("btnFechar", tr("&Fechar"), QStringLiteral(":/main/imagens/fechar.png"));
-    btnAplicar = botao("btnAplicar", tr("&Aplicar"), QString());
+    btnAplicar = botao("btnAplicar", tr("A&plicar"), QString());
     cboVeiculos = new QComboBox(this);
     cboVeiculos->setObjectName(QStringLiteral("cboVeiculos"));
     lblGrupoComando = new QLabel(tr("Lista de Grupo de comandos:"), this);

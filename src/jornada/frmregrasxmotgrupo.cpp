@@ -3,6 +3,7 @@
 #include "comum/cargaemturnos.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "widgets/larguratexto.h"
 #include "widgets/linhalista.h"
 #include "widgets/linhasordenadas.h"
 
@@ -31,6 +32,9 @@ frmRegrasXMotGrupo::frmRegrasXMotGrupo(QWidget *parent, cliConf *conf)
     // Every row one line high: lists at their largest are laid out without measuring each.
     for (QListWidget *lista : {tbwGruposRegra1, tbwGruposRegra2})
         lista->setUniformItemSizes(true);
+    // The rules are named by the operator: their lists and tips show a long name whole.
+    for (QComboBox *regras : {cbRegras, cbRegrasTo})
+        larguraTexto::acompanharCaixa(regras);
     setWindowTitle(tr("Vinculo de Regras a Grupos"));
 }
 

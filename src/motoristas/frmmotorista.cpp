@@ -8,6 +8,7 @@
 #include "sessao/relogiosessao.h"
 #include "widgets/avisoentrada.h"
 #include "widgets/dicatextosimples.h"
+#include "widgets/larguratexto.h"
 #include "widgets/textopermitido.h"
 
 #include <QDate>
@@ -67,6 +68,10 @@ frmMotorista::frmMotorista(QWidget *parent, cliConf *conf, stMotorista *motorist
           static_cast<QWidget *>(ledtConfSenha)})
         campo->setStyleSheet(CONTORNO_INICIAL);
     definirValidadores();
+    // A branch is named after its company as well ("Filial Campinas (Mudanças Nogueira
+    // Gonçalves)"), longer than the box: its list and its tip show it whole.
+    for (QComboBox *caixa : {cmbFilial, cmbGrupo})
+        larguraTexto::acompanharCaixa(caixa);
     connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
     adicionarItensFixos();
     carregarDados();

@@ -42,7 +42,7 @@ frmCadPontoReferencia::frmCadPontoReferencia(QWidget *parent, cliConf *conf)
           &frmCadPontoReferencia::editar);
     botao("btnSelTodos", tr("&Selecionar todos"), QString(),
           &frmCadPontoReferencia::btnSelTodos_clicked);
-    botao("btnExibir", tr("E&xibir no mapa"), QStringLiteral(":/main/imagens/mapa_exibir.png"),
+    botao("btnExibir", tr("Exi&bir no mapa"), QStringLiteral(":/main/imagens/mapa_exibir.png"),
           &frmCadPontoReferencia::exibir);
     botao("btnRemover", tr("&Remover do mapa"), QStringLiteral(":/main/imagens/mapa_remover.png"),
           &frmCadPontoReferencia::remover);

@@ -90,8 +90,8 @@ frmCadRota::frmCadRota(QWidget *parent, cliConf *conf)
     botao("btnFechar", tr("&Fechar"), QStringLiteral(":/main/imagens/fechar.png"),
           &QDialog::reject);
     botao("btnImportar", tr("&Importar e plotar..."), QString(), &frmCadRota::importar);
-    botao("btnImportarVarias", tr("&Importar várias..."), QString(), &frmCadRota::importarVarias);
-    botao("btnAjuda", tr("&Ajuda"), QString(), &frmCadRota::ajuda);
+    botao("btnImportarVarias", tr("Importar &várias..."), QString(), &frmCadRota::importarVarias);
+    botao("btnAjuda", tr("A&juda"), QString(), &frmCadRota::ajuda);
     direita->addStretch();
 
     connect(m_conf, &cliConf::carregaRotas, this, &frmCadRota::carregaRotas);

@@ -97,7 +97,7 @@ frmCadRotaEmbarcada::frmCadRotaEmbarcada(QWidget *parent, cliConf *conf)
 
     auto *geral = new QVBoxLayout(this);
     auto *linhaFiltro = new QHBoxLayout;
-    QLabel *lblFiltro = rotulo(this, "lblFiltro", tr("Fil&tro:"));
+    QLabel *lblFiltro = rotulo(this, "lblFiltro", tr("Fi&ltro:"));
     lblFiltro->setBuddy(m_edtNome);
     linhaFiltro->addWidget(lblFiltro);
     linhaFiltro->addWidget(m_edtNome);

@@ -4,6 +4,7 @@
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "sessao/veiculosemturnos.h"
+#include "widgets/larguratexto.h"
 #include "widgets/linhalista.h"
 #include "widgets/linhasordenadas.h"
 
@@ -38,6 +39,8 @@ frmConfigurarIconeVeiculo::frmConfigurarIconeVeiculo(QWidget *parent, cliConf *c
     lstwVeiculos->setUniformItemSizes(true);
     connect(pushButton_2, &QPushButton::clicked, this, &QDialog::reject);
     carregarIcones();
+    // The icons' names, beside their pictures, are wider than the box the row leaves it.
+    larguraTexto::acompanharCaixa(cmbIcone);
 }
 
 QString frmConfigurarIconeVeiculo::iconeDaCor(int cor)

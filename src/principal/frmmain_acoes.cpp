@@ -249,7 +249,7 @@ void frmMain::criarAcoesPrograma()
                      QT_TR_NOOP("Configurações do sistema")),
             &QAction::triggered, m_frmConfig, &frmConfig::exec);
     connect(novaAcao(NomeAcao::ConfigurarIconeVeiculo, "veiculo_0.png",
-                     QT_TR_NOOP("Configurar &í\u00AD"
+                     QT_TR_NOOP("Conf&igurar í\u00AD"
                                 "cone veí\u00AD"
                                 "culo"),
                      nullptr,
@@ -280,12 +280,12 @@ void frmMain::criarAcoesExibir()
          true},
         {NomeAcao::BarraExibir, QT_TR_NOOP("&Exibir"), QT_TR_NOOP("Barra de ferramentas Exibir"),
          true},
-        {NomeAcao::BarraResumos, QT_TR_NOOP("&Resumos"), QT_TR_NOOP("Barra de ferramentas Resumos"),
+        {NomeAcao::BarraResumos, QT_TR_NOOP("Res&umos"), QT_TR_NOOP("Barra de ferramentas Resumos"),
          true},
         {NomeAcao::BarraFerramentas, QT_TR_NOOP("&Ferramentas"),
          QT_TR_NOOP("Barra de ferramentas Ferramentas"), true},
-        {NomeAcao::Filtro, QT_TR_NOOP("&Filtro"), QT_TR_NOOP("Barra de ferramentas Filtro"), true},
-        {NomeAcao::FiltroColunas, QT_TR_NOOP("&Filtro de Colunas"),
+        {NomeAcao::Filtro, QT_TR_NOOP("Fi&ltro"), QT_TR_NOOP("Barra de ferramentas Filtro"), true},
+        {NomeAcao::FiltroColunas, QT_TR_NOOP("F&iltro de Colunas"),
          QT_TR_NOOP("Barra de ferramentas Filtro de Colunas"), false},
     };
     for (const auto &a : alternancias) {
@@ -307,15 +307,15 @@ void frmMain::criarAcoesExibir()
         const char *textoIcone;
         const char *doca;
     } docas[] = {
-        {NomeAcao::Mensagens, "mensagens.png", QT_TR_NOOP("&Mensagens"), QT_TR_NOOP("Ctrl+S"),
+        {NomeAcao::Mensagens, "mensagens.png", QT_TR_NOOP("Mensa&gens"), QT_TR_NOOP("Ctrl+S"),
          QT_TR_NOOP("Janela de mensagens"), " ", "dockMensagensSistema"},
         {NomeAcao::Colunas, "colunas.png", QT_TR_NOOP("&Colunas"), QT_TR_NOOP("Ctrl+B"),
          QT_TR_NOOP("Janela de colunas"), " ", "dockColunas"},
-        {NomeAcao::ResumoAlertas, "resumo_eventos.png", QT_TR_NOOP("&Resumo de Alertas"),
+        {NomeAcao::ResumoAlertas, "resumo_eventos.png", QT_TR_NOOP("Re&sumo de Alertas"),
          QT_TR_NOOP("Ctrl+E"), QT_TR_NOOP("Janela de resumo de alertas"), "0", "dockAlertas"},
         {NomeAcao::ResumoMensagens, "resumo_texto_livre.png", QT_TR_NOOP("&Resumo de Mensagens"),
          QT_TR_NOOP("Ctrl+R"), QT_TR_NOOP("Janela de resumo de mensagens"), "0", "dockMensagens"},
-        {NomeAcao::ResumoMacros, "resumo_macro_vlqr.png", QT_TR_NOOP("&Resumo de Macros"),
+        {NomeAcao::ResumoMacros, "resumo_macro_vlqr.png", QT_TR_NOOP("Resumo &de Macros"),
          QT_TR_NOOP("Ctrl+T"), QT_TR_NOOP("Janela de resumo de macros"), "0", "dockMacros"},
         {NomeAcao::MapaMonitor, "mapa.png", QT_TR_NOOP("&Mapa do monitor"), QT_TR_NOOP("Ctrl+M"),
          QT_TR_NOOP("Janela do mapa do monitor"), " ", "dockMapa"},
@@ -345,18 +345,18 @@ void frmMain::criarAcoesCadastro()
     abrirCom(novaAcao(NomeAcao::Alertas, "cadastro_evento.png", QT_TR_NOOP("&Alertas"),
                       QT_TR_NOOP("Ctrl+1"), QT_TR_NOOP("Janela para cadastro de alertas")),
              m_frmCadEvento);
-    abrirCom(novaAcao(NomeAcao::AlertasQzt, "cadastro_evento.png", QT_TR_NOOP("&Alertas QZT"),
+    abrirCom(novaAcao(NomeAcao::AlertasQzt, "cadastro_evento.png", QT_TR_NOOP("Alertas Q&ZT"),
                       QT_TR_NOOP("Ctrl+2"), QT_TR_NOOP("Janela para cadastro de alertas QZT")),
              m_frmCadEventoKRV410);
     abrirCom(novaAcao(NomeAcao::LayoutTecladoKb60, "cadastro_layout_teclado_kb60.png",
-                      QT_TR_NOOP("&Layout de Teclado KB60"), QT_TR_NOOP("Ctrl+6"),
+                      QT_TR_NOOP("Layout de Teclado KB&60"), QT_TR_NOOP("Ctrl+6"),
                       QT_TR_NOOP("Janela para cadastro de layout de teclado")),
              m_frmCadLayoutTeclado);
     abrirCom(novaAcao(NomeAcao::GrupoPontosEmbarcados, "cadastro_grupo_pontos_embarcados.png",
-                      QT_TR_NOOP("&Grupo de pontos embarcados"), QT_TR_NOOP("Ctrl+4"),
+                      QT_TR_NOOP("Grupo de po&ntos embarcados"), QT_TR_NOOP("Ctrl+4"),
                       QT_TR_NOOP("Janela para cadastro de grupo de pontos embarcados")),
              m_frmCadGrupo);
-    abrirCom(novaAcao(NomeAcao::AlterarSenha, "password.png", QT_TR_NOOP("&Alterar senha"),
+    abrirCom(novaAcao(NomeAcao::AlterarSenha, "password.png", QT_TR_NOOP("Alterar sen&ha"),
                       QT_TR_NOOP("Ctrl+="),
                       QT_TR_NOOP("Janela para alterar a senha do usuário logado")),
              m_frmSenha);
@@ -364,11 +364,11 @@ void frmMain::criarAcoesCadastro()
                      QT_TR_NOOP("&Vínculo Motoristas Grupo"), nullptr,
                      QT_TR_NOOP("Janela para associar motoristas a grupo de motoristas")),
             &QAction::triggered, this, &frmMain::abrirJanelaAssociarMotoristas);
-    abrirCom(novaAcao(NomeAcao::Logins, "cadastro_login.png", QT_TR_NOOP("&Logins"),
+    abrirCom(novaAcao(NomeAcao::Logins, "cadastro_login.png", QT_TR_NOOP("Log&ins"),
                       QT_TR_NOOP("Ctrl+-"), QT_TR_NOOP("Janela para cadastro de logins")),
              m_frmCadLogin);
     abrirCom(novaAcao(NomeAcao::GruposVeiculos, "add_grupos_veiculos.png",
-                      QT_TR_NOOP("&Grupos de Veículos"), QT_TR_NOOP("Ctrl+alt+2"),
+                      QT_TR_NOOP("Grupos &de Veículos"), QT_TR_NOOP("Ctrl+alt+2"),
                       QT_TR_NOOP("Janela para cadastro de grupos de veiculos")),
              m_frmCadGrupoVeiculos);
     abrirCom(novaAcao(NomeAcao::AcaoEmbarcada, "cadastro_acao_embarcada.png",
@@ -376,27 +376,27 @@ void frmMain::criarAcoesCadastro()
                       QT_TR_NOOP("Janela para cadastro de ações embarcadas")),
              m_frmCadAcaoEmbarcada);
     abrirCom(novaAcao(NomeAcao::LayoutMacroVlqr, "cadastro_layout_macro.png",
-                      QT_TR_NOOP("&Layout Macro VLQR"), QT_TR_NOOP("Ctrl+7"),
+                      QT_TR_NOOP("Layout &Macro VLQR"), QT_TR_NOOP("Ctrl+7"),
                       QT_TR_NOOP("Janela para cadastro layout de macros VLQR")),
              m_frmCadLayoutMacro);
-    abrirCom(novaAcao(NomeAcao::LayoutAvl, "cadastro_layout_macro.png", QT_TR_NOOP("&Layout AVL"),
+    abrirCom(novaAcao(NomeAcao::LayoutAvl, "cadastro_layout_macro.png", QT_TR_NOOP("La&yout AVL"),
                       QT_TR_NOOP("Ctrl+5"), QT_TR_NOOP("Janela para cadastro layout AVL")),
              m_frmCadLayoutAvl);
     abrirCom(novaAcao(NomeAcao::GrupoComandos, "cadastro_grupo_comando.png",
                       QT_TR_NOOP("&Grupo de comandos"), QT_TR_NOOP("Ctrl+0"),
                       QT_TR_NOOP("Janela para cadastro de grupos de comandos")),
              m_frmCadGrupoComando);
-    abrirCom(novaAcao(NomeAcao::MacrosKb70, "cadastro_layout_kb70.png", QT_TR_NOOP("&Macros KB70"),
+    abrirCom(novaAcao(NomeAcao::MacrosKb70, "cadastro_layout_kb70.png", QT_TR_NOOP("Macros KB7&0"),
                       QT_TR_NOOP("Ctrl+8"), QT_TR_NOOP("Janela para cadastro de macros KB70")),
              m_frmCadMacroKb70);
     connect(novaAcao(NomeAcao::DesenharAreaOnline, "desenhar-area-online.png",
-                     QT_TR_NOOP("&Desenhar Área Online"), nullptr, nullptr),
+                     QT_TR_NOOP("Desenhar Área &Online"), nullptr, nullptr),
             &QAction::triggered, m_frmCadAreaOnline, &FrmCadAreaOnline::exibir);
     connect(novaAcao(NomeAcao::RotogramaFalado, "232.png", QT_TR_NOOP("&Rotograma Falado"), nullptr,
                      nullptr),
             &QAction::triggered, m_frmRotogramaFalado, &frmRotogramaFalado::exibir);
     connect(novaAcao(NomeAcao::RotaEmbarcavel, "RotaEmbarcada/MenuCadRotaEmbarcada.png",
-                     QT_TR_NOOP("&Rota Embarcável"), nullptr, nullptr),
+                     QT_TR_NOOP("Ro&ta Embarcável"), nullptr, nullptr),
             &QAction::triggered, m_frmCadRotaEmbarcada, &frmCadRotaEmbarcada::exibir);
     // The window tests the operator's right; it is shown only when the right is granted.
     QAction *frases = novaAcao(NomeAcao::FrasesPersonalizadas, "editar.png",
@@ -406,11 +406,11 @@ void frmMain::criarAcoesCadastro()
             janela->show();
     });
     abrirCom(novaAcao(NomeAcao::LayoutMacroPwx7, "cadastro_layout_kb70.png",
-                      QT_TR_NOOP("&Layout Macro PWX7"), nullptr,
+                      QT_TR_NOOP("Layout Macro P&WX7"), nullptr,
                       QT_TR_NOOP("Janela para cadastro de Layout Teclado PWX1")),
              m_frmCadTecladoPWX7);
     abrirCom(novaAcao(NomeAcao::LayoutMacroKb70, "cadastro_layout_macro.png",
-                      QT_TR_NOOP("&Layout Macro KB70"), QT_TR_NOOP("Ctrl+9"),
+                      QT_TR_NOOP("Layout Macro KB&70"), QT_TR_NOOP("Ctrl+9"),
                       QT_TR_NOOP("Janela para cadastro layout macro KB70")),
              m_frmCadLayoutMacroKb70);
     abrirCom(novaAcao(NomeAcao::EmbarqueMotoristas, "embarque_motorista.png",
@@ -418,18 +418,18 @@ void frmMain::criarAcoesCadastro()
                       QT_TR_NOOP("Janela para embarque de motoristas")),
              m_frmEmbarqueMultiplosMotoristas);
     abrirCom(novaAcao(NomeAcao::AcaoEmbarcadaQzt, "cadastro_layout_macro.png",
-                      QT_TR_NOOP("&Ação Embarcada QZT"), QT_TR_NOOP("Ctrl+Shift+1"),
+                      QT_TR_NOOP("Ação Em&barcada QZT"), QT_TR_NOOP("Ctrl+Shift+1"),
                       QT_TR_NOOP("Janela para cadastro ação embarcada KB70")),
              m_frmCadAcaoEmbarcadaKRV410);
     abrirCom(novaAcao(NomeAcao::LayoutAcaoEmbarcadaQzt, "cadastro_layout_macro.png",
-                      QT_TR_NOOP("&Layout de Ação Embarcada QZT"), QT_TR_NOOP("Ctrl+Shift+2"),
+                      QT_TR_NOOP("Layout de Ação &Embarcada QZT"), QT_TR_NOOP("Ctrl+Shift+2"),
                       QT_TR_NOOP("Janela para cadastro layout de ação embarcada KB70")),
              m_frmCadLayoutAcaoEmbarcadaKRV410);
     abrirCom(novaAcao(NomeAcao::ConfigGrupoPontos, "config_grupo_pontos.png",
                       QT_TR_NOOP("&Configuração de Grupo de Pontos"), QT_TR_NOOP("Ctrl+Shift+4"),
                       QT_TR_NOOP("Janela para configuração de grupos de pontos")),
              m_frmConfigGrupoPonto);
-    abrirCom(novaAcao(NomeAcao::LayoutPontos, "layout_pontos.png", QT_TR_NOOP("&Layout de Pontos"),
+    abrirCom(novaAcao(NomeAcao::LayoutPontos, "layout_pontos.png", QT_TR_NOOP("Layout de &Pontos"),
                       QT_TR_NOOP("Ctrl+Shift+5"), QT_TR_NOOP("Janela para layout de pontos")),
              m_frmLayoutPonto);
     abrirCom(novaAcao(NomeAcao::GrupoAreasQzt, "grupo_areas_qzt.png",
@@ -440,7 +440,7 @@ void frmMain::criarAcoesCadastro()
                       QT_TR_NOOP("Ctrl+Shift+7"), QT_TR_NOOP("Janela para cadastro de motoristas")),
              m_frmCadMotorista);
     abrirCom(novaAcao(NomeAcao::GrupoMotoristas, "cadastro_grupo_motorista.png",
-                      QT_TR_NOOP("&Grupo de Motoristas"), nullptr,
+                      QT_TR_NOOP("Grupo &de Motoristas"), nullptr,
                       QT_TR_NOOP("Janela para cadastro grupo de motoristas")),
              m_frmCadGrpMotorista);
     abrirCom(novaAcao(NomeAcao::SequenciaMacroKb70, "cadastro_macro_kb70_upload.png",
@@ -452,7 +452,7 @@ void frmMain::criarAcoesCadastro()
                       QT_TR_NOOP("Janela para upload de pontos de referência")),
              m_frmCadSequenciaPontos);
     abrirCom(novaAcao(NomeAcao::ConfigGrupoAreasQzt, "config_grupo_areas_qzt.png",
-                      QT_TR_NOOP("&Configuração de Grupo de áreas QZT"), QT_TR_NOOP("Ctrl+alt+0"),
+                      QT_TR_NOOP("Con&figuração de Grupo de áreas QZT"), QT_TR_NOOP("Ctrl+alt+0"),
                       QT_TR_NOOP("Janela para configuração de grupos de áreas QZT")),
              m_frmConfigGrupoAreasQzt);
     abrirCom(novaAcao(NomeAcao::LayoutAreasQzt, "layout_areas_qzt.png",
@@ -460,22 +460,22 @@ void frmMain::criarAcoesCadastro()
                       QT_TR_NOOP("Janela para layout de áreas QZT")),
              m_frmLayoutAreasQzt);
     abrirCom(novaAcao(NomeAcao::AlertasDlx, "cadastro_evento.png",
-                      QT_TR_NOOP("&Alertas DLX/PNQ-350"), nullptr,
+                      QT_TR_NOOP("Alertas DLX/PNQ-&350"), nullptr,
                       QT_TR_NOOP("Janela para cadastro de alertas DLX/PNQ-350")),
              m_frmCadEventoDlx);
-    abrirCom(novaAcao(NomeAcao::AlertasMotos, "cadastro_evento.png", QT_TR_NOOP("&Alertas Motos"),
+    abrirCom(novaAcao(NomeAcao::AlertasMotos, "cadastro_evento.png", QT_TR_NOOP("A&lertas Motos"),
                       nullptr, QT_TR_NOOP("Janela para cadastro de alertas Motos")),
              m_frmCadEventoMotos);
     abrirCom(novaAcao(NomeAcao::AlertasQuirandela, "cadastro_evento.png",
-                      QT_TR_NOOP("&Alertas Quirandela"), nullptr,
+                      QT_TR_NOOP("Alertas &Quirandela"), nullptr,
                       QT_TR_NOOP("Janela para cadastro de alertas Quirandela")),
              m_frmCadEventoQuirandela);
     abrirCom(novaAcao(NomeAcao::AlertasBramolixLight, "cadastro_evento.png",
-                      QT_TR_NOOP("&Alertas Bramolix Light"), nullptr,
+                      QT_TR_NOOP("Alertas Bramoli&x Light"), nullptr,
                       QT_TR_NOOP("Janela para cadastro de alertas Bramolix Light")),
              m_frmCadEventoBramolixLight);
     abrirCom(novaAcao(NomeAcao::AlertasKorvanCaminhoneiro, "cadastro_evento.png",
-                      QT_TR_NOOP("&Alertas Korvan Caminhoneiro"), nullptr,
+                      QT_TR_NOOP("Alertas &Korvan Caminhoneiro"), nullptr,
                       QT_TR_NOOP("Janela para cadastro de alertas Korvan Caminhoneiro")),
              m_frmCadEventoKorvanCaminhoneiro);
 }
@@ -492,7 +492,7 @@ void frmMain::criarAcoesJornada()
                                  "direção")),
              m_frmRotinasAgendadas);
     abrirCom(novaAcao(NomeAcao::CadastroFeriados, "tempoDirecao_feriado.png",
-                      QT_TR_NOOP("&Cadastro de Feriados"), nullptr, nullptr),
+                      QT_TR_NOOP("Cadastro de &Feriados"), nullptr, nullptr),
              m_frmCadGrupoFeriado);
     abrirCom(novaAcao(NomeAcao::RelatoriosGerados, "tempoDirecao_relatorio.png",
                       QT_TR_NOOP("&Relatórios Gerados"), nullptr, nullptr),

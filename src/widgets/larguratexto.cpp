@@ -1,6 +1,11 @@
 #include "widgets/larguratexto.h"
 
+#include "widgets/dicatextosimples.h"
+
+#include <QAbstractItemModel>
+#include <QComboBox>
 #include <QDockWidget>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -9,17 +14,19 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTableView>
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
 
 namespace larguraTexto {
 
 namespace {
 
-// Marks a list whose width follows its entries.
+// Marks a list whose width follows its entries, or a box whose list and tip follow them.
 const char *const PROPRIEDADE_ACOMPANHADA = "larguraAcompanhada";
 
 // A line edit's text stands this far inside its frame on each side (QLineEdit's own margin).
@@ -44,7 +51,117 @@ int alturaLinha(const QAbstractItemView *vista)
     return qMax(primeira, vista->fontMetrics().height() + 2 * margem);
 }
 
+// Keeps a box's list as wide as its entries and its tip on its cut text: measured once a turn
+// of the event loop, however many entries a filling adds, and again when the box is resized.
+class CaixaAcompanhada : public QObject
+{
+public:
+    explicit CaixaAcompanhada(QComboBox *caixa)
+        : QObject(caixa)
+        , m_caixa(caixa)
+    {
+        m_vez.setSingleShot(true);
+        m_vez.setInterval(0);
+        connect(&m_vez, &QTimer::timeout, this, &CaixaAcompanhada::acomodar);
+        const auto agendar = [this] { m_vez.start(); };
+        const QAbstractItemModel *modelo = caixa->model();
+        connect(modelo, &QAbstractItemModel::rowsInserted, this, agendar);
+        connect(modelo, &QAbstractItemModel::rowsRemoved, this, agendar);
+        connect(modelo, &QAbstractItemModel::dataChanged, this, agendar);
+        connect(modelo, &QAbstractItemModel::modelReset, this, agendar);
+        connect(caixa, &QComboBox::currentTextChanged, this, &CaixaAcompanhada::dica);
+        caixa->installEventFilter(this);
+        acomodar();
+    }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (objeto == m_caixa
+            && (evento->type() == QEvent::Resize || evento->type() == QEvent::FontChange
+                || evento->type() == QEvent::StyleChange))
+            m_vez.start();
+        return false;
+    }
+
+private:
+    void acomodar()
+    {
+        const QScreen *tela
+            = m_caixa->screen() ? m_caixa->screen() : QGuiApplication::primaryScreen();
+        const int teto = tela ? tela->availableGeometry().width() : 1024;
+        m_caixa->view()->setMinimumWidth(qMin(listaDaCaixa(m_caixa), teto));
+        dica();
+    }
+
+    void dica()
+    {
+        m_caixa->setToolTip(caixaCortada(m_caixa) ? dicaTextoSimples(m_caixa->currentText())
+                                                  : QString());
+    }
+
+    QComboBox *const m_caixa;
+    QTimer m_vez;
+};
+
 } // namespace
+
+void acompanharCaixa(QComboBox *caixa)
+{
+    if (caixa->property(PROPRIEDADE_ACOMPANHADA).toBool())
+        return;
+    caixa->setProperty(PROPRIEDADE_ACOMPANHADA, true);
+    new CaixaAcompanhada(caixa);
+}
+
+bool caixaCortada(const QComboBox *caixa)
+{
+    QStyleOptionComboBox opcao;
+    opcao.initFrom(caixa);
+    opcao.editable = caixa->isEditable();
+    opcao.frame = caixa->hasFrame();
+    opcao.currentText = caixa->currentText();
+    opcao.currentIcon = caixa->itemIcon(caixa->currentIndex());
+    opcao.iconSize = caixa->iconSize();
+    QRect campo = caixa->style()->subControlRect(QStyle::CC_ComboBox, &opcao,
+                                                 QStyle::SC_ComboBoxEditField, caixa);
+    // As the style draws the chosen entry: after its icon, a pixel in from either side.
+    if (!opcao.currentIcon.isNull())
+        campo.setLeft(campo.left() + opcao.iconSize.width() + 4);
+    return caixa->fontMetrics().horizontalAdvance(opcao.currentText) > campo.width() - 2;
+}
+
+int listaDaCaixa(const QComboBox *caixa)
+{
+    // Measured from the entries' texts as the box measures its own width: the delegate of a
+    // style's pop-up list (Fusion's) asks for no more than a menu item's least width, whatever
+    // its text.
+    QVector<QString> textos;
+    bool icones = false;
+    for (int i = 0; i < caixa->count(); ++i) {
+        textos.append(caixa->itemText(i));
+        icones = icones || !caixa->itemIcon(i).isNull();
+    }
+    const QFontMetrics metricas = caixa->fontMetrics();
+    const int texto = maisLarga(
+        textos, [&metricas](const QString &t) { return metricas.horizontalAdvance(t); },
+        std::numeric_limits<int>::max());
+    QStyleOptionComboBox opcao;
+    opcao.initFrom(caixa);
+    opcao.editable = caixa->isEditable();
+    opcao.frame = caixa->hasFrame();
+    const int entrada
+        = caixa->style()
+              ->sizeFromContents(QStyle::CT_ComboBox, &opcao,
+                                 QSize(texto + (icones ? caixa->iconSize().width() + 4 : 0), 0),
+                                 caixa)
+              .width();
+    const QAbstractItemView *vista = caixa->view();
+    const int barra = caixa->count() > caixa->maxVisibleItems()
+                          ? vista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vista)
+                          : 0;
+    return qMax(entrada, vista->sizeHintForColumn(0)) + vista->frameWidth() * 2 + barra;
+}
 
 int lista(const QListWidget *lista)
 {

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QAbstractItemView;
+class QComboBox;
 class QFontMetrics;
 class QLineEdit;
 class QListWidget;
@@ -27,6 +28,16 @@ void acomodarLista(QListWidget *lista, int limite = 0);
 void acompanharLista(QListWidget *lista, int limite = 0);
 // acompanharLista() for every list of a window that is not followed yet.
 void acompanharListas(QWidget *janela);
+
+// Keeps the list a box drops down at least as wide as its longest entry (within the screen,
+// whatever the style makes of a box's list), and gives the closed box its chosen text whole as
+// its tool tip while the box is too narrow to show it, and no tip otherwise; both follow the
+// entries, the choice and the box's width. For a box without a tip of its own.
+void acompanharCaixa(QComboBox *caixa);
+// Whether the closed box shows its chosen text cut.
+bool caixaCortada(const QComboBox *caixa);
+// The width the box's list needs to show every entry whole, frame and scroll bar included.
+int listaDaCaixa(const QComboBox *caixa);
 
 // Keeps the field at least as wide as 'texto', frame and margins included, and shows a text
 // longer than the field from its start.

@@ -189,8 +189,8 @@ private slots:
         QVERIFY(!lista()->currentItem());
         auto *abas = m_janela->findChild<QTabWidget *>();
         QCOMPARE(abas->count(), 4);
-        QCOMPARE(abas->tabText(0), QStringLiteral("&Ação1"));
-        QCOMPARE(abas->tabText(3), QStringLiteral("&Ação4"));
+        QCOMPARE(abas->tabText(0), QStringLiteral("Ação&1"));
+        QCOMPARE(abas->tabText(3), QStringLiteral("Ação&4"));
         QVERIFY(!abas->isEnabled());
         QCOMPARE(tempo(1)->minimum(), 1);
         QCOMPARE(tempo(1)->maximum(), 254);

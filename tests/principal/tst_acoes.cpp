@@ -81,7 +81,7 @@ private slots:
         linha("&Sobre Qt", "", "Sobre a biblioteca Qt", true, -1, true);
         linha("&Login", "Ctrl+L", "Efetuar login no sistema", true, -1, true);
         linha("&Configurar sistema", "Ctrl+O", "Configurações do sistema", true, -1, true);
-        linha("Configurar &í\u00AD"
+        linha("Conf&igurar í\u00AD"
               "cone veí\u00AD"
               "culo",
               "",
@@ -95,27 +95,27 @@ private slots:
               "Visualizar veí\u00AD"
               "culos no Google Earth",
               true, -1, false);
-        // Switches: no icon, "&Filtro de Colunas" alone starts unchecked.
+        // Switches: no icon, "F&iltro de Colunas" alone starts unchecked.
         linha("&Arquivo", "", "Barra de ferramentas Arquivo", false, 1, true);
-        linha("&Filtro de Colunas", "", "Barra de ferramentas Filtro de Colunas", false, 0, true);
-        linha("&Resumo de Alertas", "Ctrl+E", "Janela de resumo de alertas", true, 1, true);
+        linha("F&iltro de Colunas", "", "Barra de ferramentas Filtro de Colunas", false, 0, true);
+        linha("Re&sumo de Alertas", "Ctrl+E", "Janela de resumo de alertas", true, 1, true);
         linha("&Mapa do monitor", "Ctrl+M", "Janela do mapa do monitor", true, 1, true);
         // Named by the stored look and feel (Vondreli unless set), applied as the settings load,
         // and hidden (so disabled) until a managing company's login shows it.
         linha("&Notificações Vondreli", "", "", true, -1, false);
         // Registers: the five a session needs are disabled until its login.
-        linha("&Alterar senha", "Ctrl+=", "Janela para alterar a senha do usuário logado", true, -1,
+        linha("Alterar sen&ha", "Ctrl+=", "Janela para alterar a senha do usuário logado", true, -1,
               false);
-        linha("&Logins", "Ctrl+-", "Janela para cadastro de logins", true, -1, false);
+        linha("Log&ins", "Ctrl+-", "Janela para cadastro de logins", true, -1, false);
         linha("&Vínculo Motoristas Grupo", "",
               "Janela para associar motoristas a grupo de motoristas", true, -1, false);
-        linha("&Grupos de Veículos", "Ctrl+Alt+2", "Janela para cadastro de grupos de veiculos",
+        linha("Grupos &de Veículos", "Ctrl+Alt+2", "Janela para cadastro de grupos de veiculos",
               true, -1, true);
         linha("&Layout de Áreas QZT", "Ctrl+Alt+1", "Janela para layout de áreas QZT", true, -1,
               true);
         linha("&Embarque de Motoristas", "Ctrl+Shift+3", "Janela para embarque de motoristas", true,
               -1, true);
-        linha("&Rota Embarcável", "", "", true, -1, true);
+        linha("Ro&ta Embarcável", "", "", true, -1, true);
         // Driving time and logs.
         linha("&Regras", "", "", true, -1, true);
         linha("&Vinculo de Regras a Grupos", "", "", true, -1, true);
@@ -148,7 +148,7 @@ private slots:
     // Counters start at zero; the log entries carry the log each one names.
     void dadosEContadores()
     {
-        QCOMPARE(comando(u("&Resumo de Macros"))->iconText(), QStringLiteral("0"));
+        QCOMPARE(comando(u("Resumo &de Macros"))->iconText(), QStringLiteral("0"));
         QCOMPARE(comando(u("&Notificações Vondreli"))->iconText(), QStringLiteral("0"));
         QCOMPARE(comando(u("&Colunas"))->iconText(), QStringLiteral(" "));
         QCOMPARE(comando(u("De associação de Grupos de veí\u00AD"
@@ -197,7 +197,7 @@ private slots:
         QApplication::setActiveWindow(m_janela.get());
         QVERIFY(QTest::qWaitForWindowActive(m_janela.get(), ESPERA_JANELA_MS));
         auto *doca = m_janela->findChild<QDockWidget *>(QStringLiteral("dockAlertas"));
-        QAction *acao = comando(u("&Resumo de Alertas"));
+        QAction *acao = comando(u("Re&sumo de Alertas"));
         doca->close();
         QVERIFY(!acao->isChecked());
         QTest::keyClick(m_janela.get(), Qt::Key_E, Qt::ControlModifier);
@@ -235,7 +235,7 @@ private slots:
         const auto linha = [](const char *nome, const char *texto) {
             QTest::newRow(nome) << QString::fromLatin1(nome) << u(texto);
         };
-        linha(NomeAcao::ConfigurarIconeVeiculo, "Configurar &í\u00AD"
+        linha(NomeAcao::ConfigurarIconeVeiculo, "Conf&igurar í\u00AD"
                                                 "cone veí\u00AD"
                                                 "culo");
         linha(NomeAcao::GoogleEarth, "&Ver veí\u00AD"
@@ -244,10 +244,10 @@ private slots:
                                                      "culos");
         linha(NomeAcao::LogAssociacaoVeiculos, "De associação de veí\u00AD"
                                                "culos");
-        linha(NomeAcao::Filtro, "&Filtro");
-        linha(NomeAcao::FiltroColunas, "&Filtro de Colunas");
-        linha(NomeAcao::BarraResumos, "&Resumos");
-        linha(NomeAcao::ResumoAlertas, "&Resumo de Alertas");
+        linha(NomeAcao::Filtro, "Fi&ltro");
+        linha(NomeAcao::FiltroColunas, "F&iltro de Colunas");
+        linha(NomeAcao::BarraResumos, "Res&umos");
+        linha(NomeAcao::ResumoAlertas, "Re&sumo de Alertas");
         linha(NomeAcao::FrasesPersonalizadas, "&Frases Personalizadas");
         linha(NomeAcao::RelatoriosGerados, "&Relatórios Gerados");
         linha(NomeAcao::VinculoMotoristasGrupo, "&Vínculo Motoristas Grupo");
@@ -345,12 +345,12 @@ private slots:
         QVERIFY(barra.at(4)->menu()->actions().isEmpty());
         QCOMPARE(textos(barra.at(0)->menu()->actions()), (QStringList{"&Login", "-", "&Sair"}));
         QCOMPARE(textos(barra.at(1)->menu()->actions()),
-                 (QStringList{"&Arquivo", "&Exibir", "&Ferramentas", "&Filtro",
-                              "&Filtro de Colunas", "&Resumos", "-", "&Colunas", "&Mapa do monitor",
-                              "&Mensagens", u("&Notificações Vondreli"), "&Resumo de Alertas",
-                              "&Resumo de Macros", "&Resumo de Mensagens"}));
+                 (QStringList{"&Arquivo", "&Exibir", "&Ferramentas", "Fi&ltro",
+                              "F&iltro de Colunas", "Res&umos", "-", "&Colunas", "&Mapa do monitor",
+                              "Mensa&gens", u("&Notificações Vondreli"), "Re&sumo de Alertas",
+                              "Resumo &de Macros", "&Resumo de Mensagens"}));
         QCOMPARE(textos(barra.at(2)->menu()->actions()),
-                 (QStringList{u("Configurar &í\u00AD"
+                 (QStringList{u("Conf&igurar í\u00AD"
                                 "cone veí\u00AD"
                                 "culo"),
                               "&Configurar sistema", "&Janela de mapa",

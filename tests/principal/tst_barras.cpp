@@ -84,9 +84,9 @@ private slots:
         QCOMPARE(barra("toolBarFiltro")->windowTitle(), QStringLiteral("Filtro"));
         QCOMPARE(textos("toolBarArquivo"), QStringList{"&Login"});
         QCOMPARE(textos("toolBarExibir"),
-                 (QStringList{"&Mensagens", "&Colunas", "&Mapa do monitor"}));
+                 (QStringList{"Mensa&gens", "&Colunas", "&Mapa do monitor"}));
         QCOMPARE(textos("toolBarResumos"),
-                 (QStringList{"&Resumo de Alertas", "&Resumo de Mensagens", "&Resumo de Macros",
+                 (QStringList{"Re&sumo de Alertas", "&Resumo de Mensagens", "Resumo &de Macros",
                               u("&Notificações Vondreli")}));
         QCOMPARE(textos("toolBarFerramentas"),
                  (QStringList{"&Janela de mapa", "&Configurar sistema",

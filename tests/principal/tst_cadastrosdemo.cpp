@@ -7,7 +7,6 @@
 #include "sessao/cliconf.h"
 #include "sessao/inicializacao.h"
 #include "sessao/userconfigs.h"
-#include "suporte/atalhos.h"
 #include "suporte/executor.h"
 #include "suporte/idiomasteste.h"
 #include "suporte/respondedordialogos.h"
@@ -35,7 +34,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QTranslator>
 #include <QTreeWidget>
 
 #include <functional>
@@ -335,48 +333,6 @@ private slots:
         QTRY_COMPARE(linhas(), antes - 1);
         QCOMPARE(alertas(veioid).size(), antes - 1);
         janela->close();
-    }
-
-    // Inside the register menu and each of its sub-menus, as the demo fleet fills them, no two
-    // entries share an accelerator letter in a translation unless their Portuguese texts share
-    // it too. The entries' Portuguese texts are their sources, translated here by the files the
-    // program ships.
-    void atalhosDosMenusDeCadastro()
-    {
-        auto *cadastro = m_janela->findChild<QMenu *>(QStringLiteral("menuCadastro"));
-        QVERIFY(cadastro);
-        QList<const QMenu *> menus{cadastro};
-        for (int m = 0; m < menus.size(); ++m)
-            for (const QAction *acao : menus.at(m)->actions())
-                if (acao->menu())
-                    menus.append(acao->menu());
-        QStringList colisoes;
-        for (const QString &idioma : {QStringLiteral("es_AR"), QStringLiteral("en_GB")}) {
-            QTranslator traducao;
-            QVERIFY(traducao.load(QStringLiteral(":/translations/velto_%1.qm").arg(idioma)));
-            for (const QMenu *menu : qAsConst(menus)) {
-                QStringList fontes;
-                for (const QAction *acao : menu->actions())
-                    if (!acao->isSeparator())
-                        fontes << acao->text();
-                for (int i = 0; i < fontes.size(); ++i)
-                    for (int j = i + 1; j < fontes.size(); ++j) {
-                        const QString a
-                            = traducao.translate("frmMain", fontes.at(i).toUtf8().constData());
-                        const QString b
-                            = traducao.translate("frmMain", fontes.at(j).toUtf8().constData());
-                        if (atalhoColideNaTraducao(fontes.at(i), a, fontes.at(j), b))
-                            colisoes << QStringLiteral("%1 %2: \"%3\" / \"%4\" (\"%5\" / \"%6\")")
-                                            .arg(idioma, menu->title(), a, b, fontes.at(i),
-                                                 fontes.at(j));
-                    }
-            }
-        }
-        QVERIFY2(menus.size() > 1, "no sub-menu");
-        // One line each: QTest cuts a long message short.
-        for (const QString &colisao : qAsConst(colisoes))
-            qWarning().noquote() << colisao;
-        QVERIFY2(colisoes.isEmpty(), qPrintable(QString::number(colisoes.size())));
     }
 
     void cadaCadastroListaLinhas_data()

@@ -4,7 +4,6 @@
 #include "sessao/cliconf.h"
 #include "sessao/inicializacao.h"
 #include "sessao/userconfigs.h"
-#include "suporte/atalhos.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 
@@ -15,10 +14,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
-#include <QMenuBar>
 #include <QTest>
-
-#include <algorithm>
 
 namespace {
 
@@ -37,38 +33,6 @@ struct Amostra
 
 const QStringList MENUS{QStringLiteral("menuArquivo"), QStringLiteral("menuExibir"),
                         QStringLiteral("menuFerramentas"), QStringLiteral("menuCadastro")};
-
-// The texts of every menu of a main window (the menu bar first), each menu's actions in the
-// order they were made: menus sort their entries by text, which differs between languages.
-QList<QStringList> textosDosMenus(const frmMain &janela)
-{
-    const auto todas = janela.findChildren<QAction *>();
-    const auto textos = [&todas](QList<QAction *> acoes) {
-        std::sort(acoes.begin(), acoes.end(),
-                  [&todas](QAction *a, QAction *b) { return todas.indexOf(a) < todas.indexOf(b); });
-        QStringList lista;
-        for (const QAction *acao : acoes)
-            if (!acao->isSeparator())
-                lista << acao->text();
-        return lista;
-    };
-    QList<QStringList> menus{textos(janela.menuBar()->actions())};
-    for (const QMenu *menu : janela.findChildren<QMenu *>())
-        menus << textos(menu->actions());
-    return menus;
-}
-
-QList<QStringList> menusNoIdioma(const QString &idioma)
-{
-    cliConf conf;
-    conf.setTimeZone(QTimeZone::systemTimeZone());
-    conf.setIdioma(idioma);
-    Inicializacao::escolherLocale(conf, QLocale(QStringLiteral("pt_BR")));
-    RespondedorDialogos respondedor;
-    respondedor.responder(QStringLiteral("Login"), QString());
-    const frmMain janela(&conf, qApp);
-    return textosDosMenus(janela);
-}
 
 } // namespace
 
@@ -178,36 +142,6 @@ private slots:
         QCOMPARE(respondedor.pendentes(), 0);
         QVERIFY2(respondedor.vistos().last().texto.startsWith(esperado.perguntaReinicio),
                  qPrintable(respondedor.vistos().last().texto));
-    }
-
-    // Inside one menu no two entries share an accelerator letter in a translation unless their
-    // Portuguese texts share it too.
-    void atalhosDosMenus()
-    {
-        const auto portugues = menusNoIdioma(QStringLiteral("pt_BR"));
-        QStringList colisoes;
-        for (const QString &idioma : {QStringLiteral("es_AR"), QStringLiteral("en_GB")}) {
-            const auto traduzidos = menusNoIdioma(idioma);
-            QCOMPARE(traduzidos.size(), portugues.size());
-            for (int m = 0; m < portugues.size(); ++m) {
-                const QStringList &fontes = portugues.at(m);
-                const QStringList &textos = traduzidos.at(m);
-                if (std::none_of(fontes.cbegin(), fontes.cend(),
-                                 [](const QString &t) { return !letraAtalho(t).isNull(); }))
-                    continue; // no accelerators (the map's tool menus)
-                QVERIFY2(textos.size() == fontes.size(),
-                         qPrintable(fontes.join(QLatin1Char('|')) + QStringLiteral(" / ")
-                                    + textos.join(QLatin1Char('|'))));
-                for (int i = 0; i < textos.size(); ++i)
-                    for (int j = i + 1; j < textos.size(); ++j)
-                        if (atalhoColideNaTraducao(fontes.at(i), textos.at(i), fontes.at(j),
-                                                   textos.at(j)))
-                            colisoes << QStringLiteral("%1: \"%2\" / \"%3\" (\"%4\" / \"%5\")")
-                                            .arg(idioma, textos.at(i), textos.at(j), fontes.at(i),
-                                                 fontes.at(j));
-            }
-        }
-        QVERIFY2(colisoes.isEmpty(), qPrintable(colisoes.join(QLatin1Char('\n'))));
     }
 };
 

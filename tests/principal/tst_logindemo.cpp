@@ -4,7 +4,9 @@
 #include "comum/permissoes.h"
 #include "jornada/frmrelatoriostdgerados.h"
 #include "monitor/tabelamonitor.h"
+#include "motoristas/frmcadmotorista.h"
 #include "motoristas/frmembarquemultiplosmotoristas.h"
+#include "motoristas/frmmotorista.h"
 #include "pontos/frmconfigurariconeveiculo.h"
 #include "principal/frmmain.h"
 #include "principal/objetosjanela.h"
@@ -810,6 +812,48 @@ private slots:
         QVERIFY(salvarTela("embarque_motoristas"));
         embarque->close();
         QTRY_VERIFY(!embarque->isVisible());
+    }
+
+    // A new driver from the driver register, which offers every branch, with a Brazilian CPF
+    // and the demo's longest branch chosen; then with the branch list open.
+    void motoristaAoIncluir()
+    {
+        auto *cadastro = m_janela->findChild<frmCadMotorista *>();
+        QAction *acao = acaoJanela(NomeAcao::Motorista);
+        QVERIFY(cadastro && acao);
+        acao->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(cadastro->isVisible() && cargaConcluida(cadastro), 10000);
+        bool salvas = false;
+        m_respondedor.responder(
+            QCoreApplication::translate("dlgMotorista", "Cadastro Motorista"), QString(), [&] {
+                auto *editor = qobject_cast<frmMotorista *>(QApplication::activeModalWidget());
+                QVERIFY(editor);
+                auto *pais = editor->findChild<QComboBox *>(QStringLiteral("cmbPais"));
+                auto *documento = editor->findChild<QComboBox *>(QStringLiteral("cmbTpDocBr"));
+                auto *filial = editor->findChild<QComboBox *>(QStringLiteral("cmbFilial"));
+                QVERIFY(pais && documento && filial && filial->count() > 1);
+                editor->findChild<QLineEdit *>(QStringLiteral("ledNome"))
+                    ->setText(QStringLiteral("Sebastião Uchôa Vasconcelos"));
+                pais->setCurrentIndex(
+                    pais->findText(QCoreApplication::translate("frmMotorista", "Brasil")));
+                documento->setCurrentIndex(documento->findText(QStringLiteral("CPF")));
+                int maisLonga = 1;
+                for (int i = 1; i < filial->count(); ++i)
+                    if (filial->itemText(i).size() > filial->itemText(maisLonga).size())
+                        maisLonga = i;
+                filial->setCurrentIndex(maisLonga);
+                QTest::qWait(1500);
+                const bool fechada = salvarTela("motorista_editor");
+                filial->showPopup();
+                QTest::qWait(1000);
+                salvas = fechada && salvarTela("motorista_filiais");
+                filial->hidePopup();
+            });
+        cadastro->findChild<QPushButton *>(QStringLiteral("btnAdicionar"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(m_respondedor.pendentes(), 0, 10000);
+        QVERIFY(salvas);
+        cadastro->close();
+        QTRY_VERIFY(!cadastro->isVisible());
     }
 
     // The settings window opened, closed by "Cancelar" and opened again.

@@ -425,7 +425,8 @@ private slots:
 
     // A rule's description longer than its dock keeps one line, in the three summaries: the
     // entry is one line high, its count stays in view after the description elided, and its
-    // tool tip holds it whole (scrolled sideways, the count hid past the view).
+    // tool tip holds it whole (scrolled sideways, the count hid past the view); an entry shown
+    // whole has the tip of its kind alone.
     void entradasLongasNumaLinha_data()
     {
         QTest::addColumn<int>("tipo");
@@ -474,6 +475,26 @@ private slots:
                      && QToolTip::text().contains(QStringLiteral(" (1)")),
                  qPrintable(QToolTip::text()));
         QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        // Every entry: one cut holds its whole text in its tip, one shown whole the tip of its
+        // kind alone.
+        for (int linha = 0; linha < resumo->count(); ++linha) {
+            const QListWidgetItem *item = resumo->item(linha);
+            const bool inteira
+                = delegado->textoMostrado(resumo, resumo->model()->index(linha, 0)) == item->text();
+            const QRect lugarItem = resumo->visualItemRect(item);
+            QHelpEvent dicaItem(QEvent::ToolTip, lugarItem.center(),
+                                resumo->viewport()->mapToGlobal(lugarItem.center()));
+            QApplication::sendEvent(resumo->viewport(), &dicaItem);
+            QTRY_VERIFY(QToolTip::isVisible());
+            if (inteira)
+                QCOMPARE(QToolTip::text(), item->toolTip());
+            else
+                QVERIFY2(QToolTip::text().contains(item->text().toHtmlEscaped()),
+                         qPrintable(QToolTip::text()));
+            QToolTip::hideText();
+            QTRY_VERIFY(!QToolTip::isVisible());
+        }
     }
 
     void entradasEm1024_data()

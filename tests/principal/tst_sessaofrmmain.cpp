@@ -7,6 +7,7 @@
 #include "monitor/tabelamonitor.h"
 #include "principal/frmmain.h"
 #include "principal/frmprogresso.h"
+#include "principal/idiomadoteste.h"
 #include "principal/linkgoogleearth.h"
 #include "principal/objetosjanela.h"
 #include "principal/operadorlogin.h"
@@ -74,8 +75,8 @@ public slots:
 const char *const COMANDOS_SESSAO[] = {
     "&Janela de mapa",
     "&Vínculo Motoristas Grupo",
-    "&Logins",
-    "&Alterar senha",
+    "Log&ins",
+    "Alterar sen&ha",
 };
 
 QStringList textos(const QList<QAction *> &acoes)
@@ -127,25 +128,6 @@ int conferirOrdem(const QMenu *menu, QStringList &foraDeOrdem)
     }
     return conferidos;
 }
-
-// The program's translation for one test, Portuguese again after it.
-class IdiomaDoTeste
-{
-public:
-    explicit IdiomaDoTeste(const QString &idioma)
-    {
-        cliConf conf;
-        conf.setIdioma(idioma);
-        Inicializacao::escolherLocale(conf, QLocale(QStringLiteral("pt_BR")));
-    }
-    ~IdiomaDoTeste()
-    {
-        cliConf conf;
-        conf.setIdioma(QStringLiteral("pt_BR"));
-        Inicializacao::escolherLocale(conf, QLocale(QStringLiteral("pt_BR")));
-    }
-    Q_DISABLE_COPY(IdiomaDoTeste)
-};
 
 QStringList idsRelatorios(const QMenu *menu)
 {
@@ -334,7 +316,7 @@ private slots:
         m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
         for (const char *texto : COMANDOS_SESSAO)
             QVERIFY2(!acao(texto)->isEnabled(), texto);
-        acao("&Grupos de Veículos")->setVisible(false);
+        acao("Grupos &de Veículos")->setVisible(false);
         m_operador.entrar(QStringLiteral("demo"), QStringLiteral("demo"));
         responderSaudacoes(m_respondedor.get());
         m_janela->logar();
@@ -350,10 +332,10 @@ private slots:
 
         auto *cadastro = m_janela->findChild<QMenu *>(QStringLiteral("menuCadastro"));
         const QStringList entradas = textos(cadastro->actions());
-        for (const char *texto : {"&Rotograma Falado", "&Rota Embarcável", "&Logins",
-                                  "&Alterar senha", "&Desenhar Área Online"})
+        for (const char *texto : {"&Rotograma Falado", "Ro&ta Embarcável", "Log&ins",
+                                  "Alterar sen&ha", "Desenhar Área &Online"})
             QVERIFY2(entradas.contains(QString::fromUtf8(texto)), texto);
-        QVERIFY(!entradas.contains(QStringLiteral("&Grupos de Veículos")));
+        QVERIFY(!entradas.contains(QStringLiteral("Grupos &de Veículos")));
         const QList<QAction *> entradasCadastro = cadastro->actions();
         QVERIFY(std::is_sorted(entradasCadastro.begin(), entradasCadastro.end(),
                                &ordenacaoMenu::compararAcoes));
@@ -415,13 +397,13 @@ private slots:
         };
         QCOMPARE(
             menu("menuExibir"),
-            (QStringList{"&Arquivo", "&Exibir", "&Ferramentas", "&Filtro", "&Filtro de Colunas",
-                         "&Resumos", "", "&Colunas", "&Mapa do monitor", "&Mensagens",
+            (QStringList{"&Arquivo", "&Exibir", "&Ferramentas", "Fi&ltro", "F&iltro de Colunas",
+                         "Res&umos", "", "&Colunas", "&Mapa do monitor", "Mensa&gens",
                          // The look and feel of the session names the notifications.
-                         u("&Notificações Vondreli"), "&Resumo de Alertas", "&Resumo de Macros",
+                         u("&Notificações Vondreli"), "Re&sumo de Alertas", "Resumo &de Macros",
                          "&Resumo de Mensagens"}));
         QCOMPARE(menu("menuFerramentas"),
-                 (QStringList{u("Configurar &ícone veículo"), "&Configurar sistema",
+                 (QStringList{u("Conf&igurar ícone veículo"), "&Configurar sistema",
                               "&Janela de mapa", u("&Ver veículos no Google Earth")}));
         QCOMPARE(
             menu("menuLogs"),

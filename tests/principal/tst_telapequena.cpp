@@ -7,11 +7,13 @@
 #include "dados/dadosocorrencia.h"
 #include "jornada/frmcadferiados.h"
 #include "jornada/frmcadgrupoferiado.h"
+#include "jornada/frmeditarrotinatd.h"
 #include "jornada/frmrotinasagendadas.h"
 #include "mapa/graphicsviewmapa.h"
 #include "mapa/smapa.h"
 #include "monitor/tabelamonitor.h"
 #include "motoristas/frmmotorista.h"
+#include "pontos/frmconfigurariconeveiculo.h"
 #include "pontos/frmpontoreferencia.h"
 #include "principal/frmlogin.h"
 #include "principal/frmmain.h"
@@ -39,6 +41,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDockWidget>
@@ -100,6 +103,13 @@ struct FonteRestaurada
 {
     const QFont antes = QApplication::font();
     ~FonteRestaurada() { QApplication::setFont(antes); }
+};
+
+// Qt's font on an X desktop without a desktop environment's theme, the screenshots', while this
+// lives.
+struct FonteDoDesktop : FonteRestaurada
+{
+    FonteDoDesktop() { QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 9)); }
 };
 
 // The window manager's report of 'janela' at 'medida', its inside, as the window system's
@@ -364,11 +374,27 @@ QWidget *janelaComTextos(frmMain &principal, cliConf &conf, const QString &caso,
         return centro(principal.findChild<frmPontoReferencia *>());
     if (caso == QLatin1String("QZT area"))
         return centro(principal.findChild<frmAreaQzt *>());
-    if (caso == QLatin1String("driver")) {
+    if (caso.startsWith(QLatin1String("driver"))) {
+        // A new driver, offered every branch: the demo's, each named after its company too,
+        // the longest chosen; a Brazilian CPF, or the Argentinian document.
+        conf.insFilial(1, QStringLiteral("Filial Santos (Logística Tavares Carvalho)"), 1);
+        conf.insFilial(2, QStringLiteral("Sucursal Campinas (Mudanças Nogueira Gonçalves)"), 2);
         motorista.motonome = QStringLiteral("Motorista de Teste");
         propria = std::make_unique<frmMotorista>(&principal, &conf, &motorista, false);
+        const auto escolher = [&](const char *nome, const QString &texto) {
+            auto *caixa = propria->findChild<QComboBox *>(QLatin1String(nome));
+            if (caixa)
+                caixa->setCurrentIndex(caixa->findText(texto));
+        };
+        const bool argentino = caso == QLatin1String("driver, Argentina");
+        escolher("cmbPais",
+                 QCoreApplication::translate("frmMotorista", argentino ? "Argentina" : "Brasil"));
+        escolher("cmbTpDocBr", QStringLiteral("CPF"));
+        escolher("cmbFilial", QStringLiteral("Sucursal Campinas (Mudanças Nogueira Gonçalves)"));
         return propria.get();
     }
+    if (caso == QLatin1String("vehicle icon"))
+        return principal.findChild<frmConfigurarIconeVeiculo *>();
     if (caso == QLatin1String("vehicle alerts")) {
         auto painel = std::make_unique<sFrameEvento>(nullptr, sFrameEvento::Alerta, &conf);
         // The demo's rules, each a group with its occurrences under it, two levels deep.
@@ -909,8 +935,7 @@ private slots:
     {
         QFETCH(bool, movidoPeloOperador);
         // A desktop's font: the dialog is narrower than the screen, and its place shows.
-        const FonteRestaurada fonte;
-        QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 9));
+        const FonteDoDesktop fonte;
         SemLogin semLogin;
         cliConf conf;
         frmMain janela(&conf, qApp);
@@ -961,8 +986,7 @@ private slots:
     {
         // A desktop's font, smaller than the offscreen screen's: the dialog is narrower than
         // the screen, as on a desktop, and its place shows.
-        const FonteRestaurada fonte;
-        QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 9));
+        const FonteDoDesktop fonte;
         cliConf conf;
         // As the main window installs it before it builds the dialog.
         LimitadorJanelas limitador;
@@ -1067,13 +1091,17 @@ private slots:
 
     void textosInteiros_data()
     {
-        linhasIdiomaECaso({"reference point", "QZT area", "driver", "vehicle alerts"});
+        linhasIdiomaECaso({"reference point", "QZT area", "driver", "driver, Argentina",
+                           "vehicle alerts", "vehicle icon"});
     }
 
     // Windows as the operator first sees them, with the longest values their fields take and
-    // the demo's texts, in the three languages: no field, button, label or tree column shows
-    // its text cut (a second's "41.84" read "41.8", "Inativar Motorista" lost its last letter
-    // in a box placed by hand, the vehicle's alerts read "Teste de pânico A…").
+    // the demo's texts, in the three languages: no field, button, label, group box title or
+    // tree column shows its text cut, and no drop-down a text it does not show whole in its
+    // list and in its tip (a second's "41.84" read "41.8", "Inativar Motorista" lost its last
+    // letter in a box placed by hand, the vehicle's alerts read "Teste de pânico A…", the
+    // Spanish "Número de doc.:" in the CPF's box lost its colon to a label 120 pixels wide, and
+    // the branch box read "Sucursal Campinas (Mudança" without a tip).
     void textosInteiros()
     {
         QFETCH(QString, idioma);
@@ -1098,6 +1126,46 @@ private slots:
             janela->hide();
         }
         QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QLatin1Char('\n'))));
+    }
+
+    void formulariosSemRolar_data() { linhasIdiomaECaso({"driver", "driving-time schedule"}); }
+
+    // On a 1024x768 desktop, in the font of an X desktop without a desktop environment's theme,
+    // the driver form with the CPF and the longest branch, and the monthly driving-time
+    // schedule, lay their content out within the available area in the three languages,
+    // without a scroll bar: no title or label ends behind one (the schedule's report tab laid
+    // its optional columns out in five columns, 1,251 pixels in Spanish and 1,076 in
+    // Portuguese, and "Información opcional", the box of the driver's CPF, stood past the
+    // right edge).
+    void formulariosSemRolar()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(QString, caso);
+        const FonteDoDesktop fonte;
+        QSize precisa;
+        QSize cabe;
+        {
+            SessaoNoIdioma sessao(idioma);
+            cliConf &conf = sessao.conf;
+            SemLogin semLogin;
+            frmMain principal(&conf, qApp);
+            std::unique_ptr<QWidget> propria;
+            stMotorista motorista;
+            stRotinaAgendada rotina;
+            QList<stRotinaAgendada> rotinas;
+            QWidget *janela = caso == QLatin1String("driver")
+                                  ? janelaComTextos(principal, conf, caso, propria, motorista)
+                                  : new frmEditarRotinaTD(&principal, &conf, &rotina, &rotinas);
+            QVERIFY(janela);
+            precisa = janela->minimumSizeHint().expandedTo(janela->minimumSize());
+            cabe = QRect(0, 24, 1024, 744).marginsRemoved(LimitadorJanelas::moldura(janela)).size();
+        }
+        QVERIFY2(precisa.width() <= cabe.width() && precisa.height() <= cabe.height(),
+                 qPrintable(QStringLiteral("needs %1x%2 of %3x%4")
+                                .arg(precisa.width())
+                                .arg(precisa.height())
+                                .arg(cabe.width())
+                                .arg(cabe.height())));
     }
 
     void janelasDoTamanhoDoConteudo_data()
@@ -1252,8 +1320,7 @@ private slots:
     {
         QFETCH(QString, idioma);
         QFETCH(QSize, tela);
-        const FonteRestaurada fonte;
-        QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 9));
+        const FonteDoDesktop fonte;
         QStringList falhas;
         QString medidas;
         {

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,8 +16,11 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
 #include <QTableView>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
 #include <QToolButton>
@@ -68,9 +72,32 @@ inline int larguraBotao(const QPushButton *botao)
     return botao->width() - conteudo + largura;
 }
 
-// The buttons, check boxes and one-line labels of a window narrower than their texts (placed
-// by hand in a form, given a fixed width, or squeezed by their layout), and the columns of its
-// trees narrower than the entries they show under their indentation. Each described as
+// The width a group box needs to show its title whole, as the style lays the title out: its
+// text, its check box when it has one, and the frame around them.
+inline int larguraTituloGrupo(const QGroupBox *grupo)
+{
+    QString titulo = grupo->title();
+    titulo.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    QStyleOptionGroupBox opcao;
+    opcao.initFrom(grupo);
+    opcao.text = titulo;
+    opcao.subControls = QStyle::SC_GroupBoxLabel;
+    if (grupo->isCheckable())
+        opcao.subControls |= QStyle::SC_GroupBoxCheckBox;
+    int largura = grupo->fontMetrics().horizontalAdvance(titulo);
+    if (grupo->isCheckable())
+        largura += grupo->style()->pixelMetric(QStyle::PM_IndicatorWidth, &opcao, grupo)
+                   + grupo->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &opcao, grupo);
+    return grupo->style()
+        ->sizeFromContents(QStyle::CT_GroupBox, &opcao,
+                           QSize(largura, grupo->fontMetrics().height()), grupo)
+        .width();
+}
+
+// The buttons, check boxes, one-line labels and group box titles of a window narrower than
+// their texts (placed by hand in a form, given a fixed width, or squeezed by their layout),
+// and the columns of its trees narrower than the entries they show under their indentation.
+// Each described as
 // "name (needed px of width): text". The grid's column chooser elides its names on purpose,
 // each whole in its tool tip; a tool button shows its icon.
 inline QStringList rotulosCortados(const QWidget *janela)
@@ -97,6 +124,10 @@ inline QStringList rotulosCortados(const QWidget *janela)
         if (rotulo->isVisibleTo(janela) && !rotulo->text().isEmpty() && !rotulo->wordWrap())
             cortado(rotulo, rotulo->text(), rotulo->sizeHint().width());
     }
+    for (const QGroupBox *grupo : janela->findChildren<QGroupBox *>()) {
+        if (grupo->isVisibleTo(janela) && !grupo->title().isEmpty())
+            cortado(grupo, grupo->title(), larguraTituloGrupo(grupo));
+    }
     for (const QTreeView *arvore : janela->findChildren<QTreeView *>()) {
         if (!arvore->isVisibleTo(janela) || !arvore->model())
             continue;
@@ -119,12 +150,75 @@ inline QStringList rotulosCortados(const QWidget *janela)
     return cortados;
 }
 
+// The width a drop-down's text has in the closed box: its field less the icon before the text
+// and the pixel the style keeps on either side.
+inline int espacoTexto(const QComboBox *caixa)
+{
+    QStyleOptionComboBox opcao;
+    opcao.initFrom(caixa);
+    opcao.editable = caixa->isEditable();
+    opcao.frame = caixa->hasFrame();
+    opcao.currentText = caixa->currentText();
+    opcao.currentIcon = caixa->itemIcon(caixa->currentIndex());
+    opcao.iconSize = caixa->iconSize();
+    int largura
+        = caixa->style()
+              ->subControlRect(QStyle::CC_ComboBox, &opcao, QStyle::SC_ComboBoxEditField, caixa)
+              .width();
+    if (!opcao.currentIcon.isNull())
+        largura -= opcao.iconSize.width() + 4;
+    return largura - 2;
+}
+
+// The drop-downs of a window that cut a text the operator cannot read whole elsewhere: a
+// chosen entry wider than the closed box without its whole text in the box's tip, and a list
+// narrower than its widest entry's text, however the style sizes a box's list. Each described
+// as "name (needed px of width): text".
+inline QStringList caixasCortadas(const QWidget *janela)
+{
+    QStringList cortadas;
+    for (const QComboBox *caixa : janela->findChildren<QComboBox *>()) {
+        if (!caixa->isVisibleTo(janela) || caixa->count() == 0)
+            continue;
+        const QString texto = caixa->currentText();
+        const int largura = caixa->fontMetrics().horizontalAdvance(texto);
+        // The tip as it shows: plain text, or the markup of an escaped one.
+        QTextDocument dica;
+        dica.setHtml(caixa->toolTip());
+        if (largura > espacoTexto(caixa) && !dica.toPlainText().contains(texto))
+            cortadas << QStringLiteral("%1 (%2 px of %3): %4")
+                            .arg(caixa->objectName())
+                            .arg(largura)
+                            .arg(espacoTexto(caixa))
+                            .arg(texto);
+        // The widest entry's text and icon: a style's pop-up delegate (Fusion's) measures no
+        // text.
+        int entradas = 0;
+        for (int i = 0; i < caixa->count(); ++i)
+            entradas = qMax(entradas,
+                            caixa->fontMetrics().horizontalAdvance(caixa->itemText(i))
+                                + (caixa->itemIcon(i).isNull() ? 0 : caixa->iconSize().width()));
+        const QAbstractItemView *vista = caixa->view();
+        const int barra = caixa->count() > caixa->maxVisibleItems()
+                              ? vista->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+                              : 0;
+        const int lista
+            = qMax(caixa->width(), vista->minimumWidth()) - vista->frameWidth() * 2 - barra;
+        if (entradas > lista)
+            cortadas << QStringLiteral("%1 list (%2 px of %3)")
+                            .arg(caixa->objectName())
+                            .arg(entradas)
+                            .arg(lista);
+    }
+    return cortadas;
+}
+
 // The texts of a window that its widgets show cut: list entries wider than the list's
-// viewport, field texts wider than their field, and rotulosCortados(). Each described as
-// "name: text".
+// viewport, field texts wider than their field, rotulosCortados() and caixasCortadas(). Each
+// described as "name: text".
 inline QStringList textosCortados(const QWidget *janela)
 {
-    QStringList cortados = rotulosCortados(janela);
+    QStringList cortados = rotulosCortados(janela) + caixasCortadas(janela);
     for (const QListWidget *lista : janela->findChildren<QListWidget *>()) {
         if (!lista->isVisibleTo(janela))
             continue;

@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,6 +24,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextDocument>
 
 namespace {
 
@@ -65,6 +67,7 @@ private slots:
     void listasDeDocasNaoAlarganAJanela();
     void listaMostraAsEntradasSemRolarDeLado_data();
     void listaMostraAsEntradasSemRolarDeLado();
+    void caixaMostraAsEntradasInteiras();
     void maisLargaMedeCadaTextoUmaVez_data();
     void maisLargaMedeCadaTextoUmaVez();
     void checkColunaIdentificaSe();
@@ -487,6 +490,41 @@ void TstWidgetsCompartilhados::listaMostraAsEntradasSemRolarDeLado()
     QVERIFY2(!lista->horizontalScrollBar()->isVisible(),
              qPrintable(
                  QStringLiteral("%1 pixels hidden").arg(lista->horizontalScrollBar()->maximum())));
+}
+
+// A box narrower than its entries drops down a list as wide as the longest, entries added
+// after it was followed too, and has its chosen text whole as its tip while it cuts it; chosen
+// short, or widened, it has no tip.
+void TstWidgetsCompartilhados::caixaMostraAsEntradasInteiras()
+{
+    QWidget janela;
+    auto *caixa = new QComboBox(&janela);
+    (new QHBoxLayout(&janela))->addWidget(caixa);
+    caixa->addItem(QStringLiteral("Selecione..."));
+    larguraTexto::acompanharCaixa(caixa);
+    const QString longa = QStringLiteral("Filial Campinas (Mudanças Nogueira Gonçalves)");
+    caixa->addItem(longa);
+    caixa->setFixedWidth(caixa->fontMetrics().horizontalAdvance(longa) / 2);
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    const int entradas = caixa->fontMetrics().horizontalAdvance(longa);
+    QTRY_VERIFY2(
+        caixa->view()->minimumWidth() >= entradas + caixa->view()->frameWidth() * 2,
+        qPrintable(QStringLiteral("%1 of %2").arg(caixa->view()->minimumWidth()).arg(entradas)));
+    QCOMPARE(caixa->toolTip(), QString());
+    const auto dica = [caixa] {
+        QTextDocument documento;
+        documento.setHtml(caixa->toolTip());
+        return documento.toPlainText();
+    };
+    caixa->setCurrentIndex(1);
+    QCOMPARE(dica(), longa);
+    caixa->setFixedWidth(caixa->fontMetrics().horizontalAdvance(longa) * 2);
+    QTRY_COMPARE(caixa->toolTip(), QString());
+    caixa->setFixedWidth(caixa->fontMetrics().horizontalAdvance(longa) / 2);
+    QTRY_COMPARE(dica(), longa);
+    caixa->setCurrentIndex(0);
+    QCOMPARE(caixa->toolTip(), QString());
 }
 
 void TstWidgetsCompartilhados::maisLargaMedeCadaTextoUmaVez_data()
