@@ -13396,6 +13396,10 @@ Agora a macro está com %2 linhas</translation>
         <source>Alarme: %1</source>
         <translation>Alarme: %1</translation>
     </message>
+    <message>
+        <source>O link do Google Earth foi gravado em %1. Abra esse arquivo no Google Earth para acompanhar as posições dos veículos.</source>
+        <translation>O link do Google Earth foi gravado em %1. Abra esse arquivo no Google Earth para acompanhar as posições dos veículos.</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>
