@@ -375,8 +375,8 @@ class Servidor:
             return
         codigo = pacote["codigo"]
         ticket = pacote.get("ticket", 0)
-        sim_idiomas.definir_atual(self.sim.preferencias["idioma"])
-        sim_operador.definir(self.sim.login_da_sessao(), self.sim.preferencias["fuso"])
+        sim_idiomas.definir_atual(self.sim.idioma_operador())
+        sim_operador.definir(self.sim.login_da_sessao(), self.sim.fuso_operador())
         resposta = self.regra_para(codigo)
         if resposta is None and tipo == "R":
             resposta = self.resposta_anexar(conexao, pacote)

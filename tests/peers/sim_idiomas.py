@@ -3,13 +3,32 @@
 A real server keeps its texts (equipment names, operator notifications, pop-ups, report names,
 its greeting) in the language the operator chose, the one that 422 answers and 423 stores. The
 demo holds them in Portuguese and gives them in Spanish or English when the operator's
-language is one of those; language 1 (the system's) tells the server nothing, and Portuguese
-is kept. Data that is nobody's language (plates, street and client names) stays as it is.
+language is one of those; language 1 (the system's) is the language the client's session runs
+in, which its login names (a locale name such as "en_GB"). Data that is nobody's language
+(plates, street and client names) stays as it is.
 """
 
+IDIOMA_SISTEMA = 1
+IDIOMA_PT_BR = 2
 IDIOMA_ES_AR = 3
 IDIOMA_EN_GB = 4
 _COLUNA = {IDIOMA_ES_AR: 0, IDIOMA_EN_GB: 1}
+
+
+def do_locale(nome):
+    """The language of a locale name as the client writes it ("en_GB", "es_AR", "pt_BR"), as
+    the client itself brings a system language to one of its three."""
+    if nome.startswith("en"):
+        return IDIOMA_EN_GB
+    if nome.startswith("es"):
+        return IDIOMA_ES_AR
+    return IDIOMA_PT_BR
+
+
+def conhecido(idioma):
+    """Whether 'idioma' names one of the server's languages (the system's is none)."""
+    return idioma in (IDIOMA_PT_BR, IDIOMA_ES_AR, IDIOMA_EN_GB)
+
 
 # Portuguese text: (Spanish, English)
 TEXTOS = {
