@@ -83,6 +83,20 @@ TEXTOS = {
     "Equipamento": ("Equipo", "Equipment"),
     "Rastreador sem comunicação há 24 horas": ("Rastreador sin comunicación hace 24 horas",
                                                "Tracker silent for 24 hours"),
+    # the online area-drawing page
+    "Áreas online": ("Áreas en línea", "Online areas"),
+    "Clique no mapa para marcar os vértices de uma nova área.": (
+        "Haga clic en el mapa para marcar los vértices de un área nueva.",
+        "Click on the map to mark the corners of a new area."),
+    "Nome da nova área": ("Nombre del área nueva", "Name of the new area"),
+    "Desfazer": ("Deshacer", "Undo"),
+    "Salvar área": ("Guardar área", "Save area"),
+    "Área salva: %s": ("Área guardada: %s", "Area saved: %s"),
+    "Dê um nome à área e marque ao menos três vértices.": (
+        "Dé un nombre al área y marque al menos tres vértices.",
+        "Name the area and mark at least three corners."),
+    "Não foi possível salvar a área.": ("No se pudo guardar el área.",
+                                        "The area could not be saved."),
     # pop-ups of the monitoring centre
     "Manutenção programada do servidor às %s; as posições seguem chegando.": (
         "Mantenimiento programado del servidor a las %s; las posiciones siguen llegando.",
