@@ -37,6 +37,9 @@ PRIMEIRA_CIRCULAR = 7000
 AREA_MINIMA = 30000
 LOGIN_ONLINE = 42
 CHAVE_ONLINE = "chave-%d" % LOGIN_ONLINE
+# The spoken route guide's arrow editor opens the same page with its own login and key.
+LOGIN_SETAS = 4321
+CHAVE_SETAS = "chave-setas-0001"
 # Lists cut into chunks of a few rows, as the server sends them.
 POR_CHUNK = 3
 
@@ -63,9 +66,13 @@ def definir_pagina(endereco):
     _pagina_online["endereco"] = endereco
 
 
+def pagina_online():
+    return _pagina_online["endereco"]
+
+
 def acesso_online(login, chave):
-    """Whether a request to the page carries the login and key that 413 gave."""
-    return login == str(LOGIN_ONLINE) and chave == CHAVE_ONLINE
+    """Whether a request to the page carries a login and key that 413 or 455 gave."""
+    return (login, chave) in ((str(LOGIN_ONLINE), CHAVE_ONLINE), (str(LOGIN_SETAS), CHAVE_SETAS))
 
 
 def tamanho_cauda(codigo, parametros):
@@ -188,7 +195,7 @@ class Areas:
 
     def autenticar(self, _valores, _cauda):
         return _aceitar([["U", 0, LOGIN_ONLINE], ["s", 1, CHAVE_ONLINE],
-                         ["s", 2, _pagina_online["endereco"]]])
+                         ["s", 2, pagina_online()]])
 
     def salvar_com_descricao(self, valores, _cauda):
         ident = _numero(valores.get(0))
