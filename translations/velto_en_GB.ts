@@ -13396,6 +13396,10 @@ The macro now has %2 lines</translation>
         <source>Mensa&amp;gens</source>
         <translation>&amp;Messages</translation>
     </message>
+    <message>
+        <source>O link do Google Earth foi gravado em %1. Abra esse arquivo no Google Earth para acompanhar as posições dos veículos.</source>
+        <translation>The Google Earth link was saved to %1. Open that file in Google Earth to follow the vehicles&apos; positions.</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>

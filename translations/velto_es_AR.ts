@@ -13396,6 +13396,10 @@ Ahora la macro tiene %2 líneas</translation>
         <source>Mensa&amp;gens</source>
         <translation>&amp;Mensajes</translation>
     </message>
+    <message>
+        <source>O link do Google Earth foi gravado em %1. Abra esse arquivo no Google Earth para acompanhar as posições dos veículos.</source>
+        <translation>El enlace de Google Earth se guardó en %1. Abra ese archivo en Google Earth para seguir las posiciones de los vehículos.</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>

@@ -13396,6 +13396,10 @@ Agora a macro está com %2 linhas</translation>
         <source>Mensa&amp;gens</source>
         <translation>Mensa&amp;gens</translation>
     </message>
+    <message>
+        <source>O link do Google Earth foi gravado em %1. Abra esse arquivo no Google Earth para acompanhar as posições dos veículos.</source>
+        <translation>O link do Google Earth foi gravado em %1. Abra esse arquivo no Google Earth para acompanhar as posições dos veículos.</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>

@@ -1,10 +1,10 @@
 #include "comum/stidioma.h"
 
-uint16_t stIdioma::getIdServidor(const QLocale &sistema) const
+uint16_t stIdioma::getIdServidor(const QLocale &sessao) const
 {
     if (!segueSistema())
         return m_id;
-    switch (sistema.language()) {
+    switch (sessao.language()) {
     case QLocale::English:
         return 4;
     case QLocale::Spanish:

@@ -27,8 +27,10 @@ public:
     QString getLocale() const { return m_locale; }
     QString getNome() const { return m_nome; }
 
-    // The id sent to the server: id 1 is resolved from the system's language.
-    uint16_t getIdServidor(const QLocale &sistema = QLocale::system()) const;
+    // The id sent to the server: id 1 (the operating system's) is resolved from the language
+    // the session runs in, the application's default locale, which start-up set from the
+    // system's.
+    uint16_t getIdServidor(const QLocale &sessao = QLocale()) const;
 
 private:
     uint16_t m_id = 0;

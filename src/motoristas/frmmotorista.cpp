@@ -10,6 +10,7 @@
 #include "widgets/dicatextosimples.h"
 #include "widgets/larguratexto.h"
 #include "widgets/textopermitido.h"
+#include "widgets/validadormascara.h"
 
 #include <QDate>
 #include <QFile>
@@ -298,8 +299,11 @@ void frmMotorista::on_cmbTpDocBr_currentIndexChanged(int indice)
     marcar(cmbTpDocBr, indice == 0);
     limparLicencaBr();
     if (indice == POSICAO_CPF) {
+        // The mask's blanks are digits still to be typed: a stored number can be selected and
+        // typed over, or taken back digit by digit, as a new one is typed.
         ledNumDocBr->setValidator(
-            validador(QStringLiteral("[0-9]{3}.[0-9]{3}.[0-9]{3}-[0-9]{2}"), this));
+            new validadorMascara(QStringLiteral("[0-9]{3}.[0-9]{3}.[0-9]{3}-[0-9]{2}"), ledNumDocBr,
+                                 QLatin1Char('0'), this));
         ledNumDocBr->setInputMask(QStringLiteral("000.000.000-00"));
         mostrarLicencaBr(false);
     } else if (indice == POSICAO_CNH) {

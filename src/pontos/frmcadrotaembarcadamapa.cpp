@@ -76,7 +76,7 @@ frmCadRotaEmbarcadaMapa::frmCadRotaEmbarcadaMapa(QWidget *parent, const DadosMap
     m_lineEdit->hide();
     m_lineEdit->setText(enderecos.servico + QStringLiteral("/security/generate-token"));
     setWindowTitle(nomeDaRota(dados));
-    m_idioma = codigoIdioma(UserConfigs::instancia().getIdioma().getNome());
+    m_idioma = codigoIdioma(UserConfigs::instancia().getIdioma());
     m_mapaExistente = dados.rtedisponivel != 0;
 
     pedirToken(dados);
@@ -92,11 +92,21 @@ frmCadRotaEmbarcadaMapa::frmCadRotaEmbarcadaMapa(QWidget *parent, const DadosMap
     m_lineEdit->setEnabled(false);
 }
 
-QString frmCadRotaEmbarcadaMapa::codigoIdioma(const QString &nomeIdioma)
+QString frmCadRotaEmbarcadaMapa::codigoIdioma(const stIdioma &idioma, const QLocale &sessao)
 {
-    if (nomeIdioma == QLatin1String("English"))
+    if (idioma.segueSistema()) {
+        switch (sessao.language()) {
+        case QLocale::English:
+            return QStringLiteral("en");
+        case QLocale::Spanish:
+            return QStringLiteral("es");
+        default:
+            return QStringLiteral("pt-br");
+        }
+    }
+    if (idioma.getNome() == QLatin1String("English"))
         return QStringLiteral("en");
-    if (nomeIdioma == QString::fromUtf8("Español"))
+    if (idioma.getNome() == QString::fromUtf8("Español"))
         return QStringLiteral("es");
     return QStringLiteral("pt-br");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "comum/dadosrotas.h"
+#include "comum/stidioma.h"
 
 #include <QDialog>
 #include <QString>
@@ -29,8 +30,9 @@ public:
     // False when the token request failed: the dialog has closed itself and is not to be run.
     bool iniciado() const { return m_iniciado; }
 
-    // The language code the service takes for a language's display name.
-    static QString codigoIdioma(const QString &nomeIdioma);
+    // The language code the service takes for the language chosen, by its display name; for
+    // the operating system's, the language the session runs in.
+    static QString codigoIdioma(const stIdioma &idioma, const QLocale &sessao = QLocale());
     // The page address: the front end's base, the token and the language as query items.
     static QUrl enderecoPagina(const QString &base, const QString &token, const QString &idioma);
     // The token of the routing service's answer (a JSON object with a "token" text); empty

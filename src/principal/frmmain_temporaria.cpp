@@ -163,4 +163,10 @@ void frmMain::chamarGoogleEarth()
     VELTO_LOG(SDebug::Metodos, " absoluteFilePath = %s\n", qPrintable(info.absoluteFilePath()));
     QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
     VELTO_LOG(SDebug::Metodos, "Criou o arquivo abriu-o com QDesktopServices - Sairá da funcao\n");
+    // Nothing tells whether a program took the file (where no Google Earth is installed,
+    // none does): the operator learns where it is, to open it in a Google Earth elsewhere.
+    QMessageBox::information(this, tr("Google Earth"),
+                             tr("O link do Google Earth foi gravado em %1. Abra esse arquivo no "
+                                "Google Earth para acompanhar as posições dos veículos.")
+                                 .arg(QDir::toNativeSeparators(info.absoluteFilePath())));
 }

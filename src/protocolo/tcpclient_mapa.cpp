@@ -2,6 +2,8 @@
 
 #include "sessao/cliconf.h"
 
+#include <QLocale>
+
 // Requests of the map image and the address search, sent on a temporary connection.
 
 void tcpClient::getMapaImagem(QObject *solicitante, double latitude, double longitude,
@@ -25,11 +27,11 @@ void tcpClient::getMapaEndereco(QObject *solicitante, QString uf, QString cidade
                                 uint32_t cep)
 {
     logRequisicao(Q_FUNC_INFO);
+    // The language chosen; an empty setting (the operating system's) names the one the
+    // session runs in, the application's default locale.
+    const QString idioma = m_conf->getIdioma().isEmpty() ? QLocale().name() : m_conf->getIdioma();
     // The address goes out as UTF-8, the language setting as Latin-1.
-    enviarRequisicao(Comando::GetMapaEndereco, QVariant(), solicitante, "sssUs",
-                     {{uf.toUtf8(), 0},
-                      {cidade.toUtf8(), 1},
-                      {rua.toUtf8(), 2},
-                      {cep, 3},
-                      {m_conf->getIdioma(), 4}});
+    enviarRequisicao(
+        Comando::GetMapaEndereco, QVariant(), solicitante, "sssUs",
+        {{uf.toUtf8(), 0}, {cidade.toUtf8(), 1}, {rua.toUtf8(), 2}, {cep, 3}, {idioma, 4}});
 }

@@ -8,6 +8,7 @@
 #include "rotograma/frmrotogramafalado.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
+#include "suporte/scriptpagina.h"
 #include "widgets/embarqueaguarde.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWebEngineView>
 #include <QtEndian>
 
 #include <functional>
@@ -366,6 +368,86 @@ private slots:
         QTRY_COMPARE(pontos.count(), 1);
         QCOMPARE(pontos.at(0).at(2).value<QList<double>>(), latitudes);
         QCOMPARE(pontos.at(0).at(3).value<QList<double>>(), longitudes);
+    }
+
+    // The map window opens the page the server serves on the loopback, with the login and key
+    // of its answer: the page draws the areas the window hands it, and a polygon drawn and
+    // saved on it is the server's, listed by the register once the window closes.
+    void mapaNaPaginaDoServidor()
+    {
+        recarregar();
+        const int linha = linhaDe(QStringLiteral("Aeroporto"));
+        QVERIFY(linha >= 0);
+        const int area = lista()->item(linha, 2)->data(Qt::UserRole).toInt();
+        lista()->clearSelection();
+        lista()->selectRow(linha);
+        bool vista = false;
+        QUrl endereco;
+        QString chamadas;
+        QVariant desenho;
+        QString aviso;
+        MapaSegurado mapa([&](QDialog *janela) {
+            // A window may be shown twice (show, then exec): it is worked once.
+            if (vista)
+                return;
+            vista = true;
+            auto *web = janela->findChild<QWebEngineView *>(QStringLiteral("wvAreasOnline"));
+            endereco = web->page()->requestedUrl();
+            const auto pronta = [web] {
+                return resultadoScript(
+                           web->page(),
+                           QStringLiteral("document.body && document.body.dataset.pronto"))
+                           .toString()
+                       == QLatin1String("1");
+            };
+            if (QTest::qWaitFor(pronta, 30000)) {
+                chamadas = chamadasPagina(web->page());
+                desenho = resultadoScript(
+                    web->page(),
+                    QStringLiteral("[document.querySelectorAll('#desenho polygon').length,"
+                                   " document.querySelector('#desenho text').textContent]"));
+                // Three clicks on the map, a name, and the page's save.
+                resultadoScript(
+                    web->page(),
+                    QStringLiteral("var r = document.getElementById('desenho')"
+                                   ".getBoundingClientRect();"
+                                   "[[0.2, 0.2], [0.4, 0.2], [0.3, 0.4]].forEach(function (f) {"
+                                   " document.getElementById('desenho').dispatchEvent("
+                                   "  new MouseEvent('click', {bubbles: true,"
+                                   "   clientX: r.left + f[0] * r.width,"
+                                   "   clientY: r.top + f[1] * r.height})); });"
+                                   "document.getElementById('nome').value = 'Desenhada';"
+                                   "salvar();"));
+                (void)QTest::qWaitFor(
+                    [&] {
+                        aviso = resultadoScript(
+                                    web->page(),
+                                    QStringLiteral("document.getElementById('aviso').textContent"))
+                                    .toString();
+                        return aviso.contains(QLatin1String("Desenhada"));
+                    },
+                    10000);
+            }
+            janela->reject();
+        });
+        clicar("btnEditar");
+        QTRY_VERIFY_WITH_TIMEOUT(!endereco.isEmpty(), 15000);
+        QCOMPARE(endereco.host(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(endereco.path(), QStringLiteral("/mapa"));
+        QCOMPARE(chamadas, QStringLiteral("add_area(%1)|initMap()").arg(area));
+        QCOMPARE(desenho.toList(), (QVariantList{1, QStringLiteral("Aeroporto")}));
+        QCOMPARE(aviso, QStringLiteral("Área salva: Desenhada"));
+        QTRY_VERIFY_WITH_TIMEOUT(linhaDe(QStringLiteral("Desenhada")) >= 0, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!aguarde()->isVisible(), 10000);
+        QStringList servidas;
+        for (const QJsonObject &pedido : m_servidor->relatos(QStringLiteral("pagina")))
+            servidas << QStringLiteral("%1 %2 %3")
+                            .arg(pedido.value(QStringLiteral("metodo")).toString(),
+                                 pedido.value(QStringLiteral("caminho")).toString())
+                            .arg(pedido.value(QStringLiteral("status")).toInt());
+        for (const char *pedido :
+             {"GET /mapa 200", "GET /areas 200", "GET /figura 200", "POST /areas 200"})
+            QVERIFY2(servidas.contains(QLatin1String(pedido)), qPrintable(servidas.join(", ")));
     }
 
     void importarModeloEnviaTresAreas()

@@ -597,6 +597,77 @@ private slots:
         QCOMPARE(frmMotorista::validarCpf(numero), valido);
     }
 
+    // The CPF field edits as a masked field does, in a stored driver (filled with a whole
+    // number) as in a new one: keys as the operator presses them, "^A" selecting all, "<BS>"
+    // a backspace, "<END>" and "<HOME>" the cursor keys, anything else typed as it stands.
+    void campoCpfEditavel_data()
+    {
+        QTest::addColumn<bool>("novo");
+        QTest::addColumn<QStringList>("teclas");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("completo");
+        QTest::newRow("selecionar tudo e digitar")
+            << false << QStringList{"^A", "39053344705"} << "390.533.447-05" << true;
+        QTest::newRow("selecionar tudo e apagar")
+            << false << QStringList{"^A", "<BS>"} << "..-" << false;
+        QTest::newRow("backspace no fim")
+            << false << QStringList{"<END>", "<BS>"} << "529.982.247-2" << false;
+        QTest::newRow("apagar e redigitar os digitos")
+            << false << QStringList{"<END>", "<BS>", "<BS>", "25"} << "529.982.247-25" << true;
+        QTest::newRow("sobrescrever do inicio")
+            << false << QStringList{"<HOME>", "390533447"} << "390.533.447-25" << true;
+        QTest::newRow("novo, digitado do inicio")
+            << true << QStringList{"<HOME>", "52998224725"} << "529.982.247-25" << true;
+        QTest::newRow("novo, backspace depois de completo")
+            << true << QStringList{"<HOME>", "52998224725", "<BS>"} << "529.982.247-2" << false;
+    }
+
+    void campoCpfEditavel()
+    {
+        QFETCH(bool, novo);
+        QFETCH(QStringList, teclas);
+        QFETCH(QString, texto);
+        QFETCH(bool, completo);
+        SessaoComLoja s;
+        semearLoja(s.conf);
+        stMotorista m = novo ? stMotorista() : ana();
+        frmMotorista e(nullptr, &s.conf, &m, false);
+        if (novo) {
+            e.cmbPais->setCurrentIndex(1);
+            e.cmbTpDocBr->setCurrentIndex(2);
+        }
+        QLineEdit *campo = e.ledNumDocBr;
+        for (const QString &tecla : qAsConst(teclas)) {
+            if (tecla == QLatin1String("^A"))
+                QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
+            else if (tecla == QLatin1String("<BS>"))
+                QTest::keyClick(campo, Qt::Key_Backspace);
+            else if (tecla == QLatin1String("<END>"))
+                QTest::keyClick(campo, Qt::Key_End);
+            else if (tecla == QLatin1String("<HOME>"))
+                QTest::keyClick(campo, Qt::Key_Home);
+            else
+                QTest::keyClicks(campo, tecla);
+        }
+        QCOMPARE(campo->text(), texto);
+        QCOMPARE(campo->hasAcceptableInput(), completo);
+        QCOMPARE(campo->styleSheet(), texto == QLatin1String("..-") ? CONTORNO : QString());
+    }
+
+    // A number edited in a stored driver is what the save sends, once its check digits hold.
+    void cpfEditadoSalvo()
+    {
+        SessaoComLoja s;
+        semearLoja(s.conf);
+        stMotorista m = ana();
+        frmMotorista e(nullptr, &s.conf, &m, false);
+        QTest::keyClick(e.ledNumDocBr, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e.ledNumDocBr, QStringLiteral("39053344705"));
+        e.on_btnSalvar_clicked();
+        QCOMPARE(e.result(), int(QDialog::Accepted));
+        QCOMPARE(m.motochave, QStringLiteral("39053344705"));
+    }
+
     // A file of a few bytes may declare a picture of gigabytes: its header is refused before
     // anything is decoded (that one's scan data is far too short for its size, so only a
     // check of the declared size tells the operator that the size is what is wrong).

@@ -30,6 +30,9 @@ Usage: servidor_simulado.py [PORT] [--frota N] [--taxa X] [--clientes C] [--ocor
                   piece of bytes sent on that connection ({"conexao": N, "resposta": hex}), so
                   that a client benchmark can serve the same answers again from memory
 
+It also serves the online area-drawing page over HTTP on another loopback port, whose address
+the answer to 413 gives (sim_paginaareas.py).
+
 The first line written to stdout is the chosen port. After it, every line is a JSON object:
   {"evento": "conexao", "conexao": N}            a client connected (N counts from 1)
   {"evento": "desconexao", "conexao": N}
@@ -37,6 +40,8 @@ The first line written to stdout is the chosen port. After it, every line is a J
   {"evento": "desconhecido", "conexao": N, "hex": ..}   bytes that frame no packet
   {"evento": "ok", "id": ..}                      a control command was applied
   {"evento": "erro", "id": .., "texto": ..}
+  {"evento": "pagina", "metodo": .., "caminho": .., "status": ..}   a request to the
+        online area-drawing page (sim_paginaareas.py)
 
 Control commands arrive on stdin, one JSON object per line, each with an optional "id" that
 the "ok" echoes:
@@ -92,6 +97,7 @@ import sim_grupos
 import sim_idiomas
 import sim_kb70
 import sim_operador
+import sim_paginaareas
 import sim_pontos
 import sim_rotas
 import sim_sessao
@@ -378,8 +384,8 @@ class Servidor:
             return
         codigo = pacote["codigo"]
         ticket = pacote.get("ticket", 0)
-        sim_idiomas.definir_atual(self.sim.preferencias["idioma"])
-        sim_operador.definir(self.sim.login_da_sessao(), self.sim.preferencias["fuso"])
+        sim_idiomas.definir_atual(self.sim.idioma_operador())
+        sim_operador.definir(self.sim.login_da_sessao(), self.sim.fuso_operador())
         resposta = self.regra_para(codigo)
         opcoes = None
         if resposta is not None and resposta["tipo"] == "propria":
@@ -535,6 +541,10 @@ async def principal(opcoes):
     servidor.relatar_pacotes = controle
     if opcoes.gravar:
         servidor.gravacao = open(opcoes.gravar, "w", encoding="ascii")
+    # The online area-drawing page, up before any 413 can name its address.
+    pagina = sim_paginaareas.PaginaAreas(servidor.comandos, emitir)
+    await pagina.iniciar()
+    sim_areas.definir_pagina(pagina.endereco())
     tcp = await asyncio.start_server(servidor.aceitar, "127.0.0.1", opcoes.porta)
     sys.stdout.write("%d\n" % tcp.sockets[0].getsockname()[1])
     sys.stdout.flush()

@@ -15,7 +15,8 @@ from 5000 (polygons) and 7000 (circles).
   410         the polygon areas: id, name, vertex count, login, date, rule, class
   411         the circular areas: id, name, description, latitude, longitude, radius (texts),
               login, date (text), rule, class
-  413         the online map's authentication: login id, key, the page's address
+  413         the online map's authentication: login id, key, the page's address (the page
+              the server serves on the loopback, sim_paginaareas.py)
   416         inserts (id 0) or updates a polygon area with its description, vertices as
               array elements
   417         inserts (id 0) or updates a circular area
@@ -35,7 +36,10 @@ PRIMEIRA_AREA = 5000
 PRIMEIRA_CIRCULAR = 7000
 AREA_MINIMA = 30000
 LOGIN_ONLINE = 42
-PAGINA_ONLINE = "https://areas.velto.example/mapa"
+CHAVE_ONLINE = "chave-%d" % LOGIN_ONLINE
+# The spoken route guide's arrow editor opens the same page with its own login and key.
+LOGIN_SETAS = 4321
+CHAVE_SETAS = "chave-setas-0001"
 # Lists cut into chunks of a few rows, as the server sends them.
 POR_CHUNK = 3
 
@@ -52,6 +56,23 @@ DEMO_POLIGONOS = [("Zona Leste", -23.545, -46.47, 0.05, 6), ("Aeroporto", -23.43
 DEMO_CIRCULOS = [("Depósito Central", "Raio de carga", -23.5505, -46.6333, 250.0),
                  ("Garagem Norte", "Pernoite", -23.48, -46.62, 120.5),
                  ("Cliente Campinas", "Entrega", -22.9056, -47.0608, 500.0)]
+
+
+# Where the online area-drawing page is served; set once its listener is up.
+_pagina_online = {"endereco": ""}
+
+
+def definir_pagina(endereco):
+    _pagina_online["endereco"] = endereco
+
+
+def pagina_online():
+    return _pagina_online["endereco"]
+
+
+def acesso_online(login, chave):
+    """Whether a request to the page carries a login and key that 413 or 455 gave."""
+    return (login, chave) in ((str(LOGIN_ONLINE), CHAVE_ONLINE), (str(LOGIN_SETAS), CHAVE_SETAS))
 
 
 def tamanho_cauda(codigo, parametros):
@@ -116,6 +137,13 @@ class Areas:
                                  "classe": classe, "login": sim_operador.login(),
                                  "data": sim_acoes.texto_agora(), "vertices": vertices}
 
+    def inserir_desenhada(self, nome, vertices):
+        """A polygon the operator drew on the online page: its new id."""
+        ident = self.proxima
+        self.proxima += 1
+        self._guardar(ident, nome, "", 0, 0, list(vertices))
+        return ident
+
     def inserir(self, valores, cauda):
         ident = self.proxima
         self.proxima += 1
@@ -166,8 +194,8 @@ class Areas:
         return _aceitar()
 
     def autenticar(self, _valores, _cauda):
-        return _aceitar([["U", 0, LOGIN_ONLINE], ["s", 1, "chave-%d" % LOGIN_ONLINE],
-                         ["s", 2, PAGINA_ONLINE]])
+        return _aceitar([["U", 0, LOGIN_ONLINE], ["s", 1, CHAVE_ONLINE],
+                         ["s", 2, pagina_online()]])
 
     def salvar_com_descricao(self, valores, _cauda):
         ident = _numero(valores.get(0))

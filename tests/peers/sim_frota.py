@@ -254,6 +254,17 @@ def lista_em_chunks(blocos, por_chunk=None, contagem="<B", nome="lista"):
     return b"".join(saida)
 
 
+def cpf(base):
+    """The CPF number of nine first digits 'base', with the two check digits that make it
+    valid, as the forms show it: "123.456.789-09"."""
+    digitos = [int(c) for c in "%09d" % (base % 10 ** 9)]
+    for peso in (10, 11):
+        resto = sum(d * (peso - i) for i, d in enumerate(digitos)) % 11
+        digitos.append(0 if resto < 2 else 11 - resto)
+    texto = "".join(map(str, digitos))
+    return "%s.%s.%s-%s" % (texto[:3], texto[3:6], texto[6:9], texto[9:])
+
+
 def placa(rng):
     letras = "".join(rng.choice("ABCDEFGHIJKLMNOPQRSTUVWXYZ") for _ in range(3))
     if rng.random() < 0.5:
@@ -308,6 +319,7 @@ class Frota:
         self.areas = [self._area(i + 1) for i in range(max(4, min(veiculos // 3, MAX_AREAS)))]
         self.macros = [self._macro(i + 1, m) for i, m in enumerate(MACROS_KB70)]
         self.nomes_motoristas = set()
+        self.cpfs_motoristas = set()
         self.motoristas = [self._motorista(i + 1)
                            for i in range(max(6, min(veiculos, MAX_MOTORISTAS)))]
         for p in self.posicoes.values():
@@ -453,9 +465,20 @@ class Frota:
                 "motoclioid": cliente["clioid"], "motologin": 1000 + motoid,
                 "motogenerico": 1 if motoid == 1 else 0,
                 "motodt_invalidacao": self._data_cadastro()[:10] if inativo else "",
-                "mototp_doc": "F", "moto_doc": "%03d.%03d.%03d-%02d" % (
-                    rng.randrange(1000), rng.randrange(1000), rng.randrange(1000),
-                    rng.randrange(100))}
+                "mototp_doc": "F", "moto_doc": self._cpf_motorista()}
+
+    def _cpf_motorista(self):
+        """A valid CPF no other driver has: editing a driver saves its number again, and the
+        client refuses one whose check digits are wrong or that another driver holds."""
+        rng = self.rng
+        base = rng.randrange(1000) * 1000000 + rng.randrange(1000) * 1000 + rng.randrange(1000)
+        # Two digits once drawn for the check digits: drawn still, so that every later draw,
+        # and with it the rest of the fleet, stays as it was.
+        rng.randrange(100)
+        while cpf(base) in self.cpfs_motoristas:
+            base += 1
+        self.cpfs_motoristas.add(cpf(base))
+        return cpf(base)
 
     def _nome_motorista(self, prenome, sobrenome1, sobrenome2):
         """The name drawn, or, when another driver already has it or its two surnames are one

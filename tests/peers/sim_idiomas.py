@@ -3,13 +3,32 @@
 A real server keeps its texts (equipment names, operator notifications, pop-ups, report names,
 its greeting) in the language the operator chose, the one that 422 answers and 423 stores. The
 demo holds them in Portuguese and gives them in Spanish or English when the operator's
-language is one of those; language 1 (the system's) tells the server nothing, and Portuguese
-is kept. Data that is nobody's language (plates, street and client names) stays as it is.
+language is one of those; language 1 (the system's) is the language the client's session runs
+in, which its login names (a locale name such as "en_GB"). Data that is nobody's language
+(plates, street and client names) stays as it is.
 """
 
+IDIOMA_SISTEMA = 1
+IDIOMA_PT_BR = 2
 IDIOMA_ES_AR = 3
 IDIOMA_EN_GB = 4
 _COLUNA = {IDIOMA_ES_AR: 0, IDIOMA_EN_GB: 1}
+
+
+def do_locale(nome):
+    """The language of a locale name as the client writes it ("en_GB", "es_AR", "pt_BR"), as
+    the client itself brings a system language to one of its three."""
+    if nome.startswith("en"):
+        return IDIOMA_EN_GB
+    if nome.startswith("es"):
+        return IDIOMA_ES_AR
+    return IDIOMA_PT_BR
+
+
+def conhecido(idioma):
+    """Whether 'idioma' names one of the server's languages (the system's is none)."""
+    return idioma in (IDIOMA_PT_BR, IDIOMA_ES_AR, IDIOMA_EN_GB)
+
 
 # Portuguese text: (Spanish, English)
 TEXTOS = {
@@ -64,6 +83,20 @@ TEXTOS = {
     "Equipamento": ("Equipo", "Equipment"),
     "Rastreador sem comunicação há 24 horas": ("Rastreador sin comunicación hace 24 horas",
                                                "Tracker silent for 24 hours"),
+    # the online area-drawing page
+    "Áreas online": ("Áreas en línea", "Online areas"),
+    "Clique no mapa para marcar os vértices de uma nova área.": (
+        "Haga clic en el mapa para marcar los vértices de un área nueva.",
+        "Click on the map to mark the corners of a new area."),
+    "Nome da nova área": ("Nombre del área nueva", "Name of the new area"),
+    "Desfazer": ("Deshacer", "Undo"),
+    "Salvar área": ("Guardar área", "Save area"),
+    "Área salva: %s": ("Área guardada: %s", "Area saved: %s"),
+    "Dê um nome à área e marque ao menos três vértices.": (
+        "Dé un nombre al área y marque al menos tres vértices.",
+        "Name the area and mark at least three corners."),
+    "Não foi possível salvar a área.": ("No se pudo guardar el área.",
+                                        "The area could not be saved."),
     # pop-ups of the monitoring centre
     "Manutenção programada do servidor às %s; as posições seguem chegando.": (
         "Mantenimiento programado del servidor a las %s; las posiciones siguen llegando.",

@@ -222,6 +222,13 @@ def _desenho(latitude, longitude, zoom, largura, altura):
     return sim_blocos.png_de_linhas(largura, altura, tela.linhas)
 
 
+def figura(latitude, longitude, zoom, largura, altura):
+    """The map picture around a centre, as the online area page shows it under its areas;
+    its sides within what the server draws."""
+    return _desenho(latitude, longitude, zoom, max(1, min(largura, LADO_MAXIMO)),
+                    max(1, min(altura, LADO_MAXIMO)))
+
+
 def _utf8_hex(texto):
     return texto.encode("utf-8").hex()
 

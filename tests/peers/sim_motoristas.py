@@ -166,8 +166,8 @@ class Motoristas:
     def _novo(self, motoid, nome, tipo, cliente, filial, generico, **outros):
         m = {"motoid": motoid, "motonome": nome, "tp_mot": tipo,
              "dt_contratacao": "20%02d-%02d-10" % (10 + motoid % 14, 1 + motoid % 12),
-             "tp_chave": "F", "chave": "%03d.%03d.%03d-%02d" % (
-                 motoid * 137 % 1000, motoid * 311 % 1000, motoid * 71 % 1000, motoid % 100),
+             "tp_chave": "F", "chave": sim_frota.cpf(
+                 motoid * 137 % 1000 * 1000000 + motoid * 311 % 1000 * 1000 + motoid * 71 % 1000),
              "tp_cnh": "E" if tipo == "F" else "D", "dt_cnhvenc": "2029-%02d-20" % (
                  1 + motoid % 12),
              "fone": "(11) 3%03d-%04d" % (motoid % 1000, motoid * 7 % 10000),

@@ -28,6 +28,11 @@ def login():
     return _atual["login"]
 
 
+def conhecido(fuso):
+    """Whether 'fuso' names a zone the server knows (empty and "0" are none)."""
+    return zona(fuso) is not ZONA_SERVIDOR or fuso == ZONA_SERVIDOR.key
+
+
 def zona(fuso=None):
     """The zone the operator's dates are written in: the one chosen ('fuso' when given, else
     that of the answer being written), else the server's."""

@@ -361,9 +361,17 @@ class Relatorios:
     def download(self, valores, _cauda):
         relatorio, veioid = _numero(valores.get(0)), _numero(valores.get(1))
         formato = _numero(valores.get(2))
-        # The caller's values stand between the format and the four values of the tail.
+        # The caller's values stand between the format and the four values of the tail: a
+        # blank, the look's letter, and the language and zone of the session that asks, in
+        # which the report is written (the operator's, when the server knows neither).
         ids = sorted(i for i in valores if i >= 3)
         dados = [_texto(valores[i]) for i in ids[:-4]]
+        cauda = [_texto(valores[i]) for i in ids[-4:]] if len(ids) >= 4 else []
+        idioma = int(cauda[2]) if cauda and cauda[2].isdigit() else 0
+        if sim_idiomas.conhecido(idioma):
+            sim_idiomas.definir_atual(idioma)
+        if cauda and sim_operador.conhecido(cauda[3]):
+            sim_operador.definir(sim_operador.login(), cauda[3])
         bruto = conteudo(relatorio, self._veiculos(veioid), formato, dados)
         comprimido = zlib.compress(bruto)
         return sim_blocos.aceitar([["U", 0, len(bruto)], ["U", 1, len(comprimido)]],

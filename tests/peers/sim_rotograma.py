@@ -21,11 +21,13 @@ messages and the arrow editor's authentication, which go out in Latin-1.
   382 / 383   embarks a layout into the listed vehicles / disembarks it: accepted
   454         the vehicles with a layout embarked (layout 0: every one): vehicle id, plate,
               layout name, layout id, state, group count, audio count
-  455         the arrow editor's login, key and page
+  455         the arrow editor's login, key and page (the online area page the server serves
+              on the loopback, sim_paginaareas.py)
 """
 
 import struct
 
+import sim_areas
 import sim_blocos
 import sim_idiomas
 
@@ -285,5 +287,6 @@ class Rotograma:
 
     @staticmethod
     def autenticacao(_codigo, _valores):
-        return sim_blocos.aceitar([["U", 0, 4321], ["s", 1, "chave-setas-0001"],
-                                   ["s", 2, "https://setas.exemplo.com.br/editor"]])
+        return sim_blocos.aceitar([["U", 0, sim_areas.LOGIN_SETAS],
+                                   ["s", 1, sim_areas.CHAVE_SETAS],
+                                   ["s", 2, sim_areas.pagina_online()]])

@@ -29,6 +29,7 @@ import os
 
 from sim_frota import Frota, bloco, agora_servidor, texto_servidor
 from sim_idiomas import localizar, traduzir
+import sim_idiomas
 import sim_operador
 
 # The refusal the server gives a client older than it accepts; the version follows it.
@@ -117,6 +118,10 @@ class SimSessao:
         # choice outlives the server as the real server's does.
         self.preferencias = {"idioma": 1, "fuso": ""}
         self.arquivo_preferencias = None
+        # What the client's last login said of its session: the locale it runs in and the zone
+        # it shows times in (the login's fields 5 and 7).
+        self.locale_sessao = ""
+        self.fuso_sessao = ""
 
     # ---- set-up ---------------------------------------------------------------------------
 
@@ -212,6 +217,8 @@ class SimSessao:
         pid = numero_de(parametros, 4, "<H")
         if pid:
             return self.login_eventos(conexao, pid)
+        self.locale_sessao = texto_de(parametros, 5)
+        self.fuso_sessao = texto_de(parametros, 7)
         if versao < self.versao_minima:
             texto = FRASE_VERSAO + ".".join(str(x) for x in self.versao_minima[:2])
             return cabecalho("N", 1, 0) + bloco([("s", texto)])
@@ -249,13 +256,30 @@ class SimSessao:
         session has logged in; None before."""
         return self.login if self.sessoes else None
 
+    def idioma_operador(self):
+        """The language of the operator's texts: the one stored (422, 423), or, while that is
+        the system's, the one the client's session runs in, as its login named it."""
+        idioma = self.preferencias["idioma"]
+        if idioma == sim_idiomas.IDIOMA_SISTEMA:
+            return sim_idiomas.do_locale(self.locale_sessao)
+        return idioma
+
+    def fuso_operador(self):
+        """The zone the operator's times are written in: the one the client's session shows
+        times in, as its login named it, so that an hour a text names is one on the operator's
+        clock; the stored one while no login named a zone this server knows; empty (the
+        server's own) when neither did."""
+        if sim_operador.conhecido(self.fuso_sessao):
+            return self.fuso_sessao
+        return self.preferencias["fuso"]
+
     def traduzir(self, texto):
         """A text of this server's own in the operator's language."""
-        return traduzir(texto, self.preferencias["idioma"])
+        return traduzir(texto, self.idioma_operador())
 
     def corpo_resposta(self, codigo, parametros):
         f = self.frota
-        f.idioma = self.preferencias["idioma"]
+        f.idioma = self.idioma_operador()
         listas = {
             4: f.lista_clientes, 368: f.lista_clientes, 8: f.lista_atuadores,
             5: f.lista_veiculos, 6: f.lista_posicoes, 42: f.lista_ocorrencias,
@@ -399,8 +423,8 @@ class SimSessao:
             if "texto" in comando:
                 return 8, [("s", comando["texto"])]
             self.popups += 1
-            agora = agora_servidor().astimezone(sim_operador.zona(self.preferencias["fuso"]))
-            return 8, [("s", texto_popup(self.popups, self.preferencias["idioma"], agora))]
+            agora = agora_servidor().astimezone(sim_operador.zona(self.fuso_operador()))
+            return 8, [("s", texto_popup(self.popups, self.idioma_operador(), agora))]
         if tipo == "notificacao":
             if "texto" in comando:
                 return 9, [("s", comando["texto"])]
@@ -411,7 +435,7 @@ class SimSessao:
 
     def bytes_evento(self, comando, ticket):
         codigo, parametros = self.parametros_evento(comando)
-        parametros = localizar(parametros, self.preferencias["idioma"])
+        parametros = localizar(parametros, self.idioma_operador())
         faltando = int(comando.get("faltando", 0))
         if faltando:
             parametros = parametros[:-faltando]

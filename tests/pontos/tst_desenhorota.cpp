@@ -1,5 +1,6 @@
 #include "comum/comando.h"
 #include "comum/dadosrotas.h"
+#include "comum/stidioma.h"
 #include "pontos/frmcadrotaembarcada.h"
 #include "pontos/frmcadrotaembarcadamapa.h"
 #include "principal/frmmain_ligacoes.h"
@@ -190,14 +191,42 @@ private slots:
         m_servico.reset();
     }
 
+    // The language chosen, by its name; with the operating system's chosen, the language the
+    // session runs in.
+    void codigosDeIdioma_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("sessao");
+        QTest::addColumn<QString>("codigo");
+        QTest::newRow("inglês") << 4 << "English"
+                                << "pt_BR"
+                                << "en";
+        QTest::newRow("espanhol") << 3 << QString::fromUtf8("Español") << "en_GB"
+                                  << "es";
+        QTest::newRow("outro nome") << 2 << "Sistema"
+                                    << "en_GB"
+                                    << "pt-br";
+        QTest::newRow("sistema em inglês") << 1 << ""
+                                           << "en_GB"
+                                           << "en";
+        QTest::newRow("sistema em espanhol") << 1 << ""
+                                             << "es_AR"
+                                             << "es";
+        QTest::newRow("sistema em português") << 1 << ""
+                                              << "pt_BR"
+                                              << "pt-br";
+    }
+
     void codigosDeIdioma()
     {
-        QCOMPARE(frmCadRotaEmbarcadaMapa::codigoIdioma(QStringLiteral("English")),
-                 QStringLiteral("en"));
-        QCOMPARE(frmCadRotaEmbarcadaMapa::codigoIdioma(QString::fromUtf8("Español")),
-                 QStringLiteral("es"));
-        QCOMPARE(frmCadRotaEmbarcadaMapa::codigoIdioma(QStringLiteral("Sistema")),
-                 QStringLiteral("pt-br"));
+        QFETCH(int, id);
+        QFETCH(QString, nome);
+        QFETCH(QString, sessao);
+        QFETCH(QString, codigo);
+        QCOMPARE(frmCadRotaEmbarcadaMapa::codigoIdioma(stIdioma(uint16_t(id), QString(), nome),
+                                                       QLocale(sessao)),
+                 codigo);
     }
 
     // The token request, the page with token and language as query items, "initMap();" once

@@ -311,7 +311,7 @@ private slots:
         QTest::newRow("português")
             << QLocale(QLocale::Portuguese, QLocale::Brazil) << QStringLiteral("lang=pt-BR");
         QTest::newRow("inglês") << QLocale(QLocale::English, QLocale::UnitedKingdom)
-                                << QStringLiteral("lang=pt-BR");
+                                << QStringLiteral("lang=en");
     }
 
     void paginaDoChat()

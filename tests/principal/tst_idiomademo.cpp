@@ -3,9 +3,11 @@
 #include "principal/painel.h"
 #include "principal/servidordemo.h"
 #include "sessao/cliconf.h"
+#include "sessao/inicializacao.h"
 #include "sessao/userconfigs.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
+#include "widgets/frmchatlogin.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -172,4 +174,79 @@ private:
 };
 
 VELTO_REGISTRAR_TESTE(TesteIdiomaDemo)
+
+// The operating system's language left chosen, on a machine in English or in Spanish: the
+// session runs in that language, and so do the language its login names, the chat page it
+// offers and the demo server's texts, which follow what the login named.
+class TesteIdiomaSistemaDemo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_pasta.isValid());
+        QDir::setCurrent(m_pasta.path());
+    }
+
+    void cleanup()
+    {
+        UserConfigs::instancia().setIdioma(stIdioma(1, QString(), QString()));
+        cliConf portugues;
+        portugues.setIdioma(QStringLiteral("pt_BR"));
+        Inicializacao::escolherLocale(portugues, QLocale(QStringLiteral("pt_BR")));
+    }
+
+    void sessaoNoIdiomaDoSistema_data()
+    {
+        QTest::addColumn<QString>("sistema");
+        QTest::addColumn<QString>("chat");
+        QTest::addColumn<QString>("saudacao");
+        QTest::newRow("en_GB") << "en_GB"
+                               << "lang=en"
+                               << "Welcome to the demo server, ";
+        QTest::newRow("es_AR") << "es_AR"
+                               << "lang=es"
+                               << QString::fromUtf8("Bienvenido al servidor de demostración, ");
+    }
+
+    void sessaoNoIdiomaDoSistema()
+    {
+        QFETCH(QString, sistema);
+        QFETCH(QString, chat);
+        QFETCH(QString, saudacao);
+        servidorDemo servidor;
+        QVERIFY(servidor.iniciar(3));
+        UserConfigs::instancia().setIdioma(stIdioma(1, QString(), QString()));
+        // Start-up with no language in the settings: the system's, as the program chooses it.
+        cliConf conf;
+        QSettings(QStringLiteral("Vondreli"), QStringLiteral("rutaplena"))
+            .remove(QStringLiteral("regiaoIdioma"));
+        Inicializacao::escolherLocale(conf, QLocale(sistema));
+        servidor.apontar(conf);
+        QVERIFY(servidorDemo::prepararPerfil(servidor.porta()));
+        operadorLogin operador;
+        operador.entrarSenha(QStringLiteral("demo"));
+        RespondedorDialogos respondedor;
+        servidorDemo::responderSaudacao(respondedor);
+        frmMain janela(&conf, qApp);
+        QTRY_COMPARE_WITH_TIMEOUT(janela.estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
+
+        const QList<QJsonObject> logins = servidor.pacotes(QStringLiteral("L"), 1);
+        QVERIFY(!logins.isEmpty());
+        QCOMPARE(servidorDemo::parametro(logins.first(), 5), sistema.toLatin1());
+        const auto *janelaChat = janela.findChild<frmChatLogin *>();
+        QVERIFY(janelaChat);
+        QVERIFY2(janelaChat->enderecoChat().endsWith(chat), qPrintable(janelaChat->enderecoChat()));
+        QVERIFY2(respondedor.vistos().value(0).texto.startsWith(saudacao),
+                 qPrintable(respondedor.vistos().value(0).texto));
+        // Nothing asked to restart: the session already runs in the language chosen.
+        QCOMPARE(respondedor.vistos().size(), 2);
+    }
+
+private:
+    QTemporaryDir m_pasta;
+};
+
+VELTO_REGISTRAR_TESTE(TesteIdiomaSistemaDemo)
 #include "tst_idiomademo.moc"

@@ -540,9 +540,18 @@ private slots:
         servidorDemo::guardar(*m_conf);
         entrarSemJanelaDeLogin();
         m_janela->findChild<frmConfig *>()->setTempoUpdateGoogle(QTime(0, 1, 30));
+        const int antes = m_respondedor->vistos().size();
+        m_respondedor->responder(QStringLiteral("Google Earth"), QStringLiteral("OK"));
         m_janela->chamarGoogleEarth();
         // In the user's private folder, readable by them alone: it carries the feed's secret.
         const QString arquivo = arquivoLink();
+        // Whether a program opens it or not (no Google Earth runs here), the operator is told
+        // where it is.
+        QTRY_COMPARE(m_respondedor->vistos().size(), antes + 1);
+        QCOMPARE(m_respondedor->vistos().at(antes).texto,
+                 QStringLiteral("O link do Google Earth foi gravado em %1. Abra esse arquivo no "
+                                "Google Earth para acompanhar as posições dos veículos.")
+                     .arg(QDir::toNativeSeparators(arquivo)));
         QVERIFY(soDoUsuario(arquivo));
         QVERIFY(!QFile::exists(QString::fromLatin1(linkGoogleEarth::NOME_ARQUIVO)));
         QFile lido(arquivo);

@@ -278,12 +278,23 @@ private slots:
 
     // The monitoring centre's pop-ups that name an hour name one still to come on the
     // operator's clock, within the next shift (a shift change announced at 21:10 is not the
-    // one of 18h).
+    // one of 18h): on the clock of the session's zone, which its login names, whether it is
+    // the server's own or another (the machine's, which the tests run in UTC).
+    void popupsAnunciamHorasPorVir_data()
+    {
+        QTest::addColumn<QByteArray>("zona");
+        QTest::newRow("servidor") << QByteArrayLiteral("America/Sao_Paulo");
+        QTest::newRow("maquina") << QTimeZone::systemTimeZoneId();
+        QTest::newRow("UTC") << QByteArrayLiteral("UTC");
+        QTest::newRow("Tóquio") << QByteArrayLiteral("Asia/Tokyo");
+    }
+
     void popupsAnunciamHorasPorVir()
     {
+        QFETCH(QByteArray, zona);
         simuladorServidor servidor;
         std::unique_ptr<chicoteLogin> sessao;
-        entrarComEventos(servidor, sessao);
+        entrarComEventos(servidor, sessao, zona);
         if (QTest::currentTestFailed())
             return;
         chicoteLogin &chicote = *sessao;
@@ -451,10 +462,13 @@ private slots:
 private:
     // A session of "demo" on a demo fleet of three vehicles, once its events connection has
     // logged in too: the server then knows where to tell the operators.
-    static void entrarComEventos(simuladorServidor &servidor, std::unique_ptr<chicoteLogin> &sessao)
+    // Logs in, with the session's zone 'zona', and waits for the events connection's login.
+    static void entrarComEventos(simuladorServidor &servidor, std::unique_ptr<chicoteLogin> &sessao,
+                                 const QByteArray &zona = QByteArrayLiteral("America/Sao_Paulo"))
     {
         QVERIFY(servidor.iniciar({QStringLiteral("--frota"), QStringLiteral("3")}));
         sessao = std::make_unique<chicoteLogin>(servidor.porta());
+        sessao->conf.setTimeZone(QTimeZone(zona));
         QVERIFY(sessao->iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo")));
         QTRY_VERIFY_WITH_TIMEOUT(sessao->finalizado, 10000);
         const auto logins = [&servidor] {

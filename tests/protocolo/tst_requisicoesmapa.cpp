@@ -211,6 +211,8 @@ private slots:
     void pacotes();
     void codigoAlheioNaoSai_data();
     void codigoAlheioNaoSai();
+    void buscaNoIdiomaDaSessao_data();
+    void buscaNoIdiomaDaSessao();
 };
 
 void TesteRequisicoesMapa::init()
@@ -245,6 +247,39 @@ void TesteRequisicoesMapa::codigoAlheioNaoSai()
 {
     QFETCH(int, caso);
     verificarRecusa(codigosAlheios().at(caso), this);
+}
+
+// The address search names the language chosen, or, with the operating system's chosen (an
+// empty setting), the one the session runs in.
+void TesteRequisicoesMapa::buscaNoIdiomaDaSessao_data()
+{
+    QTest::addColumn<QString>("configurado");
+    QTest::addColumn<QString>("sessao");
+    QTest::addColumn<QByteArray>("enviado");
+    QTest::newRow("escolhido") << "es_AR"
+                               << "en_GB" << QByteArray("es_AR");
+    QTest::newRow("sistema em inglês") << ""
+                                       << "en_GB" << QByteArray("en_GB");
+    QTest::newRow("sistema em espanhol") << ""
+                                         << "es_AR" << QByteArray("es_AR");
+    QTest::newRow("sistema em português") << ""
+                                          << "pt_BR" << QByteArray("pt_BR");
+}
+
+void TesteRequisicoesMapa::buscaNoIdiomaDaSessao()
+{
+    QFETCH(QString, configurado);
+    QFETCH(QString, sessao);
+    QFETCH(QByteArray, enviado);
+    m_conf->setIdioma(configurado);
+    const QLocale antes;
+    QLocale::setDefault(QLocale(sessao));
+    m_cliente->getMapaEndereco(this, QStringLiteral("SP"), QString(), QString(), 0);
+    QLocale::setDefault(antes);
+    const QByteArray esperado = hexa("43 6A 00 00 00 05 00 02 00 53 50 01 00 00 02 00 00"
+                                     " 03 04 00 00 00 00 00 04")
+                                + char(enviado.size()) + hexa("00") + enviado;
+    QCOMPARE(comoHexa(m_par->receber(esperado.size())), comoHexa(esperado));
 }
 
 VELTO_REGISTRAR_TESTE(TesteRequisicoesMapa)

@@ -80,6 +80,8 @@ private slots:
     void downloadForaDoFormatoNaoSai_data();
     void downloadForaDoFormatoNaoSai();
     void datasCortadasNoCampo();
+    void idiomaDoSistemaEODaSessao_data();
+    void idiomaDoSistemaEODaSessao();
 
 private:
     stIdioma m_idiomaAnterior;
@@ -165,6 +167,34 @@ void TesteRequisicoesRelatorios::datasCortadasNoCampo()
     QCOMPARE(comoHexa(recebido.mid(18, 3)), comoHexa(hexa("02 FF 01")));
     QCOMPARE(recebido.mid(21, 511), QByteArray(511, 'i'));
     QCOMPARE(comoHexa(recebido.right(4)), comoHexa(hexa("03 01 00 66")));
+}
+
+// With the operating system's language chosen, a report is asked in the language the session
+// runs in (the one its translation was installed for), whatever the machine's locale says.
+void TesteRequisicoesRelatorios::idiomaDoSistemaEODaSessao_data()
+{
+    QTest::addColumn<QString>("sessao");
+    QTest::addColumn<QByteArray>("idioma");
+    QTest::newRow("en_GB") << "en_GB" << QByteArray("4");
+    QTest::newRow("es_AR") << "es_AR" << QByteArray("3");
+    QTest::newRow("pt_BR") << "pt_BR" << QByteArray("2");
+}
+
+void TesteRequisicoesRelatorios::idiomaDoSistemaEODaSessao()
+{
+    QFETCH(QString, sessao);
+    QFETCH(QByteArray, idioma);
+    UserConfigs::instancia().setIdioma(stIdioma(stIdioma::ID_SISTEMA, QString(), QString()));
+    m_conf->setTimeZone(QTimeZone("UTC"));
+    const QLocale antes;
+    QLocale::setDefault(QLocale(sessao));
+    m_cliente->getRelatorio2(this, 1, 2, QString(), {}, 1);
+    QLocale::setDefault(antes);
+    const QByteArray cabecalho = hexa("07 00 04 00 01 00 00 00 01 04 00 02 00 00 00 02 01 00 01"
+                                      " 03 04 00 00 00 00 00 04 01 00 76");
+    const QByteArray fim = hexa("05 01 00") + idioma + hexa("06 03 00 55 54 43");
+    QCOMPARE(comoHexa(m_par->receber(5 + cabecalho.size() + fim.size())),
+             comoHexa(hexa("43 7C 00 00 00") + cabecalho + fim));
 }
 
 VELTO_REGISTRAR_TESTE(TesteRequisicoesRelatorios)

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 
 #include <algorithm>
 #include <memory>
@@ -377,7 +378,10 @@ void TesteSimuladorComandos::areasCircularesIdaEVolta()
     m_cliente->getAreaMinima(this);
     QVERIFY(QTest::qWaitFor([&] { return minima.count() == 1; }, 5000));
     QCOMPARE(autenticada.count(), 1);
-    QVERIFY(autenticada.at(0).at(3).toString().startsWith(QStringLiteral("https://")));
+    // The area-drawing page that the server serves on the loopback.
+    const QUrl pagina(autenticada.at(0).at(3).toString());
+    QCOMPARE(pagina.scheme(), QStringLiteral("http"));
+    QCOMPARE(pagina.host(), QStringLiteral("127.0.0.1"));
     QCOMPARE(minima.at(0).at(0).value<uint32_t>(), 30000u);
 }
 

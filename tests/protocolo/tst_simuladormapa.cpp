@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 
 #include <cstring>
 #include <memory>
@@ -258,8 +259,10 @@ void TesteSimuladorMapa::embarqueEMensagens()
     m_cliente->autenticacaoAreaSetas(this);
     QVERIFY(autenticacao.wait(5000));
     QCOMPARE(autenticacao.at(0).at(1).value<uint32_t>(), 4321u);
-    QCOMPARE(autenticacao.at(0).at(3).toString(),
-             QStringLiteral("https://setas.exemplo.com.br/editor"));
+    // The page the server serves on the loopback, as the online area register's.
+    const QUrl pagina(autenticacao.at(0).at(3).toString());
+    QCOMPARE(pagina.host(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(pagina.path(), QStringLiteral("/mapa"));
     QCOMPARE(m_cliente->state(), QAbstractSocket::ConnectedState);
 }
 

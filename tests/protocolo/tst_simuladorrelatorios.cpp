@@ -64,6 +64,7 @@ private slots:
     void posicoesGuardadas();
     void htmlNaJanela();
     void csvDaFrotaDemo();
+    void relatorioNoIdiomaENoFusoDoOperador_data();
     void relatorioNoIdiomaENoFusoDoOperador();
 
 private:
@@ -208,10 +209,20 @@ void TesteSimuladorRelatorios::pdfDaFrotaComTabela()
 }
 
 // An operator who chose English and the zone of Tokyo reads a report in English with its
-// dates in Tokyo's time, and the report says so; the language and zone are what the client
-// stored on the server (the demo fleet's server, which keeps them).
+// dates in Tokyo's time, and the report says so: the language and zone the request names,
+// those of the session that asks; or, where a request names no zone, what the client stored
+// on the server (the demo fleet's server, which keeps them).
+void TesteSimuladorRelatorios::relatorioNoIdiomaENoFusoDoOperador_data()
+{
+    QTest::addColumn<QByteArray>("zonaSessao");
+    QTest::newRow("da sessao") << QByteArray("Asia/Tokyo");
+    QTest::newRow("guardado") << QByteArray();
+}
+
 void TesteSimuladorRelatorios::relatorioNoIdiomaENoFusoDoOperador()
 {
+    QFETCH(QByteArray, zonaSessao);
+    m_conf->setTimeZone(zonaSessao.isEmpty() ? QTimeZone() : QTimeZone(zonaSessao));
     QVERIFY(m_servidor->comando({{"cmd", "frota"}, {"veiculos", 3}}));
     UserConfigs &usuario = UserConfigs::instancia();
     const stIdioma idiomaAntes = usuario.getIdioma();
