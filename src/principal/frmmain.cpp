@@ -94,7 +94,6 @@ namespace {
 const char *const VERSAO_QT = "5.15.2";
 
 const char *const CHAT_ESPANHOL = "https://chat.korvan.com.br/atendimento?lang=es";
-const char *const CHAT_INGLES = "https://chat.korvan.com.br/atendimento?lang=en";
 const char *const CHAT_PORTUGUES = "https://chat.korvan.com.br/atendimento?lang=pt-BR";
 
 QString textoVersao()
@@ -102,17 +101,12 @@ QString textoVersao()
     return QString::fromLatin1(Versao::TEXTO);
 }
 
-// The chat page of the language the session runs in, the application's default locale.
+// The chat page of the language the session runs in, the application's default locale: the
+// service's chat answers in Spanish or, for every other language, in Portuguese.
 QString enderecoChat()
 {
-    switch (QLocale().language()) {
-    case QLocale::Spanish:
-        return QString::fromLatin1(CHAT_ESPANHOL);
-    case QLocale::English:
-        return QString::fromLatin1(CHAT_INGLES);
-    default:
-        return QString::fromLatin1(CHAT_PORTUGUES);
-    }
+    return QString::fromLatin1(QLocale().language() == QLocale::Spanish ? CHAT_ESPANHOL
+                                                                         : CHAT_PORTUGUES);
 }
 
 } // namespace

@@ -310,8 +310,9 @@ private slots:
                                   << QStringLiteral("lang=es");
         QTest::newRow("português")
             << QLocale(QLocale::Portuguese, QLocale::Brazil) << QStringLiteral("lang=pt-BR");
+        // The chat has no English page: the Portuguese one serves every other language.
         QTest::newRow("inglês") << QLocale(QLocale::English, QLocale::UnitedKingdom)
-                                << QStringLiteral("lang=en");
+                                << QStringLiteral("lang=pt-BR");
     }
 
     void paginaDoChat()

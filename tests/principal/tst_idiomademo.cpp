@@ -202,8 +202,9 @@ private slots:
         QTest::addColumn<QString>("sistema");
         QTest::addColumn<QString>("chat");
         QTest::addColumn<QString>("saudacao");
+        // The chat has two pages: Spanish, and Portuguese for every other language.
         QTest::newRow("en_GB") << "en_GB"
-                               << "lang=en"
+                               << "lang=pt-BR"
                                << "Welcome to the demo server, ";
         QTest::newRow("es_AR") << "es_AR"
                                << "lang=es"
