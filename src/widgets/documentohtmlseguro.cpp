@@ -292,6 +292,7 @@ documentoHtmlSeguro *documentoHtmlSeguro::instalar(QTextEdit *editor)
 {
     auto *documento = new documentoHtmlSeguro(editor);
     editor->setDocument(documento);
+    editor->setWordWrapMode(QUEBRA);
     return documento;
 }
 
@@ -331,8 +332,6 @@ bool documentoHtmlSeguro::dentroDosLimites(const QTextDocument &documento, const
     if (documento.characterCount() - 1 > caracteres || documento.blockCount() > limites.blocos + 1
         || !aninhamentoAte(documento.rootFrame(), limites.tabelasAninhadas))
         return false;
-    // Qt's own margins, a few dozen pixels a block or a frame.
-    constexpr qreal MARGENS_PROPRIAS = 64;
     qreal altura = alturaPedida(documento.rootFrame());
     int quantasImagens = 0;
     int trocas = 0;
@@ -341,10 +340,17 @@ bool documentoHtmlSeguro::dentroDosLimites(const QTextDocument &documento, const
     for (QTextBlock bloco = documento.begin(); bloco.isValid(); bloco = bloco.next()) {
         if (!corridasCurtas(bloco.text(), &trocas, &direcao))
             return false;
-        altura += alturaPedida(bloco) - MARGENS_PROPRIAS;
+        altura += alturaPedida(bloco) - MARGENS_QT;
         quantasImagens += imagens(bloco, &fontesNaMedida);
     }
     return altura <= limites.altura && quantasImagens <= limites.imagens
            && trocas <= limites.trocasDirecao && fontesNaMedida
            && extensoesDentroDasTabelas(documento.rootFrame());
+}
+
+qreal documentoHtmlSeguro::alturaPermitida(const QTextDocument &documento, const Limites &limites)
+{
+    // Each cell of a table is a block of its own: its padding and border are within the
+    // block's share.
+    return limites.altura + qreal(MARGENS_QT) * documento.blockCount();
 }

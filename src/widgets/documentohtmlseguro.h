@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QImage>
 #include <QTextDocument>
+#include <QTextOption>
 #include <QUrl>
 
 class QTextEdit;
@@ -43,6 +44,9 @@ public:
     // and a pop-up's a quarter of it.
     static constexpr qint64 PIXELS_DOCUMENTO = PIXELS_MAXIMOS;
     static constexpr qint64 PIXELS_ROTULO = PIXELS_MAXIMOS / 4;
+    // Qt's own margins of a block or a frame (a paragraph's, a heading's, a cell's padding),
+    // which no markup asks for: a few dozen pixels each, over the height the limits allow.
+    static constexpr int MARGENS_QT = 64;
 
     explicit documentoHtmlSeguro(QObject *parent = nullptr, qint64 pixels = PIXELS_DOCUMENTO);
 
@@ -60,7 +64,14 @@ public:
     // nothing is decoded here: a name not among them is drawn blank.
     void usarImagens(QHash<QUrl, QImage> imagens);
 
-    // Gives a text browser or editor this document; call it before setting any text.
+    // Lines break between words only, as the limits count them: a table wider than the view
+    // scrolls sideways rather than breaking its headings within a word ("Longitud" over "e"),
+    // and no cell is squeezed narrower than its widest word (breaking anywhere, a squeezed cell
+    // takes a line for each letter).
+    static constexpr QTextOption::WrapMode QUEBRA = QTextOption::WordWrap;
+
+    // Gives a text browser or editor this document, and lines broken between words only; call
+    // it before setting any text.
     static documentoHtmlSeguro *instalar(QTextEdit *editor);
     // Text for a label or a message box, whose own loader cannot be replaced, bounded: plain
     // text stays plain; HTML keeps what this document allows within LIMITES_ROTULO, and loses
@@ -77,6 +88,9 @@ public:
     // through, its pictures, the height its formats ask for, its fonts and its changes of
     // direction. It needs no layout: a document past the limits may never finish one.
     static bool dentroDosLimites(const QTextDocument &documento, const Limites &limites);
+    // The tallest a document within the limits is laid out: their height, and Qt's own margins
+    // of each of its blocks.
+    static qreal alturaPermitida(const QTextDocument &documento, const Limites &limites);
 
 protected:
     QVariant loadResource(int tipo, const QUrl &nome) override;

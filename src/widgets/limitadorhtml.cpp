@@ -5,6 +5,7 @@
 #include "widgets/vocabulariohtml.h"
 
 #include <algorithm>
+#include <cstring>
 
 using namespace vocabularioHtml;
 
@@ -44,6 +45,61 @@ bool limitadorHtml::quebraLinha(char32_t codigo)
     return codigo == ESPACO_ZERO
            || (QChar::isSpace(codigo) && codigo != 0xA0 && codigo != 0x2007 && codigo != 0x202F
                && codigo != '\r' && codigo != '\v' && codigo != '\f');
+}
+
+bool limitadorHtml::quebraJunto(char32_t codigo)
+{
+    if (codigo < 0x80) {
+        // ASCII letters, digits and the marks Qt keeps within a word ('&', '.', ':', quotes).
+        if (ehAlfanumerico(QChar(char16_t(codigo))))
+            return false;
+        return std::strchr("!$%()+-/?[\\]{|}", int(codigo)) != nullptr;
+    }
+    // Wide forms of Latin letters and digits break as ideographs do.
+    if ((codigo >= 0xFF01 && codigo <= 0xFF60) || (codigo >= 0xFFE0 && codigo <= 0xFFE6))
+        return true;
+    switch (QChar::category(codigo)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Separator_Space:
+        return false;
+    case QChar::Letter_Uppercase:
+    case QChar::Letter_Lowercase:
+    case QChar::Letter_Titlecase:
+    case QChar::Letter_Modifier:
+    case QChar::Letter_Other:
+    case QChar::Number_DecimalDigit:
+    case QChar::Number_Letter:
+    case QChar::Number_Other:
+        break;
+    default:
+        return true;
+    }
+    switch (QChar::script(codigo)) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Hangul:
+    case QChar::Script_Bopomofo:
+    case QChar::Script_Yi:
+    case QChar::Script_Thai:
+    case QChar::Script_Lao:
+    case QChar::Script_Khmer:
+    case QChar::Script_Myanmar:
+    case QChar::Script_Tibetan:
+    case QChar::Script_TaiLe:
+    case QChar::Script_NewTaiLue:
+    case QChar::Script_TaiTham:
+    case QChar::Script_TaiViet:
+    case QChar::Script_Balinese:
+    case QChar::Script_Javanese:
+    case QChar::Script_Common:
+    case QChar::Script_Unknown:
+        return true;
+    default:
+        return false;
+    }
 }
 
 QString limitadorHtml::html(QStringView html, const Limites &limites, bool *cortado)

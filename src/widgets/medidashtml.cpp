@@ -193,6 +193,40 @@ QString comprimentos(const QString &conteudo, Eixo eixoDaPropriedade, const Cont
     return saida.join(QLatin1Char(' '));
 }
 
+// The line height a 'line-height' kept (comprimentos: a percentage or pixels) leaves in force:
+// the largest it asks, as Qt makes every line of the element that tall.
+void linhaPedida(const QString &conteudo, Contexto *contexto)
+{
+    const QStringList tokens = conteudo.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &token : tokens) {
+        if (token.endsWith(QLatin1Char('%')))
+            contexto->proporcaoLinha = std::max(contexto->proporcaoLinha, token.chopped(1).toInt());
+        else if (token.endsWith(QLatin1String("px")))
+            contexto->linhaFixa = std::max(contexto->linhaFixa, token.chopped(2).toInt());
+    }
+}
+
+// What a declaration kept (comprimentos: pixels or percentages) takes of a line's width: every
+// length of a horizontal margin, padding or indent, and of the shorthands and borders, which
+// may be horizontal; a percentage of the narrowest page.
+void recuoPedido(const QString &nome, const QString &conteudo, Contexto *contexto)
+{
+    const bool largura
+        = nome.startsWith(QLatin1String("margin")) || nome.startsWith(QLatin1String("padding"))
+          || nome.startsWith(QLatin1String("border")) || nome == QLatin1String("text-indent");
+    if (!largura || nome.endsWith(QLatin1String("-top")) || nome.endsWith(QLatin1String("-bottom")))
+        return;
+    const QStringList tokens = conteudo.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &token : tokens) {
+        if (token.endsWith(QLatin1Char('%')))
+            contexto->recuo
+                += std::abs(token.chopped(1).toInt()) * limitadorHtml::LARGURA_MINIMA / 100;
+        else if (token.endsWith(QLatin1String("px")))
+            contexto->recuo += std::abs(token.chopped(2).toInt());
+    }
+    contexto->recuo = std::min(contexto->recuo, limitadorHtml::LARGURA_MINIMA);
+}
+
 // A number at the start of a value ("120", "50%", "+2"), within the maximum; empty when
 // there is none.
 QString medida(const QString &valor, int maximo, bool percentual, bool sinal)
@@ -261,10 +295,21 @@ QString estilo(const QString &valor, Contexto *contexto)
                                  : qual == Eixo::Fonte
                                      ? tamanhoFonte(declaracao.second, &contexto->fonte)
                                      : comprimentos(declaracao.second, qual, *contexto);
+        if (qual == Eixo::Linha)
+            linhaPedida(conteudo, contexto);
+        else if (qual != Eixo::Fonte)
+            recuoPedido(declaracao.first, conteudo, contexto);
         if (!conteudo.isEmpty())
             saida += declaracao.first + QLatin1Char(':') + conteudo + QLatin1Char(';');
     }
     return saida;
+}
+
+int alturaLinha(const Contexto &contexto)
+{
+    const int natural
+        = int(std::ceil(contexto.fonte * LINHA_POR_FONTE * contexto.proporcaoLinha / 100));
+    return std::max(natural, contexto.linhaFixa);
 }
 
 int extensao(const QString &valor)
@@ -318,6 +363,15 @@ int fonteDaMarca(const Marca *marca, int pai)
             return std::min(limitadorHtml::FONTE_MAXIMA_PX, int(std::ceil(pai * escala.fator)));
     }
     return pai;
+}
+
+int recuoDaMarca(const Marca *marca)
+{
+    const char *nome = marca->nome;
+    if (std::strcmp(nome, "ul") == 0 || std::strcmp(nome, "ol") == 0
+        || std::strcmp(nome, "dd") == 0)
+        return 40;
+    return std::strcmp(nome, "blockquote") == 0 ? 80 : 0;
 }
 
 int fonteDeTamanho(const QString &valor)

@@ -18,13 +18,23 @@ constexpr int FONTE_BASE = 16;
 // Qt measures an 'em' by the font's line height, a little more than its size.
 constexpr double LINHA_POR_FONTE = 1.25;
 
-// What a style or an attribute may spend, and the font and white space it leaves in force.
+// What a style or an attribute may spend, and the font, white space and line height it leaves
+// in force.
 struct Contexto
 {
     int fonte;     // pixels
     bool preserva; // newlines are kept, and each makes a block
-    int *alturaRestante;
+    int *alturaRestante = nullptr;
+    // The line height asked ('line-height'): a share of the font's own line, in percent, or
+    // pixels; each line is as tall as the larger.
+    int proporcaoLinha = 100;
+    int linhaFixa = 0;
+    // Pixels the blocks' margins, paddings, borders and indents take of a line's width.
+    int recuo = 0;
 };
+
+// How tall a line is, in pixels, at the font and line height in force.
+int alturaLinha(const Contexto &contexto);
 
 // A length in pixels within the largest length and, when vertical, within the height left,
 // which it spends.
@@ -47,5 +57,8 @@ int fonteDaMarca(const vocabularioHtml::Marca *marca, int pai);
 
 // The font of a <font size>: 1 to 7, or relative to 3.
 int fonteDeTamanho(const QString &valor);
+
+// What Qt's own indent of an element takes of the line's width: a list's, a quotation's.
+int recuoDaMarca(const vocabularioHtml::Marca *marca);
 
 } // namespace medidasHtml

@@ -184,6 +184,7 @@ QString ReconstrucaoHtml::textoAtributos(const Marca *marca, const Atributos &at
 {
     *dentro = contexto();
     dentro->fonte = fonteDaMarca(marca, dentro->fonte);
+    dentro->recuo = std::min(dentro->recuo + recuoDaMarca(marca), limitadorHtml::LARGURA_MINIMA);
     // A <pre> of Qt never wraps its lines: here it wraps them, as 'pre-wrap' does, so that
     // no line of it is longer than the page.
     const bool pre = std::strcmp(marca->nome, "pre") == 0;

@@ -40,10 +40,11 @@ private:
         const Marca *marca;
         int tabela;          // for a table, a row or a cell: its table; -1 for a dropped table
         bool suprimido;      // a table past the nesting: its tags go, its text stays
-        int fonte;           // the font in force inside it, in pixels
-        bool preserva;       // whether its newlines are kept, each a block
+        Contexto vigor;      // the font, white space and line height in force inside it
         bool fora = false;   // whether what opens inside it is in a table but in none of its cells
         bool filhos = false; // whether an element has opened straight inside it
+        int celula = -1;     // the innermost open cell it is in, or is, by its index
+        int alturaTexto = 0; // for a cell: the height its text and tables take (gastarTexto)
     };
 
     // How Qt's reader takes the element whose text it reads: a block's own text is in the
@@ -56,11 +57,14 @@ private:
         int linhas = 0;
         int maiorLinha = 0;
         QVector<int> celulasPorLinha;
+        // Of each row, the height of its tallest cell's text so far.
+        QVector<int> alturaLinhas;
 
         void novaLinha()
         {
             ++linhas;
             celulasPorLinha.append(0);
+            alturaLinhas.append(0);
         }
     };
     struct Celula
@@ -84,7 +88,11 @@ private:
     void acrescentarTexto(char32_t codigo);
     void escreverTexto(char32_t codigo);
     void primeiroTexto(char32_t codigo);
-    bool cabeLinha(int fonte);
+    bool cabeLinha(int altura);
+    bool cabeCaractere(char32_t codigo);
+    void medirLinhas(const Contexto &vigor);
+    bool gastarTexto(int px);
+    int crescimento(int px) const;
     void escreverLinhaPendente();
     void inicioDoNo();
     void decidirBloco();
@@ -93,12 +101,10 @@ private:
     void vazioLido();
     void fimLido(const Aberto &aberto);
     void separar();
-    // A line that a block or a break begins spends the height, at the font it is in: two
-    // hundred lines of a 72 pt font are a box of 24,000 px.
-    void gastarLinha(int fonte)
-    {
-        m_alturaRestante -= int(std::ceil(fonte * medidasHtml::LINHA_POR_FONTE));
-    }
+    // A line that a block or a break begins spends the height, as tall as a line is where it
+    // begins (medidasHtml::alturaLinha): two hundred lines of a 72 pt font are a box of
+    // 24,000 px.
+    void gastarLinha(int altura) { m_alturaRestante -= altura; }
 
     // Elements (reconstrucaohtml_elementos.cpp).
     void empilhar(Aberto aberto);
@@ -149,8 +155,8 @@ private:
     int m_trocasRestantes;
     limitadorHtml::Direcao m_direcao = limitadorHtml::Direcao::Nenhuma;
     int m_tabelasAbertas = 0;
-    // The font of a newline held back, or 0.
-    int m_fonteLinhaPendente = 0;
+    // The height of the line a newline held back begins, or 0.
+    int m_linhaPendente = 0;
     // Qt's reader, as far as it decides where blocks begin (escreverTexto).
     bool m_fimPendente = false;   // ends read since the last element or text
     bool m_fimFechaBloco = false; // whether, read together, they close a block

@@ -1,5 +1,6 @@
 #include "widgets/reconstrucaohtml.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -22,16 +23,16 @@ void ReconstrucaoHtml::acrescentarTexto(char32_t codigo)
     // written once what follows is known (fecharAte).
     if (codigo == '\n' && contexto().preserva) {
         escreverLinhaPendente();
-        m_fonteLinhaPendente = contexto().fonte;
+        m_linhaPendente = alturaLinha(contexto());
         return;
     }
     if (codigo == SEPARADOR_PARAGRAFOS) {
-        if (!cabeLinha(contexto().fonte))
+        if (!cabeLinha(alturaLinha(contexto())))
             codigo = ' ';
     } else if (codigo == SEPARADOR_LINHAS) {
         if (m_elementosRestantes > 0 && m_alturaRestante > 0) {
             --m_elementosRestantes;
-            gastarLinha(contexto().fonte);
+            gastarLinha(alturaLinha(contexto()));
         } else {
             codigo = ' ';
         }
@@ -43,8 +44,10 @@ void ReconstrucaoHtml::acrescentarTexto(char32_t codigo)
         }
         m_trocasRestantes -= custoBloco();
     }
+    if (!cabeCaractere(codigo))
+        return;
     // Most text goes on where its element's did, with nothing for Qt's reader to judge.
-    if (m_noDecidido && !m_fimPendente && m_fonteLinhaPendente == 0)
+    if (m_noDecidido && !m_fimPendente && m_linhaPendente == 0)
         m_blocoVazio = !m_escritor.acrescentar(codigo, m_atual) && m_blocoVazio;
     else
         escreverTexto(codigo);
@@ -59,7 +62,7 @@ void ReconstrucaoHtml::acrescentarTexto(char32_t codigo)
 // goes on in the run of the block in hand, however many ends stand before it.
 void ReconstrucaoHtml::escreverTexto(char32_t codigo)
 {
-    if (m_fonteLinhaPendente != 0)
+    if (m_linhaPendente != 0)
         escreverLinhaPendente();
     if (m_fimPendente) {
         m_blocoFechado = m_fimFechaBloco;
@@ -88,23 +91,47 @@ void ReconstrucaoHtml::primeiroTexto(char32_t codigo)
     decidirBloco();
 }
 
+// Each piece of a line that Qt may break before may be a line of its own, in a cell as narrow as
+// its widest word or a block whose margins leave it no width: a word, a character of a script
+// written without spaces, a stretch of a run as wide as the narrowest page. Each spends a
+// line's height where it stands; past the height, the text ends there.
+bool ReconstrucaoHtml::cabeCaractere(char32_t codigo)
+{
+    const Contexto vigor = contexto();
+    medirLinhas(vigor);
+    if (!m_escritor.comecaLinha(codigo) || gastarTexto(alturaLinha(vigor)))
+        return true;
+    m_escritor.cortar(m_atual);
+    return false;
+}
+
+// The lines text is laid out in where it stands: on a page no narrower than
+// limitadorHtml::LARGURA_MINIMA, less what the blocks around take of it; in a cell, or where
+// that leaves less than half of it, as narrow as a word.
+void ReconstrucaoHtml::medirLinhas(const Contexto &vigor)
+{
+    const bool estreita = (!m_pilha.isEmpty() && m_pilha.last().celula >= 0)
+                          || vigor.recuo > limitadorHtml::LARGURA_MINIMA / 2;
+    m_escritor.setLinha(vigor.fonte, estreita ? 0 : limitadorHtml::LARGURA_MINIMA - vigor.recuo);
+}
+
 // A block for a line, when one is left, spent.
-bool ReconstrucaoHtml::cabeLinha(int fonte)
+bool ReconstrucaoHtml::cabeLinha(int altura)
 {
     if (m_blocosRestantes < custoBloco() || m_alturaRestante <= 0)
         return false;
     m_blocosRestantes -= custoBloco();
-    gastarLinha(fonte);
+    gastarLinha(altura);
     return true;
 }
 
 // The newline held back (acrescentarTexto), where something but a block's end follows it.
 void ReconstrucaoHtml::escreverLinhaPendente()
 {
-    if (m_fonteLinhaPendente == 0)
+    if (m_linhaPendente == 0)
         return;
-    const int fonte = std::exchange(m_fonteLinhaPendente, 0);
-    escreverTexto(cabeLinha(fonte) ? '\n' : ' ');
+    const int altura = std::exchange(m_linhaPendente, 0);
+    escreverTexto(cabeLinha(altura) ? '\n' : ' ');
 }
 
 // Where the text of an element, or the text after ends, begins.
@@ -128,7 +155,7 @@ void ReconstrucaoHtml::decidirBloco()
     }
     if (m_no == No::Bloco || !m_blocoFechado || m_blocoVazioNoInicio)
         return;
-    if (cabeLinha(contexto().fonte)) {
+    if (cabeLinha(alturaLinha(contexto()))) {
         m_escritor.blocoNaMarca();
         return;
     }

@@ -19,6 +19,9 @@ void ReconstrucaoHtml::empilhar(Aberto aberto)
                   : tipo == Tipo::Tabela || tipo == Tipo::Linha ? true
                   : tipo == Tipo::Celula                        ? false
                                                                 : abaixo;
+    aberto.celula = tipo == Tipo::Celula && !aberto.suprimido ? m_pilha.size()
+                    : m_pilha.isEmpty()                       ? -1
+                                                              : m_pilha.last().celula;
     m_pilha.append(aberto);
 }
 
@@ -27,13 +30,15 @@ ReconstrucaoHtml::Contexto ReconstrucaoHtml::contexto()
 {
     if (m_pilha.isEmpty())
         return {FONTE_BASE, false, &m_alturaRestante};
-    return {m_pilha.last().fonte, m_pilha.last().preserva, &m_alturaRestante};
+    Contexto vigor = m_pilha.last().vigor;
+    vigor.alturaRestante = &m_alturaRestante;
+    return vigor;
 }
 
 ReconstrucaoHtml::Aberto ReconstrucaoHtml::aberto(const Marca *marca, int tabela, bool suprimido)
 {
     const Contexto atual = contexto();
-    return {marca, tabela, suprimido, atual.fonte, atual.preserva};
+    return {marca, tabela, suprimido, atual};
 }
 
 bool ReconstrucaoHtml::cabeElemento(bool bloco) const
@@ -69,7 +74,7 @@ void ReconstrucaoHtml::emitirAbertura(const Marca *marca, const Atributos &atrib
     --m_elementosRestantes;
     if (bloco) {
         m_blocosRestantes -= blocosDaAbertura(marca, tabela);
-        gastarLinha(dentro.fonte);
+        gastarLinha(alturaLinha(dentro));
     }
     // A table, a row or a list breaks no run: its first cell or item does, and a table
     // with none leaves the text on either side in one run, as a list leaves inline markup
@@ -90,7 +95,7 @@ void ReconstrucaoHtml::emitirAbertura(const Marca *marca, const Atributos &atrib
         break;
     }
     m_atual += QLatin1Char('<') + QLatin1String(marca->nome) + texto + QLatin1Char('>');
-    empilhar({marca, tabela, false, dentro.fonte, dentro.preserva});
+    empilhar({marca, tabela, false, dentro});
     if (marca->tipo == Tipo::Tabela)
         m_escritor.setPeso(1 << ++m_tabelasAbertas);
 }
@@ -108,7 +113,7 @@ void ReconstrucaoHtml::abrir(const Marca *marca, const Atributos &atributos)
         if (m_elementosRestantes > 0 && m_alturaRestante > 0) {
             escreverLinhaPendente();
             --m_elementosRestantes;
-            gastarLinha(contexto().fonte);
+            gastarLinha(alturaLinha(contexto()));
             // Qt holds a line separator in it, text that may begin a block.
             elementoLido(No::EmLinha);
             if (!m_noDecidido)
@@ -122,7 +127,10 @@ void ReconstrucaoHtml::abrir(const Marca *marca, const Atributos &atributos)
         }
         return;
     case Tipo::Vazio:
-        if (m_elementosRestantes > 0 && m_imagensRestantes > 0) {
+        // A picture is a piece of its line too, which a line may break on either side of.
+        medirLinhas(contexto());
+        if (m_elementosRestantes > 0 && m_imagensRestantes > 0
+            && (!m_escritor.objetoComecaLinha() || gastarTexto(alturaLinha(contexto())))) {
             escreverLinhaPendente();
             --m_elementosRestantes;
             --m_imagensRestantes;
@@ -274,9 +282,9 @@ void ReconstrucaoHtml::fecharAte(int indice)
         const Aberto aberto = m_pilha.takeLast();
         const Tipo tipo = aberto.marca->tipo;
         // Qt drops it: written as it came, so that no newline before it ends the text.
-        if (!aberto.suprimido && m_fonteLinhaPendente != 0
+        if (!aberto.suprimido && m_linhaPendente != 0
             && (tipo == Tipo::Bloco || tipo == Tipo::ItemLista || tipo == Tipo::Lista)) {
-            m_fonteLinhaPendente = 0;
+            m_linhaPendente = 0;
             m_atual += QLatin1Char('\n');
         } else {
             escreverLinhaPendente();

@@ -30,6 +30,37 @@ bool ReconstrucaoHtml::semCelulas(const Aberto &aberto) const
     return parte && aberto.tabela >= 0 && m_tabelas.at(aberto.tabela).maiorLinha == 0;
 }
 
+// Lines of text in a cell make its row taller only past the tallest of the row's other cells,
+// and the row makes the cell around its table taller, and so on out to the page, whose height
+// they spend: false, and nothing spent, when it has not that much left.
+bool ReconstrucaoHtml::gastarTexto(int px)
+{
+    const int naPagina = crescimento(px);
+    if (naPagina > m_alturaRestante)
+        return false;
+    m_alturaRestante -= naPagina;
+    for (int i = m_pilha.isEmpty() ? -1 : m_pilha.last().celula; px > 0 && i >= 0;
+         i = i > 0 ? m_pilha.at(i - 1).celula : -1) {
+        Aberto &celula = m_pilha[i];
+        int &linha = m_tabelas[celula.tabela].alturaLinhas.last();
+        celula.alturaTexto += px;
+        px = std::max(0, celula.alturaTexto - linha);
+        linha = std::max(linha, celula.alturaTexto);
+    }
+    return true;
+}
+
+// How much taller the page grows with 'px' more lines where the text stands.
+int ReconstrucaoHtml::crescimento(int px) const
+{
+    for (int i = m_pilha.isEmpty() ? -1 : m_pilha.last().celula; px > 0 && i >= 0;
+         i = i > 0 ? m_pilha.at(i - 1).celula : -1) {
+        const Aberto &celula = m_pilha.at(i);
+        px = std::max(0, celula.alturaTexto + px - m_tabelas.at(celula.tabela).alturaLinhas.last());
+    }
+    return px;
+}
+
 // The innermost open table, or -1.
 int ReconstrucaoHtml::tabelaAberta() const
 {
@@ -111,9 +142,9 @@ void ReconstrucaoHtml::abrirCelula(const Marca *marca, const Atributos &atributo
     m_pedacos.append(QString());
     --m_elementosRestantes;
     m_blocosRestantes -= blocos;
-    gastarLinha(dentro.fonte);
+    gastarLinha(alturaLinha(dentro));
     elementoLido(No::Bloco);
-    empilhar({marca, tabela, false, dentro.fonte, dentro.preserva});
+    empilhar({marca, tabela, false, dentro});
 }
 
 // The spans of one table's cells (its indices in m_celulas, in order), as Qt places them:

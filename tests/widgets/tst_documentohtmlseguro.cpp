@@ -538,24 +538,33 @@ private slots:
         // No box is many screens tall: its lines spend the height as its margins do.
         QVERIFY2(rotulo.sizeHint().height() < 2 * documentoHtmlSeguro::LIMITES_ROTULO.altura,
                  qPrintable(QString::number(rotulo.sizeHint().height())));
+        // At the narrowest width a page is laid out at.
         QTextBrowser pagina;
         documentoHtmlSeguro::instalar(&pagina);
-        pagina.resize(400, 300);
+        pagina.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        pagina.setFrameShape(QFrame::NoFrame);
+        pagina.resize(limitadorHtml::LARGURA_MINIMA, 300);
         pagina.setHtml(documentoHtmlSeguro::limitado(html));
         pagina.show();
         QVERIFY(documentoHtmlSeguro::dentroDosLimites(*pagina.document(),
                                                       documentoHtmlSeguro::LIMITES_DOCUMENTO));
-        // Laid out, the page is as tall as its text and its bounded margins make it, far from
-        // where Qt's layout stops finishing.
-        QVERIFY2(pagina.document()->size().height() < 4e6,
-                 qPrintable(QString::number(pagina.document()->size().height())));
-        // Every line fits the page: the runs were broken where the page wraps them.
+        // Laid out, the page is no taller than the limits allow, whatever makes it tall: its
+        // margins, its lines of text, each piece of a line on a line of its own.
+        const qreal altura = pagina.document()->size().height();
+        QVERIFY2(altura <= documentoHtmlSeguro::alturaPermitida(
+                     *pagina.document(), documentoHtmlSeguro::LIMITES_DOCUMENTO),
+                 qPrintable(QString::number(altura)));
+        // Every line fits the page, or holds a single run of the largest the bound leaves
+        // whole, which the page scrolls sideways to: words stay whole.
         const qreal largura = pagina.viewport()->width();
         for (QTextBlock bloco = pagina.document()->begin(); bloco.isValid(); bloco = bloco.next()) {
             const QTextLayout *layout = bloco.layout();
-            for (int i = 0; layout && i < layout->lineCount(); ++i)
-                QVERIFY2(layout->lineAt(i).naturalTextWidth() <= largura,
-                         qPrintable(QString::number(layout->lineAt(i).naturalTextWidth())));
+            for (int i = 0; layout && i < layout->lineCount(); ++i) {
+                const QTextLine linha = layout->lineAt(i);
+                QVERIFY2(linha.naturalTextWidth() <= largura
+                             || linha.textLength() <= limitadorHtml::CORRIDA_MAXIMA + 1,
+                         qPrintable(QString::number(linha.naturalTextWidth())));
+            }
         }
     }
 
