@@ -308,10 +308,15 @@ void exibirComposto(QTextBrowser *navegador, const QString &html)
     QCoreApplication::processEvents();
     maiorParada = vigia.maior();
     if (qEnvironmentVariableIsSet("BENCH_CPU"))
-        std::fprintf(stderr, "cpu %lld us parede %lld us formatado %d\n",
+        std::fprintf(stderr,
+                     "cpu %lld us (imagens %lld us, da GUI %lld us) parede %lld us formatado %d; "
+                     "na GUI %lld us\n",
                      static_cast<long long>(exibidor->ultima().cpuUs),
+                     static_cast<long long>(exibidor->ultima().imagensUs),
+                     static_cast<long long>(exibidor->ultima().custoGuiUs),
                      static_cast<long long>(exibidor->ultima().paredeUs),
-                     int(exibidor->ultima().noOrcamento));
+                     int(exibidor->ultima().noOrcamento),
+                     static_cast<long long>(exibidor->custoGuiUs()));
 }
 
 // A report page in its browser, closed (as the operator closes its window) as soon as the

@@ -1,12 +1,14 @@
 #include "widgets/documentohtmlseguro.h"
 
 #include "comum/imagemlimitada.h"
+#include "comum/tempocpu.h"
 
 #include <algorithm>
 #include <utility>
 
 #include <QFile>
 #include <QImage>
+#include <QPixmap>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextFormat>
@@ -47,39 +49,6 @@ bool lerRecurso(const QUrl &nome, QByteArray *bytes)
         return false;
     *bytes = arquivo.readAll();
     return true;
-}
-
-// A page's picture, in a format pages use, when its real size is within the limits and the
-// pixels the document has left.
-QImage decodificar(const QByteArray &bytes, qint64 pixelsRestantes)
-{
-    const qint64 pixels = std::min(documentoHtmlSeguro::PIXELS_MAXIMOS, pixelsRestantes);
-    if (pixels <= 0)
-        return QImage();
-    const ImagemLimitada::Tipo pagina(
-        QSize(documentoHtmlSeguro::LADO_MAXIMO, documentoHtmlSeguro::LADO_MAXIMO),
-        ImagemLimitada::Formatos(ImagemLimitada::Formato::Png) | ImagemLimitada::Formato::Jpeg
-            | ImagemLimitada::Formato::Gif,
-        pixels);
-    return ImagemLimitada::ler(bytes, pagina).imagem;
-}
-
-QVariant carregarPermitido(int tipo, const QUrl &nome, qint64 *pixelsRestantes)
-{
-    QByteArray bytes;
-    const bool dados = nome.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0;
-    if (!(dados ? lerDados(nome, &bytes) : lerRecurso(nome, &bytes)))
-        return QVariant();
-    if (tipo == QTextDocument::ImageResource) {
-        const QImage imagem = decodificar(bytes, *pixelsRestantes);
-        if (imagem.isNull())
-            return QVariant();
-        *pixelsRestantes -= qint64(imagem.width()) * imagem.height();
-        return QVariant::fromValue(imagem);
-    }
-    if (tipo == QTextDocument::StyleSheetResource)
-        return QString::fromUtf8(bytes);
-    return bytes;
 }
 
 // Drawn for a refused picture. Without one, Qt's picture handler would try the name as a
@@ -248,15 +217,57 @@ documentoHtmlSeguro::documentoHtmlSeguro(QObject *parent, qint64 pixels)
     , m_pixelsRestantes(pixels)
 {}
 
+// A page's picture, in a format pages use, when its real size is within the limits and the
+// pixels the document has left, and it decodes by its deadline.
+QImage documentoHtmlSeguro::decodificar(const QByteArray &bytes)
+{
+    const qint64 pixels = std::min(PIXELS_MAXIMOS, m_pixelsRestantes);
+    if (pixels <= 0)
+        return QImage();
+    const ImagemLimitada::Tipo pagina(QSize(LADO_MAXIMO, LADO_MAXIMO),
+                                      ImagemLimitada::Formatos(ImagemLimitada::Formato::Png)
+                                          | ImagemLimitada::Formato::Jpeg
+                                          | ImagemLimitada::Formato::Gif,
+                                      pixels);
+    const int restanteMs
+        = m_fimImagensNs > 0
+              ? int(std::max<qint64>(0, m_fimImagensNs - tempoCpuDaLinhaNs()) / 1000000)
+              : ImagemLimitada::PRAZO_MS;
+    ImagemLimitada::Resultado lida
+        = ImagemLimitada::ler(bytes, pagina, ImagemLimitada::Prazo(restanteMs, m_cancelado));
+    if (lida.falha == ImagemLimitada::Falha::Esgotada)
+        ++m_esgotadas;
+    if (!lida.imagem.isNull())
+        m_pixelsRestantes -= qint64(lida.imagem.width()) * lida.imagem.height();
+    return m_paraTela ? ImagemLimitada::paraTela(std::move(lida.imagem), m_formatos) : lida.imagem;
+}
+
+QVariant documentoHtmlSeguro::carregar(int tipo, const QUrl &nome)
+{
+    QByteArray bytes;
+    const bool dados = nome.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0;
+    if (!(dados ? lerDados(nome, &bytes) : lerRecurso(nome, &bytes)))
+        return QVariant();
+    if (tipo == ImageResource) {
+        const QImage imagem = decodificar(bytes);
+        return imagem.isNull() ? QVariant() : QVariant::fromValue(imagem);
+    }
+    if (tipo == StyleSheetResource)
+        return QString::fromUtf8(bytes);
+    return bytes;
+}
+
 QVariant documentoHtmlSeguro::loadResource(int tipo, const QUrl &nome)
 {
     QVariant recurso;
     if (tipo == ImageResource && m_soDecodificadas) {
+        // In the screen's format already: the pixmap takes it as it is, and is kept, so that no
+        // paint converts it again.
         const QImage imagem = m_decodificadas.value(nome);
         if (!imagem.isNull())
-            recurso = QVariant::fromValue(imagem);
+            recurso = QVariant::fromValue(QPixmap::fromImage(imagem));
     } else {
-        recurso = carregarPermitido(tipo, nome, &m_pixelsRestantes);
+        recurso = carregar(tipo, nome);
         if (tipo == ImageResource && recurso.isValid())
             m_decodificadas.insert(nome, recurso.value<QImage>());
     }
@@ -286,6 +297,15 @@ void documentoHtmlSeguro::usarImagens(QHash<QUrl, QImage> imagens)
 {
     m_decodificadas = std::move(imagens);
     m_soDecodificadas = true;
+}
+
+void documentoHtmlSeguro::limitarImagens(int ms, const std::atomic_bool *cancelado,
+                                         const ImagemLimitada::FormatosTela &formatos)
+{
+    m_fimImagensNs = tempoCpuDaLinhaNs() + qint64(std::max(0, ms)) * 1000000;
+    m_cancelado = cancelado;
+    m_formatos = formatos;
+    m_paraTela = true;
 }
 
 documentoHtmlSeguro *documentoHtmlSeguro::instalar(QTextEdit *editor)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comum/imagemlimitada.h"
 #include "widgets/limitadorhtml.h"
 
 #include <QHash>
@@ -7,6 +8,8 @@
 #include <QTextDocument>
 #include <QTextOption>
 #include <QUrl>
+
+#include <atomic>
 
 class QTextEdit;
 
@@ -60,9 +63,17 @@ public:
     // Asks for every picture and background the document names, as a layout or a repaint
     // would, so that all of them are decoded now.
     void pedirImagens();
-    // From now on pictures come from these, decoded elsewhere (off the GUI thread), and
-    // nothing is decoded here: a name not among them is drawn blank.
+    // From now on pictures come from these, decoded elsewhere (off the GUI thread) in the
+    // formats of the screen (ImagemLimitada::paraTela), and nothing is decoded here: a name
+    // not among them is drawn blank. Call it on the GUI thread, whose pixmaps they become.
     void usarImagens(QHash<QUrl, QImage> imagens);
+    // The pictures decoded from now on share a deadline of 'ms' of the decoding thread's
+    // processor time, and stop as soon as 'cancelado' is set; each is converted for the screen.
+    // Call it on the thread that decodes them.
+    void limitarImagens(int ms, const std::atomic_bool *cancelado,
+                        const ImagemLimitada::FormatosTela &formatos);
+    // Pictures given up on that deadline, or called off.
+    int imagensEsgotadas() const { return m_esgotadas; }
 
     // Lines break between words only, as the limits count them: a table wider than the view
     // scrolls sideways rather than breaking its headings within a word ("Longitud" over "e"),
@@ -96,7 +107,17 @@ protected:
     QVariant loadResource(int tipo, const QUrl &nome) override;
 
 private:
+    QVariant carregar(int tipo, const QUrl &nome);
+    QImage decodificar(const QByteArray &bytes);
+
     int m_recusados = 0;
+    int m_esgotadas = 0;
+    // The deadline of the pictures decoded here, in the decoding thread's processor time: 0
+    // for ImagemLimitada's own for each.
+    qint64 m_fimImagensNs = 0;
+    const std::atomic_bool *m_cancelado = nullptr;
+    bool m_paraTela = false;
+    ImagemLimitada::FormatosTela m_formatos;
     bool m_soDecodificadas = false;
     QHash<QUrl, QImage> m_decodificadas;
     qint64 m_pixels;
