@@ -327,13 +327,18 @@ QString documentoHtmlSeguro::textoParaRotulo(const QString &texto)
     if (!Qt::mightBeRichText(
             QString::fromRawData(texto.constData(), std::min<int>(texto.size(), leitura))))
         return aindaSimples(limitadorHtml::texto(lido, LIMITES_ROTULO.caracteres));
-    QString html = limitadorHtml::html(lido, LIMITES_ROTULO);
+    // No picture: the label would decode it itself, on the GUI thread, where a picture of a
+    // few kilobytes costs a tenth of a second and more.
+    Limites semImagens = LIMITES_ROTULO;
+    semImagens.imagens = 0;
+    QString html = limitadorHtml::html(lido, semImagens);
     // Still rich text, even when nothing of its markup was kept: its entities are escaped.
     if (!Qt::mightBeRichText(html))
         html = QStringLiteral("<span>") + html + QStringLiteral("</span>");
-    documentoHtmlSeguro documento(nullptr, PIXELS_ROTULO);
+    // Resources are asked for here, as the label's own loader would: a picture the bound let
+    // through after all is refused, not decoded.
+    documentoHtmlSeguro documento(nullptr, 0);
     documento.setHtml(html);
-    // Pictures and backgrounds are asked for here, as the label's own loader would.
     documento.pedirImagens();
     return documento.recusados() == 0 ? html : semMarcacao(documento, LIMITES_ROTULO.caracteres);
 }

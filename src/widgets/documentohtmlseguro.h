@@ -43,10 +43,8 @@ public:
     static constexpr int BYTES_MAXIMOS = 1024 * 1024;
     static constexpr int LADO_MAXIMO = 4096;
     static constexpr qint64 PIXELS_MAXIMOS = 4 * 1024 * 1024;
-    // All of a document's pictures, which the event loop decodes: one of the largest (16 MiB),
-    // and a pop-up's a quarter of it.
+    // All of a document's pictures: one of the largest (16 MiB).
     static constexpr qint64 PIXELS_DOCUMENTO = PIXELS_MAXIMOS;
-    static constexpr qint64 PIXELS_ROTULO = PIXELS_MAXIMOS / 4;
     // Qt's own margins of a block or a frame (a paragraph's, a heading's, a cell's padding),
     // which no markup asks for: a few dozen pixels each, over the height the limits allow.
     static constexpr int MARGENS_QT = 64;
@@ -85,10 +83,11 @@ public:
     // it before setting any text.
     static documentoHtmlSeguro *instalar(QTextEdit *editor);
     // Text for a label or a message box, whose own loader cannot be replaced, bounded: plain
-    // text stays plain; HTML keeps what this document allows within LIMITES_ROTULO, and loses
-    // its markup when it asks for a resource this document refuses. Only the first
-    // LIMITES_ROTULO.leitura characters are read, also to tell HTML from plain text: a text
-    // whose first tag (or that tag's end) lies past them is plain text.
+    // text stays plain; HTML keeps what this document allows within LIMITES_ROTULO but its
+    // pictures, which the label would decode on the GUI thread, and loses its markup when it
+    // asks for a resource this document refuses. Only the first LIMITES_ROTULO.leitura
+    // characters are read, also to tell HTML from plain text: a text whose first tag (or that
+    // tag's end) lies past them is plain text.
     static QString textoParaRotulo(const QString &texto);
     // The server's HTML for a text browser or editor, bounded; 'cortado' tells whether its text
     // was cut.

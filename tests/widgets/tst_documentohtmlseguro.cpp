@@ -1,3 +1,4 @@
+#include "comum/imagemlimitada.h"
 #include "suporte/executor.h"
 #include "suporte/htmlhostil.h"
 #include "suporte/imagemdeclarada.h"
@@ -7,12 +8,15 @@
 #include "widgets/limitadorhtml.h"
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -167,8 +171,6 @@ private slots:
         QTest::newRow("popup") << QStringLiteral("<html><body><font size=\"4\">a b<br>c</font>"
                                                  "</body></html>")
                                << true;
-        QTest::newRow("recurso") << QStringLiteral("<img src=\":/main/imagens/rutaplena.png\">")
-                                 << true;
         QTest::newRow("imagem") << QStringLiteral("<html>antes<img src=\"%1\">depois").arg(local)
                                 << false;
         QTest::newRow("fundo")
@@ -201,6 +203,41 @@ private slots:
         QVERIFY(!rotulo.contains(QStringLiteral("estilo.css")));
         QLabel rotuloMostrado(rotulo);
         QVERIFY(rotuloMostrado.sizeHint().width() < LARGURA_PLANTADA);
+    }
+
+    // A message box's label decodes its text's pictures itself, on the GUI thread (a tenth of a
+    // second for a PNG of a few kilobytes): the pop-up shows its text without them, and none
+    // is decoded to find out whether it may be shown.
+    void rotuloSemImagens_data()
+    {
+        QTest::addColumn<QString>("imagem");
+        QTest::newRow("dados") << urlDados(png(64, 32));
+        QTest::newRow("recurso") << QStringLiteral(":/main/imagens/rutaplena.png");
+        QTest::newRow("recurso qrc") << QStringLiteral("qrc:/main/imagens/rutaplena.png");
+    }
+
+    void rotuloSemImagens()
+    {
+        QFETCH(QString, imagem);
+        const auto lidas = std::make_shared<std::atomic_int>(0);
+        ImagemLimitada::setObservadorLeitura([lidas] { ++*lidas; });
+        const auto semObservador = qScopeGuard([] { ImagemLimitada::setObservadorLeitura({}); });
+        const QString rotulo = documentoHtmlSeguro::textoParaRotulo(
+            QStringLiteral("<b>antes</b><img src=\"%1\"><table><tr><td><img src=\"%1\">"
+                           "dentro</td></tr></table>depois")
+                .arg(imagem));
+        QCOMPARE(lidas->load(), 0);
+        QVERIFY2(!rotulo.contains(QStringLiteral("<img")), qPrintable(rotulo));
+        QTextDocument documento;
+        documento.setHtml(rotulo);
+        QVERIFY(documento.allFormats().count() > 0);
+        for (const QTextFormat &formato : documento.allFormats())
+            QVERIFY(!formato.isImageFormat());
+        // The rest of its markup stays.
+        QVERIFY(rotulo.contains(QStringLiteral("<b>antes</b>")));
+        QVERIFY(rotulo.contains(QStringLiteral("<table>")));
+        QCOMPARE(documento.toPlainText().simplified(),
+                 QStringLiteral("antes dentro depois").simplified());
     }
 
     // A pop-up's text is read no further than the bound's reading, also to tell HTML from plain
