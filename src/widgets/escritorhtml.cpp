@@ -6,8 +6,6 @@
 
 #include <algorithm>
 
-using namespace vocabularioHtml;
-
 EscritorHtml::EscritorHtml(int caracteres, bool html)
     : m_restantes(std::max(0, caracteres))
     , m_corridaMaxima(limitadorHtml::CORRIDA_MAXIMA)
@@ -131,7 +129,7 @@ bool EscritorHtml::acrescentar(char32_t codigo, QString &saida)
         m_inicioLinha = false;
         m_quebraDepois = limitadorHtml::quebraJunto(codigo);
         if (m_corrida >= m_corridaMaxima) {
-            acrescentarCodigo(saida, ESPACO_ZERO);
+            vocabularioHtml::acrescentarCodigo(saida, vocabularioHtml::ESPACO_ZERO);
             m_corrida = 0;
             m_desdeMarca = 0;
         }
@@ -153,7 +151,7 @@ void EscritorHtml::objeto(QString &saida)
     m_inicioLinha = false;
     m_quebraDepois = true;
     if (m_corrida >= m_corridaMaxima) {
-        acrescentarCodigo(saida, ESPACO_ZERO);
+        vocabularioHtml::acrescentarCodigo(saida, vocabularioHtml::ESPACO_ZERO);
         m_corrida = 0;
         m_desdeMarca = 0;
     }
@@ -166,8 +164,8 @@ void EscritorHtml::cortar(QString &saida)
     if (m_esgotado)
         return;
     if (m_corrida >= m_corridaMaxima)
-        acrescentarCodigo(saida, ESPACO_ZERO);
-    acrescentarCodigo(saida, RETICENCIAS);
+        vocabularioHtml::acrescentarCodigo(saida, vocabularioHtml::ESPACO_ZERO);
+    vocabularioHtml::acrescentarCodigo(saida, vocabularioHtml::RETICENCIAS);
     m_esgotado = true;
 }
 
@@ -188,5 +186,5 @@ void EscritorHtml::escrever(char32_t codigo, QString &saida) const
     else if (m_html && codigo == '>')
         saida += QLatin1String("&gt;");
     else
-        acrescentarCodigo(saida, codigo);
+        vocabularioHtml::acrescentarCodigo(saida, codigo);
 }

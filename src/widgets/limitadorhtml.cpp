@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cstring>
 
-using namespace vocabularioHtml;
-
 bool limitadorHtml::trocaDirecao(char32_t codigo, Direcao *direcao)
 {
     Direcao nova;
@@ -42,7 +40,7 @@ bool limitadorHtml::quebraLinha(char32_t codigo)
 {
     // A carriage return, a vertical tab and a form feed are spaces to Unicode, but Qt's HTML
     // reader drops them from preformatted text: the run goes on through them.
-    return codigo == ESPACO_ZERO
+    return codigo == vocabularioHtml::ESPACO_ZERO
            || (QChar::isSpace(codigo) && codigo != 0xA0 && codigo != 0x2007 && codigo != 0x202F
                && codigo != '\r' && codigo != '\v' && codigo != '\f');
 }
@@ -51,7 +49,7 @@ bool limitadorHtml::quebraJunto(char32_t codigo)
 {
     if (codigo < 0x80) {
         // ASCII letters, digits and the marks Qt keeps within a word ('&', '.', ':', quotes).
-        if (ehAlfanumerico(QChar(char16_t(codigo))))
+        if (vocabularioHtml::ehAlfanumerico(QChar(char16_t(codigo))))
             return false;
         return std::strchr("!$%()+-/?[\\]{|}", int(codigo)) != nullptr;
     }
@@ -127,14 +125,15 @@ QString limitadorHtml::texto(QStringView texto, int caracteres)
     int i = 0;
     while (i < leitura && !escritor.esgotado()) {
         int unidades;
-        char32_t codigo = lerCodigo(texto, i, &unidades);
+        char32_t codigo = vocabularioHtml::lerCodigo(texto, i, &unidades);
         // Qt's HTML reader drops a carriage return from a tip's preformatted text: the marks
         // after one go on the character before it, so it is no character here either.
         if (codigo == '\r') {
             i += unidades;
             continue;
         }
-        if (codigo == '\n' || codigo == SEPARADOR_LINHAS || codigo == SEPARADOR_PARAGRAFOS)
+        if (codigo == '\n' || codigo == vocabularioHtml::SEPARADOR_LINHAS
+            || codigo == vocabularioHtml::SEPARADOR_PARAGRAFOS)
             codigo = linhas-- > 0 ? codigo : ' ';
         if (trocaDirecao(codigo, &direcao) && trocas-- <= 0) {
             escritor.cortar(saida);
