@@ -128,13 +128,7 @@ bool EscritorHtml::acrescentar(char32_t codigo, QString &saida)
         m_s = posicao.s;
         m_inicioLinha = false;
         m_quebraDepois = limitadorHtml::quebraJunto(codigo);
-        if (m_corrida >= m_corridaMaxima) {
-            vocabularioHtml::acrescentarCodigo(saida, vocabularioHtml::ESPACO_ZERO);
-            m_corrida = 0;
-            m_desdeMarca = 0;
-        }
-        ++m_corrida;
-        ++m_desdeMarca;
+        estenderCorrida(saida);
         m_marcas = 0;
     }
     m_restantes -= m_peso;
@@ -150,6 +144,11 @@ void EscritorHtml::objeto(QString &saida)
     m_s = 0;
     m_inicioLinha = false;
     m_quebraDepois = true;
+    estenderCorrida(saida);
+}
+
+void EscritorHtml::estenderCorrida(QString &saida)
+{
     if (m_corrida >= m_corridaMaxima) {
         vocabularioHtml::acrescentarCodigo(saida, vocabularioHtml::ESPACO_ZERO);
         m_corrida = 0;

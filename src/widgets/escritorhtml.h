@@ -70,6 +70,8 @@ private:
     Posicao depois(char32_t codigo) const;
     // A run begins: after a blank, and where a line begins.
     void novaCorrida();
+    // One more character of the run: past the longest, a break opportunity before it.
+    void estenderCorrida(QString &saida);
     static bool permitido(char32_t codigo);
 
     void escrever(char32_t codigo, QString &saida) const;
