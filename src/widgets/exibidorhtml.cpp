@@ -151,11 +151,13 @@ exibidorHtml::Composicao exibidorHtml::compor(
     const qreal alturaMaxima = documentoHtmlSeguro::alturaPermitida(documento, medidas.limites);
     QAbstractTextDocumentLayout *layout = documento.documentLayout();
     for (QTextBlock bloco = documento.begin(); bloco.isValid(); bloco = bloco.next()) {
-        if (layout->blockBoundingRect(bloco).bottom() > alturaMaxima || passou())
+        composicao.altaDemais = layout->blockBoundingRect(bloco).bottom() > alturaMaxima;
+        if (composicao.altaDemais || passou())
             return concluir(false);
     }
     composicao.tamanho = layout->documentSize();
-    if (composicao.tamanho.height() > alturaMaxima)
+    composicao.altaDemais = composicao.tamanho.height() > alturaMaxima;
+    if (composicao.altaDemais)
         return concluir(false);
     // The first paint is the GUI's too, its pictures drawn as the screen takes them.
     pintarPrimeiraTela(documento, QSizeF(largura, std::max(medidas.altura, ALTURA_MINIMA)));

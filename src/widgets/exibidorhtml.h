@@ -50,6 +50,8 @@ public:
     {
         // The whole page laid out and painted within the budget, and within the height.
         bool noOrcamento = false;
+        // Given up for being taller than the limits allow.
+        bool altaDemais = false;
         // The worker's whole CPU time, and of it what the GUI thread does again, and the
         // pictures'.
         qint64 cpuUs = 0;

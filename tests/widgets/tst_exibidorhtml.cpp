@@ -184,6 +184,7 @@ private slots:
         exibidor->exibir(html);
         QVERIFY(exibido.wait(60 * 1000));
         QCOMPARE(exibido.at(0).at(0).toBool(), false);
+        QCOMPARE(exibidor->ultima().altaDemais, QByteArray(QTest::currentDataTag()) == "altura");
         QVERIFY(editor.toPlainText().startsWith(exibidorHtml::avisoComplexa()));
         QVERIFY(editor.toPlainText().contains(QStringLiteral("miolo")));
     }
