@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QTextBlock>
@@ -14,6 +16,7 @@
 #include <QTextFormat>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QThread>
 #include <QUrl>
 #include <QVector>
 
@@ -49,6 +52,12 @@ bool lerRecurso(const QUrl &nome, QByteArray *bytes)
         return false;
     *bytes = arquivo.readAll();
     return true;
+}
+
+bool naLinhaDaTela()
+{
+    const auto *aplicacao = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    return aplicacao && QThread::currentThread() == aplicacao->thread();
 }
 
 // Drawn for a refused picture. Without one, Qt's picture handler would try the name as a
@@ -213,6 +222,7 @@ QString semMarcacao(const QTextDocument &documento, int caracteres)
 
 documentoHtmlSeguro::documentoHtmlSeguro(QObject *parent, qint64 pixels)
     : QTextDocument(parent)
+    , m_formatos(ImagemLimitada::formatosTela())
     , m_pixels(pixels)
     , m_pixelsRestantes(pixels)
 {}
@@ -239,7 +249,7 @@ QImage documentoHtmlSeguro::decodificar(const QByteArray &bytes)
         ++m_esgotadas;
     if (!lida.imagem.isNull())
         m_pixelsRestantes -= qint64(lida.imagem.width()) * lida.imagem.height();
-    return m_paraTela ? ImagemLimitada::paraTela(std::move(lida.imagem), m_formatos) : lida.imagem;
+    return ImagemLimitada::paraTela(std::move(lida.imagem), m_formatos);
 }
 
 QVariant documentoHtmlSeguro::carregar(int tipo, const QUrl &nome)
@@ -261,11 +271,9 @@ QVariant documentoHtmlSeguro::loadResource(int tipo, const QUrl &nome)
 {
     QVariant recurso;
     if (tipo == ImageResource && m_soDecodificadas) {
-        // In the screen's format already: the pixmap takes it as it is, and is kept, so that no
-        // paint converts it again.
         const QImage imagem = m_decodificadas.value(nome);
         if (!imagem.isNull())
-            recurso = QVariant::fromValue(QPixmap::fromImage(imagem));
+            recurso = QVariant::fromValue(imagem);
     } else {
         recurso = carregar(tipo, nome);
         if (tipo == ImageResource && recurso.isValid())
@@ -277,6 +285,10 @@ QVariant documentoHtmlSeguro::loadResource(int tipo, const QUrl &nome)
             return recurso;
         recurso = QVariant::fromValue(pontoEmBranco());
     }
+    // On the GUI thread a picture is kept as the pixmap it is painted as, which Qt would make of
+    // it again at every paint; in the screen's format already, the pixmap takes it as it is.
+    if (tipo == ImageResource && naLinhaDaTela())
+        recurso = QVariant::fromValue(QPixmap::fromImage(recurso.value<QImage>()));
     // Kept, so that a repaint neither decodes nor refuses the same name again.
     addResource(tipo, nome, recurso);
     return recurso;
@@ -305,7 +317,6 @@ void documentoHtmlSeguro::limitarImagens(int ms, const std::atomic_bool *cancela
     m_fimImagensNs = tempoCpuDaLinhaNs() + qint64(std::max(0, ms)) * 1000000;
     m_cancelado = cancelado;
     m_formatos = formatos;
-    m_paraTela = true;
 }
 
 documentoHtmlSeguro *documentoHtmlSeguro::instalar(QTextEdit *editor)

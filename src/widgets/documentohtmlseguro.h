@@ -66,8 +66,8 @@ public:
     // not among them is drawn blank. Call it on the GUI thread, whose pixmaps they become.
     void usarImagens(QHash<QUrl, QImage> imagens);
     // The pictures decoded from now on share a deadline of 'ms' of the decoding thread's
-    // processor time, and stop as soon as 'cancelado' is set; each is converted for the screen.
-    // Call it on the thread that decodes them.
+    // processor time, and stop as soon as 'cancelado' is set; each is converted to the formats
+    // given, the screen's (asked on the GUI thread). Call it on the thread that decodes them.
     void limitarImagens(int ms, const std::atomic_bool *cancelado,
                         const ImagemLimitada::FormatosTela &formatos);
     // Pictures given up on that deadline, or called off.
@@ -115,7 +115,8 @@ private:
     // for ImagemLimitada's own for each.
     qint64 m_fimImagensNs = 0;
     const std::atomic_bool *m_cancelado = nullptr;
-    bool m_paraTela = false;
+    // Decoded pictures are converted to these: asked of the screen where the document is made,
+    // or given with the deadline.
     ImagemLimitada::FormatosTela m_formatos;
     bool m_soDecodificadas = false;
     QHash<QUrl, QImage> m_decodificadas;

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -680,6 +681,29 @@ private slots:
         QVERIFY(documento->pixelsDecodificados() > 0);
         QVERIFY(documento->pixelsDecodificados() <= documentoHtmlSeguro::PIXELS_DOCUMENTO);
         QCOMPARE(documento->recusados(), 4);
+    }
+
+    // A picture decoded on the GUI thread is kept as the pixmap it is painted as, in the
+    // screen's format: Qt made a pixmap of a picture kept as such at every paint, converting a
+    // 16-bit one pixel by pixel.
+    void imagemGuardadaComoPixmap()
+    {
+        QImage dezesseisBits(40, 30, QImage::Format_RGBA64);
+        dezesseisBits.fill(QColor(10, 120, 200, 100));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        dezesseisBits.save(&buffer, "PNG");
+        QTextBrowser navegador;
+        documentoHtmlSeguro::instalar(&navegador);
+        const QString url = urlDados(bytes);
+        navegador.setHtml(QStringLiteral("<img src=\"%1\">").arg(url));
+        const QVariant recurso
+            = navegador.document()->resource(QTextDocument::ImageResource, QUrl(url));
+        QCOMPARE(recurso.userType(), int(QMetaType::QPixmap));
+        const QPixmap pixmap = recurso.value<QPixmap>();
+        QCOMPARE(pixmap.size(), QSize(40, 30));
+        QCOMPARE(pixmap.toImage().format(), ImagemLimitada::formatosTela().transparente);
     }
 
     // Text that is no HTML stays as it is, markup characters and all.
