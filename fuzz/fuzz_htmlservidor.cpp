@@ -18,8 +18,8 @@
 #include "widgets/documentohtmlseguro.h"
 #include "widgets/exibidorhtml.h"
 
-#include <QLabel>
 #include <QTextDocument>
+#include <QtGlobal>
 
 #include <cstdint>
 #include <cstdio>
@@ -40,18 +40,27 @@ void exigirLimites(const QString &html, const documentoHtmlSeguro::Limites &limi
         std::abort();
 }
 
-// The pop-up in its box, shown: the box finds its width and lays its text out at it.
+// The pop-up in its box, shown: the box finds its width as it shows, and lays its text out at
+// it.
 void mostrarPopup(const QString &texto)
 {
     CaixaPopup caixa(QStringLiteral("Pop-up"), texto);
     if (caixa.textFormat() == Qt::RichText)
         exigirLimites(caixa.text(), documentoHtmlSeguro::LIMITES_ROTULO);
     caixa.show();
-    const auto *rotulo = caixa.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-    if (!rotulo || rotulo->height() > 2 * documentoHtmlSeguro::LIMITES_ROTULO.altura) {
-        std::fprintf(stderr, "caixa de %d px\n", rotulo ? rotulo->height() : -1);
+    if (caixa.height() > 2 * documentoHtmlSeguro::LIMITES_ROTULO.altura) {
+        std::fprintf(stderr, "caixa de %d px\n", caixa.height());
         std::abort();
     }
+}
+
+// The offscreen platform says at every box it shows that it passes no size hints on.
+QtMessageHandler tratadorAnterior = nullptr;
+
+void semAvisoDeDicas(QtMsgType tipo, const QMessageLogContext &contexto, const QString &texto)
+{
+    if (!texto.startsWith(QLatin1String("This plugin does not support propagateSizeHints")))
+        tratadorAnterior(tipo, contexto, texto);
 }
 
 } // namespace
@@ -59,6 +68,7 @@ void mostrarPopup(const QString &texto)
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     fuzz::aquecerTextoRico();
+    tratadorAnterior = qInstallMessageHandler(semAvisoDeDicas);
     return 0;
 }
 
