@@ -44,6 +44,7 @@
 #include "protocolo/tcpclient.h"
 #include "relatorios/frmrelatorio.h"
 #include "sessao/cliconf.h"
+#include "suporte/htmlhostil.h"
 #include "widgets/caixastextosimples.h"
 #include "widgets/dicatextosimples.h"
 #include "widgets/documentohtmlseguro.h"
@@ -212,6 +213,10 @@ const Ataque ATAQUES[] = {
                 + imagemDados(1448, 0, QImage::Format_RGBA64);
      }},
     {"imagem-1024", [] { return QStringLiteral("<p>Foto</p>") + imagemDados(1024); }},
+    // Words, or ideographs, which a line breaks between any two, at the largest font and line
+    // height in a block whose margin leaves them no width: each a line of its own.
+    {"palavras-margem-40000", [] { return linhasLargas(QStringLiteral("a ")); }},
+    {"ideogramas-margem-40000", [] { return linhasLargas(QString(QChar(0x4E2D))); }},
     {"pre-40000",
      [] {
          return QStringLiteral("<pre>") + QStringLiteral("&#10;").repeated(40 * 1000)
