@@ -1,6 +1,7 @@
 // Text from outside laid out as rich text, through each place that shows it: a pop-up's box, a
-// report page's browser (through the worker that lays a page out first; "sincrono" is the same
-// page laid out on the GUI thread, for comparison; "janela" a downloaded report in its window,
+// report page's browser (through the worker that lays a page out first; "fechar" the same
+// browser closed while its worker decodes the page's picture, timing the close; "sincrono" is the
+// same page laid out on the GUI thread, for comparison; "janela" a downloaded report in its window,
 // which finds the pages in the report's bytes first; "pdf" the same window exporting its report
 // to a PDF file, timed from the export's start until the file is announced, or the export
 // refused for its pages told), the message panel and a tool tip; and as plain text, in a
@@ -22,7 +23,7 @@
 //
 //   bench_html_servidor [--bruto] [--lugar=PLACE...] [--ataque=ATTACK...] [DEADLINE_SECONDS]
 //   bench_html_servidor caso
-//   rotulo|documento|sincrono|relatorio|janela|pdf|download|painel|dica|caixa|nome
+//   rotulo|documento|fechar|sincrono|relatorio|janela|pdf|download|painel|dica|caixa|nome
 //   limitado|bruto
 //   ATTACK
 // With BENCH_CPU=1 a case also prints, on stderr, the worker's CPU and wall time of each page,
@@ -32,6 +33,7 @@
 // that many megabytes.
 
 #include "comum/comando.h"
+#include "comum/imagemlimitada.h"
 #include "comum/notificador.h"
 #include "comum/tempocpu.h"
 #include "esperar.h"
@@ -42,6 +44,7 @@
 #include "protocolo/tcpclient.h"
 #include "relatorios/frmrelatorio.h"
 #include "sessao/cliconf.h"
+#include "suporte/htmlhostil.h"
 #include "widgets/caixastextosimples.h"
 #include "widgets/dicatextosimples.h"
 #include "widgets/documentohtmlseguro.h"
@@ -72,6 +75,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -81,6 +85,8 @@
 namespace {
 
 constexpr qint64 META_MS = 100;
+// A window's close waits for no page or picture its worker still makes.
+constexpr qint64 META_FECHAR_MS = 20;
 constexpr int REPETICOES = 5;
 
 struct Ataque
@@ -108,11 +114,12 @@ QString margens(int paragrafos)
         .repeated(paragrafos);
 }
 
-// A picture of one colour: a few kilobytes of PNG for millions of pixels.
-QString imagemDados(int lado, int altura = 0)
+// A picture of one colour: a few kilobytes of PNG for millions of pixels; of 16 bits a sample
+// in the format given.
+QString imagemDados(int lado, int altura = 0, QImage::Format formato = QImage::Format_RGB32)
 {
-    QImage imagem(lado, altura > 0 ? altura : lado, QImage::Format_RGB32);
-    imagem.fill(Qt::blue);
+    QImage imagem(lado, altura > 0 ? altura : lado, formato);
+    imagem.fill(imagem.hasAlphaChannel() ? QColor(40, 80, 200, 160) : QColor(Qt::blue));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -198,6 +205,18 @@ const Ataque ATAQUES[] = {
      }},
     {"imagens-4000",
      [] { return QStringLiteral("<p>") + imagemDados(1).repeated(4000) + QStringLiteral("</p>"); }},
+    // One picture that decodes slowly for its bytes (21 KB): 1448 x 1448 pixels of 16 bits a
+    // sample with transparency, which Qt decodes to a format it converts again to paint.
+    {"imagem-16bits-1448",
+     [] {
+         return QStringLiteral("<p>Foto do ve&iacute;culo</p>")
+                + imagemDados(1448, 0, QImage::Format_RGBA64);
+     }},
+    {"imagem-1024", [] { return QStringLiteral("<p>Foto</p>") + imagemDados(1024); }},
+    // Words, or ideographs, which a line breaks between any two, at the largest font and line
+    // height in a block whose margin leaves them no width: each a line of its own.
+    {"palavras-margem-40000", [] { return linhasLargas(QStringLiteral("a ")); }},
+    {"ideogramas-margem-40000", [] { return linhasLargas(QString(QChar(0x4E2D))); }},
     {"pre-40000",
      [] {
          return QStringLiteral("<pre>") + QStringLiteral("&#10;").repeated(40 * 1000)
@@ -294,10 +313,40 @@ void exibirComposto(QTextBrowser *navegador, const QString &html)
     QCoreApplication::processEvents();
     maiorParada = vigia.maior();
     if (qEnvironmentVariableIsSet("BENCH_CPU"))
-        std::fprintf(stderr, "cpu %lld us parede %lld us formatado %d\n",
+        std::fprintf(stderr,
+                     "cpu %lld us (imagens %lld us, da GUI %lld us) parede %lld us formatado %d; "
+                     "na GUI %lld us\n",
                      static_cast<long long>(exibidor->ultima().cpuUs),
+                     static_cast<long long>(exibidor->ultima().imagensUs),
+                     static_cast<long long>(exibidor->ultima().custoGuiUs),
                      static_cast<long long>(exibidor->ultima().paredeUs),
-                     int(exibidor->ultima().noOrcamento));
+                     int(exibidor->ultima().noOrcamento),
+                     static_cast<long long>(exibidor->custoGuiUs()));
+}
+
+// A report page in its browser, closed (as the operator closes its window) as soon as the
+// worker begins to decode its picture, or once it is shown when it has none: the stall is
+// the close alone, which waits for nothing the worker still does.
+void fechar(const QString &html, bool limitado)
+{
+    const auto decodificando = std::make_shared<std::atomic_bool>(false);
+    ImagemLimitada::setObservadorLeitura([decodificando] { *decodificando = true; });
+    auto navegador = std::make_unique<QTextBrowser>();
+    navegador->resize(800, 600);
+    navegador->show();
+    QCoreApplication::processEvents();
+    auto *exibidor = new exibidorHtml(navegador.get());
+    bool exibida = false;
+    QObject::connect(exibidor, &exibidorHtml::exibido, [&exibida] { exibida = true; });
+    exibidor->exibir(limitado ? documentoHtmlSeguro::limitado(html) : html);
+    const bool chegou = esperar([&] { return *decodificando || exibida; }, 60000);
+    QElapsedTimer fechamento;
+    fechamento.start();
+    navegador.reset();
+    maiorParada = chegou ? fechamento.elapsed() : 60000;
+    ImagemLimitada::setObservadorLeitura({});
+    if (qEnvironmentVariableIsSet("BENCH_CPU"))
+        std::fprintf(stderr, "fechada %s\n", exibida ? "exibida" : "decodificando");
 }
 
 // A report page in a browser with the document that refuses local files, laid out by the
@@ -763,6 +812,8 @@ void mostrar(const QString &lugar, const QString &html, bool limitado)
         rotulo(html, limitado);
     else if (lugar == QLatin1String("documento"))
         documento(html, limitado);
+    else if (lugar == QLatin1String("fechar"))
+        fechar(html, limitado);
     else if (lugar == QLatin1String("sincrono"))
         sincrono(html, limitado);
     else if (lugar == QLatin1String("relatorio"))
@@ -856,7 +907,8 @@ void rodarCaso(const char *lugar, const char *limite, const char *ataque, int by
     if (limitado) {
         // A case killed at the deadline, or that printed no figure, misses its goal.
         const QByteArray nome = QByteArray(lugar) + ' ' + ataque;
-        meta = metas.ate(nome.constData(), numero ? double(ms) : 1e9, META_MS, " ms");
+        const qint64 metaMs = qstrcmp(lugar, "fechar") == 0 ? META_FECHAR_MS : META_MS;
+        meta = metas.ate(nome.constData(), numero ? double(ms) : 1e9, metaMs, " ms");
     }
     std::printf("%-10s %-9s %-18s %10d %10s %7s %10s %s\n", lugar, limite, ataque, bytes,
                 qPrintable(resultado), qPrintable(memoria), qPrintable(parada), meta.c_str());
@@ -886,8 +938,8 @@ int main(int argc, char **argv)
     const auto escolhido = [](const QStringList &lista, const QString &prefixo, const char *nome) {
         return lista.isEmpty() || lista.contains(prefixo + QLatin1String(nome));
     };
-    for (const char *lugar : {"rotulo", "documento", "sincrono", "relatorio", "janela", "pdf",
-                              "download", "painel", "dica", "caixa", "nome"}) {
+    for (const char *lugar : {"rotulo", "documento", "fechar", "sincrono", "relatorio", "janela",
+                              "pdf", "download", "painel", "dica", "caixa", "nome"}) {
         if (!escolhido(escolhidos, QStringLiteral("--lugar="), lugar))
             continue;
         // A download is the client's whole path, bounds and all: no unbounded run.

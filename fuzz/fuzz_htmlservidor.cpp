@@ -3,22 +3,34 @@
 // never crash, leak or read out of bounds, and what reaches Qt's layout must be within the
 // bounds that keep it quick (nesting, spans, runs, combining marks, size): a text past them
 // stops the run: its pictures, the height its formats ask for and its changes of direction
-// too. The report page is laid out as the worker of a report window lays it out. The per-input
-// time limit of scripts/fuzz.sh (2 s) makes a slow text a finding.
+// too. The pop-up is shown in the box the main window shows it in, laid out at the width that
+// box gives it, where a narrow line shows what a wide one hides; no box is many screens tall.
+// The report page is laid out as the worker of a report window lays it out, and stops the run
+// when it is taller than the limits allow. The time limit is the target's own: the processor
+// time of the one thread that does all of it, past LIMITE_CPU_MS, stops the run, however busy
+// the machine; libFuzzer's limit of wall time (scripts/fuzz.sh) leaves room for a loaded
+// machine and catches an input that never returns.
 
 #include "ambientefuzz.h"
+#include "comum/tempocpu.h"
+#include "widgets/caixapopup.h"
 #include "widgets/dicatextosimples.h"
 #include "widgets/documentohtmlseguro.h"
 #include "widgets/exibidorhtml.h"
 
-#include <QLabel>
 #include <QTextDocument>
+#include <QtGlobal>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
 namespace {
+
+// The processor time an input may take here, unoptimised and under the sanitizers (Qt itself
+// is neither): ten times the 100 ms the optimised client may hold the event loop for a text.
+constexpr qint64 LIMITE_CPU_MS = 1000;
 
 void exigirLimites(const QString &html, const documentoHtmlSeguro::Limites &limites)
 {
@@ -28,31 +40,48 @@ void exigirLimites(const QString &html, const documentoHtmlSeguro::Limites &limi
         std::abort();
 }
 
+// The pop-up in its box, shown: the box finds its width as it shows, and lays its text out at
+// it.
+void mostrarPopup(const QString &texto)
+{
+    CaixaPopup caixa(QStringLiteral("Pop-up"), texto);
+    if (caixa.textFormat() == Qt::RichText)
+        exigirLimites(caixa.text(), documentoHtmlSeguro::LIMITES_ROTULO);
+    caixa.show();
+    if (caixa.height() > 2 * documentoHtmlSeguro::LIMITES_ROTULO.altura) {
+        std::fprintf(stderr, "caixa de %d px\n", caixa.height());
+        std::abort();
+    }
+}
+
+// The offscreen platform says at every box it shows that it passes no size hints on.
+QtMessageHandler tratadorAnterior = nullptr;
+
+void semAvisoDeDicas(QtMsgType tipo, const QMessageLogContext &contexto, const QString &texto)
+{
+    if (!texto.startsWith(QLatin1String("This plugin does not support propagateSizeHints")))
+        tratadorAnterior(tipo, contexto, texto);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     fuzz::aquecerTextoRico();
+    tratadorAnterior = qInstallMessageHandler(semAvisoDeDicas);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
 {
     fuzz::app();
+    const qint64 inicio = tempoCpuDaLinhaNs();
     const QString texto = QString::fromUtf8(reinterpret_cast<const char *>(dados), int(tamanho));
 
-    const QString popup = documentoHtmlSeguro::textoParaRotulo(texto);
-    if (Qt::mightBeRichText(popup))
-        exigirLimites(popup, documentoHtmlSeguro::LIMITES_ROTULO);
-    QLabel rotulo;
-    rotulo.setTextFormat(Qt::mightBeRichText(popup) ? Qt::RichText : Qt::PlainText);
-    rotulo.setWordWrap(true);
-    rotulo.setText(popup);
-    rotulo.sizeHint();
+    mostrarPopup(texto);
 
-    // As a report window's worker lays a page out, pictures and all, but to its end: the
-    // run's time limit is the budget here. The page is checked as parsed there, not parsed
-    // again.
+    // As a report window's worker lays a page out, pictures and all, but to its end: the run's
+    // time limit is the budget here. The page is checked as parsed there, not parsed again.
     exibidorHtml::Medidas medidas;
     medidas.largura = 400;
     medidas.orcamentoMs = std::numeric_limits<int>::max();
@@ -61,11 +90,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
                                                    documentoHtmlSeguro::LIMITES_DOCUMENTO))
             std::abort();
     };
-    if (!exibidorHtml::compor(documentoHtmlSeguro::limitado(texto), medidas, {},
-                              exigirLimitesPagina)
-             .noOrcamento)
+    const exibidorHtml::Composicao pagina = exibidorHtml::compor(
+        documentoHtmlSeguro::limitado(texto), medidas, nullptr, exigirLimitesPagina);
+    if (pagina.altaDemais)
         std::abort();
 
     exigirLimites(dicaTextoSimples(texto), documentoHtmlSeguro::LIMITES_ROTULO);
+
+    const qint64 cpuMs = (tempoCpuDaLinhaNs() - inicio) / 1000000;
+    if (qEnvironmentVariableIsSet("VELTO_FUZZ_CPU"))
+        std::fprintf(stderr, "cpu %lld ms\n", static_cast<long long>(cpuMs));
+    if (cpuMs > LIMITE_CPU_MS) {
+        std::fprintf(stderr, "%lld ms do processador, mais que %lld\n",
+                     static_cast<long long>(cpuMs), static_cast<long long>(LIMITE_CPU_MS));
+        std::abort();
+    }
     return 0;
 }

@@ -6,7 +6,9 @@
 #   scripts/fuzz.sh 600 [NAME...]      fuzzes each named target (all when none) for 600 s from
 #                                      its seeds; new inputs go to build-fuzz/corpus-<name>
 # Each input has a time limit of one second, in the regression too, so that an input the bounds
-# let through slow (a rich-text page, a picture, a list) is a finding, as a crash is.
+# let through slow (a rich-text page, a picture, a list) is a finding, as a crash is. The
+# rich-text target measures its own time instead, which a loaded machine does not stretch
+# (prazo, below).
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 source "$raiz/scripts/ajuda.sh"
@@ -58,7 +60,17 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # (100 ms optimised), an unbounded one minutes; a picture's decode stops at its own deadline
 # (two seconds of the processor), so one that runs past a second was let through by the
 # pre-check.
-prazo=1
+# fuzz_htmlservidor stops on an input that takes more than a second of the processor time of
+# the thread that does all its work, however busy the machine; libFuzzer's wall time is only
+# its limit for an input that never returns, with room for a loaded machine: its inputs of
+# 1-57 ms optimised took 0.42-1.62 s of wall time here on a loaded machine, and four of them
+# stopped runs on a one-second limit of wall time.
+prazo() {
+    case "$1" in
+        htmlservidor) echo 10 ;;
+        *) echo 1 ;;
+    esac
+}
 
 for nome in "${nomes[@]}"; do
     semente="$raiz/fuzz/corpus/$nome"
@@ -66,12 +78,12 @@ for nome in "${nomes[@]}"; do
     if [ -z "$segundos" ]; then
         echo "== fuzz_$nome: $(ls "$semente" | wc -l) sementes"
         ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=$(desenrolar "$nome")" \
-            "$alvo" -rss_limit_mb=4096 -timeout="$prazo" "$semente"/*
+            "$alvo" -rss_limit_mb=4096 -timeout="$(prazo "$nome")" "$semente"/*
     else
         novo="$dir/corpus-$nome"
         mkdir -p "$novo"
         ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=$(desenrolar "$nome")" \
-            "$alvo" -rss_limit_mb=4096 -max_len=8192 -timeout="$prazo" \
+            "$alvo" -rss_limit_mb=4096 -max_len=8192 -timeout="$(prazo "$nome")" \
             -max_total_time="$segundos" "$novo" "$semente"
     fi
 done

@@ -2,20 +2,6 @@
 
 #include <QMetaObject>
 
-namespace {
-
-// The formats a pixmap takes without converting them on the GUI thread (a 16-bit PNG or a
-// grey JPEG would be converted there, pixel by pixel).
-QImage paraExibir(const QImage &imagem)
-{
-    if (imagem.isNull())
-        return imagem;
-    return imagem.convertToFormat(imagem.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                           : QImage::Format_RGB32);
-}
-
-} // namespace
-
 DecodificadorImagens::DecodificadorImagens(QObject *parent)
     : QObject(parent)
 {
@@ -44,13 +30,16 @@ void DecodificadorImagens::decodificar(QObject *vista, int canal, const QByteArr
     const Pedido pedido{chave, ++estado.geracao, vista, vista != nullptr, entregar};
     const std::shared_ptr<std::atomic_bool> cancelado = estado.cancelado;
     const int prazo = m_prazoMs;
-    m_trabalhadores.start([this, pedido, bytes, tipo, cancelado, prazo] {
+    // In the formats a pixmap takes as they are: a 16-bit PNG or a grey JPEG would otherwise
+    // be converted on the GUI thread, pixel by pixel.
+    const ImagemLimitada::FormatosTela formatos = m_formatos;
+    m_trabalhadores.start([this, pedido, bytes, tipo, cancelado, prazo, formatos] {
         ImagemLimitada::Resultado resultado;
         resultado.falha = ImagemLimitada::Falha::Esgotada;
         if (!cancelado->load()) {
             resultado
                 = ImagemLimitada::ler(bytes, tipo, ImagemLimitada::Prazo(prazo, cancelado.get()));
-            resultado.imagem = paraExibir(resultado.imagem);
+            resultado.imagem = ImagemLimitada::paraTela(std::move(resultado.imagem), formatos);
         }
         QMetaObject::invokeMethod(
             this, [this, pedido, resultado] { concluir(pedido, resultado); }, Qt::QueuedConnection);

@@ -71,4 +71,6 @@ private:
     QHash<Chave, Vista> m_vistas;
     int m_pendentes = 0;
     int m_prazoMs = ImagemLimitada::PRAZO_MS;
+    // Asked of the screen where this object is made, on the GUI thread.
+    const ImagemLimitada::FormatosTela m_formatos = ImagemLimitada::formatosTela();
 };

@@ -2,8 +2,12 @@
 #include "comum/observadorglobal.h"
 #include "comum/tempocpu.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QIODevice>
 #include <QImageReader>
+#include <QPixmap>
+#include <QThread>
 
 #include <algorithm>
 #include <cstring>
@@ -332,6 +336,50 @@ QString ImagemLimitada::textoGrandeDemais(const QSize &tamanho, const QSize &max
         .arg(tamanho.height())
         .arg(maximo.width())
         .arg(maximo.height());
+}
+
+ImagemLimitada::FormatosTela ImagemLimitada::formatosTela()
+{
+    FormatosTela formatos;
+    const auto *aplicacao = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    if (!aplicacao || QThread::currentThread() != aplicacao->thread())
+        return formatos;
+    QPixmap opaco(1, 1);
+    opaco.fill(Qt::black);
+    formatos.opaco = opaco.toImage().format();
+    QPixmap transparente(1, 1);
+    transparente.fill(Qt::transparent);
+    formatos.transparente = transparente.toImage().format();
+    return formatos;
+}
+
+namespace {
+
+// Whether a picture of 32 bits a pixel with alpha has a pixel that is not opaque.
+bool temTransparencia(const QImage &imagem)
+{
+    for (int y = 0; y < imagem.height(); ++y) {
+        const auto *linha = reinterpret_cast<const QRgb *>(imagem.constScanLine(y));
+        if (std::any_of(linha, linha + imagem.width(), [](QRgb p) { return qAlpha(p) != 255; }))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QImage ImagemLimitada::paraTela(QImage imagem, const FormatosTela &formatos)
+{
+    if (imagem.isNull())
+        return imagem;
+    if (!imagem.hasAlphaChannel())
+        return std::move(imagem).convertToFormat(formatos.opaco);
+    imagem = std::move(imagem).convertToFormat(formatos.transparente);
+    const bool trintaEDois = imagem.format() == QImage::Format_ARGB32_Premultiplied
+                             || imagem.format() == QImage::Format_ARGB32;
+    if (trintaEDois && !temTransparencia(imagem))
+        return std::move(imagem).convertToFormat(formatos.opaco);
+    return imagem;
 }
 
 void ImagemLimitada::setObservadorLeitura(std::function<void()> observador)

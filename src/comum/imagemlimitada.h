@@ -129,6 +129,22 @@ public:
     // The operator's words for a picture refused for its size.
     static QString textoGrandeDemais(const QSize &tamanho, const QSize &maximo);
 
+    // The formats the screen's pixmaps hold pictures in, opaque and with transparency: a
+    // picture in another format is converted when it becomes a pixmap (QPixmap::fromImage),
+    // on the GUI thread, as it is painted.
+    struct FormatosTela
+    {
+        QImage::Format opaco = QImage::Format_RGB32;
+        QImage::Format transparente = QImage::Format_ARGB32_Premultiplied;
+    };
+    // Asked of the screen on the GUI thread; elsewhere, or with no screen, those of a screen of
+    // 24 or 32 bits.
+    static FormatosTela formatosTela();
+    // The picture in the format of its kind the screen takes as it is: one whose every pixel
+    // is opaque in the opaque format, so that no pixel is looked at again on the GUI thread.
+    // Done where the picture was decoded, off the GUI thread.
+    static QImage paraTela(QImage imagem, const FormatosTela &formatos);
+
     // Called on the decoding thread as each picture's bytes are read, before anything is
     // examined: a test sees where pictures decode and holds a decode there. Empty by default.
     static void setObservadorLeitura(std::function<void()> observador);

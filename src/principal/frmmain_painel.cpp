@@ -16,8 +16,7 @@
 #include "relatorios/frmrelatorioposicoes.h"
 #include "sessao/cliconf.h"
 #include "veiculo/frmveiculo.h"
-#include "widgets/documentohtmlseguro.h"
-#include "widgets/linksservidor.h"
+#include "widgets/caixapopup.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -269,14 +268,8 @@ void frmMain::mostrarPopup()
     // Stopped while a box is open, so that the next tick cannot open a second one.
     m_timerPopup->stop();
     while (!m_titulosPopup.isEmpty() && !m_textosPopup.isEmpty()) {
-        // The server's HTML, without what would make the box read a local file or take longer
-        // to lay out than the operator can wait.
-        const QString texto = documentoHtmlSeguro::textoParaRotulo(m_textosPopup.first());
-        QMessageBox caixa(QMessageBox::Information, m_titulosPopup.first(), texto, QMessageBox::Ok,
-                          this);
-        // The server's pop-ups are HTML; the program's own are plain text.
-        caixa.setTextFormat(Qt::mightBeRichText(texto) ? Qt::RichText : Qt::PlainText);
-        linksServidor::proteger(caixa, m_arquivosPopup.value(0));
+        CaixaPopup caixa(m_titulosPopup.first(), m_textosPopup.first(), m_arquivosPopup.value(0),
+                         this);
         caixa.exec();
         m_titulosPopup.removeFirst();
         m_textosPopup.removeFirst();

@@ -1,17 +1,22 @@
 #include "widgets/documentohtmlseguro.h"
 
 #include "comum/imagemlimitada.h"
+#include "comum/tempocpu.h"
 
 #include <algorithm>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPixmap>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextFormat>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QThread>
 #include <QUrl>
 #include <QVector>
 
@@ -49,37 +54,10 @@ bool lerRecurso(const QUrl &nome, QByteArray *bytes)
     return true;
 }
 
-// A page's picture, in a format pages use, when its real size is within the limits and the
-// pixels the document has left.
-QImage decodificar(const QByteArray &bytes, qint64 pixelsRestantes)
+bool naLinhaDaTela()
 {
-    const qint64 pixels = std::min(documentoHtmlSeguro::PIXELS_MAXIMOS, pixelsRestantes);
-    if (pixels <= 0)
-        return QImage();
-    const ImagemLimitada::Tipo pagina(
-        QSize(documentoHtmlSeguro::LADO_MAXIMO, documentoHtmlSeguro::LADO_MAXIMO),
-        ImagemLimitada::Formatos(ImagemLimitada::Formato::Png) | ImagemLimitada::Formato::Jpeg
-            | ImagemLimitada::Formato::Gif,
-        pixels);
-    return ImagemLimitada::ler(bytes, pagina).imagem;
-}
-
-QVariant carregarPermitido(int tipo, const QUrl &nome, qint64 *pixelsRestantes)
-{
-    QByteArray bytes;
-    const bool dados = nome.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0;
-    if (!(dados ? lerDados(nome, &bytes) : lerRecurso(nome, &bytes)))
-        return QVariant();
-    if (tipo == QTextDocument::ImageResource) {
-        const QImage imagem = decodificar(bytes, *pixelsRestantes);
-        if (imagem.isNull())
-            return QVariant();
-        *pixelsRestantes -= qint64(imagem.width()) * imagem.height();
-        return QVariant::fromValue(imagem);
-    }
-    if (tipo == QTextDocument::StyleSheetResource)
-        return QString::fromUtf8(bytes);
-    return bytes;
+    const auto *aplicacao = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    return aplicacao && QThread::currentThread() == aplicacao->thread();
 }
 
 // Drawn for a refused picture. Without one, Qt's picture handler would try the name as a
@@ -244,9 +222,50 @@ QString semMarcacao(const QTextDocument &documento, int caracteres)
 
 documentoHtmlSeguro::documentoHtmlSeguro(QObject *parent, qint64 pixels)
     : QTextDocument(parent)
+    , m_formatos(ImagemLimitada::formatosTela())
     , m_pixels(pixels)
     , m_pixelsRestantes(pixels)
 {}
+
+// A page's picture, in a format pages use, when its real size is within the limits and the
+// pixels the document has left, and it decodes by its deadline.
+QImage documentoHtmlSeguro::decodificar(const QByteArray &bytes)
+{
+    const qint64 pixels = std::min(PIXELS_MAXIMOS, m_pixelsRestantes);
+    if (pixels <= 0)
+        return QImage();
+    const ImagemLimitada::Tipo pagina(QSize(LADO_MAXIMO, LADO_MAXIMO),
+                                      ImagemLimitada::Formatos(ImagemLimitada::Formato::Png)
+                                          | ImagemLimitada::Formato::Jpeg
+                                          | ImagemLimitada::Formato::Gif,
+                                      pixels);
+    const int restanteMs
+        = m_fimImagensNs > 0
+              ? int(std::max<qint64>(0, m_fimImagensNs - tempoCpuDaLinhaNs()) / 1000000)
+              : ImagemLimitada::PRAZO_MS;
+    ImagemLimitada::Resultado lida
+        = ImagemLimitada::ler(bytes, pagina, ImagemLimitada::Prazo(restanteMs, m_cancelado));
+    if (lida.falha == ImagemLimitada::Falha::Esgotada)
+        ++m_esgotadas;
+    if (!lida.imagem.isNull())
+        m_pixelsRestantes -= qint64(lida.imagem.width()) * lida.imagem.height();
+    return ImagemLimitada::paraTela(std::move(lida.imagem), m_formatos);
+}
+
+QVariant documentoHtmlSeguro::carregar(int tipo, const QUrl &nome)
+{
+    QByteArray bytes;
+    const bool dados = nome.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0;
+    if (!(dados ? lerDados(nome, &bytes) : lerRecurso(nome, &bytes)))
+        return QVariant();
+    if (tipo == ImageResource) {
+        const QImage imagem = decodificar(bytes);
+        return imagem.isNull() ? QVariant() : QVariant::fromValue(imagem);
+    }
+    if (tipo == StyleSheetResource)
+        return QString::fromUtf8(bytes);
+    return bytes;
+}
 
 QVariant documentoHtmlSeguro::loadResource(int tipo, const QUrl &nome)
 {
@@ -256,7 +275,7 @@ QVariant documentoHtmlSeguro::loadResource(int tipo, const QUrl &nome)
         if (!imagem.isNull())
             recurso = QVariant::fromValue(imagem);
     } else {
-        recurso = carregarPermitido(tipo, nome, &m_pixelsRestantes);
+        recurso = carregar(tipo, nome);
         if (tipo == ImageResource && recurso.isValid())
             m_decodificadas.insert(nome, recurso.value<QImage>());
     }
@@ -266,6 +285,10 @@ QVariant documentoHtmlSeguro::loadResource(int tipo, const QUrl &nome)
             return recurso;
         recurso = QVariant::fromValue(pontoEmBranco());
     }
+    // On the GUI thread a picture is kept as the pixmap it is painted as, which Qt would make of
+    // it again at every paint; in the screen's format already, the pixmap takes it as it is.
+    if (tipo == ImageResource && naLinhaDaTela())
+        recurso = QVariant::fromValue(QPixmap::fromImage(recurso.value<QImage>()));
     // Kept, so that a repaint neither decodes nor refuses the same name again.
     addResource(tipo, nome, recurso);
     return recurso;
@@ -288,10 +311,19 @@ void documentoHtmlSeguro::usarImagens(QHash<QUrl, QImage> imagens)
     m_soDecodificadas = true;
 }
 
+void documentoHtmlSeguro::limitarImagens(int ms, const std::atomic_bool *cancelado,
+                                         const ImagemLimitada::FormatosTela &formatos)
+{
+    m_fimImagensNs = tempoCpuDaLinhaNs() + qint64(std::max(0, ms)) * 1000000;
+    m_cancelado = cancelado;
+    m_formatos = formatos;
+}
+
 documentoHtmlSeguro *documentoHtmlSeguro::instalar(QTextEdit *editor)
 {
     auto *documento = new documentoHtmlSeguro(editor);
     editor->setDocument(documento);
+    editor->setWordWrapMode(QUEBRA);
     return documento;
 }
 
@@ -306,13 +338,18 @@ QString documentoHtmlSeguro::textoParaRotulo(const QString &texto)
     if (!Qt::mightBeRichText(
             QString::fromRawData(texto.constData(), std::min<int>(texto.size(), leitura))))
         return aindaSimples(limitadorHtml::texto(lido, LIMITES_ROTULO.caracteres));
-    QString html = limitadorHtml::html(lido, LIMITES_ROTULO);
+    // No picture: the label would decode it itself, on the GUI thread, where a picture of a
+    // few kilobytes costs a tenth of a second and more.
+    Limites semImagens = LIMITES_ROTULO;
+    semImagens.imagens = 0;
+    QString html = limitadorHtml::html(lido, semImagens);
     // Still rich text, even when nothing of its markup was kept: its entities are escaped.
     if (!Qt::mightBeRichText(html))
         html = QStringLiteral("<span>") + html + QStringLiteral("</span>");
-    documentoHtmlSeguro documento(nullptr, PIXELS_ROTULO);
+    // Resources are asked for here, as the label's own loader would: a picture the bound let
+    // through after all is refused, not decoded.
+    documentoHtmlSeguro documento(nullptr, 0);
     documento.setHtml(html);
-    // Pictures and backgrounds are asked for here, as the label's own loader would.
     documento.pedirImagens();
     return documento.recusados() == 0 ? html : semMarcacao(documento, LIMITES_ROTULO.caracteres);
 }
@@ -331,8 +368,6 @@ bool documentoHtmlSeguro::dentroDosLimites(const QTextDocument &documento, const
     if (documento.characterCount() - 1 > caracteres || documento.blockCount() > limites.blocos + 1
         || !aninhamentoAte(documento.rootFrame(), limites.tabelasAninhadas))
         return false;
-    // Qt's own margins, a few dozen pixels a block or a frame.
-    constexpr qreal MARGENS_PROPRIAS = 64;
     qreal altura = alturaPedida(documento.rootFrame());
     int quantasImagens = 0;
     int trocas = 0;
@@ -341,10 +376,17 @@ bool documentoHtmlSeguro::dentroDosLimites(const QTextDocument &documento, const
     for (QTextBlock bloco = documento.begin(); bloco.isValid(); bloco = bloco.next()) {
         if (!corridasCurtas(bloco.text(), &trocas, &direcao))
             return false;
-        altura += alturaPedida(bloco) - MARGENS_PROPRIAS;
+        altura += alturaPedida(bloco) - MARGENS_QT;
         quantasImagens += imagens(bloco, &fontesNaMedida);
     }
     return altura <= limites.altura && quantasImagens <= limites.imagens
            && trocas <= limites.trocasDirecao && fontesNaMedida
            && extensoesDentroDasTabelas(documento.rootFrame());
+}
+
+qreal documentoHtmlSeguro::alturaPermitida(const QTextDocument &documento, const Limites &limites)
+{
+    // Each cell of a table is a block of its own: its padding and border are within the
+    // block's share.
+    return limites.altura + qreal(MARGENS_QT) * documento.blockCount();
 }

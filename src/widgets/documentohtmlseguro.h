@@ -1,11 +1,15 @@
 #pragma once
 
+#include "comum/imagemlimitada.h"
 #include "widgets/limitadorhtml.h"
 
 #include <QHash>
 #include <QImage>
 #include <QTextDocument>
+#include <QTextOption>
 #include <QUrl>
+
+#include <atomic>
 
 class QTextEdit;
 
@@ -39,10 +43,11 @@ public:
     static constexpr int BYTES_MAXIMOS = 1024 * 1024;
     static constexpr int LADO_MAXIMO = 4096;
     static constexpr qint64 PIXELS_MAXIMOS = 4 * 1024 * 1024;
-    // All of a document's pictures, which the event loop decodes: one of the largest (16 MiB),
-    // and a pop-up's a quarter of it.
+    // All of a document's pictures: one of the largest (16 MiB).
     static constexpr qint64 PIXELS_DOCUMENTO = PIXELS_MAXIMOS;
-    static constexpr qint64 PIXELS_ROTULO = PIXELS_MAXIMOS / 4;
+    // Qt's own margins of a block or a frame (a paragraph's, a heading's, a cell's padding),
+    // which no markup asks for: a few dozen pixels each, over the height the limits allow.
+    static constexpr int MARGENS_QT = 64;
 
     explicit documentoHtmlSeguro(QObject *parent = nullptr, qint64 pixels = PIXELS_DOCUMENTO);
 
@@ -56,17 +61,33 @@ public:
     // Asks for every picture and background the document names, as a layout or a repaint
     // would, so that all of them are decoded now.
     void pedirImagens();
-    // From now on pictures come from these, decoded elsewhere (off the GUI thread), and
-    // nothing is decoded here: a name not among them is drawn blank.
+    // From now on pictures come from these, decoded elsewhere (off the GUI thread) in the
+    // formats of the screen (ImagemLimitada::paraTela), and nothing is decoded here: a name
+    // not among them is drawn blank. Call it on the GUI thread, whose pixmaps they become.
     void usarImagens(QHash<QUrl, QImage> imagens);
+    // The pictures decoded from now on share a deadline of 'ms' of the decoding thread's
+    // processor time, and stop as soon as 'cancelado' is set; each is converted to the formats
+    // given, the screen's (asked on the GUI thread). Call it on the thread that decodes them.
+    void limitarImagens(int ms, const std::atomic_bool *cancelado,
+                        const ImagemLimitada::FormatosTela &formatos);
+    // Pictures given up on that deadline, or called off.
+    int imagensEsgotadas() const { return m_esgotadas; }
 
-    // Gives a text browser or editor this document; call it before setting any text.
+    // Lines break between words only, as the limits count them: a table wider than the view
+    // scrolls sideways rather than breaking its headings within a word ("Longitud" over "e"),
+    // and no cell is squeezed narrower than its widest word (breaking anywhere, a squeezed cell
+    // takes a line for each letter).
+    static constexpr QTextOption::WrapMode QUEBRA = QTextOption::WordWrap;
+
+    // Gives a text browser or editor this document, and lines broken between words only; call
+    // it before setting any text.
     static documentoHtmlSeguro *instalar(QTextEdit *editor);
     // Text for a label or a message box, whose own loader cannot be replaced, bounded: plain
-    // text stays plain; HTML keeps what this document allows within LIMITES_ROTULO, and loses
-    // its markup when it asks for a resource this document refuses. Only the first
-    // LIMITES_ROTULO.leitura characters are read, also to tell HTML from plain text: a text
-    // whose first tag (or that tag's end) lies past them is plain text.
+    // text stays plain; HTML keeps what this document allows within LIMITES_ROTULO but its
+    // pictures, which the label would decode on the GUI thread, and loses its markup when it
+    // asks for a resource this document refuses. Only the first LIMITES_ROTULO.leitura
+    // characters are read, also to tell HTML from plain text: a text whose first tag (or that
+    // tag's end) lies past them is plain text.
     static QString textoParaRotulo(const QString &texto);
     // The server's HTML for a text browser or editor, bounded; 'cortado' tells whether its text
     // was cut.
@@ -77,12 +98,26 @@ public:
     // through, its pictures, the height its formats ask for, its fonts and its changes of
     // direction. It needs no layout: a document past the limits may never finish one.
     static bool dentroDosLimites(const QTextDocument &documento, const Limites &limites);
+    // The tallest a document within the limits is laid out: their height, and Qt's own margins
+    // of each of its blocks.
+    static qreal alturaPermitida(const QTextDocument &documento, const Limites &limites);
 
 protected:
     QVariant loadResource(int tipo, const QUrl &nome) override;
 
 private:
+    QVariant carregar(int tipo, const QUrl &nome);
+    QImage decodificar(const QByteArray &bytes);
+
     int m_recusados = 0;
+    int m_esgotadas = 0;
+    // The deadline of the pictures decoded here, in the decoding thread's processor time: 0
+    // for ImagemLimitada's own for each.
+    qint64 m_fimImagensNs = 0;
+    const std::atomic_bool *m_cancelado = nullptr;
+    // Decoded pictures are converted to these: asked of the screen where the document is made,
+    // or given with the deadline.
+    ImagemLimitada::FormatosTela m_formatos;
     bool m_soDecodificadas = false;
     QHash<QUrl, QImage> m_decodificadas;
     qint64 m_pixels;

@@ -1,39 +1,33 @@
 #include "widgets/exibidorhtml.h"
 
 #include "comum/observadorglobal.h"
+#include "comum/tempocpu.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QMutex>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextOption>
 #include <QThreadPool>
-#include <QWaitCondition>
 
 #include <algorithm>
-#include <ctime>
+#include <cmath>
 #include <utility>
 
 namespace {
 
-// The calling thread's CPU time: what the layout costs, whatever else the machine runs.
-qint64 cpuNs()
-{
-    timespec agora{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &agora);
-    return qint64(agora.tv_sec) * 1000 * 1000 * 1000 + agora.tv_nsec;
-}
-
-// The narrowest width a page is measured at: an editor not shown yet is a few dozen pixels
-// wide, which would measure a page far taller than it will be shown.
-constexpr qreal LARGURA_MINIMA = 400;
+// The least of a view the worker paints as its first screen: a view not shown yet is a few
+// dozen pixels tall.
+constexpr qreal ALTURA_MINIMA = 300;
 
 // The one thread that lays pages out, for every editor: the fonts and glyphs a thread loads
-// are its own, and a thread of each window's would load them again for each window.
+// are its own, and a thread of each window's would load them again for each window. It
+// outlives the editors, which wait for none of its pages: the program's end calls off what no
+// editor waits for any more and waits for the step under way, before Qt's fonts go.
 QThreadPool &trabalhador()
 {
     static QPointer<QThreadPool> unico;
@@ -41,6 +35,12 @@ QThreadPool &trabalhador()
         unico = new QThreadPool(QCoreApplication::instance());
         unico->setMaxThreadCount(1);
         unico->setExpiryTimeout(-1);
+        qAddPostRoutine([] {
+            if (unico) {
+                unico->clear();
+                unico->waitForDone();
+            }
+        });
     }
     return *unico;
 }
@@ -59,10 +59,6 @@ QString textoSemComposicao(const QString &html)
     return documento.toPlainText();
 }
 
-// Words whole, in the worker's layout and the view's alike: a table wider than the view
-// scrolls sideways instead of breaking its headings within a word ("Longitud" over "e").
-constexpr QTextOption::WrapMode QUEBRA = QTextOption::WordWrap;
-
 // The page's text with no more lines than a page has blocks: the line breaks inside a block
 // (a `pre`'s newlines, separators) each become a line of plain text, and 40,000 of them would
 // be as many blocks to lay out here; past the count they are spaces.
@@ -76,26 +72,50 @@ QString linhasNoLimite(QString texto, int linhas)
     return texto;
 }
 
+// Spends the calling thread's CPU time on purpose, until 'ms' are spent or 'parar' says so.
+template <typename Parar>
+void gastar(int ms, const Parar &parar)
+{
+    for (const qint64 fim = tempoCpuDaLinhaNs() + qint64(ms) * 1000 * 1000;
+         tempoCpuDaLinhaNs() < fim && !parar();) {
+    }
+}
+
+// The first screen of a laid-out page painted, pictures and all, as the editor paints it.
+void pintarPrimeiraTela(QTextDocument &documento, const QSizeF &tela)
+{
+    QImage imagem(QSize(int(std::ceil(tela.width())), int(std::ceil(tela.height()))),
+                  QImage::Format_ARGB32_Premultiplied);
+    imagem.fill(Qt::white);
+    QPainter pintor(&imagem);
+    documento.drawContents(&pintor, QRectF(QPointF(0, 0), tela));
+}
+
 } // namespace
 
 exibidorHtml::Composicao exibidorHtml::compor(
-    const QString &html, const Medidas &medidas, const std::function<bool()> &desistir,
+    const QString &html, const Medidas &medidas, const std::atomic_bool *cancelado,
     const std::function<void(const QTextDocument &)> &lido)
 {
     observadorComposicao().avisar();
     QElapsedTimer parede;
     parede.start();
-    const qint64 inicio = cpuNs();
-    qint64 limite = inicio + qint64(medidas.orcamentoMs) * 1000 * 1000;
-    const auto abandonada = [&desistir] { return desistir && desistir(); };
+    const qint64 inicio = tempoCpuDaLinhaNs();
+    const qint64 orcamentoNs = qint64(medidas.orcamentoMs) * 1000 * 1000;
+    qint64 imagensNs = 0;
+    const auto abandonada = [cancelado] { return cancelado && cancelado->load(); };
+    // What the GUI thread does again: all the worker does but the pictures.
+    const auto custoGui = [&] { return tempoCpuDaLinhaNs() - inicio - imagensNs; };
     Composicao composicao;
     const auto concluir = [&](bool noOrcamento) {
         composicao.noOrcamento = noOrcamento;
-        composicao.cpuUs = (cpuNs() - inicio) / 1000;
+        composicao.custoGuiUs = custoGui() / 1000;
+        composicao.imagensUs = imagensNs / 1000;
+        composicao.cpuUs = (tempoCpuDaLinhaNs() - inicio) / 1000;
         composicao.paredeUs = parede.nsecsElapsed() / 1000;
         return composicao;
     };
-    const auto passou = [&] { return cpuNs() > limite || abandonada(); };
+    const auto passou = [&] { return custoGui() > orcamentoNs || abandonada(); };
     if (abandonada())
         return concluir(false);
 
@@ -103,37 +123,46 @@ exibidorHtml::Composicao exibidorHtml::compor(
     documento.setDefaultFont(medidas.fonte);
     documento.setDocumentMargin(medidas.margem);
     QTextOption opcao = documento.defaultTextOption();
-    opcao.setWrapMode(QUEBRA);
+    // Words whole, in the worker's layout and the view's alike.
+    opcao.setWrapMode(documentoHtmlSeguro::QUEBRA);
     documento.setDefaultTextOption(opcao);
     documento.setHtml(html);
     composicao.texto = documento.toPlainText();
     if (lido)
         lido(documento);
     // A step of the layout that cannot be interrupted by the budget, only by a newer page.
-    for (const qint64 fim = cpuNs() + qint64(medidas.custoExtraMs) * 1000 * 1000;
-         cpuNs() < fim && !abandonada();) {
-    }
+    gastar(medidas.custoExtraMs, abandonada);
     if (passou())
         return concluir(false);
-    // Pictures are decoded here and handed over: the GUI thread decodes none, so their time
-    // is not the GUI's layout's.
-    const qint64 antesImagens = cpuNs();
+    // Pictures are decoded and converted for the screen here, within their own budget, and
+    // handed over: the GUI thread decodes and converts none.
+    const qint64 antesImagens = tempoCpuDaLinhaNs();
+    documento.limitarImagens(medidas.orcamentoImagensMs, cancelado, medidas.formatos);
     documento.pedirImagens();
-    limite += cpuNs() - antesImagens;
     composicao.imagens = documento.imagensDecodificadas();
-    if (passou())
+    imagensNs = tempoCpuDaLinhaNs() - antesImagens;
+    if (documento.imagensEsgotadas() > 0 || passou())
         return concluir(false);
 
-    // Block by block: each step lays out no further than the block's top-level frame.
-    documento.setTextWidth(std::max(medidas.largura, LARGURA_MINIMA));
+    // Block by block: each step lays out no further than the block's top-level frame, and
+    // none goes past the height the limits allow, whatever makes the page tall.
+    const qreal largura = std::max<qreal>(medidas.largura, limitadorHtml::LARGURA_MINIMA);
+    documento.setTextWidth(largura);
+    const qreal alturaMaxima = documentoHtmlSeguro::alturaPermitida(documento, medidas.limites);
     QAbstractTextDocumentLayout *layout = documento.documentLayout();
     for (QTextBlock bloco = documento.begin(); bloco.isValid(); bloco = bloco.next()) {
-        layout->blockBoundingRect(bloco);
-        if (passou())
+        composicao.altaDemais = layout->blockBoundingRect(bloco).bottom() > alturaMaxima;
+        if (composicao.altaDemais || passou())
             return concluir(false);
     }
     composicao.tamanho = layout->documentSize();
-    return concluir(cpuNs() <= limite);
+    composicao.altaDemais = composicao.tamanho.height() > alturaMaxima;
+    if (composicao.altaDemais)
+        return concluir(false);
+    // The first paint is the GUI's too, its pictures drawn as the screen takes them.
+    pintarPrimeiraTela(documento, QSizeF(largura, std::max(medidas.altura, ALTURA_MINIMA)));
+    gastar(medidas.custoPinturaMs, abandonada);
+    return concluir(!passou());
 }
 
 void exibidorHtml::setObservadorComposicao(std::function<void()> observador)
@@ -141,31 +170,14 @@ void exibidorHtml::setObservadorComposicao(std::function<void()> observador)
     observadorComposicao().definir(std::move(observador));
 }
 
-struct exibidorHtml::Trabalhos
-{
-    std::atomic<quint64> geracao{0};
-    QMutex mutex;
-    QWaitCondition livre;
-    int pendentes = 0;
-
-    void terminou()
-    {
-        QMutexLocker trava(&mutex);
-        --pendentes;
-        livre.wakeAll();
-    }
-};
-
 exibidorHtml::exibidorHtml(QTextEdit *editor)
     : QObject(editor)
     , m_editor(editor)
     , m_documento(documentoHtmlSeguro::instalar(editor))
-    , m_trabalhos(std::make_shared<Trabalhos>())
 {
     // A page taller than the view would be laid out twice, without the scroll bar and again
     // with it: once only, at the width the worker measures.
     editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    editor->setWordWrapMode(QUEBRA);
     m_prazo.setSingleShot(true);
     m_prazo.setInterval(PRAZO_MS);
     connect(&m_prazo, &QTimer::timeout, this, &exibidorHtml::esgotado);
@@ -173,16 +185,20 @@ exibidorHtml::exibidorHtml(QTextEdit *editor)
 
 exibidorHtml::~exibidorHtml()
 {
-    // Jobs of this editor post to it: each gives up at its next step, or as it starts.
-    ++m_trabalhos->geracao;
-    QMutexLocker trava(&m_trabalhos->mutex);
-    while (m_trabalhos->pendentes > 0)
-        m_trabalhos->livre.wait(&m_trabalhos->mutex);
+    abandonar();
+}
+
+void exibidorHtml::abandonar()
+{
+    if (m_pedido)
+        *m_pedido = true;
 }
 
 void exibidorHtml::exibir(const QString &html)
 {
-    const quint64 geracao = ++m_trabalhos->geracao;
+    abandonar();
+    const Pedido pedido = std::make_shared<std::atomic_bool>(false);
+    m_pedido = pedido;
     m_html = html;
     m_texto.clear();
     m_aguardando = true;
@@ -190,43 +206,50 @@ void exibidorHtml::exibir(const QString &html)
 
     Medidas medidas;
     medidas.largura = m_editor->viewport()->width();
+    medidas.altura = m_editor->viewport()->height();
     medidas.fonte = m_documento->defaultFont();
     medidas.margem = m_documento->documentMargin();
     medidas.orcamentoMs = m_orcamentoMs;
+    medidas.orcamentoImagensMs = m_orcamentoImagensMs;
+    medidas.formatos = m_formatos;
     medidas.custoExtraMs = m_custoExtraMs;
-    const auto trabalhos = m_trabalhos;
-    {
-        QMutexLocker trava(&trabalhos->mutex);
-        ++trabalhos->pendentes;
-    }
+    medidas.custoPinturaMs = m_custoPinturaMs;
     // One page at a time, of all editors: an abandoned one gives up at its next step. The job
-    // may post to this object: its destructor waits for the job.
-    trabalhador().start([this, html, medidas, trabalhos, geracao] {
-        const auto desistir = [&trabalhos, geracao] { return trabalhos->geracao != geracao; };
-        const auto lido = [this, geracao](const QTextDocument &documento) {
+    // owns what it works on and posts back through the pool, which outlives it: the editor,
+    // which may be gone by then, is looked for on its own thread.
+    const QPointer<exibidorHtml> alvo(this);
+    QThreadPool *const fila = &trabalhador();
+    fila->start([fila, alvo, pedido, html, medidas] {
+        const auto lido = [fila, alvo, pedido](const QTextDocument &documento) {
             QMetaObject::invokeMethod(
-                this,
-                [this, geracao, texto = documento.toPlainText()] { receberTexto(geracao, texto); },
+                fila,
+                [alvo, pedido, texto = documento.toPlainText()] {
+                    if (alvo)
+                        alvo->receberTexto(pedido, texto);
+                },
                 Qt::QueuedConnection);
         };
-        const Composicao composicao = compor(html, medidas, desistir, lido);
+        const Composicao composicao = compor(html, medidas, pedido.get(), lido);
         QMetaObject::invokeMethod(
-            this, [this, geracao, composicao] { receber(geracao, composicao); },
+            fila,
+            [alvo, pedido, composicao] {
+                if (alvo)
+                    alvo->receber(pedido, composicao);
+            },
             Qt::QueuedConnection);
-        trabalhos->terminou();
     });
     m_prazo.start();
 }
 
-void exibidorHtml::receberTexto(quint64 geracao, const QString &texto)
+void exibidorHtml::receberTexto(const Pedido &pedido, const QString &texto)
 {
-    if (geracao == m_trabalhos->geracao)
+    if (pedido == m_pedido)
         m_texto = texto;
 }
 
-void exibidorHtml::receber(quint64 geracao, const Composicao &composicao)
+void exibidorHtml::receber(const Pedido &pedido, const Composicao &composicao)
 {
-    if (geracao != m_trabalhos->geracao || !m_aguardando) {
+    if (pedido != m_pedido || !m_aguardando) {
         ++m_descartadas;
         return;
     }
@@ -238,8 +261,12 @@ void exibidorHtml::receber(quint64 geracao, const Composicao &composicao)
         emit exibido(false);
         return;
     }
+    const qint64 antes = tempoCpuDaLinhaNs();
     m_documento->usarImagens(composicao.imagens);
     m_editor->setHtml(m_html);
+    // Painted now rather than a turn later: what the page costs the GUI thread, measured.
+    m_editor->viewport()->repaint();
+    m_custoGuiUs = (tempoCpuDaLinhaNs() - antes) / 1000;
     emit exibido(true);
 }
 
@@ -248,13 +275,12 @@ void exibidorHtml::esgotado()
     if (!m_aguardando)
         return;
     // The worker gives up at its next step; what it says after is dropped.
-    ++m_trabalhos->geracao;
+    abandonar();
     m_aguardando = false;
     m_ultima = Composicao();
     mostrarTexto(m_texto.isNull() ? textoSemComposicao(m_html) : m_texto);
     emit exibido(false);
 }
-
 void exibidorHtml::mostrarTexto(const QString &texto)
 {
     // The notice and a blank line are two of the page's blocks.

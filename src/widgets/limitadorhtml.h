@@ -57,9 +57,18 @@ public:
     static constexpr int MEDIDA_MAXIMA = 2000;
     static constexpr int FONTE_MAXIMA_PX = 96;
 
+    // The narrowest a page is laid out at (a view narrower lays it out at this width): a run
+    // within it wraps no more often than every so many characters of its font.
+    static constexpr int LARGURA_MINIMA = 400;
+
     // Whether a line may break at the character: a space that is not a no-break one, or
     // U+200B.
     static bool quebraLinha(char32_t codigo);
+    // Whether a line may break beside the character though no blank stands there: beside most
+    // punctuation and symbols (a hyphen, a slash, a bracket), and beside each character of a
+    // script written without spaces (Chinese, Japanese, Thai...), of a wide form or beyond
+    // the letters and digits. More often than Qt breaks, never less.
+    static bool quebraJunto(char32_t codigo);
     // The direction of the last strong character of a text.
     enum class Direcao { Nenhuma, Esquerda, Direita };
     // Whether a character changes the text's direction: a strong one of the other direction

@@ -14,6 +14,13 @@ struct HtmlHostil
     QString html;
 };
 
+// Text in a paragraph of the largest font and line height whose margin leaves it no width.
+inline QString linhasLargas(const QString &peca)
+{
+    return QStringLiteral("<p style=\"font-size:72pt;line-height:200%;margin-left:2000px\">")
+           + peca.repeated(40 * 1000 / peca.size()) + QStringLiteral("</p>");
+}
+
 inline QVector<HtmlHostil> htmlHostis()
 {
     const QString miolo = QStringLiteral("miolo");
@@ -58,6 +65,21 @@ inline QVector<HtmlHostil> htmlHostis()
         {"separadores em entidades", miolo + QStringLiteral("&#8233;").repeated(40 * 1000)},
         {"trocas de direção",
          miolo + QStringLiteral(" ") + QStringLiteral("a&#1488;").repeated(100 * 1000)},
+        // Pieces of a line, each on a line of its own at the largest font and line height: in a
+        // block its margin leaves no width, in a cell a wide one squeezes, words or ideographs,
+        // which break between any two (3,800,000 and 7,600,000 pixels tall).
+        {"palavras numa margem larga",
+         miolo + QStringLiteral(" ") + linhasLargas(QStringLiteral("a "))},
+        {"ideogramas numa margem larga",
+         miolo + QStringLiteral(" ") + linhasLargas(QString(QChar(0x4E2D)))},
+        {"palavras numa célula espremida",
+         QStringLiteral("<table><tr><td width=2000>") + miolo
+             + QStringLiteral("</td><td style=\"font-size:72pt;line-height:200%\">")
+             + QStringLiteral("a ").repeated(20 * 1000) + QStringLiteral("</td></tr></table>")},
+        {"ideogramas numa célula espremida",
+         QStringLiteral("<table><tr><td width=2000>") + miolo + QStringLiteral("</td><td>")
+             + QString(40 * 1000, QChar(0x4E2D)) + QStringLiteral("</td></tr></table>")},
+        {"ideogramas sem marcação", miolo + QString(40 * 1000, QChar(0x4E2D))},
         // A picture of one pixel, four thousand times in one line.
         {"imagens numa linha",
          QStringLiteral("<p>") + miolo

@@ -1,3 +1,4 @@
+#include "comum/imagemlimitada.h"
 #include "suporte/executor.h"
 #include "suporte/htmlhostil.h"
 #include "suporte/imagemdeclarada.h"
@@ -7,12 +8,16 @@
 #include "widgets/limitadorhtml.h"
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPixmap>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -167,8 +172,6 @@ private slots:
         QTest::newRow("popup") << QStringLiteral("<html><body><font size=\"4\">a b<br>c</font>"
                                                  "</body></html>")
                                << true;
-        QTest::newRow("recurso") << QStringLiteral("<img src=\":/main/imagens/rutaplena.png\">")
-                                 << true;
         QTest::newRow("imagem") << QStringLiteral("<html>antes<img src=\"%1\">depois").arg(local)
                                 << false;
         QTest::newRow("fundo")
@@ -201,6 +204,41 @@ private slots:
         QVERIFY(!rotulo.contains(QStringLiteral("estilo.css")));
         QLabel rotuloMostrado(rotulo);
         QVERIFY(rotuloMostrado.sizeHint().width() < LARGURA_PLANTADA);
+    }
+
+    // A message box's label decodes its text's pictures itself, on the GUI thread (a tenth of a
+    // second for a PNG of a few kilobytes): the pop-up shows its text without them, and none
+    // is decoded to find out whether it may be shown.
+    void rotuloSemImagens_data()
+    {
+        QTest::addColumn<QString>("imagem");
+        QTest::newRow("dados") << urlDados(png(64, 32));
+        QTest::newRow("recurso") << QStringLiteral(":/main/imagens/rutaplena.png");
+        QTest::newRow("recurso qrc") << QStringLiteral("qrc:/main/imagens/rutaplena.png");
+    }
+
+    void rotuloSemImagens()
+    {
+        QFETCH(QString, imagem);
+        const auto lidas = std::make_shared<std::atomic_int>(0);
+        ImagemLimitada::setObservadorLeitura([lidas] { ++*lidas; });
+        const auto semObservador = qScopeGuard([] { ImagemLimitada::setObservadorLeitura({}); });
+        const QString rotulo = documentoHtmlSeguro::textoParaRotulo(
+            QStringLiteral("<b>antes</b><img src=\"%1\"><table><tr><td><img src=\"%1\">"
+                           "dentro</td></tr></table>depois")
+                .arg(imagem));
+        QCOMPARE(lidas->load(), 0);
+        QVERIFY2(!rotulo.contains(QStringLiteral("<img")), qPrintable(rotulo));
+        QTextDocument documento;
+        documento.setHtml(rotulo);
+        QVERIFY(documento.allFormats().count() > 0);
+        for (const QTextFormat &formato : documento.allFormats())
+            QVERIFY(!formato.isImageFormat());
+        // The rest of its markup stays.
+        QVERIFY(rotulo.contains(QStringLiteral("<b>antes</b>")));
+        QVERIFY(rotulo.contains(QStringLiteral("<table>")));
+        QCOMPARE(documento.toPlainText().simplified(),
+                 QStringLiteral("antes dentro depois").simplified());
     }
 
     // A pop-up's text is read no further than the bound's reading, also to tell HTML from plain
@@ -538,24 +576,33 @@ private slots:
         // No box is many screens tall: its lines spend the height as its margins do.
         QVERIFY2(rotulo.sizeHint().height() < 2 * documentoHtmlSeguro::LIMITES_ROTULO.altura,
                  qPrintable(QString::number(rotulo.sizeHint().height())));
+        // At the narrowest width a page is laid out at.
         QTextBrowser pagina;
         documentoHtmlSeguro::instalar(&pagina);
-        pagina.resize(400, 300);
+        pagina.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        pagina.setFrameShape(QFrame::NoFrame);
+        pagina.resize(limitadorHtml::LARGURA_MINIMA, 300);
         pagina.setHtml(documentoHtmlSeguro::limitado(html));
         pagina.show();
         QVERIFY(documentoHtmlSeguro::dentroDosLimites(*pagina.document(),
                                                       documentoHtmlSeguro::LIMITES_DOCUMENTO));
-        // Laid out, the page is as tall as its text and its bounded margins make it, far from
-        // where Qt's layout stops finishing.
-        QVERIFY2(pagina.document()->size().height() < 4e6,
-                 qPrintable(QString::number(pagina.document()->size().height())));
-        // Every line fits the page: the runs were broken where the page wraps them.
+        // Laid out, the page is no taller than the limits allow, whatever makes it tall: its
+        // margins, its lines of text, each piece of a line on a line of its own.
+        const qreal altura = pagina.document()->size().height();
+        QVERIFY2(altura <= documentoHtmlSeguro::alturaPermitida(
+                     *pagina.document(), documentoHtmlSeguro::LIMITES_DOCUMENTO),
+                 qPrintable(QString::number(altura)));
+        // Every line fits the page, or holds a single run of the largest the bound leaves
+        // whole, which the page scrolls sideways to: words stay whole.
         const qreal largura = pagina.viewport()->width();
         for (QTextBlock bloco = pagina.document()->begin(); bloco.isValid(); bloco = bloco.next()) {
             const QTextLayout *layout = bloco.layout();
-            for (int i = 0; layout && i < layout->lineCount(); ++i)
-                QVERIFY2(layout->lineAt(i).naturalTextWidth() <= largura,
-                         qPrintable(QString::number(layout->lineAt(i).naturalTextWidth())));
+            for (int i = 0; layout && i < layout->lineCount(); ++i) {
+                const QTextLine linha = layout->lineAt(i);
+                QVERIFY2(linha.naturalTextWidth() <= largura
+                             || linha.textLength() <= limitadorHtml::CORRIDA_MAXIMA + 1,
+                         qPrintable(QString::number(linha.naturalTextWidth())));
+            }
         }
     }
 
@@ -634,6 +681,29 @@ private slots:
         QVERIFY(documento->pixelsDecodificados() > 0);
         QVERIFY(documento->pixelsDecodificados() <= documentoHtmlSeguro::PIXELS_DOCUMENTO);
         QCOMPARE(documento->recusados(), 4);
+    }
+
+    // A picture decoded on the GUI thread is kept as the pixmap it is painted as, in the
+    // screen's format: Qt made a pixmap of a picture kept as such at every paint, converting a
+    // 16-bit one pixel by pixel.
+    void imagemGuardadaComoPixmap()
+    {
+        QImage dezesseisBits(40, 30, QImage::Format_RGBA64);
+        dezesseisBits.fill(QColor(10, 120, 200, 100));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        dezesseisBits.save(&buffer, "PNG");
+        QTextBrowser navegador;
+        documentoHtmlSeguro::instalar(&navegador);
+        const QString url = urlDados(bytes);
+        navegador.setHtml(QStringLiteral("<img src=\"%1\">").arg(url));
+        const QVariant recurso
+            = navegador.document()->resource(QTextDocument::ImageResource, QUrl(url));
+        QCOMPARE(recurso.userType(), int(QMetaType::QPixmap));
+        const QPixmap pixmap = recurso.value<QPixmap>();
+        QCOMPARE(pixmap.size(), QSize(40, 30));
+        QCOMPARE(pixmap.toImage().format(), ImagemLimitada::formatosTela().transparente);
     }
 
     // Text that is no HTML stays as it is, markup characters and all.

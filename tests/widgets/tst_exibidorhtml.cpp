@@ -1,3 +1,4 @@
+#include "comum/imagemlimitada.h"
 #include "suporte/executor.h"
 #include "suporte/htmlhostil.h"
 #include "suporte/retencaothreads.h"
@@ -7,6 +8,7 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPixmap>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -17,18 +19,46 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
+#include <random>
 
 namespace {
 
-// A page as a report sends one: a table and a picture.
-QString paginaHonesta(const QString &palavra)
+QByteArray codificada(const QImage &imagem, const char *formato = "PNG")
 {
-    QImage imagem(24, 16, QImage::Format_RGB32);
-    imagem.fill(Qt::red);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    imagem.save(&buffer, "PNG");
+    imagem.save(&buffer, formato);
+    return bytes;
+}
+
+// A picture of one colour in the format given.
+QByteArray imagem(QImage::Format formato, const QColor &cor, const char *tipo = "PNG")
+{
+    QImage imagem(24, 16, formato);
+    imagem.fill(cor);
+    return codificada(imagem, tipo);
+}
+
+// A picture of noise: its PNG holds every pixel, read a few kilobytes at a time.
+QByteArray ruido(int lado)
+{
+    QImage imagem(lado, lado, QImage::Format_RGB32);
+    std::mt19937 gerador(7);
+    for (int y = 0; y < lado; ++y) {
+        auto *linha = reinterpret_cast<QRgb *>(imagem.scanLine(y));
+        for (int x = 0; x < lado; ++x)
+            linha[x] = 0xFF000000u | (gerador() & 0xFFFFFFu);
+    }
+    return codificada(imagem);
+}
+
+// A page as a report sends one: a table and a picture.
+QString paginaHonesta(const QString &palavra,
+                      const QByteArray &bytes = imagem(QImage::Format_RGB32, Qt::red))
+{
     return QStringLiteral(
                "<table border=1><tr><td>%1</td><td><img src=\"data:image/png;base64,%2\">"
                "</td></tr></table>")
@@ -72,10 +102,91 @@ private slots:
         QCOMPARE(exibidor->ultima().imagens.size(), 1);
         const QUrl nome = exibidor->ultima().imagens.keys().at(0);
         QCOMPARE(
-            editor.document()->resource(QTextDocument::ImageResource, nome).value<QImage>().size(),
+            editor.document()->resource(QTextDocument::ImageResource, nome).value<QPixmap>().size(),
             QSize(24, 16));
         QCOMPARE(documento->pixelsDecodificados(), 0);
         QVERIFY(exibidor->ultima().tamanho.height() > 0);
+        // What the GUI thread did with it is measured, and was within the budget measured by
+        // the worker, which painted the first screen too.
+        QVERIFY(exibidor->ultima().custoGuiUs > 0);
+        QVERIFY(exibidor->ultima().custoGuiUs <= exibidorHtml::ORCAMENTO_MS * 1000);
+        QVERIFY(exibidor->custoGuiUs() > 0);
+    }
+
+    // Pictures come decoded and converted for the screen: drawn as they are, never converted
+    // on the GUI thread as they are painted (a 16-bit PNG of 1448 x 1448 held it 60 ms and
+    // more, waiting on Qt's conversion threads). One with an alpha channel but no
+    // transparency is opaque.
+    void imagensNoFormatoDaTela_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("transparente");
+        const QColor translucida(10, 120, 200, 100);
+        QTest::newRow("16 bits, transparente")
+            << imagem(QImage::Format_RGBA64, translucida) << true;
+        QTest::newRow("16 bits, opaca") << imagem(QImage::Format_RGBA64, Qt::blue) << false;
+        QTest::newRow("32 bits, transparente")
+            << imagem(QImage::Format_ARGB32, translucida) << true;
+        QTest::newRow("32 bits com alfa, opaca")
+            << imagem(QImage::Format_ARGB32, Qt::blue) << false;
+        QTest::newRow("cinza") << imagem(QImage::Format_Grayscale8, Qt::gray) << false;
+        QTest::newRow("JPEG") << imagem(QImage::Format_RGB32, Qt::blue, "JPEG") << false;
+    }
+    void imagensNoFormatoDaTela()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, transparente);
+        QTextBrowser editor;
+        auto *exibidor = new exibidorHtml(&editor);
+        exibidor->setPrazoMs(60 * 1000);
+        QSignalSpy exibido(exibidor, &exibidorHtml::exibido);
+        exibidor->exibir(paginaHonesta(QStringLiteral("miolo"), bytes));
+        QVERIFY(exibido.wait(60 * 1000));
+        QCOMPARE(exibido.at(0).at(0).toBool(), true);
+        QCOMPARE(exibidor->ultima().imagens.size(), 1);
+        const ImagemLimitada::FormatosTela tela = ImagemLimitada::formatosTela();
+        const QImage entregue = exibidor->ultima().imagens.values().at(0);
+        QCOMPARE(entregue.format(), transparente ? tela.transparente : tela.opaco);
+        // The editor keeps it as the pixmap it paints.
+        const QVariant recurso = editor.document()->resource(
+            QTextDocument::ImageResource, exibidor->ultima().imagens.keys().at(0));
+        QCOMPARE(recurso.userType(), int(QMetaType::QPixmap));
+        QCOMPARE(recurso.value<QPixmap>().toImage().format(), entregue.format());
+    }
+
+    // What makes a page over its budget: its layout, its first paint (which the GUI thread
+    // does again, and which the worker did not count), its pictures past their own budget, or
+    // a height past what the limits allow, whatever makes it tall (2,000 words of a line each,
+    // 480,000 pixels, were laid out within the budget). Each is shown as text.
+    void paginaForaDoOrcamento_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<int>("custoPinturaMs");
+        QTest::addColumn<int>("orcamentoImagensMs");
+        QTest::newRow("pintura") << paginaHonesta(QStringLiteral("miolo")) << 1000
+                                 << exibidorHtml::ORCAMENTO_IMAGENS_MS;
+        QTest::newRow("imagens") << paginaHonesta(QStringLiteral("miolo")) << 0 << 0;
+        QTest::newRow("altura") << QStringLiteral("miolo")
+                                       + linhasLargas(QStringLiteral("a ")).left(10 * 1000)
+                                << 0 << exibidorHtml::ORCAMENTO_IMAGENS_MS;
+    }
+    void paginaForaDoOrcamento()
+    {
+        QFETCH(QString, html);
+        QFETCH(int, custoPinturaMs);
+        QFETCH(int, orcamentoImagensMs);
+        QTextBrowser editor;
+        auto *exibidor = new exibidorHtml(&editor);
+        exibidor->setPrazoMs(60 * 1000);
+        exibidor->setCustoPinturaMs(custoPinturaMs);
+        exibidor->setOrcamentoImagensMs(orcamentoImagensMs);
+        QSignalSpy exibido(exibidor, &exibidorHtml::exibido);
+        exibidor->exibir(html);
+        QVERIFY(exibido.wait(60 * 1000));
+        QCOMPARE(exibido.at(0).at(0).toBool(), false);
+        QCOMPARE(exibidor->ultima().altaDemais, QByteArray(QTest::currentDataTag()) == "altura");
+        QVERIFY(editor.toPlainText().startsWith(exibidorHtml::avisoComplexa()));
+        QVERIFY(editor.toPlainText().contains(QStringLiteral("miolo")));
     }
 
     // A report's table wider than its window (the handled incidents' "Longitude" broke as
@@ -203,18 +314,55 @@ private slots:
         QCOMPARE(exibido.count(), 1);
     }
 
-    // The editor goes while its worker still lays out a page: the worker gives up.
+    // The editor goes while its worker still lays out a page, or decodes its picture (held
+    // here at its first read): it waits for neither, and the worker gives up, the decode at its
+    // next read. Before, the editor's end waited for the whole decode (46-97 ms on a quiet
+    // machine for 21 KB of 16-bit PNG, 154-436 ms on a loaded one).
+    void editorDestruidoDuranteAComposicao_data()
+    {
+        QTest::addColumn<bool>("naImagem");
+        QTest::newRow("no leiaute") << false;
+        QTest::newRow("na imagem") << true;
+    }
     void editorDestruidoDuranteAComposicao()
     {
-        QElapsedTimer relogio;
-        relogio.start();
-        {
-            QTextBrowser editor;
-            auto *exibidor = new exibidorHtml(&editor);
-            exibidor->setCustoExtraMs(60 * 1000);
-            exibidor->exibir(paginaHonesta(QStringLiteral("miolo")));
-        }
-        QVERIFY2(relogio.elapsed() < 30 * 1000, qPrintable(QString::number(relogio.elapsed())));
+        QFETCH(bool, naImagem);
+        RetencaoThreads retencao;
+        const auto trechos = std::make_shared<std::atomic_int>(0);
+        if (naImagem)
+            ImagemLimitada::setObservadorTrecho([trechos, gancho = retencao.gancho()] {
+                if (++*trechos == 1)
+                    gancho();
+            });
+        else
+            exibidorHtml::setObservadorComposicao(retencao.gancho());
+        const auto semObservadores = qScopeGuard([] {
+            ImagemLimitada::setObservadorTrecho({});
+            exibidorHtml::setObservadorComposicao({});
+        });
+        auto editor = std::make_unique<QTextBrowser>();
+        auto *exibidor = new exibidorHtml(editor.get());
+        exibidor->setPrazoMs(60 * 1000);
+        exibidor->setOrcamentoImagensMs(60 * 1000);
+        exibidor->setCustoExtraMs(naImagem ? 0 : 60 * 1000);
+        exibidor->exibir(paginaHonesta(QStringLiteral("miolo"), ruido(256)));
+        QVERIFY(retencao.esperarChegada());
+        QVERIFY(retencao.primeiraForaDaGui());
+        editor.reset();
+        // Gone while its worker is still held.
+        QCOMPARE(retencao.retidas(), 1);
+        retencao.liberar();
+        exibidorHtml::setObservadorComposicao({});
+        // The one worker is free again once a later page is shown: the abandoned one has ended
+        // by then, without another read of its picture.
+        QTextBrowser outro;
+        auto *seguinte = new exibidorHtml(&outro);
+        seguinte->setPrazoMs(60 * 1000);
+        QSignalSpy exibido(seguinte, &exibidorHtml::exibido);
+        seguinte->exibir(QStringLiteral("<p>seguinte</p>"));
+        QVERIFY(exibido.wait(60 * 1000));
+        QVERIFY(!retencao.esgotada());
+        QCOMPARE(trechos->load(), naImagem ? 1 : 0);
     }
 };
 
