@@ -106,7 +106,7 @@ QString textoVersao()
 QString enderecoChat()
 {
     return QString::fromLatin1(QLocale().language() == QLocale::Spanish ? CHAT_ESPANHOL
-                                                                         : CHAT_PORTUGUES);
+                                                                        : CHAT_PORTUGUES);
 }
 
 } // namespace
