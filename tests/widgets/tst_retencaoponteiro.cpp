@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -44,6 +45,28 @@ struct ContaDoBotao
 
 Q_DECLARE_METATYPE(Depois)
 
+namespace {
+// Where the pointer is at the hold's bound.
+enum class Ponteiro {
+    NaVista,       // still over the view
+    NoutraJanela,  // over another window, beside the view
+    JanelaPorCima, // over a window that lies over the view
+};
+
+// Stands for a menu's or another window's grab of the pointer: the view's Leave never reaches
+// it, and the view's own account says the pointer is still there.
+class SaidaTomada : public QObject
+{
+public:
+    explicit SaidaTomada(QWidget *vista) { vista->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *evento) override { return evento->type() == QEvent::Leave; }
+};
+} // namespace
+
+Q_DECLARE_METATYPE(Ponteiro)
+
 // A view held under the pointer catches up within its bound whatever became of a press on it.
 class TstRetencaoPonteiro : public QObject
 {
@@ -52,6 +75,8 @@ class TstRetencaoPonteiro : public QObject
 private slots:
     void retencaoTerminaNoLimite_data();
     void retencaoTerminaNoLimite();
+    void limitePerguntaOndeEstaOPonteiro_data();
+    void limitePerguntaOndeEstaOPonteiro();
     void avisoForaDaColunaOrdenada_data();
     void avisoForaDaColunaOrdenada();
 };
@@ -153,6 +178,70 @@ void TstRetencaoPonteiro::retencaoTerminaNoLimite()
             QCoreApplication::processEvents();
         }
     }
+}
+
+void TstRetencaoPonteiro::limitePerguntaOndeEstaOPonteiro_data()
+{
+    QTest::addColumn<Ponteiro>("ponteiro");
+    QTest::addColumn<bool>("novaRetencao");
+    QTest::newRow("ponteiro sobre a vista") << Ponteiro::NaVista << true;
+    QTest::newRow("ponteiro noutra janela") << Ponteiro::NoutraJanela << false;
+    QTest::newRow("janela sobre a vista") << Ponteiro::JanelaPorCima << false;
+}
+
+// A menu closed by a click elsewhere took the view's Leave with its grab: at the bound, a new
+// hold starts only where the pointer really is over the view, whatever the view last heard.
+void TstRetencaoPonteiro::limitePerguntaOndeEstaOPonteiro()
+{
+    QFETCH(Ponteiro, ponteiro);
+    QFETCH(bool, novaRetencao);
+
+    QListWidget lista;
+    lista.addItems({QStringLiteral("um"), QStringLiteral("dois"), QStringLiteral("três")});
+    lista.setGeometry(100, 100, 200, 200);
+    lista.show();
+    QWidget outra;
+    outra.setGeometry(400, 100, 100, 100);
+    outra.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&lista) && QTest::qWaitForWindowExposed(&outra));
+    int fins = 0;
+    qint64 agora = 0;
+    RetencaoPonteiro retencao(
+        lista.viewport(), [&fins] { ++fins; }, &lista);
+    retencao.setRelogio([&agora] { return agora; });
+    const SaidaTomada captura(lista.viewport());
+
+    const QPoint ponto = lista.visualItemRect(lista.item(0)).center();
+    const QPoint global = lista.viewport()->mapToGlobal(ponto);
+    QCursor::setPos(global);
+    QMouseEvent movimento(QEvent::MouseMove, ponto, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(lista.viewport(), &movimento);
+    QVERIFY(retencao.retendo());
+    retencao.adiar();
+
+    // The pointer goes where the row says, and the view hears nothing of it.
+    if (ponteiro == Ponteiro::NoutraJanela) {
+        QCursor::setPos(outra.geometry().center());
+    } else if (ponteiro == Ponteiro::JanelaPorCima) {
+        // Shown after the view, it lies over it.
+        outra.setGeometry(QRect(global - QPoint(20, 20), QSize(60, 60)));
+        QTRY_VERIFY(outra.geometry().contains(global));
+        QCursor::setPos(global + QPoint(1, 1));
+    }
+    QEvent saida(QEvent::Leave);
+    QApplication::sendEvent(lista.viewport(), &saida);
+    QCoreApplication::processEvents();
+    QVERIFY(retencao.retendo());
+
+    agora = RetencaoPonteiro::LIMITE_MS;
+    retencao.verificar();
+    QCOMPARE(fins, 1);
+    QCOMPARE(retencao.retendo(), novaRetencao);
+    QVERIFY(retencao.aviso()->isHidden());
+    // Nor a hold at the next bound, once the pointer is away.
+    agora = 2 * RetencaoPonteiro::LIMITE_MS;
+    retencao.verificar();
+    QCOMPARE(fins, novaRetencao ? 2 : 1);
 }
 
 void TstRetencaoPonteiro::avisoForaDaColunaOrdenada_data()
