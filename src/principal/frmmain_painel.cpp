@@ -16,6 +16,7 @@
 #include "relatorios/frmrelatorioposicoes.h"
 #include "sessao/cliconf.h"
 #include "veiculo/frmveiculo.h"
+#include "widgets/caixaespontanea.h"
 #include "widgets/documentohtmlseguro.h"
 #include "widgets/linksservidor.h"
 
@@ -142,9 +143,10 @@ void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, QString erro)
     escreverGrupo({erro.toHtmlEscaped(), comandos::getDescricaoComando(comando).toHtmlEscaped()},
                   tr("Comando recusado pelo servidor:"));
     avisarRecusa(comando, ticket);
-    QMessageBox caixa(QMessageBox::Critical, tr("Comando recusado"), erro, QMessageBox::Ok, this);
+    // The refusal may come in while the operator works in another window (a map's drawing).
+    QMessageBox caixa(QMessageBox::Critical, tr("Comando recusado"), erro, QMessageBox::Ok);
     caixa.setTextFormat(Qt::PlainText);
-    caixa.exec();
+    caixaEspontanea::exibir(caixa);
 }
 
 // A window that disabled itself while it waits for its answer would wait for ever: it is told
@@ -272,12 +274,11 @@ void frmMain::mostrarPopup()
         // The server's HTML, without what would make the box read a local file or take longer
         // to lay out than the operator can wait.
         const QString texto = documentoHtmlSeguro::textoParaRotulo(m_textosPopup.first());
-        QMessageBox caixa(QMessageBox::Information, m_titulosPopup.first(), texto, QMessageBox::Ok,
-                          this);
+        QMessageBox caixa(QMessageBox::Information, m_titulosPopup.first(), texto, QMessageBox::Ok);
         // The server's pop-ups are HTML; the program's own are plain text.
         caixa.setTextFormat(Qt::mightBeRichText(texto) ? Qt::RichText : Qt::PlainText);
         linksServidor::proteger(caixa, m_arquivosPopup.value(0));
-        caixa.exec();
+        caixaEspontanea::exibir(caixa);
         m_titulosPopup.removeFirst();
         m_textosPopup.removeFirst();
         m_arquivosPopup.removeFirst();
