@@ -10,7 +10,6 @@
 #include "principal/telax.h"
 #include "relatorios/frmrelatorio.h"
 #include "sessao/cliconf.h"
-#include "sessao/userconfigs.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 #include "widgets/retencaoponteiro.h"
@@ -18,7 +17,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QDockWidget>
 #include <QGraphicsItem>
 #include <QGraphicsView>
@@ -33,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -84,13 +83,7 @@ private slots:
         if (!telaX::disponivel())
             QSKIP("needs an X screen with a window manager and xdotool: ctest -L tela runs it "
                   "through scripts/tela_virtual.py");
-        QVERIFY(m_trabalho.isValid());
-        QDir::setCurrent(m_trabalho.path());
-        QVERIFY(m_servidor.iniciar(FROTA));
-        UserConfigs::instancia().setIdioma(stIdioma(1, QString(), QString()));
-        UserConfigs::instancia().setTimeZone(QString());
-        m_servidor.apontar(m_conf);
-        QVERIFY(servidorDemo::prepararPerfil(m_servidor.porta()));
+        QVERIFY(m_servidor.prepararDemo(m_trabalho, FROTA, m_conf));
         m_operador.entrarSenha(QStringLiteral("demo"));
         servidorDemo::responderSaudacao(m_respondedor);
         m_janela = std::make_unique<frmMain>(&m_conf, qApp);
@@ -185,20 +178,10 @@ private slots:
         QStringList enterradas;
         bool caixaPorCima = false;
         Roteiro roteiro(ESPERA_MS);
-        roteiro.quando(
-            QStringLiteral("the pop-up, active"),
-            [&] {
-                caixa = caixaVisivel();
-                return caixa && naPilha(caixa) && telaX::ativa() == caixa->winId();
-            },
-            [&] {
-                caixaPorCima = telaX::sobre(caixa, relatorio);
-                enterradas = enterradasSob(m_janela.get(), {relatorio.data(), mapa.data()});
-                return telaX::tecla(QStringLiteral("Return"));
-            });
-        roteiro.quando(
-            QStringLiteral("the pop-up closed"), [&] { return !caixa || !caixa->isVisible(); },
-            [] { return true; });
+        responderCaixa(roteiro, QStringLiteral("the pop-up"), caixa, [&] {
+            caixaPorCima = telaX::sobre(caixa, relatorio);
+            enterradas = enterradasSob(m_janela.get(), {relatorio.data(), mapa.data()});
+        });
         QVERIFY(m_servidor.comando({{QStringLiteral("cmd"), QStringLiteral("evento")},
                                     {QStringLiteral("tipo"), QStringLiteral("popup")}}));
         QVERIFY2(roteiro.executar(), qPrintable(roteiro.falha()));
@@ -255,21 +238,11 @@ private slots:
         roteiro.quando(
             QStringLiteral("the name typed"), [&] { return nome && nome->text() == nomeRota; },
             [] { return telaX::tecla(QStringLiteral("Return")); });
-        roteiro.quando(
-            QStringLiteral("the refusal, active"),
-            [&] {
-                caixa = caixaVisivel();
-                return caixa && naPilha(caixa) && telaX::ativa() == caixa->winId();
-            },
-            [&] {
-                textoRecusa = caixa->text();
-                caixaPorCima = telaX::sobre(caixa, janela);
-                enterradas = enterradasSob(m_janela.get(), {janela.data()});
-                return telaX::tecla(QStringLiteral("Return"));
-            });
-        roteiro.quando(
-            QStringLiteral("the refusal closed"), [&] { return !caixa || !caixa->isVisible(); },
-            [] { return true; });
+        responderCaixa(roteiro, QStringLiteral("the refusal"), caixa, [&] {
+            textoRecusa = caixa->text();
+            caixaPorCima = telaX::sobre(caixa, janela);
+            enterradas = enterradasSob(m_janela.get(), {janela.data()});
+        });
         QVERIFY(clicarAcao(mapa, "actSalvar"));
         QVERIFY2(roteiro.executar(), qPrintable(roteiro.falha()));
         QCOMPARE(textoRecusa, recusa);
@@ -341,6 +314,26 @@ private:
         auto *acao = mapa->findChild<QAction *>(QLatin1String(nome));
         QWidget *botao = acao ? mapa->barraFerramentas()->widgetForAction(acao) : nullptr;
         return botao && botao->isVisible() && telaX::clicar(centro(botao));
+    }
+
+    // Two steps: the box that shows, once the window manager has made it active, looked at by
+    // 'olhar' and answered with Return, as an operator answers it; then its closing.
+    static void responderCaixa(Roteiro &roteiro, const QString &qual, QPointer<QMessageBox> &caixa,
+                               std::function<void()> olhar)
+    {
+        roteiro.quando(
+            qual + QStringLiteral(", active"),
+            [&caixa] {
+                caixa = caixaVisivel();
+                return caixa && naPilha(caixa) && telaX::ativa() == caixa->winId();
+            },
+            [olhar] {
+                olhar();
+                return telaX::tecla(QStringLiteral("Return"));
+            });
+        roteiro.quando(
+            qual + QStringLiteral(" closed"), [&caixa] { return !caixa || !caixa->isVisible(); },
+            [] { return true; });
     }
 
     // A point of 'widget' that 'janela' leaves in sight, null where it hides it all.

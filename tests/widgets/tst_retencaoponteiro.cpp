@@ -41,6 +41,32 @@ struct ContaDoBotao
     QWidget *outra;
     Qt::MouseButton botao = Qt::LeftButton;
 };
+
+// A list that a hold watches, with another window beside it, on a clock the test moves.
+struct ListaRetida
+{
+    ListaRetida()
+    {
+        lista.addItems({QStringLiteral("um"), QStringLiteral("dois"), QStringLiteral("três")});
+        lista.setGeometry(100, 100, 200, 200);
+        lista.show();
+        outra.setGeometry(400, 100, 100, 100);
+        outra.show();
+        retencao.setRelogio([this] { return agora; });
+    }
+
+    bool exposta()
+    {
+        return QTest::qWaitForWindowExposed(&lista) && QTest::qWaitForWindowExposed(&outra);
+    }
+    QPoint ponto() const { return lista.visualItemRect(lista.item(0)).center(); }
+
+    QListWidget lista;
+    QWidget outra;
+    int fins = 0;
+    qint64 agora = 0;
+    RetencaoPonteiro retencao{lista.viewport(), [this] { ++fins; }, &lista};
+};
 } // namespace
 
 Q_DECLARE_METATYPE(Depois)
@@ -112,21 +138,14 @@ void TstRetencaoPonteiro::retencaoTerminaNoLimite()
     QFETCH(bool, saidaTermina);
     QFETCH(qint64, fimEsperado);
 
-    QWidget outra;
-    outra.resize(100, 100);
-    outra.show();
-    QListWidget lista;
-    lista.addItems({QStringLiteral("um"), QStringLiteral("dois"), QStringLiteral("três")});
-    lista.resize(200, 200);
-    lista.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&lista) && QTest::qWaitForWindowExposed(&outra));
-    int fins = 0;
-    qint64 agora = 0;
-    RetencaoPonteiro retencao(
-        lista.viewport(), [&fins] { ++fins; }, &lista);
-    retencao.setRelogio([&agora] { return agora; });
-    ContaDoBotao conta(&outra);
-    const QPoint ponto = lista.visualItemRect(lista.item(0)).center();
+    ListaRetida f;
+    QVERIFY(f.exposta());
+    QListWidget &lista = f.lista;
+    RetencaoPonteiro &retencao = f.retencao;
+    int &fins = f.fins;
+    qint64 &agora = f.agora;
+    ContaDoBotao conta(&f.outra);
+    const QPoint ponto = f.ponto();
 
     for (const bool pelaSaida : {true, false}) {
         fins = 0;
@@ -196,22 +215,14 @@ void TstRetencaoPonteiro::limitePerguntaOndeEstaOPonteiro()
     QFETCH(Ponteiro, ponteiro);
     QFETCH(bool, novaRetencao);
 
-    QListWidget lista;
-    lista.addItems({QStringLiteral("um"), QStringLiteral("dois"), QStringLiteral("três")});
-    lista.setGeometry(100, 100, 200, 200);
-    lista.show();
-    QWidget outra;
-    outra.setGeometry(400, 100, 100, 100);
-    outra.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&lista) && QTest::qWaitForWindowExposed(&outra));
-    int fins = 0;
-    qint64 agora = 0;
-    RetencaoPonteiro retencao(
-        lista.viewport(), [&fins] { ++fins; }, &lista);
-    retencao.setRelogio([&agora] { return agora; });
+    ListaRetida f;
+    QVERIFY(f.exposta());
+    QListWidget &lista = f.lista;
+    QWidget &outra = f.outra;
+    RetencaoPonteiro &retencao = f.retencao;
     const SaidaTomada captura(lista.viewport());
 
-    const QPoint ponto = lista.visualItemRect(lista.item(0)).center();
+    const QPoint ponto = f.ponto();
     const QPoint global = lista.viewport()->mapToGlobal(ponto);
     QCursor::setPos(global);
     QMouseEvent movimento(QEvent::MouseMove, ponto, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
@@ -233,15 +244,15 @@ void TstRetencaoPonteiro::limitePerguntaOndeEstaOPonteiro()
     QCoreApplication::processEvents();
     QVERIFY(retencao.retendo());
 
-    agora = RetencaoPonteiro::LIMITE_MS;
+    f.agora = RetencaoPonteiro::LIMITE_MS;
     retencao.verificar();
-    QCOMPARE(fins, 1);
+    QCOMPARE(f.fins, 1);
     QCOMPARE(retencao.retendo(), novaRetencao);
     QVERIFY(retencao.aviso()->isHidden());
     // Nor a hold at the next bound, once the pointer is away.
-    agora = 2 * RetencaoPonteiro::LIMITE_MS;
+    f.agora = 2 * RetencaoPonteiro::LIMITE_MS;
     retencao.verificar();
-    QCOMPARE(fins, novaRetencao ? 2 : 1);
+    QCOMPARE(f.fins, novaRetencao ? 2 : 1);
 }
 
 void TstRetencaoPonteiro::avisoForaDaColunaOrdenada_data()
