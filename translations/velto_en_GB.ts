@@ -16133,6 +16133,26 @@ The area drawn has %2 m²</translation>
         <source>%1 km/h</source>
         <translation>%1 km/h</translation>
     </message>
+    <message>
+        <source>Salvando: aguardando a resposta do servidor...</source>
+        <translation>Saving: waiting for the server&apos;s answer...</translation>
+    </message>
+    <message>
+        <source>Salvo pelo servidor.</source>
+        <translation>Saved by the server.</translation>
+    </message>
+    <message>
+        <source>O servidor recusou o salvamento (%1): o desenho continua no mapa para ser corrigido e salvo de novo.</source>
+        <translation>The server refused the save (%1): the drawing stays on the map to be corrected and saved again.</translation>
+    </message>
+    <message>
+        <source>O servidor respondeu sem gravar: o desenho continua no mapa para ser salvo de novo.</source>
+        <translation>The server answered without storing it: the drawing stays on the map to be saved again.</translation>
+    </message>
+    <message>
+        <source>A conexão caiu antes da resposta do servidor: o desenho continua no mapa para ser salvo de novo.</source>
+        <translation>The connection dropped before the server&apos;s answer: the drawing stays on the map to be saved again.</translation>
+    </message>
 </context>
 <context>
     <name>sMenuArea</name>

@@ -16133,6 +16133,26 @@ El área dibujada tiene %2 m²</translation>
         <source>%1 km/h</source>
         <translation>%1 km/h</translation>
     </message>
+    <message>
+        <source>Salvando: aguardando a resposta do servidor...</source>
+        <translation>Guardando: esperando la respuesta del servidor...</translation>
+    </message>
+    <message>
+        <source>Salvo pelo servidor.</source>
+        <translation>Guardado por el servidor.</translation>
+    </message>
+    <message>
+        <source>O servidor recusou o salvamento (%1): o desenho continua no mapa para ser corrigido e salvo de novo.</source>
+        <translation>El servidor rechazó el guardado (%1): el dibujo sigue en el mapa para corregirlo y guardarlo de nuevo.</translation>
+    </message>
+    <message>
+        <source>O servidor respondeu sem gravar: o desenho continua no mapa para ser salvo de novo.</source>
+        <translation>El servidor respondió sin grabar: el dibujo sigue en el mapa para guardarlo de nuevo.</translation>
+    </message>
+    <message>
+        <source>A conexão caiu antes da resposta do servidor: o desenho continua no mapa para ser salvo de novo.</source>
+        <translation>La conexión se cayó antes de la respuesta del servidor: el dibujo sigue en el mapa para guardarlo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>sMenuArea</name>

@@ -16133,6 +16133,26 @@ A área desenhada possui %2 m²</translation>
         <source>%1 km/h</source>
         <translation>%1 km/h</translation>
     </message>
+    <message>
+        <source>Salvando: aguardando a resposta do servidor...</source>
+        <translation>Salvando: aguardando a resposta do servidor...</translation>
+    </message>
+    <message>
+        <source>Salvo pelo servidor.</source>
+        <translation>Salvo pelo servidor.</translation>
+    </message>
+    <message>
+        <source>O servidor recusou o salvamento (%1): o desenho continua no mapa para ser corrigido e salvo de novo.</source>
+        <translation>O servidor recusou o salvamento (%1): o desenho continua no mapa para ser corrigido e salvo de novo.</translation>
+    </message>
+    <message>
+        <source>O servidor respondeu sem gravar: o desenho continua no mapa para ser salvo de novo.</source>
+        <translation>O servidor respondeu sem gravar: o desenho continua no mapa para ser salvo de novo.</translation>
+    </message>
+    <message>
+        <source>A conexão caiu antes da resposta do servidor: o desenho continua no mapa para ser salvo de novo.</source>
+        <translation>A conexão caiu antes da resposta do servidor: o desenho continua no mapa para ser salvo de novo.</translation>
+    </message>
 </context>
 <context>
     <name>sMenuArea</name>

@@ -73,6 +73,8 @@ sMapa::sMapa(QWidget *parent, cliConf *conf)
             qOverload<double, double, bool, uint64_t>(&sMapa::verMapa));
     m_frmCadAreaQzt = new frmCadAreaQzt(this, conf);
     m_frmAreaQzt = new frmAreaQzt(this, conf);
+    m_salvamento = new SalvamentoDesenho(conf, this);
+    connect(m_salvamento, &SalvamentoDesenho::respondido, this, &sMapa::salvamentoRespondido);
 
     m_toolBar = new sToolBar(tr("Ferramentas de mapa"), this);
     // A panel's tool bar, as a desktop's docked tools have it: small icons leave the picture

@@ -7,6 +7,7 @@
 #include "dados/dadosveiculo.h"
 #include "dados/dadosveiculo_posicao.h"
 #include "mapa/resumoposicaoveiculo.h"
+#include "mapa/salvamentodesenho.h"
 
 #include <QHash>
 #include <QImage>
@@ -62,6 +63,8 @@ class tcpClient;
 class sMapa : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(int pontosDesenhados READ pontosDesenhados)
+    Q_PROPERTY(bool salvamentoPendente READ salvamentoPendente)
 
 public:
     // The checkable tool actions, which the view reads to choose what an event does.
@@ -157,6 +160,13 @@ public:
     graphicsImagemPontoReferencia *pontoReferenciaEditado() const { return m_pontoReferenciaTemp; }
     graphicsImagemAreaQzt *areaQztEditada() const { return m_areaQztTemp; }
     graphicsImagemArea *areaEditada() const { return m_areaTemp; }
+    // The points of the drawing in progress: the route's, the area's vertices, or the two
+    // corners of a reference point's or QZT area's rectangle once placed; 0 outside a drawing
+    // mode.
+    int pontosDesenhados() const;
+    // Whether a drawing's save went out and its answer is awaited: until it comes, the drawing
+    // stays and "Salvar" sends nothing more.
+    bool salvamentoPendente() const { return m_salvamento->aguardando(); }
     uint32_t getRotaId() const { return m_rotoid; }
     QString getRotaNome() const { return m_rotnome; }
     uint32_t getRotaRaio() const { return m_rotraio; }
@@ -285,6 +295,13 @@ public slots:
     void salvar_area();
     void salvar_ponto_referencia();
     void salvar_area_qzt();
+    // The answers that end a drawing's save: the dispatcher's outcome of every request (only
+    // the map's own save is looked at), the QZT area's stored flag, and the loss of the
+    // connection the save went out on.
+    void comandoAceito(uint16_t comando, uint16_t ticket);
+    void comandoRecusado(uint16_t comando, uint16_t ticket, QString texto);
+    void inserirAtualizarAreasQztOk(uint32_t areqztoid, uint16_t ticket);
+    void conexaoPerdida();
 
 private:
     void criarActions();
@@ -323,6 +340,16 @@ private:
     void marcar(std::initializer_list<std::pair<Acao, bool>> estados);
     void alternarDesenho(Acao desenho, bool marcado);
     bool salvarRota();
+    // From the point drawn last back to the first.
+    QList<ponto> pontosDaRota() const;
+    // A drawing's save goes out once and waits for its answer, which ends the drawing when the
+    // server stored it; outside a drawing mode (a register's save) it only goes out.
+    void enviarDoDesenho(Acao desenho, int32_t comando, SalvamentoDesenho::Prova prova,
+                         const std::function<void()> &emitir);
+    // Says so and answers true while a save waits for its answer.
+    bool salvamentoEmEspera();
+    void salvamentoRespondido(int desenho, SalvamentoDesenho::Desfecho desfecho,
+                              const QString &texto);
     bool areaAcimaDoMinimo(int64_t area);
     bool permitido(uint64_t bit, const QString &titulo);
     void apagarTemporarios();
@@ -443,4 +470,5 @@ private:
     int m_desenhosRetidos = 0;
     // The first click of a rectangle being drawn.
     QPoint m_ancoraDesenho;
+    SalvamentoDesenho *m_salvamento = nullptr;
 };

@@ -100,8 +100,11 @@ uint32_t idDaAreaQzt(graphicsImagemAreaQzt *item)
 
 } // namespace
 
+// The drawing goes with its items (a new drawing starts, or the drawing mode ends): the answer
+// to its save, when it comes, must not end the next one.
 void sMapa::apagarTemporarios()
 {
+    m_salvamento->esquecer();
     VELTO_LOG(SDebug::Metodos, "deletando ponto de referencia\n");
     delete m_pontoReferenciaTemp;
     m_pontoReferenciaTemp = nullptr;

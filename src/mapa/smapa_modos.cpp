@@ -164,6 +164,8 @@ void sMapa::criarRotaComPontos()
     VELTO_LOG(SDebug::Metodos, "criarRotaComPontos()\n");
     // The route is the trail as read so far.
     m_leituraTrilha.stop();
+    // It replaces a route being drawn, whose save's answer must not end it.
+    m_salvamento->esquecer();
     m_view->m_desenhando = true;
     m_editando = true;
     marcar({{DesenharRota, true}, {Editar, true}, {Centralizar, false}, {Distancia, false}});

@@ -96,6 +96,8 @@ void sMapa::removerRota()
 
 void sMapa::iniciaRota()
 {
+    // The drawing goes: the answer to its save, when it comes, must not end the next one.
+    m_salvamento->esquecer();
     removerPontosRota();
     delete m_areaTemp;
     m_areaTemp = nullptr;

@@ -1,5 +1,6 @@
 // Map window: saving what was drawn (routes, areas, QZT areas, reference points).
 #include "areas/frmareaqzt.h"
+#include "comum/comando.h"
 #include "comum/grausminutossegundos.h"
 #include "comum/limitesrequisicao.h"
 #include "comum/permissoes.h"
@@ -39,6 +40,7 @@ constexpr int RAIO_MAXIMO = 10000;
 constexpr int RAIO_INICIAL = 200;
 constexpr double RAIO_TERRA = 6372000.0;
 constexpr int PALAVRAS_POR_ACAO = 3;
+constexpr int MS_AVISO_SALVO = 5000;
 
 // The save dialog of a route or an area: a name of unaccented letters, digits, blanks and a
 // few signs, and for a route its corridor radius.
@@ -212,7 +214,7 @@ bool sMapa::areaAcimaDoMinimo(int64_t area)
 void sMapa::salvar()
 {
     VELTO_LOG(SDebug::Metodos, "salvar()\n");
-    if (!m_view->m_desenhando)
+    if (!m_view->m_desenhando || salvamentoEmEspera())
         return;
     if (acaoMarcada(DesenharRota))
         salvarRota();
@@ -248,12 +250,7 @@ bool sMapa::salvarRota()
             break;
         QMessageBox::critical(this, tr("Erro"), tr("Nome inválido!"));
     }
-    // From the point drawn last back to the first.
-    QList<ponto> pontos;
-    for (graphicsPontoLinhas *p = m_ultimoPonto; p;) {
-        pontos.append(static_cast<const ponto &>(*p));
-        p = p->m_linhaAnterior ? p->m_linhaAnterior->m_ponto1 : nullptr;
-    }
+    const QList<ponto> pontos = pontosDaRota();
     if (pontos.size() < 2) {
         QMessageBox::information(this, tr("Erro"),
                                  tr("A rota deve possuir no mí\u00AD"
@@ -273,10 +270,19 @@ bool sMapa::salvarRota()
         emit atualizarRota(this, m_rotoid, nome, raio, pontos);
         return true;
     }
-    emit inserirRota(this, nome, raio, pontos, false);
-    // Saved: a second "Salvar" would insert the same route again.
-    m_acoes[DesenharRota]->setChecked(false);
+    enviarDoDesenho(DesenharRota, Comando::InserirRota2, SalvamentoDesenho::Prova::Aceite,
+                    [&] { emit inserirRota(this, nome, raio, pontos, false); });
     return true;
+}
+
+QList<ponto> sMapa::pontosDaRota() const
+{
+    QList<ponto> pontos;
+    for (graphicsPontoLinhas *p = m_ultimoPonto; p;) {
+        pontos.append(static_cast<const ponto &>(*p));
+        p = p->m_linhaAnterior ? p->m_linhaAnterior->m_ponto1 : nullptr;
+    }
+    return pontos;
 }
 
 void sMapa::salvar_area()
@@ -311,9 +317,8 @@ void sMapa::salvar_area()
         emit atualizarArea(this, areoid, nome, vertices, false, 0);
         return;
     }
-    emit inserirArea(this, nome, vertices, false, 0);
-    // Saved: a second "Salvar" would insert the same area again.
-    m_acoes[DesenharArea]->setChecked(false);
+    enviarDoDesenho(DesenharArea, Comando::InserirArea, SalvamentoDesenho::Prova::Aceite,
+                    [&] { emit inserirArea(this, nome, vertices, false, 0); });
 }
 
 void sMapa::salvar_area_qzt()
@@ -321,7 +326,8 @@ void sMapa::salvar_area_qzt()
     VELTO_LOG(SDebug::Metodos, "salvar_area_qzt()\n");
     if (!permitido(PermVisualizacao::JanCadAreaQzt, tr("Restrição de acesso")))
         return;
-    if (!m_areaQztTemp)
+    // The register's "add" saves the drawn area too: not while its save waits.
+    if (!m_areaQztTemp || salvamentoEmEspera())
         return;
     renovarEditor(m_frmAreaQzt, this, m_conf);
     const dadosAreaQzt r = m_areaQztTemp->m_registro;
@@ -342,12 +348,14 @@ void sMapa::salvar_area_qzt()
     VELTO_LOG(SDebug::Metodos, "janAreaQzt->exec()\n");
     if (m_frmAreaQzt->exec() != QDialog::Accepted)
         return;
-    emit inserirAtualizarAreaQzt(this, id, m_frmAreaQzt->getNome(), m_frmAreaQzt->getDescricao(),
-                                 m_frmAreaQzt->getLatSupEsq(), m_frmAreaQzt->getLongSupEsq(),
-                                 m_frmAreaQzt->getLatInfDir(), m_frmAreaQzt->getLongInfDir(), false,
-                                 0);
-    if (id == 0)
-        m_acoes[DesenharAreaQzt]->setChecked(false);
+    // The server's stored flag ends the drawing, for a new area as for an updated one.
+    const frmAreaQzt *e = m_frmAreaQzt;
+    enviarDoDesenho(DesenharAreaQzt, Comando::InserirAtualizarAreaQzt,
+                    SalvamentoDesenho::Prova::RespostaPropria, [&] {
+                        emit inserirAtualizarAreaQzt(
+                            this, id, e->getNome(), e->getDescricao(), e->getLatSupEsq(),
+                            e->getLongSupEsq(), e->getLatInfDir(), e->getLongInfDir(), false, 0);
+                    });
 }
 
 void sMapa::salvar_ponto_referencia()
@@ -355,7 +363,8 @@ void sMapa::salvar_ponto_referencia()
     VELTO_LOG(SDebug::Metodos, "salvar_ponto_referencia()\n");
     if (!permitido(PermVisualizacao::JanCadPontoReferencia, tr("Restrição")))
         return;
-    if (!m_pontoReferenciaTemp)
+    // The register's "add" saves the drawn point too: not while its save waits.
+    if (!m_pontoReferenciaTemp || salvamentoEmEspera())
         return;
     renovarEditor(m_frmPontoReferencia, this, m_conf);
     const dadosPontoReferencia r = m_pontoReferenciaTemp->m_registro;
@@ -388,10 +397,101 @@ void sMapa::salvar_ponto_referencia()
         emit atualizarPontoReferencia(this, id, e->getNome(), e->getDescricao(), e->getLatSupEsq(),
                                       e->getLongSupEsq(), e->getLatInfDir(), e->getLongInfDir(),
                                       e->getAcao(), embarcavel);
-    else {
-        emit inserirPontoReferencia(this, e->getNome(), e->getDescricao(), e->getLatSupEsq(),
-                                    e->getLongSupEsq(), e->getLatInfDir(), e->getLongInfDir(),
-                                    e->getAcao(), embarcavel);
-        m_acoes[DesenharPontoReferencia]->setChecked(false);
+    else
+        enviarDoDesenho(DesenharPontoReferencia, Comando::InserirPontoReferencia,
+                        SalvamentoDesenho::Prova::Aceite, [&] {
+                            emit inserirPontoReferencia(this, e->getNome(), e->getDescricao(),
+                                                        e->getLatSupEsq(), e->getLongSupEsq(),
+                                                        e->getLatInfDir(), e->getLongInfDir(),
+                                                        e->getAcao(), embarcavel);
+                        });
+}
+
+// --- the save in flight
+
+void sMapa::enviarDoDesenho(Acao desenho, int32_t comando, SalvamentoDesenho::Prova prova,
+                            const std::function<void()> &emitir)
+{
+    if (!acaoMarcada(desenho)) {
+        emitir();
+        return;
     }
+    // While an earlier save waits nothing goes out; the saves stop before their dialogs.
+    if (m_salvamento->enviar(desenho, comando, prova, emitir))
+        salvamentoEmEspera();
+}
+
+bool sMapa::salvamentoEmEspera()
+{
+    if (!m_salvamento->aguardando())
+        return false;
+    mostrarMensagem(tr("Salvando: aguardando a resposta do servidor..."), 0);
+    return true;
+}
+
+void sMapa::salvamentoRespondido(int desenho, SalvamentoDesenho::Desfecho desfecho,
+                                 const QString &texto)
+{
+    using Desfecho = SalvamentoDesenho::Desfecho;
+    switch (desfecho) {
+    case Desfecho::Salvo:
+        mostrarMensagem(tr("Salvo pelo servidor."), MS_AVISO_SALVO);
+        // The drawing mode ends as the operator's uncheck ends it.
+        m_acoes[desenho]->setChecked(false);
+        break;
+    case Desfecho::Recusado:
+        // The refusal's own box comes from the main window; this says what became of the
+        // drawing.
+        mostrarMensagem(tr("O servidor recusou o salvamento (%1): o desenho continua no mapa "
+                           "para ser corrigido e salvo de novo.")
+                            .arg(texto),
+                        0);
+        break;
+    case Desfecho::NaoGravado:
+        mostrarMensagem(tr("O servidor respondeu sem gravar: o desenho continua no mapa para ser "
+                           "salvo de novo."),
+                        0);
+        break;
+    case Desfecho::ConexaoPerdida:
+        mostrarMensagem(tr("A conexão caiu antes da resposta do servidor: o desenho continua no "
+                           "mapa para ser salvo de novo."),
+                        0);
+        break;
+    }
+}
+
+void sMapa::comandoAceito(uint16_t comando, uint16_t ticket)
+{
+    m_salvamento->aceito(comando, ticket);
+}
+
+void sMapa::comandoRecusado(uint16_t comando, uint16_t ticket, QString texto)
+{
+    m_salvamento->recusado(comando, ticket, texto);
+}
+
+void sMapa::inserirAtualizarAreasQztOk(uint32_t areqztoid, uint16_t ticket)
+{
+    Q_UNUSED(areqztoid)
+    m_salvamento->confirmar(ticket);
+}
+
+void sMapa::conexaoPerdida()
+{
+    m_salvamento->conexaoPerdida();
+}
+
+int sMapa::pontosDesenhados() const
+{
+    if (acaoMarcada(DesenharRota))
+        return pontosDaRota().size();
+    if (acaoMarcada(DesenharArea))
+        return m_areaTemp ? m_areaTemp->m_pontos.size() : 0;
+    // A rectangle's record takes its name with its first click.
+    if (acaoMarcada(DesenharPontoReferencia))
+        return m_pontoReferenciaTemp && !m_pontoReferenciaTemp->m_registro.getNome().isEmpty() ? 2
+                                                                                               : 0;
+    if (acaoMarcada(DesenharAreaQzt))
+        return m_areaQztTemp && !m_areaQztTemp->m_registro.getNome().isEmpty() ? 2 : 0;
+    return 0;
 }

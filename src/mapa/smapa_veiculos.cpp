@@ -2,6 +2,7 @@
 #include "comum/sdebug.h"
 #include "mapa/graphicsimagemveiculo.h"
 #include "mapa/graphicsscenemapa.h"
+#include "mapa/graphicsviewmapa.h"
 #include "mapa/iconesveiculo.h"
 #include "mapa/smapa.h"
 #include "sessao/cliconf.h"

@@ -119,6 +119,8 @@ void respostas(comandos *despachante, frmRotogramaFalado *receptor);
 void respostas(comandos *despachante, frmNotificacaoKorvan *receptor);
 void respostas(comandos *despachante, tabelaMonitor *receptor);
 void respostas(comandos *despachante, sMapa *receptor);
+// The answers that end a drawing's save, for every map window: the dock's and the further ones.
+void salvamentos(comandos *despachante, sMapa *receptor);
 void respostas(comandos *despachante, frmCadRota *receptor);
 void respostas(comandos *despachante, frmCadArea *receptor);
 void respostas(comandos *despachante, frmCadPontoReferencia *receptor);

@@ -51,7 +51,7 @@ void frmMain::ligarJanelaMapa(sMapa *mapa)
     connect(m_comandos, &comandos::getPontosAreaOk, mapa, &sMapa::getPontosAreaOk);
     connect(m_comandos, &comandos::reportOk, mapa, &sMapa::reportOk);
     connect(m_comandos, &comandos::getMapaImagemOk, mapa, &sMapa::getMapaImagemOk);
-    connect(m_comandos, &comandos::inserirAtualizarAreasQztOk, mapa, &sMapa::ocultarAreaQzt);
+    ligacoes::salvamentos(m_comandos, mapa);
     connect(mapa, &sMapa::report, this, &frmMain::report);
 
     ligarCadastrosMapa(mapa);

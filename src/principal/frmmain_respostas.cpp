@@ -158,11 +158,18 @@ void ligacoes::respostas(comandos *despachante, sMapa *receptor)
     QObject::connect(despachante, &comandos::getPontosAreaOk, receptor, &sMapa::getPontosAreaOk);
     QObject::connect(despachante, &comandos::reportOk, receptor, &sMapa::reportOk);
     QObject::connect(despachante, &comandos::getMapaImagemOk, receptor, &sMapa::getMapaImagemOk);
-    QObject::connect(despachante, &comandos::inserirAreaOk, receptor, &sMapa::ocultarArea);
-    QObject::connect(despachante, &comandos::inserirPontoReferenciaOk, receptor,
-                     &sMapa::ocultarPontoReferencia);
+    salvamentos(despachante, receptor);
+}
+
+// A drawing ends on the answer to its own save, matched by ticket: the acceptance of another
+// window's insert of the same kind (the grid's reference point, an import's QZT areas) ends
+// none.
+void ligacoes::salvamentos(comandos *despachante, sMapa *receptor)
+{
+    QObject::connect(despachante, &comandos::comandoAceito, receptor, &sMapa::comandoAceito);
+    QObject::connect(despachante, &comandos::comandoRecusado, receptor, &sMapa::comandoRecusado);
     QObject::connect(despachante, &comandos::inserirAtualizarAreasQztOk, receptor,
-                     &sMapa::ocultarAreaQzt);
+                     &sMapa::inserirAtualizarAreasQztOk);
 }
 
 void ligacoes::respostas(comandos *despachante, frmCadRota *receptor)

@@ -233,7 +233,8 @@ private slots:
     }
 
     // Two points leave the last drawn first, radius 200, and on the wire as two 532-byte
-    // records after the header; the drawing ends, so a second "Salvar" inserts nothing.
+    // records after the header; the drawing waits for the answer, and a second "Salvar" asks
+    // and inserts nothing meanwhile.
     void rotaDeDoisPontosNoFio()
     {
         connect(m_mapa.get(), &sMapa::inserirRota, m_cliente.data(), &tcpClient::inserirRota2);
@@ -264,8 +265,9 @@ private slots:
         QCOMPARE(cauda.size(), 1064);
         QCOMPARE(comoHexa(recebido.mid(5 + parametros.size())), comoHexa(cauda));
 
-        QVERIFY(!m_mapa->acaoMarcada(sMapa::DesenharRota));
-        QVERIFY(!m_mapa->view()->m_desenhando);
+        QVERIFY(m_mapa->salvamentoPendente());
+        QVERIFY(m_mapa->acaoMarcada(sMapa::DesenharRota));
+        QVERIFY(m_mapa->view()->m_desenhando);
         m_mapa->salvar();
         QCOMPARE(envios.rotas.size(), 1);
         QCOMPARE(m_respondedor->vistos().size(), 1);
@@ -381,11 +383,6 @@ private slots:
         QCOMPARE(envios.areas.size(), 1);
         QCOMPARE(envios.areas.at(0).valores, QVariantList({QStringLiteral("novo"), false, 0u}));
         QCOMPARE(envios.areas.at(0).pontos.size(), 3);
-
-        // Saved: the drawing has ended, and a second "Salvar" stores nothing again.
-        QVERIFY(!m_mapa->acaoMarcada(sMapa::DesenharArea));
-        m_mapa->salvar();
-        QCOMPARE(envios.areas.size(), 1);
         QCOMPARE(m_respondedor->pendentes(), 0);
     }
 
@@ -470,12 +467,6 @@ private slots:
         auto *editor = m_mapa->findChild<frmAreaQzt *>();
         QCOMPARE(editor->areaMinima(), 1.0);
         QVERIFY(editor->altura() > 0 && editor->largura() > 0);
-
-        // Saved: the drawing has ended, and a second "Salvar" opens nothing and sends nothing.
-        QVERIFY(!m_mapa->acaoMarcada(sMapa::DesenharAreaQzt));
-        m_mapa->salvar();
-        QCOMPARE(aceitador.aceitos, 1);
-        QCOMPARE(qzt.count(), 1);
     }
 
     // A stored QZT area is never refused for its size by the map, and the list is asked for
@@ -589,23 +580,6 @@ private slots:
         QCOMPARE(editor->centro().at(0), QStringLiteral("-00"));
         QCOMPARE(novo.count(), 0);
         QVERIFY(m_mapa->pontoReferenciaEditado());
-    }
-
-    // A point drawn on the map and saved is inserted once: the drawing ends with the save.
-    void pontoDesenhadoSalvoUmaVez()
-    {
-        m_mapa->setZoom(0);
-        m_mapa->acao(sMapa::DesenharPontoReferencia)->setChecked(true);
-        m_mapa->setPontoReferencia(QPoint(120, 120));
-        QSignalSpy novo(m_mapa.get(), &sMapa::inserirPontoReferencia);
-        AceitadorDialogos<frmPontoReferencia> aceitador;
-        m_mapa->salvar();
-        QCOMPARE(aceitador.aceitos, 1);
-        QCOMPARE(novo.count(), 1);
-        QVERIFY(!m_mapa->acaoMarcada(sMapa::DesenharPontoReferencia));
-        m_mapa->salvar();
-        QCOMPARE(aceitador.aceitos, 1);
-        QCOMPARE(novo.count(), 1);
     }
 
     void pontoSemPermissao()

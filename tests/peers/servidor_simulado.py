@@ -59,13 +59,16 @@ the "ok" echoes:
   {"cmd": "sair"}
   and the commands of sim_sessao.py: "frota", "evento", "fluxo_posicoes", "relatar".
 
-An answer R is {"tipo": "aceitar" | "recusar" | "lista" | "bruto", ...}:
+An answer R is {"tipo": "aceitar" | "recusar" | "lista" | "bruto" | "propria", ...}:
   aceitar: A packet; "parametros" gives its block (default: an empty block), "cauda" raw
            bytes (hex) sent right after it
   recusar: N packet; "texto" under id 0, or "parametros" for any block
   lista:   A packet carrying a chunked list; "chunks": [[element, ...], ...], each element a
            list of [letra, id, valor]; "contagem": 4 counts the chunks in 32 bits
   bruto:   "hex" sent as it is; {ticket} and {codigo} become the request's, little-endian
+  propria: what the command families answer when no rule does, the request's work done (a
+           route inserted, an area stored); only the options below apply to it, so that a test
+           can slow, hold or lose the server's own answer
 Options of an answer: "atraso_ms" (a slow answer), "falha" (one of FALHAS, applied to this
 answer instead of sending it whole; "lento" sends its first half at once and waits "atraso_ms"
 before the rest, "retido" waits for the control command "soltar" instead).
@@ -378,6 +381,9 @@ class Servidor:
         sim_idiomas.definir_atual(self.sim.preferencias["idioma"])
         sim_operador.definir(self.sim.login_da_sessao(), self.sim.preferencias["fuso"])
         resposta = self.regra_para(codigo)
+        opcoes = None
+        if resposta is not None and resposta["tipo"] == "propria":
+            opcoes, resposta = resposta, None
         if resposta is None and tipo == "R":
             resposta = self.resposta_anexar(conexao, pacote)
         if resposta is None and tipo == "C":
@@ -387,8 +393,17 @@ class Servidor:
         if resposta is None and tipo == "C":
             resposta = self.teclado.responder(pacote)
         if resposta is None:
+            if opcoes is not None:
+                raise ValueError("código %d: nenhuma família responde a uma regra propria" % codigo)
             self.sim.responder(conexao, pacote)
             return
+        if opcoes is not None:
+            # The family's answer may be a kept one: its options go on a copy.
+            resposta = dict(resposta)
+            for chave in ("falha", "atraso_ms"):
+                resposta.pop(chave, None)
+                if chave in opcoes:
+                    resposta[chave] = opcoes[chave]
         dados = self.montar(resposta, codigo, ticket)
         conexao.agendar_com_falha(dados, resposta.get("falha"), resposta.get("atraso_ms", 0),
                                   codigo, ticket)

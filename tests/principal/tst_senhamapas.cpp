@@ -14,6 +14,7 @@
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -58,8 +59,8 @@ QList<QMainWindow *> janelasMapa()
 
 } // namespace
 
-// The change-password dialog, alone and against the simulated server, and the further map
-// windows of a session.
+// The change-password dialog, alone and against the simulated server, and the map windows of a
+// session: the further ones, and the saves of what is drawn on them.
 class TesteSenhaMapas : public QObject
 {
     Q_OBJECT
@@ -268,6 +269,45 @@ private slots:
         QVERIFY(pontoDoca->isVisible());
         QVERIFY(!pontoExtra->isVisible());
         pontoDoca->hide();
+    }
+
+    // A route the server refuses stays on the dock map, the refusal told in the main window's
+    // box with the server's text; saved again, it is accepted and its drawing ends. A further
+    // window's area ends on its own acceptance.
+    void desenhoRecusadoFicaNoMapa()
+    {
+        const QString recusa = QStringLiteral("Já existe uma rota com este nome");
+        auto *mapa = m_janela->findChild<sMapa *>();
+        const int desde = m_servidor.pacotes(QStringLiteral("C"), Comando::InserirRota2).size();
+        QVERIFY(m_servidor.regra(Comando::InserirRota2,
+                                 {{QStringLiteral("tipo"), QStringLiteral("recusar")},
+                                  {QStringLiteral("texto"), recusa}}));
+        mapa->acao(sMapa::DesenharRota)->setChecked(true);
+        mapa->inserirPontoRota(QString(), 0, -23.5, -46.25);
+        QCOMPARE(mapa->pontosDesenhados(), 2);
+        const int vistos = m_respondedor.vistos().size();
+        m_respondedor.responder(QStringLiteral("Salvar rota"), QStringLiteral("&Ok"));
+        m_respondedor.responder(QStringLiteral("Comando recusado"), QStringLiteral("OK"));
+        mapa->acaoSalvar()->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(m_respondedor.pendentes(), 0, ESPERA_LOGIN_MS);
+        QCOMPARE(m_respondedor.vistos().at(vistos + 1).texto, recusa);
+        QTRY_VERIFY(!mapa->salvamentoPendente());
+        QVERIFY(mapa->acaoMarcada(sMapa::DesenharRota));
+        QCOMPARE(mapa->pontosDesenhados(), 2);
+
+        m_respondedor.responder(QStringLiteral("Salvar rota"), QStringLiteral("&Ok"));
+        mapa->acaoSalvar()->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!mapa->acaoMarcada(sMapa::DesenharRota), ESPERA_LOGIN_MS);
+        QCOMPARE(m_servidor.pacotes(QStringLiteral("C"), Comando::InserirRota2).size(), desde + 2);
+
+        auto *mapaExtra = janelasMapa().last()->findChild<sMapa *>();
+        mapaExtra->acao(sMapa::DesenharArea)->setChecked(true);
+        for (const QPoint &p : {QPoint(100, 100), QPoint(200, 100), QPoint(200, 200)})
+            mapaExtra->insPontoArea(p);
+        m_respondedor.responder(QStringLiteral("Salvar área"), QStringLiteral("&Ok"));
+        mapaExtra->acaoSalvar()->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!mapaExtra->acaoMarcada(sMapa::DesenharArea), ESPERA_LOGIN_MS);
+        QCOMPARE(m_respondedor.pendentes(), 0);
     }
 
     void logoutFechaJanelasDeMapa()

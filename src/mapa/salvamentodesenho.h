@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class cliConf;
+
+// The save of a drawing sent to the server and not answered yet: the code and ticket of its
+// request, so that only the answer to that very request ends it. Its acceptance ends it as
+// saved; a refusal, an answer that stored nothing or the connection lost end it as not
+// saved, and the drawing stays for the operator to correct and save again. While it waits,
+// nothing more is sent.
+class SalvamentoDesenho : public QObject
+{
+    Q_OBJECT
+
+public:
+    // What tells that the server stored the drawing: its acceptance of the request, or an
+    // answer of its own that comes before the acceptance (the acceptance alone then stored
+    // nothing).
+    enum class Prova { Aceite, RespostaPropria };
+    enum class Desfecho { Salvo, Recusado, NaoGravado, ConexaoPerdida };
+    Q_ENUM(Desfecho)
+
+    // 'solicitante' is the requester the requests are recorded under, and the parent.
+    SalvamentoDesenho(cliConf *conf, QObject *solicitante);
+
+    bool aguardando() const { return m_aguardando; }
+
+    // Runs 'emitir', the emission of the save's request; when it recorded a request of that
+    // code for the requester, waits for its answer, under the caller's mark of the drawing.
+    // False when a save already waits or nothing was recorded (nothing went out).
+    bool enviar(int desenho, int32_t comando, Prova prova, const std::function<void()> &emitir);
+
+    // The answers, as the dispatcher and the connection report them.
+    void confirmar(uint16_t ticket);
+    void aceito(uint16_t comando, uint16_t ticket);
+    void recusado(uint16_t comando, uint16_t ticket, const QString &texto);
+    void conexaoPerdida();
+    // The drawing is gone: the answer, when it comes, ends nothing.
+    void esquecer() { m_aguardando = false; }
+
+signals:
+    // The answer came, or will not come: 'texto' is the server's for a refusal.
+    void respondido(int desenho, SalvamentoDesenho::Desfecho desfecho, const QString &texto);
+
+private:
+    bool responde(uint16_t comando, uint16_t ticket) const;
+    void concluir(Desfecho desfecho, const QString &texto = QString());
+
+    cliConf *const m_conf;
+    QObject *const m_solicitante;
+    bool m_aguardando = false;
+    int m_desenho = 0;
+    int32_t m_comando = 0;
+    uint16_t m_ticket = 0;
+    Prova m_prova = Prova::Aceite;
+};

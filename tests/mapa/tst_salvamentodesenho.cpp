@@ -1,0 +1,339 @@
+#include "comum/comando.h"
+#include "mapa/smapa.h"
+#include "protocolo/clientesimulado.h"
+#include "suporte/executor.h"
+#include "suporte/respondedordialogos.h"
+
+#include <QAction>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+
+#include <memory>
+
+namespace tst_salvamentodesenho {
+
+namespace {
+
+// How the server meets the save.
+enum Caso {
+    Aceito,
+    Recusado,
+    ConexaoPerdida,
+    // A second "Salvar" while the server holds the answer to the first.
+    SegundoSalvar
+};
+
+constexpr uint64_t TODAS_AS_PERMISSOES = 0x40 | 0x80 | 0x100 | 0x20000;
+
+const QString RECUSA = QStringLiteral("Nome já utilizado");
+const QString AVISO_RECUSA
+    = QStringLiteral("O servidor recusou o salvamento (Nome já utilizado): o desenho continua no "
+                     "mapa para ser corrigido e salvo de novo.");
+const QString AVISO_PERDA = QStringLiteral("A conexão caiu antes da resposta do servidor: o "
+                                           "desenho continua no mapa para ser salvo de novo.");
+
+QJsonObject resposta(const char *tipo, const char *falha = nullptr)
+{
+    QJsonObject r{{QStringLiteral("tipo"), QLatin1String(tipo)}};
+    if (falha)
+        r.insert(QStringLiteral("falha"), QLatin1String(falha));
+    return r;
+}
+
+// A failed check inside verificarMantido ends the test function too.
+#define VERIFICAR_MANTIDO(desenho, pontos)                                                         \
+    do {                                                                                           \
+        verificarMantido(desenho, pontos);                                                         \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+    } while (false)
+
+} // namespace
+
+// A drawing on the map saved against the simulated server: it ends when the server accepts
+// that very request, and stays, for the operator to correct and save again, when the server
+// refuses it or the connection drops before the answer; a second "Salvar" while the answer is
+// awaited inserts nothing.
+class TesteSalvamentoDesenho : public QObject, private ClienteSimulado
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { iniciarServidor(); }
+    void cleanupTestCase() { encerrarServidor(); }
+
+    void init()
+    {
+        conectarCliente();
+        m_conf->setPermVisualizacao(TODAS_AS_PERMISSOES);
+        m_mapa = std::make_unique<sMapa>(nullptr, m_conf.get());
+        ligarMapa();
+        m_respondedor = std::make_unique<RespondedorDialogos>();
+    }
+
+    void cleanup()
+    {
+        m_respondedor.reset();
+        m_mapa.reset();
+        encerrarCliente();
+    }
+
+    void salvamento_data()
+    {
+        QTest::addColumn<int>("desenho");
+        QTest::addColumn<int>("caso");
+        const std::pair<sMapa::Acao, const char *> desenhos[] = {
+            {sMapa::DesenharRota, "rota"},
+            {sMapa::DesenharArea, "area"},
+            {sMapa::DesenharPontoReferencia, "ponto"},
+            {sMapa::DesenharAreaQzt, "qzt"},
+        };
+        const std::pair<Caso, const char *> casos[] = {
+            {Aceito, "aceito"},
+            {Recusado, "recusado"},
+            {ConexaoPerdida, "conexao perdida"},
+            {SegundoSalvar, "segundo salvar em espera"},
+        };
+        for (const auto &d : desenhos)
+            for (const auto &c : casos)
+                QTest::addRow("%s %s", d.second, c.second) << int(d.first) << int(c.first);
+    }
+
+    void salvamento()
+    {
+        QFETCH(int, desenho);
+        QFETCH(int, caso);
+        const auto acao = sMapa::Acao(desenho);
+        const int codigo = codigoDoInsert(acao);
+        desenhar(acao);
+        if (QTest::currentTestFailed())
+            return;
+        const int pontos = m_mapa->pontosDesenhados();
+        const int desde = m_servidor->pacotes().size();
+        switch (Caso(caso)) {
+        case Aceito:
+            break;
+        case Recusado:
+            QVERIFY(m_servidor->regra(codigo, {{QStringLiteral("tipo"), QStringLiteral("recusar")},
+                                               {QStringLiteral("texto"), RECUSA}}));
+            break;
+        case ConexaoPerdida:
+            // The server stores it, but closes the connection instead of answering.
+            QVERIFY(m_servidor->regra(codigo, resposta("propria", "fechar")));
+            break;
+        case SegundoSalvar:
+            QVERIFY(m_servidor->regra(codigo, resposta("propria", "retido")));
+            break;
+        }
+        QSignalSpy recusas(m_comandos.get(), &comandos::comandoRecusado);
+        QSignalSpy perdas(m_cliente.data(), &QAbstractSocket::errorOccurred);
+        salvar(acao);
+        QVERIFY(!m_servidor->esperarPacote(codigo, desde).isEmpty());
+
+        switch (Caso(caso)) {
+        case Aceito:
+            break;
+        case Recusado:
+            QTRY_COMPARE(recusas.count(), 1);
+            VERIFICAR_MANTIDO(acao, pontos);
+            QCOMPARE(m_mapa->barraStatus()->currentMessage(), AVISO_RECUSA);
+            // Corrected, it is saved again.
+            salvar(acao);
+            break;
+        case ConexaoPerdida:
+            QTRY_VERIFY(perdas.count() > 0);
+            VERIFICAR_MANTIDO(acao, pontos);
+            QCOMPARE(m_mapa->barraStatus()->currentMessage(), AVISO_PERDA);
+            // Connected again, the same drawing is saved again.
+            QVERIFY(m_cliente->conectar());
+            QVERIFY(m_servidor->esperarConexao(++m_conexoes));
+            salvar(acao);
+            break;
+        case SegundoSalvar: {
+            QVERIFY(m_mapa->salvamentoPendente());
+            // A save dialog opened now would be closed unanswered, and seen.
+            RespondedorDialogos guarda;
+            guarda.responder(tituloDoDialogo(acao), QString());
+            m_mapa->acaoSalvar()->trigger();
+            // The register's "add" saves a drawn rectangle too.
+            if (acao == sMapa::DesenharPontoReferencia)
+                m_mapa->adicionarPontoReferencia();
+            else if (acao == sMapa::DesenharAreaQzt)
+                m_mapa->adicionarAreaQzt();
+            // Nothing asked, nothing sent: the drawing waits for the first answer.
+            QCOMPARE(guarda.pendentes(), 1);
+            QVERIFY(m_mapa->acaoMarcada(acao));
+            QCOMPARE(m_mapa->pontosDesenhados(), pontos);
+            QVERIFY(m_servidor->comando({{QStringLiteral("cmd"), QStringLiteral("soltar")}}));
+            break;
+        }
+        }
+        // Accepted: the drawing mode ends, as it ended before it was kept for the answer.
+        QTRY_VERIFY(!m_mapa->acaoMarcada(acao));
+        QCOMPARE(m_mapa->pontosDesenhados(), 0);
+        QVERIFY(!m_mapa->salvamentoPendente());
+        marcarFimDoEnvio();
+        const int inseridos = caso == Aceito || caso == SegundoSalvar ? 1 : 2;
+        QCOMPARE(pacotesDe(codigo, desde).size(), inseridos);
+        QCOMPARE(m_respondedor->pendentes(), 0);
+    }
+
+    // The acceptance of another requester's insert of the same kind (the grid's reference
+    // point, an import's QZT area) ends no drawing of the map.
+    void aceiteDeOutroPedido_data()
+    {
+        QTest::addColumn<int>("desenho");
+        QTest::newRow("rota") << int(sMapa::DesenharRota);
+        QTest::newRow("area") << int(sMapa::DesenharArea);
+        QTest::newRow("ponto") << int(sMapa::DesenharPontoReferencia);
+        QTest::newRow("qzt") << int(sMapa::DesenharAreaQzt);
+    }
+
+    void aceiteDeOutroPedido()
+    {
+        QFETCH(int, desenho);
+        const auto acao = sMapa::Acao(desenho);
+        desenhar(acao);
+        if (QTest::currentTestFailed())
+            return;
+        const int pontos = m_mapa->pontosDesenhados();
+        QSignalSpy aceitos(m_comandos.get(), &comandos::comandoAceito);
+        QObject outro;
+        const QList<ponto> vertices{ponto(-46.6, -23.5), ponto(-46.5, -23.5), ponto(-46.5, -23.6)};
+        switch (acao) {
+        case sMapa::DesenharRota:
+            m_cliente->inserirRota2(&outro, QStringLiteral("Outra"), 200, vertices, false);
+            break;
+        case sMapa::DesenharArea:
+            m_cliente->inserirArea(&outro, QStringLiteral("Outra"), vertices, false, 0);
+            break;
+        case sMapa::DesenharPontoReferencia:
+            m_cliente->inserirPontoReferencia(&outro, QStringLiteral("Outro"), QString(), -23.5,
+                                              -46.6, -23.6, -46.5, QString(), 0);
+            break;
+        default:
+            m_cliente->inserirAtualizarAreaQzt(&outro, 0, QStringLiteral("Outra"), QString(), -23.5,
+                                               -46.6, -23.6, -46.5, false, 0);
+            break;
+        }
+        QTRY_COMPARE(aceitos.count(), 1);
+        VERIFICAR_MANTIDO(acao, pontos);
+    }
+
+    // A QZT area accepted without the server's stored flag was not stored: the drawing stays,
+    // and "Salvar" may send it again.
+    void qztAceitaSemGravar()
+    {
+        desenhar(sMapa::DesenharAreaQzt);
+        const QJsonArray parametros = simuladorServidor::listaDeListas(
+            {{QStringLiteral("U"), 0, 77}, {QStringLiteral("u"), 1, 0}});
+        QVERIFY(m_servidor->regra(Comando::InserirAtualizarAreaQzt,
+                                  {{QStringLiteral("tipo"), QStringLiteral("aceitar")},
+                                   {QStringLiteral("parametros"), parametros}}));
+        QSignalSpy aceitos(m_comandos.get(), &comandos::comandoAceito);
+        salvar(sMapa::DesenharAreaQzt);
+        QTRY_COMPARE(aceitos.count(), 1);
+        VERIFICAR_MANTIDO(sMapa::DesenharAreaQzt, 2);
+        QCOMPARE(m_mapa->barraStatus()->currentMessage(),
+                 QStringLiteral("O servidor respondeu sem gravar: o desenho continua no mapa para "
+                                "ser salvo de novo."));
+    }
+
+private:
+    // What the main window connects for each map: its saves to the main connection, the
+    // dispatcher's answers and the connection's loss to the map.
+    void ligarMapa()
+    {
+        sMapa *mapa = m_mapa.get();
+        tcpClient *cliente = m_cliente.data();
+        connect(mapa, &sMapa::inserirRota, cliente, &tcpClient::inserirRota2);
+        connect(mapa, &sMapa::inserirArea, cliente, &tcpClient::inserirArea);
+        connect(mapa, &sMapa::inserirPontoReferencia, cliente, &tcpClient::inserirPontoReferencia);
+        connect(mapa, &sMapa::inserirAtualizarAreaQzt, cliente,
+                &tcpClient::inserirAtualizarAreaQzt);
+        connect(m_comandos.get(), &comandos::comandoAceito, mapa, &sMapa::comandoAceito);
+        connect(m_comandos.get(), &comandos::comandoRecusado, mapa, &sMapa::comandoRecusado);
+        connect(m_comandos.get(), &comandos::inserirAtualizarAreasQztOk, mapa,
+                &sMapa::inserirAtualizarAreasQztOk);
+        connect(cliente, &QAbstractSocket::errorOccurred, mapa, &sMapa::conexaoPerdida);
+    }
+
+    static int codigoDoInsert(sMapa::Acao desenho)
+    {
+        switch (desenho) {
+        case sMapa::DesenharRota:
+            return Comando::InserirRota2;
+        case sMapa::DesenharArea:
+            return Comando::InserirArea;
+        case sMapa::DesenharPontoReferencia:
+            return Comando::InserirPontoReferencia;
+        default:
+            return Comando::InserirAtualizarAreaQzt;
+        }
+    }
+
+    // Draws one of each kind: a route of two points, an area of three, a rectangle (its two
+    // corners).
+    void desenhar(sMapa::Acao desenho)
+    {
+        m_mapa->acao(desenho)->setChecked(true);
+        switch (desenho) {
+        case sMapa::DesenharRota:
+            m_mapa->inserirPontoRota(QString(), 0, -23.5, -46.25);
+            break;
+        case sMapa::DesenharArea:
+            for (const QPoint &p : {QPoint(100, 100), QPoint(200, 100), QPoint(200, 200)})
+                m_mapa->insPontoArea(p);
+            break;
+        case sMapa::DesenharPontoReferencia:
+            m_mapa->setPontoReferencia(QPoint(120, 120));
+            break;
+        default:
+            m_mapa->setAreaQzt(QPoint(100, 100));
+            break;
+        }
+        QCOMPARE(m_mapa->pontosDesenhados(), desenho == sMapa::DesenharArea ? 3 : 2);
+    }
+
+    // The title of the dialog that a save of the kind opens.
+    static QString tituloDoDialogo(sMapa::Acao desenho)
+    {
+        switch (desenho) {
+        case sMapa::DesenharRota:
+            return QStringLiteral("Salvar rota");
+        case sMapa::DesenharArea:
+            return QStringLiteral("Salvar área");
+        case sMapa::DesenharPontoReferencia:
+            return QStringLiteral("Salvar ponto de referência");
+        default:
+            return QStringLiteral("Salvar área QZT");
+        }
+    }
+
+    // "Salvar", its dialog confirmed as drawn.
+    void salvar(sMapa::Acao desenho)
+    {
+        m_respondedor->responder(tituloDoDialogo(desenho), QStringLiteral("&Ok"));
+        m_mapa->acaoSalvar()->trigger();
+    }
+
+    // The drawing and its mode are as they were, and no save waits.
+    void verificarMantido(sMapa::Acao desenho, int pontos)
+    {
+        QVERIFY(m_mapa->acaoMarcada(desenho));
+        QCOMPARE(m_mapa->pontosDesenhados(), pontos);
+        QVERIFY(!m_mapa->salvamentoPendente());
+    }
+
+    std::unique_ptr<sMapa> m_mapa;
+    std::unique_ptr<RespondedorDialogos> m_respondedor;
+};
+
+VELTO_REGISTRAR_TESTE(TesteSalvamentoDesenho)
+
+} // namespace tst_salvamentodesenho
+
+#include "tst_salvamentodesenho.moc"
