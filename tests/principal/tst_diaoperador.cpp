@@ -160,10 +160,12 @@ private slots:
         QVERIFY(relatorio);
         QPointer<QMainWindow> mapa = abrirJanelaMapa();
         QVERIFY(mapa);
-        // The operator drags the map window aside, off the report, and goes back to the report.
+        // The operator drags the map window to the screen's right edge, off most of the report,
+        // and goes back to the report.
         const QRect moldura = mapa->frameGeometry();
         const QPoint titulo(moldura.center().x(), (moldura.top() + mapa->geometry().top()) / 2);
-        const int passo = relatorio->frameGeometry().left() + 250 - moldura.left();
+        const int passo = mapa->screen()->availableGeometry().right() - moldura.right();
+        QVERIFY(passo > 0);
         QVERIFY(telaX::arrastar(titulo, titulo + QPoint(passo, 0)));
         QTRY_VERIFY_WITH_TIMEOUT(mapa->frameGeometry().left() > moldura.left() + passo / 2,
                                  ESPERA_MS);
@@ -199,7 +201,7 @@ private slots:
 
     // A route drawn on a map window and saved, the server refusing it: the refusal shows over
     // the map window, which stays over the main window, and the drawing stays for the operator
-    // to correct and save again.
+    // to save again under another name, which ends it.
     void desenhoFicaNaRecusa()
     {
         QPointer<QMainWindow> janela = abrirJanelaMapa();
@@ -224,20 +226,7 @@ private slots:
         QStringList enterradas;
         bool caixaPorCima = false;
         Roteiro roteiro(ESPERA_MS);
-        roteiro.quando(
-            QStringLiteral("the route's save dialog"),
-            [&] {
-                auto *dialogo = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-                nome = dialogo ? dialogo->findChild<QLineEdit *>(QStringLiteral("nome")) : nullptr;
-                return nome && naPilha(dialogo);
-            },
-            [&] { return telaX::clicar(centro(nome)); });
-        roteiro.quando(
-            QStringLiteral("the name's field in focus"), [&] { return nome && nome->hasFocus(); },
-            [&] { return telaX::tecla(QStringLiteral("ctrl+a")) && telaX::digitar(nomeRota); });
-        roteiro.quando(
-            QStringLiteral("the name typed"), [&] { return nome && nome->text() == nomeRota; },
-            [] { return telaX::tecla(QStringLiteral("Return")); });
+        nomearRota(roteiro, nome, nomeRota);
         responderCaixa(roteiro, QStringLiteral("the refusal"), caixa, [&] {
             textoRecusa = caixa->text();
             caixaPorCima = telaX::sobre(caixa, janela);
@@ -252,13 +241,20 @@ private slots:
         enterradas = enterradasSob(m_janela.get(), {janela.data()});
         QVERIFY2(enterradas.isEmpty(), qPrintable(enterradas.join(QStringLiteral(", "))));
 
-        const bool desenhando = mapa->acaoMarcada(sMapa::DesenharRota);
-        const int pontos = pontosRota(vista);
+        // The drawing and its mode stay, and the save waits no more.
+        QVERIFY(mapa->acaoMarcada(sMapa::DesenharRota));
+        QCOMPARE(mapa->pontosDesenhados(), 2);
+        QCOMPARE(pontosRota(vista), 2);
+        QVERIFY(!mapa->salvamentoPendente());
+
+        // Saved again under another name, which the server takes: the drawing ends.
+        Roteiro outraVez(ESPERA_MS);
+        nomearRota(outraVez, nome, QStringLiteral("Rota do dia 2"));
+        QVERIFY(clicarAcao(mapa, "actSalvar"));
+        QVERIFY2(outraVez.executar(), qPrintable(outraVez.falha()));
+        QTRY_VERIFY_WITH_TIMEOUT(!mapa->acaoMarcada(sMapa::DesenharRota), ESPERA_MS);
+        QVERIFY(!mapa->salvamentoPendente());
         janela->close();
-        QSKIP("a drawing kept until the server accepts it: the mend of branch h-desenho is "
-              "not in yet");
-        QVERIFY(desenhando);
-        QCOMPARE(pontos, 2);
     }
 
 private:
@@ -314,6 +310,27 @@ private:
         auto *acao = mapa->findChild<QAction *>(QLatin1String(nome));
         QWidget *botao = acao ? mapa->barraFerramentas()->widgetForAction(acao) : nullptr;
         return botao && botao->isVisible() && telaX::clicar(centro(botao));
+    }
+
+    // The route's save dialog, its name typed in by the operator and confirmed with Return.
+    static void nomearRota(Roteiro &roteiro, QPointer<QLineEdit> &nome, const QString &texto)
+    {
+        roteiro.quando(
+            QStringLiteral("the route's save dialog"),
+            [&nome] {
+                auto *dialogo = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                nome = dialogo ? dialogo->findChild<QLineEdit *>(QStringLiteral("nome")) : nullptr;
+                return nome && naPilha(dialogo);
+            },
+            [&nome] { return telaX::clicar(centro(nome)); });
+        roteiro.quando(
+            QStringLiteral("the name's field in focus"),
+            [&nome] { return nome && nome->hasFocus(); },
+            [texto] { return telaX::tecla(QStringLiteral("ctrl+a")) && telaX::digitar(texto); });
+        roteiro.quando(
+            QStringLiteral("the name typed"),
+            [&nome, texto] { return nome && nome->text() == texto; },
+            [] { return telaX::tecla(QStringLiteral("Return")); });
     }
 
     // Two steps: the box that shows, once the window manager has made it active, looked at by
