@@ -1,8 +1,7 @@
 #include "principal/telax.h"
 
-#include "suporte/simuladorservidor.h"
-
-#include <QGuiApplication>
+#include <QApplication>
+#include <QDialog>
 #include <QPoint>
 #include <QProcess>
 #include <QRegularExpression>
@@ -12,17 +11,23 @@
 
 namespace {
 
-// The output of an X tool, empty when it failed. Each ends at once; the bound only keeps a hung
-// tool from taking the test's whole time.
+// The most an X tool takes on a loaded machine: each ends at once, or, moving the pointer,
+// once the server has moved it. The bound keeps a hung tool from taking the test's whole time.
+constexpr int ESPERA_FERRAMENTA_MS = 30000;
+
+// The output of an X tool, empty when it failed.
 QString rodar(const QString &programa, const QStringList &argumentos, bool *ok = nullptr)
 {
     QProcess processo;
     processo.start(programa, argumentos);
-    const bool terminou = processo.waitForFinished(ESPERA_PAR_PRONTO_MS);
+    const bool terminou = processo.waitForFinished(ESPERA_FERRAMENTA_MS);
     const bool certo
         = terminou && processo.exitStatus() == QProcess::NormalExit && processo.exitCode() == 0;
     if (!terminou)
         processo.kill();
+    if (!certo)
+        qWarning("%s %s: %s", qPrintable(programa), qPrintable(argumentos.join(QLatin1Char(' '))),
+                 terminou ? "failed" : "did not end");
     if (ok)
         *ok = certo;
     return certo ? QString::fromLocal8Bit(processo.readAllStandardOutput()) : QString();
@@ -45,6 +50,20 @@ QList<WId> janelasDaRaiz(const char *propriedade)
     while (achados.hasNext())
         janelas.append(WId(achados.next().captured().toULongLong(nullptr, 16)));
     return janelas;
+}
+
+// The numbers of a window's CARDINAL property, as xprop prints them after its '='.
+QList<int> numerosDa(WId janela, const char *propriedade)
+{
+    const QString saida
+        = rodar(QStringLiteral("xprop"),
+                {QStringLiteral("-id"), QString::number(janela), QLatin1String(propriedade)});
+    QList<int> numeros;
+    if (!saida.contains(QLatin1Char('=')))
+        return numeros;
+    for (const QString &parte : saida.section(QLatin1Char('='), 1).split(QLatin1Char(',')))
+        numeros.append(parte.trimmed().toInt());
+    return numeros;
 }
 
 QString numero(int valor)
@@ -77,6 +96,15 @@ bool telaX::sobre(const QWidget *acima, const QWidget *abaixo)
 WId telaX::ativa()
 {
     return janelasDaRaiz("_NET_ACTIVE_WINDOW").value(0);
+}
+
+QMargins telaX::moldura(const QWidget *janela)
+{
+    // Left, right, top and bottom, as the window manager announces them (EWMH).
+    const QList<int> lados = numerosDa(janela->winId(), "_NET_FRAME_EXTENTS");
+    if (lados.size() != 4)
+        return {};
+    return QMargins(lados.at(0), lados.at(2), lados.at(1), lados.at(3));
 }
 
 bool telaX::mover(const QPoint &global)
@@ -146,7 +174,7 @@ void Roteiro::verificar()
     const Passo &passo = m_passos.head();
     if (!passo.condicao()) {
         if (m_relogio.elapsed() > m_esperaMs)
-            m_falha = QStringLiteral("waited in vain for: ") + passo.descricao;
+            falhar(QStringLiteral("waited in vain for: ") + passo.descricao);
         return;
     }
     const Passo feito = m_passos.dequeue();
@@ -154,6 +182,20 @@ void Roteiro::verificar()
     const bool certo = feito.acao();
     m_ocupado = false;
     if (!certo)
-        m_falha = QStringLiteral("failed: ") + feito.descricao;
+        falhar(QStringLiteral("failed: ") + feito.descricao);
     m_relogio.restart();
+}
+
+void Roteiro::falhar(const QString &falha)
+{
+    m_falha = falha;
+    // Bounded: a dialog that will not close is left to the test's own time limit.
+    for (int i = 0; i < 16; ++i) {
+        if (QWidget *menu = QApplication::activePopupWidget())
+            menu->close();
+        else if (auto *dialogo = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialogo->done(QDialog::Rejected);
+        else
+            break;
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QList>
+#include <QMargins>
 #include <QObject>
 #include <QQueue>
 #include <QString>
@@ -29,6 +30,9 @@ QList<WId> pilha();
 bool sobre(const QWidget *acima, const QWidget *abaixo);
 // The window the window manager has made active.
 WId ativa();
+// The frame the window manager has drawn around 'janela' (its title bar on top), empty before
+// it has framed it. Qt's own account of a frame may lag behind the window manager's.
+QMargins moldura(const QWidget *janela);
 
 // The pointer moves to 'global' and stays there.
 bool mover(const QPoint &global);
@@ -72,6 +76,9 @@ private:
     };
 
     void verificar();
+    // Ends the scenario failed, closing the menus and dialogs its steps were taken in, so that
+    // the test's wait, under their loops, gets control back.
+    void falhar(const QString &falha);
 
     QQueue<Passo> m_passos;
     QTimer m_timer;

@@ -63,7 +63,13 @@ QMessageBox *caixaVisivel()
 bool naPilha(const QWidget *janela)
 {
     return janela->isVisible() && janela->windowHandle() && janela->windowHandle()->isExposed()
-           && telaX::pilha().contains(janela->winId());
+           && telaX::moldura(janela).top() > 0 && telaX::pilha().contains(janela->winId());
+}
+
+// The window with the frame the window manager drew around it.
+QRect comMoldura(const QWidget *janela)
+{
+    return janela->geometry().marginsAdded(telaX::moldura(janela));
 }
 
 } // namespace
@@ -100,7 +106,7 @@ private slots:
         // Newest position first, as a dispatcher watches the fleet: a position moves its row.
         m_grade->sortByColumn(tabelaMonitor::ColDataPosicao, Qt::DescendingOrder);
         // Maximized by the window manager: the grid and the map where they will stay.
-        QTRY_VERIFY_WITH_TIMEOUT(m_janela->frameGeometry().width()
+        QTRY_VERIFY_WITH_TIMEOUT(comMoldura(m_janela.get()).width()
                                      >= m_janela->screen()->availableGeometry().width() - 2,
                                  ESPERA_MS);
     }
@@ -162,13 +168,12 @@ private slots:
         QVERIFY(mapa);
         // The operator drags the map window to the screen's right edge, off most of the report,
         // and goes back to the report.
-        const QRect moldura = mapa->frameGeometry();
+        const QRect moldura = comMoldura(mapa);
         const QPoint titulo(moldura.center().x(), (moldura.top() + mapa->geometry().top()) / 2);
         const int passo = mapa->screen()->availableGeometry().right() - moldura.right();
         QVERIFY(passo > 0);
         QVERIFY(telaX::arrastar(titulo, titulo + QPoint(passo, 0)));
-        QTRY_VERIFY_WITH_TIMEOUT(mapa->frameGeometry().left() > moldura.left() + passo / 2,
-                                 ESPERA_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(comMoldura(mapa).left() > moldura.left() + passo / 2, ESPERA_MS);
         const QPoint leitura = pontoAVista(relatorio->centralWidget(), mapa);
         QVERIFY2(!leitura.isNull(), "the map window hides the whole report");
         QVERIFY(telaX::clicar(leitura));
@@ -360,7 +365,7 @@ private:
         for (int y = area.top(); y <= area.bottom(); y += 20) {
             for (int x = area.left(); x <= area.right(); x += 20) {
                 const QPoint global = widget->mapToGlobal(QPoint(x, y));
-                if (!janela->frameGeometry().contains(global))
+                if (!comMoldura(janela).contains(global))
                     return global;
             }
         }
