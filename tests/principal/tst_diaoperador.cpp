@@ -111,12 +111,7 @@ private slots:
                                  ESPERA_MS);
     }
 
-    void cleanupTestCase()
-    {
-        if (!m_janela)
-            return;
-        m_janela.reset();
-    }
+    void cleanupTestCase() { m_janela.reset(); }
 
     // A row's context menu closed by a click on the map, the pointer left there: the menu's
     // grab took the grid's Leave, and the grid must not stay held ("Atualização em pausa")
