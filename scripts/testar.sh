@@ -2,7 +2,9 @@
 # Installs what is missing, builds and runs every test: first the instrumented build's (clang,
 # AddressSanitizer, UndefinedBehaviorSanitizer, the fuzz targets over their seeds), then the
 # normal build's.
-#   scripts/testar.sh [CTEST OPTION...]   the options go to both ctest runs (-R REGEX, -L ...)
+#   scripts/testar.sh [CTEST OPTION...]   the options go to both ctest runs (-R REGEX, -L ...;
+#                                         -LE tela leaves out the suite under a real window
+#                                         manager, -L tela runs it alone)
 #   scripts/testar.sh --help              this text
 #   VELTO_SEM_SANITIZADORES=1             skips the instrumented build and its run
 #   VELTO_SEM_FUZZ=1                      skips the fuzz targets' regression over their seeds

@@ -89,15 +89,23 @@ PROGRAMAS = {
     "espeak-ng": "espeak-ng",
     "sox": "sox",
     "rsvg-convert": "librsvg2-bin",
+    "Xvfb": "xvfb",
+    "xauth": "xauth",
+    "openbox": "openbox",
+    "xdotool": "xdotool",
+    "xprop": "x11-utils",
 }
 
-# Files that Qt loads at run time, which no link names: the SQL driver of the store and Qt's
-# own translations. Each is found under the folder that qmake -query gives for its key.
+# Files that Qt loads at run time, which no link names: the SQL driver of the store, Qt's own
+# translations, the audio back end and the X screen's platform. Each is found under the folder
+# that qmake -query gives for its key.
 ARQUIVOS_QT = {
     ("QT_INSTALL_PLUGINS", "sqldrivers/libqsqlite.so"): "libqt5sql5-sqlite",
     ("QT_INSTALL_TRANSLATIONS", "qt_pt_BR.qm"): "qttranslations5-l10n",
     ("QT_INSTALL_TRANSLATIONS", "qt_es.qm"): "qttranslations5-l10n",
     ("QT_INSTALL_PLUGINS", "mediaservice/libgstmediaplayer.so"): "libqt5multimedia5-plugins",
+    # The X screen's platform, for the suite under a real window manager.
+    ("QT_INSTALL_PLUGINS", "platforms/libqxcb.so"): "libqt5gui5",
 }
 QMAKE = ("/usr/lib/qt5/bin/qmake", "qmake")
 

@@ -7,6 +7,7 @@
 #include "sessao/fusohorario.h"
 #include "sessao/loginprofiler.h"
 #include "veiculo/formatacaoveiculo.h"
+#include "widgets/ponteirosobre.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -302,8 +303,10 @@ void tabelaMonitor::escreverVideo(uint32_t veioid)
     if (linha < 0)
         return;
     const QRect area = visualRect(modelo->index(linha, ColVideo));
+    // Where the window system puts the pointer: the view's own account of it outlives a menu
+    // closed by a click elsewhere, and the tip would show over another window.
     const QPoint ponteiro = viewport()->mapFromGlobal(QCursor::pos());
-    if (viewport()->underMouse() && area.contains(ponteiro))
+    if (ponteiroSobre(viewport()) && area.contains(ponteiro))
         QToolTip::showText(QCursor::pos(), dica, viewport(), area);
 }
 

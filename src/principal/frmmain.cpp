@@ -1,6 +1,7 @@
 #include "principal/frmmain.h"
 
 #include "comum/nomesacoes.h"
+#include "widgets/caixaespontanea.h"
 #include "widgets/retransmissorproxynavegador.h"
 
 #include "acoes/frmcadacaoembarcada.h"
@@ -146,15 +147,19 @@ frmMain::frmMain(cliConf *conf, QApplication *app, QWidget *parent, Qt::WindowFl
 
     m_comandos = new comandos(this, m_conf);
     frmRelatorio::instalarEm(m_comandos);
-    // The report download asks through the windows' dialogs: the protocol knows none.
+    // The report download asks through the windows' dialogs: the protocol knows none. It asks
+    // when the report comes in, over whatever window the operator is in by then.
     m_comandos->setEscolhaArquivo(
         [](const QString &titulo, const QString &inicial, const QString &filtro) {
-            return QFileDialog::getSaveFileName(nullptr, titulo, inicial, filtro);
+            QFileDialog dialogo(nullptr, titulo, inicial, filtro);
+            dialogo.setFileMode(QFileDialog::AnyFile);
+            dialogo.setAcceptMode(QFileDialog::AcceptSave);
+            return caixaEspontanea::exibir(dialogo) == QDialog::Accepted
+                       ? dialogo.selectedFiles().value(0)
+                       : QString();
         });
     m_comandos->setPergunta([](const QString &titulo, const QString &texto) {
-        return QMessageBox::question(nullptr, titulo, texto, tr("&Sim"), tr("&Não"), QString(), 0,
-                                     -1)
-               == 0;
+        return caixaEspontanea::perguntar(titulo, texto, tr("&Sim"), tr("&Não"));
     });
     m_timerKeepAlive = new QTimer(this);
     m_timerKeepAlive->setObjectName(QStringLiteral("timerKeepAlive"));

@@ -4,6 +4,7 @@
 #include "principal/registrodesconexao.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
+#include "widgets/caixaespontanea.h"
 
 #include <QDateTime>
 #include <QMessageBox>
@@ -63,9 +64,9 @@ void frmMain::loginErro(QAbstractSocket::SocketError erro)
     if (m_erroConexaoExibido != 0)
         return;
     m_erroConexaoExibido = 1;
-    QMessageBox caixa(QMessageBox::Critical, tr("Falha na conexão"), texto, QMessageBox::Ok, this);
+    QMessageBox caixa(QMessageBox::Critical, tr("Falha na conexão"), texto, QMessageBox::Ok);
     caixa.setTextFormat(Qt::PlainText);
-    caixa.exec();
+    caixaEspontanea::exibir(caixa);
     cancelarLogin(true);
 }
 

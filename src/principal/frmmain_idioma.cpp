@@ -3,9 +3,9 @@
 #include "principal/lacoreinicio.h"
 #include "sessao/cliconf.h"
 #include "sessao/userconfigs.h"
+#include "widgets/caixaespontanea.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 
 namespace {
 
@@ -64,9 +64,8 @@ void frmMain::slotExibirEscolhaReiniciarVeltoIdioma(char origem)
     texto.replace(QLatin1String("%0"), mudanca);
     texto += QStringLiteral("\r\n") + tr("Gostaria de reinicializar agora?");
 
-    const int resposta = QMessageBox::question(this, windowTitle(), texto, tr("&Sim"), tr("&Não"),
-                                               QString(), 0, -1);
-    if (resposta == 0) {
+    // Asked also by the login's user settings, whatever window the operator is in.
+    if (caixaEspontanea::perguntar(windowTitle(), texto, tr("&Sim"), tr("&Não"))) {
         aplicarConfiguracaoUsuario();
         emit signalWriteSettings();
         QCoreApplication::exit(LacoReinicio::CODIGO_REINICIAR);

@@ -11,6 +11,7 @@
 #include "sessao/cliconf.h"
 #include "sessao/loginprofiler.h"
 #include "sessao/userconfigs.h"
+#include "widgets/caixaespontanea.h"
 #include "widgets/scheckcoluna.h"
 
 #include <QAbstractEventDispatcher>
@@ -43,11 +44,11 @@ QString duracao(const QElapsedTimer &relogio)
 }
 
 // A server text shown as it came, never read as markup.
-void informar(QWidget *pai, const QString &titulo, const QString &texto)
+void informar(const QString &titulo, const QString &texto)
 {
-    QMessageBox caixa(QMessageBox::Information, titulo, texto, QMessageBox::Ok, pai);
+    QMessageBox caixa(QMessageBox::Information, titulo, texto, QMessageBox::Ok);
     caixa.setTextFormat(Qt::PlainText);
-    caixa.exec();
+    caixaEspontanea::exibir(caixa);
 }
 
 } // namespace
@@ -203,7 +204,7 @@ void frmMain::loginAceito(uint16_t, QString mensagem)
                   "Sua versão está desatualizada. Por favor, atualize a aplicação pelos canais "
                   "oficiais da Vondreli.")
                              : mensagem;
-        QMessageBox caixa(this);
+        QMessageBox caixa;
         caixa.setWindowTitle(tr("Aviso"));
         caixa.setTextFormat(Qt::PlainText);
         if (aparencia == 2)
@@ -214,12 +215,12 @@ void frmMain::loginAceito(uint16_t, QString mensagem)
                                             : QStringLiteral(":/main/imagens/velto.png")));
         mensagemNova(texto.toHtmlEscaped(), true);
         caixa.setText(texto);
-        caixa.exec();
+        caixaEspontanea::exibir(caixa);
 
         // The panel already holds the message unless the box showed the fixed text instead.
         if (texto != mensagem)
             mensagemNova(mensagem.toHtmlEscaped(), true);
-        informar(this, tr("Aviso"), mensagem);
+        informar(tr("Aviso"), mensagem);
     }
 
     // One feed for the whole run: a second server could not listen on a fixed port that the
@@ -237,9 +238,9 @@ void frmMain::loginRecusado(QString motivo)
     VELTO_LOG(SDebug::Testes, "loginRecusado()\n");
     mensagemNova(tr("Login recusado"));
     cancelarLogin(true);
-    QMessageBox caixa(QMessageBox::Warning, windowTitle(), motivo, QMessageBox::Ok, this);
+    QMessageBox caixa(QMessageBox::Warning, windowTitle(), motivo, QMessageBox::Ok);
     caixa.setTextFormat(Qt::PlainText);
-    caixa.exec();
+    caixaEspontanea::exibir(caixa);
 }
 
 void frmMain::loginProgresso(int passo, int passos, QString texto)

@@ -55,6 +55,7 @@
 #include "teclado/frmcadsequenciamacrokb70.h"
 #include "teclado/frmcadtecladopwx7.h"
 #include "veiculo/frmveiculo.h"
+#include "widgets/caixaespontanea.h"
 
 #include <QAction>
 #include <QApplication>
@@ -284,7 +285,9 @@ bool frmMain::recriarLoja()
     if (erro.isEmpty())
         return true;
     VELTO_LOG(SDebug::Erros, " erro=%s\n", qPrintable(erro));
-    QMessageBox::critical(this, windowTitle(), erro, QMessageBox::Ok);
+    // Most often after a lost connection, whatever window the operator is in.
+    QMessageBox caixa(QMessageBox::Critical, windowTitle(), erro, QMessageBox::Ok);
+    caixaEspontanea::exibir(caixa);
     // There is no store to empty windows against: the program ends once control is back in
     // the event loop.
     QCoreApplication::exit(CODIGO_FALHA_LOJA);

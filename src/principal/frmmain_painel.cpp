@@ -16,6 +16,7 @@
 #include "relatorios/frmrelatorioposicoes.h"
 #include "sessao/cliconf.h"
 #include "veiculo/frmveiculo.h"
+#include "widgets/caixaespontanea.h"
 #include "widgets/caixapopup.h"
 
 #include <QCoreApplication>
@@ -141,9 +142,10 @@ void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, QString erro)
     escreverGrupo({erro.toHtmlEscaped(), comandos::getDescricaoComando(comando).toHtmlEscaped()},
                   tr("Comando recusado pelo servidor:"));
     avisarRecusa(comando, ticket);
-    QMessageBox caixa(QMessageBox::Critical, tr("Comando recusado"), erro, QMessageBox::Ok, this);
+    // The refusal may come in while the operator works in another window (a map's drawing).
+    QMessageBox caixa(QMessageBox::Critical, tr("Comando recusado"), erro, QMessageBox::Ok);
     caixa.setTextFormat(Qt::PlainText);
-    caixa.exec();
+    caixaEspontanea::exibir(caixa);
 }
 
 // A window that disabled itself while it waits for its answer would wait for ever: it is told
@@ -268,9 +270,8 @@ void frmMain::mostrarPopup()
     // Stopped while a box is open, so that the next tick cannot open a second one.
     m_timerPopup->stop();
     while (!m_titulosPopup.isEmpty() && !m_textosPopup.isEmpty()) {
-        CaixaPopup caixa(m_titulosPopup.first(), m_textosPopup.first(), m_arquivosPopup.value(0),
-                         this);
-        caixa.exec();
+        CaixaPopup caixa(m_titulosPopup.first(), m_textosPopup.first(), m_arquivosPopup.value(0));
+        caixaEspontanea::exibir(caixa);
         m_titulosPopup.removeFirst();
         m_textosPopup.removeFirst();
         m_arquivosPopup.removeFirst();

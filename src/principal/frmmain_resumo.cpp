@@ -8,6 +8,7 @@
 #include "comum/sdebug.h"
 #include "monitor/tabelamonitor.h"
 #include "sessao/cliconf.h"
+#include "widgets/caixaespontanea.h"
 #include "widgets/dicatextosimples.h"
 #include "widgets/retencaoponteiro.h"
 #include "widgets/scheckcoluna.h"
@@ -257,7 +258,7 @@ void frmMain::destacarEntradaFiltroResumo()
 void frmMain::notificarLookAndFeel()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    QMessageBox caixa(this);
+    QMessageBox caixa;
     auto *naoExibir = new QCheckBox(tr("Não exibir novamente"), &caixa);
     caixa.setCheckBox(naoExibir);
     if (m_conf->getLookAndFeel() == 2)
@@ -268,7 +269,7 @@ void frmMain::notificarLookAndFeel()
     caixa.setText(tr("Prezado(a) cliente, você pode alterar a aparência do seu sistema para o "
                      "padrão Pelmora em: <b>Ferramentas > Configurar Sistema > Aba Geral > Opção "
                      "aparência</b>"));
-    caixa.exec();
+    caixaEspontanea::exibir(caixa);
     if (naoExibir->isChecked())
         m_conf->setNotificaLf(false);
 }

@@ -10,6 +10,7 @@
 #include "relatorios/frmrelatorioimagens.h"
 #include "sessao/cliconf.h"
 #include "veiculo/frmveiculo.h"
+#include "widgets/caixaespontanea.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -92,10 +93,11 @@ void frmMain::report(QObject *solicitante)
         if (quem)
             temporaria->report(quem);
     });
-    connect(temporaria, &tcpClient::falhaConexao, this, [this] {
-        QMessageBox::information(this, tr("Erro de conexão"),
-                                 tr("Erro ao abrir conexão temporária. Tente novamente!"),
-                                 QMessageBox::Ok);
+    connect(temporaria, &tcpClient::falhaConexao, this, [] {
+        QMessageBox caixa(QMessageBox::Information, tr("Erro de conexão"),
+                          tr("Erro ao abrir conexão temporária. Tente novamente!"),
+                          QMessageBox::Ok);
+        caixaEspontanea::exibir(caixa);
     });
     temporaria->conectarSemEsperar();
 }

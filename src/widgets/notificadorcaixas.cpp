@@ -1,5 +1,6 @@
 #include "widgets/notificadorcaixas.h"
 
+#include "widgets/caixaespontanea.h"
 #include "widgets/textosimples.h"
 
 #include <QMessageBox>
@@ -23,7 +24,7 @@ QMessageBox::Icon icone(Notificador::Tipo tipo)
 
 void NotificadorCaixas::notificar(Tipo tipo, const QString &titulo, const QString &texto)
 {
-    caixa(tipo, titulo, texto)->exec();
+    caixaEspontanea::exibir(*caixa(tipo, titulo, texto));
 }
 
 std::unique_ptr<QMessageBox> NotificadorCaixas::caixa(Tipo tipo, const QString &titulo,

@@ -1,5 +1,7 @@
 #include "widgets/retencaoponteiro.h"
 
+#include "widgets/ponteirosobre.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -107,7 +109,6 @@ bool RetencaoPonteiro::eventFilter(QObject *objeto, QEvent *evento)
     switch (evento->type()) {
     case QEvent::Enter:
     case QEvent::MouseMove:
-        m_dentro = true;
         // The timer may be late on a busy loop: a moving pointer ends a hold past its bound.
         if (vencida())
             terminar();
@@ -116,7 +117,6 @@ bool RetencaoPonteiro::eventFilter(QObject *objeto, QEvent *evento)
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        m_dentro = true;
         m_pressionado = true;
         m_ultimoClique = m_relogio();
         if (!retendo())
@@ -132,7 +132,6 @@ bool RetencaoPonteiro::eventFilter(QObject *objeto, QEvent *evento)
         break;
     case QEvent::Leave:
     case QEvent::Hide:
-        m_dentro = false;
         m_pressionado = botaoPressionado();
         if (retendo() && !m_pressionado)
             terminarDepois();
@@ -170,7 +169,10 @@ void RetencaoPonteiro::verificar()
         return;
     }
     terminar();
-    if (m_dentro)
+    // Where the pointer is now, not where the view's last event left it: a menu closed by a
+    // click elsewhere took the view's Leave with its grab, and the view would hold on at every
+    // bound under a pointer long gone.
+    if (ponteiroSobre(m_alvo))
         comecar();
 }
 

@@ -13,12 +13,13 @@ class QWidget;
 // Holds a live view's rows in place while the pointer is over the view: the row the operator
 // reads or aims at stays where it is, and a press or a double-click lands on the row that
 // shows. The view catches up when the pointer leaves it, and at the latest LIMITE_MS after the
-// hold began, when a new hold starts at once if the pointer is still there. Only the pointer's
-// leaving and the bound end a hold: a press or a release never moves the rows under it. The
-// bound holds whatever the events: a menu or a grab that takes the release, a window that takes
-// the focus, a release that never comes; a double-click under way stretches it by one
-// double-click interval at most. While a hold keeps something back, a sign in the view's corner,
-// or in the window's status bar, says that the view is held.
+// hold began, when a new hold starts at once if the window system still puts the pointer over
+// the view (not the view's last event: a menu's grab may have taken its Leave). Only the
+// pointer's leaving and the bound end a hold: a press or a release never moves the rows under
+// it. The bound holds whatever the events: a menu or a grab that takes the release or the
+// Leave, a window that takes the focus, a release that never comes; a double-click under way
+// stretches it by one double-click interval at most. While a hold keeps something back, a sign
+// in the view's corner, or in the window's status bar, says that the view is held.
 class RetencaoPonteiro : public QObject
 {
     Q_OBJECT
@@ -73,7 +74,6 @@ private:
     // window may take that release, so the application's own account of the buttons decides
     // whether it still counts (botaoPressionado()).
     bool m_pressionado = false;
-    bool m_dentro = false;
     bool m_adiado = false;
     bool m_avisoNaBarra = false;
 };

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
@@ -697,14 +698,18 @@ private:
             g.posicao(posicaoDaRodada(i, r));
     }
 
+    // The window system's pointer goes there too: at a hold's bound the grid asks it where the
+    // pointer is.
     static void moverPonteiro(tabelaMonitor &t, const QPoint &ponto)
     {
+        QCursor::setPos(t.viewport()->mapToGlobal(ponto));
         QMouseEvent movimento(QEvent::MouseMove, ponto, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(t.viewport(), &movimento);
     }
 
     static void sairDaGrade(tabelaMonitor &t)
     {
+        QCursor::setPos(t.window()->frameGeometry().bottomRight() + QPoint(50, 50));
         QEvent saida(QEvent::Leave);
         QApplication::sendEvent(t.viewport(), &saida);
         QCoreApplication::processEvents();

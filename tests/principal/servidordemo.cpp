@@ -1,13 +1,16 @@
 #include "principal/servidordemo.h"
 
 #include "sessao/cliconf.h"
+#include "sessao/userconfigs.h"
 #include "suporte/caminhos.h"
 #include "suporte/respondedordialogos.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QJsonArray>
 #include <QProcess>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTimeZone>
 
 void servidorDemo::responderSaudacao(RespondedorDialogos &respondedor)
@@ -22,6 +25,19 @@ bool servidorDemo::iniciar(int veiculos, const QStringList &opcoes)
 {
     return simuladorServidor::iniciar(
         QStringList{QStringLiteral("--frota"), QString::number(veiculos)} + opcoes);
+}
+
+bool servidorDemo::prepararDemo(const QTemporaryDir &pasta, int frota, cliConf &conf)
+{
+    if (!pasta.isValid())
+        return false;
+    QDir::setCurrent(pasta.path());
+    if (!iniciar(frota))
+        return false;
+    UserConfigs::instancia().setIdioma(stIdioma(1, QString(), QString()));
+    UserConfigs::instancia().setTimeZone(QString());
+    apontar(conf);
+    return prepararPerfil(porta());
 }
 
 QJsonObject servidorDemo::sessao() const

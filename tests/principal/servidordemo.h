@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class cliConf;
+class QTemporaryDir;
 class RespondedorDialogos;
 
 // The simulated server with a demo fleet, on a free loopback port, for the main window's
@@ -20,6 +21,10 @@ public:
     using simuladorServidor::simuladorServidor;
 
     bool iniciar(int veiculos = 5, const QStringList &opcoes = {});
+    // The demo as scripts/executar.sh starts it: a fleet of its own, the client's settings in
+    // the folder 'pasta' (made the current one), in Portuguese and the machine's time zone,
+    // pointed at this server.
+    bool prepararDemo(const QTemporaryDir &pasta, int frota, cliConf &conf);
     // Points a session at this server, with the client version start-up gives it.
     void apontar(cliConf &conf) const { apontar(conf, porta()); }
     // The same for a server on another loopback port.

@@ -73,21 +73,6 @@ constexpr int ESPERA_SESSAO_MS = 10000;
 constexpr int VEICULOS = 5;
 const QString SAUDACAO = QStringLiteral("Bem-vindo ao servidor de demonstração, usuario.");
 
-// The demo as scripts/executar.sh starts it: a fleet of its own, the client's settings in a
-// folder of the test's, in Portuguese and the machine's time zone, pointed at the server.
-bool prepararDemo(const QTemporaryDir &pasta, servidorDemo &servidor, int frota, cliConf &conf)
-{
-    if (!pasta.isValid())
-        return false;
-    QDir::setCurrent(pasta.path());
-    if (!servidor.iniciar(frota))
-        return false;
-    UserConfigs::instancia().setIdioma(stIdioma(1, QString(), QString()));
-    UserConfigs::instancia().setTimeZone(QString());
-    servidor.apontar(conf);
-    return servidorDemo::prepararPerfil(servidor.porta());
-}
-
 // Holds the turns of a load laid in over turns of the event loop while it lives: its next
 // turn's timer is stopped as it fires, and started again at the end, so a picture catches the
 // window half loaded. The timer is a member of the load, not a child: told apart by where it
@@ -141,7 +126,7 @@ class TesteLoginDemo : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(prepararDemo(m_pasta, m_servidor, VEICULOS, m_conf));
+        QVERIFY(m_servidor.prepararDemo(m_pasta, VEICULOS, m_conf));
         m_conf.setKeepAlive(true);
     }
 
@@ -335,7 +320,7 @@ class TesteDadosDemo : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(prepararDemo(m_pasta, m_servidor, FROTA_DEMO, m_conf));
+        QVERIFY(m_servidor.prepararDemo(m_pasta, FROTA_DEMO, m_conf));
         m_operador.entrarSenha(QStringLiteral("demo"));
         servidorDemo::responderSaudacao(m_respondedor);
         m_janela = std::make_unique<frmMain>(&m_conf, qApp);

@@ -29,3 +29,8 @@ struct RegistroTeste
 
 #define VELTO_REGISTRAR_TESTE(Classe)                                                              \
     static const RegistroTeste registro_##Classe(#Classe, [] { return new Classe; });
+
+// A class that needs a real X screen with a window manager and input at the X server's level:
+// CTest runs it through scripts/tela_virtual.py, with the label "tela", rather than offscreen
+// (tests/CMakeLists.txt).
+#define VELTO_REGISTRAR_TESTE_TELA(Classe) VELTO_REGISTRAR_TESTE(Classe)

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -40,9 +41,57 @@ struct ContaDoBotao
     QWidget *outra;
     Qt::MouseButton botao = Qt::LeftButton;
 };
+
+// A list that a hold watches, with another window beside it, on a clock the test moves.
+struct ListaRetida
+{
+    ListaRetida()
+    {
+        lista.addItems({QStringLiteral("um"), QStringLiteral("dois"), QStringLiteral("três")});
+        lista.setGeometry(100, 100, 200, 200);
+        lista.show();
+        outra.setGeometry(400, 100, 100, 100);
+        outra.show();
+        retencao.setRelogio([this] { return agora; });
+    }
+
+    bool exposta()
+    {
+        return QTest::qWaitForWindowExposed(&lista) && QTest::qWaitForWindowExposed(&outra);
+    }
+    QPoint ponto() const { return lista.visualItemRect(lista.item(0)).center(); }
+
+    QListWidget lista;
+    QWidget outra;
+    int fins = 0;
+    qint64 agora = 0;
+    RetencaoPonteiro retencao{lista.viewport(), [this] { ++fins; }, &lista};
+};
 } // namespace
 
 Q_DECLARE_METATYPE(Depois)
+
+namespace {
+// Where the pointer is at the hold's bound.
+enum class Ponteiro {
+    NaVista,       // still over the view
+    NoutraJanela,  // over another window, beside the view
+    JanelaPorCima, // over a window that lies over the view
+};
+
+// Stands for a menu's or another window's grab of the pointer: the view's Leave never reaches
+// it, and the view's own account says the pointer is still there.
+class SaidaTomada : public QObject
+{
+public:
+    explicit SaidaTomada(QWidget *vista) { vista->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *evento) override { return evento->type() == QEvent::Leave; }
+};
+} // namespace
+
+Q_DECLARE_METATYPE(Ponteiro)
 
 // A view held under the pointer catches up within its bound whatever became of a press on it.
 class TstRetencaoPonteiro : public QObject
@@ -52,6 +101,8 @@ class TstRetencaoPonteiro : public QObject
 private slots:
     void retencaoTerminaNoLimite_data();
     void retencaoTerminaNoLimite();
+    void limitePerguntaOndeEstaOPonteiro_data();
+    void limitePerguntaOndeEstaOPonteiro();
     void avisoForaDaColunaOrdenada_data();
     void avisoForaDaColunaOrdenada();
 };
@@ -87,21 +138,14 @@ void TstRetencaoPonteiro::retencaoTerminaNoLimite()
     QFETCH(bool, saidaTermina);
     QFETCH(qint64, fimEsperado);
 
-    QWidget outra;
-    outra.resize(100, 100);
-    outra.show();
-    QListWidget lista;
-    lista.addItems({QStringLiteral("um"), QStringLiteral("dois"), QStringLiteral("três")});
-    lista.resize(200, 200);
-    lista.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&lista) && QTest::qWaitForWindowExposed(&outra));
-    int fins = 0;
-    qint64 agora = 0;
-    RetencaoPonteiro retencao(
-        lista.viewport(), [&fins] { ++fins; }, &lista);
-    retencao.setRelogio([&agora] { return agora; });
-    ContaDoBotao conta(&outra);
-    const QPoint ponto = lista.visualItemRect(lista.item(0)).center();
+    ListaRetida f;
+    QVERIFY(f.exposta());
+    QListWidget &lista = f.lista;
+    RetencaoPonteiro &retencao = f.retencao;
+    int &fins = f.fins;
+    qint64 &agora = f.agora;
+    ContaDoBotao conta(&f.outra);
+    const QPoint ponto = f.ponto();
 
     for (const bool pelaSaida : {true, false}) {
         fins = 0;
@@ -153,6 +197,62 @@ void TstRetencaoPonteiro::retencaoTerminaNoLimite()
             QCoreApplication::processEvents();
         }
     }
+}
+
+void TstRetencaoPonteiro::limitePerguntaOndeEstaOPonteiro_data()
+{
+    QTest::addColumn<Ponteiro>("ponteiro");
+    QTest::addColumn<bool>("novaRetencao");
+    QTest::newRow("ponteiro sobre a vista") << Ponteiro::NaVista << true;
+    QTest::newRow("ponteiro noutra janela") << Ponteiro::NoutraJanela << false;
+    QTest::newRow("janela sobre a vista") << Ponteiro::JanelaPorCima << false;
+}
+
+// A menu closed by a click elsewhere took the view's Leave with its grab: at the bound, a new
+// hold starts only where the pointer really is over the view, whatever the view last heard.
+void TstRetencaoPonteiro::limitePerguntaOndeEstaOPonteiro()
+{
+    QFETCH(Ponteiro, ponteiro);
+    QFETCH(bool, novaRetencao);
+
+    ListaRetida f;
+    QVERIFY(f.exposta());
+    QListWidget &lista = f.lista;
+    QWidget &outra = f.outra;
+    RetencaoPonteiro &retencao = f.retencao;
+    const SaidaTomada captura(lista.viewport());
+
+    const QPoint ponto = f.ponto();
+    const QPoint global = lista.viewport()->mapToGlobal(ponto);
+    QCursor::setPos(global);
+    QMouseEvent movimento(QEvent::MouseMove, ponto, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(lista.viewport(), &movimento);
+    QVERIFY(retencao.retendo());
+    retencao.adiar();
+
+    // The pointer goes where the row says, and the view hears nothing of it.
+    if (ponteiro == Ponteiro::NoutraJanela) {
+        QCursor::setPos(outra.geometry().center());
+    } else if (ponteiro == Ponteiro::JanelaPorCima) {
+        // Shown after the view, it lies over it.
+        outra.setGeometry(QRect(global - QPoint(20, 20), QSize(60, 60)));
+        QTRY_VERIFY(outra.geometry().contains(global));
+        QCursor::setPos(global + QPoint(1, 1));
+    }
+    QEvent saida(QEvent::Leave);
+    QApplication::sendEvent(lista.viewport(), &saida);
+    QCoreApplication::processEvents();
+    QVERIFY(retencao.retendo());
+
+    f.agora = RetencaoPonteiro::LIMITE_MS;
+    retencao.verificar();
+    QCOMPARE(f.fins, 1);
+    QCOMPARE(retencao.retendo(), novaRetencao);
+    QVERIFY(retencao.aviso()->isHidden());
+    // Nor a hold at the next bound, once the pointer is away.
+    f.agora = 2 * RetencaoPonteiro::LIMITE_MS;
+    retencao.verificar();
+    QCOMPARE(f.fins, novaRetencao ? 2 : 1);
 }
 
 void TstRetencaoPonteiro::avisoForaDaColunaOrdenada_data()
