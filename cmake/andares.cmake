@@ -33,7 +33,8 @@ function(velto_andares raiz)
         set(objdump objdump)
     endif()
     foreach(alvo ${ARGN})
-        set(objetos ${CMAKE_CURRENT_BINARY_DIR}/andares/${alvo}.objetos)
+        # One list for each configuration a generator may build.
+        set(objetos ${CMAKE_CURRENT_BINARY_DIR}/andares/${alvo}-$<CONFIG>.objetos)
         file(GENERATE OUTPUT ${objetos} CONTENT "$<JOIN:$<TARGET_OBJECTS:${alvo}>,\n>\n")
         # The check finds each unit's compile to name the line that broke the floors.
         set_property(TARGET ${alvo} PROPERTY EXPORT_COMPILE_COMMANDS ON)
