@@ -1,6 +1,7 @@
 #include "areas/frmcadsequenciapontos.h"
 
 #include "comum/comando.h"
+#include "comum/modelosequipamento.h"
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
@@ -146,8 +147,8 @@ void frmCadSequenciaPontos::on_btnEmbarcar_clicked()
         return;
     }
     QString pergunta;
-    const int modelo = veiculo.getEquipModelo();
-    if (cmbVeiculoEmbarcar->isEnabled() && (modelo == 15 || modelo == 18)) {
+    const uint8_t modelo = veiculo.getEquipModelo();
+    if (cmbVeiculoEmbarcar->isEnabled() && modeloCarga(modelo)) {
         pergunta = tr("Tem certeza que deseja realizar o upload destes pontos de referência do "
                       "arquivo.\nATENÇÃO: Para o veí\u00AD"
                       "culo %1 NÃO será realizado o embarque, apenas o upload dos pontos. Para "

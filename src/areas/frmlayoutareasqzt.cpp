@@ -2,6 +2,7 @@
 
 #include "comum/comando.h"
 #include "comum/emconjunto.h"
+#include "comum/modelosequipamento.h"
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
@@ -78,7 +79,7 @@ QString frmLayoutAreasQzt::perguntaEmbarque(const QString &layout, const QString
                        "veí\u00AD"
                        "culo %2?")
                         .arg(layout, placa);
-    if (modelo == 15 || modelo == 18)
+    if (modeloCarga(modelo))
         texto += tr("\n\nObs. Para este veí\u00AD"
                     "culo serão embarcados apenas os grupos \"ÁREA DE RISCO\" e \"CENTRO DE "
                     "CONTROLE E DISTRIBUIÇÃO (CCD)\"");

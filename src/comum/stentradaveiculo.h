@@ -1,5 +1,7 @@
 #pragma once
 
+#include "comum/modelosequipamento.h"
+
 #include <QString>
 #include <QVector>
 
@@ -16,15 +18,14 @@ struct stEntradaVeiculo
     uint32_t classeNova = 0;
 };
 
-// The equipment models that take the KB70 terminal (KRV410, KRV360, KRV520 and the HZL745 of
-// model 22), and those of the Trakon line.
+// The equipment models that take the KB70 terminal, and those of the Trakon line.
 inline QVector<uint8_t> modelosKb70()
 {
-    return {1, 8, 13, 22};
+    return QVector<uint8_t>(MODELOS_KB70.begin(), MODELOS_KB70.end());
 }
 inline QVector<uint8_t> modelosTrakon()
 {
-    return {15, 18};
+    return QVector<uint8_t>(MODELOS_TRAKON.begin(), MODELOS_TRAKON.end());
 }
 
 // The terminals whose layout registers list the vehicles that carry them.

@@ -19,7 +19,6 @@ frmCadAusencia::frmCadAusencia(QWidget *parent, cliConf *conf, int32_t idAusenci
                                const QString &nomeJustificativa, int16_t modo, int64_t idMotorista,
                                const QDate &inicio, const QDate &fim)
     : QDialog(parent)
-    , conf(conf)
     , modo(modo)
     , idAusencia(idAusencia)
     , idMotorista(int32_t(idMotorista))

@@ -40,7 +40,6 @@ private slots:
 private:
     bool validarDados();
 
-    cliConf *conf = nullptr;
     int16_t modo = 1;
     int32_t idAusencia = 0;
     int32_t idMotorista = 0;

@@ -2,6 +2,7 @@
 
 #include "monitor/tabelamonitor.h"
 
+#include "comum/modelosequipamento.h"
 #include "comum/permissoes.h"
 #include "monitor/dialogocomando.h"
 #include "sessao/cliconf.h"
@@ -10,18 +11,6 @@ using dialogoComando::Disposicao;
 using dialogoComando::PedidoValor;
 
 namespace {
-
-// The equipment lines whose own firmware takes long intervals: the KRV models (1, 8, 13) and
-// model 22, and the cargo models (15, 18), which want at least 30 s between positions.
-bool modeloKrv(uint8_t modelo)
-{
-    return modelo == 1 || modelo == 8 || modelo == 13 || modelo == 22;
-}
-
-bool modeloCarga(uint8_t modelo)
-{
-    return modelo == 15 || modelo == 18;
-}
 
 // A QZT speed of 255 switches the limit off.
 constexpr uint8_t VELOCIDADE_DESATIVADA = 255;
@@ -37,6 +26,8 @@ PedidoValor pedidoIntervalo(Intervalo tipo, uint8_t modelo, const QString &titul
     p.rotulo = tabelaMonitor::tr("Tempo (s)");
     p.disposicao = Disposicao::Linha;
     p.inicial = 120;
+    // The KRV and cargo lines' own firmware takes long intervals; the cargo models want at
+    // least 30 s between positions.
     const bool longo = modeloKrv(modelo) || modeloCarga(modelo);
     if (!longo) {
         p.minimo = 0;

@@ -2,6 +2,7 @@
 
 #include "comum/comando.h"
 #include "comum/emconjunto.h"
+#include "comum/modelosequipamento.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 
@@ -71,7 +72,7 @@ QString frmLayoutPonto::perguntaEmbarque(const QString &layout, const QString &p
                        "veí\u00AD"
                        "culo %2?")
                         .arg(layout, placa);
-    if (modelo == 15 || modelo == 18)
+    if (modeloCarga(modelo))
         texto += tr("\n\nObs. Para este veículo serão embarcados apenas os grupos \"PONTO "
                     "PARADA NO CLIENTE\" e \"PONTO DE CHECAGEM\" \nNão serão embarcados os "
                     "demais pontos.");

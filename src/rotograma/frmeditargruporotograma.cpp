@@ -13,7 +13,6 @@ frmEditarGrupoRotograma::frmEditarGrupoRotograma(QWidget *parent, const grupoRot
                                                  const MapaItensRotograma &catalogoAreas)
     : QDialog(parent)
     , grupo(grupo)
-    , layouts(layouts)
     , grupos(grupos)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");

@@ -61,8 +61,8 @@ private:
     void ajustar(QTableWidget *tabela);
     QList<int> linhasMarcadas(QTableWidget *tabela) const;
 
-    const grupoRotograma &grupo;
-    const MapIntStr &layouts;
+    // The opened group as it was: the editor may read its groups again while this dialog runs.
+    const grupoRotograma grupo;
     const GruposRotograma &grupos;
     MapaItensRotograma pontosDisponiveis;
     MapaItensRotograma areasDisponiveis;

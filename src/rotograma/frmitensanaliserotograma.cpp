@@ -61,13 +61,12 @@ QPushButton *botaoReproduzir(QWidget *pai, const char *nome)
 
 } // namespace
 
-frmItensAnaliseRotograma::frmItensAnaliseRotograma(cliConf *conf, QWidget *parent,
+frmItensAnaliseRotograma::frmItensAnaliseRotograma(cliConf *, QWidget *parent,
                                                    const QString &nomeGrupo,
                                                    acoesEmbarcadas *acoesGrupo,
                                                    MapIntStr *audiosEntrar, MapIntStr *audiosSair)
     : QDialog(parent)
     , acoes(acoesGrupo)
-    , m_conf(conf)
     , m_previa(new PreviaAudio(this))
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");

@@ -47,7 +47,6 @@ private:
                     bool comVelocidade);
 
     acoesEmbarcadas *acoes;
-    cliConf *m_conf;
     PreviaAudio *m_previa;
     QTabWidget *m_tabWidget;
     QGroupBox *m_gbLimiteVelocidadeEntrada;

@@ -24,9 +24,8 @@ QString escolherPeloDialogo(QWidget *pai)
 
 } // namespace
 
-frmUploadSequenciaMacroKb70::frmUploadSequenciaMacroKb70(QWidget *parent, cliConf *conf)
+frmUploadSequenciaMacroKb70::frmUploadSequenciaMacroKb70(QWidget *parent, cliConf *)
     : QDialog(parent)
-    , m_conf(conf)
     , m_ui(std::make_unique<Ui::dlgUploadSequenciaMacroKb70>())
     , m_seletor(escolherPeloDialogo)
 {

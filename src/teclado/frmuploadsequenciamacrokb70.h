@@ -47,7 +47,6 @@ private:
     bool mcxAceito(const QByteArray &bytes);
     void erro(const QString &texto);
 
-    cliConf *m_conf;
     std::unique_ptr<Ui::dlgUploadSequenciaMacroKb70> m_ui;
     QByteArray m_conteudo;
     std::function<QString(QWidget *)> m_seletor;

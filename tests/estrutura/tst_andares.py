@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""The include-direction check passes on the tree and fails on an upward include, on a window
-folder including the main window, on a window folder including another it opens nothing of, and
-on a test source including a header without its folder, and on a widget header of Qt's below
-the widgets."""
+"""The include-direction check passes on the tree and fails on an upward include, however it is
+spelled (angle brackets, a path through another folder or from the including file's own, a
+comment before the name), on a window folder including the main window, on a window folder
+including another it opens nothing of, on a test source including a header without its folder,
+and on a widget header of Qt's below the widgets."""
 import os
 import shutil
 import subprocess
@@ -33,6 +34,15 @@ casos = [
     ("plataforma/requisicaohttp.h", '#include "widgets/caixastextosimples.h"\n', "higher floor"),
     ("dados/dados.h", '#include "dadosveiculo.h"\n', "does not name its folder"),
     ("dados/dados.h", '#include "comum/inexistente.h"\n', "does not exist"),
+    # An upward include spelled as the compiler would still find it.
+    ("dados/dados_veiculos.cpp", "#include <sessao/fusohorario.h>\n", "higher floor"),
+    ("dados/dados_veiculos.cpp", '#include "comum/../sessao/fusohorario.h"\n', "higher floor"),
+    ("dados/dados_veiculos.cpp", '#include "../sessao/fusohorario.h"\n', "higher floor"),
+    ("dados/dados_veiculos.cpp", '#include /* o fuso */ "sessao/fusohorario.h"\n',
+     "higher floor"),
+    ("protocolo/comandos.h", "#include <widgets/janelaguardada.h>\n", "higher floor"),
+    ("dados/dados.h", "#include <dados/dadosveiculo.h>\n", "is a project header"),
+    ("dados/dados.h", '#include "../dados/dadosveiculo.h"\n', "does not name its folder"),
     ("veiculo/frmveiculo.cpp", '#include "principal/frmmain.h"\n', "higher floor"),
     ("monitor/tabelamonitor.h", '#include "principal/frmmain_ligacoes.h"\n', "higher floor"),
     ("admin/frmconfig.cpp", '#include "jornada/frmcadausencia.h"\n', "opens no window"),
@@ -45,6 +55,7 @@ casos = [
     ("dados/dados.h", "#include <QtWidgets/QFileDialog>\n", "widget header"),
     ("comum/sdebug.h", "#include <QInputDialog>\n", "widget header"),
     ("sessao/cliconf.h", "  #  include <QDialog>\n", "widget header"),
+    ("protocolo/comandos.h", "#include /* enum */ <QtWidgets/QMessageBox>\n", "widget header"),
     ("plataforma/navegadorpadrao.cpp", "#include <QMessageBox>\n", "widget header"),
 ]
 

@@ -123,6 +123,25 @@ private slots:
         QCOMPARE(nomes(d.lstwSelecionados), QStringList{u("Mão única")});
     }
 
+    // The editor reads its groups again while the dialog runs: the dialog keeps the group it
+    // opened, its name and its direction of travel, and offers the groups as they now are.
+    void gruposRelidos()
+    {
+        base();
+        m_grupos[10].acoes.complemento = 1;
+        frmEditarGrupoRotograma d(nullptr, m_grupos[10], m_layouts, m_grupos, m_pontos, m_areas);
+        grupoRotograma relido;
+        relido.id = 20;
+        relido.idLayout = 2;
+        relido.nome = u("Relido");
+        m_grupos = GruposRotograma{{20, relido}};
+        d.rbListaAreas->setChecked(true);
+        QCOMPARE(d.windowTitle(), u("Adicionar Áreas - Grupo Centro ( SENTIDO DA VIA )"));
+        d.cbLayout->setCurrentIndex(1);
+        QCOMPARE(d.cbGrupo->count(), 2);
+        QCOMPARE(d.cbGrupo->itemText(1), u("Relido"));
+    }
+
     void limites_data()
     {
         QTest::addColumn<int>("outros");

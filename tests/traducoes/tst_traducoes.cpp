@@ -428,21 +428,70 @@ struct ListasDoPortugues
     QString aceitos;  // messages accepted with Portuguese in them (language, context, source)
     QString iguais;   // words a translation may keep as its source has them
     QString excecoes; // Spanish words with a spelling taken for Portuguese
+    QString produtos; // the products' names, which keep their words where they stand whole
 };
 
 ListasDoPortugues listasDoPortugues(const QString &dir)
 {
     return {dir + QStringLiteral("portugues_aceito.tsv"),
             dir + QStringLiteral("palavras_iguais.tsv"),
-            dir + QStringLiteral("grafia_portuguesa_excecoes.tsv")};
+            dir + QStringLiteral("grafia_portuguesa_excecoes.tsv"),
+            dir + QStringLiteral("nomes_produtos.tsv")};
+}
+
+// The products' names of a language, as one pattern that finds each whole, in any case, its
+// words parted by blanks or a slash as the texts write them ("Korvan Caminhoneiro",
+// "QZT/Carga/DLX"); the longest first, so that a name holding another is taken whole.
+QRegularExpression nomesDeProdutos(const QString &caminho, const QString &idioma)
+{
+    QStringList nomes;
+    for (const QStringList &linha : lerTabela(caminho))
+        if (linha.size() >= 2 && (linha.first() == QLatin1String("*") || linha.first() == idioma)) {
+            QStringList palavras;
+            for (const QString &p :
+                 linha.at(1).split(QRegularExpression(QStringLiteral("[ /]")), Qt::SkipEmptyParts))
+                palavras << QRegularExpression::escape(p);
+            nomes << palavras.join(QStringLiteral("[\\s/]+"));
+        }
+    std::sort(nomes.begin(), nomes.end(),
+              [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    // A list without names finds nothing.
+    return QRegularExpression(
+        nomes.isEmpty() ? QStringLiteral("(?!)")
+                        : QStringLiteral("(?<![\\p{L}\\p{N}])(?:%1)(?![\\p{L}\\p{N}])")
+                              .arg(nomes.join(QLatin1Char('|'))),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+}
+
+// A text's markers as the numbers they stand for ("%1 m" is a length); one glued to a word is
+// parted from it, so that the word ("equipamento%1") is read as any other.
+QString marcadoresComoNumeros(const QString &texto)
+{
+    static const QRegularExpression marcador(QStringLiteral("%L?(?:[0-9]{1,2}|n)"));
+    QString numeros;
+    int de = 0;
+    for (auto i = marcador.globalMatch(texto); i.hasNext();) {
+        const auto achado = i.next();
+        const int inicio = achado.capturedStart();
+        const int fim = achado.capturedEnd();
+        numeros += texto.mid(de, inicio - de);
+        if (inicio > 0 && texto.at(inicio - 1).isLetter())
+            numeros += QLatin1Char(' ');
+        numeros += QLatin1Char('0');
+        if (fim < texto.size() && texto.at(fim).isLetter())
+            numeros += QLatin1Char(' ');
+        de = fim;
+    }
+    return numeros + texto.mid(de);
 }
 
 // Finds Portuguese left in a Spanish or English translation, four ways: a word only Portuguese
 // has; a translation equal to its source with a word the language does not share with
 // Portuguese (a whole text left untranslated); in Spanish, a spelling only Portuguese uses; and
-// a word that Portuguese's word list has and the language's has not, save the product's names
-// and codes (the words every language may keep, palavras_iguais.tsv), as the languages'
-// spelling dictionaries tell.
+// a word that Portuguese's word list has and the language's has not, save the names and codes
+// every language may keep (palavras_iguais.tsv), as the languages' spelling dictionaries tell.
+// A product's name (nomes_produtos.tsv) is no text of any language: its words ("Caminhoneiro")
+// pass where the name stands whole, and nowhere else.
 class DetectorDePortugues
 {
 public:
@@ -451,6 +500,7 @@ public:
         , m_aceitos(chavesDaTabela(listas.aceitos, 3))
         , m_iguais(palavrasDaLista(listas.iguais, idioma, true))
         , m_excecoes(palavrasDaLista(listas.excecoes, idioma, false))
+        , m_produtos(nomesDeProdutos(listas.produtos, idioma))
         , m_portugues(ortografia(QStringLiteral("pt_BR")))
         , m_doIdioma(ortografia(idioma))
     {
@@ -469,7 +519,7 @@ public:
         if (m_aceitos.contains(QStringList{m_idioma, m.contexto, m.fonte}.join(QLatin1Char('\t'))))
             return QString();
         for (const QString &texto : m.textos()) {
-            const QString noIdioma = textoNoIdioma(texto);
+            const QString noIdioma = textoNoIdioma(texto).replace(m_produtos, QStringLiteral(" "));
             const auto palavra = m_palavras.match(noIdioma);
             if (palavra.hasMatch())
                 return QStringLiteral("Portuguese \"%1\"").arg(palavra.captured());
@@ -501,7 +551,6 @@ private:
     // after a number or a slash (a unit: "12 h", "km/h") or joined to a word ("guide's").
     QString palavraSoPortuguesa(QString texto) const
     {
-        static const QRegularExpression marcador(QStringLiteral("%L?(?:[0-9]{1,2}|n)"));
         static const QRegularExpression identificador(
             QStringLiteral("\\p{L}*\\p{Ll}\\p{Lu}\\w*"),
             QRegularExpression::UseUnicodePropertiesOption);
@@ -512,8 +561,7 @@ private:
             QStringLiteral("^.?(?:[(\\[/]|\\p{N}\\s?)\\p{L}|\\p{L}[)\\]/]$"),
             QRegularExpression::UseUnicodePropertiesOption);
         static const QRegularExpression partes(QStringLiteral("[-'\\x{2019}]"));
-        // A marker stands for a number: "%1 m" is a length.
-        texto.replace(marcador, QStringLiteral("0")).remove(identificador);
+        texto = marcadoresComoNumeros(texto).remove(identificador);
         for (auto i = palavra.globalMatch(texto); i.hasNext();) {
             const auto achada = i.next();
             const QString inteira = achada.captured();
@@ -571,6 +619,7 @@ private:
     QSet<QString> m_aceitos;
     QSet<QString> m_iguais;
     QSet<QString> m_excecoes;
+    QRegularExpression m_produtos;
     const Ortografia &m_portugues;
     const Ortografia &m_doIdioma;
     QRegularExpression m_palavras{QString(), QRegularExpression::CaseInsensitiveOption
@@ -860,11 +909,12 @@ private slots:
         for (const QString &idioma : TRADUCOES)
             QTest::newRow(qPrintable(idioma))
                 << idioma << TRADUCOES_DIR + QStringLiteral("velto_%1.ts").arg(idioma)
-                << QStringList{enviadas.aceitos, enviadas.iguais, enviadas.excecoes}
+                << QStringList{enviadas.aceitos, enviadas.iguais, enviadas.excecoes,
+                               enviadas.produtos}
                 << QStringList();
         // The fixtures' own accepted messages, the shipped word lists.
         const QStringList listasDoFixture{FIXTURES_DIR + QStringLiteral("portugues_aceito.tsv"),
-                                          enviadas.iguais, enviadas.excecoes};
+                                          enviadas.iguais, enviadas.excecoes, enviadas.produtos};
         const QStringList deixadosInteiros{QStringLiteral("Data fim"),
                                            QStringLiteral("Arquivos KML (*.kml)"),
                                            QStringLiteral("Urbana na chuva")};
@@ -877,7 +927,15 @@ private slots:
                                  // Found by the languages' dictionaries alone.
                                  QStringLiteral("Tempo mínimo de análise de velocidade"),
                                  QStringLiteral("Verifique o servidor e a porta"),
-                                 QStringLiteral("Início da operação")};
+                                 QStringLiteral("Início da operação"),
+                                 // A word glued to a marker, before or after it.
+                                 QStringLiteral("Equipamento%1 sem sinal"),
+                                 QStringLiteral("Sinal do %1rastreador"),
+                                 // A product's word away from the product's name.
+                                 QStringLiteral("Relatório de vendas"),
+                                 QStringLiteral("Alertas do caminhoneiro"),
+                                 QStringLiteral("Lista de motos"),
+                                 QStringLiteral("Carga do veículo")};
         QTest::newRow("fixture es_AR")
             << QStringLiteral("es_AR") << FIXTURES_DIR + QStringLiteral("defeitos_es_AR.ts")
             << listasDoFixture
@@ -890,7 +948,9 @@ private slots:
                        QStringLiteral("Nenhuma mensagem"),
                        // Found by the languages' dictionaries alone.
                        QStringLiteral("Ativar alarme de sabotagem do painel"),
-                       QStringLiteral("Nome do ponto"), QStringLiteral("Dia da semana")};
+                       QStringLiteral("Nome do ponto"), QStringLiteral("Dia da semana"),
+                       QStringLiteral("Equipamento%1 sem sinal"),
+                       QStringLiteral("Alertas do caminhoneiro")};
     }
     void semPortugues()
     {
@@ -901,10 +961,11 @@ private slots:
         const auto mensagens = lerTs(arquivo);
         QVERIFY(!mensagens.isEmpty());
         QString relato;
-        QVERIFY2(confere(restosDePortugues(idioma, mensagens,
-                                           {listas.at(0), listas.at(1), listas.at(2)}),
-                         esperadas, &relato),
-                 qPrintable(relato));
+        QVERIFY2(
+            confere(restosDePortugues(idioma, mensagens,
+                                      {listas.at(0), listas.at(1), listas.at(2), listas.at(3)}),
+                    esperadas, &relato),
+            qPrintable(relato));
     }
 
     // Each shipped message with its translation replaced by its source: the check flags every
