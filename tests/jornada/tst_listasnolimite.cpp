@@ -211,7 +211,8 @@ protected:
                 rotas->append(r);
             }
             abrir = [j, rotas] { j->getRotasEmbarcadasOk(rotas.get()); };
-            tabela = j->findChild<QTableWidget *>(QStringLiteral("lstwLayoutsCadRotaEmbarcada"));
+            // A view of its own model: a row is shown once its route is in place.
+            vista = j->findChild<QTableView *>(QStringLiteral("lstwLayoutsCadRotaEmbarcada"));
         } else {
             m_conf->openSqliteTransaction();
             for (int i = 1; i < quantidade; ++i)
