@@ -7,7 +7,7 @@
 // over 100 ms; a window not filled within a minute fails the run. The rows are one table
 // (GRUPOS, each group with the store and windows its rows need) and one runner (rodar).
 //
-//   bench_listas [ELEMENTS=50000] [CHARACTERS=60000] [--grupo=NAME...]
+//   bench_listas [ELEMENTS=50000] [CHARACTERS=60000] [--grupo=NAME...] [--turnos]
 #include "acoes/frmcadlayoutacaoembarcadakrv410.h"
 #include "admin/frmcadgrupoveiculos.h"
 #include "admin/frmlog.h"
@@ -72,6 +72,10 @@ constexpr qint64 META_ABERTURA_MS = 1000;
 constexpr qint64 META_BLOQUEIO_MS = 100;
 // A window not done by then never fills: the run did not do its work.
 constexpr int PRAZO_MS = 60000;
+// With --turnos, every turn of the event loop this long is printed with when it ended: a trace
+// of the GUI thread's turns, to find which one a stall is.
+constexpr qint64 TURNO_MOSTRADO_MS = 10;
+bool g_turnos = false;
 
 // One row of the benchmark: what starts the timed work (an answer handed to a window, a window
 // opened), whether the window has done it all, and how many elements it lists. 'preparar' runs
@@ -120,10 +124,15 @@ Medida medir(const std::function<void()> &abrir, const std::function<bool()> &pr
     QElapsedTimer ultimo;
     QTimer vigia;
     vigia.setInterval(1);
-    QObject::connect(&vigia, &QTimer::timeout,
-                     [&] { m.maiorBloqueio = std::max(m.maiorBloqueio, ultimo.restart()); });
-    const qint64 cpuAntes = cpuDoProcessoMs();
     QElapsedTimer relogio;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        const qint64 turno = ultimo.restart();
+        m.maiorBloqueio = std::max(m.maiorBloqueio, turno);
+        if (g_turnos && turno >= TURNO_MOSTRADO_MS)
+            std::printf("    turno de %lld ms, terminado a %lld ms\n",
+                        static_cast<long long>(turno), static_cast<long long>(relogio.elapsed()));
+    });
+    const qint64 cpuAntes = cpuDoProcessoMs();
     relogio.start();
     ultimo.start();
     vigia.start();
@@ -764,13 +773,16 @@ std::vector<Caso> editorDeMacro(Bancada &b)
         descritores += i == 0 ? QStringLiteral("0001C011") : QStringLiteral("9900C000");
     const auto caso = [](const char *nome, int elementos, const QString &macro) {
         auto editor = std::make_shared<std::unique_ptr<frmMacro>>();
-        return Caso{
-            nome, elementos,
-            [editor, macro] { *editor = std::make_unique<frmMacro>(macro, QString(), 0, 0); },
-            [editor] {
-                return *editor && !(*editor)->txtMacroFinal->document()->isEmpty()
-                       && cargaConcluida(editor->get());
-            }};
+        return Caso{nome, elementos,
+                    [editor, macro] {
+                        *editor = std::make_unique<frmMacro>(macro, QString(), 0, 0);
+                        // Shown as its opener's exec shows it: a view never shown lays nothing out.
+                        (*editor)->show();
+                    },
+                    [editor] {
+                        return *editor && !(*editor)->txtMacroFinal->document()->isEmpty()
+                               && cargaConcluida(editor->get());
+                    }};
     };
     return {caso("editor de macro VLQR, uma linha", caracteres,
                  QStringLiteral("010201:Longa:") + QString(caracteres, QLatin1Char('x'))
@@ -855,6 +867,8 @@ int main(int argc, char **argv)
     for (const QString &argumento : QCoreApplication::arguments().mid(1)) {
         if (argumento.startsWith(QLatin1String("--grupo=")))
             escolhidos << argumento.section(QLatin1Char('='), 1);
+        else if (argumento == QLatin1String("--turnos"))
+            g_turnos = true;
         else
             argumentos << argumento;
     }
@@ -863,7 +877,8 @@ int main(int argc, char **argv)
         = argumentos.size() > 0 ? argumentos.at(0).toInt() : int(tcpClient::MAX_ELEMENTOS_RESPOSTA);
     bancada.caracteres = argumentos.size() > 1 ? argumentos.at(1).toInt() : 60000;
     if (bancada.n < 1 || bancada.caracteres < 8) {
-        std::fprintf(stderr, "uso: bench_listas [ELEMENTOS] [CARACTERES] [--grupo=NOME...]\n");
+        std::fprintf(stderr,
+                     "uso: bench_listas [ELEMENTOS] [CARACTERES] [--grupo=NOME...] [--turnos]\n");
         return Metas::SAIDA_FALHA;
     }
     if (!bancada.conf.iniciarBd().isEmpty())
