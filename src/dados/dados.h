@@ -266,8 +266,9 @@ public:
     // those past the id 'depoisDe', so that the fleet is read a piece at a time.
     QVector<stVeiculoKml> getVeiculosKml(qint64 depoisDe, int quantos);
     // At most `quantidade` of the same vehicles, those with an id past `depoisDe`, by id: a
-    // part of the list for a window that lays it in over turns.
-    QVector<stVeiculoLista> getVeiculosLista(uint32_t obroid, uint32_t depoisDe, int quantidade);
+    // part of the list for a window that lays it in over turns, with the fields 'campos' asks.
+    QVector<stVeiculoLista> getVeiculosLista(uint32_t obroid, uint32_t depoisDe, int quantidade,
+                                             CamposVeiculoLista campos = CamposVeiculoLista::Todos);
     // Each stored position's ignition, by vehicle: one read for a whole list's filter.
     QHash<uint32_t, uint8_t> getIgnicoesVeiculos();
     QList<dadosVeiculo> getVeiculosKb70();

@@ -357,8 +357,9 @@ public:
     bool getVeiculosKml(qint64 depoisDe, int quantos, QVector<stVeiculoKml> &veiculos);
     // The same vehicles a part at a time, by id, for a list laid in over turns: at most
     // `quantidade` after the part that ended at `depoisDe` (0 before the first), which is moved
-    // past them. A part shorter than asked is the last.
-    QVector<stVeiculoLista> getVeiculosLista(uint32_t obroid, uint32_t &depoisDe, int quantidade);
+    // past them. A part shorter than asked is the last. 'campos' as dados::getVeiculosLista.
+    QVector<stVeiculoLista> getVeiculosLista(uint32_t obroid, uint32_t &depoisDe, int quantidade,
+                                             CamposVeiculoLista campos = CamposVeiculoLista::Todos);
     // Each stored position's ignition, by vehicle (a vehicle without one has none).
     QHash<uint32_t, uint8_t> getIgnicoesVeiculos();
     // The vehicles that carry the terminal, as a box of vehicles shows them.

@@ -16,7 +16,8 @@ constexpr int PARTE = 4096;
 // A step reads the next part, or hands on a few of the part read: each vehicle handed on may
 // cost its window a few microseconds (a collation key, a row), too much for a part at once.
 CargaEmTurnos::Passo veiculosEmPartes(cliConf *conf, uint32_t obroid,
-                                      std::function<void(const stVeiculoLista &)> veiculo)
+                                      std::function<void(const stVeiculoLista &)> veiculo,
+                                      CamposVeiculoLista campos)
 {
     struct Leitura
     {
@@ -25,11 +26,11 @@ CargaEmTurnos::Passo veiculosEmPartes(cliConf *conf, uint32_t obroid,
         uint32_t depoisDe = 0;
         bool ultima = false;
     };
-    return [conf, obroid, veiculo = std::move(veiculo), l = Leitura()]() mutable {
+    return [conf, obroid, veiculo = std::move(veiculo), campos, l = Leitura()]() mutable {
         if (l.proximo == l.parte.size()) {
             if (l.ultima)
                 return true;
-            l.parte = conf->getVeiculosLista(obroid, l.depoisDe, PARTE);
+            l.parte = conf->getVeiculosLista(obroid, l.depoisDe, PARTE, campos);
             l.proximo = 0;
             l.ultima = l.parte.size() < PARTE;
             return l.ultima && l.parte.isEmpty();
