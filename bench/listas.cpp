@@ -429,7 +429,6 @@ std::vector<Caso> feriados(Bancada &b)
 std::vector<Caso> pontosEAreasDeUmGrupo(Bancada &b)
 {
     const int n = b.n;
-    b.conf.setPermVisualizacao(~uint64_t(0));
     b.conf.openSqliteTransaction();
     for (int i = 1; i <= n; ++i) {
         const QString nome = b.nome("Ponto", i);
@@ -883,6 +882,8 @@ int main(int argc, char **argv)
     }
     if (!bancada.conf.iniciarBd().isEmpty())
         return Metas::SAIDA_FALHA;
+    // The operator may open every window (the several-driver window refuses to open otherwise).
+    bancada.conf.setPermVisualizacao(~uint64_t(0));
     Metas metas;
     for (const auto &grupo : GRUPOS) {
         if (!escolhidos.isEmpty() && !escolhidos.contains(QLatin1String(grupo.nome)))
