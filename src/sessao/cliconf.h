@@ -624,6 +624,8 @@ public:
     QList<QStringList> getGrupoMotorista();
     // Each group's id and name alone, in the order of the whole read, without its header row.
     QVector<stEntradaLista> getEntradasGruposMotorista();
+    // The same groups a part at a time (dados::getEntradasGruposMotorista), in the rows' order.
+    QVector<stEntradaLista> getEntradasGruposMotorista(qint64 &depoisDe, int quantidade);
     QList<QStringList> getGrupoMotoristaFilioid(uint32_t filioid);
     QList<QStringList> getGrupoMotoristaClioid(uint32_t mogrclioid);
     QString getNomeGrupoMotorista(int32_t mogroid, int32_t comExcluidos);
@@ -635,6 +637,8 @@ public:
                     const QString &ferdt_feriado);
     void insGrupoFeriado(const QString &fegoid, const QString &fegdescricao);
     QMap<int, QString> getGruposFeriado();
+    // The same groups a part at a time (dados::getEntradasGruposFeriado), in the rows' order.
+    QVector<stEntradaLista> getEntradasGruposFeriado(qint64 &depoisDe, int quantidade);
     QList<stFeriado> getFeriadosByGrupo(int32_t ferfegoid);
     // The same a part at a time: at most `quantidade` holidays after the part that ended at
     // `depoisDe` (0 before the first part), which is moved past them. A part shorter than
