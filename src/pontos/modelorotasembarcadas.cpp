@@ -6,8 +6,7 @@
 
 ModeloRotasEmbarcadas::ModeloRotasEmbarcadas(const QStringList &titulos,
                                              const QPixmap &marcaDisponivel, QObject *parent)
-    : QAbstractTableModel(parent)
-    , m_titulos(titulos)
+    : ModeloEmBlocos(titulos, parent)
     , m_marcaDisponivel(marcaDisponivel)
 {}
 
@@ -18,26 +17,7 @@ void ModeloRotasEmbarcadas::esvaziar()
 
 void ModeloRotasEmbarcadas::carregar(QVector<Rota> rotas)
 {
-    beginResetModel();
-    m_rotas = std::move(rotas);
-    m_mostradas = 0;
-    endResetModel();
-}
-
-bool ModeloRotasEmbarcadas::mostrarMais(int quantidade)
-{
-    const int fim = qMin(m_rotas.size(), m_mostradas + qMax(0, quantidade));
-    if (fim > m_mostradas) {
-        beginInsertRows(QModelIndex(), m_mostradas, fim - 1);
-        m_mostradas = fim;
-        endInsertRows();
-    }
-    return m_mostradas == m_rotas.size();
-}
-
-int ModeloRotasEmbarcadas::rowCount(const QModelIndex &pai) const
-{
-    return pai.isValid() ? 0 : m_mostradas;
+    recomecar([this, &rotas] { m_rotas = std::move(rotas); });
 }
 
 int ModeloRotasEmbarcadas::columnCount(const QModelIndex &pai) const
@@ -47,7 +27,7 @@ int ModeloRotasEmbarcadas::columnCount(const QModelIndex &pai) const
 
 QVariant ModeloRotasEmbarcadas::data(const QModelIndex &indice, int papel) const
 {
-    if (!indice.isValid() || indice.row() >= m_mostradas)
+    if (!indice.isValid() || indice.row() >= mostradas())
         return {};
     const Rota &r = m_rotas.at(indice.row());
     const int coluna = indice.column();
@@ -81,13 +61,6 @@ QVariant ModeloRotasEmbarcadas::data(const QModelIndex &indice, int papel) const
     default:
         return {};
     }
-}
-
-QVariant ModeloRotasEmbarcadas::headerData(int secao, Qt::Orientation orientacao, int papel) const
-{
-    if (orientacao == Qt::Horizontal && papel == Qt::DisplayRole)
-        return m_titulos.value(secao);
-    return QAbstractTableModel::headerData(secao, orientacao, papel);
 }
 
 Qt::ItemFlags ModeloRotasEmbarcadas::flags(const QModelIndex &indice) const

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAbstractTableModel>
+#include "widgets/modeloemblocos.h"
+
 #include <QPixmap>
 #include <QStringList>
 #include <QVector>
@@ -10,9 +11,8 @@
 // The embeddable routes as the register's grid shows them (its columns, frmCadRotaEmbarcada::
 // Coluna), read-only: a cell's text is made when the view asks for it, so that a list at an
 // answer's limit costs no item per cell (nine a route, 450,000 items and over 100 MiB at 50,000
-// routes). The view is given the rows a block at a time (mostrarMais), so that the event loop
-// keeps turning.
-class ModeloRotasEmbarcadas : public QAbstractTableModel
+// routes). The view is given the rows a block at a time (mostrarMais).
+class ModeloRotasEmbarcadas : public ModeloEmBlocos
 {
     Q_OBJECT
 
@@ -35,21 +35,17 @@ public:
     void esvaziar();
     // The routes in the order they are shown; none of them is shown until mostrarMais.
     void carregar(QVector<Rota> rotas);
-    // Shows up to 'quantidade' more rows; whether every route is shown.
-    bool mostrarMais(int quantidade);
     // The route shown on that row.
     const Rota &rota(int linha) const { return m_rotas.at(linha); }
 
-    int rowCount(const QModelIndex &pai = QModelIndex()) const override;
     int columnCount(const QModelIndex &pai = QModelIndex()) const override;
     QVariant data(const QModelIndex &indice, int papel = Qt::DisplayRole) const override;
-    QVariant headerData(int secao, Qt::Orientation orientacao,
-                        int papel = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &indice) const override;
 
+protected:
+    int total() const override { return m_rotas.size(); }
+
 private:
-    QStringList m_titulos;
     QPixmap m_marcaDisponivel;
     QVector<Rota> m_rotas;
-    int m_mostradas = 0;
 };
