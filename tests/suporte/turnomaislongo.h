@@ -12,9 +12,12 @@
 class TurnoMaisLongo
 {
 public:
-    // The turn budget's goal (a tenth of a second), in the build the suite runs: the
-    // instrumented build runs the same code three to five times slower.
-    static double limiteMs() { return sobSanitizadores() ? 500.0 : 100.0; }
+    // The turn budget's goal (a tenth of a second), in the build the suite runs. The
+    // instrumented build's library is unoptimised under the sanitizers: most turns cost three to
+    // five times as much there, but a one-go sort of 50,000 rows' keys about thirty times (30 ms
+    // optimised, 850-920 ms there), so its bound only tells a turn that does a whole list's
+    // work at once from one that does a step's.
+    static double limiteMs() { return sobSanitizadores() ? 2000.0 : 100.0; }
 
     TurnoMaisLongo()
         : m_ultimo(tempoCpuDaLinhaNs())
