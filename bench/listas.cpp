@@ -58,6 +58,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -884,6 +885,14 @@ int main(int argc, char **argv)
         return Metas::SAIDA_FALHA;
     // The operator may open every window (the several-driver window refuses to open otherwise).
     bancada.conf.setPermVisualizacao(~uint64_t(0));
+    // A group named that is none of them would leave a run that measured nothing.
+    for (const QString &escolhido : qAsConst(escolhidos)) {
+        if (std::none_of(std::begin(GRUPOS), std::end(GRUPOS),
+                         [&](const auto &g) { return escolhido == QLatin1String(g.nome); })) {
+            std::fprintf(stderr, "grupo desconhecido: %s\n", qPrintable(escolhido));
+            return Metas::SAIDA_FALHA;
+        }
+    }
     Metas metas;
     for (const auto &grupo : GRUPOS) {
         if (!escolhidos.isEmpty() && !escolhidos.contains(QLatin1String(grupo.nome)))
