@@ -919,6 +919,10 @@ void rodarCaso(const char *lugar, const char *limite, const char *ataque, int by
 
 int main(int argc, char **argv)
 {
+    // Offscreen unless told otherwise, as the other benchmarks: without a display the default
+    // platform aborts. Each case's child process inherits the choice.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacao(argc, argv);
     const QStringList argumentos = QCoreApplication::arguments();
     if (argumentos.value(1) == QLatin1String("caso"))

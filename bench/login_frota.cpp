@@ -26,7 +26,6 @@
 
 namespace {
 
-// One fleet's rounds after a warm-up; false when the server or a login fails.
 // One login of the harness; false when it does not end.
 bool logar(chicoteLogin &chicote)
 {
@@ -93,6 +92,11 @@ bool medir(int veiculos, int ocorrencias, int rodadas, Metas &metas)
         }
         if (servidor.semResposta() > 0)
             std::printf("  %d pedidos sem resposta gravada\n", servidor.semResposta());
+        // A login that ended without its answer or its chain's end seen measured no chain.
+        if (aceito < 0 || fimCadeia < aceito) {
+            metas.falhar("o login terminou sem a resposta do login ou o fim da cadeia");
+            return false;
+        }
         const double msCadeia = (fimCadeia - aceito) / 1e6;
         const double msLogin = (relogio.nsecsElapsed() - aceito) / 1e6;
         const QList<Tabela> tabelas = copiarTabelas(chicote.conexaoLoja(), antes, depois);
@@ -127,7 +131,7 @@ bool medir(int veiculos, int ocorrencias, int rodadas, Metas &metas)
     char nome[64];
     std::snprintf(nome, sizeof nome, "cadeia/piso a %d veiculos", veiculos);
     std::printf("  razao cadeia/piso                        %8.2fx %s\n\n", mCadeia / mPiso,
-                metas.ate(nome, mCadeia / mPiso, 2, "x").c_str());
+                metas.razaoAte(nome, mCadeia, mPiso, 2).c_str());
     std::fflush(stdout);
     return true;
 }
@@ -143,11 +147,17 @@ int main(int argc, char **argv)
     const std::vector<int> frotas
         = argc > 1 ? std::vector<int>{std::atoi(argv[1])} : std::vector<int>{10000, 40000};
     const int rodadas = argc > 3 ? std::atoi(argv[3]) : 5;
+    if (rodadas < 1) {
+        std::fprintf(stderr, "uso: bench_login_frota [VEICULOS [OCORRENCIAS [RODADAS >= 1]]]\n");
+        return Metas::SAIDA_FALHA;
+    }
     Metas metas;
     for (const int veiculos : frotas) {
         const int ocorrencias = argc > 2 ? std::atoi(argv[2]) : veiculos / 2;
-        if (!medir(veiculos, ocorrencias, rodadas, metas))
+        if (!medir(veiculos, ocorrencias, rodadas, metas)) {
+            metas.concluir();
             return Metas::SAIDA_FALHA;
+        }
     }
     return metas.concluir();
 }

@@ -6,6 +6,7 @@
 #include <QVector>
 
 #include <functional>
+#include <utility>
 
 // A long load (a list from the server read, sorted and laid into a view) done over several
 // turns of the event loop, each within a time budget, so that the loop keeps turning however
@@ -61,6 +62,12 @@ public:
     static Passo porItens(std::function<int()> quantidade, std::function<void(int)> item);
     // A stretch done in a single step (a sort of keys made beforehand).
     static Passo deUmaVez(std::function<void()> trabalho);
+    // A stretch that reads a long list a part at a time ('parte' reads the next one; one shorter
+    // than 'tamanho' is the last) and hands each element to 'item', a few per step: a part's
+    // read is a step of its own, and a list read whole held the loop 50-100 ms at 50,000 rows.
+    template <typename Elemento>
+    static Passo emPartes(int tamanho, std::function<QVector<Elemento>()> parte,
+                          std::function<void(const Elemento &)> item);
 
 signals:
     void concluida();
@@ -79,3 +86,29 @@ private:
     quint64 m_geracao = 0;
     QTimer m_proximoTurno;
 };
+
+template <typename Elemento>
+CargaEmTurnos::Passo CargaEmTurnos::emPartes(int tamanho, std::function<QVector<Elemento>()> parte,
+                                             std::function<void(const Elemento &)> item)
+{
+    struct Leitura
+    {
+        QVector<Elemento> parte;
+        int proximo = 0;
+        bool ultima = false;
+    };
+    return [tamanho, parte = std::move(parte), item = std::move(item), l = Leitura()]() mutable {
+        if (l.proximo == l.parte.size()) {
+            if (l.ultima)
+                return true;
+            l.parte = parte();
+            l.proximo = 0;
+            l.ultima = l.parte.size() < tamanho;
+            return l.ultima && l.parte.isEmpty();
+        }
+        const int fim = qMin(l.parte.size(), l.proximo + ITENS_POR_PASSO);
+        for (; l.proximo < fim; ++l.proximo)
+            item(l.parte.at(l.proximo));
+        return l.ultima && l.proximo == l.parte.size();
+    };
+}

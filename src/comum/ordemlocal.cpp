@@ -9,6 +9,12 @@ OrdemLocal::OrdemLocal()
     : m_colacao(QLocale())
 {}
 
+namespace {
+// Numbers sorted at a time before they make a run: a sort of this few costs well under a
+// millisecond, and the runs stay few.
+constexpr int CORRIDA_MINIMA = 256;
+} // namespace
+
 int OrdemLocal::adicionar(const QString &texto)
 {
     auto it = m_numeros.constFind(texto);
@@ -16,17 +22,60 @@ int OrdemLocal::adicionar(const QString &texto)
         const int numero = int(m_chaves.size());
         it = m_numeros.insert(texto, numero);
         m_chaves.push_back(m_colacao.sortKey(texto));
-        m_ordem.insert(numero);
+        m_ordenados.push_back(numero);
+        if (m_ordenados.size() - fimDasCorridas() >= size_t(CORRIDA_MINIMA))
+            fecharCorrida();
     }
     return it.value();
 }
 
+size_t OrdemLocal::fimDasCorridas() const
+{
+    return size_t(std::accumulate(m_corridas.begin(), m_corridas.end(), 0));
+}
+
+// The numbers not yet in a run sorted as one, then merged with the one before while it is no
+// longer than the new one.
+void OrdemLocal::fecharCorrida()
+{
+    const size_t inicio = fimDasCorridas();
+    const auto porChave = [this](int a, int b) { return menor(a, b); };
+    std::stable_sort(m_ordenados.begin() + std::ptrdiff_t(inicio), m_ordenados.end(), porChave);
+    m_corridas.push_back(int(m_ordenados.size() - inicio));
+    while (m_corridas.size() >= 2 && m_corridas[m_corridas.size() - 2] <= m_corridas.back())
+        juntarUltimas(m_ordenados, m_corridas);
+}
+
+void OrdemLocal::juntarUltimas(std::vector<int> &numeros, std::vector<int> &corridas) const
+{
+    const int ultima = corridas.back();
+    corridas.pop_back();
+    const auto fim
+        = numeros.begin()
+          + std::ptrdiff_t(std::accumulate(corridas.begin(), corridas.end(), 0) + ultima);
+    const auto meio = fim - ultima;
+    std::inplace_merge(meio - corridas.back(), meio, fim,
+                       [this](int a, int b) { return menor(a, b); });
+    corridas.back() += ultima;
+}
+
 QVector<int> OrdemLocal::posicoes() const
 {
+    // The last numbers sorted and every run merged, on a copy: asking leaves the runs as they are.
+    std::vector<int> ordem = m_ordenados;
+    std::vector<int> corridas = m_corridas;
+    const size_t fim = size_t(std::accumulate(corridas.begin(), corridas.end(), 0));
+    if (fim < ordem.size()) {
+        std::stable_sort(ordem.begin() + std::ptrdiff_t(fim), ordem.end(),
+                         [this](int a, int b) { return menor(a, b); });
+        corridas.push_back(int(ordem.size() - fim));
+    }
+    while (corridas.size() >= 2)
+        juntarUltimas(ordem, corridas);
     QVector<int> lugar(int(m_chaves.size()));
     int i = 0;
     int anterior = -1;
-    for (int numero : m_ordem) {
+    for (int numero : ordem) {
         const bool igual
             = anterior >= 0 && m_chaves[size_t(anterior)].compare(m_chaves[size_t(numero)]) == 0;
         lugar[numero] = igual ? lugar[anterior] : i;

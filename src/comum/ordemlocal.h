@@ -6,7 +6,6 @@
 #include <QVector>
 
 #include <memory>
-#include <set>
 #include <vector>
 
 // The order of QString::localeAwareCompare, the order a table widget sorts its texts in, for
@@ -25,22 +24,25 @@ public:
     QVector<int> posicoes() const;
 
 private:
-    // The distinct texts' numbers, kept in order as they come: the sort's comparisons are
-    // spread over the additions (a few turns of the event loop each), not made all at once
-    // when the order is asked for.
-    struct MenorChave
-    {
-        const std::vector<QCollatorSortKey> *chaves;
-        bool operator()(int a, int b) const
-        {
-            return (*chaves)[size_t(a)].compare((*chaves)[size_t(b)]) < 0;
-        }
-    };
+    // The distinct texts' numbers are kept sorted as they come, in runs whose lengths halve
+    // from the first: a run of as many as the one before it is merged into it at once, so an
+    // addition merges at most as many numbers as were added before it (a few milliseconds at
+    // 50,000), and asking for the order merges what is left, a few runs. The sort's comparisons
+    // are so spread over the additions (a few turns of the event loop each), not made all at
+    // once when the order is asked for. A tree kept sorted did that too, at three times the cost
+    // (a node allocated for each text and its cache misses), and took 10-60 ms to free.
+    bool menor(int a, int b) const { return m_chaves[size_t(a)].compare(m_chaves[size_t(b)]) < 0; }
+    size_t fimDasCorridas() const;
+    void fecharCorrida();
+    // Merges the last two runs of 'numeros' (lengths in 'corridas').
+    void juntarUltimas(std::vector<int> &numeros, std::vector<int> &corridas) const;
 
     QCollator m_colacao;
     QHash<QString, int> m_numeros;
     std::vector<QCollatorSortKey> m_chaves;
-    std::multiset<int, MenorChave> m_ordem{MenorChave{&m_chaves}};
+    // Every number added, runs sorted one after the other, then the last ones not yet in a run.
+    std::vector<int> m_ordenados;
+    std::vector<int> m_corridas;
 };
 
 // Texts to be listed in that order, added a few at a time (a list over several turns of the

@@ -22,3 +22,8 @@ struct stVeiculoLista
     uint8_t serial1 = 0;
     uint8_t corIcone = 0;
 };
+
+// What a read of these vehicles fills: every field, or the id, client, plate, colour and icon's
+// colour alone (the icon window's rows), the others left empty. A text column is converted and
+// copied for each vehicle read: those the icon window never shows were half of its read.
+enum class CamposVeiculoLista { Todos, Icone };

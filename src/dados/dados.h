@@ -213,6 +213,9 @@ public:
     QList<QStringList> getGrupoMotorista();
     // The same groups in the same order, each its id and name alone.
     QVector<stEntradaLista> getEntradasGruposMotorista();
+    // The same groups a part at a time, in the rows' own order: at most 'quantidade' after the
+    // row 'depoisDe' (0 before the first part), which is moved to the last one read.
+    QVector<stEntradaLista> getEntradasGruposMotorista(qint64 &depoisDe, int quantidade);
     QList<QStringList> getGrupoMotoristaFilioid(uint32_t filioid);
     QList<QStringList> getGrupoMotoristaClioid(uint32_t mogrclioid);
     QString getNomeGrupoMotorista(int32_t mogroid, int32_t comExcluidos);
@@ -266,8 +269,9 @@ public:
     // those past the id 'depoisDe', so that the fleet is read a piece at a time.
     QVector<stVeiculoKml> getVeiculosKml(qint64 depoisDe, int quantos);
     // At most `quantidade` of the same vehicles, those with an id past `depoisDe`, by id: a
-    // part of the list for a window that lays it in over turns.
-    QVector<stVeiculoLista> getVeiculosLista(uint32_t obroid, uint32_t depoisDe, int quantidade);
+    // part of the list for a window that lays it in over turns, with the fields 'campos' asks.
+    QVector<stVeiculoLista> getVeiculosLista(uint32_t obroid, uint32_t depoisDe, int quantidade,
+                                             CamposVeiculoLista campos = CamposVeiculoLista::Todos);
     // Each stored position's ignition, by vehicle: one read for a whole list's filter.
     QHash<uint32_t, uint8_t> getIgnicoesVeiculos();
     QList<dadosVeiculo> getVeiculosKb70();
@@ -417,6 +421,8 @@ public:
                     const QString &ferdt_feriado);
     void insGrupoFeriado(const QString &fegoid, const QString &fegdescricao);
     QList<QStringList> getGruposFeriado();
+    // The holiday groups' ids and descriptions, a part at a time as getEntradasGruposMotorista.
+    QVector<stEntradaLista> getEntradasGruposFeriado(qint64 &depoisDe, int quantidade);
     QList<QStringList> getFeriadosByGrupo(int32_t ferfegoid);
     // At most `quantidade` of the group's holidays, in the order of the whole read, after the
     // row `depoisDe` (0 for the first); each row ends with its row's number, for the next part.
@@ -479,6 +485,13 @@ private:
     // The two steps apart, for a statement prepared once and run for each row of a list.
     bool preparar(QSqlQuery &query, const QString &sql, const char *mensagemErro);
     // The rows of a statement that selects an id, a name and a description, in its order.
+    // At most 'quantidade' rows of 'tabela' (that meet 'condicao', when not empty) past the row
+    // 'depoisDe', in the rows' own order, each as the three 'colunas' (id, name, description);
+    // 'depoisDe' is moved to the last row read.
+    QVector<stEntradaLista> entradasEmParte(const QString &colunas, const QString &tabela,
+                                            const QString &condicao, qint64 &depoisDe,
+                                            int quantidade, const char *mensagemErro,
+                                            const char *metodoLog);
     QVector<stEntradaLista> entradasLista(const QString &sql, const char *mensagemErro,
                                           const char *metodoLog);
     bool executar(QSqlQuery &query, const ValoresSql &valores, const char *mensagemErro);

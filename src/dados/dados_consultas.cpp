@@ -74,6 +74,29 @@ QVector<stEntradaLista> dados::entradasLista(const QString &sql, const char *men
     return entradas;
 }
 
+// By the row's number, the table's own key: a part costs what it reads, whatever the table holds.
+QVector<stEntradaLista> dados::entradasEmParte(const QString &colunas, const QString &tabela,
+                                               const QString &condicao, qint64 &depoisDe,
+                                               int quantidade, const char *mensagemErro,
+                                               const char *metodoLog)
+{
+    QVector<stEntradaLista> entradas;
+    QSqlQuery query(m_db);
+    const QString onde = condicao.isEmpty() ? QString() : QStringLiteral(" and ") + condicao;
+    if (!executarSql(query,
+                     QStringLiteral("select ") + colunas + QStringLiteral(", rowid from ") + tabela
+                         + QStringLiteral(" where rowid > :depois") + onde
+                         + QStringLiteral(" order by rowid limit :quantidade"),
+                     {{":depois", depoisDe}, {":quantidade", quantidade}}, mensagemErro, metodoLog))
+        return entradas;
+    while (query.next()) {
+        entradas.append(
+            {query.value(0).toUInt(), query.value(1).toString(), query.value(2).toString()});
+        depoisDe = query.value(3).toLongLong();
+    }
+    return entradas;
+}
+
 // A failed prepare is reported with its own text: running the statement afterwards would
 // replace it with a parameter count mismatch. Rows are only ever read forward, so the driver
 // need not keep the ones already read.

@@ -90,6 +90,15 @@ QList<QStringList> dados::getGruposFeriado()
     return linhasDeTexto(query, COLUNAS_GRUPO);
 }
 
+QVector<stEntradaLista> dados::getEntradasGruposFeriado(qint64 &depoisDe, int quantidade)
+{
+    return entradasEmParte(
+        QStringLiteral("fegoid, fegdescricao, ''"), QStringLiteral("feriado_grupo"), QString(),
+        depoisDe, quantidade,
+        QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela feriado_grupo.\nDetalhes: "),
+        "dados::getEntradasGruposFeriado");
+}
+
 QList<QStringList> dados::getFeriadosByGrupo(int32_t ferfegoid)
 {
     QSqlQuery query(m_db);

@@ -160,6 +160,10 @@ namespace {
 const QString COLUNAS_LISTA = QStringLiteral(
     "select veioid, veiclioid, veiplaca, veimodelo_marca, veicor, veifrota, veigrupo, "
     "veiEquipModelo, veiEquipClasse, veiserial0, veiserial1, veiCorIcone from veiculo");
+// The same columns, those the icon window does not show read as nulls.
+const QString COLUNAS_ICONE = QStringLiteral(
+    "select veioid, veiclioid, veiplaca, null, veicor, null, null, null, null, null, null, "
+    "veiCorIcone from veiculo");
 const QString DO_SERVICO
     = QStringLiteral("veioid in (select veioid from obrigacao_financeira where obroid = :obroid)");
 } // namespace
@@ -175,7 +179,8 @@ QVector<stVeiculoLista> dados::getVeiculosLista(uint32_t obroid)
 
 // By id, the table's own key: a part by plate had SQLite walk and sort the whole table again
 // for each part, 20-35 ms a part of 2,048 at 50,000 vehicles, where a part by id costs 3-4 ms.
-QVector<stVeiculoLista> dados::getVeiculosLista(uint32_t obroid, uint32_t depoisDe, int quantidade)
+QVector<stVeiculoLista> dados::getVeiculosLista(uint32_t obroid, uint32_t depoisDe, int quantidade,
+                                                CamposVeiculoLista campos)
 {
     ValoresSql valores{{":depois", depoisDe}, {":quantidade", quantidade}};
     QString condicao = QStringLiteral(" where veioid > :depois");
@@ -183,8 +188,9 @@ QVector<stVeiculoLista> dados::getVeiculosLista(uint32_t obroid, uint32_t depois
         condicao += QStringLiteral(" and ") + DO_SERVICO;
         valores.append({":obroid", obroid});
     }
+    const QString &colunas = campos == CamposVeiculoLista::Icone ? COLUNAS_ICONE : COLUNAS_LISTA;
     return listarVeiculosLista(
-        COLUNAS_LISTA + condicao + QStringLiteral(" order by veioid limit :quantidade"), valores);
+        colunas + condicao + QStringLiteral(" order by veioid limit :quantidade"), valores);
 }
 
 QVector<stVeiculoLista> dados::listarVeiculosLista(const QString &sql, const ValoresSql &valores)

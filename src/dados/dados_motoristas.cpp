@@ -334,6 +334,14 @@ QVector<stEntradaLista> dados::getEntradasGruposMotorista()
                          ERRO_LER_GRUPO, "dados::getEntradasGruposMotorista");
 }
 
+QVector<stEntradaLista> dados::getEntradasGruposMotorista(qint64 &depoisDe, int quantidade)
+{
+    return entradasEmParte(QStringLiteral("mogroid, mogrnome, ''"),
+                           QStringLiteral("grupoMotorista"), QStringLiteral("mogrexcluido = 0"),
+                           depoisDe, quantidade, ERRO_LER_GRUPO,
+                           "dados::getEntradasGruposMotorista");
+}
+
 QList<QStringList> dados::getGrupoMotoristaFilioid(uint32_t filioid)
 {
     QSqlQuery query(m_db);

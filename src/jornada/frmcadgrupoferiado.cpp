@@ -22,6 +22,9 @@ namespace {
 // The operation travels with the ticket: the confirmation tells by it what was done.
 enum Acao { Inserir = 1, Atualizar = 2, Excluir = 3 };
 
+// Tables read from the store at a time: 50,000 read at once held the loop 77-98 ms.
+constexpr int PARTE = 4096;
+
 } // namespace
 
 frmCadGrupoFeriado::frmCadGrupoFeriado(QWidget *parent, cliConf *conf)
@@ -56,7 +59,7 @@ void frmCadGrupoFeriado::getFeriadosOK(uint16_t)
 void frmCadGrupoFeriado::carregarGrupos()
 {
     m_turnos->cancelar();
-    grupos = conf->getGruposFeriado();
+    grupos.clear();
     // The rows before go over later turns: freed with the table's clear, 50,000 tables answered
     // again held the loop 91-110 ms, now 73-84 ms.
     linhaLista::esvaziar(twGrupos, *m_turnos);
@@ -72,12 +75,21 @@ void frmCadGrupoFeriado::carregarGrupos()
         QVector<int> linhas;
     };
     auto t = std::make_shared<Tabelas>();
-    t->ids = grupos.keys().toVector();
-    t->nomes = grupos.values().toVector();
-    const int quantidade = t->ids.size();
-    t->ordem.reservar(quantidade);
+    const auto quantidade = [t] { return t->ids.size(); };
     m_turnos->iniciar(
-        {CargaEmTurnos::porItens(quantidade, [t](int i) { t->ordem.adicionar(t->nomes.at(i)); }),
+        {CargaEmTurnos::emPartes<stEntradaLista>(
+             PARTE,
+             [this, depoisDe = qint64(0)]() mutable {
+                 return conf->getEntradasGruposFeriado(depoisDe, PARTE);
+             },
+             [this](const stEntradaLista &e) { grupos.insert(int(e.id), e.nome); }),
+         // By id, as the map keeps them: the tables of one name keep that order.
+         CargaEmTurnos::deUmaVez([this, t] {
+             t->ids = grupos.keys().toVector();
+             t->nomes = grupos.values().toVector();
+             t->ordem.reservar(t->ids.size());
+         }),
+         CargaEmTurnos::porItens(quantidade, [t](int i) { t->ordem.adicionar(t->nomes.at(i)); }),
          CargaEmTurnos::deUmaVez([t] { t->linhas = t->ordem.indicesOrdenados(); }),
          CargaEmTurnos::porItens(quantidade,
                                  [this, t](int i) {

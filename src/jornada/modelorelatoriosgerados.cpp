@@ -32,8 +32,7 @@ const QString *textoDaCelula(const ModeloRelatoriosGerados::Linha &l, int coluna
 } // namespace
 
 ModeloRelatoriosGerados::ModeloRelatoriosGerados(const QStringList &titulos, QObject *parent)
-    : QAbstractTableModel(parent)
-    , m_titulos(titulos)
+    : ModeloEmBlocos(titulos, parent)
 {}
 
 void ModeloRelatoriosGerados::esvaziar()
@@ -43,27 +42,10 @@ void ModeloRelatoriosGerados::esvaziar()
 
 void ModeloRelatoriosGerados::carregar(QVector<Linha> linhas, QVector<int> ordem)
 {
-    beginResetModel();
-    m_linhas = std::move(linhas);
-    m_ordem = std::move(ordem);
-    m_mostradas = 0;
-    endResetModel();
-}
-
-bool ModeloRelatoriosGerados::mostrarMais(int quantidade)
-{
-    const int fim = qMin(m_ordem.size(), m_mostradas + qMax(0, quantidade));
-    if (fim > m_mostradas) {
-        beginInsertRows(QModelIndex(), m_mostradas, fim - 1);
-        m_mostradas = fim;
-        endInsertRows();
-    }
-    return m_mostradas == m_ordem.size();
-}
-
-int ModeloRelatoriosGerados::rowCount(const QModelIndex &pai) const
-{
-    return pai.isValid() ? 0 : m_mostradas;
+    recomecar([this, &linhas, &ordem] {
+        m_linhas = std::move(linhas);
+        m_ordem = std::move(ordem);
+    });
 }
 
 int ModeloRelatoriosGerados::columnCount(const QModelIndex &pai) const
@@ -73,7 +55,7 @@ int ModeloRelatoriosGerados::columnCount(const QModelIndex &pai) const
 
 QVariant ModeloRelatoriosGerados::data(const QModelIndex &indice, int papel) const
 {
-    if (!indice.isValid() || indice.row() >= m_mostradas)
+    if (!indice.isValid() || indice.row() >= mostradas())
         return {};
     const Linha &l = linha(indice.row());
     const int coluna = indice.column();
@@ -99,11 +81,4 @@ QVariant ModeloRelatoriosGerados::data(const QModelIndex &indice, int papel) con
     default:
         return {};
     }
-}
-
-QVariant ModeloRelatoriosGerados::headerData(int secao, Qt::Orientation orientacao, int papel) const
-{
-    if (orientacao == Qt::Horizontal && papel == Qt::DisplayRole)
-        return m_titulos.value(secao);
-    return QAbstractTableModel::headerData(secao, orientacao, papel);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAbstractTableModel>
+#include "widgets/modeloemblocos.h"
+
 #include <QStringList>
 #include <QVector>
 
@@ -10,7 +11,7 @@
 // they were read, beside the order they are shown in, and a cell's text and tip are given when
 // the view asks for them: tens of thousands of reports cost no item per cell. The view is given
 // the rows a block at a time (mostrarMais), so that the event loop keeps turning.
-class ModeloRelatoriosGerados : public QAbstractTableModel
+class ModeloRelatoriosGerados : public ModeloEmBlocos
 {
     Q_OBJECT
 
@@ -55,20 +56,16 @@ public:
     // The rows read and the indices of those rows in the order they are shown; none of them is
     // shown until mostrarMais.
     void carregar(QVector<Linha> linhas, QVector<int> ordem);
-    // Shows up to `quantidade` more rows; whether every row is shown.
-    bool mostrarMais(int quantidade);
     // The report shown on that row.
     const Linha &linha(int linha) const { return m_linhas.at(m_ordem.at(linha)); }
 
-    int rowCount(const QModelIndex &pai = QModelIndex()) const override;
     int columnCount(const QModelIndex &pai = QModelIndex()) const override;
     QVariant data(const QModelIndex &indice, int papel = Qt::DisplayRole) const override;
-    QVariant headerData(int secao, Qt::Orientation orientacao,
-                        int papel = Qt::DisplayRole) const override;
+
+protected:
+    int total() const override { return m_ordem.size(); }
 
 private:
-    QStringList m_titulos;
     QVector<Linha> m_linhas;
     QVector<int> m_ordem;
-    int m_mostradas = 0;
 };

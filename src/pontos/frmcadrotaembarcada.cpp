@@ -7,6 +7,7 @@
 #include "pontos/ambientesroteirizacao.h"
 #include "pontos/frmcadrotaembarcadamapa.h"
 #include "pontos/frmembarquerota.h"
+#include "pontos/modelorotasembarcadas.h"
 #include "sessao/cliconf.h"
 #include "widgets/botaocadastro.h"
 #include "widgets/delegadoiconecentrado.h"
@@ -21,7 +22,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTextCodec>
 #include <QVBoxLayout>
 
@@ -54,9 +55,8 @@ frmCadRotaEmbarcada::frmCadRotaEmbarcada(QWidget *parent, cliConf *conf)
     : QDialog(parent)
     , m_conf(conf)
     , m_edtNome(new QLineEdit(this))
-    , m_grade(new QTableWidget(this))
+    , m_grade(new QTableView(this))
     , m_carga(new CargaEmTurnos(this))
-    , m_marcaDisponivel(QStringLiteral(":/main/imagens/ativado.png"))
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setObjectName(QStringLiteral("frmCadRotaEmbarcada"));
@@ -70,6 +70,11 @@ frmCadRotaEmbarcada::frmCadRotaEmbarcada(QWidget *parent, cliConf *conf)
 
     m_edtNome->setObjectName(QStringLiteral("edtNome"));
     m_grade->setObjectName(QStringLiteral("lstwLayoutsCadRotaEmbarcada"));
+    m_modelo = new ModeloRotasEmbarcadas(
+        {tr("id"), tr("MAPA"), tr("ROTA"), tr("Tolerancia"), tr("Reacao"), tr("Embarque"),
+         tr("Valor(rtedisponivel) Orig."), tr("clioid"), tr("geroid")},
+        QPixmap(QStringLiteral(":/main/imagens/ativado.png")), m_grade);
+    m_grade->setModel(m_modelo);
     m_grade->setItemDelegateForColumn(ColMapa, new DelegadoIconeCentrado(m_grade));
     m_btnAdicionar = novoBotaoCadastro(this, "btnAdicionar", tr("&Adicionar"), "adicionar.png");
     m_btnSalvar = novoBotaoCadastro(this, "btnSalvar", tr("&Salvar"), "salvar.png");
@@ -161,7 +166,7 @@ frmCadRotaEmbarcada::frmCadRotaEmbarcada(QWidget *parent, cliConf *conf)
             &frmCadRotaEmbarcada::on_btnEmbarcar_clicked);
     connect(m_btnFechar, &QPushButton::clicked, this, &frmCadRotaEmbarcada::on_btnFechar_clicked);
     connect(m_btnFechar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_grade, &QTableWidget::clicked, this,
+    connect(m_grade, &QTableView::clicked, this,
             &frmCadRotaEmbarcada::on_lstwLayoutsCadRotaEmbarcada_clicked);
     connect(m_edtNome, &QLineEdit::textChanged, this, &frmCadRotaEmbarcada::on_edtNome_textChanged);
     connect(m_carga, &CargaEmTurnos::concluida, this, &frmCadRotaEmbarcada::listaCarregada);
@@ -192,16 +197,11 @@ QByteArray frmCadRotaEmbarcada::nomeParaEnvio(const QString &nome)
 void frmCadRotaEmbarcada::montaGridRotasEmbarcadas()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    if (m_grade->rowCount() > 0)
+    if (m_modelo->rowCount() > 0)
         m_lugar.emplace(m_grade, ColId, Qt::DisplayRole);
     m_carga->cancelar();
     m_rotas.clear();
-    m_grade->clear();
-    m_grade->setRowCount(0);
-    m_grade->setColumnCount(NumColunas);
-    m_grade->setHorizontalHeaderLabels(
-        {tr("id"), tr("MAPA"), tr("ROTA"), tr("Tolerancia"), tr("Reacao"), tr("Embarque"),
-         tr("Valor(rtedisponivel) Orig."), tr("clioid"), tr("geroid")});
+    m_modelo->esvaziar();
     m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grade->setShowGrid(false);
@@ -267,8 +267,12 @@ void frmCadRotaEmbarcada::MontarReacao(uint8_t reacao)
 
 QString frmCadRotaEmbarcada::texto(int linha, Coluna coluna) const
 {
-    const QTableWidgetItem *item = m_grade->item(linha, coluna);
-    return item ? item->text() : QString();
+    return m_modelo->index(linha, coluna).data().toString();
+}
+
+int frmCadRotaEmbarcada::linhaAtual() const
+{
+    return m_grade->currentIndex().row();
 }
 
 uint32_t frmCadRotaEmbarcada::numero(int linha, Coluna coluna) const
@@ -289,7 +293,7 @@ bool frmCadRotaEmbarcada::umaLinhaSelecionada()
         for (const QModelIndex &i : linhas)
             m_linhasSelecionadas.append(i.row());
     }
-    if (m_linhasSelecionadas.size() == 1 && m_grade->currentRow() >= 0)
+    if (m_linhasSelecionadas.size() == 1 && linhaAtual() >= 0)
         return true;
     informar(tr("Selecione uma Rota!"));
     return false;
@@ -333,9 +337,11 @@ void frmCadRotaEmbarcada::getRotasEmbarcadasOk(QList<DadosRotas> *ltDados)
     carregarGrade();
 }
 
-// The rows, those shown and those just answered, sorted by name in the order the grid's own
-// sort gave, before the grid sees them (its sort collated both names of every pair it
-// compared: 650 ms in one turn at 50,000 routes), then laid in over several turns.
+// The routes, those shown and those just answered (in the order they came), sorted by name in
+// the order the grid's own sort gave, before the grid sees them (its sort collated both names
+// of every pair it compared: 650 ms in one turn at 50,000 routes), then shown a block at a time
+// over several turns. The grid is a view of their model: nine table items a route held over
+// 100 MiB at 50,000 routes and took a third of a second to make.
 void frmCadRotaEmbarcada::carregarGrade()
 {
     auto ordem = std::make_shared<ListaOrdemLocal>();
@@ -345,42 +351,23 @@ void frmCadRotaEmbarcada::carregarGrade()
         {CargaEmTurnos::porItens(quantidade,
                                  [this, ordem](int i) { ordem->adicionar(m_rotas.at(i).nome); }),
          CargaEmTurnos::deUmaVez([this, ordem] {
-             QVector<Rota> ordenadas;
+             QVector<ModeloRotasEmbarcadas::Rota> ordenadas;
              ordenadas.reserve(m_rotas.size());
              for (int i : ordem->indicesOrdenados())
-                 ordenadas.append(std::move(m_rotas[i]));
-             m_rotas = std::move(ordenadas);
-             m_grade->setRowCount(0);
-             m_grade->setRowCount(m_rotas.size());
+                 ordenadas.append(m_rotas.at(i));
+             m_modelo->carregar(std::move(ordenadas));
          }),
-         CargaEmTurnos::porItens(quantidade, [this](int linha) { preencherLinha(linha); })});
+         CargaEmTurnos::porItens(quantidade, [this](int linha) { mostrarAte(linha); })});
 }
 
-// The availability mark is the cell's picture, painted by the column's delegate: a label per
-// route made thousands of widgets.
-void frmCadRotaEmbarcada::preencherLinha(int linha)
+// Shows the block of rows that 'linha' opens. A filter typed while the list comes in holds for
+// the rows shown after it.
+void frmCadRotaEmbarcada::mostrarAte(int linha)
 {
-    const Rota &r = m_rotas.at(linha);
-    const auto celula = [&](Coluna c, const QString &valor) {
-        m_grade->setItem(linha, c, new QTableWidgetItem(valor));
-    };
-    celula(ColId, QString::number(r.id));
-    auto *mapa = new QTableWidgetItem;
-    if (r.disponivel != 0)
-        mapa->setData(Qt::DecorationRole, m_marcaDisponivel);
-    m_grade->setItem(linha, ColMapa, mapa);
-    auto *itemNome = new QTableWidgetItem(r.nome);
-    itemNome->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_grade->setItem(linha, ColRota, itemNome);
-    celula(ColTolerancia, QString::number(r.tolerancia));
-    celula(ColReacao, QString::number(r.reacao));
-    celula(ColEmbarque, QString());
-    celula(ColDisponivel, QString::number(r.disponivel));
-    celula(ColClioid, QString::number(r.clioid));
-    celula(ColGeroid, QString::number(r.geroid));
-    // A filter typed while the list comes in holds for the rows laid in after it.
+    if (linha == m_modelo->rowCount())
+        m_modelo->mostrarMais(CargaEmTurnos::LINHAS_POR_BLOCO);
     const QString filtro = m_edtNome->text();
-    if (!filtro.isEmpty() && !passaFiltro(r.nome, filtro))
+    if (!filtro.isEmpty() && !passaFiltro(m_modelo->rota(linha).nome, filtro))
         m_grade->setRowHidden(linha, true);
 }
 
@@ -439,15 +426,15 @@ void frmCadRotaEmbarcada::voltarAoLugar()
     const bool voltou
         = lugar.restaurar(m_grade, [this] { on_edtNome_textChanged(m_edtNome->text()); });
     if (voltou && !m_adicionando)
-        mostrarLinha(m_grade->currentRow());
+        mostrarLinha(linhaAtual());
 }
 
 // --- filter and rows
 
 void frmCadRotaEmbarcada::on_edtNome_textChanged(QString texto)
 {
-    for (int linha = 0; linha < m_grade->rowCount(); ++linha)
-        m_grade->setRowHidden(linha, !passaFiltro(this->texto(linha, ColRota), texto));
+    for (int linha = 0; linha < m_modelo->rowCount(); ++linha)
+        m_grade->setRowHidden(linha, !passaFiltro(m_modelo->rota(linha).nome, texto));
     limpaObjetos(false);
 }
 
@@ -507,7 +494,7 @@ void frmCadRotaEmbarcada::on_btnExcluir_clicked()
     }
     if (!umaLinhaSelecionada())
         return;
-    const int linha = m_grade->currentRow();
+    const int linha = linhaAtual();
     if (QMessageBox::question(
             this, windowTitle(),
             tr("Deseja realmente excluir a rota (%1) selecionada?").arg(texto(linha, ColRota)),
@@ -554,7 +541,7 @@ bool frmCadRotaEmbarcada::ConsisteObjetos()
 bool frmCadRotaEmbarcada::ValidaNomeRota()
 {
     const QString nome = m_edtCadNome->text();
-    for (int linha = 0; linha < m_grade->rowCount(); ++linha)
+    for (int linha = 0; linha < m_modelo->rowCount(); ++linha)
         if (texto(linha, ColRota) == nome) {
             QMessageBox::warning(this, tr("Atenção"), tr("Nome %1 já utilizado!").arg(nome));
             return false;
@@ -591,10 +578,10 @@ void frmCadRotaEmbarcada::perguntarTrajeto()
                               tr("&Sim"), tr("&Não"), QString(), 0, -1)
         != 0)
         return;
-    for (int linha = 0; linha < m_grade->rowCount(); ++linha) {
+    for (int linha = 0; linha < m_modelo->rowCount(); ++linha) {
         if (texto(linha, ColRota).compare(nome, Qt::CaseInsensitive) != 0)
             continue;
-        m_grade->setCurrentCell(linha, ColRota);
+        m_grade->setCurrentIndex(m_modelo->index(linha, ColRota));
         m_grade->selectRow(linha);
         mostrarLinha(linha);
         break;
@@ -619,7 +606,7 @@ bool frmCadRotaEmbarcada::AtualizaBD(bool AssociaMapa)
     } else {
         // A stored route is written back with its own values: the fields may have been
         // emptied by the filter since the row was clicked.
-        const int linha = m_grade->currentRow();
+        const int linha = linhaAtual();
         if (linha < 0)
             return false;
         idRota = numero(linha, ColId);
@@ -639,7 +626,7 @@ bool frmCadRotaEmbarcada::AtualizaBD(bool AssociaMapa)
 
 void frmCadRotaEmbarcada::CarregaDadosMapa(DadosMapa &DadosMP) const
 {
-    const int linha = m_grade->currentRow();
+    const int linha = linhaAtual();
     DadosMP = DadosMapa();
     DadosMP.idRota = numero(linha, ColId);
     const QByteArray nome = nomeParaEnvio(texto(linha, ColRota));
@@ -664,7 +651,7 @@ void frmCadRotaEmbarcada::ChamadaMapa()
             mapa.exec();
         associado = mapa.RetAssociaMapa();
     }
-    if (associado && m_grade->currentRow() >= 0)
+    if (associado && linhaAtual() >= 0)
         AtualizaBD(true);
 }
 
@@ -682,7 +669,7 @@ void frmCadRotaEmbarcada::on_btnEmbarcar_clicked()
     if (!umaLinhaSelecionada())
         return;
     // The route's own values, whatever the filter has done to the fields since the click.
-    const int linha = m_grade->currentRow();
+    const int linha = linhaAtual();
     const uint32_t reacao = numero(linha, ColReacao);
     frmEmbarqueRota envio(this, m_conf, numero(linha, ColId), texto(linha, ColRota),
                           texto(linha, ColTolerancia), reacao & REACAO_BLOQUEIO,

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "pontos/modelorotasembarcadas.h"
 #include "widgets/lugarlista.h"
 
 #include <QDialog>
 #include <QList>
 #include <QModelIndex>
-#include <QPixmap>
 #include <QString>
 #include <QVector>
 
@@ -16,7 +16,7 @@ class CargaEmTurnos;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 class cliConf;
 struct DadosMapa;
 struct DadosRotas;
@@ -87,20 +87,8 @@ public slots:
     void on_edtNome_textChanged(QString texto);
 
 private:
-    // One route as the grid shows it.
-    struct Rota
-    {
-        uint32_t id;
-        uint32_t tolerancia;
-        uint32_t clioid;
-        uint32_t geroid;
-        uint8_t reacao;
-        uint8_t disponivel;
-        QString nome;
-    };
-
     void carregarGrade();
-    void preencherLinha(int linha);
+    void mostrarAte(int linha);
     void listaCarregada();
     bool passaFiltro(const QString &nome, const QString &filtro) const;
     void exibirRotasEmbarcadas();
@@ -118,6 +106,7 @@ private:
     void mostrarLinha(int linha);
     bool umaLinhaSelecionada();
     QString texto(int linha, Coluna coluna) const;
+    int linhaAtual() const;
     uint32_t numero(int linha, Coluna coluna) const;
     void perguntarTrajeto();
     void voltarAoLugar();
@@ -125,11 +114,11 @@ private:
 
     cliConf *m_conf;
     QLineEdit *m_edtNome;
-    QTableWidget *m_grade;
-    // The routes the grid shows, in its order once a load ends.
-    QVector<Rota> m_rotas;
+    QTableView *m_grade;
+    ModeloRotasEmbarcadas *m_modelo = nullptr;
+    // The routes answered since the grid was last emptied, in the order they came.
+    QVector<ModeloRotasEmbarcadas::Rota> m_rotas;
     CargaEmTurnos *m_carga;
-    const QPixmap m_marcaDisponivel;
     QPushButton *m_btnAdicionar;
     QPushButton *m_btnSalvar;
     QPushButton *m_btnExcluir;

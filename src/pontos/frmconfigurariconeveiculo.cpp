@@ -120,18 +120,19 @@ void frmConfigurarIconeVeiculo::carregar(const QString &filtro)
               item->setIcon(icone.value());
               return item;
           });
+    const auto veiculo = [this, carga, linhas, filtro](const stVeiculoLista &v) {
+        auto cliente = carga->clientes.find(v.clioid);
+        if (cliente == carga->clientes.end())
+            cliente = carga->clientes.insert(v.clioid, m_conf->getCliente(v.clioid).getNome());
+        const QString texto
+            = v.placa + QStringLiteral(" - ") + cliente.value() + QStringLiteral(" - ") + v.cor;
+        if (!texto.contains(filtro, Qt::CaseInsensitive))
+            return;
+        linhas->adicionar(texto, carga->veiculos.size());
+        carga->veiculos.append({v.veioid, v.corIcone});
+    };
     QVector<CargaEmTurnos::Passo> trechos{
-        veiculosEmPartes(m_conf, 0, [this, carga, linhas, filtro](const stVeiculoLista &v) {
-            auto cliente = carga->clientes.find(v.clioid);
-            if (cliente == carga->clientes.end())
-                cliente = carga->clientes.insert(v.clioid, m_conf->getCliente(v.clioid).getNome());
-            const QString texto
-                = v.placa + QStringLiteral(" - ") + cliente.value() + QStringLiteral(" - ") + v.cor;
-            if (!texto.contains(filtro, Qt::CaseInsensitive))
-                return;
-            linhas->adicionar(texto, carga->veiculos.size());
-            carga->veiculos.append({v.veioid, v.corIcone});
-        })};
+        veiculosEmPartes(m_conf, 0, veiculo, CamposVeiculoLista::Icone)};
     m_carga->iniciar(trechos + LinhasOrdenadas::assentar(linhas));
 }
 

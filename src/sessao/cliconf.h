@@ -357,8 +357,9 @@ public:
     bool getVeiculosKml(qint64 depoisDe, int quantos, QVector<stVeiculoKml> &veiculos);
     // The same vehicles a part at a time, by id, for a list laid in over turns: at most
     // `quantidade` after the part that ended at `depoisDe` (0 before the first), which is moved
-    // past them. A part shorter than asked is the last.
-    QVector<stVeiculoLista> getVeiculosLista(uint32_t obroid, uint32_t &depoisDe, int quantidade);
+    // past them. A part shorter than asked is the last. 'campos' as dados::getVeiculosLista.
+    QVector<stVeiculoLista> getVeiculosLista(uint32_t obroid, uint32_t &depoisDe, int quantidade,
+                                             CamposVeiculoLista campos = CamposVeiculoLista::Todos);
     // Each stored position's ignition, by vehicle (a vehicle without one has none).
     QHash<uint32_t, uint8_t> getIgnicoesVeiculos();
     // The vehicles that carry the terminal, as a box of vehicles shows them.
@@ -623,6 +624,8 @@ public:
     QList<QStringList> getGrupoMotorista();
     // Each group's id and name alone, in the order of the whole read, without its header row.
     QVector<stEntradaLista> getEntradasGruposMotorista();
+    // The same groups a part at a time (dados::getEntradasGruposMotorista), in the rows' order.
+    QVector<stEntradaLista> getEntradasGruposMotorista(qint64 &depoisDe, int quantidade);
     QList<QStringList> getGrupoMotoristaFilioid(uint32_t filioid);
     QList<QStringList> getGrupoMotoristaClioid(uint32_t mogrclioid);
     QString getNomeGrupoMotorista(int32_t mogroid, int32_t comExcluidos);
@@ -634,6 +637,8 @@ public:
                     const QString &ferdt_feriado);
     void insGrupoFeriado(const QString &fegoid, const QString &fegdescricao);
     QMap<int, QString> getGruposFeriado();
+    // The same groups a part at a time (dados::getEntradasGruposFeriado), in the rows' order.
+    QVector<stEntradaLista> getEntradasGruposFeriado(qint64 &depoisDe, int quantidade);
     QList<stFeriado> getFeriadosByGrupo(int32_t ferfegoid);
     // The same a part at a time: at most `quantidade` holidays after the part that ended at
     // `depoisDe` (0 before the first part), which is moved past them. A part shorter than

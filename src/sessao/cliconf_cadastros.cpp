@@ -820,6 +820,12 @@ QVector<stEntradaLista> cliConf::getEntradasGruposMotorista()
                   [](dados &bd) { return bd.getEntradasGruposMotorista(); });
 }
 
+QVector<stEntradaLista> cliConf::getEntradasGruposMotorista(qint64 &depoisDe, int quantidade)
+{
+    return naLoja(QT_TRANSLATE_NOOP("cliConf", "Erro getGrupoMotorista"),
+                  [&](dados &bd) { return bd.getEntradasGruposMotorista(depoisDe, quantidade); });
+}
+
 QList<QStringList> cliConf::getGrupoMotoristaFilioid(uint32_t filioid)
 {
     return naLoja(QT_TRANSLATE_NOOP("cliConf", "Erro getGrupoMotoristaFilioid"),
@@ -866,6 +872,12 @@ QMap<int, QString> cliConf::getGruposFeriado()
     for (const QStringList &linha : linhas)
         grupos.insert(linha.value(0).toInt(), linha.value(1));
     return grupos;
+}
+
+QVector<stEntradaLista> cliConf::getEntradasGruposFeriado(qint64 &depoisDe, int quantidade)
+{
+    return semCaixa("cliConf::getGruposFeriado",
+                    [&](dados &bd) { return bd.getEntradasGruposFeriado(depoisDe, quantidade); });
 }
 
 QList<stFeriado> cliConf::getFeriadosByGrupo(int32_t ferfegoid)

@@ -99,10 +99,11 @@ bool cliConf::getVeiculosKml(qint64 depoisDe, int quantos, QVector<stVeiculoKml>
 }
 
 QVector<stVeiculoLista> cliConf::getVeiculosLista(uint32_t obroid, uint32_t &depoisDe,
-                                                  int quantidade)
+                                                  int quantidade, CamposVeiculoLista campos)
 {
-    const QVector<stVeiculoLista> parte = naLoja(
-        TITULO_ERRO, [&](dados &bd) { return bd.getVeiculosLista(obroid, depoisDe, quantidade); });
+    const QVector<stVeiculoLista> parte = naLoja(TITULO_ERRO, [&](dados &bd) {
+        return bd.getVeiculosLista(obroid, depoisDe, quantidade, campos);
+    });
     if (!parte.isEmpty())
         depoisDe = parte.last().veioid;
     return parte;

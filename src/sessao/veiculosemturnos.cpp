@@ -13,32 +13,16 @@ namespace {
 constexpr int PARTE = 4096;
 } // namespace
 
-// A step reads the next part, or hands on a few of the part read: each vehicle handed on may
-// cost its window a few microseconds (a collation key, a row), too much for a part at once.
 CargaEmTurnos::Passo veiculosEmPartes(cliConf *conf, uint32_t obroid,
-                                      std::function<void(const stVeiculoLista &)> veiculo)
+                                      std::function<void(const stVeiculoLista &)> veiculo,
+                                      CamposVeiculoLista campos)
 {
-    struct Leitura
-    {
-        QVector<stVeiculoLista> parte;
-        int proximo = 0;
-        uint32_t depoisDe = 0;
-        bool ultima = false;
-    };
-    return [conf, obroid, veiculo = std::move(veiculo), l = Leitura()]() mutable {
-        if (l.proximo == l.parte.size()) {
-            if (l.ultima)
-                return true;
-            l.parte = conf->getVeiculosLista(obroid, l.depoisDe, PARTE);
-            l.proximo = 0;
-            l.ultima = l.parte.size() < PARTE;
-            return l.ultima && l.parte.isEmpty();
-        }
-        const int fim = qMin(l.parte.size(), l.proximo + CargaEmTurnos::ITENS_POR_PASSO);
-        for (; l.proximo < fim; ++l.proximo)
-            veiculo(l.parte.at(l.proximo));
-        return l.ultima && l.proximo == l.parte.size();
-    };
+    return CargaEmTurnos::emPartes<stVeiculoLista>(
+        PARTE,
+        [conf, obroid, campos, depoisDe = uint32_t(0)]() mutable {
+            return conf->getVeiculosLista(obroid, depoisDe, PARTE, campos);
+        },
+        std::move(veiculo));
 }
 
 void ordenarPorPlaca(QVector<stVeiculoLista> &veiculos)

@@ -3,6 +3,7 @@
 #include "comum/cargaemturnos.h"
 #include "comum/sdebug.h"
 #include "teclado/textoterminal.h"
+#include "widgets/disposicaoemturnos.h"
 #include "widgets/textopermitido.h"
 
 #include <QCheckBox>
@@ -252,7 +253,7 @@ void frmMacro::mostrarTela(const QString &texto)
     documento->clear();
     auto cursor = std::make_shared<QTextCursor>(documento);
     const int edicoes = (trechos->size() + TRECHOS_POR_EDICAO - 1) / TRECHOS_POR_EDICAO;
-    m_carga->iniciar({CargaEmTurnos::porItens(edicoes, [trechos, cursor](int edicao) {
+    const auto escrever = [trechos, cursor](int edicao) {
         const int fim = qMin(trechos->size(), (edicao + 1) * TRECHOS_POR_EDICAO);
         cursor->beginEditBlock();
         for (int i = edicao * TRECHOS_POR_EDICAO; i < fim; ++i) {
@@ -263,7 +264,12 @@ void frmMacro::mostrarTela(const QString &texto)
                 cursor->insertText(t.texto, formatoTela(t.cor));
         }
         cursor->endEditBlock();
-    })});
+    };
+    // The editor's text set whole (a stored macro, a paste, the terminal's rules) is laid out
+    // first, in the same turns: left to Qt, its last lazy steps held the loop about 55 ms at
+    // 20,000 lines, and over 200 ms at 100,000.
+    m_carga->iniciar({disporEmTurnos(txtMacroEnt->document()),
+                      CargaEmTurnos::porItens(edicoes, escrever), disporEmTurnos(documento)});
 }
 
 void frmMacro::trataMacro()

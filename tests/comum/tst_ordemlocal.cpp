@@ -1,8 +1,12 @@
 #include "comum/ordemlocal.h"
 #include "suporte/executor.h"
 
+#include <QCollator>
+#include <QHash>
 #include <QLocale>
 #include <QTest>
+
+#include <algorithm>
 
 // The order of many texts at once is the session's language's, not the machine's: the tests'
 // machine runs in C, which puts capitals and accented letters apart, and only Spanish puts "ñ"
@@ -35,6 +39,43 @@ private slots:
         const QVector<int> obtidas = posicoesOrdemLocal(textos);
         QLocale::setDefault(anterior);
         QCOMPARE(obtidas, posicoes);
+    }
+
+    // Many texts, added one by one as a long list's are: the places are those of a sort of the
+    // distinct texts compared whole, texts the order holds equal sharing one, whatever the
+    // count against the lengths the sort works in (a few hundred at a time, merged as they come).
+    void muitosTextos_data()
+    {
+        QTest::addColumn<int>("quantidade");
+        for (int quantidade : {1, 255, 256, 257, 1000, 5000})
+            QTest::newRow(qPrintable(QString::number(quantidade))) << quantidade;
+    }
+    void muitosTextos()
+    {
+        QFETCH(int, quantidade);
+        // Capitals, accents and repeats among them, in no order.
+        static const char *const PREFIXOS[]
+            = {"Placa", "placa", "Plácá", "PLACA", "Ônibus", "ônibus"};
+        QVector<QString> textos;
+        for (int i = 0; i < quantidade; ++i)
+            textos << QString::fromUtf8(PREFIXOS[(i * 7) % 6]) + QString::number((i * 7919) % 997);
+        QVector<QString> distintos = textos;
+        std::sort(distintos.begin(), distintos.end());
+        distintos.erase(std::unique(distintos.begin(), distintos.end()), distintos.end());
+        QCollator colacao{QLocale()};
+        std::stable_sort(
+            distintos.begin(), distintos.end(),
+            [&](const QString &a, const QString &b) { return colacao.compare(a, b) < 0; });
+        QHash<QString, int> lugar;
+        for (int i = 0; i < distintos.size(); ++i)
+            lugar.insert(distintos.at(i),
+                         i > 0 && colacao.compare(distintos.at(i - 1), distintos.at(i)) == 0
+                             ? lugar.value(distintos.at(i - 1))
+                             : i);
+        QVector<int> esperadas;
+        for (const QString &t : qAsConst(textos))
+            esperadas << lugar.value(t);
+        QCOMPARE(posicoesOrdemLocal(textos), esperadas);
     }
 };
 

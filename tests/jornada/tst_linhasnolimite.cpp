@@ -626,6 +626,10 @@ private slots:
         // the sanitizers left it a margin of 15 %.)
         const int leituras = rastreador.contar(QStringLiteral("from veiculo"));
         QCOMPARE(rastreador.contar(QStringLiteral("veivideovigilancia from veiculo")), 0);
+        // The icon window shows the plate, client and colour alone: the other texts, converted
+        // and copied for each vehicle, were half of its read.
+        if (janela == QStringLiteral("ícones de veículos"))
+            QCOMPARE(rastreador.contar(QStringLiteral("veimodelo_marca")), 0);
         QVERIFY(leituras >= 1);
         QVERIFY2(rastreador.contar(QString()) <= 30,
                  qPrintable(QString::number(rastreador.contar(QString()))));

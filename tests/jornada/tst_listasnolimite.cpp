@@ -31,6 +31,7 @@
 #include "suporte/disposicaolista.h"
 #include "suporte/pulsolaco.h"
 #include "suporte/rastreadorsql.h"
+#include "suporte/turnomaislongo.h"
 #include "suporte/widgetsnaarea.h"
 #include "teclado/frmcadlayoutavl.h"
 #include "teclado/frmcadlayoutmacro.h"
@@ -111,6 +112,14 @@ void pontosEAreas(cliConf &conf, int quantidade)
 class ListasNoLimite : protected BancadaJornada
 {
 protected:
+    // The client, with the store's connection its statements can be counted on.
+    void iniciarListas()
+    {
+        const QStringList antes = QSqlDatabase::connectionNames();
+        iniciar();
+        m_conexao = conexaoNova(antes);
+    }
+
     void abrirNoLimite(const QString &janela, int quantidade)
     {
         m_conf->insGrupoMotorista(21, QStringLiteral("Carga"), 1, 0);
@@ -118,6 +127,9 @@ protected:
         QTableWidget *tabela = nullptr;
         QAbstractItemView *vista = nullptr;
         std::function<void()> abrir;
+        // The table a window reads its list from a part at a time: read whole by the store in
+        // one statement, 50,000 driver groups or holiday tables held the loop 77-98 ms.
+        QString lidaEmPartes;
         if (janela == QLatin1String("relatorios")) {
             auto *j = new frmRelatoriosTDgerados(nullptr, m_conf.get());
             dialogo.reset(j);
@@ -153,6 +165,7 @@ protected:
             j->QDialog::show();
             abrir = [j] { j->getFeriadosOK(0); };
             tabela = j->findChild<QTableWidget *>(QStringLiteral("twGrupos"));
+            lidaEmPartes = QStringLiteral("from feriado_grupo");
         } else if (janela == QLatin1String("uma tabela")) {
             m_conf->openSqliteTransaction();
             for (int i = 1; i <= quantidade; ++i)
@@ -211,7 +224,8 @@ protected:
                 rotas->append(r);
             }
             abrir = [j, rotas] { j->getRotasEmbarcadasOk(rotas.get()); };
-            tabela = j->findChild<QTableWidget *>(QStringLiteral("lstwLayoutsCadRotaEmbarcada"));
+            // A view of its own model: a row is shown once its route is in place.
+            vista = j->findChild<QTableView *>(QStringLiteral("lstwLayoutsCadRotaEmbarcada"));
         } else {
             m_conf->openSqliteTransaction();
             for (int i = 1; i < quantidade; ++i)
@@ -222,6 +236,7 @@ protected:
             dialogo.reset(j);
             abrir = [j] { j->show(); };
             tabela = j->findChild<QTableWidget *>(QStringLiteral("twRegras"));
+            lidaEmPartes = QStringLiteral("from grupoMotorista");
         }
         // The last row filled: a grid grows its rows ahead of their items.
         const auto inteira = [&] {
@@ -233,20 +248,30 @@ protected:
             return tabela->item(quantidade - 1, qMax(0, tabela->columnCount() - 2)) != nullptr;
         };
         bool inteiraNaChamada = false;
+        const RastreadorSql rastreador(m_conexao);
+        QVERIFY(rastreador.ativo());
+        TurnoMaisLongo turno;
         const MedidaLaco m = medirLaco(
             [&] {
                 abrir();
                 inteiraNaChamada = inteira();
             },
             [&] { return inteira() && cargaConcluida(dialogo.get()); }, 2 * ABERTURA_MS);
-        qInfo("%s: %d linhas em %lld ms, maior pausa do laço %lld ms", qPrintable(janela),
-              quantidade, m.total, m.maiorPausa);
+        const double maiorTurno = turno.maiorMs();
+        qInfo("%s: %d linhas em %lld ms, maior pausa do laço %lld ms, maior turno %.1f ms de CPU",
+              qPrintable(janela), quantidade, m.total, m.maiorPausa, maiorTurno);
         if (tabela)
             vista = tabela;
         QVERIFY(vista);
         QCOMPARE(vista->model()->rowCount(), quantidade);
         QVERIFY2(m.maiorPausa <= MAIOR_PAUSA_MS, qPrintable(QString::number(m.maiorPausa)));
         QVERIFY2(m.total <= ABERTURA_MS, qPrintable(QString::number(m.total)));
+        // No turn of the event loop costs more than the goal, in CPU time, whatever the load.
+        QVERIFY2(maiorTurno <= TurnoMaisLongo::limiteMs(), qPrintable(QString::number(maiorTurno)));
+        if (!lidaEmPartes.isEmpty() && quantidade >= FERIADOS_NUMA_TABELA) {
+            const int leituras = rastreador.contar(lidaEmPartes);
+            QVERIFY2(leituras > 1, qPrintable(QString::number(leituras)));
+        }
         // At the cap, laid in over several turns of the event loop, never whole in the turn
         // that brought it (the routes' sort alone held the loop 650 ms).
         if (quantidade >= FERIADOS_NUMA_TABELA)
@@ -263,6 +288,8 @@ protected:
         if (janela == QLatin1String("relatorios"))
             QVERIFY(!vista->model()->index(quantidade - 1, 1).data().toString().isEmpty());
     }
+
+    QString m_conexao;
 };
 
 class TstListasNoLimite : public QObject, private ListasNoLimite
@@ -270,7 +297,7 @@ class TstListasNoLimite : public QObject, private ListasNoLimite
     Q_OBJECT
 
 private slots:
-    void init() { iniciar(); }
+    void init() { iniciarListas(); }
     void cleanup() { encerrarCliente(); }
 
     void abreSemWidgetPorLinha_data()
@@ -304,7 +331,7 @@ class TstCadastrosNoLimite : public QObject, private ListasNoLimite
     Q_OBJECT
 
 private slots:
-    void init() { iniciar(); }
+    void init() { iniciarListas(); }
     void cleanup() { encerrarCliente(); }
 
     void abreSemWidgetPorLinha_data()
@@ -615,13 +642,6 @@ private slots:
 class CaixasNoLimite : protected ListasNoLimite
 {
 protected:
-    void iniciarCaixas()
-    {
-        const QStringList antes = QSqlDatabase::connectionNames();
-        iniciar();
-        m_conexao = conexaoNova(antes);
-    }
-
     // The windows' boxes of vehicles with a fleet at the cap: the same vehicles, in the same
     // order, read in a statement or two of a few columns, and filled without work for each
     // vehicle that allocates (each box was filled from the fleet's whole records, or from 31 of
@@ -851,8 +871,6 @@ private:
         return lista.contains(QLatin1Char('*')) ? std::numeric_limits<int>::max()
                                                 : int(lista.count(QLatin1Char(','))) + 1;
     }
-
-    QString m_conexao;
 };
 
 // The boxes of the area, command, driver, action and log windows.
@@ -861,7 +879,7 @@ class TstCaixasVeiculosNoLimite : public QObject, private CaixasNoLimite
     Q_OBJECT
 
 private slots:
-    void init() { iniciarCaixas(); }
+    void init() { iniciarListas(); }
     void cleanup() { encerrarCliente(); }
 
     void caixasDeVeiculosNoLimite_data()
@@ -886,7 +904,7 @@ class TstCaixasTerminaisNoLimite : public QObject, private CaixasNoLimite
     Q_OBJECT
 
 private slots:
-    void init() { iniciarCaixas(); }
+    void init() { iniciarListas(); }
     void cleanup() { encerrarCliente(); }
 
     void caixasDeVeiculosNoLimite_data()

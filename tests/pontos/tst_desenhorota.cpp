@@ -17,7 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -374,10 +374,13 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(listas, 1, 5000);
         // The list is laid in over turns: a loaded machine may leave the route for a later one.
         QTRY_VERIFY(cargaConcluida(&registro));
-        auto *grade = registro.findChild<QTableWidget *>("lstwLayoutsCadRotaEmbarcada");
-        const int linha
-            = grade->findItems(QStringLiteral("Coleta Zona Sul"), Qt::MatchExactly).value(0)->row();
-        grade->setCurrentCell(linha, frmCadRotaEmbarcada::ColRota);
+        auto *grade = registro.findChild<QTableView *>("lstwLayoutsCadRotaEmbarcada");
+        const QModelIndexList achadas = grade->model()->match(
+            grade->model()->index(0, frmCadRotaEmbarcada::ColRota), Qt::DisplayRole,
+            QStringLiteral("Coleta Zona Sul"), 1, Qt::MatchExactly);
+        QCOMPARE(achadas.size(), 1);
+        const int linha = achadas.first().row();
+        grade->setCurrentIndex(grade->model()->index(linha, frmCadRotaEmbarcada::ColRota));
         grade->selectRow(linha);
         emit grade->clicked(grade->model()->index(linha, frmCadRotaEmbarcada::ColRota));
         registro.findChild<QLineEdit *>("edtNome")->setText(QStringLiteral("Col"));

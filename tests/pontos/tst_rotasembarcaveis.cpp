@@ -7,9 +7,10 @@
 #include "protocolo/bytes.h"
 #include "protocolo/clientesimulado.h"
 #include "suporte/cargaconcluida.h"
+#include "suporte/contadoralocacoes.h"
 #include "suporte/executor.h"
-#include "suporte/pulsolaco.h"
 #include "suporte/respondedordialogos.h"
+#include "suporte/turnomaislongo.h"
 #include "suporte/widgetsnaarea.h"
 
 #include <QCheckBox>
@@ -18,7 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <QValidator>
@@ -52,9 +53,14 @@ private:
     std::unique_ptr<RespondedorDialogos> m_respondedor;
     int m_listas = 0;
 
-    QTableWidget *grade() const
+    QTableView *grade() const
     {
-        return m_registro->findChild<QTableWidget *>("lstwLayoutsCadRotaEmbarcada");
+        return m_registro->findChild<QTableView *>("lstwLayoutsCadRotaEmbarcada");
+    }
+    int linhas() const { return grade()->model()->rowCount(); }
+    QVariant celula(int linha, int coluna, int papel = Qt::DisplayRole) const
+    {
+        return grade()->model()->index(linha, coluna).data(papel);
     }
     template <typename T = QPushButton>
     T *filho(const char *nome) const
@@ -86,10 +92,18 @@ private:
         QTRY_VERIFY(cargaConcluida(m_registro.get()));
     }
 
+    QStringList nomes() const
+    {
+        QStringList lista;
+        for (int i = 0; i < linhas(); ++i)
+            lista << celula(i, frmCadRotaEmbarcada::ColRota).toString();
+        return lista;
+    }
+
     int linhaDe(const QString &nome) const
     {
-        for (int i = 0; i < grade()->rowCount(); ++i)
-            if (grade()->item(i, frmCadRotaEmbarcada::ColRota)->text() == nome)
+        for (int i = 0; i < linhas(); ++i)
+            if (celula(i, frmCadRotaEmbarcada::ColRota).toString() == nome)
                 return i;
         return -1;
     }
@@ -98,7 +112,7 @@ private:
     {
         const int linha = linhaDe(nome);
         QVERIFY(linha >= 0);
-        grade()->setCurrentCell(linha, frmCadRotaEmbarcada::ColRota);
+        grade()->setCurrentIndex(grade()->model()->index(linha, frmCadRotaEmbarcada::ColRota));
         grade()->selectRow(linha);
         emit grade()->clicked(grade()->model()->index(linha, frmCadRotaEmbarcada::ColRota));
     }
@@ -150,44 +164,82 @@ private slots:
         encerrarServidor();
     }
 
-    // A list at the answer's limit opens within a bound and lays no widget over its cells: a
-    // label per route with a path took seconds and hundreds of megabytes.
-    void listaNoLimiteSemWidgetPorLinha_data()
+    // How the list fills, as the operator sees it: every route arrives, sorted by name after
+    // those shown, in turns of the event loop none of which costs more than the budget's goal
+    // (a list at the cap is not whole in the call that brought it), with no widget and no item
+    // per cell (nine table items a route held over 100 MiB at the cap); a filter typed before
+    // keeps out what it hid, and the window opened again over the full list empties it and puts
+    // the operator back on the route they were on.
+    void listaChegaEmTurnos_data()
     {
         QTest::addColumn<int>("quantidade");
-        QTest::newRow("poucas") << 6;
-        QTest::newRow("no limite") << int(tcpClient::MAX_ELEMENTOS_RESPOSTA);
+        QTest::addColumn<QString>("filtro");
+        QTest::addColumn<bool>("reaberta");
+        const int limite = int(tcpClient::MAX_ELEMENTOS_RESPOSTA);
+        QTest::newRow("poucas") << 6 << QString() << false;
+        QTest::newRow("no limite") << limite << QString() << false;
+        QTest::newRow("no limite, filtrada") << limite << QStringLiteral("a ROTA 00001") << false;
+        QTest::newRow("no limite, reaberta") << limite << QString() << true;
     }
 
-    void listaNoLimiteSemWidgetPorLinha()
+    void listaChegaEmTurnos()
     {
         QFETCH(int, quantidade);
+        QFETCH(QString, filtro);
+        QFETCH(bool, reaberta);
         exibir();
-        const int antes = grade()->rowCount();
+        const QStringList doServidor{QStringLiteral("Coleta Zona Sul"),
+                                     QStringLiteral("Entrega Centro")};
+        QCOMPARE(nomes(), doServidor);
+        filho<QLineEdit>("edtNome")->setText(filtro);
         QList<DadosRotas> rotas;
-        rotas.reserve(quantidade);
+        QStringList esperados;
         for (int i = 0; i < quantidade; ++i) {
             DadosRotas r;
-            r.idRota = uint32_t(i + 1);
+            r.idRota = uint32_t(100 + i);
             qsnprintf(r.rtenome, sizeof r.rtenome, "A rota %06d", quantidade - i);
             r.rtedisponivel = uint8_t(i % 2);
             rotas.append(r);
+            esperados.prepend(QString::fromLatin1(r.rtenome));
         }
-        const MedidaLaco m = medirLaco([&] { m_registro->getRotasEmbarcadasOk(&rotas); },
-                                       [&] {
-                                           return grade()->rowCount() == antes + quantidade
-                                                  && grade()->item(antes + quantidade - 1,
-                                                                   frmCadRotaEmbarcada::ColGeroid);
-                                       },
-                                       60000);
-        qInfo("%d rotas em %lld ms, maior pausa do laço %lld ms", quantidade, m.total,
-              m.maiorPausa);
-        QCOMPARE(grade()->rowCount(), antes + quantidade);
-        QCOMPARE(grade()->item(0, frmCadRotaEmbarcada::ColRota)->text(),
-                 QStringLiteral("A rota 000001"));
-        // A generous bound, for a loaded machine and the sanitizers: the goal is a second.
-        QVERIFY2(m.total <= 30000, qPrintable(QString::number(m.total)));
+        esperados += doServidor;
+
+        TurnoMaisLongo turno;
+        const ContadorAlocacoes alocacoes;
+        m_registro->getRotasEmbarcadasOk(&rotas);
+        const bool inteiraNaChamada = linhas() == esperados.size();
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(m_registro.get()), 60000);
+        const qint64 alocadas = alocacoes.quantas();
+        const double maiorTurno = turno.maiorMs();
+        qInfo("%d rotas: maior turno %.1f ms de CPU, %lld alocações", quantidade, maiorTurno,
+              alocadas);
+        QCOMPARE(nomes(), esperados);
+        QVERIFY2(maiorTurno <= TurnoMaisLongo::limiteMs(), qPrintable(QString::number(maiorTurno)));
         QCOMPARE(widgetsNaArea(grade()), 0);
+        if (quantidade >= 1000) {
+            QVERIFY(!inteiraNaChamada);
+            QVERIFY2(alocadas <= 4 * qint64(quantidade), qPrintable(QString::number(alocadas)));
+        }
+        for (int linha = 0; linha < linhas(); ++linha)
+            QCOMPARE(grade()->isRowHidden(linha),
+                     !filtro.isEmpty()
+                         && !esperados.at(linha).contains(filtro, Qt::CaseInsensitive));
+        if (!reaberta)
+            return;
+
+        clicar(QStringLiteral("Entrega Centro"));
+        const int listasAntes = m_listas;
+        TurnoMaisLongo turnoReaberta;
+        m_registro->exibir();
+        QCOMPARE(linhas(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(m_listas > listasAntes, 5000);
+        QTRY_VERIFY(cargaConcluida(m_registro.get()));
+        QVERIFY2(turnoReaberta.maiorMs() <= TurnoMaisLongo::limiteMs(),
+                 qPrintable(QString::number(turnoReaberta.maiorMs())));
+        QCOMPARE(nomes(), doServidor);
+        QCOMPARE(grade()->currentIndex().row(), 1);
+        QCOMPARE(grade()->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(filho<QLineEdit>("edtCadNome")->text(), QStringLiteral("Entrega Centro"));
     }
 
     // The list is asked with id 0 and shown sorted by name; only the map and name columns show.
@@ -199,25 +251,22 @@ private slots:
         QCOMPARE(pedidos.size(), 1);
         QCOMPARE(bytes(pedidos.at(0)), cabecalho(Comando::GetRotasEmbarcadas, ticket(pedidos.at(0)))
                                            + hexa("01 00 04 00 00 00 00 00"));
-        QCOMPARE(grade()->rowCount(), 2);
-        QCOMPARE(grade()->item(0, frmCadRotaEmbarcada::ColRota)->text(),
+        QCOMPARE(linhas(), 2);
+        QCOMPARE(celula(0, frmCadRotaEmbarcada::ColRota).toString(),
                  QStringLiteral("Coleta Zona Sul"));
-        QCOMPARE(grade()->item(1, frmCadRotaEmbarcada::ColRota)->text(),
+        QCOMPARE(celula(1, frmCadRotaEmbarcada::ColRota).toString(),
                  QStringLiteral("Entrega Centro"));
         for (int c = 0; c < frmCadRotaEmbarcada::NumColunas; ++c)
             QCOMPARE(grade()->isColumnHidden(c),
                      c != frmCadRotaEmbarcada::ColMapa && c != frmCadRotaEmbarcada::ColRota);
         // The mark of a route with a path is the cell's picture, not a widget.
-        QVERIFY(grade()->item(0, frmCadRotaEmbarcada::ColMapa)->data(Qt::DecorationRole).isNull());
-        QCOMPARE(grade()
-                     ->item(1, frmCadRotaEmbarcada::ColMapa)
-                     ->data(Qt::DecorationRole)
-                     .value<QPixmap>()
-                     .toImage(),
-                 QPixmap(QStringLiteral(":/main/imagens/ativado.png")).toImage());
-        QVERIFY(!grade()->cellWidget(1, frmCadRotaEmbarcada::ColMapa));
-        QCOMPARE(grade()->item(1, frmCadRotaEmbarcada::ColGeroid)->text(), QStringLiteral("12"));
-        QCOMPARE(grade()->item(1, frmCadRotaEmbarcada::ColClioid)->text(), QStringLiteral("1"));
+        QVERIFY(celula(0, frmCadRotaEmbarcada::ColMapa, Qt::DecorationRole).isNull());
+        QCOMPARE(
+            celula(1, frmCadRotaEmbarcada::ColMapa, Qt::DecorationRole).value<QPixmap>().toImage(),
+            QPixmap(QStringLiteral(":/main/imagens/ativado.png")).toImage());
+        QVERIFY(!grade()->indexWidget(grade()->model()->index(1, frmCadRotaEmbarcada::ColMapa)));
+        QCOMPARE(celula(1, frmCadRotaEmbarcada::ColGeroid).toString(), QStringLiteral("12"));
+        QCOMPARE(celula(1, frmCadRotaEmbarcada::ColClioid).toString(), QStringLiteral("1"));
         QVERIFY(!filho("btnExcluir")->isEnabled());
         QVERIFY(!filho("btnSalvar")->isEnabled());
         QVERIFY(!filho("btnEmbarcar")->isEnabled());

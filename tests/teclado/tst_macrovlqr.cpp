@@ -2,6 +2,7 @@
 
 #include "suporte/cargaconcluida.h"
 #include "suporte/respondedordialogos.h"
+#include "suporte/turnomaislongo.h"
 #include "teclado/frmenviarformulariovlqr.h"
 #include "teclado/frmmacro.h"
 #include "teclado/textoterminal.h"
@@ -17,7 +18,10 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimeEdit>
+
+#include <memory>
 
 namespace {
 
@@ -224,6 +228,62 @@ private slots:
         QVERIFY(!cargaConcluida(&editor));
         QTRY_VERIFY(cargaConcluida(&editor));
         QCOMPARE(tela(editor).count(QLatin1Char('/')), 19999);
+    }
+
+    // A long macro, stored or pasted, opens and shows its screen in turns of the event loop of
+    // which none costs more than the budget's goal: the editor's text is laid out a piece at a
+    // time with the screen (set whole, Qt laid it out on a timer of its own whose steps double:
+    // the last ones took 8,000 lines or more in one turn), and both are whole at the end. A
+    // pasted text's own turn (the paste, the terminal's rules over it) is the operator's and is
+    // not counted.
+    void editorEmTurnosNoLimite_data()
+    {
+        QTest::addColumn<QString>("guardada");
+        QTest::addColumn<QString>("colada");
+        QTest::addColumn<int>("linhas");
+        QString linhas;
+        QString descritores;
+        for (int i = 0; i < 20000; ++i)
+            linhas += QStringLiteral("l|");
+        for (int i = 0; i < 8000; ++i)
+            descritores += i == 0 ? QStringLiteral("0001C011") : QStringLiteral("9900C000");
+        QTest::newRow("guardada, uma linha de 60 000")
+            << QStringLiteral("010201:Longa:") + QString(60000, QLatin1Char('x'))
+                   + QStringLiteral("|[0000C000]")
+            << QString() << 1500;
+        QTest::newRow("guardada, 20 000 linhas e 8 000 campos")
+            << QStringLiteral("010201:Linhas:") + linhas + QLatin1Char('[') + descritores
+                   + QLatin1Char(']')
+            << QString() << 20000;
+        QTest::newRow("colada, 100 000 linhas")
+            << QString() << QString(QStringLiteral("ab\n")).repeated(99999) + QStringLiteral("ab")
+            << 100000;
+    }
+
+    void editorEmTurnosNoLimite()
+    {
+        QFETCH(QString, guardada);
+        QFETCH(QString, colada);
+        QFETCH(int, linhas);
+        std::unique_ptr<TurnoMaisLongo> turno;
+        if (colada.isEmpty())
+            turno = std::make_unique<TurnoMaisLongo>();
+        frmMacro editor(guardada, QStringLiteral("M"), 0, 0);
+        editor.show();
+        if (!colada.isEmpty()) {
+            entrada(editor)->setPlainText(colada);
+            turno = std::make_unique<TurnoMaisLongo>();
+        }
+        const QTextEdit *previa = editor.findChild<QTextEdit *>(QStringLiteral("txtMacroFinal"));
+        // Waited for without reading the screen whole at each try: that read is the test's.
+        QTRY_VERIFY_WITH_TIMEOUT(!previa->document()->isEmpty() && cargaConcluida(&editor), 120000);
+        const double maior = turno->maiorMs();
+        qInfo("maior turno %.1f ms de CPU", maior);
+        QCOMPARE(entrada(editor)->document()->blockCount(), linhas);
+        QCOMPARE(tela(editor).count(QLatin1Char('/')), linhas - 1);
+        // Laid out whole: nothing is left to a step of Qt's own.
+        QVERIFY(entrada(editor)->document()->lastBlock().layout()->lineCount() > 0);
+        QVERIFY2(maior <= TurnoMaisLongo::limiteMs(), qPrintable(QString::number(maior)));
     }
 
     void marcadoresRefeitos()
