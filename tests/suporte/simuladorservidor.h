@@ -31,6 +31,8 @@ public:
     // arguments (a demo fleet, for instance) keep the control commands on.
     bool iniciar(const QStringList &argumentos = {});
     quint16 porta() const { return m_porta; }
+    // The peer's process, for a benchmark that keeps it off the client's cores.
+    qint64 processo() const { return m_processo.processId(); }
 
     // The peer's wall clock, three hours behind UTC as the real server's, by which it dates
     // what it answers (a date-time whose UTC fields are the server's).
