@@ -147,12 +147,15 @@ double fluxoEmQuadros(int quantas, Pinturas &pinturas, Aplicar aplicar, Pronto p
     return (cpuMs() - antes) * 1e3 / quantas;
 }
 
-// The best of RODADAS flows, in us a change; negative when a frame never came.
-template <typename Aplicar, typename Pronto>
-double melhorFluxo(int quantas, Pinturas &pinturas, Aplicar aplicar, Pronto pronto)
+// The best of RODADAS flows, each prepared by 'preparar' with its round, in us a change;
+// negative when a frame never came.
+template <typename Preparar, typename Aplicar, typename Pronto>
+double melhorFluxo(int quantas, Pinturas &pinturas, Preparar preparar, Aplicar aplicar,
+                   Pronto pronto)
 {
     double melhor = -1;
     for (int r = 0; r < RODADAS; ++r) {
+        preparar(r);
         const double us = fluxoEmQuadros(quantas, pinturas, aplicar, pronto);
         if (us < 0)
             return -1;
@@ -204,11 +207,14 @@ int main(int argc, char **argv)
     QList<dadosVeiculo_posicao> iniciais;
     for (int i = 1; i <= veiculos; ++i)
         iniciais.append(posicao(uint32_t(i), aleatorio(-30, -20), aleatorio(-55, -45)));
-    std::vector<dadosVeiculo_posicao> novas;
-    novas.reserve(size_t(atualizacoes));
+    // The flows' places, the same in every round; round r gives place i to vehicle
+    // 1 + (i + r) % VEHICLES, so that each round moves the icons (one that gave every vehicle
+    // the place it has would paint nothing).
+    std::vector<QPointF> lugares;
+    lugares.reserve(size_t(atualizacoes));
     for (int i = 0; i < atualizacoes; ++i)
-        novas.push_back(
-            posicao(uint32_t(1 + i % veiculos), aleatorio(-30, -20), aleatorio(-55, -45)));
+        lugares.emplace_back(aleatorio(-30, -20), aleatorio(-55, -45));
+    const auto veiculoDe = [&](int i, int rodada) { return uint32_t(1 + (i + rodada) % veiculos); };
 
     // The placing, on three maps in turn: the flows below run on the last.
     std::unique_ptr<sMapa> mapa;
@@ -233,6 +239,7 @@ int main(int argc, char **argv)
     QCoreApplication::processEvents();
 
     // An icon is where its last position says once its frame is done.
+    std::vector<dadosVeiculo_posicao> novas;
     const auto noLugar = [&](int i) {
         const dadosVeiculo_posicao &p = novas[size_t(i)];
         const graphicsImagemVeiculo *item = mapa->veiculo(p.getVeioid());
@@ -240,8 +247,14 @@ int main(int argc, char **argv)
                && item->pos().toPoint() == mapa->pixelNaVista(p.getLatitude(), p.getLongitude());
     };
     const double mapaUs = melhorFluxo(
-        atualizacoes, *pinturasMapa, [&](int i) { mapa->insVeiculo_posicao(novas[size_t(i)]); },
-        noLugar);
+        atualizacoes, *pinturasMapa,
+        [&](int rodada) {
+            novas.clear();
+            for (int i = 0; i < atualizacoes; ++i)
+                novas.push_back(
+                    posicao(veiculoDe(i, rodada), lugares[size_t(i)].x(), lugares[size_t(i)].y()));
+        },
+        [&](int i) { mapa->insVeiculo_posicao(novas[size_t(i)]); }, noLugar);
     metas.exigir(mapaUs >= 0, "um quadro do mapa nao foi pintado");
 
     // The floors: as many plain picture items in a shown empty scene of the map view's size
@@ -251,8 +264,8 @@ int main(int argc, char **argv)
     icone.fill(Qt::red);
     std::vector<QPointF> destinos;
     destinos.reserve(size_t(atualizacoes));
-    for (const dadosVeiculo_posicao &p : novas)
-        destinos.emplace_back(mapa->pixelNaVista(p.getLatitude(), p.getLongitude()));
+    for (const QPointF &lugar : lugares)
+        destinos.emplace_back(mapa->pixelNaVista(lugar.x(), lugar.y()));
     const auto piso = [&](QGraphicsScene::ItemIndexMethod indice) {
         CenaNua nua(mapa->cena()->sceneRect(), indice, mapa->view()->size());
         nua.pinturas.esperar(
@@ -262,11 +275,10 @@ int main(int argc, char **argv)
             nua.itens.back()->setOffset(-icone.width() / 2.0, -icone.height() / 2.0);
             nua.itens.back()->setPos(mapa->pixelNaVista(p.getLatitude(), p.getLongitude()));
         }
+        int rodadaPiso = 0;
         return melhorFluxo(
-            atualizacoes, nua.pinturas,
-            [&](int i) {
-                nua.itens[novas[size_t(i)].getVeioid() - 1]->setPos(destinos[size_t(i)]);
-            },
+            atualizacoes, nua.pinturas, [&](int rodada) { rodadaPiso = rodada; },
+            [&](int i) { nua.itens[veiculoDe(i, rodadaPiso) - 1]->setPos(destinos[size_t(i)]); },
             [](int) { return true; });
     };
     const double semIndiceUs = piso(QGraphicsScene::NoIndex);
