@@ -294,6 +294,7 @@ void sMapa::limpar()
     m_movidos.clear();
     qDeleteAll(m_veiculos);
     m_veiculos.clear();
+    m_cena->descartarCelulasVazias();
     qDeleteAll(m_pontosReferencia);
     m_pontosReferencia.clear();
     qDeleteAll(m_areas);

@@ -75,11 +75,11 @@ void sMapa::insVeiculo_posicao(dadosVeiculo_posicao veip)
     }
     item->setLatitude(veip.getLatitude());
     item->setLongitude(veip.getLongitude());
-    // On a map showing, a live position moves its icon with the frame: the scene goes over
-    // every item at each turn of the event loop in which one moved, and the view over every
-    // item at each paint. A new icon, the login's load and a map out of sight place at once.
+    // On a map showing, a live position moves its icon with the frame: the moves of a frame
+    // cost the scene one walk of its cells and the view one paint. A new icon, the login's
+    // load and a map out of sight place at once.
     if (novo || m_carregando || !m_view->isVisible()) {
-        item->setPos(pixelNaVista(veip.getLatitude(), veip.getLongitude()));
+        m_cena->moverVeiculo(item, pixelNaVista(veip.getLatitude(), veip.getLongitude()));
     } else {
         m_movidos.insert(veioid);
         m_quadro->marcar();
@@ -94,7 +94,7 @@ void sMapa::insVeiculo_posicao(dadosVeiculo_posicao veip)
         return;
     if (acaoMarcada(VisVeiculos)) {
         if (!item->scene())
-            m_cena->addItem(item);
+            m_cena->incluirVeiculo(item);
         if (!item->isVisible())
             item->show();
     } else if (item->isVisible()) {
@@ -106,7 +106,7 @@ void sMapa::moverVeiculosDoQuadro()
 {
     for (const uint32_t veioid : qAsConst(m_movidos))
         if (graphicsImagemVeiculo *item = m_indiceVeiculos.value(veioid))
-            item->setPos(pixelNaVista(item->getLatitude(), item->getLongitude()));
+            m_cena->moverVeiculo(item, pixelNaVista(item->getLatitude(), item->getLongitude()));
     m_movidos.clear();
 }
 
@@ -150,6 +150,7 @@ void sMapa::removerVeiculo(uint32_t veioid)
             continue;
         m_indiceVeiculos.remove(veioid);
         delete m_veiculos.takeAt(i);
+        m_cena->descartarCelulasVazias();
         avancarCena();
         return;
     }
@@ -197,7 +198,7 @@ void sMapa::ocultarVeiculo(graphicsImagemVeiculo *item, bool oculto)
     item->setOculto(oculto);
     const bool visivel = !oculto && acaoMarcada(VisVeiculos);
     if (visivel && !item->scene())
-        m_cena->addItem(item);
+        m_cena->incluirVeiculo(item);
     if (item->isVisible() != visivel)
         item->setVisible(visivel);
 }
