@@ -605,6 +605,8 @@ private:
     // current when it leaves the rows shown, and it is current again when it comes back.
     void ligarVeiculoAtual();
     void seguirVeiculoAtual();
+    void ligarCabecalhos();
+    int linhaAtualAntesDaOrdem = -1;
     uint32_t veiculoAtual = 0;
     bool guardandoAtual = false;
     // Heights the operator gave rows, by vehicle: a row the filter takes out and brings back

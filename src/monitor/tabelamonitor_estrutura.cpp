@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QStyle>
 
 #include <algorithm>
@@ -124,6 +125,7 @@ void tabelaMonitor::criarColunas()
     modelo->setFiltro([this](uint32_t veioid) { return veiculoPassaFiltros(veioid); });
     ligarVeiculoAtual();
     setModel(modelo);
+    ligarCabecalhos();
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &atual) {
                 if (!guardandoAtual)
@@ -161,6 +163,38 @@ void tabelaMonitor::criarColunas()
                 aplicarQuadro();
         },
         this);
+}
+
+// The model's layout changes are new orders of the same rows (a frame, a sort): the headers'
+// sections stay as they are, and Qt's headers repainted themselves whole at each, ten times a
+// second in a flow, whatever showed in them. What a new order changes in them is done here: a
+// row of a height of its own takes its vehicle's height, and the vertical header marks the
+// current row where it went.
+void tabelaMonitor::ligarCabecalhos()
+{
+    const QMetaMethod antes = QMetaMethod::fromSignal(&QAbstractItemModel::layoutAboutToBeChanged);
+    const QMetaMethod depois = QMetaMethod::fromSignal(&QAbstractItemModel::layoutChanged);
+    for (QHeaderView *cabecalho : {horizontalHeader(), verticalHeader()}) {
+        disconnect(modelo, antes, cabecalho, QMetaMethod());
+        disconnect(modelo, depois, cabecalho, QMetaMethod());
+    }
+    connect(modelo, &QAbstractItemModel::layoutAboutToBeChanged, this,
+            [this] { linhaAtualAntesDaOrdem = currentRow(); });
+    connect(modelo, &QAbstractItemModel::layoutChanged, this, [this] {
+        if (!alturasProprias.isEmpty())
+            restaurarAlturas(0, rowCount() - 1);
+        const int agora = currentRow();
+        if (agora == linhaAtualAntesDaOrdem || !verticalHeader()->highlightSections())
+            return;
+        for (const int linha : {linhaAtualAntesDaOrdem, agora}) {
+            if (linha < 0)
+                continue;
+            QHeaderView *cabecalho = verticalHeader();
+            cabecalho->viewport()->update(QRect(0, cabecalho->sectionViewportPosition(linha),
+                                                cabecalho->viewport()->width(),
+                                                cabecalho->sectionSize(linha)));
+        }
+    });
 }
 
 // Made before the view's own: the selection model moves the current index to a neighbour
