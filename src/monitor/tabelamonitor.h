@@ -586,6 +586,8 @@ private:
         int linhas = 0;
         int topo = -1;
         std::vector<uint32_t> veiculos;
+        // The columns written for each of them since the last frame.
+        std::vector<uint64_t> escritas;
         // Where each of those rows begins in the viewport, and where the last ends.
         std::vector<int> bordas;
     };
@@ -594,6 +596,11 @@ private:
     // The part of the viewport that shows row 'linha', columns 'primeira' to 'ultima' (in the
     // model's order), clipped to the viewport; empty when none of it shows.
     QRegion areaDasCelulas(int linha, int primeira, int ultima) const;
+    // The part of the viewport that shows row 'linha' where vehicle 'novo' took the place of
+    // 'antigo': the cells that show otherwise (the columns 'escritas' written for the old
+    // since it was painted count as such), the whole row when either is the operator's.
+    QRegion areaQueMudou(int linha, uint32_t antigo, uint64_t escritas, uint32_t novo,
+                         const std::vector<uint32_t> &doOperador) const;
     QuadroPintura *quadro = nullptr;
     RetencaoPonteiro *retencao = nullptr;
     // The vehicle under the pointer when a button was last pressed over the rows: a command
