@@ -2,6 +2,7 @@
 
 #include "comum/decodificadorimagens.h"
 #include "comum/ponto.h"
+#include "comum/textoscompartilhados.h"
 #include "dados/dadosareaqzt.h"
 #include "dados/dadospontoreferencia.h"
 #include "dados/dadosveiculo.h"
@@ -411,6 +412,18 @@ private:
     void moverVeiculosDoQuadro();
     QuadroPintura *m_quadro = nullptr;
     QSet<uint32_t> m_movidos;
+    // The summary of a position for its icon, its place's texts shared with the fleet's: a
+    // town, a district, a street repeat down a fleet, and a copy in each icon cost some 170
+    // bytes a vehicle.
+    resumoPosicaoVeiculo resumir(const dadosVeiculo_posicao &posicao);
+    struct TextosLugar
+    {
+        TextosCompartilhados estado;
+        TextosCompartilhados municipio;
+        TextosCompartilhados bairro;
+        TextosCompartilhados rua;
+    };
+    TextosLugar m_textosLugar;
 
     QList<graphicsImagemPontoReferencia *> m_pontosReferencia;
     QList<graphicsImagemArea *> m_areas;

@@ -84,7 +84,7 @@ void sMapa::insVeiculo_posicao(dadosVeiculo_posicao veip)
         m_movidos.insert(veioid);
         m_quadro->marcar();
     }
-    item->m_posicao = veip;
+    item->m_posicao = resumir(veip);
     item->m_textoPendente = true;
     // A new icon joins the scene where it stands: placed while in the scene, it would be
     // moved there, with the scene told of the old place and the new.
@@ -100,6 +100,16 @@ void sMapa::insVeiculo_posicao(dadosVeiculo_posicao veip)
     } else if (item->isVisible()) {
         item->hide();
     }
+}
+
+resumoPosicaoVeiculo sMapa::resumir(const dadosVeiculo_posicao &posicao)
+{
+    resumoPosicaoVeiculo resumo(posicao);
+    resumo.estado = m_textosLugar.estado.compartilhar(resumo.estado);
+    resumo.municipio = m_textosLugar.municipio.compartilhar(resumo.municipio);
+    resumo.bairro = m_textosLugar.bairro.compartilhar(resumo.bairro);
+    resumo.rua = m_textosLugar.rua.compartilhar(resumo.rua);
+    return resumo;
 }
 
 void sMapa::moverVeiculosDoQuadro()

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "comum/textoscompartilhados.h"
 #include "monitor/chavenumerica.h"
-#include "monitor/textoscompartilhados.h"
 
 #include <QAbstractTableModel>
 #include <QCollator>

@@ -128,6 +128,29 @@ private slots:
         QVERIFY(m_mapa->veiculo(3)->pixmap().cacheKey() != figura);
     }
 
+    // Icons in one town keep one copy of its texts (state, town, district, street): a copy in
+    // each icon cost a fleet some 170 bytes a vehicle. The date is each position's own.
+    void iconesDeUmLugarPartilhamSeusTextos()
+    {
+        for (uint32_t veioid : {1u, 2u}) {
+            Posicao p;
+            p.veioid = veioid;
+            // Texts of their own, as two positions read from the network are.
+            p.estado = QString::fromLatin1("SP");
+            p.municipio = QString::fromLatin1("Campinas");
+            p.bairro = QString::fromLatin1("Cambu\xed");
+            p.rua = QString::fromLatin1("Rua Barreto Leme");
+            m_mapa->insVeiculo_posicao(p.registro());
+        }
+        const resumoPosicaoVeiculo &um = m_mapa->veiculo(1)->m_posicao;
+        const resumoPosicaoVeiculo &outro = m_mapa->veiculo(2)->m_posicao;
+        QCOMPARE(outro.rua, QStringLiteral("Rua Barreto Leme"));
+        QCOMPARE(outro.estado.constData(), um.estado.constData());
+        QCOMPARE(outro.municipio.constData(), um.municipio.constData());
+        QCOMPARE(outro.bairro.constData(), um.bairro.constData());
+        QCOMPARE(outro.rua.constData(), um.rua.constData());
+    }
+
     // A vehicle the store does not know still gets an item, in colour 0.
     void veiculoDesconhecido()
     {
