@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QSignalBlocker>
+#include <QStringBuilder>
 #include <QToolTip>
 
 #include <algorithm>
@@ -121,7 +122,8 @@ QString tabelaMonitor::textoOdometro(const QString &texto) const
     const double km = texto.toDouble();
     if (static_cast<long long>(km) == 0)
         return SEM_VALOR;
-    return QString::number(km, 'f', 1) + traduzidos.km;
+    // Built at its size, as textoHorimetro: one for each vehicle of the fleet.
+    return QString::number(km, 'f', 1) % traduzidos.km;
 }
 
 // --- positions
