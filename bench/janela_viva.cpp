@@ -169,12 +169,6 @@ bool correrFluxo(simuladorServidor &servidor, int eventos, double taxa, const in
                  CustoInstrumentos &instrumentos, Fluxo &fluxo)
 {
     QElapsedTimer relogio;
-    VigiaLaco vigia;
-    if (!vigia.iniciar()) {
-        std::fprintf(stderr, "o laco de eventos nao e o do glib (QT_NO_GLIB?): seus travamentos "
-                             "nao se medem\n");
-        return false;
-    }
     fluxo.memoriaInicio = MemoriaProcesso::residenteKb();
     const double cpuAntes = cpuProcessoMs();
     const double instrumentosAntes = instrumentos.ms;
@@ -184,6 +178,14 @@ bool correrFluxo(simuladorServidor &servidor, int eventos, double taxa, const in
                       {QStringLiteral("quantidade"), eventos},
                       {QStringLiteral("janela"), JANELA_SERVIDOR},
                       {QStringLiteral("taxa"), taxa}});
+    // Watched from here: the command's own wait for the server sleeps between its checks,
+    // which would read as the loop's stall.
+    VigiaLaco vigia;
+    if (!vigia.iniciar()) {
+        std::fprintf(stderr, "o laco de eventos nao e o do glib (QT_NO_GLIB?): seus travamentos "
+                             "nao se medem\n");
+        return false;
+    }
     const int limiteMs = ESPERA_MS + int(eventos / taxa * 1000);
     // Checked five times a second: a check every millisecond woke the client a thousand times
     // a second. The flow's end is seen at most 200 ms late, which adds idle time to a flow of

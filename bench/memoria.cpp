@@ -1,9 +1,12 @@
 // The client's resident memory per vehicle: a login to the simulated server with a fleet of
 // VEHICLES, then the grid and the map filled with the fleet and shown, as the main window holds
-// them. Figures: the resident set of the empty client (the application, the empty grid and map
-// shown), then after the login and after the grid and the map took the fleet, and the bytes
-// per vehicle above the empty client. Each fleet is measured in a process of its own (the
-// program runs itself again for each), so that one fleet's pages do not count in the next.
+// them, their last positions handed over as the login hands them, a chunk of the server's answer
+// at a time, each chunk let go before the next (a list of the whole fleet's, held through both
+// fills, left its pages to the allocator: some 580 bytes a vehicle at 10,000). Figures: the
+// resident set of the empty client (the application, the empty grid and map shown), then after the
+// login and after the grid and the map took the fleet, and the bytes per vehicle above the empty
+// client. Each fleet is measured in a process of its own (the program runs itself again for each),
+// so that one fleet's pages do not count in the next.
 //
 //   bench_memoria [VEHICLES...]     10,000 and 40,000 by default
 
@@ -25,6 +28,9 @@
 #include <cstdlib>
 
 namespace {
+
+// The positions a chunk of the server's answer brings (63 chunks for 10,000 vehicles).
+constexpr int POSICOES_POR_CARGA = 160;
 
 void assentar()
 {
@@ -102,12 +108,12 @@ int main(int argc, char **argv)
     assentar();
     const long logado = MemoriaProcesso::residenteKb();
 
-    QList<dadosVeiculo_posicao> ultimas = frota.carregar(chicote.conf);
+    frota.carregarEmCargas(chicote.conf, POSICOES_POR_CARGA);
     assentar();
     const long comGrade = MemoriaProcesso::residenteKb();
-    mapa.insVeiculo_posicao_carga_inicial(ultimas);
-    // The window keeps no list of the last positions once the views have them.
-    ultimas.clear();
+    lerUltimasEmCargas(chicote.conf, POSICOES_POR_CARGA, [&](QList<dadosVeiculo_posicao> &carga) {
+        mapa.insVeiculo_posicao_carga_inicial(carga);
+    });
     assentar();
     const long comMapa = MemoriaProcesso::residenteKb();
     Metas metas;
