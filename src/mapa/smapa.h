@@ -412,6 +412,10 @@ private:
     void moverVeiculosDoQuadro();
     QuadroPintura *m_quadro = nullptr;
     QSet<uint32_t> m_movidos;
+    // The view's paints held while the login's positions come (insVeiculo_posicao_carga_inicial),
+    // and whether a chunk came in the frame now open.
+    bool m_pinturasRetidas = false;
+    bool m_cargaNoQuadro = false;
     // The summary of a position for its icon, its place's texts shared with the fleet's: a
     // town, a district, a street repeat down a fleet, and a copy in each icon cost some 170
     // bytes a vehicle.

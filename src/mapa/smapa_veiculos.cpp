@@ -118,6 +118,15 @@ void sMapa::moverVeiculosDoQuadro()
         if (graphicsImagemVeiculo *item = m_indiceVeiculos.value(veioid))
             m_cena->moverVeiculo(item, pixelNaVista(item->getLatitude(), item->getLongitude()));
     m_movidos.clear();
+    if (!m_pinturasRetidas)
+        return;
+    // A frame that passed with no load of the login's positions: the load ended.
+    if (std::exchange(m_cargaNoQuadro, false)) {
+        m_quadro->marcar();
+        return;
+    }
+    m_pinturasRetidas = false;
+    m_view->viewport()->setUpdatesEnabled(true);
 }
 
 QString sMapa::textoDoVeiculo(graphicsImagemVeiculo *item)
@@ -137,6 +146,15 @@ void sMapa::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao> &veipl)
     VELTO_LOG(SDebug::Metodos, ">\n");
     QElapsedTimer relogio;
     relogio.start();
+    // The login's positions come in hundreds of chunks, and each painted the icons of the
+    // chunks so far (at 40,000 vehicles, most of the map's time until its icons show): the view
+    // paints once, with the first frame that passes without a chunk, as the grid paints once at
+    // the chain's end.
+    if (m_view->isVisible() && !std::exchange(m_pinturasRetidas, true))
+        m_view->viewport()->setUpdatesEnabled(false);
+    m_cargaNoQuadro = m_pinturasRetidas;
+    if (m_pinturasRetidas)
+        m_quadro->marcar();
     m_carregando = true;
     // The login's positions come in many chunks: the index grows once, to the fleet.
     const int esperados

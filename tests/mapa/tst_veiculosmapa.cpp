@@ -329,6 +329,35 @@ private slots:
         QVERIFY(vista->menuMapa());
     }
 
+    // The login's positions come in many chunks: a shown map holds its view's paints while
+    // they come (each chunk painted all the icons so far), and paints them once, when a frame
+    // passes with none.
+    void cargaInicialPintaUmaVez()
+    {
+        m_mapa->resize(800, 700);
+        m_mapa->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_mapa.get()));
+        QWidget *vista = m_mapa->view()->viewport();
+        for (uint32_t chunk = 0; chunk < 3; ++chunk) {
+            QList<dadosVeiculo_posicao> lista;
+            for (uint32_t i = 1; i <= 4; ++i)
+                lista.append(posicaoNoPixel(chunk * 4 + i,
+                                            QPoint(100 + 40 * int(i), 100 + 60 * int(chunk))));
+            m_mapa->insVeiculo_posicao_carga_inicial(lista);
+            QVERIFY(!vista->updatesEnabled());
+            QCoreApplication::processEvents();
+        }
+        QTRY_VERIFY(vista->updatesEnabled());
+        QVERIFY(telaComoOMapa());
+        // A live position afterwards paints with its frame, as always.
+        m_mapa->insVeiculo_posicao(posicaoNoPixel(1, {500, 500}));
+        QVERIFY(vista->updatesEnabled());
+        const dadosVeiculo_posicao p = posicaoNoPixel(1, {500, 500});
+        QTRY_COMPARE(m_mapa->veiculo(1)->pos(),
+                     QPointF(m_mapa->pixelNaVista(p.getLatitude(), p.getLongitude())));
+        QVERIFY(telaComoOMapa());
+    }
+
     void texto_data()
     {
         QTest::addColumn<int>("satelite");
