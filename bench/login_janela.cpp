@@ -91,6 +91,8 @@ struct Login
     int linhasLoja = 0;
     int linhasGrade = 0;
     int itensMapa = 0;
+    int itensEmVista = 0; // icons in the map's view once painted
+    int pinturasMapa = 0; // paints of the map's view until its icons were painted
 };
 
 double ms(qint64 ns)
@@ -148,6 +150,8 @@ public:
     double ms() const { return m_ns / 1e6; }
     // The moment (on the filter's clock) a paint of the map's view ended, the last one.
     double ultimaPinturaMs() const { return m_ultimaPintura / 1e6; }
+    // The paints of the map's view counted.
+    int pinturas() const { return m_pinturas; }
     double agoraMs() const { return m_relogio.nsecsElapsed() / 1e6; }
     // Counts from now on: the first load of positions reached the map.
     void contar() { m_contando = true; }
@@ -179,8 +183,10 @@ protected:
         m_reenviado = antes;
         if (doMapa && m_contando)
             m_ns += proprio;
-        if (m_mapa && alvo == m_mapa->view()->viewport() && evento->type() == QEvent::Paint)
+        if (m_mapa && alvo == m_mapa->view()->viewport() && evento->type() == QEvent::Paint) {
             m_ultimaPintura = fim;
+            m_pinturas += m_contando ? 1 : 0;
+        }
         return true;
     }
 
@@ -202,6 +208,7 @@ private:
     qint64 m_dentro = 0;
     qint64 m_ns = 0;
     qint64 m_ultimaPintura = -1;
+    int m_pinturas = 0;
     bool m_contando = false;
 };
 
@@ -436,6 +443,7 @@ bool logar(quint16 porta, Login &login, bool pisos)
     trabalhoMapa->parar();
     login.mapaPintado = ms(relogio.nsecsElapsed()) - msContagem;
     login.mapaEventosMs = trabalhoMapa->ms();
+    login.pinturasMapa = trabalhoMapa->pinturas();
     if (!esperar([&] { return janela.estadoLogin() == frmMain::Logado; }, ESPERA_MS)) {
         std::fprintf(stderr, "o login nao terminou\n");
         return false;
@@ -453,6 +461,12 @@ bool logar(quint16 porta, Login &login, bool pisos)
     const auto *grade = ObjetosJanela(&janela, &conf).obj<tabelaMonitor>();
     login.linhasGrade = grade->rowCount();
     login.itensMapa = mapa->veiculos().size();
+    for (const graphicsImagemVeiculo *item : mapa->veiculos())
+        login.itensEmVista += item->isVisible()
+                                      && mapa->view()->viewport()->rect().contains(
+                                          mapa->view()->mapFromScene(item->pos()))
+                                  ? 1
+                                  : 0;
     if (pisos) {
         const QList<Tabela> tabelas = copiarTabelas(loja, antes, depois);
         login.linhasLoja = 0;
@@ -533,8 +547,8 @@ bool medir(int veiculos, int ocorrencias, int rodadas, Metas &metas)
                 veiculos, ocorrencias, rodadas);
     std::printf("  primeiras posicoes na loja (%d cargas)           %8.1f\n", um.cargas,
                 med(&Login::posicoesNaLoja));
-    std::printf("  veiculos no mapa (%d itens)                  %8.1f\n", um.itensMapa,
-                med(&Login::mapaPosto));
+    std::printf("  veiculos no mapa (%d itens, %d em vista)     %8.1f\n", um.itensMapa,
+                um.itensEmVista, med(&Login::mapaPosto));
     std::printf("  icones pintados no mapa                          %8.1f\n",
                 med(&Login::mapaPintado));
     std::printf("  grade cheia, ordenada e pintada (%d linhas)  %8.1f\n", um.linhasGrade,
@@ -567,9 +581,9 @@ bool medir(int veiculos, int ocorrencias, int rodadas, Metas &metas)
     std::printf("  CPU da janela         %8.1f ms na cadeia, %.1f ms pondo os veiculos no mapa\n",
                 med(&Login::cpuCadeia), med(&Login::cpuMapa));
     std::printf("  veiculos no mapa      %8.1f ms ate pintados (%.1f pondo-os, %.1f de quadros, "
-                "cena e pinturas); piso (itens de imagem numa cena vazia mostrada, ate pintados) "
-                "%8.1f ms; razao %5.2fx %s\n\n",
-                mapa + mapaEventos, mapa, mapaEventos, pisoMapaMs,
+                "cena e %d pinturas); piso (itens de imagem numa cena vazia mostrada, ate "
+                "pintados) %8.1f ms; razao %5.2fx %s\n\n",
+                mapa + mapaEventos, mapa, mapaEventos, um.pinturasMapa, pisoMapaMs,
                 (mapa + mapaEventos) / pisoMapaMs,
                 metas
                     .ate(("veiculos no mapa ate pintados" + frota).c_str(), mapa + mapaEventos,
