@@ -369,6 +369,13 @@ void modeloGrade::lerChave(int slot)
     chave.texto = m_colacao.sortKey(texto);
 }
 
+void modeloGrade::lerChaves()
+{
+    for (const int slot : m_slots)
+        lerChave(slot);
+    m_colunaDasChaves = m_coluna;
+}
+
 bool modeloGrade::semChave(int slot) const
 {
     return celulaVazia(slot, m_coluna);
@@ -456,8 +463,7 @@ void modeloGrade::sort(int coluna, Qt::SortOrder sentido)
 {
     m_coluna = coluna >= 0 && coluna < m_colunas ? coluna : -1;
     m_sentido = sentido;
-    for (const int slot : m_slots)
-        lerChave(slot);
+    lerChaves();
     trocarOrdem(ordemCompleta());
 }
 
@@ -618,8 +624,10 @@ void modeloGrade::terminarCarga()
 {
     if (!m_carga)
         return;
-    for (const int slot : m_slots)
-        lerChave(slot);
+    // Every write of the sorted column read its key: they are read again only for a column
+    // sorted since they were.
+    if (m_colunaDasChaves != m_coluna)
+        lerChaves();
     std::vector<int> ordem = ordemCompleta();
     for (const int slot : m_ordem)
         m_lugar[size_t(slot)] = -1;

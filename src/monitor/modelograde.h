@@ -137,6 +137,8 @@ private:
     void alterouCelula(int slot, int coluna, bool texto);
     void esquecerEscritas();
     void lerChave(int slot);
+    // Every vehicle's key of the sorted column; each write of that column reads its own.
+    void lerChaves();
     bool semChave(int slot) const;
     // Whether the row in slot a stands before the row in slot b in the current order.
     bool vemAntes(int a, int b) const;
@@ -172,6 +174,8 @@ private:
         std::optional<QCollatorSortKey> texto;
     };
     std::vector<Chave> m_chaves;
+    // The column the keys were all read for (lerChaves); -2 before they ever were.
+    int m_colunaDasChaves = -2;
     // The session's language (the start-up makes it the default), not the machine's.
     QCollator m_colacao{QLocale()};
     // The order in which vehicles came: the rows' order when no column sorts them.

@@ -686,7 +686,9 @@ private:
     bool cargaEmLote = false;
     bool perfilDetalhado = false;
 
-    QHash<QString, QString> memoMotoristas;
+    // The driver's name by terminal login and vehicle, each in 32 bits of the key: a text key
+    // cost two numbers written and joined at every position with a driver.
+    QHash<uint64_t, QString> memoMotoristas;
     QHash<uint32_t, QString> motoristasGenericos;
     QHash<uint64_t, QString> motoristasEspecificos;
     bool motoristasCarregados = false;

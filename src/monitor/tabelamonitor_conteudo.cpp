@@ -410,7 +410,7 @@ QString tabelaMonitor::getMotorista(long login, long veioid)
 {
     if (perfilDetalhado)
         ++perfil.driverReq;
-    const QString chave = QString::number(login) + QLatin1Char('_') + QString::number(veioid);
+    const uint64_t chave = (uint64_t(uint32_t(login)) << 32) | uint32_t(veioid);
     const QString memorizado = memoMotoristas.value(chave);
     if (!memorizado.isEmpty()) {
         if (perfilDetalhado)
