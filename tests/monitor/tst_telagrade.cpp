@@ -139,6 +139,24 @@ private:
     int m_vistos = 0;
 };
 
+// The fleet of FROTA vehicles, vehicle v at v km/h, sorted by speed in a grid shown wide
+// enough for the columns a position writes most.
+bool mostrarFrotaPorVelocidade(Grade &g)
+{
+    tabelaMonitor &t = *g.tabela;
+    for (uint32_t v = 1; v <= FROTA; ++v) {
+        g.veiculo(v, placa(v));
+        Posicao p;
+        p.veioid = v;
+        p.velocidade = uint8_t(v);
+        g.posicao(p);
+    }
+    t.sortByColumn(tabelaMonitor::ColVelocidade, Qt::AscendingOrder);
+    t.resize(1600, 300);
+    t.show();
+    return QTest::qWaitForWindowExposed(&t);
+}
+
 // Counts the paints of some widgets.
 class Pinturas : public QObject
 {
@@ -184,17 +202,7 @@ private slots:
         tabelaMonitor &t = *g.tabela;
         // A clock that stands still: a hold ends only when the pointer leaves.
         t.retencaoPonteiro()->setRelogio([] { return qint64(0); });
-        for (uint32_t v = 1; v <= FROTA; ++v) {
-            g.veiculo(v, placa(v));
-            Posicao p;
-            p.veioid = v;
-            p.velocidade = uint8_t(v);
-            g.posicao(p);
-        }
-        t.sortByColumn(tabelaMonitor::ColVelocidade, Qt::AscendingOrder);
-        t.resize(1600, 300);
-        t.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        QVERIFY(mostrarFrotaPorVelocidade(g));
         // The columns a position writes most show: its date and speed.
         for (const int coluna :
              {int(tabelaMonitor::ColDataPosicao), int(tabelaMonitor::ColVelocidade)})
@@ -322,17 +330,7 @@ private slots:
     {
         Grade g;
         tabelaMonitor &t = *g.tabela;
-        for (uint32_t v = 1; v <= FROTA; ++v) {
-            g.veiculo(v, placa(v));
-            Posicao p;
-            p.veioid = v;
-            p.velocidade = uint8_t(v);
-            g.posicao(p);
-        }
-        t.sortByColumn(tabelaMonitor::ColVelocidade, Qt::AscendingOrder);
-        t.resize(1600, 300);
-        t.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        QVERIFY(mostrarFrotaPorVelocidade(g));
         Tela tela(t);
         QVERIFY2(tela.confere("início"), qPrintable(tela.falha));
         // Counted before the comparison, whose picture of the window paints every part anew.
