@@ -223,6 +223,9 @@ public slots:
     void insVeiculo_posicao(dadosVeiculo_posicao veip);
     void removerVeiculo(uint32_t veioid);
     void insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao> &veipl);
+    // The login's positions all came (its chain ended): the view paints them now, with the grid,
+    // rather than a frame later.
+    void terminarCargaInicial();
     void setVeiculoHidden(uint32_t veioid, bool hide);
     void refiltrarVeiculos();
 
@@ -416,6 +419,7 @@ private:
     // and whether a chunk came in the frame now open.
     bool m_pinturasRetidas = false;
     bool m_cargaNoQuadro = false;
+    void liberarPinturas();
     // The summary of a position for its icon, its place's texts shared with the fleet's: a
     // town, a district, a street repeat down a fleet, and a copy in each icon cost some 170
     // bytes a vehicle.

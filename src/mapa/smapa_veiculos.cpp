@@ -125,7 +125,19 @@ void sMapa::moverVeiculosDoQuadro()
         m_quadro->marcar();
         return;
     }
+    liberarPinturas();
+}
+
+void sMapa::terminarCargaInicial()
+{
+    if (m_pinturasRetidas)
+        liberarPinturas();
+}
+
+void sMapa::liberarPinturas()
+{
     m_pinturasRetidas = false;
+    m_cargaNoQuadro = false;
     m_view->viewport()->setUpdatesEnabled(true);
 }
 

@@ -358,6 +358,27 @@ private slots:
         QVERIFY(telaComoOMapa());
     }
 
+    // The chain's end paints the held icons at once, without waiting a frame for a chunk that
+    // will not come.
+    void fimDaCargaPintaSemEsperarUmQuadro()
+    {
+        m_mapa->resize(800, 700);
+        m_mapa->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_mapa.get()));
+        QWidget *vista = m_mapa->view()->viewport();
+        QList<dadosVeiculo_posicao> lista;
+        for (uint32_t i = 1; i <= 4; ++i)
+            lista.append(posicaoNoPixel(i, QPoint(100 + 40 * int(i), 100)));
+        m_mapa->insVeiculo_posicao_carga_inicial(lista);
+        QVERIFY(!vista->updatesEnabled());
+        m_mapa->terminarCargaInicial();
+        QVERIFY(vista->updatesEnabled());
+        QVERIFY(telaComoOMapa());
+        // Once more, with nothing held: nothing changes.
+        m_mapa->terminarCargaInicial();
+        QVERIFY(vista->updatesEnabled());
+    }
+
     void texto_data()
     {
         QTest::addColumn<int>("satelite");

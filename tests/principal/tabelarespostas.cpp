@@ -268,6 +268,8 @@ const std::vector<Linha> &tabelaRespostas()
             &frmVeiculo::slot_estadoVeiculoPanicoTeste),
         LIGACAO("comandos::inserirAtualizarAreasQztOk -> sMapa::ocultarAreaQzt", o.obj<comandos>(),
                 &comandos::inserirAtualizarAreasQztOk, o.obj<sMapa>(), &sMapa::ocultarAreaQzt),
+        LIGACAO("comandos::enableUpdateGrid -> sMapa::terminarCargaInicial", o.obj<comandos>(),
+                &comandos::enableUpdateGrid, o.obj<sMapa>(), &sMapa::terminarCargaInicial),
         LIGACAO("comandos::grupoMotoristaOk -> frmCadGrpMotorista::getListaGrpMotoristas",
                 o.obj<comandos>(), &comandos::grupoMotoristaOk, o.obj<frmCadGrpMotorista>(),
                 (QOverload<uint16_t, uint16_t>::of(&frmCadGrpMotorista::getListaGrpMotoristas))),
