@@ -58,6 +58,8 @@ public:
     // Waits for the nth connection (from 1) to be accepted / to end.
     bool esperarConexao(int n, int ms = 5000);
     bool esperarDesconexao(int n, int ms = 5000);
+    // Whether the nth connection has ended, as far as the peer has reported.
+    bool desconectada(int n) const { return m_desconexoes.contains(n); }
     QList<QJsonObject> desconhecidos() const { return m_desconhecidos; }
     // The other reports of the peer (a session opened, a stream of events ended), in order.
     QList<QJsonObject> relatos(const QString &evento) const;
