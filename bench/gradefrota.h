@@ -5,8 +5,23 @@
 
 #include <QLineEdit>
 
+#include <functional>
 #include <memory>
 #include <vector>
+
+// The fleet's last positions from the store as the login hands them to the views: a chunk of
+// 'tamanho' at a time, each let go before the next is read, never the whole fleet's at once.
+inline void lerUltimasEmCargas(cliConf &conf, int tamanho,
+                               const std::function<void(QList<dadosVeiculo_posicao> &)> &entregar)
+{
+    const QList<uint32_t> ids = conf.getIdsVeiculos();
+    for (int inicio = 0; inicio < ids.size(); inicio += tamanho) {
+        QList<dadosVeiculo_posicao> carga;
+        for (int i = inicio; i < ids.size() && i < inicio + tamanho; ++i)
+            carga.append(conf.getVeiculo_posicao(ids.at(i)));
+        entregar(carga);
+    }
+}
 
 // The grid as the main window holds it, with one filter box per column, for the benchmarks
 // that fill it with a logged-in fleet.
@@ -37,6 +52,21 @@ public:
         grade->enableUpdateGrid();
         grade->setLogado(true);
         return ultimas;
+    }
+
+    // The same, the positions handed over as the login hands them (lerUltimasEmCargas).
+    void carregarEmCargas(cliConf &conf, int tamanho)
+    {
+        grade->disableUpdateGrid();
+        for (uint32_t veioid : conf.getIdsVeiculos()) {
+            dadosVeiculo vei = conf.getVeiculo(veioid);
+            grade->insVeiculo(vei);
+        }
+        lerUltimasEmCargas(conf, tamanho, [this](QList<dadosVeiculo_posicao> &carga) {
+            grade->insVeiculo_posicao_carga_inicial(carga);
+        });
+        grade->enableUpdateGrid();
+        grade->setLogado(true);
     }
 
     std::unique_ptr<tabelaMonitor> grade;

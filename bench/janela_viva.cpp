@@ -13,14 +13,18 @@
 //     paints the row or the icon that shows it (a vehicle's oldest unpainted position counts,
 //     so a newer one painted in its place is aged from the older), the grid's and the map's
 //     apart (goal: each within 250 ms at the 99th percentile);
-//   - the longest stall of the event loop (a 5 ms timer's largest gap beyond its interval;
-//     goal: 50 ms);
-//   - the client's CPU, user and system, over the flow (one core = 100 %; goal, at a quiet
-//     evening's flow of 200 a second or less: 10 %, and 5 % for the floor below);
+//   - the longest stall of the event loop: the longest stretch it worked between two looks
+//     for new events, read at glib's poll (goal: 50 ms);
+//   - the client's CPU, user and system, over the flow, less the benchmark's own instruments
+//     (the ages above, timed on the thread's clock as they run; one core = 100 %; goals: at a
+//     quiet evening's flow of 200 a second or less, 8 %, and 5 % for the floor below; at the
+//     largest fleet's flow of 2,000 a second or less, 35 %);
 //   - the paints of the grid's viewport and the map's view a second;
 //   - the resident memory at the start and at the end of the flow.
 // Beside it, in the same run, the floor: the same flow into the session model and its store
 // alone, logged in by the protocol tests' harness with no window.
+// The simulated server is moved off the cores the benchmark was pinned to (taskset): it
+// inherits them, and its work took their time from the client's.
 //
 //   bench_janela_viva [VEHICLES] [RATE] [SECONDS] [FILTER]
 //     VEHICLES 10000, RATE 5000 positions a second, SECONDS 10; with FILTER set (any text),
@@ -36,6 +40,7 @@
 #include "memoria.h"
 #include "metas.h"
 #include "monitor/tabelamonitor.h"
+#include "nucleos.h"
 #include "principal/frmmain.h"
 #include "principal/objetosjanela.h"
 #include "principal/operadorlogin.h"
@@ -44,6 +49,7 @@
 #include "sessao/userconfigs.h"
 #include "suporte/ambienteteste.h"
 #include "suporte/respondedordialogos.h"
+#include "vigialaco.h"
 #include "widgets/limitadorjanelas.h"
 
 #include <QApplication>
@@ -62,24 +68,28 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 namespace {
 
 constexpr int ESPERA_MS = 600000;
 constexpr int JANELA_SERVIDOR = 256;
-constexpr int INTERVALO_TRAVAMENTO_MS = 5;
 // After the flow, time for the last positions to be painted before the unpainted are counted.
 constexpr int ASSENTAR_MS = 1000;
 // A new operator's desk.
 constexpr int LARGURA_MESA = 1280;
 constexpr int ALTURA_MESA = 800;
 // The client's CPU at a quiet evening's flow, in per cent of a core: the window, and the
-// store's path (the session model and its store, no window) at most half of it.
-constexpr double META_CPU_NOITE_CALMA = 10;
-constexpr double META_CPU_LOJA_NOITE_CALMA = META_CPU_NOITE_CALMA / 2;
+// store's path (the session model and its store, no window).
+constexpr double META_CPU_NOITE_CALMA = 8;
+constexpr double META_CPU_LOJA_NOITE_CALMA = 5;
 // A quiet evening's flow, positions a second: the client's CPU has a goal up to it.
 constexpr double TAXA_NOITE_CALMA = 200;
+// The largest fleet's flow (40,000 vehicles, a position every 20 s each), and the window's CPU
+// up to it.
+constexpr double TAXA_FROTA_MAXIMA = 2000;
+constexpr double META_CPU_FROTA_MAXIMA = 35;
 // A painted position's age at the 99th percentile, grid and map alike: two frames and a half.
 constexpr double IDADE_P99_MS = 250;
 
@@ -89,6 +99,46 @@ double cpuProcessoMs()
     getrusage(RUSAGE_SELF, &uso);
     return (uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) * 1000.0
            + (uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1000.0;
+}
+
+double cpuThreadMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// The CPU the benchmark's own instruments take on the client's thread (the ages' bookkeeping
+// at each position and paint, the check for the flow's end), which the client's figure leaves
+// out.
+struct CustoInstrumentos
+{
+    double ms = 0;
+
+    // Times the instrument's work for as long as it lives.
+    class Medida
+    {
+    public:
+        explicit Medida(CustoInstrumentos &custo)
+            : m_custo(custo)
+            , m_inicio(cpuThreadMs())
+        {}
+        ~Medida() { m_custo.ms += cpuThreadMs() - m_inicio; }
+        Medida(const Medida &) = delete;
+        Medida &operator=(const Medida &) = delete;
+
+    private:
+        CustoInstrumentos &m_custo;
+        double m_inicio;
+    };
+};
+
+// The client's CPU goal at a flow of 'taxa' a second, negative where there is none.
+double metaCpu(double taxa)
+{
+    if (taxa <= TAXA_NOITE_CALMA)
+        return META_CPU_NOITE_CALMA;
+    return taxa <= TAXA_FROTA_MAXIMA ? META_CPU_FROTA_MAXIMA : -1;
 }
 
 double percentil(std::vector<double> v, double p)
@@ -106,48 +156,55 @@ struct Fluxo
     int aplicadas = 0;
     double segundos = 0;
     double cpuMs = 0;
+    // Of cpuMs, the benchmark's own instruments'.
+    double cpuInstrumentosMs = 0;
     double travamentoMs = 0;
     long memoriaInicio = 0;
     long memoriaFim = 0;
 };
 
 // Offers the flow and measures it while the event loop runs it; 'aplicada' is counted by the
-// caller's own connection.
+// caller's own connection, and 'instrumentos' holds what the caller's instruments took.
 bool correrFluxo(simuladorServidor &servidor, int eventos, double taxa, const int &aplicadas,
-                 Fluxo &fluxo)
+                 CustoInstrumentos &instrumentos, Fluxo &fluxo)
 {
     QElapsedTimer relogio;
-    QElapsedTimer tique;
-    double travamento = 0;
-    QTimer travamentos;
-    travamentos.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&travamentos, &QTimer::timeout, [&] {
-        travamento = std::max(travamento, tique.nsecsElapsed() / 1e6 - INTERVALO_TRAVAMENTO_MS);
-        tique.start();
-    });
     fluxo.memoriaInicio = MemoriaProcesso::residenteKb();
     const double cpuAntes = cpuProcessoMs();
+    const double instrumentosAntes = instrumentos.ms;
     const int aplicadasAntes = aplicadas;
     relogio.start();
-    tique.start();
-    travamentos.start(INTERVALO_TRAVAMENTO_MS);
     servidor.comando({{QStringLiteral("cmd"), QStringLiteral("fluxo_posicoes")},
                       {QStringLiteral("quantidade"), eventos},
                       {QStringLiteral("janela"), JANELA_SERVIDOR},
                       {QStringLiteral("taxa"), taxa}});
+    // Watched from here: the command's own wait for the server sleeps between its checks,
+    // which would read as the loop's stall.
+    VigiaLaco vigia;
+    if (!vigia.iniciar()) {
+        std::fprintf(stderr, "o laco de eventos nao e o do glib (QT_NO_GLIB?): seus travamentos "
+                             "nao se medem\n");
+        return false;
+    }
     const int limiteMs = ESPERA_MS + int(eventos / taxa * 1000);
     // Checked five times a second: a check every millisecond woke the client a thousand times
-    // a second, and that cost was counted as the client's CPU. The flow's end is seen at most
-    // 200 ms late, which adds idle time to a flow of seconds.
-    if (!esperar([&] { return !servidor.relatos(QStringLiteral("fluxo")).isEmpty(); }, limiteMs,
-                 200)) {
+    // a second. The flow's end is seen at most 200 ms late, which adds idle time to a flow of
+    // seconds.
+    const bool terminou = esperar(
+        [&] {
+            const CustoInstrumentos::Medida medida(instrumentos);
+            return !servidor.relatos(QStringLiteral("fluxo")).isEmpty();
+        },
+        limiteMs, 200);
+    vigia.parar();
+    if (!terminou) {
         std::fprintf(stderr, "o fluxo nao terminou\n");
         return false;
     }
-    travamentos.stop();
     fluxo.segundos = relogio.nsecsElapsed() / 1e9;
     fluxo.cpuMs = cpuProcessoMs() - cpuAntes;
-    fluxo.travamentoMs = travamento;
+    fluxo.cpuInstrumentosMs = instrumentos.ms - instrumentosAntes;
+    fluxo.travamentoMs = vigia.maiorTrabalhoMs();
     fluxo.aplicadas = aplicadas - aplicadasAntes;
     fluxo.memoriaFim = MemoriaProcesso::residenteKb();
     fluxo.relato = servidor.relatos(QStringLiteral("fluxo")).constLast();
@@ -158,6 +215,12 @@ bool correrFluxo(simuladorServidor &servidor, int eventos, double taxa, const in
         return false;
     }
     return true;
+}
+
+// The client's share of a core over the flow, its instruments left out.
+double cpuCliente(const Fluxo &f)
+{
+    return 100.0 * (f.cpuMs - f.cpuInstrumentosMs) / (f.segundos * 1000.0);
 }
 
 // A goal's note for the window's figures; the floor's are printed without.
@@ -172,7 +235,7 @@ void imprimirFluxo(const char *titulo, const Fluxo &f, int eventos, double taxa,
     const double segundosServidor = f.relato.value(QStringLiteral("segundos")).toDouble();
     const int confirmados = f.relato.value(QStringLiteral("confirmados")).toInt();
     const double esperaP99 = f.relato.value(QStringLiteral("espera_p99_ms")).toDouble();
-    const double cpu = 100.0 * f.cpuMs / (f.segundos * 1000.0);
+    const double cpu = cpuCliente(f);
     std::printf("%s\n", titulo);
     std::printf("  oferecidas / aplicadas / confirmadas por s %8.0f / %.0f / %.0f (%d de %d "
                 "confirmadas)\n",
@@ -186,11 +249,16 @@ void imprimirFluxo(const char *titulo, const Fluxo &f, int eventos, double taxa,
                 f.relato.value(QStringLiteral("atrasados")).toInt());
     std::printf("  maior travamento do laco de eventos    %8.1f ms %s\n", f.travamentoMs,
                 nota(metas, "maior travamento do laco", f.travamentoMs, 50, " ms").c_str());
+    const double meta = metaCpu(taxa);
     std::printf("  CPU do cliente (um nucleo = 100 %%)     %8.1f %% %s\n", cpu,
-                taxa <= TAXA_NOITE_CALMA ? nota(metas, "CPU do cliente numa noite calma", cpu,
-                                                META_CPU_NOITE_CALMA, " %")
-                                               .c_str()
-                                         : "");
+                meta > 0 ? nota(metas,
+                                taxa <= TAXA_NOITE_CALMA ? "CPU do cliente numa noite calma"
+                                                         : "CPU do cliente com a frota maxima",
+                                cpu, meta, " %")
+                               .c_str()
+                         : "");
+    std::printf("    instrumentos do benchmark, descontados %6.1f %%\n",
+                100.0 * f.cpuInstrumentosMs / (f.segundos * 1000.0));
     std::printf("  memoria residente no inicio / no fim   %8.1f / %.1f MB\n",
                 f.memoriaInicio / 1024.0, f.memoriaFim / 1024.0);
 }
@@ -199,9 +267,10 @@ void imprimirFluxo(const char *titulo, const Fluxo &f, int eventos, double taxa,
 class Idades : public QObject
 {
 public:
-    Idades(tabelaMonitor &grade, sMapa &mapa)
+    Idades(tabelaMonitor &grade, sMapa &mapa, CustoInstrumentos &custo)
         : m_grade(grade)
         , m_mapa(mapa)
+        , m_custo(custo)
     {
         for (graphicsImagemVeiculo *item : mapa.veiculos())
             m_itens.insert(item->m_veioid, item);
@@ -219,6 +288,7 @@ public:
     // position keeps its stamp.
     void chegou(uint32_t veioid)
     {
+        const CustoInstrumentos::Medida medida(m_custo);
         const double agora = m_relogio.nsecsElapsed() / 1e6;
         // A vehicle's unpainted position whose row stands out of sight had nothing to show:
         // the grid paints only the rows in sight, so it is never painted, and this one is
@@ -294,6 +364,7 @@ protected:
     {
         if (evento->type() != QEvent::Paint)
             return false;
+        const CustoInstrumentos::Medida medida(m_custo);
         const QRect area = static_cast<QPaintEvent *>(evento)->rect();
         if (alvo == m_grade.viewport()) {
             ++m_pinturasGrade;
@@ -323,6 +394,7 @@ private:
     {
         if (m_quadroVisto)
             return;
+        const CustoInstrumentos::Medida medida(m_custo);
         m_quadroVisto = true;
         QMetaObject::invokeMethod(
             this, [this] { m_quadroVisto = false; }, Qt::QueuedConnection);
@@ -430,6 +502,7 @@ private:
 
     tabelaMonitor &m_grade;
     sMapa &m_mapa;
+    CustoInstrumentos &m_custo;
     QHash<uint32_t, graphicsImagemVeiculo *> m_itens;
     QHash<uint32_t, double> m_pendentesGrade;
     QHash<uint32_t, PendenteMapa> m_pendentesMapa;
@@ -454,6 +527,8 @@ bool medirJanela(int veiculos, double taxa, int segundos, bool filtrar, Metas &m
         std::fprintf(stderr, "o servidor simulado nao subiu\n");
         return false;
     }
+    std::printf("servidor simulado %s\n",
+                qPrintable(Nucleos::afastarDoCliente(servidor.processo())));
     servidor.comando(
         {{QStringLiteral("cmd"), QStringLiteral("relatar")}, {QStringLiteral("pacotes"), false}});
     cliConf conf;
@@ -515,7 +590,8 @@ bool medirJanela(int veiculos, double taxa, int segundos, bool filtrar, Metas &m
                 mapa->view()->isVisible() ? "visivel" : "OCULTO", mapa->view()->viewport()->width(),
                 mapa->view()->viewport()->height(), int(mapa->veiculos().size()));
 
-    Idades idades(*grade, *mapa);
+    CustoInstrumentos instrumentos;
+    Idades idades(*grade, *mapa, instrumentos);
     int aplicadas = 0;
     QObject::connect(&conf, &cliConf::sigInsVeiculo_posicao, &idades,
                      [&](const dadosVeiculo_posicao &pos) {
@@ -525,7 +601,7 @@ bool medirJanela(int veiculos, double taxa, int segundos, bool filtrar, Metas &m
     idades.zerar();
     Fluxo fluxo;
     const int eventos = int(taxa * segundos);
-    if (!correrFluxo(servidor, eventos, taxa, aplicadas, fluxo))
+    if (!correrFluxo(servidor, eventos, taxa, aplicadas, instrumentos, fluxo))
         return false;
     const int pinturasGrade = idades.pinturasGrade();
     const int pinturasMapa = idades.pinturasMapa();
@@ -572,6 +648,7 @@ bool medirPiso(int veiculos, double taxa, int segundos, Metas &metas)
         std::fprintf(stderr, "o servidor simulado nao subiu\n");
         return false;
     }
+    Nucleos::afastarDoCliente(servidor.processo());
     servidor.comando(
         {{QStringLiteral("cmd"), QStringLiteral("relatar")}, {QStringLiteral("pacotes"), false}});
     chicoteLogin chicote(servidor.porta());
@@ -584,12 +661,13 @@ bool medirPiso(int veiculos, double taxa, int segundos, Metas &metas)
     int aplicadas = 0;
     QObject::connect(&chicote.conf, &cliConf::sigInsVeiculo_posicao, [&] { ++aplicadas; });
     Fluxo fluxo;
+    CustoInstrumentos instrumentos;
     const int eventos = int(taxa * segundos);
-    if (!correrFluxo(servidor, eventos, taxa, aplicadas, fluxo))
+    if (!correrFluxo(servidor, eventos, taxa, aplicadas, instrumentos, fluxo))
         return false;
     imprimirFluxo("piso: o mesmo fluxo so na loja (sem janela)", fluxo, eventos, taxa);
     if (taxa <= TAXA_NOITE_CALMA) {
-        const double cpu = 100.0 * fluxo.cpuMs / (fluxo.segundos * 1000.0);
+        const double cpu = cpuCliente(fluxo);
         std::printf("  CPU do caminho da loja                 %8.1f %% %s\n", cpu,
                     metas
                         .ate("CPU do caminho da loja numa noite calma", cpu,

@@ -1,11 +1,14 @@
 // Vehicles on the map: a fleet with live positions, on a map shown as the operator sees it.
-// The figures: the time to place every vehicle at login (one list), and the cost of a live
-// position on the path it takes on a shown map: the item found by id and marked, then, once a
-// frame, moved to its pixel and painted. A position's cost is the client's CPU time over a
-// flow of frames of QUADRO positions each (the waits between frames are idle and not counted),
-// divided by the positions. The floor beside it: as many plain picture items in a shown empty
-// scene, moved and painted in the same frames. A position moves its own item only; nothing
-// else is re-projected. A flow whose icons did not move, or a frame never painted, fails.
+// The figures: the time to place every vehicle at login (one list, the best of three maps), and
+// the cost of a live position on the path it takes on a shown map: the item found by id and
+// marked, then, once a frame, moved to its pixel and painted. A position's cost is the client's
+// CPU time over a flow of frames of QUADRO positions each, divided by the positions (the best of
+// three flows); each frame is waited for at its paint, so the waits between frames are idle.
+// The floor beside it: as many plain picture items in a shown empty scene, moved and painted in
+// the same frames, with each of the scene's index choices (none, as the map's own scene, and
+// Qt's spatial index): the cheaper of the two is the best a plain scene does. A position moves
+// its own item only; nothing else is re-projected. A flow whose icons did not move, or a frame
+// never painted, fails.
 //
 //   bench_mapa [VEHICLES] [UPDATES]
 
@@ -23,15 +26,19 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QRandomGenerator>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -63,6 +70,10 @@ double aleatorio(double de, double ate)
 
 // The positions a frame gathers: 5,000 a second at the views' ten frames a second.
 constexpr int QUADRO = 500;
+// A live position on the map costs at most this many times a bare item moved and painted in
+// the best plain scene.
+constexpr double META_RAZAO_POSICAO = 1.5;
+constexpr int RODADAS = 3;
 
 double cpuMs()
 {
@@ -71,22 +82,56 @@ double cpuMs()
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-// Counts the paints of a viewport.
+// Counts the paints of a viewport and ends a wait at the paint it waits for.
 class Pinturas : public QObject
 {
 public:
+    explicit Pinturas(QWidget *viewport) { viewport->installEventFilter(this); }
+
     int quantas = 0;
+
+    // Runs the event loop until a paint after the 'antes'th finds 'pronto' true (the paint
+    // itself runs before the loop returns); false after 'limiteMs'. Nothing polls in between:
+    // the wait costs the client no CPU of its own.
+    bool esperar(int antes, const std::function<bool()> &pronto, int limiteMs)
+    {
+        if (quantas > antes && pronto())
+            return true;
+        QEventLoop laco;
+        QTimer limite;
+        limite.setSingleShot(true);
+        QObject::connect(&limite, &QTimer::timeout, &laco, &QEventLoop::quit);
+        bool feito = false;
+        m_aoPintar = [&] {
+            if (quantas > antes && pronto()) {
+                feito = true;
+                laco.quit();
+            }
+        };
+        limite.start(limiteMs);
+        laco.exec();
+        m_aoPintar = nullptr;
+        return feito;
+    }
+
+protected:
     bool eventFilter(QObject *, QEvent *evento) override
     {
-        if (evento->type() == QEvent::Paint)
+        if (evento->type() == QEvent::Paint) {
             ++quantas;
+            if (m_aoPintar)
+                m_aoPintar();
+        }
         return false;
     }
+
+private:
+    std::function<void()> m_aoPintar;
 };
 
-// Feeds 'quantas' changes in frames of QUADRO, each frame waited for until 'pronto' says it
-// is applied and the viewport has painted it; the client's CPU time a change, in us, or a
-// negative figure when a frame never came.
+// Feeds 'quantas' changes in frames of QUADRO, each frame waited for until a paint finds
+// 'pronto' saying it is applied; the client's CPU time a change, in us, or a negative figure
+// when a frame never came.
 template <typename Aplicar, typename Pronto>
 double fluxoEmQuadros(int quantas, Pinturas &pinturas, Aplicar aplicar, Pronto pronto)
 {
@@ -95,12 +140,49 @@ double fluxoEmQuadros(int quantas, Pinturas &pinturas, Aplicar aplicar, Pronto p
         const int fim = std::min(quantas, inicio + QUADRO);
         for (int i = inicio; i < fim; ++i)
             aplicar(i);
-        const int pintadas = pinturas.quantas;
-        if (!esperar([&] { return pinturas.quantas > pintadas && pronto(fim - 1); }, 5000))
+        if (!pinturas.esperar(
+                pinturas.quantas, [&] { return pronto(fim - 1); }, 5000))
             return -1;
     }
     return (cpuMs() - antes) * 1e3 / quantas;
 }
+
+// The best of RODADAS flows, each prepared by 'preparar' with its round, in us a change;
+// negative when a frame never came.
+template <typename Preparar, typename Aplicar, typename Pronto>
+double melhorFluxo(int quantas, Pinturas &pinturas, Preparar preparar, Aplicar aplicar,
+                   Pronto pronto)
+{
+    double melhor = -1;
+    for (int r = 0; r < RODADAS; ++r) {
+        preparar(r);
+        const double us = fluxoEmQuadros(quantas, pinturas, aplicar, pronto);
+        if (us < 0)
+            return -1;
+        melhor = melhor < 0 ? us : std::min(melhor, us);
+    }
+    return melhor;
+}
+
+// A plain scene of the map's rectangle with one picture item per vehicle, shown in a view of
+// the map view's size.
+struct CenaNua
+{
+    CenaNua(const QRectF &retangulo, QGraphicsScene::ItemIndexMethod indice, const QSize &tamanho)
+        : cena(retangulo)
+        , vista(&cena)
+        , pinturas(vista.viewport())
+    {
+        cena.setItemIndexMethod(indice);
+        vista.resize(tamanho);
+        vista.show();
+    }
+
+    QGraphicsScene cena;
+    QGraphicsView vista;
+    Pinturas pinturas;
+    std::vector<QGraphicsPixmapItem *> itens;
+};
 
 } // namespace
 
@@ -122,87 +204,100 @@ int main(int argc, char **argv)
     for (int i = 1; i <= veiculos; ++i)
         conf.insVeiculo(veiculo(uint32_t(i)));
 
-    sMapa mapa(nullptr, &conf);
-    mapa.resize(1000, 700);
-    mapa.show();
-    Pinturas pinturasMapa;
-    mapa.view()->viewport()->installEventFilter(&pinturasMapa);
-    esperar([&] { return pinturasMapa.quantas > 0; }, 5000);
     QList<dadosVeiculo_posicao> iniciais;
     for (int i = 1; i <= veiculos; ++i)
         iniciais.append(posicao(uint32_t(i), aleatorio(-30, -20), aleatorio(-55, -45)));
-    std::vector<dadosVeiculo_posicao> novas;
-    novas.reserve(size_t(atualizacoes));
+    // The flows' places, the same in every round; round r gives place i to vehicle
+    // 1 + (i + r) % VEHICLES, so that each round moves the icons (one that gave every vehicle
+    // the place it has would paint nothing).
+    std::vector<QPointF> lugares;
+    lugares.reserve(size_t(atualizacoes));
     for (int i = 0; i < atualizacoes; ++i)
-        novas.push_back(
-            posicao(uint32_t(1 + i % veiculos), aleatorio(-30, -20), aleatorio(-55, -45)));
+        lugares.emplace_back(aleatorio(-30, -20), aleatorio(-55, -45));
+    const auto veiculoDe = [&](int i, int rodada) { return uint32_t(1 + (i + rodada) % veiculos); };
 
-    QElapsedTimer relogio;
-    relogio.start();
-    mapa.insVeiculo_posicao_carga_inicial(iniciais);
-    const double cargaMs = relogio.nsecsElapsed() / 1e6;
-    metas.exigir(int(mapa.veiculos().size()) == veiculos, "nem todo veiculo chegou ao mapa");
+    // The placing, on three maps in turn: the flows below run on the last.
+    std::unique_ptr<sMapa> mapa;
+    std::unique_ptr<Pinturas> pinturasMapa;
+    double cargaMs = -1;
+    for (int r = 0; r < RODADAS; ++r) {
+        pinturasMapa.reset();
+        mapa = std::make_unique<sMapa>(nullptr, &conf);
+        mapa->resize(1000, 700);
+        mapa->show();
+        pinturasMapa = std::make_unique<Pinturas>(mapa->view()->viewport());
+        pinturasMapa->esperar(
+            0, [] { return true; }, 5000);
+        QList<dadosVeiculo_posicao> lista = iniciais;
+        QElapsedTimer relogio;
+        relogio.start();
+        mapa->insVeiculo_posicao_carga_inicial(lista);
+        const double ms = relogio.nsecsElapsed() / 1e6;
+        cargaMs = cargaMs < 0 ? ms : std::min(cargaMs, ms);
+        metas.exigir(int(mapa->veiculos().size()) == veiculos, "nem todo veiculo chegou ao mapa");
+    }
     QCoreApplication::processEvents();
 
     // An icon is where its last position says once its frame is done.
+    std::vector<dadosVeiculo_posicao> novas;
     const auto noLugar = [&](int i) {
         const dadosVeiculo_posicao &p = novas[size_t(i)];
-        const graphicsImagemVeiculo *item = mapa.veiculo(p.getVeioid());
+        const graphicsImagemVeiculo *item = mapa->veiculo(p.getVeioid());
         return item
-               && item->pos().toPoint() == mapa.pixelNaVista(p.getLatitude(), p.getLongitude());
+               && item->pos().toPoint() == mapa->pixelNaVista(p.getLatitude(), p.getLongitude());
     };
-    // The best of a few rounds: the machine may be shared.
-    constexpr int RODADAS = 3;
-    double mapaUs = 1e12;
-    for (int r = 0; r < RODADAS; ++r) {
-        const double us = fluxoEmQuadros(
-            atualizacoes, pinturasMapa, [&](int i) { mapa.insVeiculo_posicao(novas[size_t(i)]); },
-            noLugar);
-        if (!metas.exigir(us >= 0, "um quadro do mapa nao foi pintado"))
-            break;
-        mapaUs = std::min(mapaUs, us);
-    }
+    const double mapaUs = melhorFluxo(
+        atualizacoes, *pinturasMapa,
+        [&](int rodada) {
+            novas.clear();
+            for (int i = 0; i < atualizacoes; ++i)
+                novas.push_back(
+                    posicao(veiculoDe(i, rodada), lugares[size_t(i)].x(), lugares[size_t(i)].y()));
+        },
+        [&](int i) { mapa->insVeiculo_posicao(novas[size_t(i)]); }, noLugar);
+    metas.exigir(mapaUs >= 0, "um quadro do mapa nao foi pintado");
 
-    // The floor: as many plain picture items in a shown empty scene of the map view's size and
-    // rectangle, each starting and moving to the pixel the map gives the same positions, so
+    // The floors: as many plain picture items in a shown empty scene of the map view's size
+    // and rectangle, each starting and moving to the pixel the map gives the same positions, so
     // that as many icons show and move in sight as on the map.
-    QGraphicsScene cena(mapa.cena()->sceneRect());
-    QGraphicsView vista(&cena);
-    vista.resize(mapa.view()->size());
-    vista.show();
-    Pinturas pinturasPiso;
-    vista.viewport()->installEventFilter(&pinturasPiso);
-    esperar([&] { return pinturasPiso.quantas > 0; }, 5000);
-    QPixmap icone(mapa.veiculo(1)->pixmap().size());
+    QPixmap icone(mapa->veiculo(1)->pixmap().size());
     icone.fill(Qt::red);
-    std::vector<QGraphicsPixmapItem *> itens;
-    for (const dadosVeiculo_posicao &p : qAsConst(iniciais)) {
-        itens.push_back(cena.addPixmap(icone));
-        itens.back()->setPos(mapa.pixelNaVista(p.getLatitude(), p.getLongitude()));
-    }
     std::vector<QPointF> destinos;
     destinos.reserve(size_t(atualizacoes));
-    for (const dadosVeiculo_posicao &p : novas)
-        destinos.emplace_back(mapa.pixelNaVista(p.getLatitude(), p.getLongitude()));
-    double pisoUs = 1e12;
-    for (int r = 0; r < RODADAS; ++r) {
-        const double us = fluxoEmQuadros(
-            atualizacoes, pinturasPiso,
-            [&](int i) { itens[novas[size_t(i)].getVeioid() - 1]->setPos(destinos[size_t(i)]); },
+    for (const QPointF &lugar : lugares)
+        destinos.emplace_back(mapa->pixelNaVista(lugar.x(), lugar.y()));
+    const auto piso = [&](QGraphicsScene::ItemIndexMethod indice) {
+        CenaNua nua(mapa->cena()->sceneRect(), indice, mapa->view()->size());
+        nua.pinturas.esperar(
+            0, [] { return true; }, 5000);
+        for (const dadosVeiculo_posicao &p : qAsConst(iniciais)) {
+            nua.itens.push_back(nua.cena.addPixmap(icone));
+            nua.itens.back()->setOffset(-icone.width() / 2.0, -icone.height() / 2.0);
+            nua.itens.back()->setPos(mapa->pixelNaVista(p.getLatitude(), p.getLongitude()));
+        }
+        int rodadaPiso = 0;
+        return melhorFluxo(
+            atualizacoes, nua.pinturas, [&](int rodada) { rodadaPiso = rodada; },
+            [&](int i) { nua.itens[veiculoDe(i, rodadaPiso) - 1]->setPos(destinos[size_t(i)]); },
             [](int) { return true; });
-        if (!metas.exigir(us >= 0, "um quadro do piso nao foi pintado"))
-            break;
-        pisoUs = std::min(pisoUs, us);
-    }
+    };
+    const double semIndiceUs = piso(QGraphicsScene::NoIndex);
+    const double bspUs = piso(QGraphicsScene::BspTreeIndex);
+    metas.exigir(semIndiceUs >= 0 && bspUs >= 0, "um quadro do piso nao foi pintado");
+    const double pisoUs = std::min(semIndiceUs, bspUs);
 
-    std::printf("veiculos=%d atualizacoes=%d, quadros de %d posicoes\n", veiculos, atualizacoes,
-                QUADRO);
+    std::printf("veiculos=%d atualizacoes=%d, quadros de %d posicoes, o melhor de %d\n", veiculos,
+                atualizacoes, QUADRO, RODADAS);
     std::printf("carga inicial: %.1f ms (%d itens no mapa) %s\n", cargaMs,
-                int(mapa.veiculos().size()),
+                int(mapa->veiculos().size()),
                 metas.ate("carga inicial", cargaMs, 500, " ms").c_str());
-    std::printf("posicao no mapa mostrado: %.2f us de CPU (marcada, movida no quadro, pintada); "
-                "piso (mover e pintar item em cena vazia mostrada): %.2f us; razao %.2f %s\n",
-                mapaUs, pisoUs, mapaUs / pisoUs,
-                metas.razaoAte("posicao no mapa / piso", mapaUs, pisoUs, 3).c_str());
+    std::printf("posicao no mapa mostrado: %.2f us de CPU (marcada, movida no quadro, pintada)\n",
+                mapaUs);
+    std::printf("  piso, item movido e pintado numa cena vazia mostrada: %.2f us sem indice, "
+                "%.2f us com o indice espacial do Qt\n",
+                semIndiceUs, bspUs);
+    std::printf("  razao ao melhor piso %.2f %s\n", mapaUs / pisoUs,
+                metas.razaoAte("posicao no mapa / melhor piso", mapaUs, pisoUs, META_RAZAO_POSICAO)
+                    .c_str());
     return metas.concluir();
 }

@@ -1,10 +1,14 @@
 // The client's resident memory per vehicle: a login to the simulated server with a fleet of
 // VEHICLES, then the grid and the map filled with the fleet and shown, as the main window holds
-// them. Figures: the resident set of the empty client (the application, the empty grid and map
-// shown), then after the login and after the grid and the map took the fleet, and the bytes
-// per vehicle above the empty client.
+// them, their last positions handed over as the login hands them, a chunk of the server's answer
+// at a time, each chunk let go before the next (a list of the whole fleet's, held through both
+// fills, left its pages to the allocator: some 580 bytes a vehicle at 10,000). Figures: the
+// resident set of the empty client (the application, the empty grid and map shown), then after the
+// login and after the grid and the map took the fleet, and the bytes per vehicle above the empty
+// client. Each fleet is measured in a process of its own (the program runs itself again for each),
+// so that one fleet's pages do not count in the next.
 //
-//   bench_memoria [VEHICLES]
+//   bench_memoria [VEHICLES...]     10,000 and 40,000 by default
 
 #include "memoria.h"
 #include "comum/sdebug.h"
@@ -17,16 +21,45 @@
 #include "suporte/simuladorservidor.h"
 
 #include <QApplication>
+#include <QProcess>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
+// The positions a chunk of the server's answer brings (63 chunks for 10,000 vehicles).
+constexpr int POSICOES_POR_CARGA = 160;
+
 void assentar()
 {
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
+}
+
+// Each fleet in a process of its own, this program run again with that fleet alone; the exit
+// status of the run that went worst (a failed run before a missed goal).
+int medirCadaFrota(const QList<int> &frotas)
+{
+    bool falhou = false;
+    bool perdeu = false;
+    for (const int frota : frotas) {
+        QProcess filho;
+        filho.setProcessChannelMode(QProcess::ForwardedChannels);
+        filho.start(QCoreApplication::applicationFilePath(), {QString::number(frota)});
+        if (!filho.waitForFinished(-1) || filho.exitStatus() != QProcess::NormalExit) {
+            falhou = true;
+            continue;
+        }
+        falhou = falhou || filho.exitCode() == Metas::SAIDA_FALHA;
+        perdeu = perdeu || filho.exitCode() == Metas::SAIDA_META_PERDIDA;
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+    if (falhou)
+        return Metas::SAIDA_FALHA;
+    return perdeu ? Metas::SAIDA_META_PERDIDA : Metas::SAIDA_CUMPRIDAS;
 }
 
 } // namespace
@@ -37,7 +70,17 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     SDebug::instancia().iniciaDebug(0, QString());
-    const int veiculos = argc > 1 ? std::atoi(argv[1]) : 10000;
+    if (argc != 2) {
+        QList<int> frotas;
+        for (int i = 1; i < argc; ++i)
+            frotas.append(std::atoi(argv[i]));
+        return medirCadaFrota(frotas.isEmpty() ? QList<int>{10000, 40000} : frotas);
+    }
+    const int veiculos = std::atoi(argv[1]);
+    if (veiculos <= 0) {
+        std::fprintf(stderr, "uso: bench_memoria [VEICULOS...]\n");
+        return Metas::SAIDA_FALHA;
+    }
 
     simuladorServidor servidor;
     if (!servidor.iniciar({QStringLiteral("--frota"), QString::number(veiculos),
@@ -65,12 +108,12 @@ int main(int argc, char **argv)
     assentar();
     const long logado = MemoriaProcesso::residenteKb();
 
-    QList<dadosVeiculo_posicao> ultimas = frota.carregar(chicote.conf);
+    frota.carregarEmCargas(chicote.conf, POSICOES_POR_CARGA);
     assentar();
     const long comGrade = MemoriaProcesso::residenteKb();
-    mapa.insVeiculo_posicao_carga_inicial(ultimas);
-    // The window keeps no list of the last positions once the views have them.
-    ultimas.clear();
+    lerUltimasEmCargas(chicote.conf, POSICOES_POR_CARGA, [&](QList<dadosVeiculo_posicao> &carga) {
+        mapa.insVeiculo_posicao_carga_inicial(carga);
+    });
     assentar();
     const long comMapa = MemoriaProcesso::residenteKb();
     Metas metas;

@@ -60,6 +60,7 @@ PACOTES_CMAKE = {
     "PkgConfig": "pkgconf",
     "Python3": "python3",
     "libsodium": "libsodium-dev",
+    "glib-2.0": "libglib2.0-dev",
     "hunspell": "libhunspell-dev",
     "ZLIB": "zlib1g-dev",
     "CURL": "libcurl4-openssl-dev",

@@ -19,7 +19,6 @@ public:
     ~graphicsImagemItem() override = default;
 
     int type() const override { return tiposMapa::ImagemItem; }
-    void ajustarPosicao(double lon0, double lat0, uint64_t zoom);
     // The pixmap of a picture, shared by every item made from that picture.
     static QPixmap pixmapDaImagem(const QImage &imagem);
 };

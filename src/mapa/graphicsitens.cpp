@@ -1,6 +1,7 @@
 // The map's graphics items: construction, looks and placing for a viewport.
 #include "comum/sdebug.h"
 #include "mapa/geometriamapa.h"
+#include "mapa/graphicscelulaveiculos.h"
 #include "mapa/graphicsimagemarea.h"
 #include "mapa/graphicsimagemareaqzt.h"
 #include "mapa/graphicsimagempontoreferencia.h"
@@ -14,6 +15,7 @@
 #include <QGraphicsScene>
 #include <QPixmapCache>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -116,14 +118,29 @@ graphicsImagemItem::graphicsImagemItem(const QPixmap &pixmap)
     setOffset(-pixmap.width() / 2, -pixmap.height() / 2);
 }
 
-void graphicsImagemItem::ajustarPosicao(double lon0, double lat0, uint64_t zoom)
-{
-    setPos(geometriaMapa::pixelDaCoordenada(getLatitude(), getLongitude(), lon0, lat0, zoom));
-}
-
 graphicsImagemVeiculo::graphicsImagemVeiculo(const QPixmap &pixmap)
     : graphicsImagemItem(pixmap)
 {}
+
+graphicsCelulaVeiculos::graphicsCelulaVeiculos(const QRectF &quadrado, qreal folga)
+    : m_alcance(quadrado.adjusted(-folga, -folga, folga, folga))
+    , m_area(m_alcance)
+{
+    setFlag(ItemContainsChildrenInShape);
+    // A click goes to what stands under the cell, as if it were not there.
+    setAcceptedMouseButtons(Qt::NoButton);
+}
+
+void graphicsCelulaVeiculos::abranger(const QRectF &limites)
+{
+    const qreal margem
+        = std::max({-limites.left(), limites.right(), -limites.top(), limites.bottom(), qreal(0)});
+    if (margem <= m_margem)
+        return;
+    prepareGeometryChange();
+    m_margem = margem;
+    m_area = m_alcance.adjusted(-margem, -margem, margem, margem);
+}
 
 graphicsPonto::graphicsPonto(QGraphicsScene *cena, graphicsViewMapa *view, const QString &rotulo,
                              uint32_t raio, double longitude, double latitude, uint32_t tipo)

@@ -1,6 +1,8 @@
 #include "mapa/graphicsscenemapa.h"
 
 #include "comum/sdebug.h"
+#include "mapa/geometriamapa.h"
+#include "mapa/graphicscelulaveiculos.h"
 #include "mapa/graphicsimagemarea.h"
 #include "mapa/graphicsimagemareaqzt.h"
 #include "mapa/graphicsimagempontoreferencia.h"
@@ -10,7 +12,43 @@
 #include "mapa/smapa.h"
 #include "widgets/quadropintura.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
+
+namespace {
+
+// The side of a cell of vehicles, in pixels: a paint that shows a few moved icons goes over
+// the icons of the cells around them, a few dozen at a fleet's densest.
+constexpr int LADO_CELULA = 64;
+// How far past its square an icon may go and stay in its cell.
+constexpr qreal FOLGA_CELULA = LADO_CELULA / 2;
+// The cells cover this stretch of each axis square by square, around the 600-pixel picture
+// and what a larger view shows beside it; past it, the cells of the edges reach far out.
+constexpr int PRIMEIRA_CELULA = -16;
+constexpr int ULTIMA_CELULA = 47;
+constexpr qreal LONGE = qreal(1 << 22);
+
+int indiceCelula(qreal v)
+{
+    if (!(v >= PRIMEIRA_CELULA * LADO_CELULA))
+        return PRIMEIRA_CELULA - 1;
+    if (!(v < (ULTIMA_CELULA + 1) * LADO_CELULA))
+        return ULTIMA_CELULA + 1;
+    return int(std::floor(v / LADO_CELULA));
+}
+
+// The stretch of an axis that cell 'i' covers.
+std::pair<qreal, qreal> faixaCelula(int i)
+{
+    if (i < PRIMEIRA_CELULA)
+        return {-LONGE, qreal(PRIMEIRA_CELULA * LADO_CELULA)};
+    if (i > ULTIMA_CELULA)
+        return {qreal((ULTIMA_CELULA + 1) * LADO_CELULA), LONGE};
+    return {qreal(i * LADO_CELULA), qreal((i + 1) * LADO_CELULA)};
+}
+
+} // namespace
 
 graphicsSceneMapa::graphicsSceneMapa(QObject *parent)
     : QGraphicsScene(parent)
@@ -68,9 +106,15 @@ void graphicsSceneMapa::setBackgroundBrush(const QBrush &brush)
             case tiposMapa::Area:
                 static_cast<graphicsImagemArea *>(item)->ajustarPosicao(lon0, lat0, zoom);
                 break;
-            case tiposMapa::ImagemVeiculo:
-                static_cast<graphicsImagemItem *>(item)->ajustarPosicao(lon0, lat0, zoom);
+            case tiposMapa::ImagemVeiculo: {
+                // The new picture paints the whole scene: the places left need no paint.
+                const auto *icone = static_cast<graphicsImagemItem *>(item);
+                colocarVeiculo(item,
+                               geometriaMapa::pixelDaCoordenada(
+                                   icone->getLatitude(), icone->getLongitude(), lon0, lat0, zoom),
+                               false);
                 break;
+            }
             case tiposMapa::AreaQzt:
                 static_cast<graphicsImagemAreaQzt *>(item)->ajustarPosicao(lon0, lat0, zoom);
                 break;
@@ -80,4 +124,70 @@ void graphicsSceneMapa::setBackgroundBrush(const QBrush &brush)
         }
     }
     QGraphicsScene::setBackgroundBrush(brush);
+}
+
+void graphicsSceneMapa::moverVeiculo(QGraphicsItem *icone, const QPointF &lugar)
+{
+    colocarVeiculo(icone, lugar, true);
+}
+
+void graphicsSceneMapa::colocarVeiculo(QGraphicsItem *icone, const QPointF &lugar,
+                                       bool repintarAntigo)
+{
+    if (icone->scene() != this) {
+        icone->setPos(lugar);
+        return;
+    }
+    const auto *atual = qgraphicsitem_cast<graphicsCelulaVeiculos *>(icone->parentItem());
+    if (atual && atual->alcance().contains(lugar)) {
+        icone->setPos(lugar);
+        return;
+    }
+    graphicsCelulaVeiculos *celula = celulaDe(lugar);
+    if (icone->parentItem() != celula) {
+        if (repintarAntigo)
+            update(icone->sceneBoundingRect());
+        celula->abranger(icone->boundingRect());
+        icone->setParentItem(celula);
+    }
+    icone->setPos(lugar);
+}
+
+void graphicsSceneMapa::incluirVeiculo(QGraphicsItem *icone)
+{
+    const auto *atual = qgraphicsitem_cast<graphicsCelulaVeiculos *>(icone->parentItem());
+    if (atual && atual->alcance().contains(icone->pos()))
+        return;
+    graphicsCelulaVeiculos *celula = celulaDe(icone->pos());
+    celula->abranger(icone->boundingRect());
+    icone->setParentItem(celula);
+}
+
+void graphicsSceneMapa::descartarCelulasVazias()
+{
+    for (auto it = m_celulas.begin(); it != m_celulas.end();) {
+        if (it.value()->childItems().isEmpty()) {
+            delete it.value();
+            it = m_celulas.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+graphicsCelulaVeiculos *graphicsSceneMapa::celulaDe(const QPointF &lugar)
+{
+    const int x = indiceCelula(lugar.x());
+    const int y = indiceCelula(lugar.y());
+    const quint32 chave
+        = (quint32(quint16(x - PRIMEIRA_CELULA + 1)) << 16) | quint16(y - PRIMEIRA_CELULA + 1);
+    graphicsCelulaVeiculos *&celula = m_celulas[chave];
+    if (!celula) {
+        const auto [esquerda, direita] = faixaCelula(x);
+        const auto [topo, base] = faixaCelula(y);
+        celula = new graphicsCelulaVeiculos(QRectF(QPointF(esquerda, topo), QPointF(direita, base)),
+                                            FOLGA_CELULA);
+        addItem(celula);
+    }
+    return celula;
 }

@@ -2,10 +2,12 @@
 
 #include <QBrush>
 #include <QGraphicsScene>
+#include <QHash>
 #include <QPixmap>
 #include <QString>
 
 class QuadroPintura;
+class graphicsCelulaVeiculos;
 class sMapa;
 
 // The map's scene: the picture is its background; setting the background first re-places
@@ -26,11 +28,28 @@ public:
     // The map's scene advances with its frame; any other at once.
     static void avancar(QGraphicsScene *cena);
 
+    // The vehicles' icons stand in cells of the scene, each in the cell of its place
+    // (graphicsCelulaVeiculos): a paint goes over the icons of the cells its area meets alone.
+    // Moves an icon to 'lugar': one in the scene changes cell when its place does; one out of
+    // it only takes the place.
+    void moverVeiculo(QGraphicsItem *icone, const QPointF &lugar);
+    // Puts an icon in the scene, in the cell of its place.
+    void incluirVeiculo(QGraphicsItem *icone);
+    // Takes the cells left without icons out of the scene.
+    void descartarCelulasVazias();
+    int quantidadeCelulas() const { return m_celulas.size(); }
+
 private:
+    graphicsCelulaVeiculos *celulaDe(const QPointF &lugar);
+    // 'repintarAntigo': the place the icon leaves is painted again by the scene (a cell clips
+    // its icons' updates to itself, and the old place may lie outside the new cell).
+    void colocarVeiculo(QGraphicsItem *icone, const QPointF &lugar, bool repintarAntigo);
+
     QuadroPintura *m_quadro = nullptr;
     bool m_avancoPendente = false;
     sMapa *m_mapa = nullptr;
     QString m_classe = QStringLiteral("graphicsSceneMapa");
     QPixmap m_pixmap;
     int m_reposicionamentos = 0;
+    QHash<quint32, graphicsCelulaVeiculos *> m_celulas;
 };

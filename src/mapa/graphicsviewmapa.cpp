@@ -72,6 +72,15 @@ graphicsViewMapa::~graphicsViewMapa()
     delete m_menuAreaQzt.data();
 }
 
+QGraphicsItem *graphicsViewMapa::itemEm(const QPoint &p) const
+{
+    const QList<QGraphicsItem *> achados = items(p);
+    for (QGraphicsItem *item : achados)
+        if (item->type() != tiposMapa::CelulaVeiculos)
+            return item;
+    return nullptr;
+}
+
 QPoint graphicsViewMapa::pontoCena(const QPoint &posicaoViewport) const
 {
     return transform().inverted().map(posicaoViewport);
@@ -247,7 +256,7 @@ void graphicsViewMapa::mousePressEvent(QMouseEvent *evento)
         return;
     if (editar && !arrastar && !zoomSelecao) {
         const QPoint p = pontoCena(evento->pos());
-        QGraphicsItem *item = itemAt(p);
+        QGraphicsItem *item = itemEm(p);
         if (!item)
             return;
         switch (item->type()) {
@@ -412,7 +421,7 @@ void graphicsViewMapa::mouseDoubleClickEvent(QMouseEvent *evento)
     }
     if (!m_mapa || !m_mapa->acaoMarcada(sMapa::Editar) || !m_mapa->acaoMarcada(sMapa::DesenharRota))
         return;
-    QGraphicsItem *item = itemAt(pontoCena(evento->pos()));
+    QGraphicsItem *item = itemEm(pontoCena(evento->pos()));
     if (!item) {
         evento->ignore();
         return;
@@ -550,7 +559,7 @@ void graphicsViewMapa::eventoToolTip(QHelpEvent *evento)
     const QPoint posicao = viewport()->mapFrom(this, evento->pos());
     const QPoint p = pontoImagem(posicao);
     m_mapa->exibirCoordenadas(p.x(), p.y());
-    QGraphicsItem *item = itemAt(pontoCena(posicao));
+    QGraphicsItem *item = itemEm(pontoCena(posicao));
     if (!item)
         return;
     const QString texto = textoToolTip(item);
@@ -584,7 +593,7 @@ void graphicsViewMapa::contextMenuEvent(QContextMenuEvent *evento)
     if (!m_mapa || !m_mapa->isEnabled())
         return;
     const QPoint p = pontoCena(evento->pos());
-    QGraphicsItem *item = itemAt(p);
+    QGraphicsItem *item = itemEm(p);
     if (!item) {
         VELTO_LOG(SDebug::Metodos, "mnmapa\n");
         delete m_menuMapa.data();

@@ -83,6 +83,9 @@ protected:
     void drawBackground(QPainter *painter, const QRectF &exposto) override;
 
 private:
+    // The topmost item at a point of the viewport, as itemAt() finds it, looking through the
+    // cells that hold the vehicles' icons.
+    QGraphicsItem *itemEm(const QPoint &p) const;
     QPoint pontoCena(const QPoint &posicaoViewport) const;
     QPoint pontoImagem(const QPoint &posicaoViewport) const;
     QString textoProximos(double latitude1, double longitude1, double latitude2, double longitude2,

@@ -2,6 +2,7 @@
 
 #include "comum/decodificadorimagens.h"
 #include "comum/ponto.h"
+#include "comum/textoscompartilhados.h"
 #include "dados/dadosareaqzt.h"
 #include "dados/dadospontoreferencia.h"
 #include "dados/dadosveiculo.h"
@@ -232,6 +233,9 @@ public slots:
     void insVeiculo_posicao(dadosVeiculo_posicao veip);
     void removerVeiculo(uint32_t veioid);
     void insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao> &veipl);
+    // The login's positions all came (its chain ended): the view paints them now, with the grid,
+    // rather than a frame later.
+    void terminarCargaInicial();
     void setVeiculoHidden(uint32_t veioid, bool hide);
     void refiltrarVeiculos();
 
@@ -438,6 +442,23 @@ private:
     void moverVeiculosDoQuadro();
     QuadroPintura *m_quadro = nullptr;
     QSet<uint32_t> m_movidos;
+    // The view's paints held while the login's positions come (insVeiculo_posicao_carga_inicial),
+    // and whether a chunk came in the frame now open.
+    bool m_pinturasRetidas = false;
+    bool m_cargaNoQuadro = false;
+    void liberarPinturas();
+    // The summary of a position for its icon, its place's texts shared with the fleet's: a
+    // town, a district, a street repeat down a fleet, and a copy in each icon cost some 170
+    // bytes a vehicle.
+    resumoPosicaoVeiculo resumir(const dadosVeiculo_posicao &posicao);
+    struct TextosLugar
+    {
+        TextosCompartilhados estado;
+        TextosCompartilhados municipio;
+        TextosCompartilhados bairro;
+        TextosCompartilhados rua;
+    };
+    TextosLugar m_textosLugar;
 
     QList<graphicsImagemPontoReferencia *> m_pontosReferencia;
     QList<graphicsImagemArea *> m_areas;

@@ -256,7 +256,7 @@ void sMapa::actVisVeiculos_clicked(bool checked)
         if (item->isOculto())
             continue;
         if (checked && !item->scene())
-            m_cena->addItem(item);
+            m_cena->incluirVeiculo(item);
         item->setVisible(checked);
     }
     avancarCena();

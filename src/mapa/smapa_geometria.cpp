@@ -294,6 +294,10 @@ void sMapa::limpar()
     m_movidos.clear();
     qDeleteAll(m_veiculos);
     m_veiculos.clear();
+    m_cena->descartarCelulasVazias();
+    for (TextosCompartilhados *textos : {&m_textosLugar.estado, &m_textosLugar.municipio,
+                                         &m_textosLugar.bairro, &m_textosLugar.rua})
+        textos->limpar();
     qDeleteAll(m_pontosReferencia);
     m_pontosReferencia.clear();
     qDeleteAll(m_areas);

@@ -76,16 +76,16 @@ void sMapa::insVeiculo_posicao(dadosVeiculo_posicao veip)
     }
     item->setLatitude(veip.getLatitude());
     item->setLongitude(veip.getLongitude());
-    // On a map showing, a live position moves its icon with the frame: the scene goes over
-    // every item at each turn of the event loop in which one moved, and the view over every
-    // item at each paint. A new icon, the login's load and a map out of sight place at once.
+    // On a map showing, a live position moves its icon with the frame: the moves of a frame
+    // cost the scene one walk of its cells and the view one paint. A new icon, the login's
+    // load and a map out of sight place at once.
     if (novo || m_carregando || !m_view->isVisible()) {
-        item->setPos(pixelNaVista(veip.getLatitude(), veip.getLongitude()));
+        m_cena->moverVeiculo(item, pixelNaVista(veip.getLatitude(), veip.getLongitude()));
     } else {
         m_movidos.insert(veioid);
         m_quadro->marcar();
     }
-    item->m_posicao = veip;
+    item->m_posicao = resumir(veip);
     item->m_textoPendente = true;
     // A new icon joins the scene where it stands: placed while in the scene, it would be
     // moved there, with the scene told of the old place and the new.
@@ -95,7 +95,7 @@ void sMapa::insVeiculo_posicao(dadosVeiculo_posicao veip)
         return;
     if (acaoMarcada(VisVeiculos)) {
         if (!item->scene())
-            m_cena->addItem(item);
+            m_cena->incluirVeiculo(item);
         if (!item->isVisible())
             item->show();
     } else if (item->isVisible()) {
@@ -103,12 +103,43 @@ void sMapa::insVeiculo_posicao(dadosVeiculo_posicao veip)
     }
 }
 
+resumoPosicaoVeiculo sMapa::resumir(const dadosVeiculo_posicao &posicao)
+{
+    resumoPosicaoVeiculo resumo(posicao);
+    resumo.estado = m_textosLugar.estado.compartilhar(resumo.estado);
+    resumo.municipio = m_textosLugar.municipio.compartilhar(resumo.municipio);
+    resumo.bairro = m_textosLugar.bairro.compartilhar(resumo.bairro);
+    resumo.rua = m_textosLugar.rua.compartilhar(resumo.rua);
+    return resumo;
+}
+
 void sMapa::moverVeiculosDoQuadro()
 {
     for (const uint32_t veioid : qAsConst(m_movidos))
         if (graphicsImagemVeiculo *item = m_indiceVeiculos.value(veioid))
-            item->setPos(pixelNaVista(item->getLatitude(), item->getLongitude()));
+            m_cena->moverVeiculo(item, pixelNaVista(item->getLatitude(), item->getLongitude()));
     m_movidos.clear();
+    if (!m_pinturasRetidas)
+        return;
+    // A frame that passed with no load of the login's positions: the load ended.
+    if (std::exchange(m_cargaNoQuadro, false)) {
+        m_quadro->marcar();
+        return;
+    }
+    liberarPinturas();
+}
+
+void sMapa::terminarCargaInicial()
+{
+    if (m_pinturasRetidas)
+        liberarPinturas();
+}
+
+void sMapa::liberarPinturas()
+{
+    m_pinturasRetidas = false;
+    m_cargaNoQuadro = false;
+    m_view->viewport()->setUpdatesEnabled(true);
 }
 
 QString sMapa::textoDoVeiculo(graphicsImagemVeiculo *item)
@@ -128,6 +159,15 @@ void sMapa::insVeiculo_posicao_carga_inicial(QList<dadosVeiculo_posicao> &veipl)
     VELTO_LOG(SDebug::Metodos, ">\n");
     QElapsedTimer relogio;
     relogio.start();
+    // The login's positions come in hundreds of chunks, and each painted the icons of the
+    // chunks so far (at 40,000 vehicles, most of the map's time until its icons show): the view
+    // paints once, with the first frame that passes without a chunk, as the grid paints once at
+    // the chain's end.
+    if (m_view->isVisible() && !std::exchange(m_pinturasRetidas, true))
+        m_view->viewport()->setUpdatesEnabled(false);
+    m_cargaNoQuadro = m_pinturasRetidas;
+    if (m_pinturasRetidas)
+        m_quadro->marcar();
     m_carregando = true;
     // The login's positions come in many chunks: the index grows once, to the fleet.
     const int esperados
@@ -151,6 +191,7 @@ void sMapa::removerVeiculo(uint32_t veioid)
             continue;
         m_indiceVeiculos.remove(veioid);
         delete m_veiculos.takeAt(i);
+        m_cena->descartarCelulasVazias();
         avancarCena();
         return;
     }
@@ -198,7 +239,7 @@ void sMapa::ocultarVeiculo(graphicsImagemVeiculo *item, bool oculto)
     item->setOculto(oculto);
     const bool visivel = !oculto && acaoMarcada(VisVeiculos);
     if (visivel && !item->scene())
-        m_cena->addItem(item);
+        m_cena->incluirVeiculo(item);
     if (item->isVisible() != visivel)
         item->setVisible(visivel);
 }

@@ -15,6 +15,7 @@ enum : int {
     Ponto = QGraphicsItem::UserType + 8,
     PontoRota = QGraphicsItem::UserType + 10,
     PontoDistancia = QGraphicsItem::UserType + 11,
-    AreaQzt = QGraphicsItem::UserType + 12
+    AreaQzt = QGraphicsItem::UserType + 12,
+    CelulaVeiculos = QGraphicsItem::UserType + 13
 };
 } // namespace tiposMapa

@@ -203,6 +203,60 @@ bool modeloGrade::temColuna(const std::vector<Papel> &papeis, int coluna)
                        [coluna](const Papel &p) { return p.coluna == coluna; });
 }
 
+namespace {
+// The roles a cell's paint reads besides its text; the others (ids, tips) show nothing.
+bool papelPintado(int papel)
+{
+    switch (papel) {
+    case Qt::DecorationRole:
+    case Qt::ForegroundRole:
+    case Qt::BackgroundRole:
+    case Qt::FontRole:
+    case Qt::TextAlignmentRole:
+    case Qt::CheckStateRole:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+bool modeloGrade::papeisContidos(int a, int b, int coluna) const
+{
+    if (!temPapeis(a, coluna))
+        return true;
+    for (const Papel &p : m_papeis[size_t(a)]) {
+        if (p.coluna != coluna || !papelPintado(p.papel))
+            continue;
+        const QVariant *outro = papelDoSlot(b, coluna, p.papel);
+        if (!outro || *outro != p.valor)
+            return false;
+    }
+    return true;
+}
+
+bool modeloGrade::mesmaAparencia(uint32_t a, uint32_t b, int coluna, int colunaCor) const
+{
+    const int slotA = slotDe(a);
+    const int slotB = slotDe(b);
+    if (slotA < 0 || slotB < 0 || coluna < 0 || coluna >= m_colunas)
+        return false;
+    const QString &textoA = textoDoSlot(slotA, coluna);
+    const QString &textoB = textoDoSlot(slotB, coluna);
+    if (textoA != textoB || textoA.isNull() != textoB.isNull())
+        return false;
+    if (!papeisContidos(slotA, slotB, coluna) || !papeisContidos(slotB, slotA, coluna))
+        return false;
+    return valorDoSlot(slotA, colunaCor, Qt::BackgroundRole)
+           == valorDoSlot(slotB, colunaCor, Qt::BackgroundRole);
+}
+
+uint64_t modeloGrade::colunasEscritas(uint32_t veioid) const
+{
+    const int slot = slotDe(veioid);
+    return slot < 0 ? 0 : m_colunasEscritas[size_t(slot)];
+}
+
 QVariant modeloGrade::valorDoSlot(int slot, int coluna, int papel) const
 {
     if (papel == Qt::DisplayRole || papel == Qt::EditRole) {
@@ -315,6 +369,13 @@ void modeloGrade::lerChave(int slot)
     chave.texto = m_colacao.sortKey(texto);
 }
 
+void modeloGrade::lerChaves()
+{
+    for (const int slot : m_slots)
+        lerChave(slot);
+    m_colunaDasChaves = m_coluna;
+}
+
 bool modeloGrade::semChave(int slot) const
 {
     return celulaVazia(slot, m_coluna);
@@ -402,8 +463,7 @@ void modeloGrade::sort(int coluna, Qt::SortOrder sentido)
 {
     m_coluna = coluna >= 0 && coluna < m_colunas ? coluna : -1;
     m_sentido = sentido;
-    for (const int slot : m_slots)
-        lerChave(slot);
+    lerChaves();
     trocarOrdem(ordemCompleta());
 }
 
@@ -564,8 +624,10 @@ void modeloGrade::terminarCarga()
 {
     if (!m_carga)
         return;
-    for (const int slot : m_slots)
-        lerChave(slot);
+    // Every write of the sorted column read its key: they are read again only for a column
+    // sorted since they were.
+    if (m_colunaDasChaves != m_coluna)
+        lerChaves();
     std::vector<int> ordem = ordemCompleta();
     for (const int slot : m_ordem)
         m_lugar[size_t(slot)] = -1;

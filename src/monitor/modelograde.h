@@ -1,7 +1,7 @@
 #pragma once
 
+#include "comum/textoscompartilhados.h"
 #include "monitor/chavenumerica.h"
-#include "monitor/textoscompartilhados.h"
 
 #include <QAbstractTableModel>
 #include <QCollator>
@@ -68,6 +68,14 @@ public:
     void escreverTexto(uint32_t veioid, int coluna, const QString &texto);
     void escreverValor(uint32_t veioid, int coluna, int papel, const QVariant &valor);
 
+    // Whether cell 'coluna' of vehicle a shows as that of vehicle b: the same text and the
+    // same roles a paint reads (an icon, a colour, a font), and their rows the same colour, kept
+    // in column 'colunaCor' (the delegates paint it on every cell). A role whose values Qt
+    // cannot compare (an icon) counts as different.
+    bool mesmaAparencia(uint32_t a, uint32_t b, int coluna, int colunaCor) const;
+    // The columns written since the last frame for a vehicle, a bit each (see m_colunasEscritas).
+    uint64_t colunasEscritas(uint32_t veioid) const;
+
     // --- filter: a new one re-filters every row at once; a vehicle whose cells the filter
     // reads changed is asked again with the next frame (refiltrar).
     void setFiltro(Filtro filtro);
@@ -116,6 +124,8 @@ private:
     const QVariant *papelDoSlot(int slot, int coluna, int papel) const;
     bool temPapeis(int slot, int coluna) const;
     static bool temColuna(const std::vector<Papel> &papeis, int coluna);
+    // Whether every role a paint reads that slot a holds on its column is held alike by slot b.
+    bool papeisContidos(int a, int b, int coluna) const;
     QVariant valorDoSlot(int slot, int coluna, int papel) const;
     // A cell that holds nothing sorts after every other; one with an icon or an id and no
     // text sorts as an empty text.
@@ -127,6 +137,8 @@ private:
     void alterouCelula(int slot, int coluna, bool texto);
     void esquecerEscritas();
     void lerChave(int slot);
+    // Every vehicle's key of the sorted column; each write of that column reads its own.
+    void lerChaves();
     bool semChave(int slot) const;
     // Whether the row in slot a stands before the row in slot b in the current order.
     bool vemAntes(int a, int b) const;
@@ -162,6 +174,8 @@ private:
         std::optional<QCollatorSortKey> texto;
     };
     std::vector<Chave> m_chaves;
+    // The column the keys were all read for (lerChaves); -2 before they ever were.
+    int m_colunaDasChaves = -2;
     // The session's language (the start-up makes it the default), not the machine's.
     QCollator m_colacao{QLocale()};
     // The order in which vehicles came: the rows' order when no column sorts them.

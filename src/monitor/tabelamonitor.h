@@ -586,6 +586,8 @@ private:
         int linhas = 0;
         int topo = -1;
         std::vector<uint32_t> veiculos;
+        // The columns written for each of them since the last frame.
+        std::vector<uint64_t> escritas;
         // Where each of those rows begins in the viewport, and where the last ends.
         std::vector<int> bordas;
     };
@@ -594,6 +596,11 @@ private:
     // The part of the viewport that shows row 'linha', columns 'primeira' to 'ultima' (in the
     // model's order), clipped to the viewport; empty when none of it shows.
     QRegion areaDasCelulas(int linha, int primeira, int ultima) const;
+    // The part of the viewport that shows row 'linha' where vehicle 'novo' took the place of
+    // 'antigo': the cells that show otherwise (the columns 'escritas' written for the old
+    // since it was painted count as such), the whole row when either is the operator's.
+    QRegion areaQueMudou(int linha, uint32_t antigo, uint64_t escritas, uint32_t novo,
+                         const std::vector<uint32_t> &doOperador) const;
     QuadroPintura *quadro = nullptr;
     RetencaoPonteiro *retencao = nullptr;
     // The vehicle under the pointer when a button was last pressed over the rows: a command
@@ -605,6 +612,8 @@ private:
     // current when it leaves the rows shown, and it is current again when it comes back.
     void ligarVeiculoAtual();
     void seguirVeiculoAtual();
+    void ligarCabecalhos();
+    int linhaAtualAntesDaOrdem = -1;
     uint32_t veiculoAtual = 0;
     bool guardandoAtual = false;
     // Heights the operator gave rows, by vehicle: a row the filter takes out and brings back
@@ -677,7 +686,9 @@ private:
     bool cargaEmLote = false;
     bool perfilDetalhado = false;
 
-    QHash<QString, QString> memoMotoristas;
+    // The driver's name by terminal login and vehicle, each in 32 bits of the key: a text key
+    // cost two numbers written and joined at every position with a driver.
+    QHash<uint64_t, QString> memoMotoristas;
     QHash<uint32_t, QString> motoristasGenericos;
     QHash<uint64_t, QString> motoristasEspecificos;
     bool motoristasCarregados = false;

@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QSignalBlocker>
+#include <QStringBuilder>
 #include <QToolTip>
 
 #include <algorithm>
@@ -122,7 +123,8 @@ QString tabelaMonitor::textoOdometro(const QString &texto) const
     const double km = texto.toDouble();
     if (static_cast<long long>(km) == 0)
         return SEM_VALOR;
-    return QString::number(km, 'f', 1) + traduzidos.km;
+    // Built at its size, as textoHorimetro: one for each vehicle of the fleet.
+    return QString::number(km, 'f', 1) % traduzidos.km;
 }
 
 // --- positions
@@ -411,7 +413,7 @@ QString tabelaMonitor::getMotorista(long login, long veioid)
 {
     if (perfilDetalhado)
         ++perfil.driverReq;
-    const QString chave = QString::number(login) + QLatin1Char('_') + QString::number(veioid);
+    const uint64_t chave = (uint64_t(uint32_t(login)) << 32) | uint32_t(veioid);
     const QString memorizado = memoMotoristas.value(chave);
     if (!memorizado.isEmpty()) {
         if (perfilDetalhado)

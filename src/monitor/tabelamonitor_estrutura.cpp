@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QStyle>
 
 #include <algorithm>
@@ -124,6 +125,7 @@ void tabelaMonitor::criarColunas()
     modelo->setFiltro([this](uint32_t veioid) { return veiculoPassaFiltros(veioid); });
     ligarVeiculoAtual();
     setModel(modelo);
+    ligarCabecalhos();
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &atual) {
                 if (!guardandoAtual)
@@ -161,6 +163,38 @@ void tabelaMonitor::criarColunas()
                 aplicarQuadro();
         },
         this);
+}
+
+// The model's layout changes are new orders of the same rows (a frame, a sort): the headers'
+// sections stay as they are, and Qt's headers repainted themselves whole at each, ten times a
+// second in a flow, whatever showed in them. What a new order changes in them is done here: a
+// row of a height of its own takes its vehicle's height, and the vertical header marks the
+// current row where it went.
+void tabelaMonitor::ligarCabecalhos()
+{
+    const QMetaMethod antes = QMetaMethod::fromSignal(&QAbstractItemModel::layoutAboutToBeChanged);
+    const QMetaMethod depois = QMetaMethod::fromSignal(&QAbstractItemModel::layoutChanged);
+    for (QHeaderView *cabecalho : {horizontalHeader(), verticalHeader()}) {
+        disconnect(modelo, antes, cabecalho, QMetaMethod());
+        disconnect(modelo, depois, cabecalho, QMetaMethod());
+    }
+    connect(modelo, &QAbstractItemModel::layoutAboutToBeChanged, this,
+            [this] { linhaAtualAntesDaOrdem = currentRow(); });
+    connect(modelo, &QAbstractItemModel::layoutChanged, this, [this] {
+        if (!alturasProprias.isEmpty())
+            restaurarAlturas(0, rowCount() - 1);
+        const int agora = currentRow();
+        if (agora == linhaAtualAntesDaOrdem || !verticalHeader()->highlightSections())
+            return;
+        for (const int linha : {linhaAtualAntesDaOrdem, agora}) {
+            if (linha < 0)
+                continue;
+            QHeaderView *cabecalho = verticalHeader();
+            cabecalho->viewport()->update(QRect(0, cabecalho->sectionViewportPosition(linha),
+                                                cabecalho->viewport()->width(),
+                                                cabecalho->sectionSize(linha)));
+        }
+    });
 }
 
 // Made before the view's own: the selection model moves the current index to a neighbour
@@ -305,21 +339,25 @@ tabelaMonitor::VistaDoQuadro tabelaMonitor::vistaAtual() const
     if (base < 0)
         base = vista.linhas - 1;
     vista.veiculos.reserve(size_t(base - vista.topo + 1));
+    vista.escritas.reserve(size_t(base - vista.topo + 1));
     vista.bordas.reserve(size_t(base - vista.topo + 2));
     for (int linha = vista.topo; linha <= base; ++linha) {
-        vista.veiculos.push_back(veiculoDaLinha(linha));
+        const uint32_t veioid = veiculoDaLinha(linha);
+        vista.veiculos.push_back(veioid);
+        vista.escritas.push_back(modelo->colunasEscritas(veioid));
         vista.bordas.push_back(rowViewportPosition(linha));
     }
     vista.bordas.push_back(rowViewportPosition(base) + rowHeight(base));
     return vista;
 }
 
-// A frame that moved rows: the rows in sight whose vehicle changed are painted again, where
-// Qt's own layout paints the whole viewport. Nor are the geometries laid out again: the rows
-// and the columns are as many and as wide as before, and Qt's layout measured the header's
-// row numbers anew at each frame. Anything else (rows come or go, the view scrolled, a row of its
-// own height changed place and moved the rows in sight up or down, a layout outside a frame) is
-// laid out as Qt does.
+// A frame that moved rows: of the rows in sight whose vehicle changed, the cells that show
+// otherwise are painted again, where Qt's own layout paints the whole viewport (a cell's text is
+// laid out anew at each paint, the largest part of the grid's cost in a flow). Nor are the
+// geometries laid out again: the rows and the columns are as many and as wide as before, and
+// Qt's layout measured the header's row numbers anew at each frame. Anything else (rows come or
+// go, the view scrolled, a row of its own height changed place and moved the rows in sight up or
+// down, a layout outside a frame) is laid out as Qt does.
 void tabelaMonitor::doItemsLayout()
 {
     if (!vistaAntesDoQuadro || vistaAntesDoQuadro->veiculos.empty()) {
@@ -335,13 +373,38 @@ void tabelaMonitor::doItemsLayout()
     // As Qt's own layout of a table does.
     if (!verticalHeader()->updatesEnabled())
         verticalHeader()->setUpdatesEnabled(true);
+    std::vector<uint32_t> doOperador;
+    for (const QModelIndex &linha : selectionModel()->selectedRows())
+        doOperador.push_back(veiculoDaLinha(linha.row()));
+    doOperador.push_back(veiculoDaLinha(currentRow()));
     QRegion area;
     for (size_t i = 0; i < depois.veiculos.size(); ++i) {
         if (depois.veiculos[i] != vistaAntesDoQuadro->veiculos[i])
-            area += areaDasCelulas(depois.topo + int(i), 0, QuantidadeColunas - 1);
+            area += areaQueMudou(depois.topo + int(i), vistaAntesDoQuadro->veiculos[i],
+                                 vistaAntesDoQuadro->escritas[i], depois.veiculos[i], doOperador);
     }
     if (!area.isEmpty())
         viewport()->update(area);
+}
+
+QRegion tabelaMonitor::areaQueMudou(int linha, uint32_t antigo, uint64_t escritas, uint32_t novo,
+                                    const std::vector<uint32_t> &doOperador) const
+{
+    const auto doOperadorE = [&](uint32_t veioid) {
+        return std::find(doOperador.begin(), doOperador.end(), veioid) != doOperador.end();
+    };
+    if (doOperadorE(antigo) || doOperadorE(novo))
+        return areaDasCelulas(linha, 0, QuantidadeColunas - 1);
+    QRegion area;
+    for (int coluna = 0; coluna < QuantidadeColunas; ++coluna) {
+        const QRegion celula = areaDasCelulas(linha, coluna, coluna);
+        if (celula.isEmpty())
+            continue;
+        const bool escrita = (escritas >> std::min(coluna, 63) & 1) != 0;
+        if (escrita || !modelo->mesmaAparencia(antigo, novo, coluna, ColPlaca))
+            area += celula;
+    }
+    return area;
 }
 
 // A frame's writes come a run of cells at a time: only those in sight are painted again,

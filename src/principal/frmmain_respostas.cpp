@@ -158,6 +158,8 @@ void ligacoes::respostas(comandos *despachante, sMapa *receptor)
     QObject::connect(despachante, &comandos::getPontosAreaOk, receptor, &sMapa::getPontosAreaOk);
     QObject::connect(despachante, &comandos::reportOk, receptor, &sMapa::reportOk);
     QObject::connect(despachante, &comandos::getMapaImagemOk, receptor, &sMapa::getMapaImagemOk);
+    QObject::connect(despachante, &comandos::enableUpdateGrid, receptor,
+                     &sMapa::terminarCargaInicial);
     salvamentos(despachante, receptor);
 }
 

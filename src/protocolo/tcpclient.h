@@ -151,7 +151,7 @@ public:
     // handlers of one turn of the reader write (an acknowledgement a position) is gathered and
     // written at once when the turn ends, or at the next pass of any event loop, in order.
     int64_t enviar(const uint8_t *pacote, uint32_t tamanho);
-    // Writes what the reader's turn has gathered; the socket's own buffer takes it.
+    // Writes what the reader's turn has gathered.
     void enviarReunidos();
     // The writes to the socket so far (each a batch or a packet written alone).
     int escritas() const { return m_escritas; }
@@ -495,6 +495,8 @@ public:
 private:
     void prepararConexao();
     void desistirDaConexao();
+    // Writes bytes in order after those already written; what QIODevice::write returns.
+    qint64 escrever(const char *bytes, qint64 tamanho);
 
 private:
     // --- login chain, session services, events, occurrences
@@ -690,6 +692,8 @@ private:
     // The packets written during the reader's turn, not yet handed to the socket.
     QByteArray m_reunidos;
     int m_escritas = 0;
+    // Bytes go straight to the socket when Qt's buffer is empty: connected with no proxy.
+    bool m_escritaDireta = false;
     // A handler stopped inside for bytes still on their way.
     bool m_aguardandoBytes = false;
     // ... or stopped at the end of its turn's budget, the bytes it needs already come.

@@ -6,7 +6,10 @@
 
 #include <QTimer>
 
+#include <sys/socket.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <utility>
 
@@ -21,10 +24,8 @@ int64_t tcpClient::enviar(const uint8_t *pacote, uint32_t tamanho)
     }
     if (m_lendo || !m_reunidos.isEmpty()) {
         // One write and one restart of the keep-alive for a turn's acknowledgements, instead
-        // of one for each. A modal box a handler opens runs an event loop of its own, which
-        // sends them too.
-        if (m_reunidos.isEmpty())
-            QMetaObject::invokeMethod(this, &tcpClient::enviarReunidos, Qt::QueuedConnection);
+        // of one for each: the turn's end sends them, and so does any event loop about to wait
+        // in between (a modal box a handler opens runs one of its own).
         m_reunidos.append(reinterpret_cast<const char *>(pacote), int(tamanho));
         if (!m_lendo)
             enviarReunidos();
@@ -33,7 +34,29 @@ int64_t tcpClient::enviar(const uint8_t *pacote, uint32_t tamanho)
     if (m_timer && m_timer->isActive())
         m_timer->start(m_intervaloKeepAlive);
     ++m_escritas;
-    return write(reinterpret_cast<const char *>(pacote), tamanho);
+    return escrever(reinterpret_cast<const char *>(pacote), tamanho);
+}
+
+// QAbstractSocket's write keeps the bytes and turns its write notifier on, and off once the
+// next pass of the loop has sent them: each change of the notifier wakes the event loop, and
+// the pass between them is one more, twice a position in a flow. A socket of its own (no proxy
+// between) with nothing waiting in that buffer takes the bytes at once; what it does not take
+// goes through Qt's buffer, after them.
+qint64 tcpClient::escrever(const char *bytes, qint64 tamanho)
+{
+    if (!m_escritaDireta || bytesToWrite() > 0 || tamanho <= 0)
+        return write(bytes, tamanho);
+    qint64 enviados;
+    do {
+        enviados
+            = ::send(int(socketDescriptor()), bytes, size_t(tamanho), MSG_NOSIGNAL | MSG_DONTWAIT);
+    } while (enviados < 0 && errno == EINTR);
+    if (enviados == tamanho)
+        return tamanho;
+    // A full socket, or a failure that Qt's own write reports as it reports its own.
+    const qint64 feitos = std::max<qint64>(enviados, 0);
+    const qint64 resto = write(bytes + feitos, tamanho - feitos);
+    return resto < 0 ? resto : feitos + resto;
 }
 
 void tcpClient::enviarReunidos()
@@ -49,7 +72,7 @@ void tcpClient::enviarReunidos()
     if (m_timer && m_timer->isActive())
         m_timer->start(m_intervaloKeepAlive);
     ++m_escritas;
-    write(reunidos);
+    escrever(reunidos.constData(), reunidos.size());
 }
 
 bool tcpClient::enviarRequisicao(uint16_t nrComando, const QVariant &parametros,

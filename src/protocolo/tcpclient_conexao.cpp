@@ -7,6 +7,7 @@
 #include "protocolo/tiposprotocolo.h"
 #include "sessao/cliconf.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAuthenticator>
 #include <QEvent>
 #include <QHostAddress>
@@ -103,7 +104,20 @@ tcpClient::tcpClient(QObject *parent, cliConf *conf, comandos *cmd, int tipo, QT
         // Small packets leave at once: held back by Nagle's algorithm, an acknowledgement
         // waits for the server's delayed ACK of the previous one, some 40 ms.
         setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        // Through a proxy the socket Qt writes to is the proxy's, with a buffer of its own.
+        const QNetworkProxy::ProxyType tipoProxy = proxy().type();
+        m_escritaDireta
+            = tipoProxy == QNetworkProxy::NoProxy
+              || (tipoProxy == QNetworkProxy::DefaultProxy
+                  && QNetworkProxy::applicationProxy().type() == QNetworkProxy::NoProxy);
     });
+    connect(this, &QAbstractSocket::disconnected, this, [this] { m_escritaDireta = false; });
+    // What a turn of the reader gathered goes out when the turn ends; any event loop about to
+    // wait in between sends it too (a modal box a handler opens runs one of its own inside the
+    // turn).
+    if (QAbstractEventDispatcher *despachante = QAbstractEventDispatcher::instance(thread()))
+        connect(despachante, &QAbstractEventDispatcher::aboutToBlock, this,
+                &tcpClient::enviarReunidos);
     connect(this, &QAbstractSocket::errorOccurred, this, [this] {
         if (state() != ConnectedState)
             desistirDaConexao();

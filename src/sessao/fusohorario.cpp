@@ -216,15 +216,19 @@ bool intervaloDaZona(const QTimeZone &zona, const QDateTime &utc, int deslocamen
 
 } // namespace
 
-int deslocamentoNaZona(const QTimeZone &zona, const QDateTime &utc)
+namespace {
+
+// The offset of the zone at a UTC moment given in milliseconds: a remembered interval answers
+// without a date-time being made.
+int deslocamentoNoMomento(const QTimeZone &zona, qint64 msecs)
 {
     thread_local IntervalosLembrados lembrados;
-    const qint64 msecs = utc.toMSecsSinceEpoch();
     for (int i = 0; i < lembrados.usados; ++i) {
         const IntervaloZona &intervalo = lembrados.intervalos[i];
         if (intervalo.inicio <= msecs && msecs < intervalo.fim && intervalo.zona == zona)
             return intervalo.deslocamento;
     }
+    const QDateTime utc = QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC);
     const int deslocamento = zona.offsetFromUtc(utc);
     IntervaloZona novo;
     if (intervaloDaZona(zona, utc, deslocamento, novo)) {
@@ -233,6 +237,125 @@ int deslocamentoNaZona(const QTimeZone &zona, const QDateTime &utc)
         lembrados.usados = std::min(lembrados.usados + 1, INTERVALOS_LEMBRADOS);
     }
     return deslocamento;
+}
+
+constexpr qint64 SEGUNDOS_POR_DIA = 86400;
+
+bool bissexto(int ano)
+{
+    return (ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0;
+}
+
+int diasNoMes(int ano, int mes)
+{
+    static constexpr int DIAS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return mes == 2 && bissexto(ano) ? 29 : DIAS[mes - 1];
+}
+
+// Days since 1970-01-01 of a date of the proleptic Gregorian calendar, and back (the civil
+// calendar's count in eras of 400 years, each of 146097 days).
+qint64 diasDesdeEpoca(int ano, int mes, int dia)
+{
+    ano -= mes <= 2 ? 1 : 0;
+    const qint64 era = (ano >= 0 ? ano : ano - 399) / 400;
+    const qint64 anoDaEra = ano - era * 400;
+    const qint64 diaDoAno = (153 * (mes > 2 ? mes - 3 : mes + 9) + 2) / 5 + dia - 1;
+    const qint64 diaDaEra = anoDaEra * 365 + anoDaEra / 4 - anoDaEra / 100 + diaDoAno;
+    return era * 146097 + diaDaEra - 719468;
+}
+
+void dataDosDias(qint64 dias, int &ano, int &mes, int &dia)
+{
+    dias += 719468;
+    const qint64 era = (dias >= 0 ? dias : dias - 146096) / 146097;
+    const qint64 diaDaEra = dias - era * 146097;
+    const qint64 anoDaEra
+        = (diaDaEra - diaDaEra / 1460 + diaDaEra / 36524 - diaDaEra / 146096) / 365;
+    const qint64 diaDoAno = diaDaEra - (365 * anoDaEra + anoDaEra / 4 - anoDaEra / 100);
+    const qint64 mesDesdeMarco = (5 * diaDoAno + 2) / 153;
+    dia = int(diaDoAno - (153 * mesDesdeMarco + 2) / 5 + 1);
+    mes = int(mesDesdeMarco < 10 ? mesDesdeMarco + 3 : mesDesdeMarco - 9);
+    ano = int(anoDaEra + era * 400 + (mes <= 2 ? 1 : 0));
+}
+
+// Positions come in the hundreds a second, nearly all of one day: the day read last and the
+// day written last are remembered with their texts, and the rest of a moment is read and
+// written by hand, where QDateTime, its date's checks and asprintf made each conversion cost
+// some ten thousand instructions.
+struct DiasLembrados
+{
+    QString lido;         // the date part of the text read last
+    qint64 diasLidos = 0; // its days since the epoch
+    qint64 diasEscritos = std::numeric_limits<qint64>::min();
+    QChar escrito[10]; // the date part of the text written last
+};
+
+// A text of the standard form converted from zone 'origem' to 'destino' in 'saida'; false when
+// the text is not of that form or the moment falls outside the years 1 to 9999, which the
+// general path answers.
+bool converterFormatoPadrao(const QString &texto, const QTimeZone &origem, const QTimeZone &destino,
+                            QString &saida)
+{
+    if (texto.size() != 19 || texto.at(4) != QLatin1Char('-') || texto.at(7) != QLatin1Char('-')
+        || texto.at(10) != QLatin1Char(' ') || texto.at(13) != QLatin1Char(':')
+        || texto.at(16) != QLatin1Char(':'))
+        return false;
+    thread_local DiasLembrados lembrados;
+    const QStringRef data = texto.leftRef(10);
+    if (lembrados.lido.isNull() || data != lembrados.lido) {
+        int ano, mes, dia;
+        if (!lerCampo(texto, 0, 4, &ano) || !lerCampo(texto, 5, 2, &mes)
+            || !lerCampo(texto, 8, 2, &dia) || ano < 1 || mes < 1 || mes > 12 || dia < 1
+            || dia > diasNoMes(ano, mes))
+            return false;
+        lembrados.lido = data.toString();
+        lembrados.diasLidos = diasDesdeEpoca(ano, mes, dia);
+    }
+    int hora, minuto, segundo;
+    if (!lerCampo(texto, 11, 2, &hora) || !lerCampo(texto, 14, 2, &minuto)
+        || !lerCampo(texto, 17, 2, &segundo) || hora > 23 || minuto > 59 || segundo > 59)
+        return false;
+    // The wall clock read as UTC, then placed in its zone as momentoUtc() does.
+    const qint64 relogio
+        = lembrados.diasLidos * SEGUNDOS_POR_DIA + hora * 3600 + minuto * 60 + segundo;
+    const int o1 = deslocamentoNoMomento(origem, relogio * 1000);
+    qint64 utc = relogio - o1;
+    const int o2 = deslocamentoNoMomento(origem, utc * 1000);
+    if (o2 != o1)
+        utc += o1 - o2;
+    const qint64 convertido = utc + deslocamentoNoMomento(destino, utc * 1000);
+    const qint64 dias = convertido >= 0 ? convertido / SEGUNDOS_POR_DIA
+                                        : (convertido - SEGUNDOS_POR_DIA + 1) / SEGUNDOS_POR_DIA;
+    if (dias != lembrados.diasEscritos) {
+        int ano, mes, dia;
+        dataDosDias(dias, ano, mes, dia);
+        if (ano < 1 || ano > 9999)
+            return false;
+        QChar *fim = escreverDigitos(lembrados.escrito, uint32_t(ano), 4);
+        *fim++ = QLatin1Char('-');
+        fim = escreverDigitos(fim, uint32_t(mes), 2);
+        *fim++ = QLatin1Char('-');
+        escreverDigitos(fim, uint32_t(dia), 2);
+        lembrados.diasEscritos = dias;
+    }
+    const qint64 noDia = convertido - dias * SEGUNDOS_POR_DIA;
+    saida = QString(19, Qt::Uninitialized);
+    QChar *p = saida.data();
+    std::copy(lembrados.escrito, lembrados.escrito + 10, p);
+    p[10] = QLatin1Char(' ');
+    QChar *fim = escreverDigitos(p + 11, uint32_t(noDia / 3600), 2);
+    *fim++ = QLatin1Char(':');
+    fim = escreverDigitos(fim, uint32_t(noDia % 3600 / 60), 2);
+    *fim++ = QLatin1Char(':');
+    escreverDigitos(fim, uint32_t(noDia % 60), 2);
+    return true;
+}
+
+} // namespace
+
+int deslocamentoNaZona(const QTimeZone &zona, const QDateTime &utc)
+{
+    return deslocamentoNoMomento(zona, utc.toMSecsSinceEpoch());
 }
 
 double metrosParaGraus(double metros)
@@ -292,6 +415,11 @@ QString textoUtcNaData(const QDateTime &dataHora, const QTimeZone &zona)
 QString converterDataHora(const QString &texto, const QString &formato, const QTimeZone &origem,
                           const QTimeZone &destino)
 {
+    if (formato == FORMATO_PADRAO) {
+        QString convertida;
+        if (converterFormatoPadrao(texto, origem, destino, convertida))
+            return convertida;
+    }
     const QDateTime relogio = lerRelogioComoUtc(texto, formato);
     if (!relogio.isValid())
         return QString();

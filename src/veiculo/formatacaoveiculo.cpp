@@ -2,6 +2,7 @@
 #include "veiculo/formatacaoveiculo.h"
 
 #include <QCoreApplication>
+#include <QStringBuilder>
 
 namespace {
 
@@ -94,8 +95,10 @@ QString textoHorimetro(uint32_t minutos)
 {
     const uint32_t resto = minutos % 60u;
     const uint32_t horas = (minutos - resto) / 60u;
-    return QString::number(horas) + QStringLiteral(" h ") + QString::number(resto)
-           + QStringLiteral(" m");
+    // Built at its size: the grid keeps one for each vehicle, and a text grown by appends is
+    // left with room to spare.
+    return QString::number(horas) % QLatin1String(" h ") % QString::number(resto)
+           % QLatin1String(" m");
 }
 
 QString textoTemperaturaDigital(double valor, bool traduzidos)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QBasicTimer>
 #include <QElapsedTimer>
 #include <QObject>
-#include <QTimer>
 
 #include <functional>
 
@@ -26,10 +26,15 @@ public:
     bool marcar();
     bool aberto() const { return m_timer.isActive(); }
 
+protected:
+    // The frame's end reaches the frame itself, a child of its view: what times a view's
+    // events finds its frames among them.
+    void timerEvent(QTimerEvent *evento) override;
+
 private:
     void terminar();
 
     std::function<void()> m_fim;
-    QTimer m_timer;
+    QBasicTimer m_timer;
     QElapsedTimer m_ultimo;
 };

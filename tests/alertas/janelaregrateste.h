@@ -22,6 +22,17 @@ protected:
         return m_janela->template findChild<T *>(QLatin1String(nome));
     }
     QListWidget *regras() { return filho<QListWidget>("lstwEventos"); }
+    // The rows as the server's list shows them: a saved rule's row keeps its mark ('*', open or
+    // new) until the reload the save asks for has answered.
+    bool regrasRecarregadas(int quantas)
+    {
+        if (regras()->count() != quantas)
+            return false;
+        for (int i = 0; i < quantas; ++i)
+            if (regras()->item(i)->text().startsWith(QLatin1Char('*')))
+                return false;
+        return true;
+    }
     QPushButton *botao(const char *nome) { return filho<QPushButton>(nome); }
     QList<sFrameEventoItem *> condicoes()
     {

@@ -283,7 +283,7 @@ private slots:
                      + QStringLiteral(" 01 ") + hexTexto(QStringLiteral("515 I 1")));
 
         // Opened again, the row shows the same layout and key.
-        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible() && regras()->count() == 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible() && regrasRecarregadas(1), 5000);
         regras()->setCurrentRow(0);
         botao("btnEditar")->click();
         linha = condicoes().at(0);

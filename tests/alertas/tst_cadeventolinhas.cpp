@@ -273,7 +273,7 @@ class TstCadEventoLinhas : public QObject,
         botao("btnSalvar")->click();
         QVERIFY(
             blocoDe(ultimo(linha.atualizar)).startsWith(QStringLiteral("03 00 04 00 03 00 00 00")));
-        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible() && regras()->count() == 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible() && regrasRecarregadas(1), 5000);
 
         RespondedorDialogos respondedor;
         respondedor.responder(linha.titulo, QStringLiteral("&Sim"));

@@ -224,6 +224,9 @@ private slots:
         QCoreApplication::processEvents();
         const QMap<QPair<int, int>, QString> antes = textosEmVista(*g.tabela);
         QVERIFY(antes.size() > 5 * g.tabela->columnCount());
+        QHash<uint32_t, int> linhaAntes;
+        for (const uint32_t v : {veiculo, outro})
+            linhaAntes.insert(v, g.tabela->buscarLinhaVeiculo(v));
 
         Pintado pintado(g.tabela->viewport());
         QSignalSpy mostrados(g.tabela->model(), &QAbstractItemModel::dataChanged);
@@ -247,7 +250,6 @@ private slots:
         const QMap<QPair<int, int>, QString> depois = textosEmVista(*g.tabela);
         QCOMPARE(depois.size(), antes.size());
         int mudadas = 0;
-        QSet<int> linhasMudadas;
         for (auto it = depois.cbegin(); it != depois.cend(); ++it) {
             if (antes.value(it.key()) == it.value() || g.tabela->isColumnHidden(it.key().second))
                 continue;
@@ -257,7 +259,6 @@ private slots:
             if (emVista.isEmpty())
                 continue;
             ++mudadas;
-            linhasMudadas.insert(it.key().first);
             QVERIFY2(pintado.regiao.contains(emVista),
                      qPrintable(QStringLiteral("linha %1, coluna %2: '%3' sem pintura")
                                     .arg(it.key().first)
@@ -265,15 +266,29 @@ private slots:
                                     .arg(it.value())));
         }
         QCOMPARE(mudadas > 0, algoPintado);
-        // Nothing else: the rows whose texts stayed are left as they were.
+        // Nothing else: the cells whose texts stayed are left as they were, in rows another
+        // vehicle took too (it shows the same client, place, date...). The rows the positions'
+        // own vehicles left and took may be painted whole: their written cells are.
         QRegion mudou;
-        for (const int linha : qAsConst(linhasMudadas))
-            mudou += QRect(0, g.tabela->rowViewportPosition(linha), g.tabela->viewport()->width(),
-                           g.tabela->rowHeight(linha));
+        for (auto it = depois.cbegin(); it != depois.cend(); ++it) {
+            // The cell with its grid lines, as the grid paints it.
+            if (antes.value(it.key()) != it.value())
+                mudou += QRect(g.tabela->columnViewportPosition(it.key().second),
+                               g.tabela->rowViewportPosition(it.key().first),
+                               g.tabela->columnWidth(it.key().second),
+                               g.tabela->rowHeight(it.key().first));
+        }
+        for (const uint32_t v : {veiculo, outro}) {
+            for (const int linha : {linhaAntes.value(v, -1), g.tabela->buscarLinhaVeiculo(v)}) {
+                if (linha >= 0)
+                    mudou += QRect(0, g.tabela->rowViewportPosition(linha),
+                                   g.tabela->viewport()->width(), g.tabela->rowHeight(linha));
+            }
+        }
         const QRegion alem = (pintado.regiao & g.tabela->viewport()->rect()) - mudou;
         QVERIFY2(alem.isEmpty(),
                  qPrintable(
-                     QStringLiteral("pintado alem das linhas mudadas: %1").arg(alem.rectCount())));
+                     QStringLiteral("pintado alem das celulas mudadas: %1").arg(alem.rectCount())));
     }
 
     // The operator's click while a frame is open paints with the frame's end, not before it:

@@ -1,5 +1,5 @@
+#include "comum/textoscompartilhados.h"
 #include "monitor/modelograde.h"
-#include "monitor/textoscompartilhados.h"
 #include "suporte/executor.h"
 
 #include <QItemSelectionModel>

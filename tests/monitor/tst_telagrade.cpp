@@ -3,9 +3,11 @@
 #include "widgets/retencaoponteiro.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 
@@ -137,6 +139,43 @@ private:
     int m_vistos = 0;
 };
 
+// The fleet of FROTA vehicles, vehicle v at v km/h, sorted by speed in a grid shown wide
+// enough for the columns a position writes most.
+bool mostrarFrotaPorVelocidade(Grade &g)
+{
+    tabelaMonitor &t = *g.tabela;
+    for (uint32_t v = 1; v <= FROTA; ++v) {
+        g.veiculo(v, placa(v));
+        Posicao p;
+        p.veioid = v;
+        p.velocidade = uint8_t(v);
+        g.posicao(p);
+    }
+    t.sortByColumn(tabelaMonitor::ColVelocidade, Qt::AscendingOrder);
+    t.resize(1600, 300);
+    t.show();
+    return QTest::qWaitForWindowExposed(&t);
+}
+
+// Counts the paints of some widgets.
+class Pinturas : public QObject
+{
+public:
+    explicit Pinturas(std::initializer_list<QWidget *> alvos)
+    {
+        for (QWidget *alvo : alvos)
+            alvo->installEventFilter(this);
+    }
+    int quantas = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        quantas += evento->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
 } // namespace
 
 // The live grid paints, per frame, only the cells a frame wrote and the rows in sight that
@@ -163,24 +202,15 @@ private slots:
         tabelaMonitor &t = *g.tabela;
         // A clock that stands still: a hold ends only when the pointer leaves.
         t.retencaoPonteiro()->setRelogio([] { return qint64(0); });
-        for (uint32_t v = 1; v <= FROTA; ++v) {
-            g.veiculo(v, placa(v));
-            Posicao p;
-            p.veioid = v;
-            p.velocidade = uint8_t(v);
-            g.posicao(p);
-        }
-        t.sortByColumn(tabelaMonitor::ColVelocidade, Qt::AscendingOrder);
-        t.resize(1600, 300);
-        t.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        QVERIFY(mostrarFrotaPorVelocidade(g));
         // The columns a position writes most show: its date and speed.
         for (const int coluna :
              {int(tabelaMonitor::ColDataPosicao), int(tabelaMonitor::ColVelocidade)})
             QVERIFY(t.columnViewportPosition(coluna) + t.columnWidth(coluna)
                     <= t.viewport()->width());
+        const int alta = 3 * t.rowHeight(0);
         if (linhaAlta)
-            t.setRowHeight(t.buscarLinhaVeiculo(4), 3 * t.rowHeight(0));
+            t.setRowHeight(t.buscarLinhaVeiculo(4), alta);
         Tela tela(t);
         QVERIFY2(tela.confere("início"), qPrintable(tela.falha));
 
@@ -206,6 +236,11 @@ private slots:
         posicao(4, 7, ruaUm);
         posicao(7, 4, ruaUm);
         QVERIFY2(tela.quadro("duas linhas trocam de lugar"), qPrintable(tela.falha));
+        // A row's own height goes with its vehicle.
+        if (linhaAlta) {
+            QCOMPARE(t.rowHeight(t.buscarLinhaVeiculo(4)), alta);
+            QVERIFY(t.rowHeight(t.buscarLinhaVeiculo(7)) < alta);
+        }
         posicao(2, 8, ruaUm);
         QVERIFY2(tela.quadro("uma linha desce em vista"), qPrintable(tela.falha));
         posicao(3, 70, ruaNova);
@@ -275,6 +310,46 @@ private slots:
         QVERIFY2(tela.quadro("clique com um quadro aberto"), qPrintable(tela.falha));
         sair(t);
         QVERIFY2(tela.quadro("fim da retenção do clique"), qPrintable(tela.falha));
+
+        // The vertical header marks the current row: the mark goes with the operator's vehicle
+        // when a frame moves its row.
+        const uint32_t atual = t.getVeiculoSelecionado();
+        QVERIFY(atual != 0);
+        QVERIFY(t.verticalHeader()->highlightSections());
+        const int linhaAntes = t.currentRow();
+        posicao(atual, 85, ruaUm);
+        QVERIFY2(tela.quadro("a linha atual muda de lugar"), qPrintable(tela.falha));
+        QCOMPARE(t.getVeiculoSelecionado(), atual);
+        QVERIFY(t.currentRow() != linhaAntes);
+    }
+
+    // A frame that gives the rows a new order changes nothing the headers show but the current
+    // row's mark: neither header paints for it (Qt's headers painted themselves whole at every
+    // new order, ten times a second in a flow).
+    void quadroNaoPintaOsCabecalhos()
+    {
+        Grade g;
+        tabelaMonitor &t = *g.tabela;
+        QVERIFY(mostrarFrotaPorVelocidade(g));
+        Tela tela(t);
+        QVERIFY2(tela.confere("início"), qPrintable(tela.falha));
+        // Counted before the comparison, whose picture of the window paints every part anew.
+        Pinturas cabecalhos({t.horizontalHeader()->viewport(), t.verticalHeader()->viewport()});
+        Pinturas celulas({t.viewport()});
+        QSignalSpy quadro(t.model(), &QAbstractItemModel::layoutChanged);
+        for (const auto &[veiculo, velocidade] : {std::pair<uint32_t, int>{2, 5}, {5, 2}}) {
+            Posicao p;
+            p.veioid = veiculo;
+            p.velocidade = uint8_t(velocidade);
+            g.sessao.conf.insVeiculo_posicao(p.registro());
+            t.insVeiculo_posicao(p.registro());
+        }
+        QVERIFY(quadro.wait());
+        QTRY_VERIFY(celulas.quantas > 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(t.veiculoDaLinha(1), 5u);
+        QCOMPARE(cabecalhos.quantas, 0);
+        QVERIFY2(tela.confere("duas linhas trocaram de lugar"), qPrintable(tela.falha));
     }
 
 private:

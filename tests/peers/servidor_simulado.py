@@ -47,6 +47,7 @@ Control commands arrive on stdin, one JSON object per line, each with an optiona
 the "ok" echoes:
   {"cmd": "regra", "codigo": C, "resposta": R, "vezes": n}   answer the next n requests of
         code C with R (n = 0: every one). Rules of one code are used in the order given.
+  {"cmd": "regra", "codigo": C, "limpar": true}   forget the rules of code C not used up
   {"cmd": "sessao", "pid": P, "token": "hex"}     the session that attach packets must name
   {"cmd": "pacote", "conexao": N, "tipo": "E", "codigo": C, "ticket": T,
         "parametros": [[letra, id, valor], ...]}  send one packet now
@@ -467,7 +468,9 @@ class Servidor:
 
     def executar(self, comando):
         cmd = comando.get("cmd")
-        if cmd == "regra":
+        if cmd == "regra" and comando.get("limpar"):
+            self.regras.pop(int(comando["codigo"]), None)
+        elif cmd == "regra":
             vezes = int(comando.get("vezes", 1))
             self.regras.setdefault(int(comando["codigo"]), []).append(
                 {"resposta": comando["resposta"], "vezes": vezes})

@@ -264,6 +264,8 @@ const std::vector<Linha> &tabelaRespostas()
             o.obj<comandos>(), &comandos::sig_estadoVeiculoPanicoTeste, o.obj<frmVeiculo>(),
             &frmVeiculo::slot_estadoVeiculoPanicoTeste),
         RESPOSTA(sMapa, inserirAtualizarAreasQztOk),
+        LIGACAO("comandos::enableUpdateGrid -> sMapa::terminarCargaInicial", o.obj<comandos>(),
+                &comandos::enableUpdateGrid, o.obj<sMapa>(), &sMapa::terminarCargaInicial),
         LIGACAO("comandos::grupoMotoristaOk -> frmCadGrpMotorista::getListaGrpMotoristas",
                 o.obj<comandos>(), &comandos::grupoMotoristaOk, o.obj<frmCadGrpMotorista>(),
                 (QOverload<uint16_t, uint16_t>::of(&frmCadGrpMotorista::getListaGrpMotoristas))),

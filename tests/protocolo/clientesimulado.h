@@ -5,10 +5,12 @@
 #include "sessao/cliconf.h"
 #include "suporte/simuladorservidor.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -36,10 +38,23 @@ protected:
         m_cliente->setServPorta(QStringLiteral("127.0.0.1"), m_servidor->porta());
         QVERIFY(m_cliente->conectar());
         QVERIFY(m_servidor->esperarConexao(++m_conexoes));
+        m_conexaoCliente = m_conexoes;
     }
 
     void encerrarCliente()
     {
+        // What the test sent reaches the server before the next test sets the state it starts
+        // from: the server reads the connection's end after every packet written before it. The
+        // client is told nothing: its handling of a lost connection is no part of the test.
+        if (m_cliente && m_servidor && m_cliente->state() == QAbstractSocket::ConnectedState) {
+            m_cliente->blockSignals(true);
+            m_cliente->disconnectFromHost();
+            QTimer limite;
+            limite.setSingleShot(true);
+            limite.start(5000);
+            while (!m_servidor->desconectada(m_conexaoCliente) && limite.isActive())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
         delete m_cliente;
         m_comandos.reset();
         if (m_conf)
@@ -103,4 +118,6 @@ protected:
     QPointer<tcpClient> m_cliente;
     // Connections the server has accepted so far, the client's included.
     int m_conexoes = 0;
+    // The client's own, among them.
+    int m_conexaoCliente = 0;
 };

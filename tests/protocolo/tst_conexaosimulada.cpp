@@ -215,6 +215,10 @@ void TesteConexaoSimulada::falhasDoServidorPerdemAConexao()
     tcpClient *principal = novaConexao(tcpClient::Principal);
     QVERIFY(principal);
     principal->setTempoLimiteLeitura(300);
+    // A row's second request may never reach the server (a connection it closed at the first):
+    // its rule would answer the next row's first.
+    QVERIFY(m_servidor->comando(
+        {{"cmd", "regra"}, {"codigo", int(Comando::GetGrupoComando)}, {"limpar", true}}));
     QJsonObject resposta{{"tipo", "recusar"}, {"texto", "não chega"}, {"falha", falha}};
     // A slow answer's second half comes well after the time limit.
     if (falha == QLatin1String("lento"))

@@ -3,9 +3,11 @@
 #include "suporte/executor.h"
 #include "suporte/simuladorservidor.h"
 
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -59,6 +61,7 @@ private slots:
     void fluxoComRitmo();
     void servidorSemJanelaEContidoPeloTcp();
     void confirmacoesDeUmTurnoNumaEscrita();
+    void confirmacaoSaiComUmaCaixaAberta();
 
 private:
     bool logar();
@@ -561,6 +564,40 @@ void TesteEventosServidor::confirmacoesDeUmTurnoNumaEscrita()
     QCOMPARE(fluxo.value("confirmados").toInt(), POSICOES);
     const int escritas = m_chicote->eventos->escritas() - escritasAntes;
     QVERIFY2(escritas > 0 && escritas <= POSICOES / 10, QByteArray::number(escritas));
+}
+
+// A listener that opens a box inside the reader's turn (an event loop of its own, as a dialog's
+// exec() runs) does not keep the turn's acknowledgement until the box closes: that loop sends it
+// before it waits.
+void TesteEventosServidor::confirmacaoSaiComUmaCaixaAberta()
+{
+    QVERIFY(logar());
+    const int ticket = m_ticket + 1;
+    // The server's own flows of the earlier cases took tickets of this range too.
+    const int desde = m_servidor->pacotes().size();
+    bool abriu = false;
+    bool confirmadaComACaixaAberta = false;
+    QObject::connect(&m_chicote->conf, &cliConf::sigInsVeiculo_posicao, this, [&] {
+        if (std::exchange(abriu, true))
+            return;
+        QEventLoop caixa;
+        QTimer olhar;
+        QObject::connect(&olhar, &QTimer::timeout, &caixa, [&] {
+            const QList<QJsonObject> pacotes = m_servidor->pacotes();
+            for (const QJsonObject &p : pacotes.mid(desde)) {
+                if (p.value("tipo").toString() == "A" && p.value("ticket").toInt() == ticket) {
+                    confirmadaComACaixaAberta = true;
+                    caixa.quit();
+                }
+            }
+        });
+        olhar.start(5);
+        QTimer::singleShot(5000, &caixa, &QEventLoop::quit);
+        caixa.exec();
+    });
+    QVERIFY(evento({{"tipo", "posicao"}, {"veioid", 3}}));
+    QTRY_VERIFY(abriu);
+    QVERIFY(confirmadaComACaixaAberta);
 }
 
 VELTO_REGISTRAR_TESTE(TesteEventosServidor)

@@ -133,11 +133,18 @@ void TesteRequisicoesAreas::pacotes()
     verificarCaso(casos().at(caso), this);
 }
 
-// The raw vertices leave with their packet, before the builder returns.
+// The raw vertices leave with their packet, before the builder returns: every byte is handed
+// over in that call, to the socket or to Qt's buffer for it, and the peer gets what the socket
+// took without the client's event loop running.
 void TesteRequisicoesAreas::verticesSaemNaMesmaChamada()
 {
+    constexpr qint64 TOTAL = 28 + 48;
     m_cliente->inserirArea(this, QStringLiteral("A"), TRES_VERTICES, false, 0);
-    QCOMPARE(m_cliente->bytesToWrite(), qint64(28 + 48));
+    const qint64 noBuffer = m_cliente->bytesToWrite();
+    QTcpSocket *par = m_par->socket();
+    while (noBuffer + par->bytesAvailable() < TOTAL && par->waitForReadyRead(5000)) {
+    }
+    QCOMPARE(noBuffer + par->bytesAvailable(), TOTAL);
 }
 
 void TesteRequisicoesAreas::nomeForaDoLatin1VaiComoInterrogacao()

@@ -372,6 +372,56 @@ private slots:
                  esperado);
     }
 
+    // The standard form is read and written by hand, the days of its dates remembered: every
+    // moment of a sweep of years, across the zones' transitions and into their gaps and overlaps,
+    // converts as QDateTime and the zones' own offsets convert it, and dates the calendar does
+    // not have (a 29th of February out of a leap year, a 31st of April, year 0) give nothing.
+    void converterDataHora_formatoPadraoComoOsDaZona()
+    {
+        const auto referencia = [](const QString &texto, const QTimeZone &origem,
+                                   const QTimeZone &destino) {
+            // Read apart, so that the machine's zone has no say.
+            const QDate data = QDate::fromString(texto.left(10), QStringLiteral("yyyy-MM-dd"));
+            const QTime hora = QTime::fromString(texto.mid(11), QStringLiteral("HH:mm:ss"));
+            if (!data.isValid() || !hora.isValid())
+                return QString();
+            const QDateTime relogio(data, hora, Qt::UTC);
+            const int o1 = origem.offsetFromUtc(relogio);
+            QDateTime utc = relogio.addSecs(-o1);
+            const int o2 = origem.offsetFromUtc(utc);
+            if (o2 != o1)
+                utc = utc.addSecs(o1 - o2);
+            return utc.addSecs(destino.offsetFromUtc(utc)).toString(FORMATO);
+        };
+        const std::pair<const char *, const char *> pares[]
+            = {{"America/Sao_Paulo", "UTC"},
+               {"UTC", "America/Sao_Paulo"},
+               {"Europe/Lisbon", "America/Sao_Paulo"},
+               {"Asia/Kolkata", "Australia/Lord_Howe"},
+               {"America/New_York", "Pacific/Kiritimati"}};
+        int comparados = 0;
+        for (const auto &[de, para] : pares) {
+            const QTimeZone origem = zona(de);
+            const QTimeZone destino = zona(para);
+            QVERIFY2(origem.isValid() && destino.isValid(), de);
+            for (QDateTime t(QDate(2017, 1, 1), QTime(0, 0), Qt::UTC);
+                 t < QDateTime(QDate(2021, 1, 1), QTime(0, 0), Qt::UTC);
+                 t = t.addSecs(37 * 60 + 7)) {
+                const QString texto = t.toString(FORMATO);
+                QCOMPARE(::converterDataHora(texto, FORMATO, origem, destino),
+                         referencia(texto, origem, destino));
+                ++comparados;
+            }
+            for (const char *texto :
+                 {"2019-02-29 10:00:00", "2020-02-29 10:00:00", "2021-04-31 00:00:00",
+                  "0000-01-01 00:00:00", "0001-01-01 00:00:00", "9999-12-31 23:59:59",
+                  "2021-01-01 24:00:00", "2021-01-01 23:60:00"})
+                QCOMPARE(::converterDataHora(QString::fromLatin1(texto), FORMATO, origem, destino),
+                         referencia(QString::fromLatin1(texto), origem, destino));
+        }
+        QVERIFY(comparados > 100000);
+    }
+
     void converterDataHora_naoDependeDaZonaDaMaquina()
     {
         // 2018-11-04 00:30 never happened in Sao Paulo, but it is an ordinary time in Lisbon.

@@ -31,6 +31,8 @@ public:
     // arguments (a demo fleet, for instance) keep the control commands on.
     bool iniciar(const QStringList &argumentos = {});
     quint16 porta() const { return m_porta; }
+    // The peer's process, for a benchmark that keeps it off the client's cores.
+    qint64 processo() const { return m_processo.processId(); }
 
     // The peer's wall clock, three hours behind UTC as the real server's, by which it dates
     // what it answers (a date-time whose UTC fields are the server's).
@@ -56,6 +58,8 @@ public:
     // Waits for the nth connection (from 1) to be accepted / to end.
     bool esperarConexao(int n, int ms = 5000);
     bool esperarDesconexao(int n, int ms = 5000);
+    // Whether the nth connection has ended, as far as the peer has reported.
+    bool desconectada(int n) const { return m_desconexoes.contains(n); }
     QList<QJsonObject> desconhecidos() const { return m_desconhecidos; }
     // The other reports of the peer (a session opened, a stream of events ended), in order.
     QList<QJsonObject> relatos(const QString &evento) const;

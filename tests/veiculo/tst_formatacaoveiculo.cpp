@@ -44,6 +44,9 @@ private slots:
         QCOMPARE(textoHorimetro(125), QStringLiteral("2 h 5 m"));
         QCOMPARE(textoHorimetro(59), QStringLiteral("0 h 59 m"));
         QCOMPARE(textoHorimetro(0xFFFFFFFFu), QStringLiteral("71582788 h 15 m"));
+        // The grid keeps one for each vehicle: no room to spare.
+        const QString texto = textoHorimetro(125);
+        QCOMPARE(texto.capacity(), texto.size());
     }
 
     void sondas_data()

@@ -3,12 +3,13 @@
 #include <QSet>
 #include <QString>
 
-// The texts of one column of the grid, each kept once: a client's name, a town, a model or a
-// state word repeats down a fleet of thousands, and a copy of its own in each cell cost the
-// grid more memory than the vehicle's values themselves. A cell holds the column's copy, so
-// that a text is paid for once a column, not once a row. A column whose texts keep differing
-// (a date, a coordinate) gains nothing from it: once its table is full and most of the texts
-// it saw were new, the table is let go and the column is no longer looked up.
+// The texts of one field of a fleet's records (a column of the grid, a place of the map's
+// icons), each kept once: a client's name, a town, a model or a state word repeats down a fleet
+// of thousands, and a copy of its own in each record cost more memory than the vehicle's values
+// themselves. A record holds the field's copy, so that a text is paid for once a field, not
+// once a vehicle. A field whose texts keep differing (a date, a coordinate) gains nothing from
+// it: once its table is full and most of the texts it saw were new, the table is let go and the
+// field is no longer looked up.
 class TextosCompartilhados
 {
 public:

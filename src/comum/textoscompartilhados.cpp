@@ -1,4 +1,4 @@
-#include "monitor/textoscompartilhados.h"
+#include "comum/textoscompartilhados.h"
 
 QString TextosCompartilhados::compartilhar(const QString &texto)
 {
