@@ -1,3 +1,4 @@
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 
 #include "acoes/frmcadacaoembarcadakrv410.h"
@@ -55,7 +56,6 @@
 namespace {
 
 constexpr int LIMITE_LISTA = int(tcpClient::MAX_ELEMENTOS_RESPOSTA);
-constexpr int ESPERA_MS = 60000;
 
 QString nome(const char *prefixo, int i)
 {
