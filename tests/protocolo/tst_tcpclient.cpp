@@ -378,6 +378,9 @@ void TesteTcpClient::doisPacotesNumaLeituraComEventosEntreEles()
 void TesteTcpClient::rajadaLidaEmPoucosTurnos()
 {
     conectar();
+    // A budget no burst spends: the turns then count the batches, whatever a machine gets done
+    // in 4 ms (the budget's own end is tried below).
+    m_cliente->setOrcamentoTurno(ESPERA_MS);
     constexpr int PACOTES = 1000;
     // A timer of 0 ms fires once per turn: its count, seen from each handler, names the turn.
     int turno = 0;
