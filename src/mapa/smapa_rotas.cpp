@@ -22,7 +22,8 @@
 namespace {
 
 constexpr uint64_t ZOOM_RELATORIO = 625000;
-// The trail is read in parts of this many rows, as many parts a turn as fit in its time.
+// The trail is read in parts of this many rows, as many parts a turn as fit in its time, and
+// one at least, so that a turn begun late (a busy machine) still draws.
 constexpr int LINHAS_POR_LEITURA = 500;
 constexpr int MS_POR_LEITURA = 20;
 // A trail shows at most this many positions, taken evenly from the report with its first and
@@ -229,7 +230,7 @@ void sMapa::lerParteTrilha()
     const QPen caneta(QBrush(Qt::blue, Qt::Dense4Pattern), 4, Qt::SolidLine, Qt::SquareCap,
                       Qt::BevelJoin);
     bool fim = false;
-    while (!fim && relogio.elapsed() < MS_POR_LEITURA) {
+    do {
         const QList<QStringList> parte
             = m_conf->getRelatorioPosicoes(m_trilhaLidas, LINHAS_POR_LEITURA);
         fim = parte.size() < LINHAS_POR_LEITURA;
@@ -253,7 +254,7 @@ void sMapa::lerParteTrilha()
             m_trilhaLimites.setTop(qMin(m_trilhaLimites.top(), latitude));
             m_trilhaLimites.setBottom(qMax(m_trilhaLimites.bottom(), latitude));
         }
-    }
+    } while (!fim && relogio.elapsed() < MS_POR_LEITURA);
     m_ultimoPontoTrilha = m_ultimoPonto;
     m_ultimoPonto = rota;
     m_servidorAtual->m_cx = centroX;

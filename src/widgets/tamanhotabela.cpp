@@ -236,11 +236,10 @@ void repartirLargura(QWidget *janela, const QList<QTableView *> &tabelas, const 
     }
 }
 
-// Qt tells a layout of a widget's new least size only once the widget shows, and a layout
-// keeps the hints of the layouts nested in it until it lays the window out again: the size
-// hint of a window not yet shown (its list answered before its first show) was that of its
-// tables before, and a table beside others stayed at a scroll area's default width. Every
-// layout from the tables up to the window hears of their sizes before the hint is read.
+} // namespace
+
+// The size hint of a window not yet shown (its list answered before its first show) was that of
+// its tables before, and a table beside others stayed at a scroll area's default width.
 void refazerDicas(QWidget *janela, const QList<QTableView *> &tabelas)
 {
     for (QTableView *tabela : tabelas) {
@@ -250,8 +249,6 @@ void refazerDicas(QWidget *janela, const QList<QTableView *> &tabelas)
     for (QLayout *layout : janela->findChildren<QLayout *>())
         layout->invalidate();
 }
-
-} // namespace
 
 void ajustarJanela(QWidget *janela, const QList<QTableView *> &tabelas)
 {

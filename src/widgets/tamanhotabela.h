@@ -43,6 +43,12 @@ int larguraAlemDasColunas(const QTableView *tabela);
 // The available area of the window's screen less the window's frame.
 QSize areaDaJanela(const QWidget *janela);
 
+// Tells every layout from the tables up to the window of the tables' sizes, so that the
+// window's size hint counts them: a shown window's layouts keep the hints of the layouts nested
+// in them until they lay the window out again, and a window not yet shown hears of a widget's
+// new least size only once it shows.
+void refazerDicas(QWidget *janela, const QList<QTableView *> &tabelas);
+
 // Sizes the window so that its tables show their columns and rows whole, within the available
 // area of its screen; a window that was given a larger size keeps it.
 void ajustarJanela(QWidget *janela, const QList<QTableView *> &tabelas);

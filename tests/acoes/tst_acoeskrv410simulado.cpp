@@ -1,5 +1,6 @@
 #include "acoes/janelasligadas.h"
 #include "protocolo/clientesimulado.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 
@@ -20,7 +21,7 @@ private:
     void escolherLinha(int linha)
     {
         m_lista->lstwAcoes->setCurrentRow(linha);
-        QTRY_VERIFY_WITH_TIMEOUT(m_lista->btnEditar->isEnabled(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_lista->btnEditar->isEnabled(), ESPERA_MS);
     }
 
 private slots:
@@ -44,7 +45,7 @@ private slots:
     void alterarTempoVoltaDoServidor()
     {
         m_lista->show();
-        QTRY_VERIFY_WITH_TIMEOUT(m_lista->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_lista->isVisible(), ESPERA_MS);
         QCOMPARE(m_lista->lstwAcoes->count(), 4);
         QCOMPARE(m_lista->lstwAcoes->item(2)->text(),
                  QStringLiteral("Aviso de excesso de velocidade"));
@@ -53,7 +54,7 @@ private slots:
         // Once the editor shows the stored rule, the time is changed and the rule saved.
         RespondedorDialogos respondedor;
         m_janelas.salvarAoCarregar(this, &respondedor, [this] {
-            QTRY_COMPARE_WITH_TIMEOUT(m_editor->layoutModulos->count(), 1, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(m_editor->layoutModulos->count(), 1, ESPERA_MS);
             QCOMPARE(m_editor->spnItemHorimetro->value(), 12);
             QCOMPARE(m_editor->spnAcaoMaximaRodoviaria->value(), 90);
             m_editor->spnTempoAtivacao->setValue(20);
@@ -62,8 +63,8 @@ private slots:
         QCOMPARE(respondedor.pendentes(), 0);
 
         // The save makes the list come again, and the row's detail brings the new time.
-        QTRY_VERIFY_WITH_TIMEOUT(!m_lista->btnEditar->isEnabled(), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(m_lista->lstwAcoes->count(), 4, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_lista->btnEditar->isEnabled(), ESPERA_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(m_lista->lstwAcoes->count(), 4, ESPERA_MS);
         escolherLinha(2);
         QCOMPARE(m_conf->getAcaoEmbarcadaKRV410(3),
                  (QStringList{"3", "Aviso de excesso de velocidade", "20", "556 @ 3 0 565 U 12 0",

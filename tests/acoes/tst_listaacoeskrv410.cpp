@@ -1,6 +1,7 @@
 #include "acoes/editoracaoteste.h"
 #include "acoes/frmcadacaoembarcadakrv410.h"
 #include "comum/permissoes.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 
@@ -192,7 +193,7 @@ private slots:
                                      ticketDaLista(Comando::GetAcaoEmbarcadaDetalheKRV410, 6u),
                                      QStringLiteral("recusado"));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(m_lista->btnEditar->isEnabled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_lista->btnEditar->isEnabled(), ESPERA_MS);
         QCOMPARE(respondedor.pendentes(), 0);
         QCOMPARE(respondedor.vistos().value(0).texto,
                  QString::fromUtf8("Os detalhes da ação embarcada não foram recebidos. Clique em "

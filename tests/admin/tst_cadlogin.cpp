@@ -1,4 +1,5 @@
 #include "admin/cadastrologin.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 
@@ -271,7 +272,7 @@ private slots:
                                            " 01 00 04 00 0C 00 00 00");
         QCOMPARE(comoHexa(m_par->receber(esperado.size())), comoHexa(esperado));
         QTRY_COMPARE_WITH_TIMEOUT(m_cadastro->btnAtualizar->text(), QStringLiteral("Atualizar"),
-                                  5000);
+                                  ESPERA_MS);
         QVERIFY(m_cadastro->btnAtualizar->isEnabled());
     }
 

@@ -3,6 +3,7 @@
 #include "comum/permissoes.h"
 #include "principal/frmmain_ligacoes.h"
 #include "protocolo/clientesimulado.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 
 #include <QTest>
@@ -36,7 +37,7 @@ private:
     {
         const int antes = m_conf->quantidadeComandos();
         m_cadastro->show();
-        QTRY_VERIFY_WITH_TIMEOUT(pediuVeiculosDesde(antes) && carregado(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(pediuVeiculosDesde(antes) && carregado(), ESPERA_MS);
         QCOMPARE(m_cadastro->lstwLogins->currentItem()->data(Qt::UserRole).toUInt(), 1u);
     }
 
@@ -91,7 +92,7 @@ private slots:
         QCOMPARE(m_servidor->pacotes().at(antes + 1).value("codigo").toInt(),
                  int(Comando::AssociarGruposVeiculosLogin));
         QTRY_COMPARE_WITH_TIMEOUT(m_cadastro->btnAtualizar->text(), QStringLiteral("Atualizar"),
-                                  5000);
+                                  ESPERA_MS);
 
         m_cadastro->close();
         abrir();

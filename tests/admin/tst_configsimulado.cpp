@@ -3,6 +3,7 @@
 #include "comum/comando.h"
 #include "principal/frmmain_ligacoes.h"
 #include "protocolo/clientesimulado.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 
 #include <QLayout>
@@ -21,7 +22,8 @@ private:
     void abrir()
     {
         QCOMPARE(m_dialogo->exec(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(m_dialogo->isVisible() && m_dialogo->cbPerfil->count() > 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialogo->isVisible() && m_dialogo->cbPerfil->count() > 1,
+                                 ESPERA_MS);
     }
 
     FrameIpRestricao *linha(int i) const
@@ -73,12 +75,13 @@ private slots:
         m_dialogo->lineEditNomePerfil->setText(QStringLiteral("Depósito Norte"));
         linha(0)->lineEditIp->setText(QStringLiteral("10.20.30.40"));
         m_dialogo->pushButtonA->click();
-        QTRY_COMPARE_WITH_TIMEOUT(m_dialogo->cbPerfil->count(), perfis + 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_dialogo->cbPerfil->count(), perfis + 1, ESPERA_MS);
         const int indice = m_dialogo->cbPerfil->findText(QStringLiteral("Depósito Norte"));
         QVERIFY(indice > 0);
         m_dialogo->cbPerfil->setCurrentIndex(indice);
         m_dialogo->on_cbPerfil_activated(indice);
-        QTRY_VERIFY_WITH_TIMEOUT(linha(0) && linha(0)->lineEditIp->text() == "10.20.30.40", 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(linha(0) && linha(0)->lineEditIp->text() == "10.20.30.40",
+                                 ESPERA_MS);
     }
 
 private:

@@ -1,3 +1,4 @@
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 
 #include "acoes/frmcadacaoembarcada.h"
@@ -136,7 +137,7 @@ class TstCadAcaoEmbarcada : public QObject, public ClienteAlertas
     void abrir()
     {
         m_janela->show();
-        QTRY_VERIFY_WITH_TIMEOUT(lista()->count() > 0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(lista()->count() > 0, ESPERA_MS);
     }
 
     // The codes sent from the nth packet on, up to a mark the test sends after them.
@@ -284,7 +285,7 @@ private slots:
         QSignalSpy lista88(m_comandos.get(), &comandos::getAcaoEmbarcadaOk);
         botao("btnSalvar")->click();
         QVERIFY(!botao("btnSalvar")->isEnabled());
-        QVERIFY(salvo.wait(5000));
+        QVERIFY(salvo.wait(ESPERA_MS));
         const QStringList partes{QStringLiteral("0E"),
                                  hexParametro(0, QByteArray(4, '\0')),
                                  hexParametroTexto(1, QStringLiteral("Rota A")),
@@ -302,8 +303,8 @@ private slots:
                                  hexParametroTexto(13, QString())};
         QCOMPARE(blocoDe(ultimo(SALVAR)), partes.join(QLatin1Char(' ')));
         // The answer empties the editor and asks for the list again.
-        QVERIFY(lista88.wait(5000));
-        QTRY_COMPARE_WITH_TIMEOUT(lista()->count(), 7, 5000);
+        QVERIFY(lista88.wait(ESPERA_MS));
+        QTRY_COMPARE_WITH_TIMEOUT(lista()->count(), 7, ESPERA_MS);
         QVERIFY(!lista()->currentItem());
     }
 
@@ -374,7 +375,7 @@ private slots:
                          QJsonArray{"s", 11, ""}, QJsonArray{"s", 12, ""}}}}));
         QSignalSpy detalhe(m_comandos.get(), &comandos::getAcaoEmbarcadaDetalheOk);
         lista()->setCurrentRow(0);
-        QVERIFY(detalhe.wait(5000));
+        QVERIFY(detalhe.wait(ESPERA_MS));
         QCOMPARE(blocoDe(ultimo(DETALHE)), QStringLiteral("01 00 04 00 01 00 00 00"));
         QCOMPARE(nome()->text(), QStringLiteral("Rota A"));
         // Time 0 on a slot that is on shows 1; 255 switches the slot off.
@@ -401,7 +402,7 @@ private slots:
         lista()->setCurrentRow(0);
         // Chosen again before the first answer is handled.
         novo();
-        QVERIFY(detalhe.wait(5000));
+        QVERIFY(detalhe.wait(ESPERA_MS));
         QCOMPARE(nome()->text(), QStringLiteral("*novo"));
         QCOMPARE(linhas(1, true).size(), 1);
         QCOMPARE(linhas(1, true).at(0)->cboEvento->currentIndex(), 0);
@@ -419,7 +420,7 @@ private slots:
         botao("btnExcluir")->click();
         // Another entry is current when the answer comes.
         lista()->setCurrentRow(0);
-        QVERIFY(excluido.wait(5000));
+        QVERIFY(excluido.wait(ESPERA_MS));
         QCOMPARE(lista()->count(), quantas - 1);
         QCOMPARE(lista()->item(0)->data(Qt::UserRole).toUInt(), 1u);
         for (int i = 0; i < lista()->count(); ++i)
@@ -486,7 +487,7 @@ private slots:
         QSignalSpy inesperada(m_cliente.data(), &tcpClient::novoEvento);
         lista()->setCurrentRow(0);
         // The answer cannot be read: nothing of it reaches the editor.
-        QVERIFY(inesperada.wait(5000));
+        QVERIFY(inesperada.wait(ESPERA_MS));
         QCOMPARE(linhas(1, true).size(), 0);
         QCOMPARE(nome()->text(), QString());
     }

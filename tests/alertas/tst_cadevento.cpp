@@ -1,3 +1,4 @@
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 
 #include "alertas/catalogoteste.h"
@@ -40,7 +41,7 @@ class TstCadEvento : public QObject, public ClienteAlertas, public JanelaRegraTe
     void abrir()
     {
         m_janela->show();
-        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible(), ESPERA_MS);
         // The areas and messages of the tests, over what the server's lists brought.
         preencherCatalogo(*m_conf);
     }
@@ -106,7 +107,7 @@ private slots:
         m_janela->show();
         QCOMPARE(respondedor.vistos().value(0).texto, QStringLiteral("Permissão negada!"));
         m_cliente->getEventosEntidade(this);
-        QTRY_COMPARE_WITH_TIMEOUT(recebidos(), antes + 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(recebidos(), antes + 1, ESPERA_MS);
         QCOMPARE(codigosDesde(antes), QList<int>{21});
         QVERIFY(!m_janela->isVisible());
     }
@@ -116,7 +117,7 @@ private slots:
         const int antes = recebidos();
         m_janela->show();
         QVERIFY(!m_janela->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible(), ESPERA_MS);
         QCOMPARE(codigosDesde(antes), (QList<int>{79, 113, 410, 41, 129, 88, 21, 22}));
         QCOMPARE(blocoDe(ultimo(21)), QStringLiteral("01 00 04 00 01 00 00 00"));
         QCOMPARE(m_janela->windowTitle(), TITULO);
@@ -154,11 +155,11 @@ private slots:
         QSignalSpy inserido(m_comandos.get(), &comandos::inserirEventoOk);
         QSignalSpy vinculos(m_comandos.get(), &comandos::getAssociacaoEventoVeiculoOk);
         botao("btnSalvar")->click();
-        QVERIFY(inserido.wait(5000));
+        QVERIFY(inserido.wait(ESPERA_MS));
         const QString condicao = QStringLiteral("522 R Zona^Norte,17 501 E 1");
         QCOMPARE(blocoDe(ultimo(17)),
                  QStringLiteral("02 00 ") + hexTexto(condicao) + QStringLiteral(" 01 00 00"));
-        QTRY_COMPARE_WITH_TIMEOUT(vinculos.count(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(vinculos.count(), 1, ESPERA_MS);
         QCOMPARE(codigosDesde(antes), (QList<int>{17, 21, 22}));
         QCOMPARE(regras()->count(), 3);
         QCOMPARE(m_conf->getEvento(10).getEvento(), condicao);
@@ -179,7 +180,7 @@ private slots:
         // "Nenhuma" writes nothing.
         QSignalSpy inserido(m_comandos.get(), &comandos::inserirEventoOk);
         botao("btnSalvar")->click();
-        QVERIFY(inserido.wait(5000));
+        QVERIFY(inserido.wait(ESPERA_MS));
         QCOMPARE(m_conf->getEvento(10).getAcao(), QStringLiteral("534 121 5 536 84 0"));
     }
 
@@ -201,12 +202,12 @@ private slots:
         QSignalSpy aceito(m_comandos.get(), &comandos::atualizarEventoOk);
         QSignalSpy vinculos(m_comandos.get(), &comandos::getAssociacaoEventoVeiculoOk);
         botao("btnSalvar")->click();
-        QVERIFY(aceito.wait(5000));
+        QVERIFY(aceito.wait(ESPERA_MS));
         QCOMPARE(blocoDe(ultimo(19)), QStringLiteral("03 00 04 00 09 00 00 00 01 ")
                                           + hexTexto(QStringLiteral("502 > 90"))
                                           + QStringLiteral(" 02 ")
                                           + hexTexto(QStringLiteral("501 E 1")));
-        QTRY_COMPARE_WITH_TIMEOUT(vinculos.count(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(vinculos.count(), 1, ESPERA_MS);
         QCOMPARE(codigosDesde(antes), (QList<int>{19, 21, 22}));
         QCOMPARE(m_conf->getEvento(9).getEvento(), QStringLiteral("502 > 90"));
     }
@@ -222,7 +223,7 @@ private slots:
         botao("btnEditar")->click();
         QSignalSpy vinculos(m_comandos.get(), &comandos::getAssociacaoEventoVeiculoOk);
         botao("btnSalvar")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(vinculos.count(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(vinculos.count(), 1, ESPERA_MS);
         QVERIFY(regras()->currentItem());
         QCOMPARE(regras()->currentItem()->data(Qt::UserRole).toUInt(), editada);
     }
@@ -378,7 +379,7 @@ private slots:
         QCOMPARE(dentro->count(), 2);
         QSignalSpy aceito(m_comandos.get(), &comandos::associarEventoVeiculoOk);
         botao("btnAtualizar")->click();
-        QVERIFY(aceito.wait(5000));
+        QVERIFY(aceito.wait(ESPERA_MS));
         const QList<uint32_t> ordem{dentro->item(0)->data(Qt::UserRole).toUInt(),
                                     dentro->item(1)->data(Qt::UserRole).toUInt()};
         QCOMPARE(blocoDe(ultimo(20)),
@@ -388,7 +389,7 @@ private slots:
         botao("btnRetirarVeiculos")->click();
         QCOMPARE(dentro->count(), 0);
         botao("btnAtualizar")->click();
-        QVERIFY(aceito.wait(5000));
+        QVERIFY(aceito.wait(ESPERA_MS));
         QCOMPARE(blocoDe(ultimo(20)),
                  QStringLiteral("02 00 04 00 09 00 00 00 01 ") + arrayVeiculos({}));
         QCOMPARE(m_conf->getEventoVeiculosDentro(9, 1).size(), 0);
@@ -406,7 +407,7 @@ private slots:
         QSignalSpy excluido(m_comandos.get(), &comandos::excluirEventoOk);
         botao("btnExcluir")->click();
         QCOMPARE(regras()->count(), 1);
-        QVERIFY(excluido.wait(5000));
+        QVERIFY(excluido.wait(ESPERA_MS));
         QCOMPARE(blocoDe(ultimo(18)), QStringLiteral("01 00 04 00 03 00 00 00"));
         QCOMPARE(respondedor.vistos().at(1).texto,
                  QStringLiteral("Tem certeza que deseja excluir este alerta?"));

@@ -1,3 +1,4 @@
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 
 #include "alertas/catalogoteste.h"
@@ -63,7 +64,7 @@ class TstCadEventoDlx : public QObject,
     void abrir()
     {
         m_janela->show();
-        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible(), ESPERA_MS);
     }
 
 private slots:
@@ -106,7 +107,7 @@ private slots:
         const int antes = recebidos();
         m_janela->show();
         QVERIFY(!m_janela->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible(), ESPERA_MS);
         QCOMPARE(codigosDesde(antes), (QList<int>{279, 280}));
         QCOMPARE(blocoDe(ultimo(279)), QStringLiteral("01 00 04 00 01 00 00 00"));
         // The links request carries no value: one empty parameter.
@@ -174,13 +175,13 @@ private slots:
         acoes().at(0)->txtValor->setText(QStringLiteral("60"));
         QSignalSpy inserido(m_comandos.get(), &comandos::inserirEventoDlxOk);
         botao("btnSalvar")->click();
-        QVERIFY(inserido.wait(5000));
+        QVERIFY(inserido.wait(ESPERA_MS));
         QCOMPARE(respondedor.vistos().size(), 1);
         const QString condicao = QStringLiteral("501 E 1 501 E 1 501 E 1");
         QCOMPARE(blocoDe(ultimo(275)), QStringLiteral("02 00 ") + hexTexto(condicao)
                                            + QStringLiteral(" 01 ")
                                            + hexTexto(QStringLiteral("515 I 60")));
-        QTRY_COMPARE_WITH_TIMEOUT(regras()->count(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(regras()->count(), 2, ESPERA_MS);
         // Stored under the line's own type (the first row is the header).
         QCOMPARE(m_conf->getEventos(TIPO_DLX).size(), 3);
         QCOMPARE(m_conf->getEventos(1).size(), 1);
@@ -236,7 +237,7 @@ private slots:
         QSignalSpy aceito(m_comandos.get(), &comandos::atualizarEventoDlxOk);
         botao("btnSalvar")->click();
         QCOMPARE(atualizar.count(), 1);
-        QVERIFY(aceito.wait(5000));
+        QVERIFY(aceito.wait(ESPERA_MS));
         QCOMPARE(blocoDe(ultimo(277)).left(12), QStringLiteral("03 00 04 00 "));
         QCOMPARE(atualizar.at(0).at(3).toString(), QStringLiteral("515 I 80 515 I 90 515 I 99"));
     }
@@ -248,9 +249,9 @@ private slots:
         respondedor.responder(TITULO, QStringLiteral("&Sim"));
         QSignalSpy excluido(m_comandos.get(), &comandos::excluirEventoOk);
         botao("btnExcluir")->click();
-        QVERIFY(excluido.wait(5000));
+        QVERIFY(excluido.wait(ESPERA_MS));
         QCOMPARE(blocoDe(ultimo(18)), QStringLiteral("01 00 04 00 03 00 00 00"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_conf->getEventos(TIPO_DLX).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_conf->getEventos(TIPO_DLX).size(), 1, ESPERA_MS);
     }
 
     void associacaoEsperaOsVinculos()

@@ -1,3 +1,4 @@
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 
 #include "alertas/catalogoteste.h"
@@ -102,7 +103,7 @@ class TstCadEventoKorvan : public QObject,
     void abrir()
     {
         m_janela->show();
-        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible(), ESPERA_MS);
     }
 
     // The codes sent from the nth packet on, up to a mark the test sends after them.
@@ -153,7 +154,7 @@ private slots:
         const int antes = recebidos();
         m_janela->show();
         QVERIFY(!m_janela->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible(), ESPERA_MS);
         QCOMPARE(m_janela->windowTitle(),
                  QStringLiteral("Cadastro de Alertas Korvan Caminhoneiro"));
         // The simulator holds one layout: its keys are asked for after the four requests.
@@ -226,14 +227,14 @@ private slots:
         QSignalSpy layouts(m_comandos.get(), &comandos::getLayoutPWX7Ok);
         int antes = recebidos();
         m_cliente->getLayoutPWX7(&outraJanela);
-        QVERIFY(layouts.wait(5000));
+        QVERIFY(layouts.wait(ESPERA_MS));
         QCOMPARE(codigosAteMarca(antes), QList<int>{LAYOUTS});
 
         // An answer without layouts asks for nothing either.
         QVERIFY(m_servidor->regra(LAYOUTS, respostaLayouts({})));
         antes = recebidos();
         emit m_janela->getLayoutPWX7(m_janela.get());
-        QVERIFY(layouts.wait(5000));
+        QVERIFY(layouts.wait(ESPERA_MS));
         QCOMPARE(codigosAteMarca(antes), QList<int>{LAYOUTS});
     }
 
@@ -276,14 +277,14 @@ private slots:
         RespondedorDialogos respondedor;
         QSignalSpy inserido(m_comandos.get(), &comandos::inserirEventoKorvanCaminhoneiroOk);
         botao("btnSalvar")->click();
-        QVERIFY(inserido.wait(5000));
+        QVERIFY(inserido.wait(ESPERA_MS));
         QVERIFY(respondedor.vistos().isEmpty());
         QCOMPARE(blocoDe(ultimo(INSERIR)),
                  QStringLiteral("02 00 ") + hexTexto(QStringLiteral("673 M 12&3&5&Tecla^Um"))
                      + QStringLiteral(" 01 ") + hexTexto(QStringLiteral("515 I 1")));
 
         // Opened again, the row shows the same layout and key.
-        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible() && regrasRecarregadas(1), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible() && regrasRecarregadas(1), ESPERA_MS);
         regras()->setCurrentRow(0);
         botao("btnEditar")->click();
         linha = condicoes().at(0);

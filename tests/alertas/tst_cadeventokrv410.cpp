@@ -1,3 +1,4 @@
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 
 #include "alertas/catalogoteste.h"
@@ -86,7 +87,7 @@ class TstCadEventoKRV410 : public QObject, public ClienteAlertas
     void abrir()
     {
         m_janela->show();
-        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible(), ESPERA_MS);
     }
 
 private slots:
@@ -135,7 +136,7 @@ private slots:
         const int antes = recebidos();
         m_janela->show();
         QVERIFY(!m_janela->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible(), ESPERA_MS);
         QCOMPARE(codigosDesde(antes), (QList<int>{153, 410, 41, 219, 129, 175, 151, 152}));
         QCOMPARE(m_janela->windowTitle(), QStringLiteral("Cadastro de Alertas - QZT"));
         QCOMPARE(regras()->count(), 1);
@@ -166,12 +167,12 @@ private slots:
         QCOMPARE(inserir.count(), 1);
         QCOMPARE(inserir.at(0).at(1).toString(), QStringLiteral("56 > 12.5|2"));
         QCOMPARE(inserir.at(0).at(2).toString(), QStringLiteral("538 i 0,1,3,1,1,1"));
-        QVERIFY(aceito.wait(5000));
+        QVERIFY(aceito.wait(ESPERA_MS));
         QCOMPARE(codigosDesde(antes), (QList<int>{147, 153, 410, 219, 41, 129, 175, 151, 152}));
         QCOMPARE(blocoDe(ultimo(147)), QStringLiteral("02 00 ") + hexTexto("56 > 12.5|2")
                                            + QStringLiteral(" 01 ")
                                            + hexTexto(QStringLiteral("538 i 0,1,3,1,1,1")));
-        QTRY_COMPARE_WITH_TIMEOUT(regras()->count(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(regras()->count(), 2, ESPERA_MS);
         // Stored under the line's own type.
         QCOMPARE(m_conf->getEventos(TIPO_KRV410).size(), 3);
 
@@ -265,7 +266,7 @@ private slots:
         QCOMPARE(inserir.count(), 1);
         const QString condicao = QStringLiteral("57 > 24|%1").arg(sensor);
         QCOMPARE(inserir.at(0).at(1).toString(), condicao);
-        QTRY_VERIFY_WITH_TIMEOUT(codigosDesde(antes).contains(147), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(codigosDesde(antes).contains(147), ESPERA_MS);
         QCOMPARE(blocoDe(ultimo(147)), QStringLiteral("02 00 ") + hexTexto(condicao)
                                            + QStringLiteral(" 01 ")
                                            + hexTexto(QStringLiteral("538 i 0,1,3,1,1,1")));
@@ -335,10 +336,10 @@ private slots:
         QSignalSpy fim(m_comandos.get(), &comandos::getAssociacaoEventoVeiculoKRV410Ok);
         const int antes = recebidos();
         botao("btnExcluir")->click();
-        QVERIFY(fim.wait(5000));
+        QVERIFY(fim.wait(ESPERA_MS));
         QCOMPARE(codigosDesde(antes), (QList<int>{148, 153, 410, 41, 129, 175, 151, 152}));
         QCOMPARE(blocoDe(ultimo(148)), QStringLiteral("01 00 04 00 03 00 00 00"));
-        QTRY_COMPARE_WITH_TIMEOUT(regras()->count(), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(regras()->count(), 0, ESPERA_MS);
         QCOMPARE(m_conf->getEventos(TIPO_KRV410).size(), 1);
         QCOMPARE(m_conf->getEventos(1).size(), 2);
     }

@@ -1,3 +1,4 @@
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 
 #include "alertas/catalogoteste.h"
@@ -175,7 +176,7 @@ class TstCadEventoLinhas : public QObject,
         const int antes = recebidos();
         m_janela->show();
         QVERIFY(!m_janela->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible(), ESPERA_MS);
         QCOMPARE(codigosDesde(antes), (QList<int>{linha.listar, linha.vinculos}));
         QCOMPARE(blocoDe(ultimo(linha.listar)), QStringLiteral("01 00 04 00 01 00 00 00"));
         QCOMPARE(blocoDe(ultimo(linha.vinculos)), QStringLiteral("01 00 00 00"));
@@ -191,7 +192,7 @@ class TstCadEventoLinhas : public QObject,
     void catalogo(const LinhaTeste &linha)
     {
         m_janela->show();
-        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible(), ESPERA_MS);
         botao("btnAdicionar")->click();
         QComboBox *condicao = condicoes().at(0)->cboEvento;
         QComboBox *acao = acoes().at(0)->cboEvento;
@@ -240,7 +241,7 @@ class TstCadEventoLinhas : public QObject,
     void insercao(const LinhaTeste &linha)
     {
         m_janela->show();
-        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible(), ESPERA_MS);
         botao("btnAdicionar")->click();
         escolher(condicoes().at(0), VELOCIDADE);
         condicoes().at(0)->txtValor->setText(QStringLiteral("80"));
@@ -256,42 +257,42 @@ class TstCadEventoLinhas : public QObject,
         RespondedorDialogos respondedor;
         QSignalSpy inserido(m_comandos.get(), linha.inserido);
         botao("btnSalvar")->click();
-        QVERIFY(inserido.wait(5000));
+        QVERIFY(inserido.wait(ESPERA_MS));
         QVERIFY(respondedor.vistos().isEmpty());
         QVERIFY(blocoDe(ultimo(linha.inserir)).endsWith(hexTexto(QStringLiteral("515 I 30"))));
         // The accepted rule is stored under the line's type at once, never under another's.
         QCOMPARE(guardadasNaLinha, 3);
         QCOMPARE(guardadasDlx, 1);
-        QTRY_COMPARE_WITH_TIMEOUT(regras()->count(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(regras()->count(), 2, ESPERA_MS);
     }
 
     void atualizacaoEExclusao(const LinhaTeste &linha)
     {
         m_janela->show();
-        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible(), ESPERA_MS);
         botao("btnEditar")->click();
         botao("btnSalvar")->click();
         QVERIFY(
             blocoDe(ultimo(linha.atualizar)).startsWith(QStringLiteral("03 00 04 00 03 00 00 00")));
-        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible() && regrasRecarregadas(1), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible() && regrasRecarregadas(1), ESPERA_MS);
 
         RespondedorDialogos respondedor;
         respondedor.responder(linha.titulo, QStringLiteral("&Sim"));
         QSignalSpy excluido(m_comandos.get(), &comandos::excluirEventoOk);
         regras()->setCurrentRow(0);
         botao("btnExcluir")->click();
-        QVERIFY(excluido.wait(5000));
+        QVERIFY(excluido.wait(ESPERA_MS));
         QCOMPARE(blocoDe(ultimo(18)), QStringLiteral("01 00 04 00 03 00 00 00"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_conf->getEventos(linha.tipo).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_conf->getEventos(linha.tipo).size(), 1, ESPERA_MS);
     }
 
     void associacaoMantemOutrasClasses(const LinhaTeste &linha)
     {
         m_janela->show();
-        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible(), ESPERA_MS);
         QSignalSpy associado(m_comandos.get(), linha.associado);
         botao("btnAtualizar")->click();
-        QVERIFY(associado.wait(5000));
+        QVERIFY(associado.wait(ESPERA_MS));
         const QString bloco = blocoDe(ultimo(linha.associar));
         // The rule, then its vehicles: the listed one and the one of another class.
         QVERIFY(bloco.startsWith(QStringLiteral("02 00 04 00 03 00 00 00")));
@@ -299,13 +300,14 @@ class TstCadEventoLinhas : public QObject,
         QVERIFY(bloco.contains(QStringLiteral("D4 04 00 00")));
         QVERIFY(!bloco.contains(QStringLiteral("D3 04 00 00")));
         QTRY_VERIFY_WITH_TIMEOUT(
-            m_conf->getEvento_veiculo(REGRA).contains(QString::number(VEICULO_OUTRA_CLASSE)), 5000);
+            m_conf->getEvento_veiculo(REGRA).contains(QString::number(VEICULO_OUTRA_CLASSE)),
+            ESPERA_MS);
     }
 
     void catalogoBramolix()
     {
         m_janela->show();
-        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible(), ESPERA_MS);
         botao("btnAdicionar")->click();
         QComboBox *condicao = condicoes().at(0)->cboEvento;
         QComboBox *acao = acoes().at(0)->cboEvento;

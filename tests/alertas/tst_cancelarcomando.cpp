@@ -1,3 +1,4 @@
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 
 #include "alertas/clientealertas.h"
@@ -45,7 +46,7 @@ class TstCancelarComando : public QObject, public ClienteAlertas
         m_cliente->bloquear(this, 1234);
         m_cliente->desbloquear(this, 1234);
         m_cliente->getComandosPendentes(&m_grade, 1234);
-        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible(), ESPERA_MS);
     }
 
 private slots:
@@ -111,7 +112,7 @@ private slots:
         const QString descricao = tabela()->item(1, 1)->text();
         QSignalSpy cancelado(m_comandos.get(), &comandos::cancelarComandoOk);
         botao("btnCancelar")->click();
-        QVERIFY(cancelado.wait(5000));
+        QVERIFY(cancelado.wait(ESPERA_MS));
         QByteArray esperado;
         for (int i = 0; i < 8; ++i)
             esperado.append(char((comando >> (8 * i)) & 0xFF));
@@ -128,7 +129,7 @@ private slots:
     void listaVaziaNaoEnviaNada()
     {
         m_cliente->getComandosPendentes(&m_grade, 1234);
-        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_janela->isVisible(), ESPERA_MS);
         QCOMPARE(m_janela->windowTitle(), QStringLiteral("Cancelar Comando - PLACA"));
         QCOMPARE(tabela()->rowCount(), 0);
         QCOMPARE(tabela()->columnCount(), 4);

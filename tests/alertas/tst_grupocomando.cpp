@@ -1,3 +1,4 @@
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 
 #include "alertas/catalogoteste.h"
@@ -50,9 +51,9 @@ class TstGrupoComando : public QObject, public ClienteAlertas
     {
         QSignalSpy lista(m_comandos.get(), &comandos::getGrupoComandoOk);
         m_janela->show();
-        QVERIFY(lista.wait(5000));
+        QVERIFY(lista.wait(ESPERA_MS));
         // Laid in over turns: usable once the last group is in.
-        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(m_janela.get()), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(m_janela.get()), ESPERA_MS);
         QVERIFY(m_janela->isEnabled());
     }
 
@@ -115,7 +116,7 @@ private slots:
         QVERIFY(!m_janela->isVisible());
         // A request sent would be on the wire by the time a later one is answered.
         m_cliente->getGrupoComando(this, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(recebidos(), antes + 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(recebidos(), antes + 1, ESPERA_MS);
         QCOMPARE(codigosDesde(antes), QList<int>{129});
     }
 
@@ -165,13 +166,13 @@ private slots:
         QSignalSpy salvo(m_comandos.get(), &comandos::inserirGrupoComandoOk);
         QSignalSpy recarregado(m_comandos.get(), &comandos::getGrupoComandoOk);
         filho<QPushButton>("btnSalvar")->click();
-        QVERIFY(salvo.wait(5000));
+        QVERIFY(salvo.wait(ESPERA_MS));
         const QString configuracao
             = QStringLiteral("533 y 1 536 84 0 515 I 120 509 O 0 521 O 0 502 < 60 528 I 30");
         QCOMPARE(blocoDe(ultimo(127)), QStringLiteral("03 00 04 00 00 00 00 00 01 ")
                                            + hexTexto(QStringLiteral("Grupo novo"))
                                            + QStringLiteral(" 02 ") + hexTexto(configuracao));
-        QVERIFY(recarregado.wait(5000));
+        QVERIFY(recarregado.wait(ESPERA_MS));
         QCOMPARE(lista()->count(), 3);
         QCOMPARE(linhas().size(), 0);
         QCOMPARE(m_conf->getGrupoComando(7).value(2), configuracao);
@@ -243,7 +244,7 @@ private slots:
         QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
         filho<QPushButton>("btnAplicar")->click();
         filho<QPushButton>("btnAplicar")->click();
-        QVERIFY(aceito.wait(5000));
+        QVERIFY(aceito.wait(ESPERA_MS));
         QCOMPARE(respondedor.vistos().value(1).texto,
                  QStringLiteral("Tem certeza que deseja aplicar \"Noturno\" no ve\u00ed\u00adculo "
                                 "AAA-1111?"));
@@ -253,7 +254,7 @@ private slots:
 
         respondedor.responder(TITULO, QStringLiteral("&Sim"));
         filho<QPushButton>("btnExcluir")->click();
-        QVERIFY(aceito.wait(5000));
+        QVERIFY(aceito.wait(ESPERA_MS));
         QCOMPARE(blocoDe(ultimo(128)), QStringLiteral("01 00 04 00 05 00 00 00"));
         QCOMPARE(lista()->count(), 1);
         QCOMPARE(lista()->item(0)->text(), QStringLiteral("Diurno"));

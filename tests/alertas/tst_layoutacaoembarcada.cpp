@@ -1,3 +1,4 @@
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 
 #include "acoes/frmcadlayoutacaoembarcadakrv410.h"
@@ -81,7 +82,7 @@ class TstLayoutAcaoEmbarcada : public QObject, public ClienteAlertas
         QSignalSpy detalhe(m_comandos.get(), &comandos::getLayoutAcaoEmbarcadaDetalheKRV410Ok);
         m_janela->show();
         QVERIFY(m_janela->isVisible());
-        QVERIFY(detalhe.wait(5000));
+        QVERIFY(detalhe.wait(ESPERA_MS));
     }
 
     // Waits for the answer of the detail requested now.
@@ -89,7 +90,7 @@ class TstLayoutAcaoEmbarcada : public QObject, public ClienteAlertas
     {
         QSignalSpy detalhe(m_comandos.get(), &comandos::getLayoutAcaoEmbarcadaDetalheKRV410Ok);
         acao();
-        QVERIFY(detalhe.wait(5000));
+        QVERIFY(detalhe.wait(ESPERA_MS));
     }
 
     // The codes sent from the nth packet on, up to a mark the test sends after them.
@@ -201,7 +202,7 @@ private slots:
         QSignalSpy acoesChegaram(m_comandos.get(), &comandos::getAcaoEmbarcadaKRV410Ok);
         const int abertura = recebidos();
         m_janela->show();
-        QVERIFY(acoesChegaram.wait(5000));
+        QVERIFY(acoesChegaram.wait(ESPERA_MS));
         QCOMPARE(codigosAteMarca(abertura), (QList<int>{LAYOUTS, ACOES}));
         QCOMPARE(m_janela->lstwLayouts->count(), 0);
         QCOMPARE(m_janela->lstwAcoes->count(), 0);
@@ -237,7 +238,7 @@ private slots:
                                               + hexTexto(QStringLiteral("30 9 2 ")));
         // The server keeps the new layout beside those it had.
         QTRY_VERIFY_WITH_TIMEOUT(
-            textos(m_janela->lstwLayouts).contains(QStringLiteral("Novo layout")), 5000);
+            textos(m_janela->lstwLayouts).contains(QStringLiteral("Novo layout")), ESPERA_MS);
     }
 
     void outraLinhaEsvaziaAsAcoesAtehODetalhe()
@@ -375,7 +376,7 @@ private slots:
         QSignalSpy motoristas(m_comandos.get(), &comandos::getMotoristasEmbarcadosOk);
         const int antes = recebidos();
         m_janela->btnEmbarcar->click();
-        QVERIFY(motoristas.wait(5000));
+        QVERIFY(motoristas.wait(ESPERA_MS));
         QCOMPARE(blocoDe(ultimo(MOTORISTAS)), QStringLiteral("01 00 04 00 04 05 00 00"));
         QCOMPARE(respondedor.vistos().size(), 1);
         QCOMPARE(respondedor.vistos().first().texto,
@@ -393,7 +394,7 @@ private slots:
         respondedor.responder(TITULO, QStringLiteral("&Sim"));
         QSignalSpy motoristas(m_comandos.get(), &comandos::getMotoristasEmbarcadosOk);
         m_janela->btnEmbarcar->click();
-        QVERIFY(motoristas.wait(5000));
+        QVERIFY(motoristas.wait(ESPERA_MS));
         QCOMPARE(respondedor.vistos().size(), 1);
         QCOMPARE(respondedor.vistos().first().texto,
                  QStringLiteral("Tem certeza que deseja embarcar \"Frota refrigerada\" no "

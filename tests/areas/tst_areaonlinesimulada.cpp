@@ -6,6 +6,7 @@
 #include "principal/frmmain_ligacoes.h"
 #include "protocolo/clientesimulado.h"
 #include "rotograma/frmrotogramafalado.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 #include "suporte/scriptpagina.h"
@@ -174,8 +175,8 @@ private:
         const int antes = pacotesDe(Comando::GetPontosAreasRotograma).size();
         m_registro->exibir();
         QTRY_COMPARE_WITH_TIMEOUT(pacotesDe(Comando::GetPontosAreasRotograma).size(), antes + 1,
-                                  10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!aguarde()->isVisible(), 10000);
+                                  ESPERA_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!aguarde()->isVisible(), ESPERA_MS);
     }
 
 private slots:
@@ -267,8 +268,8 @@ private slots:
             m_servidor->regra(Comando::GetAreas, {{"tipo", "recusar"}, {"texto", "Sem acesso"}}));
         m_registro->exibir();
         QTRY_VERIFY(aguarde()->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(pacotesDe(Comando::GetAreas).isEmpty(), false, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!aguarde()->isVisible(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(pacotesDe(Comando::GetAreas).isEmpty(), false, ESPERA_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!aguarde()->isVisible(), ESPERA_MS);
         // The chain stopped at the refusal.
         QCOMPARE(pacotesDe(Comando::GetAreaCircular).size(), circulares);
     }
@@ -297,7 +298,7 @@ private slots:
         });
         clicar("btnEditar");
         clicar("btnEditar");
-        QTRY_VERIFY_WITH_TIMEOUT(abertos > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(abertos > 0, ESPERA_MS);
         QTest::qWait(500);
         QCOMPARE(abertos, 1);
         QCOMPARE(autenticacoes.count(), 1);
@@ -321,7 +322,8 @@ private slots:
         FechadorMapa fechador;
         clicar("btnCopiar");
         QCOMPARE(nomeador.proposta, QStringLiteral("Raio_1"));
-        QTRY_COMPARE_WITH_TIMEOUT(pacotesDe(Comando::InserirAtualizarAreaCircular).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(pacotesDe(Comando::InserirAtualizarAreaCircular).size(), 1,
+                                  ESPERA_MS);
         const QJsonObject p = pacotesDe(Comando::InserirAtualizarAreaCircular).last();
         const QByteArray esperado = cabecalho(Comando::InserirAtualizarAreaCircular, p)
                                     + QByteArray(1, 8) + param(0, le32(0)) + param(1, "Raio_1")
@@ -330,8 +332,8 @@ private slots:
                                     + param(6, QByteArray(1, 0)) + param(7, le32(1));
         QCOMPARE(simuladorServidor::bytesDe(p).toHex(' '), esperado.toHex(' '));
         // The reload finds the copy and opens it on the map.
-        QTRY_COMPARE_WITH_TIMEOUT(fechador.fechados, 1, 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(!aguarde()->isVisible(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(fechador.fechados, 1, ESPERA_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!aguarde()->isVisible(), ESPERA_MS);
     }
 
     // The copy of a polygon sends back the source's vertices: asked for again, the copy's
@@ -357,9 +359,9 @@ private slots:
         clicar("btnCopiar");
         QCOMPARE(nomeador.proposta, QStringLiteral("Aeroporto_1"));
         QTRY_COMPARE_WITH_TIMEOUT(pacotesDe(Comando::InserirAtualizarAreaComDescricao).size(), 1,
-                                  5000);
-        QTRY_COMPARE_WITH_TIMEOUT(fechador.fechados, 1, 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(!aguarde()->isVisible(), 10000);
+                                  ESPERA_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(fechador.fechados, 1, ESPERA_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!aguarde()->isVisible(), ESPERA_MS);
         const int copia = linhaDe(QStringLiteral("Aeroporto_1"));
         QVERIFY(copia >= 0);
         pontos.clear();
@@ -431,14 +433,14 @@ private slots:
             janela->reject();
         });
         clicar("btnEditar");
-        QTRY_VERIFY_WITH_TIMEOUT(!endereco.isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!endereco.isEmpty(), ESPERA_MS);
         QCOMPARE(endereco.host(), QStringLiteral("127.0.0.1"));
         QCOMPARE(endereco.path(), QStringLiteral("/mapa"));
         QCOMPARE(chamadas, QStringLiteral("add_area(%1)|initMap()").arg(area));
         QCOMPARE(desenho.toList(), (QVariantList{1, QStringLiteral("Aeroporto")}));
         QCOMPARE(aviso, QStringLiteral("Área salva: Desenhada"));
-        QTRY_VERIFY_WITH_TIMEOUT(linhaDe(QStringLiteral("Desenhada")) >= 0, 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(!aguarde()->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(linhaDe(QStringLiteral("Desenhada")) >= 0, ESPERA_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!aguarde()->isVisible(), ESPERA_MS);
         QStringList servidas;
         for (const QJsonObject &pedido : m_servidor->relatos(QStringLiteral("pagina")))
             servidas << QStringLiteral("%1 %2 %3")
@@ -458,10 +460,10 @@ private slots:
         RespondedorDialogos respondedor;
         respondedor.responder(u("Áreas Importadas"), u("&Não"));
         m_registro->processarImportacao(modelo.readAll(), QStringLiteral("modelo.txt"));
-        QTRY_COMPARE_WITH_TIMEOUT(respondedor.pendentes(), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(respondedor.pendentes(), 0, ESPERA_MS);
         QCOMPARE(respondedor.vistos().at(0).texto,
                  u("Deseja exibir todas as áreas no Mapa Online?"));
-        QTRY_VERIFY_WITH_TIMEOUT(!aguarde()->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!aguarde()->isVisible(), ESPERA_MS);
         auto *barra = aguarde()->findChild<QProgressBar *>();
         QCOMPARE(barra->maximum(), 3);
         QCOMPARE(barra->value(), 3);

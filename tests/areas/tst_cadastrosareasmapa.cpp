@@ -4,6 +4,7 @@
 #include "pontos/janelasmapa.h"
 #include "principal/frmmain_ligacoes.h"
 #include "protocolo/bytes.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 
@@ -84,7 +85,7 @@ private slots:
         const int antes = m_servidor->pacotes().size();
         cadastro(0)->show();
         QVERIFY(!cadastro(0)->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(cadastro(0)->isEnabled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(cadastro(0)->isEnabled(), ESPERA_MS);
         const QList<QJsonObject> pedidos = pacotesDe(Comando::GetAreas, antes);
         QCOMPARE(pedidos.size(), 1);
         const auto ticket = uint16_t(pedidos.at(0).value("ticket").toInt());
@@ -158,7 +159,7 @@ private slots:
         QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
         cadastroQzt(0)->show();
         QCOMPARE(m_conf->getAreasQzt().size(), 1);
-        QVERIFY(recusado.wait(5000));
+        QVERIFY(recusado.wait(ESPERA_MS));
         QCOMPARE(m_conf->getAreasQzt().size(), 1);
         QVERIFY(!cadastroQzt(0)->isEnabled());
     }
@@ -286,14 +287,14 @@ private:
     void carregarAreas()
     {
         cadastro(0)->show();
-        QTRY_VERIFY_WITH_TIMEOUT(cadastro(0)->isEnabled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(cadastro(0)->isEnabled(), ESPERA_MS);
         QCOMPARE(lista(0)->count(), 5);
     }
 
     void carregarQzt()
     {
         cadastroQzt(0)->show();
-        QTRY_VERIFY_WITH_TIMEOUT(cadastroQzt(0)->isEnabled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(cadastroQzt(0)->isEnabled(), ESPERA_MS);
         QCOMPARE(lista(0, true)->count(), 3);
     }
 

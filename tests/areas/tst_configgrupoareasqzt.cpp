@@ -1,3 +1,4 @@
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 
 #include "areas/frmconfiggrupoareasqzt.h"
@@ -78,7 +79,7 @@ private slots:
     void salvarComNomesPadrao()
     {
         m_j->show();
-        QTRY_VERIFY_WITH_TIMEOUT(m_j->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_j->isVisible(), ESPERA_MS);
         QCOMPARE(m_j->edtGrpAreas01->text(), u("ÁREA DE RISCO"));
         QCOMPARE(m_j->edtGrpAreas02->text(), u("CENTRO DE CONTROLE E DISTRIBUIÇÃO (CCD)"));
         QVERIFY(m_j->edtGrpAreas04->text().isEmpty());
@@ -102,7 +103,7 @@ private slots:
                  comoHexa(hexa("43 E3 00") + t + hexa("01 00") + tamanho + texto));
         // The names saved come back at the next opening.
         m_j->show();
-        QTRY_VERIFY_WITH_TIMEOUT(m_j->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_j->isVisible(), ESPERA_MS);
         QCOMPARE(m_j->edtGrpAreas09->text(), u("GrupoAreasQzt09"));
     }
 

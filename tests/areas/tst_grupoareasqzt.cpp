@@ -5,6 +5,7 @@
 #include "protocolo/bytes.h"
 #include "protocolo/clientesimulado.h"
 #include "suporte/cargaconcluida.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/focoantesedepois.h"
 #include "suporte/idslista.h"
@@ -149,7 +150,7 @@ private slots:
         const int antes = m_servidor->pacotes().size();
         grupo()->setCurrentRow(0);
         QCOMPARE(nome()->text(), u("Região metropolitana"));
-        QTRY_COMPARE_WITH_TIMEOUT(dentro()->count(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(dentro()->count(), 2, ESPERA_MS);
         QTRY_VERIFY(cargaConcluida(m_janela.get()));
         const QJsonObject pedido = pacotesDe(Comando::GetAreasQztGrupo, antes).at(0);
         QCOMPARE(simuladorServidor::bytesDe(pedido),
@@ -197,7 +198,7 @@ private slots:
         // The server's own answer to the choice first: come after the list below (a loaded
         // machine), it took the list's place.
         grupo()->setCurrentRow(0);
-        QTRY_COMPARE_WITH_TIMEOUT(dentro()->count(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(dentro()->count(), 2, ESPERA_MS);
         QTRY_VERIFY(cargaConcluida(m_janela.get()));
         m_janela->getAreasQztGrupoOk(
             m_conf->novoComando(Comando::GetAreasQztGrupo, QVariantList{50u}, m_janela.get()),
@@ -213,7 +214,7 @@ private slots:
     {
         abrirJanela();
         grupo()->setCurrentRow(0);
-        QTRY_COMPARE_WITH_TIMEOUT(dentro()->count(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(dentro()->count(), 2, ESPERA_MS);
         const uint16_t atrasado
             = m_conf->novoComando(Comando::GetAreasQztGrupo, QVariantList{50u}, m_janela.get());
         botao("btnAdicionar")->click();
@@ -229,7 +230,7 @@ private slots:
         const uint16_t alheio
             = m_conf->novoComando(Comando::GetAreasQztGrupo, QVariantList{50u}, m_cliente.data());
         m_janela->getAreasQztGrupoOk(alheio, {102}, {}, {});
-        QTRY_COMPARE_WITH_TIMEOUT(dentro()->count(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(dentro()->count(), 2, ESPERA_MS);
         QTRY_VERIFY(cargaConcluida(m_janela.get()));
         QCOMPARE(fora()->count(), 1);
     }
@@ -254,7 +255,7 @@ private slots:
         QCOMPARE(textos(dentro()), (QStringList{"Posto Anhanguera km 26", "Doca 4"}));
         const int antes = m_servidor->pacotes().size();
         botao("btnSalvar")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(pacotesDe(Comando::GetGrupoAreasQzt, antes).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(pacotesDe(Comando::GetGrupoAreasQzt, antes).size(), 1, ESPERA_MS);
         const QJsonObject pedido = pacotesDe(Comando::InserirGrupoAreasQzt, antes).at(0);
         QCOMPARE(simuladorServidor::bytesDe(pedido),
                  cabecalhoDe(Comando::InserirGrupoAreasQzt, pedido) + hexa("03 00 04 00") + le32(0)
@@ -262,7 +263,7 @@ private slots:
                      + hexa("02 16 00 01 00 02 00 02 00") + hexa("01 00 04 00") + le32(102)
                      + hexa("01 00 04 00") + le32(101));
         QTRY_COMPARE_WITH_TIMEOUT(textos(grupo()),
-                                  (QStringList{u("Região metropolitana"), "Rota Sul"}), 5000);
+                                  (QStringList{u("Região metropolitana"), "Rota Sul"}), ESPERA_MS);
         QCOMPARE(nome()->text(), QString());
     }
 
@@ -306,7 +307,7 @@ private slots:
     {
         abrirJanela();
         grupo()->setCurrentRow(0);
-        QTRY_COMPARE_WITH_TIMEOUT(dentro()->count(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(dentro()->count(), 2, ESPERA_MS);
         QSignalSpy salvo(m_janela.get(), &frmCadGrupoAreasQZT::inserirGrupoAreasQzt);
         for (int i = 2; i < 800; ++i) {
             auto *item = new QListWidgetItem(QString::number(i), dentro());
@@ -336,7 +337,8 @@ private slots:
         m_respondedor->responder(m_janela->windowTitle(), QStringLiteral("&Sim"));
         botao("btnExcluir")->click();
         QCOMPARE(grupo()->count(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(pacotesDe(Comando::ExcluirGrupoAreasQzt, antes).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(pacotesDe(Comando::ExcluirGrupoAreasQzt, antes).size(), 1,
+                                  ESPERA_MS);
         const QJsonObject pedido = pacotesDe(Comando::ExcluirGrupoAreasQzt, antes).at(0);
         QCOMPARE(simuladorServidor::bytesDe(pedido),
                  cabecalhoDe(Comando::ExcluirGrupoAreasQzt, pedido) + hexa("01 00 04 00")
@@ -372,7 +374,7 @@ private slots:
                                                  return a.at(0).toUInt()
                                                         == Comando::EmbarcarGrupoAreasQzt;
                                              }),
-                                 5000);
+                                 ESPERA_MS);
         const QJsonObject pedido = pacotesDe(Comando::EmbarcarGrupoAreasQzt, antes).at(0);
         QCOMPARE(simuladorServidor::bytesDe(pedido),
                  cabecalhoDe(Comando::EmbarcarGrupoAreasQzt, pedido) + hexa("02 00 04 00")
@@ -390,7 +392,7 @@ private slots:
         QCOMPARE(m_respondedor->vistos().at(4).texto,
                  u("Tem certeza que deseja desembarcar as áreas QZT do veículo FFF0022?"));
         QTRY_COMPARE_WITH_TIMEOUT(pacotesDe(Comando::DesembarcarGrupoAreasQZT, antes).size(), 1,
-                                  5000);
+                                  ESPERA_MS);
         const QJsonObject fim = pacotesDe(Comando::DesembarcarGrupoAreasQZT, antes).at(0);
         QCOMPARE(simuladorServidor::bytesDe(fim),
                  cabecalhoDe(Comando::DesembarcarGrupoAreasQZT, fim) + hexa("01 00 04 00")
@@ -401,7 +403,7 @@ private:
     void abrirJanela()
     {
         m_janela->show();
-        QTRY_COMPARE_WITH_TIMEOUT(grupo()->count(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(grupo()->count(), 1, ESPERA_MS);
         // The areas are laid in over turns: under the sanitizers the first did not hold them.
         QTRY_VERIFY(cargaConcluida(m_janela.get()));
     }

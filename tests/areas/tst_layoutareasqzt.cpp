@@ -1,3 +1,4 @@
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 
 #include "areas/frmlayoutareasqzt.h"
@@ -87,7 +88,7 @@ private slots:
         const int inicio = m_servidor->pacotes().size();
         QSignalSpy layouts(m_comandos.get(), &comandos::getLayoutsGrupoAreasQztOk);
         m_j->show();
-        QVERIFY(layouts.wait(5000));
+        QVERIFY(layouts.wait(ESPERA_MS));
         QVERIFY(!m_servidor->esperarPacote(Comando::GetLayoutsGrupoAreasQzt, inicio).isEmpty());
         QList<int> codigos;
         for (const QJsonObject &p : m_servidor->pacotes().mid(inicio, 4))
@@ -127,7 +128,7 @@ private slots:
                                  " 02 24 00 01 00 02 00 02 00"
                                  " 02 00 04 00 64 00 00 00 01 04 00 01 00 00 00"
                                  " 02 00 04 00 65 00 00 00 01 04 00 01 00 00 00")));
-        QTRY_COMPARE_WITH_TIMEOUT(m_j->lstwAreasQzt1_01->count(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_j->lstwAreasQzt1_01->count(), 2, ESPERA_MS);
 
         m_j->cmbVeiculos->setCurrentIndex(1);
         antes = m_servidor->pacotes().size();

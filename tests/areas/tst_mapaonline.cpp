@@ -1,4 +1,5 @@
 #include "areas/frmcadareaonlinewebframe.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 #include "suporte/scriptpagina.h"
@@ -141,10 +142,10 @@ private slots:
         QVERIFY(vista);
         QSignalSpy carregada(vista, &QWebEngineView::loadFinished);
         janela.show();
-        QVERIFY(carregada.count() > 0 || carregada.wait(30000));
+        QVERIFY(carregada.count() > 0 || carregada.wait(ESPERA_MS));
         QTRY_COMPARE_WITH_TIMEOUT(
             chamadas(vista->page()),
-            QStringLiteral("add_area(7)|add_circular(3)|add_area_qzt(5)|initMap()"), 10000);
+            QStringLiteral("add_area(7)|add_circular(3)|add_area_qzt(5)|initMap()"), ESPERA_MS);
         QVERIFY(!m_pedidos.isEmpty());
         const QByteArray linha = m_pedidos.first();
         QVERIFY2(linha.startsWith("GET /mapa?velto=true&locale="), linha.constData());
@@ -169,7 +170,7 @@ private slots:
         frmCadAreaOnlineWebFrame janela(nullptr, {{7, QStringLiteral("AREA")}}, 42,
                                         QStringLiteral("segredo"), endereco);
         janela.show();
-        QTRY_COMPARE_WITH_TIMEOUT(respondedor.vistos().size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(respondedor.vistos().size(), 1, ESPERA_MS);
         const QString texto = respondedor.vistos().at(0).texto;
         QVERIFY2(texto.startsWith(QStringLiteral("O endereço file://")), qPrintable(texto));
         QVERIFY2(!texto.contains(QStringLiteral("segredo")), qPrintable(texto));

@@ -1,4 +1,5 @@
 #include "areas/frmpublicgooglemaps.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/scriptpagina.h"
 
@@ -90,22 +91,22 @@ private slots:
         vista.load(
             QUrl(QStringLiteral("http://127.0.0.1:%1/principal").arg(m_servidor.serverPort())));
         vista.show();
-        QTRY_COMPARE_WITH_TIMEOUT(dialogosGoogleMaps().size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(dialogosGoogleMaps().size(), 1, ESPERA_MS);
         QPointer<QDialog> dialogo = dialogosGoogleMaps().first();
         QVERIFY(dialogo->windowState() & Qt::WindowMaximized);
         QCOMPARE(dialogo->windowModality(), Qt::ApplicationModal);
         QVERIFY(!dialogo->parentWidget());
         auto *interna = dialogo->findChild<QWebEngineView *>();
         QVERIFY(interna);
-        QTRY_VERIFY_WITH_TIMEOUT(m_caminhos.contains("/popup"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_caminhos.contains("/popup"), ESPERA_MS);
         QTRY_VERIFY_WITH_TIMEOUT(
             resultadoScript(interna->page(), QStringLiteral("window.tentou === true")).toBool(),
-            30000);
+            ESPERA_MS);
         QVERIFY(!m_caminhos.contains("/segundo"));
         QCOMPARE(dialogosGoogleMaps().size(), 1);
 
         dialogo->close();
-        QTRY_VERIFY_WITH_TIMEOUT(dialogo.isNull(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialogo.isNull(), ESPERA_MS);
     }
 
     // However many windows the page asks for, one dialog is open at a time; once it is
@@ -116,20 +117,20 @@ private slots:
         vista.setPage(new frmPublicGoogleMaps(&vista));
         vista.load(QUrl(QStringLiteral("http://127.0.0.1:%1/varias").arg(m_servidor.serverPort())));
         vista.show();
-        QTRY_COMPARE_WITH_TIMEOUT(dialogosGoogleMaps().size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(dialogosGoogleMaps().size(), 1, ESPERA_MS);
         QTRY_VERIFY_WITH_TIMEOUT(
             resultadoScript(vista.page(), QStringLiteral("window.tentou === true")).toBool(),
-            30000);
+            ESPERA_MS);
         QVERIFY(!QTest::qWaitFor([] { return dialogosGoogleMaps().size() > 1; }, 2000));
         QPointer<QDialog> primeiro = dialogosGoogleMaps().first();
 
         primeiro->close();
-        QTRY_VERIFY_WITH_TIMEOUT(primeiro.isNull(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(primeiro.isNull(), ESPERA_MS);
         resultadoScript(vista.page(), QStringLiteral("window.open('/popup_9'); true"));
-        QTRY_COMPARE_WITH_TIMEOUT(dialogosGoogleMaps().size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(dialogosGoogleMaps().size(), 1, ESPERA_MS);
         QPointer<QDialog> segundo = dialogosGoogleMaps().first();
         segundo->close();
-        QTRY_VERIFY_WITH_TIMEOUT(segundo.isNull(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(segundo.isNull(), ESPERA_MS);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "principal/frmmain_ligacoes.h"
 #include "protocolo/bytes.h"
 #include "protocolo/clientesimulado.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 #include "suporte/simuladorservidor.h"
@@ -130,7 +131,7 @@ private slots:
         lista()->setCurrentRow(1);
         FechadorDetalhe fechador;
         botao("btnOk")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(fechador.vistos, 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(fechador.vistos, 1, ESPERA_MS);
         QVERIFY(m_servidor->esperarPacotes(antes + 1));
         const QJsonObject pedido = m_servidor->pacotes().at(antes);
         QCOMPARE(pedido.value("codigo").toInt(), int(Comando::GetAcaoEmbarcadaAtualKRV410));
@@ -141,7 +142,8 @@ private slots:
                      + hexa("02 00 04 00 07 00 00 00 01 04 00 01 00 00 00"));
         QVERIFY(fechador.html.contains(u("Sirene na violação do baú")));
         QCOMPARE(fechador.inicial, QSize(520, 410));
-        QTRY_COMPARE_WITH_TIMEOUT(m_conf->getTamJanRelUltimosComandos(), QSize(640, 480), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_conf->getTamJanRelUltimosComandos(), QSize(640, 480),
+                                  ESPERA_MS);
     }
 
     // A page asked for by another window opens nothing here.

@@ -1,4 +1,5 @@
 #include "comum/cargaemturnos.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 
 #include <QElapsedTimer>
@@ -47,7 +48,7 @@ private slots:
             feitos << i;
         })});
         QVERIFY(carga.emAndamento());
-        QVERIFY(concluida.wait(60000));
+        QVERIFY(concluida.wait(ESPERA_MS));
         pulso.stop();
         QCOMPARE(feitos.size(), 300);
         for (int i = 0; i < feitos.size(); ++i)

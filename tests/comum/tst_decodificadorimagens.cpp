@@ -1,5 +1,6 @@
 #include "comum/decodificadorimagens.h"
 #include "comum/tempocpu.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/imagemdeclarada.h"
 #include "suporte/retencaothreads.h"
@@ -48,7 +49,7 @@ private slots:
                                   entregas.registrar(1));
         QVERIFY(entregas.marcas.isEmpty());
         QCOMPARE(decodificador.pendentes(), 1);
-        QVERIFY(ocioso.wait(30000));
+        QVERIFY(ocioso.wait(ESPERA_MS));
         QCOMPARE(entregas.marcas, QList<int>{1});
         const ImagemLimitada::Resultado &r = entregas.resultados.at(0);
         QCOMPARE(int(r.falha), int(ImagemLimitada::Falha::Nenhuma));
@@ -75,7 +76,7 @@ private slots:
         decodificador.decodificar(&vista, 1, pngDeclarado(QSize(8, 8)), tipo,
                                   entregas.registrar(5));
         decodificador.descartar(&vista, 2);
-        QVERIFY(ocioso.wait(30000));
+        QVERIFY(ocioso.wait(ESPERA_MS));
         QCOMPARE(decodificador.pendentes(), 0);
         std::sort(entregas.marcas.begin(), entregas.marcas.end());
         QCOMPARE(entregas.marcas, (QList<int>{2, 5}));
@@ -93,7 +94,7 @@ private slots:
         decodificador.decodificar(nullptr, 1, pngDeclarado(QSize(4, 4)), ImagemLimitada::tipoMapa(),
                                   entregas.registrar(2));
         vista.reset();
-        QVERIFY(ocioso.wait(30000));
+        QVERIFY(ocioso.wait(ESPERA_MS));
         QCOMPARE(entregas.marcas, QList<int>{2});
     }
 
@@ -130,7 +131,7 @@ private slots:
         decodificador.setPrazo(prazoMs);
         decodificador.decodificar(nullptr, 1, lenta(), ImagemLimitada::tipoMapa(),
                                   entregas.registrar(1));
-        QVERIFY(ocioso.wait(60000));
+        QVERIFY(ocioso.wait(ESPERA_MS));
         QCOMPARE(entregas.marcas, QList<int>{1});
         QCOMPARE(int(entregas.resultados.at(0).falha), int(ImagemLimitada::Falha::Esgotada));
         QVERIFY(entregas.resultados.at(0).imagem.isNull());

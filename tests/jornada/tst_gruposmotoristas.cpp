@@ -1,3 +1,4 @@
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 
 #include "comum/comando.h"
@@ -62,7 +63,7 @@ private slots:
                          &tcpClient::getMotoristaGrupo);
         m_lista->getListaGrpMotoristas(uint16_t(Comando::GetGrupoMotoristas), 1);
         // Laid in over turns.
-        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(m_lista.get()), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(m_lista.get()), ESPERA_MS);
     }
 
     void cleanup()

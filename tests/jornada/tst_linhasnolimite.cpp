@@ -1,3 +1,4 @@
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 
 #include "acoes/frmcadacaoembarcadakrv410.h"
@@ -26,7 +27,6 @@
 #include "sessao/sessaocomloja.h"
 #include "suporte/cargaconcluida.h"
 #include "suporte/disposicaolista.h"
-#include "suporte/melhordetres.h"
 #include "suporte/rastreadorsql.h"
 #include "suporte/respondedordialogos.h"
 #include "teclado/frmcadlayoutmacrokb70.h"
@@ -35,7 +35,6 @@
 #include "teclado/frmselecionarveiculos.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -55,7 +54,6 @@
 namespace {
 
 constexpr int LIMITE_LISTA = int(tcpClient::MAX_ELEMENTOS_RESPOSTA);
-constexpr int ESPERA_MS = 60000;
 
 QString nome(const char *prefixo, int i)
 {
@@ -604,11 +602,8 @@ private slots:
                 esperados << QString::number(v.getVeioid());
         QVERIFY(esperados.size() > LIMITE_LISTA / 10);
 
-        // The best of three of each, so that a busy moment of the machine counts less.
-        const qint64 registros = melhorDeTres([this] { m_conf->getVeiculos(0); });
-        const qint64 aberta = melhorDeTres(abrir);
-        qInfo("%s: %d veículos em %lld ms; os registros lidos em %lld ms", qPrintable(janela),
-              int(esperados.size()), aberta, registros);
+        // Opened once before it is traced, as the operator opens it again.
+        abrir();
         QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(dialogo.get()), ESPERA_MS);
         const RastreadorSql rastreador(m_conexao);
         QVERIFY(rastreador.ativo());

@@ -46,15 +46,18 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
+#include <QSqlDatabase>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -432,7 +435,16 @@ private slots:
     void pontosDeUmGrupoSalvosInteiros()
     {
         pontosEAreas(*m_conf, LIMITE_LISTA);
+        // The vehicle choice the window holds reads the fleet as it is made: read slowly, past a
+        // turn's budget, its rows wait for a later turn, as on a busy machine.
+        std::vector<std::unique_ptr<RastreadorSql>> lentos;
+        for (const QString &conexao : QSqlDatabase::connectionNames())
+            lentos.push_back(std::make_unique<RastreadorSql>(conexao, [](const QString &comando) {
+                if (comando.contains(QLatin1String("from veiculo where")))
+                    QThread::msleep(2 * CargaEmTurnos::ORCAMENTO_MS);
+            }));
         frmCadGrupo janela(nullptr, m_conf.get());
+        lentos.clear();
         janela.show();
         janela.getGrupoOk(m_conf->novoComando(Comando::GetGrupo, QVariant(), &janela), {7},
                           {QStringLiteral("Grupo")}, {0});
@@ -450,7 +462,7 @@ private slots:
         janela.findChild<QPushButton *>(QStringLiteral("btnSalvar"))->click();
         QCOMPARE(salvo.count(), 1);
         QCOMPARE(salvo.at(0).at(3).value<QList<uint32_t>>(), membros);
-        QVERIFY(cargaConcluida(&janela));
+        QVERIFY(cargaConcluida(&janela, Qt::FindDirectChildrenOnly));
         const QSet<uint32_t> dentro(membros.cbegin(), membros.cend());
         int linha = 0;
         for (const dadosPontoReferencia &ponto : m_conf->getPontosReferencia(true, false)) {

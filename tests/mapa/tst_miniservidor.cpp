@@ -5,6 +5,7 @@
 #include "sessao/cliconf.h"
 #include "suporte/caminhos.h"
 #include "suporte/capturalog.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"
 #include "suporte/idiomasteste.h"
@@ -557,7 +558,7 @@ private slots:
         ociosa.connectToHost(QHostAddress::LocalHost, feed.getPorta());
         QVERIFY(ociosa.waitForConnected(5000));
         ociosa.write("GET /");
-        QTRY_COMPARE_WITH_TIMEOUT(ociosa.state(), QAbstractSocket::UnconnectedState, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(ociosa.state(), QAbstractSocket::UnconnectedState, ESPERA_MS);
         QCOMPARE(esperas.size(), 1);
         QVERIFY2(esperas.at(0) > 0 && esperas.at(0) <= maximo,
                  qPrintable(QString::number(esperas.at(0))));
@@ -646,7 +647,8 @@ private slots:
         const QByteArray segundo = pedir(feed.getPorta(), pedido).corpo;
         if (relogio.elapsed() < miniServidor::INTERVALO_MINIMO_MS)
             QCOMPARE(segundo, primeiro);
-        QTRY_VERIFY_WITH_TIMEOUT(pedir(feed.getPorta(), pedido).corpo.contains("NOV0003"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(pedir(feed.getPorta(), pedido).corpo.contains("NOV0003"),
+                                 ESPERA_MS);
     }
 
     // Well-formed for xmllint, two placemarks for ogrinfo, and "]]>" in the store's texts

@@ -12,6 +12,7 @@
 #include "mapa/smapa.h"
 #include "pontos/frmcadrota.h"
 #include "sessao/cliconf.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 
 #include <QAction>
@@ -131,7 +132,7 @@ private slots:
         QVERIFY2(naChamada > 0 && naChamada < PONTOS, qPrintable(QString::number(naChamada)));
         QCOMPARE(m_pedidos->count(), 0);
         if (interrupcao.isEmpty()) {
-            QTRY_COMPARE_WITH_TIMEOUT(m_pedidos->count(), 1, 60000);
+            QTRY_COMPARE_WITH_TIMEOUT(m_pedidos->count(), 1, ESPERA_MS);
             QCOMPARE(pontos(m_mapa->ultimoPontoTrilha()), PONTOS);
             // The last position is the trail's last point.
             QCOMPARE(m_mapa->ultimoPontoTrilha()->getLatitude(), -25.0 - (LINHAS - 1) * 1e-5);

@@ -3,6 +3,7 @@
 #include "monitor/tabelamonitor.h"
 #include "protocolo/clientesimulado.h"
 #include "sessao/sessaocomloja.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 
@@ -96,14 +97,14 @@ private slots:
         RespondedorDialogos respondedor;
         respondedor.responder(QStringLiteral("Envio de comando"), QStringLiteral("&Sim"));
         m_grade->cmdIniOperacao();
-        QTRY_VERIFY_WITH_TIMEOUT(acao.executada(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(acao.executada(), ESPERA_MS);
         QVERIFY(rotas > 1);
         QVERIFY(grupos > 1);
         QVERIFY(rotoid != 0);
         QVERIFY(grpooid != 0);
 
         QJsonObject inicio;
-        QTRY_VERIFY_WITH_TIMEOUT(!(inicio = pacote(Comando::IniOperacao)).isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(inicio = pacote(Comando::IniOperacao)).isEmpty(), ESPERA_MS);
         const QJsonArray p = inicio.value("parametros").toArray();
         QCOMPARE(p.at(0).toObject().value("hex").toString(), QStringLiteral("2a000000"));
         QCOMPARE(p.at(1).toObject().value("hex").toString(), paraHexa(rotoid));

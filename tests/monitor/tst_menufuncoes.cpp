@@ -1,6 +1,7 @@
 #include "monitor/menuteste.h"
 #include "protocolo/chicotelogin.h"
 #include "suporte/capturalog.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 #include "suporte/simuladorservidor.h"
@@ -605,7 +606,7 @@ private slots:
         QVERIFY(servidor.iniciar({QStringLiteral("--frota"), QString::number(veiculos)}));
         chicoteLogin chicote(servidor.porta());
         QVERIFY(chicote.iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo")));
-        QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado, ESPERA_MS);
 
         QString operacao;
         for (const QStringList &linha : chicote.conf.getRelatorios()) {

@@ -1,6 +1,7 @@
 #include "monitor/gradeteste.h"
 
 #include "suporte/capturalog.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/navegadorfalso.h"
 #include "suporte/paginavideo.h"
@@ -135,7 +136,7 @@ void TesteVideoGrade::esperarBusca()
 {
     const auto *abridor = m_grade->tabela->findChild<abridorVideoEvento *>();
     if (abridor)
-        QTRY_VERIFY_WITH_TIMEOUT(!abridor->buscando(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!abridor->buscando(), ESPERA_MS);
 }
 
 QStringList TesteVideoGrade::avisos() const
@@ -453,7 +454,7 @@ void TesteVideoGrade::paginaLentaNaoParaOLaco()
     QSignalSpy fim(abridor, &abridorVideoEvento::buscaTerminada);
     // The request reached the page while the loop went on.
     QCOMPARE(m_pagina.pedidos(antes + 1).size(), antes + 1);
-    QVERIFY(fim.wait(20000));
+    QVERIFY(fim.wait(ESPERA_MS));
     // The page did take its time: the turns below came during a wait, not after it.
     QVERIFY(relogio.elapsed() >= 4900);
     // Hundreds at the timer's pace; a handful is enough to tell a loop that turned from

@@ -1,6 +1,7 @@
 #include "plataforma/requisicaohttp.h"
 #include "plataforma/winhttphelper.h"
 
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/paginavideo.h"
 #include "suporte/proxyautenticado.h"
@@ -251,7 +252,7 @@ void TesteWinHttpHelper::requisicaoNaoParaOLaco()
     QTRY_VERIFY(turnou);
     QCOMPARE(concluida.count(), 0);
     retencao.liberar();
-    QVERIFY(concluida.wait(15000));
+    QVERIFY(concluida.wait(ESPERA_MS));
     QVERIFY(!retencao.esgotada());
     QVERIFY(!requisicao.emAndamento());
     const auto resultado = concluida.at(0).at(0).value<RequisicaoHttp::Resultado>();
@@ -291,7 +292,7 @@ void TesteWinHttpHelper::requisicaoDescartadaNaoEspera()
     QCOMPARE(retencao.retidas(), 1);
     QCOMPARE(RequisicaoHttp::trabalhadoresSoltos(), soltos + 1);
     retencao.liberar();
-    QTRY_COMPARE_WITH_TIMEOUT(RequisicaoHttp::trabalhadoresSoltos(), soltos, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(RequisicaoHttp::trabalhadoresSoltos(), soltos, ESPERA_MS);
     QVERIFY(!retencao.esgotada());
 }
 
@@ -428,7 +429,7 @@ void TesteWinHttpHelper::corpoLimitado()
     RequisicaoHttp requisicao;
     QSignalSpy concluida(&requisicao, &RequisicaoHttp::concluida);
     requisicao.iniciar(m_base + caminho, {}, {});
-    QVERIFY(concluida.wait(30000));
+    QVERIFY(concluida.wait(ESPERA_MS));
     const auto r = concluida.at(0).at(0).value<RequisicaoHttp::Resultado>();
     QCOMPARE(r.ok, aceito);
     if (aceito) {

@@ -3,6 +3,7 @@
 #include "pontos/janelasmapa.h"
 #include "principal/frmmain_ligacoes.h"
 #include "protocolo/bytes.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 
@@ -60,7 +61,7 @@ private slots:
         cadastro(0)->show();
         QVERIFY(cadastro(0)->isVisible());
         QVERIFY(!cadastro(0)->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(cadastro(0)->isEnabled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(cadastro(0)->isEnabled(), ESPERA_MS);
         const QList<QJsonObject> pedidos = pacotesDe(Comando::GetPontosReferencia, antes);
         QCOMPARE(pedidos.size(), 1);
         const auto ticket = uint16_t(pedidos.at(0).value("ticket").toInt());
@@ -77,7 +78,7 @@ private slots:
     void respostaAlheia()
     {
         cadastro(0)->show();
-        QTRY_VERIFY_WITH_TIMEOUT(cadastro(0)->isEnabled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(cadastro(0)->isEnabled(), ESPERA_MS);
         m_conf->insPontoReferencia(ponto(99, QStringLiteral("Novo")));
         const uint16_t alheio
             = m_conf->novoComando(Comando::GetPontosReferencia, QVariant(), m_mapas[0].get());
@@ -93,7 +94,7 @@ private slots:
         m_conf->insPontoReferencia(ponto(3, QStringLiteral("Guardado")));
         QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
         cadastro(0)->show();
-        QVERIFY(recusado.wait(5000));
+        QVERIFY(recusado.wait(ESPERA_MS));
         QCOMPARE(m_conf->getPontosReferencia(false, false).size(), 1);
         QVERIFY(!cadastro(0)->isEnabled());
     }
@@ -206,7 +207,7 @@ private slots:
         const int antes = m_servidor->pacotes().size();
         m_mapas[1]->findChild<QAction *>(QStringLiteral("actCadPontoReferencia"))->trigger();
         QVERIFY(cadastro(1)->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(cadastro(1)->isEnabled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(cadastro(1)->isEnabled(), ESPERA_MS);
         QCOMPARE(pacotesDe(Comando::GetPontosReferencia, antes).size(), 1);
         QCOMPARE(lista(1)->count(), 12);
         QVERIFY(!cadastro(0)->isVisible());
@@ -243,7 +244,7 @@ private:
     void carregar()
     {
         cadastro(0)->show();
-        QTRY_VERIFY_WITH_TIMEOUT(cadastro(0)->isEnabled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(cadastro(0)->isEnabled(), ESPERA_MS);
         QCOMPARE(lista(0)->count(), 12);
     }
 

@@ -5,6 +5,7 @@
 #include "principal/frmmain_ligacoes.h"
 #include "protocolo/bytes.h"
 #include "suporte/caminhos.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 
@@ -134,7 +135,7 @@ private slots:
         const int antes = m_servidor->pacotes().size();
         cadastro(1)->show();
         QVERIFY(!cadastro(1)->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(cadastro(1)->isEnabled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(cadastro(1)->isEnabled(), ESPERA_MS);
         const QList<QJsonObject> pedidos = pacotesDe(Comando::GetRotas, antes);
         QCOMPARE(pedidos.size(), 1);
         QCOMPARE(simuladorServidor::bytesDe(pedidos.at(0)),
@@ -167,7 +168,7 @@ private slots:
                  cabecalho(Comando::GetPontosRota, ticket) + hexa("01 00 04 00 4D 00 00 00"));
         QCOMPARE(m_conf->getComando(ticket).parametros.toList(), (QVariantList{77u, true}));
         // Only the map window whose register asked opens the route.
-        QTRY_VERIFY_WITH_TIMEOUT(m_mapas[1]->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_mapas[1]->isVisible(), ESPERA_MS);
         QVERIFY(!m_mapas[0]->isVisible());
     }
 
@@ -202,7 +203,7 @@ private slots:
         const int antes = m_servidor->pacotes().size();
         m_mapas[0]->findChild<QAction *>(QStringLiteral("actCadRota"))->trigger();
         QVERIFY(cadastro(0)->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(cadastro(0)->isEnabled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(cadastro(0)->isEnabled(), ESPERA_MS);
         QCOMPARE(pacotesDe(Comando::GetRotas, antes).size(), 1);
         QCOMPARE(lista(0)->count(), 3);
         QVERIFY(!cadastro(1)->isVisible());
@@ -215,7 +216,7 @@ private slots:
         m_conf->insRota(77, QStringLiteral("NOME"), 3000, 1, 4, QStringLiteral("login"));
         QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
         cadastro(0)->show();
-        QVERIFY(recusado.wait(5000));
+        QVERIFY(recusado.wait(ESPERA_MS));
         QCOMPARE(m_conf->getRotas().size(), 2);
         QVERIFY(!cadastro(0)->isEnabled());
     }
@@ -373,7 +374,7 @@ private slots:
                      + registro(250, -46.60, -23.50) + registro(250, -46.61, -23.51));
         // The server keeps them: the next opening lists them.
         cadastro(0)->show();
-        QTRY_VERIFY_WITH_TIMEOUT(cadastro(0)->isEnabled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(cadastro(0)->isEnabled(), ESPERA_MS);
         QCOMPARE(lista(0)
                      ->findItems(QStringLiteral("operador: A Raio: 250 metros"), Qt::MatchExactly)
                      .size(),

@@ -1,3 +1,4 @@
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 
 #include "comum/comando.h"
@@ -50,10 +51,10 @@ class TstCadGrupoSimulado : public QObject, private ClienteSimulado
     void abrirClientes()
     {
         m_j->show();
-        QTRY_COMPARE_WITH_TIMEOUT(grupos()->count(), 3, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(grupos()->count(), 3, ESPERA_MS);
         QCOMPARE(grupos()->item(0)->text(), u("Clientes"));
         grupos()->setCurrentRow(0);
-        QTRY_VERIFY_WITH_TIMEOUT(filho<QListWidget>("lstDentro")->count() > 0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(filho<QListWidget>("lstDentro")->count() > 0, ESPERA_MS);
     }
 
 private slots:
@@ -91,7 +92,7 @@ private slots:
         QCOMPARE(QByteArray::fromHex(pacote.value("cauda").toString().toLatin1()),
                  le32(1) + le32(2) + le32(3) + le32(4));
         // Saved, the list comes again from the server.
-        QTRY_COMPARE_WITH_TIMEOUT(grupos()->count(), 3, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(grupos()->count(), 3, ESPERA_MS);
     }
 
     void oitocentosPontos()
@@ -107,8 +108,8 @@ private slots:
         auto *fora = filho<QListWidget>("lstFora");
         auto *dentro = filho<QListWidget>("lstDentro");
         // The new entry's (empty) members empty the inside list, once the points are laid in.
-        QTRY_COMPARE_WITH_TIMEOUT(resposta.count(), 1, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(m_j.get()), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(resposta.count(), 1, ESPERA_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(m_j.get()), ESPERA_MS);
         QCOMPARE(dentro->count(), 0);
         QVERIFY(fora->count() >= 801);
         for (int i = 0; i < fora->count(); ++i)
@@ -145,7 +146,7 @@ private slots:
                           + hexa("04 00 04 00 00 00 00 00 01 04 00 52 6F 74 61 02 01 00 00"
                                  " 03 04 00 80 0C 00 00")
                           + cauda));
-        QTRY_COMPARE_WITH_TIMEOUT(grupos()->count(), 4, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(grupos()->count(), 4, ESPERA_MS);
     }
 
     void embarcarEmVeiculos()
@@ -179,7 +180,7 @@ private slots:
                  comoHexa(hexa("43 EB 00") + le16(t)
                           + hexa("02 00 04 00 01 00 00 00 01 16 00 01 00 02 00 02 00"
                                  " 01 00 04 00 05 00 00 00 01 00 04 00 06 00 00 00")));
-        QTRY_COMPARE_WITH_TIMEOUT(r.pendentes(), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(r.pendentes(), 0, ESPERA_MS);
         QCOMPARE(r.vistos().value(1).texto, u("Grupo Clientes enviado para 2 veículo(s)."));
         QVERIFY(seletor->btnEmbarcar->isEnabled());
         seletor->close();

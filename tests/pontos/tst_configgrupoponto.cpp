@@ -1,3 +1,4 @@
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 
 #include "comum/comando.h"
@@ -87,7 +88,7 @@ private slots:
         QVERIFY(m_traducao->load(u(":/translations/velto_en_GB.qm")));
         QCoreApplication::installTranslator(m_traducao.get());
         m_j->show();
-        QTRY_VERIFY_WITH_TIMEOUT(m_j->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_j->isVisible(), ESPERA_MS);
         QCOMPARE(m_j->edt01->text(), u("CUSTOMER STOP POINT"));
         QCOMPARE(m_j->edt02->text(), u("CHECKPOINT"));
         for (QLineEdit *reservado : {m_j->edt03, m_j->edt04, m_j->edt05}) {

@@ -8,6 +8,7 @@
 #include "protocolo/clientesimulado.h"
 #include "sessao/userconfigs.h"
 #include "suporte/cargaconcluida.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 #include "suporte/scriptpagina.h"
@@ -256,7 +257,7 @@ private slots:
         QVERIFY(vista);
         mapa.show();
         QTRY_COMPARE_WITH_TIMEOUT(chamadasPagina(vista->page()), QStringLiteral("initMap()"),
-                                  30000);
+                                  ESPERA_MS);
         const QList<Pedido> paginas = m_servico->de("GET /oauth2/redirect?");
         QVERIFY(!paginas.isEmpty());
         QVERIFY2(
@@ -371,7 +372,7 @@ private slots:
         QObject::connect(m_comandos.get(), &comandos::getRotasEmbarcadasOk, &registro,
                          [&listas](QList<DadosRotas> *) { ++listas; });
         registro.exibir();
-        QTRY_COMPARE_WITH_TIMEOUT(listas, 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(listas, 1, ESPERA_MS);
         // The list is laid in over turns: a loaded machine may leave the route for a later one.
         QTRY_VERIFY(cargaConcluida(&registro));
         auto *grade = registro.findChild<QTableView *>("lstwLayoutsCadRotaEmbarcada");
@@ -398,7 +399,7 @@ private slots:
         QCOMPARE(token.value("tolerance").toInt(), 1500);
         QCOMPARE(token.value("idRiskManager").toInt(), 12);
         QCOMPARE(token.value("idClient").toInt(), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(m_servidor->pacotes().size() > antes, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_servidor->pacotes().size() > antes, ESPERA_MS);
         QJsonObject gravar;
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
@@ -407,14 +408,14 @@ private slots:
                         gravar = p;
                 return !gravar.isEmpty();
             }(),
-            5000);
+            ESPERA_MS);
         const auto ticket = uint16_t(gravar.value("ticket").toInt());
         QCOMPARE(comoHexa(simuladorServidor::bytesDe(gravar)),
                  comoHexa(hexa("43 CE 01") + QByteArray(1, char(ticket & 0xFF))
                           + QByteArray(1, char(ticket >> 8))
                           + hexa("05 00 04 00 02 00 00 00 01 0F 00") + "Coleta Zona Sul"
                           + hexa("02 04 00 DC 05 00 00 03 01 00 01 04 01 00 01")));
-        QTRY_VERIFY_WITH_TIMEOUT(listas >= 2, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(listas >= 2, ESPERA_MS);
         registro.close();
         encerrarCliente();
         encerrarServidor();

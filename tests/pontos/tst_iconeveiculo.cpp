@@ -5,6 +5,7 @@
 #include "protocolo/bytes.h"
 #include "protocolo/clientesimulado.h"
 #include "suporte/cargaconcluida.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 
@@ -151,7 +152,7 @@ private slots:
         QCOMPARE(combo()->currentIndex(), 0);
         QCOMPARE(lista()->selectedItems().size(), 0);
         m_respondedor->responder(QString::fromUtf8("Configurar ícone veículo"), "OK");
-        QTRY_COMPARE_WITH_TIMEOUT(m_respondedor->vistos().size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_respondedor->vistos().size(), 1, ESPERA_MS);
         QCOMPARE(m_respondedor->vistos().at(0).texto,
                  QString::fromUtf8("ícone(s) alterado(s) com sucesso!"));
         const QList<QJsonObject> pedidos = pacotesDe(Comando::ConfigurarCorIconeVeiculos, antes);
@@ -179,7 +180,7 @@ private slots:
         combo()->setCurrentIndex(11);
         QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
         alterar();
-        QVERIFY(recusado.wait(5000));
+        QVERIFY(recusado.wait(ESPERA_MS));
         QCOMPARE(int(m_conf->getVeiculo(11).getCorIcone()), 0);
         QVERIFY(m_respondedor->vistos().isEmpty());
     }
@@ -265,7 +266,7 @@ private slots:
         QObject outro;
         QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
         m_cliente->configurarCorIconeVeiculos(&outro, 3, {11});
-        QVERIFY(aceito.wait(5000));
+        QVERIFY(aceito.wait(ESPERA_MS));
         QVERIFY(m_respondedor->vistos().isEmpty());
         QCOMPARE(int(m_conf->getVeiculo(11).getCorIcone()), 0);
     }

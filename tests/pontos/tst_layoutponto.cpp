@@ -1,3 +1,4 @@
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 
 #include "comum/comando.h"
@@ -100,7 +101,7 @@ private slots:
         veiculo(5, 18, 108);
         QSignalSpy layouts(m_comandos.get(), &comandos::getLayoutsGrupoPontoOk);
         m_j->show();
-        QVERIFY(layouts.wait(5000));
+        QVERIFY(layouts.wait(ESPERA_MS));
         QVERIFY(m_j->isVisible());
         QCOMPARE(m_j->cbVeiculos->count(), 3);
         QCOMPARE(m_j->cbVeiculos->itemText(0), u("Selecione..."));
@@ -132,7 +133,7 @@ private slots:
 
         // The list comes again; its first layout shows, slot 13 on the third page of the
         // third tab, and the lists greyed.
-        QTRY_COMPARE_WITH_TIMEOUT(m_j->lstwPontos3_03->count(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_j->lstwPontos3_03->count(), 2, ESPERA_MS);
         QCOMPARE(m_j->lstwLayouts->currentItem()->text(), u("Rota Norte"));
         QCOMPARE(idsDaLista(m_j->lstwPontos1_01), QList<uint32_t>{4});
         QVERIFY(!m_j->lstwPontos3_03->isEnabled());

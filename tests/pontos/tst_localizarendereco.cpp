@@ -4,6 +4,7 @@
 #include "principal/frmmain_ligacoes.h"
 #include "protocolo/bytes.h"
 #include "sessao/fusohorario.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 
@@ -103,7 +104,7 @@ private slots:
                      + hexa("05 00 02 00 53 50 01 0A 00 53 C3 A3 6F 20 50 61 75 6C 6F"
                             " 02 0C 00 43 6F 6E 73 6F 6C 61 C3 A7 C3 A3 6F 03 04 00 00 00 00 00"
                             " 04 09 00 50 6F 72 74 75 67 75 EA 73"));
-        QTRY_VERIFY_WITH_TIMEOUT(tabela(1)->rowCount() > 0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(tabela(1)->rowCount() > 0, ESPERA_MS);
         QCOMPARE(tabela(1)->rowCount(), 1);
         QCOMPARE(tabela(1)->item(0, 2)->text(), QString::fromUtf8("Rua da Consolação"));
         QCOMPARE(tabela(0)->rowCount(), 0);

@@ -8,6 +8,7 @@
 #include "protocolo/clientesimulado.h"
 #include "suporte/cargaconcluida.h"
 #include "suporte/contadoralocacoes.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 #include "suporte/turnomaislongo.h"
@@ -87,7 +88,7 @@ private:
     {
         const int antes = m_listas;
         m_registro->exibir();
-        QTRY_VERIFY_WITH_TIMEOUT(m_listas > antes, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_listas > antes, ESPERA_MS);
         // Laid in over several turns: wait for the last row.
         QTRY_VERIFY(cargaConcluida(m_registro.get()));
     }
@@ -128,7 +129,7 @@ private:
     // Waits for a request to arrive, then for its answer to be handled.
     void esperarPacote(int codigo, int desde)
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!pacotesDe(codigo, desde).isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!pacotesDe(codigo, desde).isEmpty(), ESPERA_MS);
     }
 
 private slots:
@@ -208,7 +209,7 @@ private slots:
         const ContadorAlocacoes alocacoes;
         m_registro->getRotasEmbarcadasOk(&rotas);
         const bool inteiraNaChamada = linhas() == esperados.size();
-        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(m_registro.get()), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(m_registro.get()), ESPERA_MS);
         const qint64 alocadas = alocacoes.quantas();
         const double maiorTurno = turno.maiorMs();
         qInfo("%d rotas: maior turno %.1f ms de CPU, %lld alocações", quantidade, maiorTurno,
@@ -232,7 +233,7 @@ private slots:
         TurnoMaisLongo turnoReaberta;
         m_registro->exibir();
         QCOMPARE(linhas(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(m_listas > listasAntes, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_listas > listasAntes, ESPERA_MS);
         QTRY_VERIFY(cargaConcluida(m_registro.get()));
         QVERIFY2(turnoReaberta.maiorMs() <= TurnoMaisLongo::limiteMs(),
                  qPrintable(QString::number(turnoReaberta.maiorMs())));
@@ -379,7 +380,7 @@ private slots:
                  comoHexa(cabecalho(Comando::SetRotasEmbarcadas, ticket(gravar))
                           + hexa("05 00 04 00 00 00 00 00 01 0A 00") + "Rota Norte"
                           + hexa("02 04 00 C8 00 00 00 03 01 00 09 04 01 00 00")));
-        QTRY_COMPARE_WITH_TIMEOUT(textosVistos().size(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(textosVistos().size(), 2, ESPERA_MS);
         QCOMPARE(textosVistos().at(1),
                  QString::fromUtf8("Inclusão efetuada com sucesso! Deseja cadastrar o trajeto?"));
         QVERIFY(linhaDe(QStringLiteral("Rota Norte")) >= 0);
@@ -398,7 +399,7 @@ private slots:
         const int antes = m_listas;
         QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
         filho("btnSalvar")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(m_listas > antes, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_listas > antes, ESPERA_MS);
         QCOMPARE(recusado.count(), 1);
         QCoreApplication::processEvents();
         QCOMPARE(textosVistos(), QStringList{"Confirma os dados?"});
@@ -435,7 +436,7 @@ private slots:
         filho("btnExcluir")->click();
         QCOMPARE(textosVistos().value(0),
                  QStringLiteral("Deseja realmente excluir a rota (Coleta Zona Sul) selecionada?"));
-        QTRY_COMPARE_WITH_TIMEOUT(textosVistos().size(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(textosVistos().size(), 2, ESPERA_MS);
         QCOMPARE(textosVistos().at(1), QString::fromUtf8("Exclusão efetuada com sucesso!"));
         const QList<QJsonObject> excluir = pacotesDe(Comando::DelRotasEmbarcadas, antes);
         QCOMPARE(excluir.size(), 1);
@@ -555,7 +556,7 @@ private slots:
         m_respondedor->responder(AVISO, "OK");
         QTRY_COMPARE_WITH_TIMEOUT(textosVistos(),
                                   QStringList{"Comando para embarque de rota enviado com sucesso!"},
-                                  5000);
+                                  ESPERA_MS);
         QCOMPARE(embarcar->text(), QStringLiteral("Embarcar"));
         QCOMPARE(desembarcar->text(), QStringLiteral("Desembarcar"));
         QVERIFY(embarcar->isEnabled());

@@ -149,13 +149,16 @@ Roteiro::Roteiro(int esperaMs)
 void Roteiro::quando(const QString &descricao, std::function<bool()> condicao, Acao acao)
 {
     m_passos.enqueue({descricao, std::move(condicao), std::move(acao)});
+    // The scenario runs from its first step on: the box the test's input opens may come while
+    // the test still waits for something else (a peer's answer), whose loop it then holds.
+    if (!m_timer.isActive()) {
+        m_relogio.start();
+        m_timer.start();
+    }
 }
 
 bool Roteiro::executar()
 {
-    m_falha.clear();
-    m_relogio.start();
-    m_timer.start();
     // Each step has its own bound: the whole is bounded by all of them and a margin.
     const int limite = m_esperaMs * (m_passos.size() + 1);
     const bool terminou

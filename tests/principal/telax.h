@@ -50,8 +50,8 @@ bool digitar(const QString &texto);
 // The steps of an operator's scenario, each taken from the event loop once what it waits for
 // holds: a menu or a box the client opens runs a loop of its own, inside the test's wait, and
 // holds the test's code until it closes, so the steps that act in it go on from a timer that
-// fires in any loop. The test starts the scenario, does its first input and waits for the
-// last step.
+// fires in any loop. The scenario runs from its first step on: the test gives the steps, does
+// its first input and waits for the last step.
 class Roteiro : public QObject
 {
 public:

@@ -21,6 +21,7 @@
 #include "sessao/inicializacao.h"
 #include "sessao/userconfigs.h"
 #include "suporte/cargaconcluida.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/rastreadorsql.h"
 #include "suporte/respondedordialogos.h"
@@ -205,7 +206,7 @@ private slots:
                                 .first()
                                 .value(QStringLiteral("conexao"))
                                 .toInt();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_servidor.pacotes(QStringLiteral("K"), 0).isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_servidor.pacotes(QStringLiteral("K"), 0).isEmpty(), ESPERA_MS);
         const QJsonObject keepAlive = m_servidor.pacotes(QStringLiteral("K"), 0).first();
         QCOMPARE(keepAlive.value(QStringLiteral("conexao")).toInt(), conexao);
         QVERIFY(servidorDemo::parametro(keepAlive, 0).isEmpty());
@@ -572,7 +573,7 @@ private slots:
             // The answers are in by now; a long list may still be coming in over turns.
             for (QWidget *w : QApplication::topLevelWidgets())
                 if (w != m_janela.get() && w->isVisible())
-                    QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(w), 10000);
+                    QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(w), ESPERA_MS);
             QVERIFY(salvarTela(QStringLiteral("aberta_%1").arg(QLatin1String(nome))));
             for (QWidget *w : QApplication::topLevelWidgets())
                 if (!antes.contains(w) || (w != m_janela.get() && w->isVisible()))
@@ -591,7 +592,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(relatorios->isVisible()
                                      && relatorios->twRelatorios->model()->rowCount() > 0
                                      && cargaConcluida(relatorios),
-                                 10000);
+                                 ESPERA_MS);
         QTest::qWait(1500);
         QVERIFY(salvarTela("relatorios_gerados"));
         relatorios->close();
@@ -649,7 +650,7 @@ private slots:
                                     salva = salvarTela("relatorio");
                                 });
         QVERIFY(QMetaObject::invokeMethod(m_grade, "cmdRelatorioLoginOnline"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_respondedor.pendentes(), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_respondedor.pendentes(), 0, ESPERA_MS);
         QVERIFY(salva);
     }
 
@@ -669,15 +670,16 @@ private slots:
         m_grade->montarJanRelatorio(&entrada, veiculos.first().getVeioid());
         QCOMPARE(m_respondedor.pendentes(), 0);
         QPointer<frmRelatorio> relatorio;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (relatorio = m_janela->findChild<frmRelatorio *>()) && relatorio->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((relatorio = m_janela->findChild<frmRelatorio *>())
+                                     && relatorio->isVisible(),
+                                 ESPERA_MS);
         QVERIFY(QTest::qWaitForWindowExposed(relatorio));
         QTest::qWait(1500);
         QVERIFY(relatorio->aguardando());
         QCOMPARE(relatorio->pagina()->toPlainText(), exibidorHtml::avisoCarregando());
         QVERIFY(salvarTela("relatorio_html_carregando"));
         trava->liberar();
-        QTRY_VERIFY_WITH_TIMEOUT(!relatorio->aguardando(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!relatorio->aguardando(), ESPERA_MS);
         QTest::qWait(1000);
         QVERIFY(salvarTela("relatorio_html"));
         m_paginaRelatorio = relatorio->conteudo();
@@ -696,7 +698,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(relatorio->isVisible() && relatorio->relatorio()
                                      && relatorio->relatorio()->completo()
                                      && relatorio->relatorio()->rowCount() > 0,
-                                 10000);
+                                 ESPERA_MS);
         QTest::qWait(1500);
         QVERIFY(salvarTela("relatorio_posicoes"));
         relatorio->close();
@@ -722,7 +724,7 @@ private slots:
                 .mostrar(conteudo, ConteudoRelatorio::paginas(conteudo), &m_conf, RELATORIO_PDF));
         QVERIFY(relatorio);
         QVERIFY(QTest::qWaitForWindowExposed(relatorio));
-        QTRY_VERIFY_WITH_TIMEOUT(!relatorio->aguardando(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!relatorio->aguardando(), ESPERA_MS);
         QCOMPARE(relatorio->pagina()->toPlainText(), m_textoPagina);
         relatorio->setEscolhaArquivo([this](const QString &, const QString &, const QString &) {
             return m_trabalho.filePath(QStringLiteral("relatorio.pdf"));
@@ -752,7 +754,7 @@ private slots:
         QVERIFY(salvarTela("relatorio_pdf_exportando"));
         relatorio->cancelarPdf()->click();
         retencao.liberar();
-        QTRY_COMPARE_WITH_TIMEOUT(concluida.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(concluida.count(), 1, ESPERA_MS);
         frmRelatorio::exportador()->waitForDone();
         frmRelatorio::setObservadorExportacao({});
         relatorio->close();
@@ -785,13 +787,13 @@ private slots:
                 acao->trigger();
             }
             QVERIFY(!cargaConcluida(embarque));
-            QTRY_VERIFY_WITH_TIMEOUT(embarque->isVisible(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(embarque->isVisible(), ESPERA_MS);
             QVERIFY(QTest::qWaitForWindowExposed(embarque));
             QTest::qWait(1500);
             QVERIFY(turnos.retido() && !placas->isEnabled());
             QVERIFY(salvarTela("embarque_motoristas_carregando"));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(embarque), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(embarque), ESPERA_MS);
         QVERIFY(placas->isEnabled() && placas->count() > 1);
         QTest::qWait(1000);
         QVERIFY(salvarTela("embarque_motoristas"));
@@ -851,13 +853,13 @@ private slots:
         auto *cancelar = configuracoes->findChild<QPushButton *>(QStringLiteral("btnCancelar"));
         QVERIFY(cancelar);
         acao->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(configuracoes->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(configuracoes->isVisible(), ESPERA_MS);
         QTest::qWait(1000);
         cancelar->click();
         QTRY_VERIFY(!configuracoes->isVisible());
         QTest::qWait(500);
         acao->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(configuracoes->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(configuracoes->isVisible(), ESPERA_MS);
         QTest::qWait(1500);
         QVERIFY(salvarTela("configuracoes_reaberta"));
         cancelar->click();

@@ -7,6 +7,7 @@
 #include "protocolo/comandos.h"
 #include "sessao/cliconf.h"
 #include "sessao/sessaocomloja.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"
 #include "suporte/htmlhostil.h"
@@ -515,7 +516,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             m_respondedor->pendentes() == 0
                 || linhas().value(1).mid(9).startsWith(QStringLiteral("Mensagens")),
-            20000);
+            ESPERA_MS);
         QCOMPARE(m_respondedor->vistos().size(), LIMITE);
         for (int i = 0; i < LIMITE; ++i)
             QCOMPARE(m_respondedor->vistos().at(i).titulo, QStringLiteral("P%1").arg(i));

@@ -9,6 +9,7 @@
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
 #include "sessao/userconfigs.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 #include "widgets/quadropintura.h"
@@ -177,7 +178,7 @@ private slots:
 
         // The grid paints its last frame once the burst is over, and the map's icons come to
         // stand where their last positions are.
-        QTRY_VERIFY_WITH_TIMEOUT(grade.ultima > ultimaGuardada, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(grade.ultima > ultimaGuardada, ESPERA_MS);
         const QList<dadosVeiculo> veiculos = m_conf.getVeiculos(0);
         QCOMPARE(veiculos.size(), VEICULOS);
         for (const dadosVeiculo &veiculo : veiculos) {

@@ -1,6 +1,7 @@
 #include "principal/frmmain.h"
 #include "principal/semlogin.h"
 #include "sessao/cliconf.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/proxyautenticado.h"
 #include "widgets/paginaweb.h"
@@ -80,7 +81,7 @@ private slots:
         m_caminho = QStringLiteral("/teste%1").arg(++m_casos).toLatin1();
         pagina.load(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_pagina.serverPort())
                          + QString::fromLatin1(m_caminho)));
-        QVERIFY(carregada.wait(20000));
+        QVERIFY(carregada.wait(ESPERA_MS));
         QCOMPARE(m_pedidos, carrega ? 1 : 0);
         QCOMPARE(carregada.first().first().toBool(), carrega);
     }

@@ -30,6 +30,7 @@
 #include "suporte/cargaconcluida.h"
 #include "suporte/executor.h"
 #include "suporte/idiomasteste.h"
+#include "suporte/rastreadorsql.h"
 #include "suporte/textoscortados.h"
 #include "veiculo/frmveiculo.h"
 #include "veiculo/sframeevento.h"
@@ -59,12 +60,15 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSqlDatabase>
 #include <QTableWidget>
 #include <QTcpServer>
 #include <QTest>
+#include <QThread>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace tst_telapequena {
 
@@ -309,9 +313,10 @@ void linhasIdiomaECaso(std::initializer_list<const char *> casos)
 
 // A journey window whose form gives no size of its own, of the main window 'principal' or one
 // it opens ('propria'), shown and given its list as the server answers it: the holiday tables
-// ("holiday tables"), one table's holidays ("holiday table"), the monthly schedules ("monthly
-// schedule"). 'aoMostrar' runs between its show and its list; 'nome' names a further holiday
-// table and the schedule. Null where there is none.
+// ("holiday tables"), one table's holidays, read from the store before its show or after it
+// ("holiday table, rows before the show", "... after the show"), the monthly schedules
+// ("monthly schedule"). 'aoMostrar' runs between its show and its list; 'nome' names a further
+// holiday table and the schedule. Null where there is none.
 QWidget *janelaDeJornada(frmMain &principal, cliConf &conf, const QString &caso,
                          std::unique_ptr<QWidget> &propria,
                          const std::function<void(QWidget *)> &aoMostrar = {},
@@ -335,9 +340,24 @@ QWidget *janelaDeJornada(frmMain &principal, cliConf &conf, const QString &caso,
         }
         return tabelas;
     }
-    if (caso == QLatin1String("holiday table")) {
+    if (caso.startsWith(QLatin1String("holiday table,"))) {
+        // The table reads its holidays as it is made: read slowly, past a turn's budget, its
+        // rows are laid in after its show, as on a loaded machine.
+        std::vector<std::unique_ptr<RastreadorSql>> lentos;
+        if (caso.endsWith(QLatin1String("after the show"))) {
+            for (const QString &conexao : QSqlDatabase::connectionNames())
+                lentos.push_back(
+                    std::make_unique<RastreadorSql>(conexao, [](const QString &comando) {
+                        if (comando.contains(QLatin1String("from feriado where")))
+                            QThread::msleep(2 * CargaEmTurnos::ORCAMENTO_MS);
+                    }));
+        }
         propria
             = std::make_unique<frmCadFeriados>(&principal, &conf, 1, QStringLiteral("Nacionais"));
+        lentos.clear();
+        if (caso.endsWith(QLatin1String("before the show"))
+            && !QTest::qWaitFor([&propria] { return cargaConcluida(propria.get()); }))
+            return nullptr;
         mostrar(propria.get());
         return propria.get();
     }
@@ -1170,7 +1190,8 @@ private slots:
 
     void janelasDoTamanhoDoConteudo_data()
     {
-        linhasIdiomaECaso({"holiday tables", "holiday table", "monthly schedule"});
+        linhasIdiomaECaso({"holiday tables", "holiday table, rows before the show",
+                           "holiday table, rows after the show", "monthly schedule"});
     }
 
     // The journey windows whose form gave no size of their own (Designer's 640x480, a table
@@ -1203,9 +1224,13 @@ private slots:
                 tabela->setMinimumSize(
                     tamanhoTabela::conteudo(tabela, tamanhoTabela::areaDaJanela(janela)));
             }
+            // Read before the layouts heard of the tables' sizes, the hint of a window shown
+            // before its rows came is the one it had empty.
+            tamanhoTabela::refazerDicas(janela, tabelas);
             const QSize pedido = janela->sizeHint().boundedTo(tamanhoTabela::areaDaJanela(janela));
             for (int i = 0; i < tabelas.size(); ++i)
                 tabelas.at(i)->setMinimumSize(minimos.at(i));
+            tamanhoTabela::refazerDicas(janela, tabelas);
             // Rounding between the layout's figures and the window's, and what its layout
             // asked for before the rows came (the title over the table, the empty columns'
             // titles): a sixteenth of the area, far below a form's default.

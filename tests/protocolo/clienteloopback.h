@@ -6,6 +6,7 @@
 #include "protocolo/parloopback.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
+#include "suporte/espera.h"
 #include "suporte/retencaothreads.h"
 
 #include <QPointer>
@@ -94,12 +95,12 @@ protected:
 
     void esperarImagens()
     {
-        QTRY_COMPARE_WITH_TIMEOUT(m_comandos->decodificadorImagens()->pendentes(), 0, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_comandos->decodificadorImagens()->pendentes(), 0, ESPERA_MS);
     }
 
     void esperarRelatorios()
     {
-        QTRY_COMPARE_WITH_TIMEOUT(m_comandos->relatoriosPendentes(), 0, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_comandos->relatoriosPendentes(), 0, ESPERA_MS);
     }
 
     // Delivers packets of which exactly one is reported as an unexpected answer, the stream

@@ -2,6 +2,7 @@
 #include "protocolo/bytes.h"
 #include "protocolo/chicotelogin.h"
 #include "protocolo/parloopback.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"
 #include "suporte/simuladorservidor.h"
@@ -455,7 +456,7 @@ void TesteCadeiaLogin::loginNaConexaoTemporariaNaoMudaNada()
                           + QByteArray(16, 7);
     par.escrever(resposta + hexa("41 02 00 05 00 00"));
     QSignalSpy aceito(m_chicote->cmd.get(), &comandos::comandoAceito);
-    QVERIFY(aceito.wait(5000));
+    QVERIFY(aceito.wait(ESPERA_MS));
     QCOMPARE(m_chicote->conf.getPid(), uint16_t(12));
     QCOMPARE(logado.count(), 0);
     QCOMPARE(fim.count(), 0);
@@ -497,7 +498,7 @@ bool TesteCadeiaLogin::escreverEEsperar(parLoopback &par, const QByteArray &paco
 {
     QSignalSpy recusado(m_chicote->cmd.get(), &comandos::comandoRecusado);
     par.escrever(pacotes + hexa("4E 02 00 00 00 01 00 03 00 66 69 6D"));
-    return recusado.wait(5000) || recusado.count() > 0;
+    return recusado.wait(ESPERA_MS) || recusado.count() > 0;
 }
 
 // Answers of the login chain, and a login answer, that no request of this connection asked

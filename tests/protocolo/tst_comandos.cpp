@@ -5,6 +5,7 @@
 #include "protocolo/parloopback.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 
 #include <QCoreApplication>
@@ -782,7 +783,7 @@ void TesteComandos::recusaTraduzidaDoCodigo220()
     QByteArray pacote = hexa("4E DC 00 04 00 01 00");
     pacote.append(char(texto.size() & 0xFF)).append(char(texto.size() >> 8)).append(texto);
     par.escrever(pacote);
-    const bool chegou = recusado.wait(5000);
+    const bool chegou = recusado.wait(ESPERA_MS);
     QCoreApplication::removeTranslator(&tradutor);
     QVERIFY(chegou);
     QCOMPARE(recusado.at(0).at(0).value<uint16_t>(), uint16_t(220));
@@ -799,7 +800,7 @@ void TesteComandos::anexarEntregaAConexao()
     QVERIFY(par.aceitar());
     QSignalSpy pronta(m_comandos.get(), &comandos::reportOk);
     par.escrever(hexa("41 55 00 2A 00"));
-    QVERIFY(pronta.wait(5000));
+    QVERIFY(pronta.wait(ESPERA_MS));
     QCOMPARE(pronta.at(0).at(0).value<uint16_t>(), uint16_t(42));
     QCOMPARE(pronta.at(0).at(1).value<tcpClient *>(), &conexao);
     QCOMPARE(conexao.getUltimoComando(), uint16_t(85));

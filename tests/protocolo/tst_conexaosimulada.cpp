@@ -2,6 +2,7 @@
 #include "protocolo/comandos.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/simuladorservidor.h"
 
@@ -128,7 +129,7 @@ void TesteConexaoSimulada::recusaVoltaComOTicketDaRequisicao()
     QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
     m_conf->novoComando(1, QVariant(), nullptr);
     principal->getGrupoComando(this, 1000);
-    QVERIFY(recusado.wait(5000));
+    QVERIFY(recusado.wait(ESPERA_MS));
     QCOMPARE(recusado.at(0).at(0).value<uint16_t>(), uint16_t(Comando::GetGrupoComando));
     QCOMPARE(recusado.at(0).at(1).value<uint16_t>(), uint16_t(1));
     QCOMPARE(recusado.at(0).at(2).toString(), QStringLiteral("Sem permissão"));
@@ -147,7 +148,7 @@ void TesteConexaoSimulada::respostaLentaChegaInteira()
     QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
     principal->getGrupoComando(this, 1);
     principal->getGrupoComando(this, 2);
-    QTRY_COMPARE_WITH_TIMEOUT(recusado.count(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(recusado.count(), 2, ESPERA_MS);
     // Answers keep the order of the requests.
     QCOMPARE(recusado.at(0).at(2).toString(), QStringLiteral("devagar"));
     QCOMPARE(recusado.at(1).at(2).toString(), QStringLiteral("depois"));
@@ -166,7 +167,7 @@ void TesteConexaoSimulada::anexarConexaoTemporaria()
     QVERIFY(temporaria);
     QSignalSpy pronta(m_comandos.get(), &comandos::reportOk);
     temporaria->report(this);
-    QVERIFY(pronta.wait(5000));
+    QVERIFY(pronta.wait(ESPERA_MS));
     const uint16_t ticket = pronta.at(0).at(0).value<uint16_t>();
     QCOMPARE(pronta.at(0).at(1).value<tcpClient *>(), temporaria);
     QCOMPARE(m_conf->getComando(ticket).solicitante, static_cast<QObject *>(this));
@@ -184,7 +185,7 @@ void TesteConexaoSimulada::anexarComSessaoErradaERecusado()
     QSignalSpy pronta(m_comandos.get(), &comandos::reportOk);
     QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
     temporaria->report(this);
-    QVERIFY(recusado.wait(5000));
+    QVERIFY(recusado.wait(ESPERA_MS));
     QCOMPARE(recusado.at(0).at(0).value<uint16_t>(), uint16_t(Comando::Report));
     QCOMPARE(pronta.count(), 0);
 }
@@ -232,7 +233,7 @@ void TesteConexaoSimulada::falhasDoServidorPerdemAConexao()
     QSignalSpy evento(principal, &tcpClient::novoEvento);
     principal->getGrupoComando(this, 1);
     principal->getGrupoComando(this, 2);
-    QTRY_COMPARE_WITH_TIMEOUT(erro.count(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(erro.count(), 1, ESPERA_MS);
     QCOMPARE(erro.at(0).at(0).value<QAbstractSocket::SocketError>(),
              QAbstractSocket::RemoteHostClosedError);
     QCOMPARE(principal->encerradaPeloCliente(), !motivo.isEmpty());

@@ -1,6 +1,7 @@
 #include "comum/comando.h"
 #include "protocolo/chicotelogin.h"
 #include "sessao/userconfigs.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/simuladorservidor.h"
 
@@ -36,9 +37,9 @@ private slots:
         QSignalSpy posicoes(&chicote.conf, &cliConf::sigInsVeiculo_posicao);
         QSignalSpy inesperada(chicote.eventos.get(), &tcpClient::novoEvento);
         QVERIFY(chicote.iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo")));
-        QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado, ESPERA_MS);
         QCOMPARE(chicote.contar("veiculo"), 8);
-        QTRY_VERIFY_WITH_TIMEOUT(posicoes.count() >= 5, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(posicoes.count() >= 5, ESPERA_MS);
         // Every live event was read and acknowledged, none refused.
         QCOMPARE(inesperada.count(), 0);
         // The server records what it receives on its own time: wait for the acknowledgements.
@@ -49,7 +50,7 @@ private slots:
                      && p.value("codigo").toInt() == 5;
             return n;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(confirmados() >= 5, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(confirmados() >= 5, ESPERA_MS);
         const dadosVeiculo_posicao ultima = posicoes.last().at(0).value<dadosVeiculo_posicao>();
         QVERIFY(qAbs(ultima.getLatitude() + 23.55) < 0.3);
         QVERIFY(qAbs(ultima.getLongitude() + 46.63) < 0.3);
@@ -64,7 +65,7 @@ private slots:
         QVERIFY(servidor.iniciar({QStringLiteral("--frota"), QStringLiteral("8")}));
         chicoteLogin chicote(servidor.porta());
         QVERIFY(chicote.iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo")));
-        QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado, ESPERA_MS);
         QSignalSpy rotas(chicote.cmd.get(), &comandos::getRotasOk);
         QSignalSpy areas(chicote.cmd.get(), &comandos::getAreasOk);
         QSignalSpy acoes(chicote.cmd.get(), &comandos::getAcaoEmbarcadaOk);
@@ -79,7 +80,7 @@ private slots:
         principal->getMacroKb70(this);
         principal->getMotoristas(this);
         principal->getMensagensKB60(this);
-        QTRY_COMPARE_WITH_TIMEOUT(kb60.count(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(kb60.count(), 1, ESPERA_MS);
         QCOMPARE(inesperada.count(), 0);
         QCOMPARE(rotas.count() + areas.count() + acoes.count() + macros.count(), 4);
         // Fleet of 8: 3 routes two to a chunk, the server's 5 demo areas three to a chunk, 6
@@ -103,7 +104,7 @@ private slots:
         QVERIFY(servidor.iniciar({QStringLiteral("--frota"), QStringLiteral("20")}));
         chicoteLogin chicote(servidor.porta());
         QVERIFY(chicote.iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo")));
-        QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado, ESPERA_MS);
         QSignalSpy nomes(chicote.cmd.get(), &comandos::getMotoristaOk);
         QSignalSpy recusas(chicote.cmd.get(), &comandos::comandoRecusado);
         int pedidos = 0;
@@ -115,7 +116,7 @@ private slots:
             ++pedidos;
         }
         QVERIFY(pedidos >= 5);
-        QTRY_COMPARE_WITH_TIMEOUT(nomes.count() + recusas.count(), pedidos, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(nomes.count() + recusas.count(), pedidos, ESPERA_MS);
         QCOMPARE(recusas.count(), 0);
         for (const QList<QVariant> &nome : nomes)
             QVERIFY(!nome.at(1).toString().isEmpty());
@@ -131,7 +132,7 @@ private slots:
         QVERIFY(servidor.iniciar({QStringLiteral("--frota"), QStringLiteral("24")}));
         chicoteLogin chicote(servidor.porta());
         QVERIFY(chicote.iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo")));
-        QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado, ESPERA_MS);
         int satelitais = 0;
         for (uint32_t veioid = 1; veioid <= 24; ++veioid) {
             const dadosVeiculo veiculo = chicote.conf.getVeiculo(veioid);
@@ -169,26 +170,26 @@ private slots:
                                   QStringLiteral("--preferencias"), preferencias.fileName()}));
         chicoteLogin chicote(servidor.porta());
         QVERIFY(chicote.iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo")));
-        QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado, ESPERA_MS);
         tcpClient *principal = chicote.principal.get();
         comandos *cmd = chicote.cmd.get();
 
         QSignalSpy pendentes(cmd, &comandos::getComandosPendentesOk);
         principal->tempoEnvioPosicoes(this, 1, 60);
         principal->getComandosPendentes(this, 1);
-        QVERIFY(pendentes.wait(5000));
+        QVERIFY(pendentes.wait(ESPERA_MS));
         QCOMPARE(pendentes.at(0).at(4).toStringList(),
                  QStringList{QStringLiteral("Position reporting interval")});
 
         QSignalSpy pagina(cmd,
                           qOverload<uint16_t, QString>(&comandos::getAcaoEmbarcadaAtualKRV410Ok));
         principal->getAcaoEmbarcadaAtualKRV410(this, 1, 99);
-        QVERIFY(pagina.wait(5000));
+        QVERIFY(pagina.wait(ESPERA_MS));
         QCOMPARE(pagina.at(0).at(1).toString(), QStringLiteral("<p>No such action 99.</p>"));
 
         QSignalSpy removido(cmd, &comandos::desembarcarGrupoPontosMultiOk);
         principal->desembarcarGrupoPontosMulti(this, {1, 2});
-        QVERIFY(removido.wait(5000));
+        QVERIFY(removido.wait(ESPERA_MS));
         const QString removidos = removido.at(0).at(1).toString();
         QVERIFY2(removidos.startsWith(QStringLiteral("Group removed from "))
                      && removidos.endsWith(QStringLiteral(" of 2 vehicle(s).")),
@@ -201,12 +202,12 @@ private slots:
             ++mensagens;
         });
         principal->getInfoSemParametro(this, Comando::GetMensagensRotogramas);
-        QTRY_COMPARE_WITH_TIMEOUT(mensagens, 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(mensagens, 1, ESPERA_MS);
         QCOMPARE(entrada.value(1), QStringLiteral("Caution: dangerous bend"));
 
         QSignalSpy filtros(cmd, &comandos::getFiltrosMotoristaOk);
         principal->getFiltrosMotorista(this);
-        QVERIFY(filtros.wait(5000));
+        QVERIFY(filtros.wait(ESPERA_MS));
         QCOMPARE(filtros.at(0).at(1).toStringList(),
                  (QStringList{QStringLiteral("Employee"), QStringLiteral("Owner-driver"),
                               QStringLiteral("Contractor")}));
@@ -220,7 +221,7 @@ private slots:
         QVERIFY(servidor.iniciar({QStringLiteral("--frota"), QStringLiteral("3")}));
         chicoteLogin chicote(servidor.porta());
         QVERIFY(chicote.iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo")));
-        QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado, ESPERA_MS);
         tcpClient *principal = chicote.principal.get();
         QSignalSpy pontoNovo(chicote.cmd.get(), &comandos::inserirPontoReferenciaOk);
         QSignalSpy area(chicote.cmd.get(), &comandos::inserirAreaOk);
@@ -236,7 +237,7 @@ private slots:
         principal->getEventosEntidade(this);
         principal->getAreas(this);
         principal->getPontosReferencia(this);
-        QTRY_COMPARE_WITH_TIMEOUT(pontos.count(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(pontos.count(), 1, ESPERA_MS);
         QCOMPARE(pontoNovo.count() + area.count() + regra.count(), 3);
         const QList<std::pair<QString, QString>> autores{
             {QStringLiteral("select porelogin from ponto_referencia where poreoid = %1"),
@@ -265,13 +266,13 @@ private slots:
         QSignalSpy aceito(chicote.cmd.get(), &comandos::comandoAceito);
         QSignalSpy recusa(chicote.cmd.get(), &comandos::comandoRecusado);
         chicote.principal->bloquear(this, 1);
-        QTRY_VERIFY_WITH_TIMEOUT(chicote.conf.getVeiculo_posicao(1).getBloqueio() == 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(chicote.conf.getVeiculo_posicao(1).getBloqueio() == 1, ESPERA_MS);
         QSignalSpy pendentes(chicote.cmd.get(), &comandos::getComandosPendentesOk);
         chicote.principal->getComandosPendentes(this, 1);
-        QVERIFY(pendentes.wait(5000));
+        QVERIFY(pendentes.wait(ESPERA_MS));
         QCOMPARE(pendentes.at(0).at(4).toStringList(), QStringList());
         chicote.principal->desbloquear(this, 1);
-        QTRY_VERIFY_WITH_TIMEOUT(chicote.conf.getVeiculo_posicao(1).getBloqueio() == 0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(chicote.conf.getVeiculo_posicao(1).getBloqueio() == 0, ESPERA_MS);
         QCOMPARE(aceito.count(), 2);
         QCOMPARE(recusa.count(), 0);
     }
@@ -302,7 +303,7 @@ private slots:
         constexpr int popups = 4;
         for (int i = 0; i < popups; ++i)
             QVERIFY(servidor.comando({{"cmd", "evento"}, {"tipo", "popup"}}));
-        QTRY_COMPARE_WITH_TIMEOUT(eventos.count(), popups, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(eventos.count(), popups, ESPERA_MS);
         const QTime agora
             = QDateTime::currentDateTimeUtc().toTimeZone(chicote.conf.getTimeZone()).time();
         const QRegularExpression hora(QStringLiteral("\\b(\\d{1,2})(?::(\\d{2})|h)"));
@@ -343,7 +344,7 @@ private slots:
         QVERIFY(servidor.iniciar({QStringLiteral("--frota"), QStringLiteral("3")}));
         chicoteLogin chicote(servidor.porta());
         QVERIFY(chicote.iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo")));
-        QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado, ESPERA_MS);
         // The period as the grid sends it, in the server's time: yesterday's morning.
         const QDateTime agora = simuladorServidor::agora();
         const QDateTime inicio(agora.date().addDays(-1), QTime(8, 0), Qt::UTC);
@@ -353,7 +354,7 @@ private slots:
         QSignalSpy aceito(chicote.cmd.get(), &comandos::comandoAceito);
         chicote.principal->relatorioPosicoes(this, 1, inicio.toString(formato),
                                              fim.toString(formato), 20);
-        QTRY_COMPARE_WITH_TIMEOUT(aceito.count(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(aceito.count(), 1, ESPERA_MS);
         const QList<QStringList> linhas = chicote.conf.getRelatorioPosicoes();
         QCOMPARE(linhas.size(), 1 + 20);
         for (int i = 1; i < linhas.size(); ++i) {
@@ -381,7 +382,7 @@ private slots:
                                       QStringLiteral("--preferencias"), arquivo}));
             chicoteLogin chicote(servidor.porta());
             QVERIFY(chicote.iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo")));
-            QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado, ESPERA_MS);
             QSignalSpy configuracoes(chicote.cmd.get(), &comandos::tratarConfiguracoesLogin);
             chicote.principal->getUserConfigs(this);
             QTRY_COMPARE(configuracoes.count(), 1);
@@ -413,7 +414,7 @@ private slots:
         QSignalSpy motoristas(chicote.cmd.get(), &comandos::getMotoristasOk);
         QSignalSpy inesperada(chicote.principal.get(), &tcpClient::novoEvento);
         chicote.principal->getMotoristas(this);
-        QTRY_COMPARE_WITH_TIMEOUT(motoristas.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(motoristas.count(), 1, ESPERA_MS);
         QCOMPARE(inesperada.count(), 0);
         const auto lista = motoristas.at(0).at(1).value<QList<QStringList>>();
         QCOMPARE(lista.size(), 1100);
@@ -470,14 +471,14 @@ private:
         sessao = std::make_unique<chicoteLogin>(servidor.porta());
         sessao->conf.setTimeZone(QTimeZone(zona));
         QVERIFY(sessao->iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo")));
-        QTRY_VERIFY_WITH_TIMEOUT(sessao->finalizado, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(sessao->finalizado, ESPERA_MS);
         const auto logins = [&servidor] {
             int n = 0;
             for (const QJsonObject &p : servidor.pacotes())
                 n += p.value("tipo").toString() == QLatin1String("L");
             return n;
         };
-        QTRY_COMPARE_WITH_TIMEOUT(logins(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(logins(), 2, ESPERA_MS);
     }
 
     // The names of the demo's areas (polygons, circles and QZT areas), of its QZT area groups
@@ -494,7 +495,7 @@ private:
                                   QStringLiteral("--preferencias"), preferencias.fileName()}));
         chicoteLogin chicote(servidor.porta());
         QVERIFY(chicote.iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo")));
-        QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado, ESPERA_MS);
         QSignalSpy grupos(chicote.cmd.get(), &comandos::carregarGrupoVeiculosOk);
         QSignalSpy gruposAreas(chicote.cmd.get(), &comandos::getGrupoAreasQztOk);
         QSignalSpy areasQzt(chicote.cmd.get(), &comandos::getAreasQztOk);
@@ -503,7 +504,7 @@ private:
         principal->getAreasQzt(this);
         principal->getGrupoAreasQzt(this);
         principal->carregarGrupoVeiculos(this, 1);
-        QTRY_COMPARE_WITH_TIMEOUT(grupos.count(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(grupos.count(), 1, ESPERA_MS);
         QCOMPARE(gruposAreas.count() + areasQzt.count(), 2);
         for (const QString &consulta :
              {QStringLiteral("select group_concat(arenome, '|') from (select arenome from area "

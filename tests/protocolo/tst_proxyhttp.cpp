@@ -1,6 +1,7 @@
 #include "protocolo/comandos.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/proxyautenticado.h"
 #include "suporte/simuladorservidor.h"
@@ -102,7 +103,7 @@ void TesteProxyHttp::chegaAoServidorPeloProxy()
                               {{"tipo", "recusar"}, {"texto", "pelo proxy"}}));
     QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
     conexao->getGrupoComando(this, 1000);
-    QVERIFY(recusado.wait(5000));
+    QVERIFY(recusado.wait(ESPERA_MS));
     QCOMPARE(recusado.at(0).at(2).toString(), QStringLiteral("pelo proxy"));
     QCOMPARE(simuladorServidor::bytesDe(m_servidor->pacotes().last()).toHex(' ').toUpper(),
              QByteArray("43 81 00 00 00 01 00 04 00 E8 03 00 00"));

@@ -4,6 +4,7 @@
 #include "protocolo/parloopback.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 
 #include <QPointer>
@@ -176,7 +177,7 @@ void TesteRespostasComandos::entregar(const QByteArray &pacotes)
 {
     m_sinais.clear();
     m_par->escrever(pacotes + SENTINELA);
-    QTRY_VERIFY_WITH_TIMEOUT(m_sinais.contains(QStringLiteral("comandoRecusado 2 fim")), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_sinais.contains(QStringLiteral("comandoRecusado 2 fim")), ESPERA_MS);
 }
 
 QStringList TesteRespostasComandos::sinaisAntesDaSentinela() const
@@ -387,7 +388,7 @@ void TesteRespostasComandos::listaDeGruposInterrompidaMantemOsGrupos()
         = resposta(129, 3, lista({{{U(0, 7), s(1, "novo"), s(2, "c")}}, {{U(0, 8)}}}));
     m_par->escrever(completa.left(completa.size() - 5));
     m_par->fechar();
-    QTRY_VERIFY_WITH_TIMEOUT(perdida.count() >= 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(perdida.count() >= 1, ESPERA_MS);
     QTRY_COMPARE(m_cliente->state(), QAbstractSocket::UnconnectedState);
     QCOMPARE(anunciada.count(), 0);
     QCOMPARE(m_conf->getGrupoComando(), (QList<QStringList>{{"1", "antigo", "x"}}));
@@ -451,7 +452,7 @@ void TesteRespostasComandos::listaDeAlertasInterrompidaNaoGuarda()
         = resposta(21, 1, lista({{{U(0, 60), s(1, "a"), s(2, "b")}}, {{U(0, 61)}}}));
     m_par->escrever(completa.left(completa.size() - 3));
     m_par->fechar();
-    QTRY_VERIFY_WITH_TIMEOUT(perdida.count() >= 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(perdida.count() >= 1, ESPERA_MS);
     QTRY_COMPARE(m_cliente->state(), QAbstractSocket::UnconnectedState);
     QCOMPARE(m_conf->getEvento(60).getEveoid(), 0u);
 }

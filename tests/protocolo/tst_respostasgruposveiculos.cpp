@@ -5,6 +5,7 @@
 #include "protocolo/parloopback.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"
 
@@ -329,7 +330,7 @@ void TesteRespostasGruposVeiculos::recusaComOTextoDoServidor()
     const uint16_t ticket = pedido(392);
     QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
     m_par->escrever(recusa(392, ticket, "Grupo em uso"));
-    QTRY_COMPARE_WITH_TIMEOUT(recusado.count(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(recusado.count(), 1, ESPERA_MS);
     QCOMPARE(recusado.at(0).at(0).value<uint16_t>(), uint16_t(392));
     QCOMPARE(recusado.at(0).at(1).value<uint16_t>(), ticket);
     QCOMPARE(recusado.at(0).at(2).toString(), QStringLiteral("Grupo em uso"));

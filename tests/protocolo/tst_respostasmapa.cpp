@@ -9,6 +9,7 @@
 #include "protocolo/imagemcodificada.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"
 #include "suporte/imagemdeclarada.h"
@@ -276,7 +277,7 @@ void TesteRespostasMapa::imagemAcimaDoLimitePerdeOFluxo()
     m_par->escrever(resposta(386, ticket,
                              bloco({s(0, "C"), s(1, "UF"), U(2, comandos::LIMITE_IMAGEM_MAPA + 1)}))
                     + QByteArray(64, 'x'));
-    QTRY_VERIFY_WITH_TIMEOUT(perdida.count() >= 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(perdida.count() >= 1, ESPERA_MS);
     QVERIFY(m_cliente->encerradaPeloCliente());
     QCOMPARE(anunciada.count(), 0);
     QCOMPARE(inesperadas(eventos), QStringList{INESPERADA});
@@ -288,7 +289,7 @@ void TesteRespostasMapa::imagemSemQuantidadePerdeOFluxo()
     QSignalSpy perdida(m_cliente.data(), &QAbstractSocket::errorOccurred);
     QSignalSpy eventos(m_cliente.data(), &tcpClient::novoEvento);
     m_par->escrever(resposta(386, ticket, bloco({s(0, "C"), s(1, "UF")})) + png(2, 2));
-    QTRY_VERIFY_WITH_TIMEOUT(perdida.count() >= 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(perdida.count() >= 1, ESPERA_MS);
     QVERIFY(m_cliente->encerradaPeloCliente());
     QCOMPARE(inesperadas(eventos), QStringList{INESPERADA});
 }
@@ -302,7 +303,7 @@ void TesteRespostasMapa::imagemCurtaPerdeOFluxo()
     const QByteArray imagem = png(4, 4);
     m_par->escrever(respostaImagem(386, ticket, "C", "UF", imagem).chopped(10));
     m_par->fechar();
-    QTRY_VERIFY_WITH_TIMEOUT(perdida.count() >= 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(perdida.count() >= 1, ESPERA_MS);
     QTRY_COMPARE(m_cliente->state(), QAbstractSocket::UnconnectedState);
     QCOMPARE(anunciada.count(), 0);
     // The closed connection is the one thing the operator hears of.
@@ -376,7 +377,7 @@ void TesteRespostasMapa::listaIlegivelEhRespostaInesperada()
                                          lista({{{U(0, 1), s(1, "a")}}, {{U(0, 2), s(1, "b")}}}));
     m_par->escrever(completa.chopped(4));
     m_par->fechar();
-    QTRY_VERIFY_WITH_TIMEOUT(perdida.count() >= 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(perdida.count() >= 1, ESPERA_MS);
     QCOMPARE(perdida.count(), 1);
     QCOMPARE(inesperadas(eventos), QStringList());
 }

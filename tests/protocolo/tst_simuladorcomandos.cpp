@@ -8,6 +8,7 @@
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
 #include "suporte/capturalog.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/simuladorservidor.h"
 
@@ -138,12 +139,12 @@ void TesteSimuladorComandos::regrasDeUmaLinhaIdaEVolta()
     QSignalSpy vinculos(m_comandos.get(), &comandos::getAssociacaoEventoVeiculoMotosOk);
 
     m_cliente->inserirEventoMotos(this, QStringLiteral("1 E 1"), QStringLiteral("2 S 0"));
-    QVERIFY(inserida.wait(5000));
+    QVERIFY(inserida.wait(ESPERA_MS));
     const uint32_t regra = inserida.at(0).at(0).value<uint32_t>();
     QCOMPARE(int(m_conf->getEvento(regra).getTpEquipamento()), 7);
 
     m_cliente->associarEventoVeiculosMotos(this, regra, {1234, 1235});
-    QVERIFY(associada.wait(5000));
+    QVERIFY(associada.wait(ESPERA_MS));
     QCOMPARE(m_conf->getEvento_veiculo(regra), (QStringList{"1234", "1235"}));
 
     // What the server lists is what the client stored, and reloading doubles nothing.
@@ -151,7 +152,7 @@ void TesteSimuladorComandos::regrasDeUmaLinhaIdaEVolta()
     m_cliente->getEventosEntidadeMotos(this);
     m_cliente->getAssociacaoEventoVeiculoMotos(this);
     m_cliente->getAssociacaoEventoVeiculoMotos(this);
-    QTRY_COMPARE_WITH_TIMEOUT(vinculos.count(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(vinculos.count(), 2, ESPERA_MS);
     const dadosEvento lida = m_conf->getEvento(regra);
     QCOMPARE(lida.getEvento(), QStringLiteral("1 E 1"));
     QCOMPARE(lida.getLogin(), QStringLiteral("operador"));
@@ -165,7 +166,7 @@ void TesteSimuladorComandos::regraDesconhecidaRecusada()
 {
     QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
     m_cliente->atualizarEvento(this, 99, QStringLiteral("c"), QStringLiteral("a"));
-    QVERIFY(recusado.wait(5000));
+    QVERIFY(recusado.wait(ESPERA_MS));
     QCOMPARE(recusado.at(0).at(0).value<uint16_t>(), uint16_t(Comando::AtualizarEvento));
     QCOMPARE(recusado.at(0).at(2).toString(), QStringLiteral("Alerta inexistente"));
 }
@@ -180,32 +181,32 @@ void TesteSimuladorComandos::gruposEComandosPendentes()
     QSignalSpy cancelado(m_comandos.get(), &comandos::cancelarComandoOk);
 
     m_cliente->inserirGrupoComando(this, 0, QStringLiteral("Noite"), QStringLiteral("2;1"));
-    QVERIFY(salvo.wait(5000));
+    QVERIFY(salvo.wait(ESPERA_MS));
     const uint32_t grupo = salvo.at(0).at(1).value<uint32_t>();
     m_cliente->getGrupoComando(this, 0);
-    QVERIFY(lista.wait(5000));
+    QVERIFY(lista.wait(ESPERA_MS));
     QCOMPARE(m_conf->getGrupoComando(),
              (QList<QStringList>{{QString::number(grupo), "Noite", "2;1"}}));
 
     m_cliente->aplicarGrupoComando(this, 1234, grupo);
     m_cliente->bloquear(this, 1234);
     m_cliente->getComandosPendentes(this, 1234);
-    QVERIFY(pendentes.wait(5000));
+    QVERIFY(pendentes.wait(ESPERA_MS));
     const auto ids = pendentes.at(0).at(1).value<QList<uint64_t>>();
     QCOMPARE(ids.size(), 2);
     QVERIFY(ids.at(0) > 0xFFFFFFFFu);
     QCOMPARE(pendentes.at(0).at(4).toStringList().value(1), QStringLiteral("Bloqueio"));
 
     m_cliente->cancelarComando(this, ids.at(1), 1, 1234);
-    QVERIFY(cancelado.wait(5000));
+    QVERIFY(cancelado.wait(ESPERA_MS));
     QCOMPARE(cancelado.at(0).at(1).value<uint64_t>(), ids.at(1));
     m_cliente->cancelarComando(this, ids.at(1), 1, 1234);
-    QVERIFY(recusado.wait(5000));
+    QVERIFY(recusado.wait(ESPERA_MS));
     QCOMPARE(recusado.at(0).at(2).toString(), QStringLiteral("Comando inexistente"));
 
     m_cliente->excluirGrupoComando(this, grupo);
     m_cliente->getGrupoComando(this, 0);
-    QVERIFY(lista.wait(5000));
+    QVERIFY(lista.wait(ESPERA_MS));
     QVERIFY(m_conf->getGrupoComando().isEmpty());
     QList<int> codigos;
     for (const auto &a : qAsConst(aceito))
@@ -221,7 +222,7 @@ void TesteSimuladorComandos::dispositivosInibidos()
     m_cliente->setSensorInibicao(this, 1234, 231, 1);
     m_cliente->setSensorInibicao(this, 1234, 5, 0);
     m_cliente->getDispositivosInibidos(this, 1234);
-    QVERIFY(inibidos.wait(5000));
+    QVERIFY(inibidos.wait(ESPERA_MS));
     QCOMPARE(inibidos.at(0).at(1).value<QList<uint32_t>>(), QList<uint32_t>{231});
 }
 
@@ -235,7 +236,7 @@ void TesteSimuladorComandos::testeDePanico()
     m_cliente->insPanicoTeste(this, 1234, QStringLiteral("AAA-1234"));
     m_cliente->atuPanicoTeste(this, 1234);
     m_cliente->executarComando(this, 346, 0);
-    QVERIFY(relatorio.wait(5000));
+    QVERIFY(relatorio.wait(ESPERA_MS));
     QCOMPARE(aceito.count(), 1);
     QCOMPARE(aceito.at(0).at(0).value<uint16_t>(), uint16_t(Comando::InsPanicoTeste));
     QCOMPARE(estado.count(), 1);
@@ -248,7 +249,7 @@ void TesteSimuladorComandos::tempoDeExpiracao()
     QSignalSpy tempo(m_comandos.get(), &comandos::getConfTempoExpOk);
     m_cliente->setConfTempoExp(this, 10, 20, 0);
     m_cliente->getConfTempoExp(this);
-    QVERIFY(tempo.wait(5000));
+    QVERIFY(tempo.wait(ESPERA_MS));
     QCOMPARE(tempo.at(0).at(1).value<uint32_t>(), 10u);
     QCOMPARE(tempo.at(0).at(2).value<uint32_t>(), 20u);
     QCOMPARE(tempo.at(0).at(3).value<uint8_t>(), uint8_t(0));
@@ -284,12 +285,12 @@ void TesteSimuladorComandos::rotaInseridaVoltaComSeusPontos()
         m_cliente->inserirRota(this, nome, 50, lista, true);
     else
         m_cliente->atualizarRota(this, 1000, nome, 50, lista);
-    QVERIFY(aceito.wait(5000));
+    QVERIFY(aceito.wait(ESPERA_MS));
     QCOMPARE(aceito.at(0).at(0).value<uint16_t>(), uint16_t(codigo));
 
     // The first route the simulator inserts takes id 1000.
     m_cliente->getPontosRota(this, 1000, false);
-    QVERIFY(pontos.wait(5000));
+    QVERIFY(pontos.wait(ESPERA_MS));
     QCOMPARE(pontos.at(0).at(1).value<uint32_t>(), 1000u);
     const QList<QStringList> linhas = m_conf->getPontosRota();
     QCOMPARE(linhas.size(), 2);
@@ -307,18 +308,18 @@ void TesteSimuladorComandos::areasIdaEVolta()
     QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
     QSignalSpy vertices(m_comandos.get(), &comandos::getPontosAreaOk);
     m_cliente->getAreas(this);
-    QVERIFY(areas.wait(5000));
+    QVERIFY(areas.wait(ESPERA_MS));
     const int demo = m_conf->getAreas().size() - 1;
     QVERIFY(demo > 0);
 
     const QList<ponto> triangulo{ponto(-46.5, -23.25), ponto(-46.75, -23.5), ponto(-46.6, -23.1)};
     m_cliente->inserirArea(this, QStringLiteral("Pátio"), triangulo, true, 2);
-    QVERIFY(inserida.wait(5000));
+    QVERIFY(inserida.wait(ESPERA_MS));
     // The first area the simulator inserts takes id 5000.
     QCOMPARE(inserida.at(0).at(0).value<uint32_t>(), 5000u);
 
     m_cliente->getPontosArea(this, 5000);
-    QVERIFY(vertices.wait(5000));
+    QVERIFY(vertices.wait(ESPERA_MS));
     QCOMPARE(vertices.at(0).at(1).value<uint32_t>(), 5000u);
     QCOMPARE(vertices.at(0).at(2).value<QList<double>>(), (QList<double>{-23.25, -23.5, -23.1}));
     QCOMPARE(vertices.at(0).at(3).value<QList<double>>(), (QList<double>{-46.5, -46.75, -46.6}));
@@ -350,7 +351,7 @@ void TesteSimuladorComandos::areasCircularesIdaEVolta()
     QSignalSpy autenticada(m_comandos.get(), &comandos::autenticacaoAreaOnlineOk);
     QSignalSpy minima(m_comandos.get(), &comandos::getAreaMinimaOk);
     m_cliente->getAreaCircular(this);
-    QVERIFY(circulares.wait(5000));
+    QVERIFY(circulares.wait(ESPERA_MS));
     const int demo = m_conf->getAreasCircular().size();
     QVERIFY(demo > 0);
 
@@ -431,11 +432,11 @@ void TesteSimuladorComandos::pontoInseridoVoltaNaLista()
     m_cliente->inserirPontoReferencia(this, QStringLiteral("Praça da Sé"),
                                       QStringLiteral("Marco zero"), -23.5500, -46.6340, -23.5510,
                                       -46.6330, QStringLiteral("Avisar"), 1);
-    QVERIFY(inserido.wait(5000));
+    QVERIFY(inserido.wait(ESPERA_MS));
     QCOMPARE(inserido.at(0).at(0).value<uint32_t>(), 13u);
 
     m_cliente->getPontosReferencia(this);
-    QVERIFY(lista.wait(5000));
+    QVERIFY(lista.wait(ESPERA_MS));
     QCOMPARE(m_conf->getPontosReferencia(false, false).size(), 13);
     const dadosPontoReferencia novo = m_conf->getPontoReferencia(13);
     QCOMPARE(novo.getNome(), QStringLiteral("Praça da Sé"));
@@ -444,11 +445,11 @@ void TesteSimuladorComandos::pontoInseridoVoltaNaLista()
     QCOMPARE(novo.getAcao(), QStringLiteral("Avisar"));
 
     m_cliente->getPontoReferencia(this, 13);
-    QVERIFY(nome.wait(5000));
+    QVERIFY(nome.wait(ESPERA_MS));
     QCOMPARE(nome.at(0).at(1).toString(), QStringLiteral("Praça da Sé"));
 
     m_cliente->excluirPontoReferencia(this, 99);
-    QVERIFY(recusado.wait(5000));
+    QVERIFY(recusado.wait(ESPERA_MS));
     QCOMPARE(recusado.at(0).at(0).value<uint16_t>(), uint16_t(Comando::ExcluirPontoReferencia));
     QCOMPARE(m_cliente->state(), QAbstractSocket::ConnectedState);
 }
@@ -464,42 +465,42 @@ void TesteSimuladorComandos::grupoGravadoEmbarcadoERemovido()
     QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
 
     m_cliente->manipularGrupoPontoAlvo(this, 0, QStringLiteral("Rota Norte"), {2, 11, 5}, 1);
-    QVERIFY(gravado.wait(5000));
+    QVERIFY(gravado.wait(ESPERA_MS));
     const uint32_t grpooid = gravado.at(0).at(1).value<uint32_t>();
     QCOMPARE(grpooid, 4u);
 
     m_cliente->getGrupo(this);
-    QVERIFY(grupos.wait(5000));
+    QVERIFY(grupos.wait(ESPERA_MS));
     const QList<uint32_t> ids = grupos.at(0).at(1).value<QList<uint32_t>>();
     QCOMPARE(ids, (QList<uint32_t>{1, 2, 3, 4}));
     QCOMPARE(grupos.at(0).at(2).toStringList().at(3), QStringLiteral("Rota Norte"));
     QCOMPARE(grupos.at(0).at(3).value<QList<uint8_t>>(), (QList<uint8_t>{0, 1, 0, 1}));
 
     m_cliente->getPontosGrupo(this, grpooid);
-    QVERIFY(membros.wait(5000));
+    QVERIFY(membros.wait(ESPERA_MS));
     QCOMPARE(membros.at(0).at(1).value<QList<uint32_t>>(), (QList<uint32_t>{2, 11, 5}));
     QCOMPARE(membros.at(0).at(2).toStringList().at(0), QStringLiteral("Posto Anhanguera"));
 
     m_cliente->embarcarGrupoPontosMulti(this, grpooid, {7, 8});
-    QVERIFY(embarque.wait(5000));
+    QVERIFY(embarque.wait(ESPERA_MS));
     QCOMPARE(embarque.at(0).at(1).toString(),
              QStringLiteral("Grupo Rota Norte enviado para 2 veículo(s)."));
     m_cliente->getGrupoAtual(this, 8);
-    QVERIFY(aviso.wait(5000));
+    QVERIFY(aviso.wait(ESPERA_MS));
     QCOMPARE(aviso.at(0).at(1).toList(),
              (QVariantList{QStringLiteral("Grupo Atual"), QStringLiteral("Rota Norte")}));
 
     m_cliente->desembarcarGrupoPontosMulti(this, {8});
-    QVERIFY(desembarque.wait(5000));
+    QVERIFY(desembarque.wait(ESPERA_MS));
     m_cliente->getGrupoAtual(this, 8);
-    QVERIFY(aviso.wait(5000));
+    QVERIFY(aviso.wait(ESPERA_MS));
     QCOMPARE(aviso.at(1).at(1).toList().value(1).toString(),
              QStringLiteral("Nenhum grupo de pontos embarcado."));
 
     m_cliente->excluirGrupo(this, grpooid);
-    QVERIFY(aceito.wait(5000));
+    QVERIFY(aceito.wait(ESPERA_MS));
     m_cliente->getGrupo(this);
-    QVERIFY(grupos.wait(5000));
+    QVERIFY(grupos.wait(ESPERA_MS));
     QCOMPARE(grupos.at(1).at(1).value<QList<uint32_t>>(), (QList<uint32_t>{1, 2, 3}));
     QCOMPARE(m_cliente->state(), QAbstractSocket::ConnectedState);
 }
@@ -512,20 +513,20 @@ void TesteSimuladorComandos::grupoAssociadoEEmbarqueDeUmVeiculo()
     QSignalSpy aviso(m_comandos.get(), &comandos::novoEvento);
 
     m_cliente->associarGrupoPontos(this, 3, QStringLiteral("Garagens"), {6});
-    QVERIFY(gravado.wait(5000));
+    QVERIFY(gravado.wait(ESPERA_MS));
     QCOMPARE(gravado.at(0).at(1).value<uint32_t>(), 3u);
     m_cliente->getPontosGrupo(this, 3);
-    QVERIFY(membros.wait(5000));
+    QVERIFY(membros.wait(ESPERA_MS));
     QCOMPARE(membros.at(0).at(1).value<QList<uint32_t>>(), (QList<uint32_t>{6}));
 
     m_cliente->embarcarGrupo(this, 3, 3);
-    QTRY_COMPARE_WITH_TIMEOUT(aceito.count(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(aceito.count(), 2, ESPERA_MS);
     QCOMPARE(aceito.at(1).at(0).value<uint16_t>(), uint16_t(Comando::EmbarcarGrupo));
     m_cliente->getGrupoAtual(this, 3);
-    QVERIFY(aviso.wait(5000));
+    QVERIFY(aviso.wait(ESPERA_MS));
     QCOMPARE(aviso.at(0).at(1).toList().value(1).toString(), QStringLiteral("Garagens"));
     m_cliente->desembarcarGrupo(this, 3);
-    QTRY_COMPARE_WITH_TIMEOUT(aceito.count(), 3, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(aceito.count(), 3, ESPERA_MS);
     QCOMPARE(aceito.at(2).at(0).value<uint16_t>(), uint16_t(Comando::DesembarcarGrupo));
 }
 

@@ -4,6 +4,7 @@
 #include "protocolo/comandos.h"
 #include "protocolo/escritorrespostas.h"
 #include "protocolo/tcpclient.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 
 #include <QSignalSpy>
@@ -70,7 +71,7 @@ QList<stFrase> TesteSimuladorFrases::listar(const QString &status)
 {
     QSignalSpy lista(m_comandos.get(), &comandos::getFraseOk);
     m_cliente->carregaFrases(this, status);
-    if (!lista.wait(5000))
+    if (!lista.wait(ESPERA_MS))
         return {};
     return lista.at(0).at(1).value<QList<stFrase>>();
 }
@@ -100,7 +101,7 @@ void TesteSimuladorFrases::inserirInativarEApagar()
     QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
     m_cliente->atualizaFrases(this, 0, QStringLiteral("A"), QStringLiteral("Neblina"),
                               QStringLiteral("Neblina na serra, acenda os faróis"));
-    QVERIFY(aceito.wait(5000));
+    QVERIFY(aceito.wait(ESPERA_MS));
     QCOMPARE(aceito.at(0).at(0).value<uint16_t>(), uint16_t(Comando::AtualizaFrases));
     const QList<stFrase> ativas = listar(QStringLiteral("A"));
     QCOMPARE(titulos(ativas).mid(3, 1), QStringList{QStringLiteral("100 A Neblina")});
@@ -109,14 +110,14 @@ void TesteSimuladorFrases::inserirInativarEApagar()
     aceito.clear();
     m_cliente->atualizaFrases(this, 12, QStringLiteral("I"), QStringLiteral("Descanso"),
                               QStringLiteral("Ponto de descanso fechado"));
-    QVERIFY(aceito.wait(5000));
+    QVERIFY(aceito.wait(ESPERA_MS));
     QCOMPARE(
         titulos(listar(QStringLiteral("I"))),
         (QStringList{QStringLiteral("12 I Descanso"), "13 I Obras", "1 P Curva", "2 P Escola"}));
 
     aceito.clear();
     m_cliente->apagaFrases(this, 100);
-    QVERIFY(aceito.wait(5000));
+    QVERIFY(aceito.wait(ESPERA_MS));
     QCOMPARE(aceito.at(0).at(0).value<uint16_t>(), uint16_t(Comando::ApagaFrases));
     QCOMPARE(
         titulos(listar(QStringLiteral("A"))),
@@ -160,7 +161,7 @@ void TesteSimuladorFrases::recusasDoServidor()
     default:
         m_cliente->apagaFrases(this, 1);
     }
-    QVERIFY(recusado.wait(5000));
+    QVERIFY(recusado.wait(ESPERA_MS));
     QCOMPARE(recusado.at(0).at(0).value<uint16_t>(), uint16_t(codigo));
     QCOMPARE(recusado.at(0).at(2).toString(), texto);
     QCOMPARE(lista.count(), 0);

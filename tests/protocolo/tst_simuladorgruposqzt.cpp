@@ -2,6 +2,7 @@
 #include "protocolo/comandos.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/simuladorservidor.h"
 
@@ -42,7 +43,7 @@ private:
 
 void TesteSimuladorGruposQzt::esperarAceito(QSignalSpy &aceito, int codigo)
 {
-    QTRY_COMPARE_WITH_TIMEOUT(aceito.count(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(aceito.count(), 1, ESPERA_MS);
     QCOMPARE(aceito.takeFirst().at(0).value<uint16_t>(), uint16_t(codigo));
 }
 
@@ -56,12 +57,12 @@ void TesteSimuladorGruposQzt::layoutDePontosSalvoEEmbarcado()
     m_cliente->insLayoutGrupoPonto(this, 0, QStringLiteral("Rota Norte"), {1, 4}, {1, 2});
     esperarAceito(aceito, Comando::InsLayoutGrupoPonto);
     m_cliente->getLayoutsGrupoPonto(this);
-    QVERIFY(layouts.wait(5000));
+    QVERIFY(layouts.wait(ESPERA_MS));
     QCOMPARE(layouts.at(0).at(1).toStringList(), QStringList{QStringLiteral("Rota Norte")});
     QCOMPARE(layouts.at(0).at(2).value<QList<uint32_t>>(), QList<uint32_t>{1});
 
     m_cliente->getDetalheLayoutGrupoPonto(this, 1);
-    QVERIFY(detalhe.wait(5000));
+    QVERIFY(detalhe.wait(ESPERA_MS));
     QCOMPARE(
         detalhe.at(0).at(1).toStringList(),
         (QStringList{QStringLiteral("Posto Ipiranga Marginal"), QStringLiteral("Base Guarulhos")}));
@@ -71,7 +72,7 @@ void TesteSimuladorGruposQzt::layoutDePontosSalvoEEmbarcado()
     m_cliente->embarcarLayoutGrupoPonto(this, 7, 1);
     esperarAceito(aceito, Comando::EmbarcarLayoutGrupoPonto);
     m_cliente->getLayoutGruposPontoAtual(this, 7);
-    QVERIFY(atual.wait(5000));
+    QVERIFY(atual.wait(ESPERA_MS));
     QCOMPARE(atual.at(0).at(1).value<uint32_t>(), 1u);
     QCOMPARE(atual.at(0).at(2).toString(), QStringLiteral("Rota Norte"));
     QCOMPARE(atual.at(0).at(3).value<QList<uint32_t>>(), (QList<uint32_t>{1, 4}));
@@ -82,7 +83,7 @@ void TesteSimuladorGruposQzt::layoutDePontosSalvoEEmbarcado()
     m_cliente->desembarcarLayoutGrupoPonto(this, 7);
     esperarAceito(aceito, Comando::DesembarcarLayoutGrupoPonto);
     m_cliente->getLayoutGruposPontoAtual(this, 7);
-    QVERIFY(atual.wait(5000));
+    QVERIFY(atual.wait(ESPERA_MS));
     QCOMPARE(atual.at(1).at(1).value<uint32_t>(), 0u);
     QVERIFY(atual.at(1).at(3).value<QList<uint32_t>>().isEmpty());
 }
@@ -102,16 +103,16 @@ void TesteSimuladorGruposQzt::configuracaoELayoutDeAreasQzt()
     m_cliente->insConfigGrupoAreasQzt(this, nomes.join(QStringLiteral("@|@")));
     esperarAceito(aceito, Comando::InsConfigGrupoAreasQzt);
     m_cliente->getConfigGrupoAreasQzt(this);
-    QVERIFY(config.wait(5000));
+    QVERIFY(config.wait(ESPERA_MS));
     QCOMPARE(config.at(0).at(1).toStringList(), nomes);
 
     m_cliente->insLayoutGrupoAreasQzt(this, 0, QStringLiteral("Docas"), {100, 101}, {1, 15});
     esperarAceito(aceito, Comando::InsLayoutGrupoAreasQzt);
     m_cliente->getLayoutsGrupoAreasQzt(this);
-    QVERIFY(layouts.wait(5000));
+    QVERIFY(layouts.wait(ESPERA_MS));
     QCOMPARE(layouts.at(0).at(1).toStringList(), QStringList{QStringLiteral("Docas")});
     m_cliente->getDetalheLayoutGrupoAreasQzt(this, 1);
-    QVERIFY(detalhe.wait(5000));
+    QVERIFY(detalhe.wait(ESPERA_MS));
     QCOMPARE(detalhe.at(0).at(1).toStringList(),
              (QStringList{QStringLiteral("Garagem Central"), QStringLiteral("Doca 4")}));
     QCOMPARE(detalhe.at(0).at(3).value<QList<uint16_t>>(), (QList<uint16_t>{1, 15}));
@@ -121,7 +122,7 @@ void TesteSimuladorGruposQzt::configuracaoELayoutDeAreasQzt()
     m_cliente->excluirLayoutGrupoAreasQzt(this, 1);
     esperarAceito(aceito, Comando::ExcluirLayoutGrupoAreasQzt);
     m_cliente->getLayoutsGrupoAreasQzt(this);
-    QVERIFY(layouts.wait(5000));
+    QVERIFY(layouts.wait(ESPERA_MS));
     QVERIFY(layouts.at(1).at(1).toStringList().isEmpty());
 }
 
@@ -131,7 +132,7 @@ void TesteSimuladorGruposQzt::areaQztGravadaVoltaNaLista()
     QSignalSpy gravada(m_comandos.get(), &comandos::inserirAtualizarAreasQztOk);
     QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
     m_cliente->getAreasQzt(this);
-    QVERIFY(areas.wait(5000));
+    QVERIFY(areas.wait(ESPERA_MS));
     QCOMPARE(m_conf->getAreasQzt().size(), 3);
 
     m_cliente->inserirAtualizarAreaQzt(this, 0, QStringLiteral("Nova"), QStringLiteral("d"), -23.5,
@@ -140,7 +141,7 @@ void TesteSimuladorGruposQzt::areaQztGravadaVoltaNaLista()
     QCOMPARE(gravada.count(), 1);
     const uint32_t id = gravada.at(0).at(0).value<uint32_t>();
     m_cliente->getAreasQzt(this);
-    QVERIFY(areas.wait(5000));
+    QVERIFY(areas.wait(ESPERA_MS));
     QCOMPARE(m_conf->getAreasQzt().size(), 4);
     const dadosAreaQzt nova = m_conf->getAreaQzt(id);
     QCOMPARE(nova.getNome(), QStringLiteral("Nova"));
@@ -157,7 +158,7 @@ void TesteSimuladorGruposQzt::areaQztGravadaVoltaNaLista()
     m_cliente->excluirAreaQzt(this, id);
     esperarAceito(aceito, Comando::ExcluirAreaQzt);
     m_cliente->getAreasQzt(this);
-    QVERIFY(areas.wait(5000));
+    QVERIFY(areas.wait(ESPERA_MS));
     QCOMPARE(m_conf->getAreasQzt().size(), 3);
 }
 
@@ -173,12 +174,12 @@ void TesteSimuladorGruposQzt::grupoDeAreasGravadoVoltaNaLista()
     const uint32_t id = gravado.at(0).at(1).value<uint32_t>();
 
     m_cliente->getGrupoAreasQzt(this);
-    QVERIFY(grupos.wait(5000));
+    QVERIFY(grupos.wait(ESPERA_MS));
     QCOMPARE(grupos.at(0).at(1).value<QList<uint32_t>>(), (QList<uint32_t>{50, id}));
     QCOMPARE(grupos.at(0).at(2).toStringList().last(), QStringLiteral("Interior"));
 
     m_cliente->getAreasQztGrupo(this, id);
-    QVERIFY(areas.wait(5000));
+    QVERIFY(areas.wait(ESPERA_MS));
     QCOMPARE(areas.at(0).at(1).value<QList<uint32_t>>(), (QList<uint32_t>{101, 102}));
     QCOMPARE(areas.at(0).at(3).toStringList(),
              (QStringList{QStringLiteral("Carga e descarga"), QString()}));
@@ -194,19 +195,19 @@ void TesteSimuladorGruposQzt::audioESequenciaDePontos()
     QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
     QSignalSpy sequencia(m_comandos.get(), &comandos::embarcarSequenciaPontosQztOk);
     m_cliente->getMensagemAudioQzt(this);
-    QTRY_COMPARE_WITH_TIMEOUT(m_conf->getAudioQzt().size(), 4, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_conf->getAudioQzt().size(), 4, ESPERA_MS);
     m_cliente->disparoAudioQzt(this, 7, 2);
     esperarAceito(aceito, Comando::DisparoAudioQzt);
 
     m_cliente->insLayoutGrupoPonto(this, 0, QStringLiteral("Sequ\u00EAncia"), {3, 5}, {1, 1});
     esperarAceito(aceito, Comando::InsLayoutGrupoPonto);
     m_cliente->embarcarSequenciaPontosQzt(this, 7, QByteArray("3;CD Cajamar\n5;Cliente\n"), 1);
-    QVERIFY(sequencia.wait(5000));
+    QVERIFY(sequencia.wait(ESPERA_MS));
     QCOMPARE(aceito.count(), 0);
     m_cliente->getPontosReferenciaEmbarcadosQzt(this);
     const QList<QStringList> esperados{{"3", QStringLiteral("CD Cajamar")},
                                        {"5", QStringLiteral("Cliente Mooca")}};
-    QTRY_COMPARE_WITH_TIMEOUT(m_conf->getPontosReferenciaEmbarcadosQzt(), esperados, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_conf->getPontosReferenciaEmbarcadosQzt(), esperados, ESPERA_MS);
 }
 
 VELTO_REGISTRAR_TESTE(TesteSimuladorGruposQzt)

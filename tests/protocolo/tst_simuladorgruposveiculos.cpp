@@ -2,6 +2,7 @@
 #include "protocolo/clientesimulado.h"
 #include "protocolo/comandos.h"
 #include "protocolo/tcpclient.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/simuladorservidor.h"
 
@@ -76,7 +77,7 @@ QList<QStringList> TesteSimuladorGruposVeiculos::grupos()
 {
     QSignalSpy lista(m_comandos.get(), &comandos::carregarGrupoVeiculosOk);
     m_cliente->carregarGrupoVeiculos(this, 1);
-    if (!lista.wait(5000))
+    if (!lista.wait(ESPERA_MS))
         return {{"sem resposta"}};
     return linhas(lista);
 }
@@ -90,7 +91,7 @@ QList<QStringList> TesteSimuladorGruposVeiculos::veiculos(uint32_t grupo, bool v
         m_cliente->carregarVeiculosGruposVeiculosSelecionados(this, grupo);
     else
         m_cliente->carregarVeiculosGruposVeiculos(this, grupo);
-    if (!lista.wait(5000))
+    if (!lista.wait(ESPERA_MS))
         return {{"sem resposta"}};
     return linhas(lista);
 }
@@ -100,7 +101,7 @@ void TesteSimuladorGruposVeiculos::grupoInseridoRenomeadoEExcluido()
     // The server's own names come in UTF-8; four groups come in two chunks.
     QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
     m_cliente->inserirGrupoVeiculos(this, QStringLiteral("FROTA SÉ"), 1);
-    QVERIFY(aceito.wait(5000));
+    QVERIFY(aceito.wait(ESPERA_MS));
     QList<QStringList> lista = grupos();
     QCOMPARE(colunas(lista, 1),
              (QStringList{QStringLiteral("FROTA SÃO PAULO"), QStringLiteral("CAMINHÕES BAÚ"),
@@ -110,17 +111,17 @@ void TesteSimuladorGruposVeiculos::grupoInseridoRenomeadoEExcluido()
 
     aceito.clear();
     m_cliente->atualizarGrupoVeiculos(this, QStringLiteral("FROTA PIRACICABA"), novo);
-    QVERIFY(aceito.wait(5000));
+    QVERIFY(aceito.wait(ESPERA_MS));
     QVERIFY(grupos().contains({QString::number(novo), QStringLiteral("FROTA PIRACICABA")}));
 
     QSignalSpy logins(m_comandos.get(), &comandos::checkloginsOk);
     m_cliente->checkLoginsAntesDeExcluir(this, novo);
-    QVERIFY(logins.wait(5000));
+    QVERIFY(logins.wait(ESPERA_MS));
     QCOMPARE(logins.at(0).at(0).value<uint32_t>(), 2u);
 
     aceito.clear();
     m_cliente->excluirGrupoVeiculos(this, novo);
-    QVERIFY(aceito.wait(5000));
+    QVERIFY(aceito.wait(ESPERA_MS));
     QCOMPARE(aceito.at(0).at(0).value<uint16_t>(), uint16_t(Comando::ExcluirGrupoVeiculos));
     QCOMPARE(grupos().size(), 3);
 }
@@ -153,20 +154,20 @@ void TesteSimuladorGruposVeiculos::gruposDoLoginEArvores()
     QSignalSpy outros(m_comandos.get(), &comandos::carregarGrupoVeiculosLoginOk);
     m_cliente->carregarGrupoVeiculosSelecionadosLogin(this, 2);
     m_cliente->carregarGrupoVeiculosLogin(this, 2);
-    QTRY_COMPARE_WITH_TIMEOUT(outros.count(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(outros.count(), 1, ESPERA_MS);
     QCOMPARE(colunas(linhas(concedidos), 0), (QStringList{"1"}));
     QCOMPARE(colunas(linhas(outros), 0), (QStringList{"2", "3"}));
 
     m_cliente->associarGruposVeiculosLogin(this, 2, {2, 3});
     m_cliente->carregarGrupoVeiculosSelecionadosLogin(this, 2);
-    QTRY_COMPARE_WITH_TIMEOUT(concedidos.count(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(concedidos.count(), 2, ESPERA_MS);
     QCOMPARE(linhas(concedidos, 1), (QList<QStringList>{{"2", QStringLiteral("CAMINHÕES BAÚ")},
                                                         {"3", QStringLiteral("UTILITÁRIOS")}}));
 
     // Group 1 has eight vehicles: they come in one chunk each of eight, with the tree's row.
     QSignalSpy filhos(m_comandos.get(), &comandos::carregarFilhosGruposVeiculosOk);
     m_cliente->carregarFilhosGruposVeiculos(this, 1, 4, 1);
-    QVERIFY(filhos.wait(5000));
+    QVERIFY(filhos.wait(ESPERA_MS));
     const QList<QStringList> linhasFilhos = linhas(filhos);
     QCOMPARE(linhasFilhos.size(), 8);
     for (const QStringList &linha : linhasFilhos)
@@ -177,7 +178,7 @@ void TesteSimuladorGruposVeiculos::gruposDoLoginEArvores()
     // Group 3 is granted to login 2 now: deleting it would touch another login.
     QSignalSpy logins(m_comandos.get(), &comandos::checkloginsOk);
     m_cliente->checkLoginsAntesDeExcluir(this, 3);
-    QVERIFY(logins.wait(5000));
+    QVERIFY(logins.wait(ESPERA_MS));
     QCOMPARE(logins.at(0).at(0).value<uint32_t>(), 1u);
 }
 
@@ -185,7 +186,7 @@ void TesteSimuladorGruposVeiculos::grupoDesconhecidoRecusado()
 {
     QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
     m_cliente->excluirGrupoVeiculos(this, 999);
-    QVERIFY(recusado.wait(5000));
+    QVERIFY(recusado.wait(ESPERA_MS));
     QCOMPARE(recusado.at(0).at(0).value<uint16_t>(), uint16_t(Comando::ExcluirGrupoVeiculos));
     QCOMPARE(recusado.at(0).at(2).toString(), QStringLiteral("Grupo inexistente"));
     QCOMPARE(m_cliente->state(), QAbstractSocket::ConnectedState);

@@ -6,6 +6,7 @@
 #include "protocolo/comandos.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/simuladorservidor.h"
 
@@ -102,7 +103,7 @@ QStringList TesteSimuladorJustificativas::justificativas()
 {
     QSignalSpy lista(m_comandos.get(), &comandos::getJustificativaTempoDirecaoOk);
     m_cliente->carregarJustificativas(this);
-    if (!lista.wait(5000))
+    if (!lista.wait(ESPERA_MS))
         return {QStringLiteral("sem resposta")};
     QStringList linhas;
     for (const stJustificativa &j : m_conf->getJustificativas())

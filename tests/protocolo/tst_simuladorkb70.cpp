@@ -4,6 +4,7 @@
 #include "protocolo/comandos.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/simuladorservidor.h"
 
@@ -96,19 +97,19 @@ void TesteSimuladorKb70::macroEnviadaVoltaNaListaComSeusCampos()
                          QStringLiteral("PESO"), 0, 0, 0);
     m_conf->insMacroKb70Campo(0, 7, 1, 2, 1);
     m_cliente->insMacroKb70(this, 0);
-    QVERIFY(id.wait(5000));
+    QVERIFY(id.wait(ESPERA_MS));
     const uint32_t nova = id.at(0).at(1).value<uint32_t>();
     QCOMPARE(nova, 100u);
 
     m_cliente->getMacroKb70(this);
-    QVERIFY(macros.wait(5000));
+    QVERIFY(macros.wait(ESPERA_MS));
     const QList<QStringList> linhas = m_conf->getMacroKb70();
     QCOMPARE(linhas.size(), 7);
     QVERIFY(linhas.contains({"100", "Pesagem", QStringLiteral("Peso|Balança"), "PESO", "0", "0"}));
     QCOMPARE(m_conf->getMacroKb70Inicial().getMttdoid(), 1u);
 
     m_cliente->getDetalheMacroKb70(this, nova);
-    QVERIFY(campos.wait(5000));
+    QVERIFY(campos.wait(ESPERA_MS));
     const QList<dadosMacroKb70Campo> lidos = m_conf->getMacroKb70(nova).getCampos();
     QCOMPARE(lidos.size(), 1);
     QCOMPARE(int(lidos.at(0).getTipo()), 7);
@@ -126,18 +127,18 @@ void TesteSimuladorKb70::layoutEnviadoEmbarcadoNoVeiculo()
     QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
     QSignalSpy atual(m_comandos.get(), &comandos::getLayoutAtualMacroKb70Ok);
     m_cliente->getMacroKb70(this);
-    QVERIFY(macros.wait(5000));
+    QVERIFY(macros.wait(ESPERA_MS));
     m_conf->insLayoutKb70(0, QStringLiteral("Noturno"), 0);
     m_cliente->insLayoutKb70(this, 0);
-    QVERIFY(id.wait(5000));
+    QVERIFY(id.wait(ESPERA_MS));
     const uint32_t novo = id.at(0).at(1).value<uint32_t>();
     QCOMPARE(novo, 50u);
 
     m_cliente->getLayoutKb70(this);
-    QVERIFY(layouts.wait(5000));
+    QVERIFY(layouts.wait(ESPERA_MS));
     QCOMPARE(m_conf->getLayoutKb70().size(), 3);
     m_cliente->getDetalheLayoutKb70(this, novo);
-    QVERIFY(entradas.wait(5000));
+    QVERIFY(entradas.wait(ESPERA_MS));
     const QList<dadosLayoutKb70Menu> menus = m_conf->getLayoutKb70(novo).getMenus();
     QCOMPARE(menus.size(), 1);
     QCOMPARE(menus.at(0).getNome(), QStringLiteral("Principal"));
@@ -145,9 +146,9 @@ void TesteSimuladorKb70::layoutEnviadoEmbarcadoNoVeiculo()
 
     aceito.clear();
     m_cliente->embarcarLayoutKb70(this, 1234, novo);
-    QVERIFY(aceito.wait(5000));
+    QVERIFY(aceito.wait(ESPERA_MS));
     m_cliente->getLayoutAtualKb70(this, 1234);
-    QVERIFY(atual.wait(5000));
+    QVERIFY(atual.wait(ESPERA_MS));
     QCOMPARE(atual.at(0).at(1).value<uint32_t>(), 1234u);
     QCOMPARE(atual.at(0).at(2).toString(), QStringLiteral("Noturno"));
     QCOMPARE(atual.at(0).at(3).value<QList<QStringList>>().size(), 1);
@@ -161,7 +162,7 @@ void TesteSimuladorKb70::layoutEnviadoEmbarcadoNoVeiculo()
 
     // Vehicle 1 carries the first layout, whose entries of type 0 name its macros.
     m_cliente->getLayoutAtualKb70(this, 1);
-    QVERIFY(atual.wait(5000));
+    QVERIFY(atual.wait(ESPERA_MS));
     QCOMPARE(atual.at(1).at(3).value<QList<QStringList>>().size(), 3);
     QString nome;
     QVERIFY(m_conf->getMacroKb70Atual(2, nome));
@@ -175,23 +176,23 @@ void TesteSimuladorKb70::sequenciaEnviadaComSeusVeiculos()
     QSignalSpy detalhe(m_comandos.get(), &comandos::getDetalheSequenciaMacroKb70Ok);
     QSignalSpy desembarcada(m_comandos.get(), &comandos::desembarcarSequenciaMacroKb70Ok);
     m_cliente->uploadSequenciaMacroKb70(this, {5, 6}, QByteArray(R"({"nome": "Distribuição"})"));
-    QVERIFY(enviada.wait(5000));
+    QVERIFY(enviada.wait(ESPERA_MS));
 
     m_cliente->getSequenciaMacroKb70(this);
-    QVERIFY(sequencias.wait(5000));
+    QVERIFY(sequencias.wait(ESPERA_MS));
     const QList<dadosSequenciaMacroKb70> lidas = m_conf->getSequenciaMacroKb70();
     QCOMPARE(lidas.size(), 3);
     QCOMPARE(lidas.at(0).getNome(), QStringLiteral("Distribuição"));
     QCOMPARE(lidas.at(0).getSqmoid(), 20u);
 
     m_cliente->getDetalheSequenciaMacroKb70(this, 20);
-    QVERIFY(detalhe.wait(5000));
+    QVERIFY(detalhe.wait(ESPERA_MS));
     QCOMPARE(detalhe.at(0).at(3).value<QList<uint32_t>>(), (QList<uint32_t>{5, 6}));
 
     m_cliente->desembarcarSequenciaMacroKb70(this, {5});
-    QVERIFY(desembarcada.wait(5000));
+    QVERIFY(desembarcada.wait(ESPERA_MS));
     m_cliente->getDetalheSequenciaMacroKb70(this, 20);
-    QVERIFY(detalhe.wait(5000));
+    QVERIFY(detalhe.wait(ESPERA_MS));
     QCOMPARE(detalhe.at(1).at(3).value<QList<uint32_t>>(), QList<uint32_t>{6});
 }
 
@@ -201,17 +202,17 @@ void TesteSimuladorKb70::mensagensFusoEMacroAtual()
     QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
     QSignalSpy macro(m_comandos.get(), &comandos::getMacroKb70AtualOk);
     m_cliente->getMensagensKB70(m_conf.get());
-    QVERIFY(mensagens.wait(5000));
+    QVERIFY(mensagens.wait(ESPERA_MS));
     const QStringList textos = mensagens.at(0).at(1).toStringList();
     QCOMPARE(textos.size(), 6);
     QCOMPARE(textos.at(3), QStringLiteral("Em refeição"));
 
     m_cliente->fusoHorarioKB70(this, 1234, -3);
-    QVERIFY(aceito.wait(5000));
+    QVERIFY(aceito.wait(ESPERA_MS));
     QCOMPARE(aceito.at(0).at(0).value<uint16_t>(), uint16_t(Comando::FusoHorarioKB70));
 
     m_cliente->getMacroKb70Atual(this, 2, 1234);
-    QVERIFY(macro.wait(5000));
+    QVERIFY(macro.wait(ESPERA_MS));
     const auto lida = macro.at(0).at(0).value<dadosMacroKb70>();
     QCOMPARE(lida.getMttdoid(), 2u);
     QCOMPARE(lida.getNome(), QStringLiteral("Entrega"));

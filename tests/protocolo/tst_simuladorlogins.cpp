@@ -4,6 +4,7 @@
 #include "protocolo/comandos.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/simuladorservidor.h"
 
@@ -52,7 +53,7 @@ private:
 
 void TesteSimuladorLogins::esperarAceito(QSignalSpy &aceito, int codigo)
 {
-    QTRY_COMPARE_WITH_TIMEOUT(aceito.count(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(aceito.count(), 1, ESPERA_MS);
     QCOMPARE(aceito.takeFirst().at(0).value<uint16_t>(), uint16_t(codigo));
 }
 
@@ -60,7 +61,7 @@ QStringList TesteSimuladorLogins::listarLogins()
 {
     QSignalSpy logins(m_comandos.get(), &comandos::getLoginsOk);
     m_cliente->getLogins(this);
-    if (!logins.wait(5000))
+    if (!logins.wait(ESPERA_MS))
         return {QStringLiteral("sem resposta")};
     QList<QStringList> tabela = m_conf->getLogins();
     tabela.removeFirst();
@@ -147,13 +148,13 @@ void TesteSimuladorLogins::vinculosDoUltimoLoginPedido()
     QSignalSpy vinculos(m_comandos.get(), &comandos::getAssociacaoLoginVeiculoOk);
     QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
     m_cliente->getAssociacaoLoginVeiculo(this, 2);
-    QVERIFY(vinculos.wait(5000));
+    QVERIFY(vinculos.wait(ESPERA_MS));
     QCOMPARE(m_conf->getLogin_veiculo(2), (QStringList{"1", "2", "3"}));
 
     m_cliente->associarLoginVeiculos(this, 3, {7, 8, 9});
     esperarAceito(aceito, Comando::AssociarLoginVeiculos);
     m_cliente->getAssociacaoLoginVeiculo(this, 3);
-    QVERIFY(vinculos.wait(5000));
+    QVERIFY(vinculos.wait(ESPERA_MS));
     QCOMPARE(vinculos.at(1).at(1).value<uint32_t>(), 3u);
     QCOMPARE(m_conf->getLogin_veiculo(3), (QStringList{"7", "8", "9"}));
     QVERIFY(m_conf->getLogin_veiculo(2).isEmpty());
@@ -166,7 +167,7 @@ void TesteSimuladorLogins::notaEscritaVoltaPrimeiro()
     m_cliente->inserirNota(this, 1, QStringLiteral("Motorista avisado às 10h"));
     esperarAceito(aceito, Comando::InserirNota);
     m_cliente->getNotas(this, 1, 2);
-    QVERIFY(notas.wait(5000));
+    QVERIFY(notas.wait(ESPERA_MS));
     QCOMPARE(notas.at(0).at(1).toStringList(),
              (QStringList{QStringLiteral("Motorista avisado às 10h"),
                           QStringLiteral("Revisão dos 50.000 km feita")}));
@@ -179,7 +180,7 @@ void TesteSimuladorLogins::senhaEPermissaoEspecial()
     QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
     QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
     m_cliente->alterarSenha(this, QStringLiteral("errada"), QStringLiteral("nova123"));
-    QVERIFY(recusado.wait(5000));
+    QVERIFY(recusado.wait(ESPERA_MS));
     QCOMPARE(recusado.at(0).at(0).value<uint16_t>(), uint16_t(Comando::AlterarSenha));
     QCOMPARE(recusado.at(0).at(2).toString(), QStringLiteral("Senha atual não confere."));
 

@@ -7,6 +7,7 @@
 #include "protocolo/comandos.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 
 #include <QPixmap>
@@ -75,7 +76,7 @@ void TesteSimuladorMapa::imagemDoMapa()
 {
     QSignalSpy imagem(m_comandos.get(), &comandos::getMapaImagemOk);
     m_cliente->getMapaImagem(this, -22.9, -47.06, 1250, 250, 200);
-    QVERIFY(imagem.wait(5000));
+    QVERIFY(imagem.wait(ESPERA_MS));
     QCOMPARE(imagem.at(0).at(1).toString(), QStringLiteral("Campinas"));
     QCOMPARE(imagem.at(0).at(2).toString(), QStringLiteral("SP"));
     QCOMPARE(imagem.at(0).at(3).value<QPixmap>().size(), QSize(250, 200));
@@ -87,7 +88,7 @@ void TesteSimuladorMapa::enderecoComAcentos()
     QSignalSpy enderecos(m_comandos.get(), &comandos::getMapaEnderecoOk);
     m_cliente->getMapaEndereco(this, QStringLiteral("RJ"), QStringLiteral("Niterói"),
                                QStringLiteral("César"), 0);
-    QVERIFY(enderecos.wait(5000));
+    QVERIFY(enderecos.wait(ESPERA_MS));
     const QList<QVariant> a = enderecos.at(0);
     QCOMPARE(a.at(2).toStringList(), QStringList{QStringLiteral("Niterói")});
     QCOMPARE(a.at(3).toStringList(), QStringList{QStringLiteral("Rua Coronel Moreira César")});
@@ -101,7 +102,7 @@ void TesteSimuladorMapa::layoutEGrupoIdaEVolta()
     QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
     m_cliente->iuLayoutRotograma(this, Comando::IuLayoutRotograma, 0,
                                  QStringLiteral("Litoral São Sebastião"));
-    QVERIFY(layoutGravado.wait(5000));
+    QVERIFY(layoutGravado.wait(ESPERA_MS));
     const uint32_t layout = layoutGravado.at(0).at(0).value<uint32_t>();
     QCOMPARE(layoutGravado.at(0).at(1).toString(), QStringLiteral("Litoral São Sebastião"));
 
@@ -139,7 +140,7 @@ void TesteSimuladorMapa::layoutEGrupoIdaEVolta()
     acoes.audioSaida = 2;
     acoes.restaurarPadrao = 1;
     m_cliente->setAcoesRotograma(this, gravado.id, acoes);
-    QVERIFY(aceito.wait(5000));
+    QVERIFY(aceito.wait(ESPERA_MS));
     QCOMPARE(aceito.at(0).at(0).value<uint16_t>(), uint16_t(Comando::SetAcoesRotograma));
 
     int gruposVistos = 0;
@@ -173,7 +174,7 @@ void TesteSimuladorMapa::vinculosESetasIdaEVolta()
 {
     QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
     m_cliente->associarPontoAreaGrupoRotograma(this, 2, {501, 502}, {}, {77}, {90, 91, 92});
-    QVERIFY(aceito.wait(5000));
+    QVERIFY(aceito.wait(ESPERA_MS));
 
     int vistos = 0;
     QList<RelacaoGrupoPontoArea> relacoes;
@@ -202,7 +203,7 @@ void TesteSimuladorMapa::vinculosESetasIdaEVolta()
     seta.reais[3] = -46.25;
     QList<areaSeta> setas{seta};
     m_cliente->inserirAtualizarSeta(this, 77, 1, setas);
-    QVERIFY(aceito.wait(5000));
+    QVERIFY(aceito.wait(ESPERA_MS));
 
     int setasVistas = 0;
     QList<areaSeta> lidas;
@@ -226,7 +227,7 @@ void TesteSimuladorMapa::embarqueEMensagens()
 {
     QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
     m_cliente->embarqueLayoutRotograma(this, Comando::EmbarqueLayoutRotograma, 1, {1234, 1235});
-    QVERIFY(aceito.wait(5000));
+    QVERIFY(aceito.wait(ESPERA_MS));
 
     int vistos = 0;
     QMap<uint32_t, rotogramaEmbarque> embarques;
@@ -257,7 +258,7 @@ void TesteSimuladorMapa::embarqueEMensagens()
 
     QSignalSpy autenticacao(m_comandos.get(), &comandos::autenticacaoAreaSetasOk);
     m_cliente->autenticacaoAreaSetas(this);
-    QVERIFY(autenticacao.wait(5000));
+    QVERIFY(autenticacao.wait(ESPERA_MS));
     QCOMPARE(autenticacao.at(0).at(1).value<uint32_t>(), 4321u);
     // The page the server serves on the loopback, as the online area register's.
     const QUrl pagina(autenticacao.at(0).at(3).toString());

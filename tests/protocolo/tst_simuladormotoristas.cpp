@@ -3,6 +3,7 @@
 #include "protocolo/imagemcodificada.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/simuladorservidor.h"
 
@@ -79,7 +80,7 @@ uint32_t TesteSimuladorMotoristas::gravarNovo(const QByteArray &foto)
         QStringLiteral("99887766"), QStringLiteral("D"), QStringLiteral("2031-07-08"),
         QStringLiteral("(11) 3333-4444"), QStringLiteral("(11) 98888-7777"), 1, 2, 0xABCDEF0123ull,
         4242, 5555, uint32_t(foto.size()), foto, 0, 1, 0);
-    if (!gravado.wait(5000))
+    if (!gravado.wait(ESPERA_MS))
         return 0;
     return gravado.at(0).at(0).value<uint32_t>();
 }
@@ -88,7 +89,7 @@ QList<QStringList> TesteSimuladorMotoristas::listaCurta()
 {
     QSignalSpy lista(m_comandos.get(), &comandos::getListaMotoristasOk);
     m_cliente->getListaMotoristas(this);
-    if (!lista.wait(5000))
+    if (!lista.wait(ESPERA_MS))
         return {};
     return lista.at(0).at(0).value<QList<QStringList>>();
 }
@@ -100,7 +101,7 @@ void TesteSimuladorMotoristas::motoristaGravadoVoltaComAFoto()
     QSignalSpy grupos(m_comandos.get(), &comandos::grupoMotoristaOk);
     m_cliente->getFiliais(this);
     m_cliente->getGrupoMotoristas(this);
-    QVERIFY(grupos.wait(5000));
+    QVERIFY(grupos.wait(ESPERA_MS));
     QCOMPARE(aceito.count(), 2);
     QVERIFY(m_conf->getFiliais(0).size() > 2);
     QCOMPARE(m_conf->getGrupoMotoristaFilioid(1).size(), 3);
@@ -114,7 +115,7 @@ void TesteSimuladorMotoristas::motoristaGravadoVoltaComAFoto()
 
     QSignalSpy detalhe(m_comandos.get(), &comandos::getDetalheMotoristaOk);
     m_cliente->getDetalheMotorista(this, motooid);
-    QVERIFY(detalhe.wait(5000));
+    QVERIFY(detalhe.wait(ESPERA_MS));
     const QVariantList d = detalhe.at(0);
     QCOMPARE(d.at(1).toString(), QStringLiteral("Conceição Lima"));
     QCOMPARE(d.at(2).toString(), QStringLiteral("A"));
@@ -128,7 +129,7 @@ void TesteSimuladorMotoristas::motoristaGravadoVoltaComAFoto()
     connect(m_comandos.get(), &comandos::getMotoristasOk, m_conf.get(), &cliConf::getMotoristasOk);
     QSignalSpy todos(m_comandos.get(), &comandos::getMotoristasOk);
     m_cliente->getMotoristas(this);
-    QVERIFY(todos.wait(5000));
+    QVERIFY(todos.wait(ESPERA_MS));
     const QStringList linha = linhaDe(todos.at(0).at(1).value<QList<QStringList>>(), motooid);
     QCOMPARE(linha.size(), 13);
     QCOMPARE(linha.mid(1, 6), (QStringList{QStringLiteral("Conceição Lima"), "D", "2024-02-01",
@@ -141,13 +142,13 @@ void TesteSimuladorMotoristas::motoristaGravadoVoltaComAFoto()
     m_cliente->inserirAtualizarMotorista(this, motooid, QStringLiteral("Conceição Lima"), 'A',
                                          QString(), 'C', QString(), QString(), QString(), QString(),
                                          QString(), 1, 2, 0, 4242, 5555, 0, {}, 0, 1, 1);
-    QVERIFY(gravado.wait(5000));
+    QVERIFY(gravado.wait(ESPERA_MS));
     QCOMPARE(linhaDe(listaCurta(), motooid).value(2).size(), 10);
 
     aceito.clear();
     m_cliente->exibirSenhaMotorista(this, motooid);
     m_cliente->excluirCadastroMotorista(this, motooid);
-    QTRY_COMPARE_WITH_TIMEOUT(aceito.count(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(aceito.count(), 2, ESPERA_MS);
     QCOMPARE(aceito.at(1).at(0).value<uint16_t>(), uint16_t(Comando::ExcluirCadastroMotorista));
     QVERIFY(linhaDe(listaCurta(), motooid).isEmpty());
     QCOMPARE(m_cliente->state(), QAbstractSocket::ConnectedState);
@@ -157,7 +158,7 @@ void TesteSimuladorMotoristas::motoristasCarregadosNoVeiculo()
 {
     QSignalSpy embarcados(m_comandos.get(), &comandos::getMotoristasEmbarcadosOk);
     m_cliente->getMotoristasEmbarcados(this, 2);
-    QVERIFY(embarcados.wait(5000));
+    QVERIFY(embarcados.wait(ESPERA_MS));
     QCOMPARE(embarcados.at(0).at(1).value<QList<uint32_t>>(), (QList<uint32_t>{1, 3}));
     QCOMPARE(embarcados.at(0).at(3).value<QList<uint32_t>>(), (QList<uint32_t>{1001, 1003}));
     QCOMPARE(embarcados.at(0).at(6).value<char>(), 'E');
@@ -166,7 +167,7 @@ void TesteSimuladorMotoristas::motoristasCarregadosNoVeiculo()
     QSignalSpy resultado(m_comandos.get(), &comandos::comandoAceitoEmbarqueMotoristaMultiplo);
     m_cliente->associarMotoristasVeiculo(this, 1, {3, 5});
     m_cliente->desassociarMotoristasVeiculo(this, 2);
-    QTRY_COMPARE_WITH_TIMEOUT(resultado.count(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(resultado.count(), 2, ESPERA_MS);
     QCOMPARE(resultado.at(0).at(0).value<uint16_t>(), uint16_t(180));
     QCOMPARE(resultado.at(0).at(2).value<uint32_t>(), 1u);
     QCOMPARE(resultado.at(1).at(0).value<uint16_t>(), uint16_t(181));
@@ -175,7 +176,7 @@ void TesteSimuladorMotoristas::motoristasCarregadosNoVeiculo()
     embarcados.clear();
     m_cliente->getMotoristasEmbarcados(this, 1);
     m_cliente->getMotoristasEmbarcados(this, 2);
-    QTRY_COMPARE_WITH_TIMEOUT(embarcados.count(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(embarcados.count(), 2, ESPERA_MS);
     QCOMPARE(embarcados.at(0).at(1).value<QList<uint32_t>>(), (QList<uint32_t>{2, 3, 5}));
     QCOMPARE(embarcados.at(0).at(4).toStringList(),
              (QStringList{"outro.usuario", "operador", "operador"}));
@@ -186,7 +187,7 @@ void TesteSimuladorMotoristas::motoristasCarregadosNoVeiculo()
     // The vehicle window's lookups.
     QSignalSpy nome(m_comandos.get(), &comandos::getMotoristaOk);
     m_cliente->getMotorista(this, 5, 1004);
-    QVERIFY(nome.wait(5000));
+    QVERIFY(nome.wait(ESPERA_MS));
     QCOMPARE(nome.at(0).at(1).toString(), QStringLiteral("Motorista padrão"));
     QList<uint32_t> senhas;
     connect(m_comandos.get(), &comandos::getSenhaMotoristaPadraoOk, this,
@@ -194,7 +195,7 @@ void TesteSimuladorMotoristas::motoristasCarregadosNoVeiculo()
     QSignalSpy filtros(m_comandos.get(), &comandos::getFiltrosMotoristaOk);
     m_cliente->getSenhaMotoPadrao(this, 5, 3);
     m_cliente->getFiltrosMotorista(this);
-    QVERIFY(filtros.wait(5000));
+    QVERIFY(filtros.wait(ESPERA_MS));
     QCOMPARE(senhas.size(), 3);
     QCOMPARE(filtros.at(0).at(1).toStringList(),
              (QStringList{QStringLiteral("Funcionário"), "Agregado", "Terceiro"}));
@@ -207,11 +208,11 @@ void TesteSimuladorMotoristas::gruposDeMotoristas()
     m_cliente->salvarEditarGrupoMotorista(this, 1, 0, QStringLiteral("Rota noturna"), agora);
     m_cliente->excluirGrupoMotorista(this, 1, 2, agora);
     m_cliente->getMotoristaGrupo(this, 1, 1);
-    QTRY_COMPARE_WITH_TIMEOUT(aceito.count(), 3, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(aceito.count(), 3, ESPERA_MS);
 
     QSignalSpy grupos(m_comandos.get(), &comandos::grupoMotoristaOk);
     m_cliente->getGrupoMotoristas(this);
-    QVERIFY(grupos.wait(5000));
+    QVERIFY(grupos.wait(ESPERA_MS));
     QStringList nomes;
     for (const QStringList &g : m_conf->getGrupoMotorista().mid(1))
         nomes << g.value(1);
@@ -225,7 +226,7 @@ void TesteSimuladorMotoristas::gruposDeMotoristas()
     QSignalSpy dados(m_comandos.get(), &comandos::getDadosMotoristasOk);
     m_cliente->setGrupoMotorista(this, 1, 2, 1);
     m_cliente->getDadosMotoristas(this);
-    QVERIFY(dados.wait(5000));
+    QVERIFY(dados.wait(ESPERA_MS));
     QCOMPARE(trocado.count(), 1);
     QCOMPARE(trocado.at(0).at(1).value<uint32_t>(), 1u);
     QCOMPARE(trocado.at(0).at(2).value<uint32_t>(), 1u);
@@ -234,7 +235,7 @@ void TesteSimuladorMotoristas::gruposDeMotoristas()
     // A move from a group the driver has left is refused.
     QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
     m_cliente->setGrupoMotorista(this, 1, 2, 1);
-    QVERIFY(recusado.wait(5000));
+    QVERIFY(recusado.wait(ESPERA_MS));
     QCOMPARE(recusado.at(0).at(0).value<uint16_t>(), uint16_t(441));
 }
 

@@ -5,6 +5,7 @@
 #include "sessao/cliconf.h"
 #include "sessao/userconfigs.h"
 #include "suporte/caminhos.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"
 
@@ -119,7 +120,7 @@ void TesteSimuladorRelatorios::baixar(uint8_t formato, const QString &nome,
     QSignalSpy evento(m_comandos.get(), &comandos::novoEvento);
     m_cliente->getRelatorio2(this, reloid, veioid, QString(valores.size(), QLatin1Char('s')),
                              valores, formato);
-    QVERIFY(evento.wait(5000));
+    QVERIFY(evento.wait(ESPERA_MS));
     QCOMPARE(evento.at(0).at(0).value<uint16_t>(), uint16_t(8));
     QCOMPARE(m_cliente->state(), QAbstractSocket::ConnectedState);
 }
@@ -129,7 +130,7 @@ void TesteSimuladorRelatorios::relatorioOperacaoEmVariosChunks()
     QSignalSpy ok(m_comandos.get(), &comandos::relatorioOperacaoOk);
     m_cliente->relatorioOperacao(this, 1234, QStringLiteral("2024-03-05 00:00:00"),
                                  QStringLiteral("2024-03-05 23:59:59"), 7);
-    QVERIFY(ok.wait(5000));
+    QVERIFY(ok.wait(ESPERA_MS));
     QCOMPARE(ok.at(0).at(1).value<QList<uint32_t>>(),
              (QList<uint32_t>{1234, 1234, 1234, 1234, 1234, 1234, 1234}));
     QCOMPARE(ok.at(0).at(2).toStringList().size(), 7);
@@ -148,7 +149,7 @@ void TesteSimuladorRelatorios::relatorioOperacaoDoPeriodo()
     QSignalSpy ok(m_comandos.get(), &comandos::relatorioOperacaoOk);
     m_cliente->relatorioOperacao(this, 1234, inicio.toString(formatoPedido),
                                  fim.toString(formatoPedido), 5);
-    QVERIFY(ok.wait(5000));
+    QVERIFY(ok.wait(ESPERA_MS));
     const QStringList datas = ok.at(0).at(3).toStringList() + ok.at(0).at(5).toStringList();
     QCOMPARE(datas.size(), 10);
     for (const QString &texto : datas) {
@@ -162,7 +163,7 @@ void TesteSimuladorRelatorios::loginsOnline()
 {
     QSignalSpy ok(m_comandos.get(), &comandos::relatorioLoginOnlineOk);
     m_cliente->relatorioLoginOnline(this);
-    QVERIFY(ok.wait(5000));
+    QVERIFY(ok.wait(ESPERA_MS));
     QCOMPARE(ok.at(0).at(2).toStringList(),
              (QStringList{"operador", "joana.silva", "carlos.souza", "supervisao"}));
     QCOMPARE(ok.at(0).at(3).toStringList().value(0), QStringLiteral("192.168.0.12"));
@@ -230,7 +231,7 @@ void TesteSimuladorRelatorios::relatorioNoIdiomaENoFusoDoOperador()
     const auto guardar = [this] {
         QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
         m_cliente->setUserConfigs(this);
-        return aceito.wait(5000);
+        return aceito.wait(ESPERA_MS);
     };
     usuario.setIdioma(stIdioma(4, QStringLiteral("en_GB"), QStringLiteral("English")));
     usuario.setTimeZone(QStringLiteral("Asia/Tokyo"));
@@ -313,7 +314,7 @@ void TesteSimuladorRelatorios::posicoesGuardadas()
     m_conf->setTimeZone(QTimeZone("UTC"));
     QSignalSpy posicoes(m_comandos.get(), &comandos::carregarRelatorioPosicoes);
     m_cliente->getRelatorio2(this, 1, 1234, QString(), {}, comandos::Pos);
-    QVERIFY(posicoes.wait(5000));
+    QVERIFY(posicoes.wait(ESPERA_MS));
     const QList<QStringList> linhas = m_conf->getRelatorioPosicoes();
     // The header row of the columns, then one row per position.
     QCOMPARE(linhas.size(), 1 + 12);

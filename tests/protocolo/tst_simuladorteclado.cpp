@@ -4,6 +4,7 @@
 #include "protocolo/escritorrespostas.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/simuladorservidor.h"
 
@@ -70,7 +71,7 @@ QList<QVariant> TesteSimuladorTeclado::esperar(Sinal sinal, const std::function<
 {
     QSignalSpy espiao(m_comandos.get(), sinal);
     pedir();
-    if (!espiao.wait(5000))
+    if (!espiao.wait(ESPERA_MS))
         return {};
     return espiao.takeFirst();
 }
@@ -121,13 +122,13 @@ void TesteSimuladorTeclado::layoutKb60IdaEVolta()
 
     QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
     m_cliente->embarcarLayoutTeclado(this, 1234, novo);
-    QVERIFY(aceito.wait(5000));
+    QVERIFY(aceito.wait(ESPERA_MS));
     QSignalSpy aviso(m_comandos.get(), &comandos::novoEvento);
     m_cliente->getLayoutAtual(this, 1234);
-    QVERIFY(aviso.wait(5000));
+    QVERIFY(aviso.wait(ESPERA_MS));
     QCOMPARE(aviso.at(0).at(1).toList().value(1).toString(), QStringLiteral("Nova"));
     m_cliente->getLayoutAtual(this, 99);
-    QVERIFY(aviso.wait(5000));
+    QVERIFY(aviso.wait(ESPERA_MS));
     QCOMPARE(aviso.at(1).at(1).toList().value(1).toString(),
              QStringLiteral("Nenhum layout de teclado embarcado."));
 
@@ -162,7 +163,7 @@ void TesteSimuladorTeclado::layoutPWX7IdaEVolta()
     QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
     m_cliente->embarcarTecladoPWX7(this, 1234, novo);
     m_cliente->fusoHorarioPWX7(this, 1234, -3);
-    QTRY_COMPARE_WITH_TIMEOUT(aceito.count(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(aceito.count(), 2, ESPERA_MS);
 
     const auto veiculos = esperar(&comandos::buscarVeiculosEmbarcadosPWX7Ok,
                                   [&] { m_cliente->buscarVeiculosEmbarcadosPWX7(this, novo); });
@@ -176,16 +177,16 @@ void TesteSimuladorTeclado::layoutPWX7IdaEVolta()
     QCOMPARE(atual.at(4).toStringList(), (QStringList{"Sair da base", "Chegar"}));
 
     m_cliente->desembarcarLayoutPWX7(this, 1234);
-    QTRY_COMPARE_WITH_TIMEOUT(aceito.count(), 3, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(aceito.count(), 3, ESPERA_MS);
     QSignalSpy aviso(m_comandos.get(), &comandos::novoEvento);
     m_cliente->getLayoutAtualPWX7(this, 1234);
-    QVERIFY(aviso.wait(5000));
+    QVERIFY(aviso.wait(ESPERA_MS));
     QCOMPARE(aviso.at(0).at(1).toList().value(1).toString(),
              QStringLiteral("Nenhum layout de teclado embarcado."));
 
     QSignalSpy excluido(m_comandos.get(), &comandos::excluirLayoutPWX7Ok);
     m_cliente->excluirLayoutTecladoPWX7(this, novo);
-    QVERIFY(excluido.wait(5000));
+    QVERIFY(excluido.wait(ESPERA_MS));
     const auto depois
         = esperar(&comandos::getLayoutPWX7Ok, [&] { m_cliente->getLayoutPWX7(this); });
     QCOMPARE(depois.at(1).value<QList<uint32_t>>(), (QList<uint32_t>{1}));
@@ -278,7 +279,7 @@ void TesteSimuladorTeclado::recusasChegamAoCliente()
     m_cliente->senhaOffline(this, 1234, QStringLiteral("300"));
     m_cliente->getDetalhesLayoutTeclado(this, 999);
     m_cliente->fusoHorarioPWX7(this, 1234, 20);
-    QTRY_COMPARE_WITH_TIMEOUT(recusado.count(), 3, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(recusado.count(), 3, ESPERA_MS);
     QCOMPARE(recusado.at(0).at(0).value<uint16_t>(), uint16_t(Comando::SenhaOffline));
     QCOMPARE(recusado.at(0).at(2).toString(), QStringLiteral("Senha inválida"));
     QCOMPARE(recusado.at(1).at(2).toString(), QStringLiteral("Layout inexistente"));

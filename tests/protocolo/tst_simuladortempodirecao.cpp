@@ -7,6 +7,7 @@
 #include "protocolo/comandos.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/simuladorservidor.h"
 
@@ -64,7 +65,7 @@ private:
     {
         QSignalSpy espiao(m_comandos.get(), sinal);
         enviar();
-        if (!espiao.wait(5000))
+        if (!espiao.wait(ESPERA_MS))
             return {};
         return espiao.takeFirst();
     }

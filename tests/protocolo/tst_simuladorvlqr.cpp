@@ -3,6 +3,7 @@
 #include "protocolo/comandos.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/simuladorservidor.h"
 
@@ -82,26 +83,26 @@ void TesteSimuladorVlqr::layoutVLQRIdaEVolta()
     const QString conteudo = QStringLiteral("1;Coleta;Volumes|2;Entrega;Recebedor");
     QSignalSpy inserido(m_comandos.get(), &comandos::insLayoutMacroOk);
     m_cliente->insLayoutMacro(this, 0, QStringLiteral("Coletas"), conteudo);
-    QVERIFY(inserido.wait(5000));
+    QVERIFY(inserido.wait(ESPERA_MS));
     const uint32_t id = inserido.at(0).at(1).value<uint32_t>();
     QCOMPARE(id, 100u);
 
     QSignalSpy lista(m_comandos.get(), &comandos::getLayoutMacroOk);
     m_cliente->getLayoutMacro(this);
-    QVERIFY(lista.wait(5000));
+    QVERIFY(lista.wait(ESPERA_MS));
     QCOMPARE(lista.at(0).at(1).value<QList<uint32_t>>(), (QList<uint32_t>{1, 2, 100}));
     QCOMPARE(lista.at(0).at(2).toStringList().last(), QStringLiteral("Coletas"));
 
     QSignalSpy detalhe(m_comandos.get(), &comandos::getLayoutMacroDetalheOk);
     m_cliente->getDetalhesLayoutMacro(this, id, QStringLiteral("Coletas"));
-    QVERIFY(detalhe.wait(5000));
+    QVERIFY(detalhe.wait(ESPERA_MS));
     QCOMPARE(detalhe.at(0).at(1).toString(), conteudo);
 
     m_cliente->embarcarLayoutMacro(this, 1234, id);
     QVERIFY(aceito(Comando::EmbarcarLayoutMacro));
     QSignalSpy atual(m_comandos.get(), &comandos::getLayoutVLQRAtualOk);
     m_cliente->getLayoutVLQRAtual(this, 1234);
-    QVERIFY(atual.wait(5000));
+    QVERIFY(atual.wait(ESPERA_MS));
     QCOMPARE(atual.at(0).at(1).value<uint32_t>(), id);
     QCOMPARE(atual.at(0).at(2).toString(), QStringLiteral("Coletas"));
     QCOMPARE(atual.at(0).at(3).toString(), conteudo);
@@ -120,13 +121,13 @@ void TesteSimuladorVlqr::layoutAvlIdaEVolta()
 {
     QSignalSpy inserido(m_comandos.get(), &comandos::insLayoutAvlOk);
     m_cliente->insLayoutAvl(this, 0, QStringLiteral("Frigorífico"), textosNumerados(70));
-    QVERIFY(inserido.wait(5000));
+    QVERIFY(inserido.wait(ESPERA_MS));
     const uint32_t id = inserido.at(0).at(1).value<uint32_t>();
 
     // The server keeps the 64 texts that were sent.
     QSignalSpy detalhe(m_comandos.get(), &comandos::getDetalheLayoutAvlOk);
     m_cliente->getDetalheLayoutAvl(this, id);
-    QVERIFY(detalhe.wait(5000));
+    QVERIFY(detalhe.wait(ESPERA_MS));
     QCOMPARE(detalhe.at(0).at(1).toString(), QStringLiteral("Frigorífico"));
     QCOMPARE(detalhe.at(0).at(2).toStringList(), textosNumerados(64));
 
@@ -134,7 +135,7 @@ void TesteSimuladorVlqr::layoutAvlIdaEVolta()
     QVERIFY(aceito(Comando::EmbarcarLayoutAvl));
     QSignalSpy atual(m_comandos.get(), &comandos::getLayoutAtualAvlOk);
     m_cliente->getLayoutAtualAvl(this, 1234);
-    QVERIFY(atual.wait(5000));
+    QVERIFY(atual.wait(ESPERA_MS));
     QCOMPARE(atual.at(0).at(1).value<uint32_t>(), id);
     QCOMPARE(atual.at(0).at(3).toStringList(), textosNumerados(64));
     m_cliente->enviarFormularioAvl(this, 1234, 63);
@@ -144,7 +145,7 @@ void TesteSimuladorVlqr::layoutAvlIdaEVolta()
     QVERIFY(aceito(Comando::DesembarcarLayoutAvl));
     QSignalSpy aviso(m_comandos.get(), &comandos::novoEvento);
     m_cliente->getLayoutAtualAvl(this, 1234);
-    QVERIFY(aviso.wait(5000));
+    QVERIFY(aviso.wait(ESPERA_MS));
     QCOMPARE(aviso.at(0).at(1).toList().value(1).toString(),
              QStringLiteral("Nenhum layout AVL embarcado."));
     QCOMPARE(atual.count(), 1);
@@ -155,7 +156,7 @@ void TesteSimuladorVlqr::layoutAvlIdaEVolta()
     QVERIFY(aceito(Comando::DelLayoutAvl));
     QSignalSpy lista(m_comandos.get(), &comandos::getLayoutAvlOk);
     m_cliente->getLayoutAvl(this);
-    QVERIFY(lista.wait(5000));
+    QVERIFY(lista.wait(ESPERA_MS));
     QCOMPARE(lista.at(0).at(1).value<QList<uint32_t>>(), (QList<uint32_t>{1, 2}));
 }
 
@@ -166,7 +167,7 @@ void TesteSimuladorVlqr::mensagensVLQRNaLoja()
             &cliConf::getMensagensVLQROk);
     QSignalSpy mensagens(m_comandos.get(), &comandos::getMensagensVLQROk);
     m_cliente->getMensagensVLQR(m_conf.get());
-    QVERIFY(mensagens.wait(5000));
+    QVERIFY(mensagens.wait(ESPERA_MS));
     const QStringList textos = mensagens.at(0).at(1).toStringList();
     QCOMPARE(textos.size(), 8);
     QCOMPARE(textos.first(), QStringLiteral("Em rota"));
@@ -183,7 +184,7 @@ void TesteSimuladorVlqr::listasDemonstracao()
     QSignalSpy avl(m_comandos.get(), &comandos::getLayoutAvlOk);
     m_cliente->getLayoutMacro(this);
     m_cliente->getLayoutAvl(this);
-    QTRY_COMPARE_WITH_TIMEOUT(macro.count() + avl.count(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(macro.count() + avl.count(), 2, ESPERA_MS);
     QCOMPARE(macro.at(0).at(2).toStringList(),
              (QStringList{"Entregas", QStringLiteral("Manutenção")}));
     QCOMPARE(macro.at(0).at(3).toStringList(), (QStringList{"operador", "operador"}));

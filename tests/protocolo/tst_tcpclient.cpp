@@ -7,6 +7,7 @@
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
 #include "suporte/caminhos.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 
 #include <QAbstractEventDispatcher>
@@ -377,6 +378,9 @@ void TesteTcpClient::doisPacotesNumaLeituraComEventosEntreEles()
 void TesteTcpClient::rajadaLidaEmPoucosTurnos()
 {
     conectar();
+    // A budget no burst spends: the turns then count the batches, whatever a machine gets done
+    // in 4 ms (the budget's own end is tried below).
+    m_cliente->setOrcamentoTurno(ESPERA_MS);
     constexpr int PACOTES = 1000;
     // A timer of 0 ms fires once per turn: its count, seen from each handler, names the turn.
     int turno = 0;
@@ -426,7 +430,7 @@ void TesteTcpClient::rajadaLongaCedeAOutraConexao()
     for (int i = 0; i < PACOTES; ++i)
         rajada += hexa("41 02 00 05 00 00");
     m_par->escrever(rajada);
-    QTRY_COMPARE_WITH_TIMEOUT(daRajada, PACOTES, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(daRajada, PACOTES, ESPERA_MS);
     QVERIFY(daRajadaAntesDaOutra >= 1);
     QVERIFY2(daRajadaAntesDaOutra < PACOTES / 2, QByteArray::number(daRajadaAntesDaOutra));
     QCOMPARE(principal.state(), QAbstractSocket::ConnectedState);
@@ -539,7 +543,7 @@ void TesteTcpClient::conexaoParadaNaoParaAOutra()
     for (int i = 0; i < PACOTES; ++i)
         fluxo += hexa("41 02 00 05 00 00");
     parEventos.escrever(fluxo);
-    QTRY_COMPARE_WITH_TIMEOUT(aceitos, PACOTES, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(aceitos, PACOTES, ESPERA_MS);
     QCOMPARE(recusado.count(), 0);
     QCOMPARE(m_cliente->state(), QAbstractSocket::ConnectedState);
 
@@ -778,7 +782,7 @@ void TesteTcpClient::conexaoSemEsperar()
     QSignalSpy falhas(m_cliente.data(), &tcpClient::falhaConexao);
     m_cliente->conectarSemEsperar();
     QVERIFY(m_cliente->state() != QAbstractSocket::ConnectedState);
-    QVERIFY(conectada.wait(5000));
+    QVERIFY(conectada.wait(ESPERA_MS));
     QVERIFY(m_par->aceitar());
     QCOMPARE(falhas.count(), 0);
 
@@ -789,7 +793,7 @@ void TesteTcpClient::conexaoSemEsperar()
     fechado.close();
     m_cliente->setServPorta(QStringLiteral("127.0.0.1"), porta);
     m_cliente->conectarSemEsperar();
-    QVERIFY(falhas.wait(5000));
+    QVERIFY(falhas.wait(ESPERA_MS));
     QCOMPARE(falhas.count(), 1);
     QCOMPARE(m_cliente->state(), QAbstractSocket::UnconnectedState);
 
@@ -931,7 +935,7 @@ void TesteTcpClient::cadaListaNoSeuLimite()
     QSignalSpy veiculos(m_comandos.get(), &comandos::loginVeiculosOk);
     QSignalSpy pontos(m_comandos.get(), &comandos::getPontosRotaOk);
     m_par->escrever(resposta(codigo, ticket, listaDeVazios(elementos, 1)) + SENTINELA);
-    QTRY_COMPARE_WITH_TIMEOUT(recusado.count() + erro.count(), 1, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(recusado.count() + erro.count(), 1, ESPERA_MS);
     QCOMPARE(erro.count(), aceita ? 0 : 1);
     QCOMPARE(veiculos.count() + pontos.count(), aceita ? 1 : 0);
     if (codigo == Comando::GetVeiculos && aceita)
@@ -975,7 +979,7 @@ void TesteTcpClient::listasAlemDoLimitePerdemOFluxo()
     QSignalSpy motoristas(m_comandos.get(), &comandos::getMotoristasOk);
     m_par->escrever('A' + le16(codigo) + le16(ticket) + corpo
                     + hexa("4E 02 00 00 00 01 00 03 00 66 69 6D"));
-    QTRY_COMPARE_WITH_TIMEOUT(recusado.count() + erro.count(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(recusado.count() + erro.count(), 1, ESPERA_MS);
     QCOMPARE(erro.count(), aceita ? 0 : 1);
     QCOMPARE(lista.count() + motoristas.count(), aceita ? 1 : 0);
     if (aceita)

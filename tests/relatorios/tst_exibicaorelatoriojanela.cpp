@@ -5,6 +5,7 @@
 #include "relatorios/frmrelatorio.h"
 #include "relatorios/seguidorexportacao.h"
 #include "sessao/cliconf.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"
 
@@ -187,7 +188,7 @@ void TesteExibicaoRelatorioJanela::janelaRetiradaNaExportacaoSaiComOPdfInteiro()
     });
     QSignalSpy evento(m_comandos.get(), &comandos::novoEvento);
     janela->actSalvarPdf_triggered();
-    QTRY_VERIFY_WITH_TIMEOUT(guarda.isNull(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(guarda.isNull(), ESPERA_MS);
     QVERIFY(ocupadaAoSair);
     QVERIFY(vivaAoSair);
     QVERIFY(!visivelAoSair);
@@ -244,7 +245,7 @@ void TesteExibicaoRelatorioJanela::exportacaoForaDeVistaTemLimite()
     QSignalSpy concluida(janela, &frmRelatorio::exportacaoConcluida);
     QSignalSpy evento(m_comandos.get(), &comandos::novoEvento);
     janela->actSalvarPdf_triggered();
-    QTRY_COMPARE_WITH_TIMEOUT(concluida.count(), 1, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(concluida.count(), 1, ESPERA_MS);
     QCOMPARE(concluida.at(0).at(0).toBool(), inteira);
     QVERIFY(!guarda || !guarda->isVisible());
     // Retired, it goes once its export ends; closed, it waits for the next report.

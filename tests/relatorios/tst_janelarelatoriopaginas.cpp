@@ -2,6 +2,7 @@
 #include "relatorios/frmrelatorio.h"
 #include "relatorios/seguidorexportacao.h"
 #include "sessao/cliconf.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/gravadornotificacoes.h"
 #include "suporte/htmlhostil.h"
@@ -296,7 +297,7 @@ private slots:
                  qPrintable(inicial));
         const QString arquivo = pasta.filePath(QStringLiteral("saida.pdf"));
         // Written on the export's thread: announced once whole.
-        QTRY_COMPARE_WITH_TIMEOUT(evento.count(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(evento.count(), 1, ESPERA_MS);
         QVERIFY(QFileInfo(arquivo).size() > 0);
         QCOMPARE(evento.at(0).at(0).value<uint16_t>(), uint16_t(8));
         const QVariantList lista = evento.at(0).at(1).toList();
@@ -394,7 +395,7 @@ private slots:
         QSignalSpy evento(&janela, &frmRelatorio::novoEvento);
         SeguidorExportacao seguidor;
         janela.actSalvarPdf_triggered();
-        QTRY_COMPARE_WITH_TIMEOUT(evento.count(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(evento.count(), 1, ESPERA_MS);
         QList<int> todas;
         for (int i = 0; i < quantas; ++i)
             todas.append(i);
@@ -433,7 +434,7 @@ private slots:
             destruida.tryAcquire(1, 10000);
         });
         janela->actSalvarPdf_triggered();
-        QTRY_COMPARE_WITH_TIMEOUT(gravador.quantidade(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(gravador.quantidade(), 1, ESPERA_MS);
         QVERIFY(guarda.isNull());
         QCOMPARE(gravador.vistas().at(0).tipo, Notificador::Tipo::Aviso);
         QVERIFY2(gravador.vistas().at(0).texto.contains(arquivo),
@@ -464,7 +465,7 @@ private slots:
         janela.actSalvarPdf_triggered();
         QVERIFY(progressoVisivel(janela));
         QCOMPARE(progresso->maximum(), quantas);
-        QTRY_COMPARE_WITH_TIMEOUT(concluida.count(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(concluida.count(), 1, ESPERA_MS);
         QCOMPARE(concluida.at(0).at(0).toBool(), true);
         QVERIFY(!valores.isEmpty());
         QCOMPARE(valores.last().at(0).toInt(), quantas);
@@ -504,7 +505,7 @@ private slots:
         QSignalSpy evento(&janela, &frmRelatorio::novoEvento);
         janela.actSalvarPdf_triggered();
         QVERIFY(cancelar->isEnabled());
-        QTRY_COMPARE_WITH_TIMEOUT(concluida.count(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(concluida.count(), 1, ESPERA_MS);
         QCOMPARE(concluida.at(0).at(0).toBool(), false);
         QCOMPARE(seguidor.impressas(), (QList<int>{0, 1, 2, 3, 4}));
         QVERIFY(!QFileInfo::exists(arquivo));
@@ -524,7 +525,7 @@ private slots:
         QVERIFY(esperarPagina(janela));
         QVERIFY(janela.pagina()->toPlainText().startsWith(QLatin1String("pagina 1")));
         janela.actSalvarPdf_triggered();
-        QTRY_COMPARE_WITH_TIMEOUT(evento.count(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(evento.count(), 1, ESPERA_MS);
         QCOMPARE(SeguidorExportacao::folhasDoPdf(arquivo), 25);
     }
 
@@ -562,7 +563,7 @@ private slots:
             escolherPdf(janela, arquivo);
             QSignalSpy concluida(&janela, &frmRelatorio::exportacaoConcluida);
             janela.actSalvarPdf_triggered();
-            QTRY_COMPARE_WITH_TIMEOUT(concluida.count(), 1, 60000);
+            QTRY_COMPARE_WITH_TIMEOUT(concluida.count(), 1, ESPERA_MS);
             tamanho = QFileInfo(arquivo).size();
             QVERIFY(QFile::remove(arquivo));
         }
@@ -577,7 +578,7 @@ private slots:
         QSignalSpy concluida(&janela, &frmRelatorio::exportacaoConcluida);
         QSignalSpy evento(&janela, &frmRelatorio::novoEvento);
         janela.actSalvarPdf_triggered();
-        QTRY_COMPARE_WITH_TIMEOUT(concluida.count(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(concluida.count(), 1, ESPERA_MS);
         QCOMPARE(concluida.at(0).at(0).toBool(), inteira);
         QVERIFY(!janela.exportando());
         QVERIFY(janela.acaoSalvarPdf()->isEnabled());
@@ -625,7 +626,7 @@ private slots:
             QVERIFY(janela.exportando());
             QCOMPARE(QFileInfo(arquivo).size(), qint64(anterior.size()));
         }
-        QTRY_COMPARE_WITH_TIMEOUT(concluida.count(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(concluida.count(), 1, ESPERA_MS);
         QCOMPARE(concluida.at(0).at(0).toBool(), true);
         QCOMPARE(SeguidorExportacao::folhasDoPdf(arquivo), 3);
         QVERIFY(QFileInfo(arquivo).size() < anterior.size());

@@ -3,6 +3,7 @@
 #include "protocolo/bytes.h"
 #include "protocolo/clientesimulado.h"
 #include "relatorios/frmrelatorioimagens.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 #include "suporte/simuladorservidor.h"
@@ -64,7 +65,7 @@ private slots:
         QSignalSpy tiradas(m_comandos.get(), &comandos::requisistarImagemOk);
         for (int i = 0; i < 2; ++i)
             m_cliente->requisitarImagem(nullptr, VEICULO, 0, 1, 1, 1, 2, 1);
-        QTRY_COMPARE_WITH_TIMEOUT(tiradas.count(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(tiradas.count(), 2, ESPERA_MS);
 
         m_janela->setInformacoes(VEICULO);
         m_janela->show();
@@ -76,7 +77,7 @@ private slots:
         int antes = m_servidor->pacotes().size();
         m_respondedor->responder(u("Busca de Imagens"), QStringLiteral("&Sim"));
         botao("btnBuscar")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(tabela()->rowCount(), 3, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(tabela()->rowCount(), 3, ESPERA_MS);
         const QJsonObject lista = pacotesDe(Comando::GetListaPosImagem, antes).value(0);
         const QByteArray fim = m_janela->findChild<QDateTimeEdit *>(QStringLiteral("dtedtFim"))
                                    ->dateTime()
@@ -88,7 +89,7 @@ private slots:
                      + hexa("03 04 00 0A 00 00 00"));
 
         // Row 0's point name is asked for (112), then the panel is built with it.
-        QTRY_VERIFY_WITH_TIMEOUT(informacao().contains(QStringLiteral("1.23 km NE de")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(informacao().contains(QStringLiteral("1.23 km NE de")), ESPERA_MS);
         const QJsonObject ponto = pacotesDe(Comando::GetPontoReferencia, antes).value(0);
         QCOMPARE(simuladorServidor::bytesDe(ponto),
                  cabecalhoDe(Comando::GetPontoReferencia, ponto) + hexa("01 00 04 00 03 00 00 00"));
@@ -96,7 +97,7 @@ private slots:
         // Row 1's picture (144 with its id) arrives and shows.
         antes = m_servidor->pacotes().size();
         tabela()->setCurrentCell(1, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(temImagem(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(temImagem(), ESPERA_MS);
         const QJsonObject imagem = pacotesDe(Comando::GetUltimaImagem, antes).value(0);
         QCOMPARE(simuladorServidor::bytesDe(imagem),
                  cabecalhoDe(Comando::GetUltimaImagem, imagem)
@@ -115,7 +116,7 @@ private slots:
         QCOMPARE(botao("btnSalvarRecuperar")->text(), QStringLiteral("Requisitar Imagem"));
         m_respondedor->responder(u("Busca de Imagens"), QStringLiteral("&Sim"));
         botao("btnSalvarRecuperar")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(temImagem(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(temImagem(), ESPERA_MS);
         const QJsonObject captura = pacotesDe(Comando::RequisitarImagem, antes).value(0);
         QCOMPARE(simuladorServidor::bytesDe(captura),
                  cabecalhoDe(Comando::RequisitarImagem, captura)

@@ -2,6 +2,7 @@
 #include "protocolo/tcpclient.h"
 #include "relatorios/frmrelatorioposicoes.h"
 #include "sessao/cliconf.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/idiomasteste.h"
 #include "suporte/textoimpresso.h"
@@ -342,7 +343,7 @@ private slots:
         QVERIFY(!modelo->completo());
         QVERIFY2(modelo->rowCount() < linhas, qPrintable(QString::number(modelo->rowCount())));
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
-        QTRY_VERIFY_WITH_TIMEOUT(modelo->completo(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(modelo->completo(), ESPERA_MS);
         QCOMPARE(modelo->rowCount(), linhas);
         QVERIFY2(modelo->linhasFeitas() <= 2 * tabelaRelatorio::LINHAS_AMOSTRA + 100,
                  qPrintable(QString::number(modelo->linhasFeitas())));
@@ -371,7 +372,7 @@ private slots:
         QSignalSpy fim(impressao, &impressaoRelatorio::concluida);
         // A report that arrives meanwhile does not cut the print short.
         janela.gerarRelatorioPosicoes();
-        QVERIFY(fim.wait(60000));
+        QVERIFY(fim.wait(ESPERA_MS));
         QCOMPARE(fim.first().first().toBool(), true);
         const QString texto = textoImpresso(arquivo);
         QVERIFY(texto.contains(QStringLiteral("RelatóriodePosições")));

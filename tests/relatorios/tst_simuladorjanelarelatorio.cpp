@@ -4,6 +4,7 @@
 #include "protocolo/clientesimulado.h"
 #include "relatorios/frmrelatorio.h"
 #include "relatorios/roteirodialogos.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/idiomasteste.h"
 
@@ -92,7 +93,7 @@ private slots:
         QVERIFY(demo.iniciar({QStringLiteral("--frota"), QStringLiteral("3")}));
         chicoteLogin chicote(demo.porta());
         QVERIFY(chicote.iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo")));
-        QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado, ESPERA_MS);
         QList<QLineEdit *> filtros;
         tabelaMonitor grade(nullptr, &chicote.conf, &filtros);
         int datas = -1;

@@ -5,6 +5,7 @@
 #include "rotograma/frmitensanaliserotograma.h"
 #include "rotograma/previaaudio.h"
 #include "suporte/caminhos.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 
@@ -294,9 +295,9 @@ private slots:
                  base + "3.mp3");
         QCOMPARE(QFileInfo(lista->media(1).request().url().toLocalFile()).canonicalFilePath(),
                  base + "v_60.mp3");
-        QTRY_VERIFY_WITH_TIMEOUT(tocou, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(tocou, ESPERA_MS);
         QVERIFY(desabilitadoTocando);
-        QTRY_COMPARE_WITH_TIMEOUT(player->state(), QMediaPlayer::StoppedState, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(player->state(), QMediaPlayer::StoppedState, ESPERA_MS);
         QCOMPARE(player->error(), QMediaPlayer::NoError);
         QVERIFY(botao->isEnabled());
 
@@ -320,7 +321,7 @@ private slots:
         QVERIFY(player);
         QCOMPARE(player->playlist()->media(0).request().url().toLocalFile(),
                  m_audios + QStringLiteral("/pt_BR/7.mp3"));
-        QTRY_COMPARE_WITH_TIMEOUT(player->state(), QMediaPlayer::StoppedState, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(player->state(), QMediaPlayer::StoppedState, ESPERA_MS);
         QTRY_VERIFY(botao->isEnabled());
         QVERIFY(m_respondedor->vistos().isEmpty());
     }

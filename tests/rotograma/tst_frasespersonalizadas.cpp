@@ -5,6 +5,7 @@
 #include "rotograma/frmcadfrase.h"
 #include "rotograma/frmcadfrasepopup.h"
 #include "suporte/cargaconcluida.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 
@@ -95,7 +96,7 @@ private:
     // The list's answer, and then its phrases, laid in over turns.
     void esperarLista(int antes)
     {
-        QTRY_VERIFY_WITH_TIMEOUT(m_listas > antes, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_listas > antes, ESPERA_MS);
         QTRY_VERIFY(cargaConcluida(m_janela.get()));
     }
 

@@ -1,3 +1,4 @@
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 
 #include "comum/acoesembarcadas.h"
@@ -168,7 +169,7 @@ private slots:
         abrirNoServidor();
         auto *aguarde = m_j->findChild<EmbarqueAguarde *>();
         QVERIFY(aguarde->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!aguarde->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!aguarde->isVisible(), ESPERA_MS);
         QVERIFY(!m_servidor->esperarPacote(Comando::GetPontosAreasRotograma, inicio).isEmpty());
         QList<int> codigos;
         for (const QJsonObject &p : m_servidor->pacotes().mid(inicio))
@@ -189,12 +190,12 @@ private slots:
     void gruposNoServidor()
     {
         abrirNoServidor();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_j->findChild<EmbarqueAguarde *>()->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_j->findChild<EmbarqueAguarde *>()->isVisible(), ESPERA_MS);
         m_j->QDialog::show();
         QSignalSpy respostas(m_comandos.get(), &comandos::iuGrupoRotogramaOk);
         m_nomes = QStringList{u("Curvas altas")};
         m_j->btnRenomearGrupo->click();
-        QTRY_COMPARE_WITH_TIMEOUT(respostas.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(respostas.count(), 1, ESPERA_MS);
         const QString curvas = u("Curvas altas (8 vértices)");
         QCOMPARE(m_j->tbGrupos->itemText(0), curvas);
 
@@ -203,7 +204,7 @@ private slots:
         m_j->tbGrupos->setCurrentIndex(1);
         m_j->btnExcluirGrupo->click();
         QCOMPARE(r.pendentes(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(respostas.count(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(respostas.count(), 2, ESPERA_MS);
         QCOMPARE(m_j->tbGrupos->count(), 1);
         QCOMPARE(m_j->tbGrupos->itemText(0), curvas);
 
@@ -213,7 +214,7 @@ private slots:
 
         m_nomes = QStringList{u("Serra") + InputDialog::marcadorComRegras};
         m_j->btnAdicionarGrupo->click();
-        QTRY_COMPARE_WITH_TIMEOUT(respostas.count(), 3, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(respostas.count(), 3, ESPERA_MS);
         QCOMPARE(m_j->tbGrupos->count(), 2);
         QCOMPARE(m_j->tbGrupos->itemText(1), u("Serra (0 vértices) ( SENTIDO DA VIA )"));
         QVERIFY(m_j->treeAcoesEntrar->isHidden());
@@ -246,7 +247,7 @@ private slots:
         abrirNoServidor(tempoLimite);
         auto *aguarde = m_j->findChild<EmbarqueAguarde *>();
         QVERIFY(aguarde->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(r.pendentes(), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(r.pendentes(), 0, ESPERA_MS);
         QCOMPARE(r.vistos().value(0).texto, mensagem);
         QVERIFY(!aguarde->isVisible());
         QVERIFY(!aguarde->isAguardando());
@@ -494,7 +495,7 @@ private slots:
         QCOMPARE(parametros.size(), 2);
         QCOMPARE(parametros.at(0).toObject().value("hex").toString(), u("01000000"));
         QVERIFY(parametros.at(1).toObject().value("hex").toString().contains(u("03000000")));
-        QTRY_COMPARE_WITH_TIMEOUT(r.pendentes(), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(r.pendentes(), 0, ESPERA_MS);
         QCOMPARE(r.vistos().last().texto,
                  u("Comando para Embarque de Layout de Rotograma Falado enviado!"));
         QVERIFY(m_j->isVisible());

@@ -3,6 +3,7 @@
 #include "protocolo/clientesimulado.h"
 #include "rotograma/frmitensanaliserotogramavelocidadearea.h"
 #include "rotograma/previaaudio.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 #include "suporte/scriptpagina.h"
@@ -240,7 +241,7 @@ private slots:
         j->show();
         auto *vista = j->findChild<QWebEngineView *>("wvAreasOnline");
         QTRY_COMPARE_WITH_TIMEOUT(chamadasPagina(vista->page()),
-                                  QStringLiteral("add_circular(815)|initMap()"), 30000);
+                                  QStringLiteral("add_circular(815)|initMap()"), ESPERA_MS);
         j->setArea(815, 0);
         QCOMPARE(j->scriptsCarga().first(), QStringLiteral("add_area(815);"));
         j->setArea(815, 1);
@@ -265,7 +266,7 @@ private slots:
         m_respondedor->responder(QStringLiteral("Endereço recusado"), QStringLiteral("OK"));
         j->montarJanela();
         j->show();
-        QTRY_COMPARE_WITH_TIMEOUT(m_respondedor->vistos().size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_respondedor->vistos().size(), 1, ESPERA_MS);
         QVERIFY2(
             m_respondedor->vistos().at(0).texto.startsWith(QStringLiteral("O endereço file://")),
             qPrintable(m_respondedor->vistos().at(0).texto));

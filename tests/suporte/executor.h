@@ -8,8 +8,10 @@
 
 // Registry of the test classes of one test executable. Each class registers itself with
 // VELTO_REGISTRAR_TESTE; the executable runs the class named by its first argument, or all.
-// Its main() (suporte/principalnucleo.cpp below the windows, suporte/principaljanelas.cpp
-// above them) makes the application object first.
+// "--parte K/N" after the class runs only the K-th of N shares of its functions' rows (each row of
+// a data-driven function, each function without rows, dealt in turn as Qt Test lists them), so
+// that a long class runs as N tests side by side. Its main() (suporte/principalnucleo.cpp below
+// the windows, suporte/principaljanelas.cpp above them) makes the application object first.
 class ExecutorTestes
 {
 public:

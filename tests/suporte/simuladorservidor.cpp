@@ -1,5 +1,6 @@
 #include "suporte/simuladorservidor.h"
 #include "suporte/caminhos.h"
+#include "suporte/espera.h"
 
 #include <QJsonDocument>
 #include <QTest>
@@ -32,7 +33,7 @@ bool simuladorServidor::iniciar(const QStringList &argumentos)
     if (!argumentos.isEmpty())
         todos << argumentos << QStringLiteral("--controle");
     m_processo.start(QStringLiteral(VELTO_PYTHON), todos);
-    if (!m_processo.waitForStarted(5000))
+    if (!m_processo.waitForStarted(ESPERA_MS))
         return false;
     // Ready when it announces its port, which it does once its fleet is made: a second on a
     // quiet machine, more than a minute for the largest fleet on a loaded one. A peer that
@@ -81,7 +82,7 @@ bool simuladorServidor::comando(QJsonObject comando)
     const int id = m_proximoId++;
     comando.insert(QStringLiteral("id"), id);
     m_processo.write(QJsonDocument(comando).toJson(QJsonDocument::Compact) + '\n');
-    return QTest::qWaitFor([this, id] { return m_confirmados.contains(id); }, 5000);
+    return QTest::qWaitFor([this, id] { return m_confirmados.contains(id); }, ESPERA_MS);
 }
 
 bool simuladorServidor::regra(int codigo, const QJsonObject &resposta, int vezes)
