@@ -34,7 +34,7 @@ protected:
     }
 
     // The last packet of that code, once it has come.
-    QJsonObject ultimo(int codigo, int ms = 5000)
+    QJsonObject ultimo(int codigo, int ms = ESPERA_MS)
     {
         QJsonObject achado;
         (void)QTest::qWaitFor(
@@ -75,7 +75,7 @@ protected:
                 }
                 return false;
             },
-            5000);
+            ESPERA_MS);
         if (!chegou)
             return {-1};
         return codigosDesde(n).mid(0, marca - n);

@@ -375,7 +375,9 @@ private slots:
         QCOMPARE(associar.count(), 1);
         QVERIFY(!m_janela->isAguardando());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QCOMPARE(codigosDesde(antes), (QList<int>{150, 153, 410, 41, 129, 175, 151, 152}));
+        // The links answer ends the wait; the reload's requests reach the server by its loop.
+        QTRY_COMPARE_WITH_TIMEOUT(codigosDesde(antes),
+                                  (QList<int>{150, 153, 410, 41, 129, 175, 151, 152}), ESPERA_MS);
     }
 
     // The links answer may never come: a refusal and the time-out end the wait as well.

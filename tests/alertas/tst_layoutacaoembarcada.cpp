@@ -93,6 +93,24 @@ class TstLayoutAcaoEmbarcada : public QObject, public ClienteAlertas
         QVERIFY(detalhe.wait(ESPERA_MS));
     }
 
+    // Whether a list the window asked for from the nth packet on has had its answer, of those
+    // 'listas' saw.
+    bool listaDaJanelaRespondida(const QSignalSpy &listas, int n)
+    {
+        const QList<QJsonObject> pacotes = m_servidor->pacotes();
+        for (int i = n; i < pacotes.size(); ++i) {
+            const auto ticket = uint16_t(pacotes.at(i).value("ticket").toInt());
+            if (codigoDe(pacotes.at(i)) != LAYOUTS
+                || m_conf->getComando(ticket).solicitante != m_janela.get())
+                continue;
+            for (const QList<QVariant> &resposta : listas) {
+                if (resposta.at(0).value<uint16_t>() == ticket)
+                    return true;
+            }
+        }
+        return false;
+    }
+
     // The codes sent from the nth packet on, up to a mark the test sends after them.
     QList<int> codigosAteMarca(int n)
     {
@@ -313,6 +331,7 @@ private slots:
         RespondedorDialogos respondedor;
         respondedor.responder(TITULO, QStringLiteral("&Sim"), recarregarLista);
         const int salvo = recebidos();
+        QSignalSpy listas(m_comandos.get(), &comandos::getLayoutAcaoEmbarcadaKRV410Ok);
         m_janela->btnSalvar->click();
         QCOMPARE(respondedor.pendentes(), 0);
         QVERIFY(codigosAteMarca(salvo).contains(SALVAR));
@@ -320,7 +339,7 @@ private slots:
                     .startsWith(QStringLiteral("03 00 04 00 01 00 00 00 01 ")
                                 + hexTexto(QStringLiteral("Frota fria"))));
         // The save's answer asks for the list again: that reload lands before going on.
-        codigosAteMarca(recebidos());
+        QTRY_VERIFY_WITH_TIMEOUT(listaDaJanelaRespondida(listas, salvo), ESPERA_MS);
 
         // A new layout is gone with the reload: there is nothing left to delete.
         m_nomes = QStringList{QStringLiteral("Rascunho")};

@@ -23,7 +23,7 @@ inline dadosVeiculo veiculoDeTeste(uint32_t veioid, const QString &placa, uint8_
 }
 
 // The packets of a code that reached the simulated server after its first 'desde' ones.
-inline QList<QJsonObject> pacotesDoCodigo(const simuladorServidor &servidor, int codigo, int desde)
+inline QList<QJsonObject> pacotesDoCodigo(simuladorServidor &servidor, int codigo, int desde)
 {
     QList<QJsonObject> achados;
     const QList<QJsonObject> todos = servidor.pacotes();

@@ -46,7 +46,7 @@ QJsonObject servidorDemo::sessao() const
     return sessoes.isEmpty() ? QJsonObject() : sessoes.last();
 }
 
-QList<QJsonObject> servidorDemo::pacotes(const QString &tipo, int codigo) const
+QList<QJsonObject> servidorDemo::pacotes(const QString &tipo, int codigo)
 {
     QList<QJsonObject> achados;
     for (const QJsonObject &pacote : pacotes()) {
@@ -57,7 +57,7 @@ QList<QJsonObject> servidorDemo::pacotes(const QString &tipo, int codigo) const
     return achados;
 }
 
-QList<int> servidorDemo::codigos(int conexao) const
+QList<int> servidorDemo::codigos(int conexao)
 {
     QList<int> lista;
     for (const QJsonObject &pacote : pacotes()) {

@@ -41,9 +41,9 @@ public:
 
     using simuladorServidor::pacotes;
     // The packets of one type and code, in order of arrival.
-    QList<QJsonObject> pacotes(const QString &tipo, int codigo) const;
+    QList<QJsonObject> pacotes(const QString &tipo, int codigo);
     // The codes of the 'C' packets of one connection, in order.
-    QList<int> codigos(int conexao) const;
+    QList<int> codigos(int conexao);
     // The session the last accepted login opened.
     QJsonObject sessao() const;
 

@@ -773,7 +773,7 @@ private:
 
     // The requests of that code the server received from the nth on, in a requester's name.
     QList<QJsonObject> pedidosDe(int codigo, const QObject *solicitante, int desde,
-                                 const QString &tipo = QStringLiteral("C")) const
+                                 const QString &tipo = QStringLiteral("C"))
     {
         QList<QJsonObject> achados;
         const QList<QJsonObject> todos = m_servidor.pacotes(tipo, codigo);
@@ -793,7 +793,7 @@ private:
         return n;
     }
 
-    QList<int> codigosPrincipal() const
+    QList<int> codigosPrincipal()
     {
         const auto logins = m_servidor.pacotes(QStringLiteral("L"), 1);
         const int principal = logins.at(logins.size() - 2).value(QStringLiteral("conexao")).toInt();

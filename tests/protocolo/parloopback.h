@@ -1,5 +1,7 @@
 #pragma once
 
+#include "suporte/espera.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QTcpServer>
@@ -31,7 +33,7 @@ public:
     }
 
     // Waits until at least n bytes have come from the client and returns them all.
-    QByteArray receber(int n, int ms = 5000)
+    QByteArray receber(int n, int ms = ESPERA_MS)
     {
         const bool chegou = QTest::qWaitFor(
             [&] {

@@ -45,6 +45,15 @@ bool simuladorServidor::iniciar(const QStringList &argumentos)
     return pronto && m_porta != 0;
 }
 
+QList<QJsonObject> simuladorServidor::pacotes()
+{
+    // Emits readyReadStandardOutput, and lerSaida() takes it, when the pipe has more.
+    if (m_processo.state() == QProcess::Running)
+        m_processo.waitForReadyRead(0);
+    lerSaida();
+    return m_pacotes;
+}
+
 void simuladorServidor::lerSaida()
 {
     m_pendente += m_processo.readAllStandardOutput();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "suporte/espera.h"
+
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -48,22 +50,24 @@ public:
     bool pacote(const QString &tipo, int codigo, int ticket, const QJsonArray &parametros,
                 int conexao = 0);
 
-    // Packets received from clients, in order of arrival.
-    QList<QJsonObject> pacotes() const { return m_pacotes; }
+    // Packets received from clients, in order of arrival, with the reports already in the pipe:
+    // the peer reports a packet before it answers, but the test's loop may read the answer
+    // first.
+    QList<QJsonObject> pacotes();
     // Waits until at least n packets have arrived.
-    bool esperarPacotes(int n, int ms = 5000);
+    bool esperarPacotes(int n, int ms = ESPERA_MS);
     // Waits for a packet of the code among those from index 'desde' on and returns the first
     // (empty when none came): the report of what was read may come after the answer.
-    QJsonObject esperarPacote(int codigo, int desde, int ms = 5000);
+    QJsonObject esperarPacote(int codigo, int desde, int ms = ESPERA_MS);
     // Waits for the nth connection (from 1) to be accepted / to end.
-    bool esperarConexao(int n, int ms = 5000);
-    bool esperarDesconexao(int n, int ms = 5000);
+    bool esperarConexao(int n, int ms = ESPERA_MS);
+    bool esperarDesconexao(int n, int ms = ESPERA_MS);
     // Whether the nth connection has ended, as far as the peer has reported.
     bool desconectada(int n) const { return m_desconexoes.contains(n); }
     QList<QJsonObject> desconhecidos() const { return m_desconhecidos; }
     // The other reports of the peer (a session opened, a stream of events ended), in order.
     QList<QJsonObject> relatos(const QString &evento) const;
-    bool esperarRelato(const QString &evento, int n = 1, int ms = 5000);
+    bool esperarRelato(const QString &evento, int n = 1, int ms = ESPERA_MS);
 
     // The bytes of a received packet.
     static QByteArray bytesDe(const QJsonObject &pacote);
