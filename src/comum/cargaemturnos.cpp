@@ -3,6 +3,21 @@
 #include <limits>
 #include <utility>
 
+namespace {
+
+std::function<void(const CargaEmTurnos::Turno &)> &observadorTurno()
+{
+    static std::function<void(const CargaEmTurnos::Turno &)> observador;
+    return observador;
+}
+
+} // namespace
+
+void CargaEmTurnos::setObservadorTurno(std::function<void(const Turno &)> observador)
+{
+    observadorTurno() = std::move(observador);
+}
+
 CargaEmTurnos::CargaEmTurnos(QObject *parent)
     : QObject(parent)
 {
@@ -19,7 +34,11 @@ void CargaEmTurnos::iniciar(QVector<Passo> trechos)
     m_ativa = true;
     QElapsedTimer relogio;
     relogio.start();
-    if (trabalhar(relogio, ORCAMENTO_MS) && descartando())
+    int passos = PASSOS_POR_TURNO;
+    const bool propria = trabalhar(relogio, ORCAMENTO_MS, passos);
+    if (propria)
+        relatar({this, PASSOS_POR_TURNO - passos, 0, false});
+    if (propria && descartando())
         m_proximoTurno.start();
 }
 
@@ -40,18 +59,23 @@ void CargaEmTurnos::descartar(Passo passo)
         m_proximoTurno.start();
 }
 
-// The load first; what it leaves of the budget lets go of old rows, in a turn of its own: the
+// The load first; what it leaves of the turn lets go of old rows, in a turn of its own: the
 // turn that starts a load already holds the caller's work.
 void CargaEmTurnos::turno()
 {
     QElapsedTimer relogio;
     relogio.start();
-    if (!trabalhar(relogio, ORCAMENTO_MS))
+    int passos = PASSOS_POR_TURNO;
+    if (!trabalhar(relogio, ORCAMENTO_MS, passos))
         return;
-    while (descartando() && relogio.elapsed() < ORCAMENTO_MS) {
+    Turno feito{this, PASSOS_POR_TURNO - passos, 0, false};
+    while (descartando() && passos > 0 && relogio.elapsed() < ORCAMENTO_MS) {
+        --passos;
+        ++feito.descartes;
         if (m_descartes.first()())
             m_descartes.removeFirst();
     }
+    relatar(feito);
     if (emAndamento() || descartando())
         m_proximoTurno.start();
 }
@@ -62,19 +86,30 @@ void CargaEmTurnos::concluir()
         return;
     QElapsedTimer relogio;
     relogio.start();
-    if (trabalhar(relogio, std::numeric_limits<qint64>::max()) && descartando())
+    int passos = std::numeric_limits<int>::max();
+    const bool propria = trabalhar(relogio, std::numeric_limits<qint64>::max(), passos);
+    if (propria)
+        relatar({this, std::numeric_limits<int>::max() - passos, 0, true});
+    if (propria && descartando())
         m_proximoTurno.start();
+}
+
+void CargaEmTurnos::relatar(const Turno &turno) const
+{
+    if (observadorTurno())
+        observadorTurno()(turno);
 }
 
 // A new stretch waits for the next turn once half the budget is spent: a stretch's first
 // step may be the one-go sort, and so a turn never holds both a full page run and the sort.
-bool CargaEmTurnos::trabalhar(const QElapsedTimer &relogio, qint64 orcamentoMs)
+bool CargaEmTurnos::trabalhar(const QElapsedTimer &relogio, qint64 orcamentoMs, int &passos)
 {
     m_proximoTurno.stop();
     const quint64 geracao = m_geracao;
-    while (emAndamento()) {
+    while (emAndamento() && passos > 0) {
         // Held outside the list while it runs: a step may start another load.
         Passo passo = std::move(m_trechos[m_trecho]);
+        --passos;
         const bool fimDoTrecho = passo();
         if (geracao != m_geracao)
             return false;

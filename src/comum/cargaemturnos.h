@@ -9,10 +9,11 @@
 #include <utility>
 
 // A long load (a list from the server read, sorted and laid into a view) done over several
-// turns of the event loop, each within a time budget, so that the loop keeps turning however
-// long the list. The load is a sequence of stretches; each call of a stretch's step does a
-// bounded piece and says whether the stretch is done. A short load is done whole in its first
-// turn, before `iniciar` returns.
+// turns of the event loop, so that the loop keeps turning however long the list. The load is a
+// sequence of stretches; each call of a stretch's step does a bounded piece and says whether
+// the stretch is done. A turn runs at most a block's worth of steps, whatever the machine, and
+// ends sooner once its time budget is spent, where the steps are slow. A short load is done in
+// its first turn, before `iniciar` returns, unless that budget ran out first.
 class CargaEmTurnos : public QObject
 {
     Q_OBJECT
@@ -28,6 +29,23 @@ public:
     // Rows a view grows by at a time while it is filled: 50,000 new rows in one go held the
     // loop 100 ms.
     static constexpr int LINHAS_POR_BLOCO = 1024;
+    // Steps one turn runs at most: a block of rows, at ITENS_POR_PASSO a step. The count bounds
+    // what a turn lays into a view on any machine; the budget above bounds it in time.
+    static constexpr int PASSOS_POR_TURNO = LINHAS_POR_BLOCO / ITENS_POR_PASSO;
+
+    // What a turn did, as the observer below is told at its end.
+    struct Turno
+    {
+        const CargaEmTurnos *carga = nullptr;
+        // The load's steps, and those that let go of old rows.
+        int passos = 0;
+        int descartes = 0;
+        // Done by `concluir`, which does the whole rest at once.
+        bool apressado = false;
+    };
+    // Called on the load's thread at the end of every turn of every load: a test counts what a
+    // turn did. Empty by default.
+    static void setObservadorTurno(std::function<void(const Turno &)> observador);
 
     explicit CargaEmTurnos(QObject *parent);
 
@@ -75,7 +93,9 @@ signals:
 private:
     void turno();
     // False when a step started or cancelled another load, which then took the turn over.
-    bool trabalhar(const QElapsedTimer &relogio, qint64 orcamentoMs);
+    // 'passos' is the most steps it may run, and counts down those it ran.
+    bool trabalhar(const QElapsedTimer &relogio, qint64 orcamentoMs, int &passos);
+    void relatar(const Turno &turno) const;
 
     QVector<Passo> m_trechos;
     int m_trecho = 0;

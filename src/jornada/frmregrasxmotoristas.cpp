@@ -70,23 +70,22 @@ void frmRegrasxMotoristas::montarTabela()
         g->nomes.append(e.nome);
         g->ordem.adicionar(e.nome);
     };
-    m_carga->iniciar(
-        {CargaEmTurnos::emPartes<stEntradaLista>(
-             PARTE,
-             [this, depoisDe = qint64(0)]() mutable {
-                 return m_conf->getEntradasGruposMotorista(depoisDe, PARTE);
-             },
-             grupo),
-         CargaEmTurnos::deUmaVez([this, g] {
-             g->linhas = g->ordem.indicesOrdenados();
-             twRegras->setRowCount(g->linhas.size());
-         }),
-         CargaEmTurnos::porItens([g] { return g->linhas.size(); },
-                                 [this, g](int i) {
-                                     twRegras->setItem(
-                                         i, 0, new QTableWidgetItem(g->nomes.at(g->linhas.at(i))));
-                                     twRegras->setItem(i, COLUNA_REGRA, new QTableWidgetItem);
-                                 })});
+    m_carga->iniciar({CargaEmTurnos::emPartes<stEntradaLista>(
+                          PARTE,
+                          [this, depoisDe = qint64(0)]() mutable {
+                              return m_conf->getEntradasGruposMotorista(depoisDe, PARTE);
+                          },
+                          grupo),
+                      CargaEmTurnos::deUmaVez([g] { g->linhas = g->ordem.indicesOrdenados(); }),
+                      // The rows a block at a time: 50,000 made at once held the loop 100 ms.
+                      CargaEmTurnos::porItens(
+                          [g] { return g->linhas.size(); },
+                          [this, g](int i) {
+                              CargaEmTurnos::crescerPorBlocos(*twRegras, i, g->linhas.size());
+                              twRegras->setItem(i, 0,
+                                                new QTableWidgetItem(g->nomes.at(g->linhas.at(i))));
+                              twRegras->setItem(i, COLUNA_REGRA, new QTableWidgetItem);
+                          })});
 }
 
 void frmRegrasxMotoristas::getRegrasTempoDirecaoOk(uint16_t,

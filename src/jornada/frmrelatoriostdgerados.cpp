@@ -147,12 +147,12 @@ void frmRelatoriosTDgerados::carregarRelatorios(const QList<stRelatoriosGerados>
                  ordem.append(k.indice);
              m_modelo->carregar(std::move(c->linhas), std::move(ordem));
          }),
-         // 50,000 rows given to the grid at once held the loop 100 ms. The columns take the
-         // first block's texts, the rows in view, as soon as it is shown, and the window their
-         // width: at the form's 150 pixels a period, a Spanish title and a group's name read
-         // cut.
+         // 50,000 rows given to the grid at once held the loop 100 ms: a step's worth at a
+         // time, so that a turn shows a block at most. The columns take the first rows' texts,
+         // the rows in view, as soon as they are shown, and the window their width: at the
+         // form's 150 pixels a period, a Spanish title and a group's name read cut.
          [this, primeiro = true]() mutable {
-             const bool todas = m_modelo->mostrarMais(CargaEmTurnos::LINHAS_POR_BLOCO);
+             const bool todas = m_modelo->mostrarMais(CargaEmTurnos::ITENS_POR_PASSO);
              if (primeiro)
                  tamanhoTabela::acomodarAoVisivel(this, {twRelatorios});
              primeiro = false;

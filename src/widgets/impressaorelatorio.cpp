@@ -86,7 +86,10 @@ void impressaoRelatorio::etapa()
     QElapsedTimer relogio;
     relogio.start();
     const int linhas = m_modelo->rowCount();
-    while (m_linha < linhas && relogio.elapsed() < MS_POR_ETAPA) {
+    const int fim = std::min(linhas, m_linha + LINHAS_POR_ETAPA);
+    if (m_linha < fim)
+        ++m_etapas;
+    while (m_linha < fim && relogio.elapsed() < MS_POR_ETAPA) {
         const LinhaDisposta linha = dispor(m_modelo->celulas(m_linha), false);
         // A row taller than a page starts on a page of its own, and is cut at its foot.
         if (m_y + linha.altura > m_altura && m_y > m_topo)

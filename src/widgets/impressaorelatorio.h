@@ -16,7 +16,8 @@ class QPrinter;
 class QTextLayout;
 class modeloRelatorio;
 
-// Prints a whole report on a printer (or into a PDF), a few pages each turn of the event loop,
+// Prints a whole report on a printer (or into a PDF), a few pages each turn of the event loop
+// (at most a count of rows, and fewer once a turn's time is spent),
 // so that the client goes on serving the server and the operator while thousands of rows are
 // printed. The title lines head the first page, the column titles every page; a row breaks
 // its lines between words, or anywhere in a run too long for its column, and a row taller
@@ -26,8 +27,9 @@ class impressaoRelatorio : public QObject
     Q_OBJECT
 
 public:
-    // How long one turn may paint.
+    // How long one turn may paint, and how many rows at most, whatever the machine.
     static constexpr int MS_POR_ETAPA = 40;
+    static constexpr int LINHAS_POR_ETAPA = 256;
 
     // The column widths are the view's, in its pixels (or any relative widths); the table is
     // printed across the page's width, its font scaled down as much as the view's table is
@@ -41,6 +43,8 @@ public:
     void iniciar();
     int linhasImpressas() const { return m_linha; }
     int paginas() const { return m_paginas; }
+    // The turns that printed rows.
+    int etapas() const { return m_etapas; }
 
 signals:
     // false when the printer could not start or the report went away before its end.
@@ -77,5 +81,6 @@ private:
     qreal m_topo = 0;
     int m_linha = 0;
     int m_paginas = 0;
+    int m_etapas = 0;
     bool m_comecou = false;
 };

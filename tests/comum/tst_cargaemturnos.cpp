@@ -2,7 +2,7 @@
 #include "suporte/espera.h"
 #include "suporte/executor.h"
 
-#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
@@ -29,31 +29,39 @@ private slots:
         QVERIFY(!carga.emAndamento());
     }
 
-    // Each item costs a millisecond of work: 300 of them take several turns, the loop's own
-    // timers run between them, and every item is done once, in order.
+    // A load longer than a turn's steps takes several turns, none of more steps than a turn
+    // runs, whatever the machine: the loop's own timers run between them, and every item is
+    // done once, in order.
     void longaEmVariosTurnos()
     {
         CargaEmTurnos carga(nullptr);
         QSignalSpy concluida(&carga, &CargaEmTurnos::concluida);
+        constexpr int TURNOS = 4;
+        constexpr int ITENS
+            = TURNOS * CargaEmTurnos::PASSOS_POR_TURNO * CargaEmTurnos::ITENS_POR_PASSO;
         QVector<int> feitos;
         int turnosDoLaco = 0;
         QTimer pulso;
         connect(&pulso, &QTimer::timeout, [&] { ++turnosDoLaco; });
         pulso.start(0);
-        carga.iniciar({CargaEmTurnos::porItens(300, [&](int i) {
-            QElapsedTimer t;
-            t.start();
-            while (t.elapsed() < 1) {
-            }
-            feitos << i;
-        })});
+        QVector<CargaEmTurnos::Turno> turnos;
+        CargaEmTurnos::setObservadorTurno(
+            [&turnos](const CargaEmTurnos::Turno &turno) { turnos << turno; });
+        const auto semObservador = qScopeGuard([] { CargaEmTurnos::setObservadorTurno({}); });
+        carga.iniciar({CargaEmTurnos::porItens(ITENS, [&](int i) { feitos << i; })});
         QVERIFY(carga.emAndamento());
         QVERIFY(concluida.wait(ESPERA_MS));
         pulso.stop();
-        QCOMPARE(feitos.size(), 300);
+        QCOMPARE(feitos.size(), ITENS);
         for (int i = 0; i < feitos.size(); ++i)
             QCOMPARE(feitos.at(i), i);
-        QVERIFY2(turnosDoLaco >= 2, qPrintable(QString::number(turnosDoLaco)));
+        QVERIFY2(turnos.size() >= TURNOS, qPrintable(QString::number(turnos.size())));
+        for (const CargaEmTurnos::Turno &turno : qAsConst(turnos)) {
+            QCOMPARE(turno.carga, &carga);
+            QVERIFY(turno.passos <= CargaEmTurnos::PASSOS_POR_TURNO);
+            QVERIFY(!turno.apressado);
+        }
+        QVERIFY2(turnosDoLaco >= TURNOS - 1, qPrintable(QString::number(turnosDoLaco)));
     }
 
     // What is left of a long load is done at once when asked, in order, and reported done.
@@ -61,24 +69,26 @@ private slots:
     {
         CargaEmTurnos carga(nullptr);
         QSignalSpy concluida(&carga, &CargaEmTurnos::concluida);
+        constexpr int ITENS = 2 * CargaEmTurnos::PASSOS_POR_TURNO * CargaEmTurnos::ITENS_POR_PASSO;
         QVector<int> feitos;
-        carga.iniciar({CargaEmTurnos::porItens(300,
-                                               [&](int i) {
-                                                   QElapsedTimer t;
-                                                   t.start();
-                                                   while (t.elapsed() < 1) {
-                                                   }
-                                                   feitos << i;
-                                               }),
+        carga.iniciar({CargaEmTurnos::porItens(ITENS, [&](int i) { feitos << i; }),
                        CargaEmTurnos::deUmaVez([&] { feitos << -1; })});
         QVERIFY(carga.emAndamento());
+        QVector<CargaEmTurnos::Turno> turnos;
+        CargaEmTurnos::setObservadorTurno(
+            [&turnos](const CargaEmTurnos::Turno &turno) { turnos << turno; });
+        const auto semObservador = qScopeGuard([] { CargaEmTurnos::setObservadorTurno({}); });
         carga.concluir();
         QVERIFY(!carga.emAndamento());
         QCOMPARE(concluida.count(), 1);
-        QCOMPARE(feitos.size(), 301);
-        for (int i = 0; i < 300; ++i)
+        QCOMPARE(feitos.size(), ITENS + 1);
+        for (int i = 0; i < ITENS; ++i)
             QCOMPARE(feitos.at(i), i);
         QCOMPARE(feitos.last(), -1);
+        // One hurried turn, past the steps of a turn.
+        QCOMPARE(turnos.size(), 1);
+        QVERIFY(turnos.at(0).apressado);
+        QVERIFY(turnos.at(0).passos > CargaEmTurnos::PASSOS_POR_TURNO);
         // Nothing is left for a later turn.
         QCoreApplication::processEvents();
         QCOMPARE(concluida.count(), 1);

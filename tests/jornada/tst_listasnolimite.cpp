@@ -29,9 +29,9 @@
 #include "suporte/cargaconcluida.h"
 #include "suporte/contadoralocacoes.h"
 #include "suporte/disposicaolista.h"
-#include "suporte/pulsolaco.h"
+#include "suporte/espera.h"
+#include "suporte/linhasporturno.h"
 #include "suporte/rastreadorsql.h"
-#include "suporte/turnomaislongo.h"
 #include "suporte/widgetsnaarea.h"
 #include "teclado/frmcadlayoutavl.h"
 #include "teclado/frmcadlayoutmacro.h"
@@ -40,7 +40,6 @@
 #include "teclado/frmcadtecladopwx7.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -62,11 +61,6 @@
 namespace {
 
 constexpr int LIMITE_LISTA = int(tcpClient::MAX_ELEMENTOS_RESPOSTA);
-// Generous bounds, for a loaded machine and the sanitizers (the goals are a second to open and
-// a tenth of a second per turn of the event loop); a widget per row took 98 s and 54 s here, at
-// 20,000 groups. What holds the loop longest now is reading the groups from the store.
-constexpr qint64 MAIOR_PAUSA_MS = 5000;
-constexpr qint64 ABERTURA_MS = 60000;
 // One table's holidays at the cap: the store replaces each by its id through an index.
 constexpr int FERIADOS_NUMA_TABELA = LIMITE_LISTA;
 
@@ -110,8 +104,9 @@ void pontosEAreas(cliConf &conf, int quantidade)
 } // namespace
 
 // The windows that list what the server sent, at the largest list one answer carries: each
-// opens within a bound, keeps the event loop turning while it fills, and makes no widget per
-// row (a label or a combo box per row took minutes and gigabytes at these sizes).
+// fills over several turns of the event loop, a block of rows a turn at most, and makes no
+// widget per row (a label or a combo box per row took minutes and gigabytes at these sizes).
+// How long they take is the benchmarks' (bench_listas), not a test's.
 class ListasNoLimite : protected BancadaJornada
 {
 protected:
@@ -253,32 +248,35 @@ protected:
         bool inteiraNaChamada = false;
         const RastreadorSql rastreador(m_conexao);
         QVERIFY(rastreador.ativo());
-        TurnoMaisLongo turno;
-        const MedidaLaco m = medirLaco(
-            [&] {
-                abrir();
-                inteiraNaChamada = inteira();
-            },
-            [&] { return inteira() && cargaConcluida(dialogo.get()); }, 2 * ABERTURA_MS);
-        const double maiorTurno = turno.maiorMs();
-        qInfo("%s: %d linhas em %lld ms, maior pausa do laço %lld ms, maior turno %.1f ms de CPU",
-              qPrintable(janela), quantidade, m.total, m.maiorPausa, maiorTurno);
+        LinhasPorTurno porTurno;
+        if (const QAbstractItemView *v = tabela ? tabela : vista)
+            porTurno.observar(v->model());
+        abrir();
+        inteiraNaChamada = inteira();
+        // A view the call made is counted from where the call left it.
+        if (!porTurno.observado())
+            porTurno.observar((tabela ? tabela : vista)->model());
+        QTRY_VERIFY_WITH_TIMEOUT(inteira() && cargaConcluida(dialogo.get()), ESPERA_MS);
+        qInfo("%s: %d linhas em %d turnos com linhas, no máximo %d num turno", qPrintable(janela),
+              quantidade, porTurno.turnosComLinhas(), porTurno.maiorTurno());
         if (tabela)
             vista = tabela;
         QVERIFY(vista);
         QCOMPARE(vista->model()->rowCount(), quantidade);
-        QVERIFY2(m.maiorPausa <= MAIOR_PAUSA_MS, qPrintable(QString::number(m.maiorPausa)));
-        QVERIFY2(m.total <= ABERTURA_MS, qPrintable(QString::number(m.total)));
-        // No turn of the event loop costs more than the goal, in CPU time, whatever the load.
-        QVERIFY2(maiorTurno <= TurnoMaisLongo::limiteMs(), qPrintable(QString::number(maiorTurno)));
+        // No turn of the event loop lays in more than a block of rows, whatever the machine.
+        QVERIFY2(porTurno.maiorTurno() <= CargaEmTurnos::LINHAS_POR_BLOCO,
+                 qPrintable(QString::number(porTurno.maiorTurno())));
         if (!lidaEmPartes.isEmpty() && quantidade >= FERIADOS_NUMA_TABELA) {
             const int leituras = rastreador.contar(lidaEmPartes);
             QVERIFY2(leituras > 1, qPrintable(QString::number(leituras)));
         }
         // At the cap, laid in over several turns of the event loop, never whole in the turn
         // that brought it (the routes' sort alone held the loop 650 ms).
-        if (quantidade >= FERIADOS_NUMA_TABELA)
+        if (quantidade >= FERIADOS_NUMA_TABELA) {
             QVERIFY(!inteiraNaChamada);
+            QVERIFY2(porTurno.turnosComLinhas() > 1,
+                     qPrintable(QString::number(porTurno.turnosComLinhas())));
+        }
         // Moving through the rows leaves at most the current row's editor.
         const int ultimaColuna = vista->model()->columnCount() - 1;
         vista->setCurrentIndex(vista->model()->index(0, ultimaColuna));
@@ -389,7 +387,7 @@ private slots:
             salvar(editor);
         }
         frmCadFeriados editor(nullptr, m_conf.get(), 1, QStringLiteral("Tabela"));
-        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(&editor), ABERTURA_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(&editor), ESPERA_MS);
         editor.findChild<QTableWidget *>(QStringLiteral("twFeriados"))
             ->item(0, 1)
             ->setText(QStringLiteral("Editado"));
@@ -417,7 +415,7 @@ private slots:
         frmCadFeriados editor(nullptr, m_conf.get(), 1, QStringLiteral("Tabela"));
         QVERIFY2(editor.feriados.size() < FERIADOS_NUMA_TABELA,
                  qPrintable(QString::number(editor.feriados.size())));
-        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(&editor), ABERTURA_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(&editor), ESPERA_MS);
         QCOMPARE(ids(editor.feriados), ids(m_conf->getFeriadosByGrupo(1)));
         QCOMPARE(editor.feriados.size(), FERIADOS_NUMA_TABELA);
         const auto *tabela = editor.findChild<QTableWidget *>(QStringLiteral("twFeriados"));
@@ -638,7 +636,7 @@ private slots:
         QSignalSpy dados(grupos->model(), &QAbstractItemModel::dataChanged);
         abrir();
         const bool inteiraNaChamada = grupos->count() == LIMITE_LISTA;
-        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(dialogo.get()), ABERTURA_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(dialogo.get()), ESPERA_MS);
         QCOMPARE(grupos->count(), LIMITE_LISTA);
         QCOMPARE(dados.count(), 0);
         // The registers that read their groups from the store read them in a turn of their

@@ -15,7 +15,6 @@
 #include "suporte/travatrabalhador.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -61,7 +60,7 @@ Resposta pedir(uint16_t porta, const QByteArray &pedido)
 {
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, porta);
-    if (!socket.waitForConnected(5000))
+    if (!socket.waitForConnected(ESPERA_MS))
         return {};
     if (!pedido.isEmpty())
         socket.write(pedido);
@@ -71,7 +70,7 @@ Resposta pedir(uint16_t porta, const QByteArray &pedido)
                 bruto += socket.readAll();
                 return socket.state() == QAbstractSocket::UnconnectedState;
             },
-            5000))
+            ESPERA_MS))
         return {};
     bruto += socket.readAll();
     return lerResposta(bruto);
@@ -147,7 +146,7 @@ QString saidaDe(const QString &programa, const QStringList &argumentos, int *cod
 {
     QProcess processo;
     processo.start(programa, argumentos);
-    processo.waitForFinished(30000);
+    processo.waitForFinished(ESPERA_MS);
     if (codigo)
         *codigo = processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1;
     return QString::fromUtf8(processo.readAllStandardOutput() + processo.readAllStandardError());
@@ -556,7 +555,7 @@ private slots:
         });
         QTcpSocket ociosa;
         ociosa.connectToHost(QHostAddress::LocalHost, feed.getPorta());
-        QVERIFY(ociosa.waitForConnected(5000));
+        QVERIFY(ociosa.waitForConnected(ESPERA_MS));
         ociosa.write("GET /");
         QTRY_COMPARE_WITH_TIMEOUT(ociosa.state(), QAbstractSocket::UnconnectedState, ESPERA_MS);
         QCOMPARE(esperas.size(), 1);
@@ -584,7 +583,7 @@ private slots:
         for (int i = 0; i < OCIOSAS; ++i) {
             ociosas.push_back(std::make_unique<QTcpSocket>());
             ociosas.back()->connectToHost(QHostAddress::LocalHost, feed.getPorta());
-            QVERIFY(ociosas.back()->waitForConnected(5000));
+            QVERIFY(ociosas.back()->waitForConnected(ESPERA_MS));
         }
         QTRY_COMPARE(fechadas(), OCIOSAS - miniServidor::CONEXOES_MAXIMAS);
         const QByteArray pedido = "GET /" + segredoDe(feed) + "/ HTTP/1.1\r\n\r\n";
@@ -625,7 +624,7 @@ private slots:
                 atendidos += pedirBloqueando(feed.getPorta(), pedido).startsWith("HTTP/1.1 200 OK");
             fim = true;
         });
-        const bool terminou = QTest::qWaitFor([&] { return fim.load(); }, 60000);
+        const bool terminou = QTest::qWaitFor([&] { return fim.load(); }, ESPERA_MS);
         dono.join();
         QVERIFY(terminou);
         QVERIFY2(cerco.conexoes() > 10 * SOCKETS_DO_CERCO,
@@ -633,20 +632,19 @@ private slots:
         QCOMPARE(atendidos.load(), PEDIDOS);
     }
 
-    // Requests in a loop cost one build a second: in between, the copy is served, and a
-    // change of the store shows once the interval has passed.
+    // Requests in a loop cost one build an interval: in between, the copy is served, and a
+    // change of the store shows once the interval has passed. The interval is set here, an hour
+    // and then none, so that no machine's pace can tell the two apart.
     void copiaEntreMontagens()
     {
         miniServidor feed(m_janela.get(), m_conf.get());
+        feed.setIntervaloMinimo(3600 * 1000);
         const QByteArray pedido = "GET /" + segredoDe(feed) + "/ HTTP/1.1\r\n\r\n";
         const QByteArray primeiro = pedir(feed.getPorta(), pedido).corpo;
         QVERIFY(primeiro.contains("ABC1234"));
         m_conf->insVeiculo(registrosMapa::veiculo(3, 0, QStringLiteral("NOV0003")));
-        QElapsedTimer relogio;
-        relogio.start();
-        const QByteArray segundo = pedir(feed.getPorta(), pedido).corpo;
-        if (relogio.elapsed() < miniServidor::INTERVALO_MINIMO_MS)
-            QCOMPARE(segundo, primeiro);
+        QCOMPARE(pedir(feed.getPorta(), pedido).corpo, primeiro);
+        feed.setIntervaloMinimo(0);
         QTRY_VERIFY_WITH_TIMEOUT(pedir(feed.getPorta(), pedido).corpo.contains("NOV0003"),
                                  ESPERA_MS);
     }

@@ -1,4 +1,5 @@
 #include "monitor/gradeteste.h"
+#include "plataforma/winhttphelper.h"
 
 #include "suporte/capturalog.h"
 #include "suporte/espera.h"
@@ -7,13 +8,14 @@
 #include "suporte/paginavideo.h"
 #include "suporte/privado.h"
 #include "suporte/respondedordialogos.h"
+#include "suporte/retencaothreads.h"
 #include "veiculo/abridorvideoevento.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -422,44 +424,45 @@ void TesteVideoGrade::gradeSemSessao()
     QCOMPARE(avisos(), QStringList{PREFIXO_AVISO});
 }
 
-// A page that takes 5 s: the double click returns with the fetch still under way, the loop keeps
-// turning while it waits (a fetch on the GUI thread lets no turn in before its end), the
-// operator sees the fetch under way, and the page then opens as any other. Counted in turns
-// and in what was done, not in milliseconds, so a loaded machine or the sanitizers cannot
-// tell it apart from a fast one.
+// A page whose fetch is held on its worker: the double click returns with the fetch still under
+// way, the loop keeps turning while it waits (a fetch on the GUI thread lets no turn in before
+// its end), the operator sees the fetch under way, and the page, let go, then opens as any
+// other. Counted in turns and in what was done, not in milliseconds, so a loaded machine or the
+// sanitizers cannot tell it apart from a fast one.
 void TesteVideoGrade::paginaLentaNaoParaOLaco()
 {
     m_grade->sessao.conf.setVideoToken(QStringLiteral("t"), QStringLiteral("Bearer"), VALIDADE,
-                                       endpoint() + QStringLiteral("/lento/5000"));
-    const int antes = m_pagina.pedidos(0).size();
-    QElapsedTimer relogio;
-    relogio.start();
+                                       endpoint());
+    RetencaoThreads retencao;
+    WinHttpHelper::setObservadorInicio(retencao.gancho());
+    const auto semObservador = qScopeGuard([] { WinHttpHelper::setObservadorInicio({}); });
     dispararVideo(QStringLiteral("videoevento://77"));
     auto *abridor = m_grade->tabela->findChild<abridorVideoEvento *>();
     QVERIFY(abridor);
     QVERIFY(abridor->buscando());
+    QVERIFY(retencao.esperarChegada());
+    QVERIFY(retencao.primeiraForaDaGui());
     QCOMPARE(m_navegador->inicios(0).size(), 0);
     QVERIFY(arquivos(QStringLiteral("velto_video_*.html")).isEmpty());
     QVERIFY(progresso());
     QVERIFY(progresso()->isVisible());
     QVERIFY(!progresso()->isModal());
 
+    // A timer of the loop's, counted while the fetch is held: a handful of its turns tells a
+    // loop that turned from one held for the whole wait.
     int turnosNaBusca = 0;
     QTimer pulso;
     connect(&pulso, &QTimer::timeout, this, [&] {
         if (abridor->buscando())
             ++turnosNaBusca;
     });
-    pulso.start(10);
+    pulso.start(0);
+    QTRY_VERIFY(turnosNaBusca >= 10);
+    QCOMPARE(retencao.retidas(), 1);
     QSignalSpy fim(abridor, &abridorVideoEvento::buscaTerminada);
-    // The request reached the page while the loop went on.
-    QCOMPARE(m_pagina.pedidos(antes + 1).size(), antes + 1);
+    retencao.liberar();
     QVERIFY(fim.wait(ESPERA_MS));
-    // The page did take its time: the turns below came during a wait, not after it.
-    QVERIFY(relogio.elapsed() >= 4900);
-    // Hundreds at the timer's pace; a handful is enough to tell a loop that turned from
-    // one held for the whole wait, whatever the machine's load.
-    QVERIFY2(turnosNaBusca >= 10, qPrintable(QString::number(turnosNaBusca)));
+    QVERIFY(!retencao.esgotada());
     QVERIFY(!progresso() || !progresso()->isVisible());
     QCOMPARE(m_navegador->inicios().size(), 1);
     QCOMPARE(arquivos(QStringLiteral("velto_video_*.html")).size(), 1);

@@ -10,8 +10,8 @@
 #include "suporte/contadoralocacoes.h"
 #include "suporte/espera.h"
 #include "suporte/executor.h"
+#include "suporte/linhasporturno.h"
 #include "suporte/respondedordialogos.h"
-#include "suporte/turnomaislongo.h"
 #include "suporte/widgetsnaarea.h"
 
 #include <QCheckBox>
@@ -166,7 +166,7 @@ private slots:
     }
 
     // How the list fills, as the operator sees it: every route arrives, sorted by name after
-    // those shown, in turns of the event loop none of which costs more than the budget's goal
+    // those shown, over turns of the event loop none of which lays in more than a block of rows
     // (a list at the cap is not whole in the call that brought it), with no widget and no item
     // per cell (nine table items a route held over 100 MiB at the cap); a filter typed before
     // keeps out what it hid, and the window opened again over the full list empties it and puts
@@ -205,20 +205,21 @@ private slots:
         }
         esperados += doServidor;
 
-        TurnoMaisLongo turno;
+        LinhasPorTurno porTurno(grade()->model());
         const ContadorAlocacoes alocacoes;
         m_registro->getRotasEmbarcadasOk(&rotas);
         const bool inteiraNaChamada = linhas() == esperados.size();
         QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(m_registro.get()), ESPERA_MS);
         const qint64 alocadas = alocacoes.quantas();
-        const double maiorTurno = turno.maiorMs();
-        qInfo("%d rotas: maior turno %.1f ms de CPU, %lld alocações", quantidade, maiorTurno,
-              alocadas);
+        qInfo("%d rotas: %d turnos com linhas, no máximo %d num turno, %lld alocações", quantidade,
+              porTurno.turnosComLinhas(), porTurno.maiorTurno(), alocadas);
         QCOMPARE(nomes(), esperados);
-        QVERIFY2(maiorTurno <= TurnoMaisLongo::limiteMs(), qPrintable(QString::number(maiorTurno)));
+        QVERIFY2(porTurno.maiorTurno() <= CargaEmTurnos::LINHAS_POR_BLOCO,
+                 qPrintable(QString::number(porTurno.maiorTurno())));
         QCOMPARE(widgetsNaArea(grade()), 0);
         if (quantidade >= 1000) {
             QVERIFY(!inteiraNaChamada);
+            QVERIFY(porTurno.turnosComLinhas() > 1);
             QVERIFY2(alocadas <= 4 * qint64(quantidade), qPrintable(QString::number(alocadas)));
         }
         for (int linha = 0; linha < linhas(); ++linha)
@@ -230,13 +231,14 @@ private slots:
 
         clicar(QStringLiteral("Entrega Centro"));
         const int listasAntes = m_listas;
-        TurnoMaisLongo turnoReaberta;
+        LinhasPorTurno porTurnoReaberta;
         m_registro->exibir();
         QCOMPARE(linhas(), 0);
+        porTurnoReaberta.observar(grade()->model());
         QTRY_VERIFY_WITH_TIMEOUT(m_listas > listasAntes, ESPERA_MS);
-        QTRY_VERIFY(cargaConcluida(m_registro.get()));
-        QVERIFY2(turnoReaberta.maiorMs() <= TurnoMaisLongo::limiteMs(),
-                 qPrintable(QString::number(turnoReaberta.maiorMs())));
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(m_registro.get()), ESPERA_MS);
+        QVERIFY2(porTurnoReaberta.maiorTurno() <= CargaEmTurnos::LINHAS_POR_BLOCO,
+                 qPrintable(QString::number(porTurnoReaberta.maiorTurno())));
         QCOMPARE(nomes(), doServidor);
         QCOMPARE(grade()->currentIndex().row(), 1);
         QCOMPARE(grade()->selectionModel()->selectedRows().size(), 1);

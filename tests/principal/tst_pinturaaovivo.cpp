@@ -1,4 +1,5 @@
 #include "mapa/graphicsimagemveiculo.h"
+#include "mapa/graphicsscenemapa.h"
 #include "mapa/graphicsviewmapa.h"
 #include "mapa/smapa.h"
 #include "monitor/tabelamonitor.h"
@@ -16,12 +17,12 @@
 
 #include <QDir>
 #include <QDockWidget>
-#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <initializer_list>
 #include <memory>
 
 // A named namespace of this file's own rather than an anonymous one: the test's lambdas capture
@@ -32,26 +33,21 @@ constexpr int VEICULOS = 150;
 constexpr int POSICOES = 2000;
 // The click goes in once this many positions of the burst were stored.
 constexpr int CLIQUE_APOS = 300;
-constexpr int ESPERA_FLUXO_MS = 120000;
 
-// Counts a widget's paints and keeps the moment of the last; sees, for the grid, when the
-// operator's press reached it, in positions stored and paints made since it was posted: what
-// the press waited behind, counted, so that a loaded machine or the sanitizers' slower turns
-// cannot stretch it as they stretch a clock.
+// Counts a widget's paints and the positions stored before the last; sees, for the grid, when
+// the operator's press reached it, in positions stored and paints made since it was posted:
+// what the press waited behind, counted, so that a loaded machine or the sanitizers' slower
+// turns cannot stretch it as they stretch a clock.
 class Pinturas : public QObject
 {
 public:
-    explicit Pinturas(QWidget *alvo)
-    {
-        alvo->installEventFilter(this);
-        relogio.start();
-    }
+    explicit Pinturas(QWidget *alvo) { alvo->installEventFilter(this); }
 
     bool eventFilter(QObject *, QEvent *evento) override
     {
         if (evento->type() == QEvent::Paint) {
             ++quantas;
-            ultima = relogio.nsecsElapsed();
+            guardadasNaUltima = guardadas;
         } else if (evento->type() == QEvent::MouseButtonPress && cliqueGuardadas >= 0
                    && guardadasAntesDoClique < 0) {
             guardadasAntesDoClique = guardadas - cliqueGuardadas;
@@ -60,16 +56,42 @@ public:
         return false;
     }
 
-    QElapsedTimer relogio;
     int quantas = 0;
-    qint64 ultima = -1;
-    // The burst's positions stored so far.
+    // The burst's positions stored so far, and when the last paint came.
     int guardadas = 0;
+    int guardadasNaUltima = -1;
     // When the press was posted, and what came between it and its delivery.
     int cliqueGuardadas = -1;
     int cliquePinturas = -1;
     int guardadasAntesDoClique = -1;
     int pinturasAntesDoClique = -1;
+};
+
+// Counts the frames a view's frame timers end (QuadroPintura, among the objects under the
+// roots): a view paints once a frame, so its paints are bound by its frames, not by the
+// positions.
+class Quadros : public QObject
+{
+public:
+    explicit Quadros(std::initializer_list<const QObject *> raizes)
+    {
+        for (const QObject *raiz : raizes)
+            for (QObject *objeto : raiz->findChildren<QObject *>())
+                if (dynamic_cast<QuadroPintura *>(objeto)) {
+                    objeto->installEventFilter(this);
+                    ++observados;
+                }
+    }
+
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Timer)
+            ++quantos;
+        return false;
+    }
+
+    int observados = 0;
+    int quantos = 0;
 };
 
 // The main window under a burst of live positions, the grid sorted by speed and the map docked
@@ -96,7 +118,7 @@ private slots:
         m_operador.entrarSenha(QStringLiteral("demo"));
         servidorDemo::responderSaudacao(m_respondedor);
         m_janela = std::make_unique<frmMain>(&m_conf, qApp);
-        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_MS);
         const ObjetosJanela objetos(m_janela.get(), &m_conf);
         m_grade = objetos.obj<tabelaMonitor>();
         m_mapa = objetos.obj<sMapa>();
@@ -119,6 +141,10 @@ private slots:
         m_mapa->view()->viewport()->repaint();
         Pinturas grade(m_grade->viewport());
         Pinturas mapa(m_mapa->view()->viewport());
+        const Quadros quadrosGrade({m_grade});
+        // The scene's frames too: it is no child of the map's.
+        const Quadros quadrosMapa({m_mapa, m_mapa->cena()});
+        QVERIFY(quadrosGrade.observados > 0 && quadrosMapa.observados > 0);
         // One packet a turn: what the press can wait behind is then a count that holds on any
         // machine, whatever a turn's budget lets in on it.
         const QList<tcpClient *> conexoes = m_janela->findChildren<tcpClient *>();
@@ -128,9 +154,7 @@ private slots:
         const QPoint ponto(m_grade->columnViewportPosition(tabelaMonitor::ColPlaca) + 5,
                            m_grade->rowViewportPosition(2) + 3);
         int &guardadas = grade.guardadas;
-        qint64 ultimaGuardada = 0;
         const auto ligacao = connect(&m_conf, &cliConf::sigInsVeiculo_posicao, this, [&] {
-            ultimaGuardada = grade.relogio.nsecsElapsed();
             if (++guardadas != CLIQUE_APOS)
                 return;
             grade.cliqueGuardadas = guardadas;
@@ -143,16 +167,14 @@ private slots:
                 m_grade->viewport(), new QMouseEvent(QEvent::MouseButtonRelease, ponto,
                                                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
         });
-        QElapsedTimer duracao;
-        duracao.start();
         m_servidor.comando({{QStringLiteral("cmd"), QStringLiteral("fluxo_posicoes")},
                             {QStringLiteral("quantidade"), POSICOES},
                             {QStringLiteral("janela"), 256}});
-        QTRY_VERIFY_WITH_TIMEOUT(!m_servidor.relatos(QStringLiteral("fluxo")).isEmpty(),
-                                 ESPERA_FLUXO_MS);
-        const qint64 ms = duracao.elapsed();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_servidor.relatos(QStringLiteral("fluxo")).isEmpty(), ESPERA_MS);
         const int pinturasGrade = grade.quantas;
         const int pinturasMapa = mapa.quantas;
+        const int quadrosDaGrade = quadrosGrade.quantos;
+        const int quadrosDoMapa = quadrosMapa.quantos;
         disconnect(ligacao);
         QCOMPARE(m_servidor.relatos(QStringLiteral("fluxo"))
                      .constFirst()
@@ -161,14 +183,17 @@ private slots:
                  POSICOES);
         QCOMPARE(guardadas, POSICOES);
 
-        // One paint a frame at most, and one more for the frame the flow ended in.
-        const int limite = int(ms / QuadroPintura::INTERVALO_MS) + 2;
-        QVERIFY2(
-            pinturasGrade <= limite,
-            qPrintable(QStringLiteral("grade: %1 pinturas em %2 ms").arg(pinturasGrade).arg(ms)));
-        QVERIFY2(
-            pinturasMapa <= limite,
-            qPrintable(QStringLiteral("mapa: %1 pinturas em %2 ms").arg(pinturasMapa).arg(ms)));
+        // One paint a frame at most, and two more for the press and the frame the flow ended in
+        // (a frame ends at most once an interval, so that a flow of thousands of positions a
+        // second costs a view ten paints a second).
+        QVERIFY2(pinturasGrade <= quadrosDaGrade + 2,
+                 qPrintable(QStringLiteral("grade: %1 pinturas em %2 quadros")
+                                .arg(pinturasGrade)
+                                .arg(quadrosDaGrade)));
+        QVERIFY2(pinturasMapa <= quadrosDoMapa + 2,
+                 qPrintable(QStringLiteral("mapa: %1 pinturas em %2 quadros")
+                                .arg(pinturasMapa)
+                                .arg(quadrosDoMapa)));
         // The press came in the next turn: behind no more of the burst than the other ready
         // sources of that pass of the loop let in (a packet each), and at most one frame.
         QVERIFY2(grade.guardadasAntesDoClique >= 0 && grade.guardadasAntesDoClique <= 2,
@@ -178,7 +203,7 @@ private slots:
 
         // The grid paints its last frame once the burst is over, and the map's icons come to
         // stand where their last positions are.
-        QTRY_VERIFY_WITH_TIMEOUT(grade.ultima > ultimaGuardada, ESPERA_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(grade.guardadasNaUltima == POSICOES, ESPERA_MS);
         const QList<dadosVeiculo> veiculos = m_conf.getVeiculos(0);
         QCOMPARE(veiculos.size(), VEICULOS);
         for (const dadosVeiculo &veiculo : veiculos) {

@@ -1,8 +1,9 @@
 #include "suporte/executor.h"
 
 #include "suporte/cargaconcluida.h"
+#include "suporte/espera.h"
+#include "suporte/linhasporturno.h"
 #include "suporte/respondedordialogos.h"
-#include "suporte/turnomaislongo.h"
 #include "teclado/frmenviarformulariovlqr.h"
 #include "teclado/frmmacro.h"
 #include "teclado/textoterminal.h"
@@ -10,7 +11,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -230,12 +230,12 @@ private slots:
         QCOMPARE(tela(editor).count(QLatin1Char('/')), 19999);
     }
 
-    // A long macro, stored or pasted, opens and shows its screen in turns of the event loop of
-    // which none costs more than the budget's goal: the editor's text is laid out a piece at a
-    // time with the screen (set whole, Qt laid it out on a timer of its own whose steps double:
-    // the last ones took 8,000 lines or more in one turn), and both are whole at the end. A
-    // pasted text's own turn (the paste, the terminal's rules over it) is the operator's and is
-    // not counted.
+    // A long macro, stored or pasted, opens and shows its screen over turns of the event loop,
+    // the editor's own load's: the editor's text is laid out a piece at a time with the screen
+    // (set whole, Qt laid it out on a timer of its own whose steps double: the last ones took
+    // 8,000 lines or more in one turn), and both are whole at the end. What a turn costs is the
+    // benchmarks' (bench_listas). A pasted text's own turn (the paste, the terminal's rules over
+    // it) is the operator's and is not counted.
     void editorEmTurnosNoLimite_data()
     {
         QTest::addColumn<QString>("guardada");
@@ -265,25 +265,28 @@ private slots:
         QFETCH(QString, guardada);
         QFETCH(QString, colada);
         QFETCH(int, linhas);
-        std::unique_ptr<TurnoMaisLongo> turno;
+        std::unique_ptr<LinhasPorTurno> turnos;
         if (colada.isEmpty())
-            turno = std::make_unique<TurnoMaisLongo>();
+            turnos = std::make_unique<LinhasPorTurno>();
         frmMacro editor(guardada, QStringLiteral("M"), 0, 0);
         editor.show();
         if (!colada.isEmpty()) {
             entrada(editor)->setPlainText(colada);
-            turno = std::make_unique<TurnoMaisLongo>();
+            turnos = std::make_unique<LinhasPorTurno>();
         }
         const QTextEdit *previa = editor.findChild<QTextEdit *>(QStringLiteral("txtMacroFinal"));
         // Waited for without reading the screen whole at each try: that read is the test's.
-        QTRY_VERIFY_WITH_TIMEOUT(!previa->document()->isEmpty() && cargaConcluida(&editor), 120000);
-        const double maior = turno->maiorMs();
-        qInfo("maior turno %.1f ms de CPU", maior);
+        QTRY_VERIFY_WITH_TIMEOUT(!previa->document()->isEmpty() && cargaConcluida(&editor),
+                                 ESPERA_MS);
+        qInfo("%d turnos da carga", turnos->turnosDeCarga());
         QCOMPARE(entrada(editor)->document()->blockCount(), linhas);
         QCOMPARE(tela(editor).count(QLatin1Char('/')), linhas - 1);
         // Laid out whole: nothing is left to a step of Qt's own.
         QVERIFY(entrada(editor)->document()->lastBlock().layout()->lineCount() > 0);
-        QVERIFY2(maior <= TurnoMaisLongo::limiteMs(), qPrintable(QString::number(maior)));
+        // By the editor's own load, a step at a time over several turns of the event loop,
+        // never whole in one.
+        QVERIFY2(turnos->turnosDeCarga() > 1, qPrintable(QString::number(turnos->turnosDeCarga())));
+        QCOMPARE(turnos->apressados(), 0);
     }
 
     void marcadoresRefeitos()
@@ -498,14 +501,10 @@ private slots:
         QFETCH(int, linhas);
         QFETCH(int, campos);
         QFETCH(QString, mensagem);
-        QElapsedTimer relogio;
-        relogio.start();
         frmEnviarFormularioVLQR f(QStringLiteral("P"), QStringLiteral("Entrega"), macro, nullptr,
                                   MOMENTO);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        const qint64 ms = relogio.elapsed();
-        qInfo("aberto em %lld ms", ms);
         QVERIFY2(f.findChildren<QWidget *>().size() < 60,
                  qPrintable(QString::number(f.findChildren<QWidget *>().size())));
         QAbstractItemModel *m = this->campos(f);
@@ -523,8 +522,6 @@ private slots:
         preencher(f, valores);
         f.findChild<QPushButton *>(QStringLiteral("btnEnviar"))->click();
         QCOMPARE(f.getMensagem(), mensagem);
-        // Generous, for a loaded machine and the sanitizers: the goal is well under a second.
-        QVERIFY2(ms < 10000, qPrintable(QString::number(ms)));
     }
 
     // The texts' column fits its widest text, wherever it stands among thousands of short
@@ -585,9 +582,9 @@ private slots:
         QCOMPARE(nome->text(), QStringLiteral("Entregaabcdefghijklmno"));
     }
 
-    // A stored macro as long as its answer allows opens at once, its lines cut to the
-    // terminal's width and what the terminal cannot show removed, whatever its shape: one
-    // line of 60,000 characters took 264 s, cut 40 characters per rewrite of the editor.
+    // A stored macro as long as its answer allows opens (bench_listas times it), its lines cut to
+    // the terminal's width and what the terminal cannot show removed, whatever its shape: one line
+    // of 60,000 characters took 264 s, cut 40 characters per rewrite of the editor.
     void macroLongaAbreLogo_data()
     {
         QTest::addColumn<QString>("macro");
@@ -632,14 +629,8 @@ private slots:
     {
         QFETCH(QString, macro);
         QFETCH(QString, esperado);
-        QElapsedTimer relogio;
-        relogio.start();
         frmMacro editor(macro, QString(), 0, 0);
-        const qint64 ms = relogio.elapsed();
-        qInfo("aberta em %lld ms", ms);
         QCOMPARE(entrada(editor)->toPlainText(), esperado);
-        // Generous, for a loaded machine and the sanitizers: the goal is well under a second.
-        QVERIFY2(ms < 10000, qPrintable(QString::number(ms)));
     }
 
     // The terminal's rules in one pass over the text, the cursor kept among the characters

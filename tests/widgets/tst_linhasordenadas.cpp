@@ -2,6 +2,7 @@
 
 #include "comum/cargaemturnos.h"
 #include "suporte/cargaconcluida.h"
+#include "suporte/espera.h"
 #include "widgets/linhalista.h"
 #include "widgets/linhasordenadas.h"
 
@@ -149,9 +150,12 @@ private slots:
         QVERIFY(lista->selectedItems().isEmpty());
         QCOMPARE(lista->currentRow(), -1);
         QVERIFY(!selecao.isEmpty());
+        // A new load, laid in whole (in its first turn unless the budget ran out first), then
+        // a cancel: neither drops what the emptying left to let go of.
         carregar(*carga, lista, {QStringLiteral("b"), QStringLiteral("a")});
+        QTRY_VERIFY_WITH_TIMEOUT(!carga->emAndamento(), ESPERA_MS);
         carga->cancelar();
-        QTRY_VERIFY(!carga->descartando());
+        QTRY_VERIFY_WITH_TIMEOUT(!carga->descartando(), ESPERA_MS);
         QCOMPARE(liberadas, linhas);
         QCOMPARE(idsDe(*lista), (QStringList{"1", "0"}));
     }

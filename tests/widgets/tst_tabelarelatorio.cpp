@@ -1,5 +1,5 @@
+#include "suporte/espera.h"
 #include "suporte/executor.h"
-#include "suporte/pulsolaco.h"
 #include "suporte/textoimpresso.h"
 #include "widgets/impressaorelatorio.h"
 #include "widgets/modelorelatorio.h"
@@ -116,9 +116,8 @@ private slots:
         impressaoRelatorio impressao(std::move(impressora), modelo.get(),
                                      {QStringLiteral("Relatório de teste")}, {2, 5, 1});
         QSignalSpy fim(&impressao, &impressaoRelatorio::concluida);
-        PulsoLaco pulso(1);
         impressao.iniciar();
-        QVERIFY(fim.wait(120000));
+        QVERIFY(fim.wait(ESPERA_MS));
         QCOMPARE(fim.first().first().toBool(), true);
         QCOMPARE(impressao.linhasImpressas(), linhas);
         const QString texto = textoImpresso(arquivo);
@@ -130,8 +129,10 @@ private slots:
             QVERIFY2(desde >= 0, qPrintable(marca));
         }
         QCOMPARE(texto.count(QStringLiteral("<i>ok</i>")), linhas);
-        if (impressao.paginas() > 10)
-            QVERIFY(pulso.batidas() > 1);
+        // Over several turns of the event loop, never more than a turn's rows in one.
+        QVERIFY2(impressao.etapas() >= (linhas + impressaoRelatorio::LINHAS_POR_ETAPA - 1)
+                                           / impressaoRelatorio::LINHAS_POR_ETAPA,
+                 qPrintable(QString::number(impressao.etapas())));
     }
 
     // A print that catches up with a report still being read waits for its last rows.
@@ -151,7 +152,7 @@ private slots:
             modelo->acrescentarLinhas(5);
             modelo->setCompleto(true);
         });
-        QVERIFY(fim.wait(60000));
+        QVERIFY(fim.wait(ESPERA_MS));
         QCOMPARE(impressao.linhasImpressas(), 15);
         QVERIFY(textoImpresso(arquivo).contains(QStringLiteral("linha00014")));
     }
@@ -168,7 +169,7 @@ private slots:
         QSignalSpy fim(&impressao, &impressaoRelatorio::concluida);
         impressao.iniciar();
         QTimer::singleShot(impressaoRelatorio::MS_POR_ETAPA / 2, [&] { modelo.reset(); });
-        QVERIFY(fim.wait(120000));
+        QVERIFY(fim.wait(ESPERA_MS));
         QCOMPARE(fim.first().first().toBool(), false);
         QVERIFY(impressao.linhasImpressas() < 50000);
     }
