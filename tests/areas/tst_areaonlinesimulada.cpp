@@ -402,7 +402,7 @@ private slots:
                            .toString()
                        == QLatin1String("1");
             };
-            if (QTest::qWaitFor(pronta, 30000)) {
+            if (QTest::qWaitFor(pronta, ESPERA_MS)) {
                 chamadas = chamadasPagina(web->page());
                 desenho = resultadoScript(
                     web->page(),
@@ -428,7 +428,7 @@ private slots:
                                     .toString();
                         return aviso.contains(QLatin1String("Desenhada"));
                     },
-                    10000);
+                    ESPERA_MS);
             }
             janela->reject();
         });

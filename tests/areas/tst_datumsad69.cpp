@@ -31,10 +31,10 @@ private slots:
                     QStringLiteral("+datum=WGS84"), QStringLiteral("+to"),
                     QStringLiteral("+proj=longlat"), QStringLiteral("+ellps=aust_SA"),
                     QStringLiteral("+towgs84=-66.87,4.37,-38.52")});
-        QVERIFY(proj.waitForStarted(5000));
+        QVERIFY(proj.waitForStarted(ESPERA_MS));
         proj.write(entrada);
         proj.closeWriteChannel();
-        QVERIFY(proj.waitForFinished(10000));
+        QVERIFY(proj.waitForFinished(ESPERA_MS));
         const QList<QByteArray> linhas = proj.readAllStandardOutput().trimmed().split('\n');
         QCOMPARE(linhas.size(), pontos.size());
         for (int i = 0; i < pontos.size(); ++i) {

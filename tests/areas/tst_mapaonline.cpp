@@ -65,7 +65,7 @@ private:
                                   resultado = v.toString();
                                   pronto = true;
                               });
-        (void)QTest::qWaitFor([&] { return pronto; }, 5000);
+        (void)QTest::qWaitFor([&] { return pronto; }, ESPERA_MS);
         return resultado;
     }
 

@@ -67,7 +67,7 @@ class TstSequenciaPontos : public QObject, private ClienteSimulado
             return {};
         }
         // The acceptance comes back as a box of its own.
-        if (!QTest::qWaitFor([&r] { return r.pendentes() == 0; }, 5000))
+        if (!QTest::qWaitFor([&r] { return r.pendentes() == 0; }, ESPERA_MS))
             return {};
         if (r.vistos().value(1).texto
             != u("Sequência de pontos de referência embarcado com sucesso!"))

@@ -77,7 +77,7 @@ private:
                     return m_mapa->barraStatus()->currentMessage()
                            == QStringLiteral("Imagem recebida.");
                 },
-                5000)) {
+                ESPERA_MS)) {
             return QImage();
         }
         return m_mapa->cena()->backgroundBrush().texture().toImage();

@@ -89,7 +89,7 @@ protected:
                 }
                 return true;
             },
-            5000);
+            ESPERA_MS);
         Q_UNUSED(completo)
         m_sobra = dados.mid(posicao);
         return lidos;

@@ -344,7 +344,7 @@ private slots:
             g.sessao.conf.insVeiculo_posicao(p.registro());
             t.insVeiculo_posicao(p.registro());
         }
-        QVERIFY(quadro.wait());
+        QVERIFY(quadro.wait(ESPERA_MS));
         QTRY_VERIFY(celulas.quantas > 0);
         QCoreApplication::processEvents();
         QCOMPARE(t.veiculoDaLinha(1), 5u);

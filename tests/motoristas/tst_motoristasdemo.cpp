@@ -44,7 +44,7 @@ private slots:
     {
         QSignalSpy lista(m_comandos.get(), &comandos::getMotoristasOk);
         m_cliente->getMotoristas(this);
-        QVERIFY(lista.wait(ESPERA_LOGIN_MS));
+        QVERIFY(lista.wait(ESPERA_MS));
         const auto linhas = lista.at(0).at(1).value<QList<QStringList>>();
         QVERIFY2(linhas.size() >= FROTA, qPrintable(QString::number(linhas.size())));
         QStringList invalidos;

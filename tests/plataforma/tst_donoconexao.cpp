@@ -73,8 +73,8 @@ private slots:
             QSKIP("no such loopback address here");
         QTcpSocket cliente;
         cliente.connectToHost(endereco, servidor.serverPort());
-        QVERIFY(cliente.waitForConnected(5000));
-        QVERIFY(servidor.waitForNewConnection(5000));
+        QVERIFY(cliente.waitForConnected(ESPERA_MS));
+        QVERIFY(servidor.waitForNewConnection(ESPERA_MS));
         QTcpSocket *aceita = servidor.nextPendingConnection();
         QVERIFY(aceita);
         QCOMPARE(DonoConexao::uid(aceita->peerAddress(), aceita->peerPort(), aceita->localAddress(),

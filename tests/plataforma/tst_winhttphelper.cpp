@@ -90,7 +90,7 @@ bool TesteWinHttpHelper::gerarCertificado(const QTemporaryDir &pasta, QString *c
                    *chave, QStringLiteral("-out"), *certificado, QStringLiteral("-days"),
                    QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
                    QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1")});
-    return openssl.waitForFinished(60000) && openssl.exitStatus() == QProcess::NormalExit
+    return openssl.waitForFinished(ESPERA_MS) && openssl.exitStatus() == QProcess::NormalExit
            && openssl.exitCode() == 0;
 }
 

@@ -106,7 +106,7 @@ private slots:
         QProcess ogrinfo;
         ogrinfo.start(QStringLiteral("ogrinfo"), {QStringLiteral("-ro"), QStringLiteral("-al"),
                                                   QStringLiteral("-q"), arquivo});
-        QVERIFY(ogrinfo.waitForFinished(30000));
+        QVERIFY(ogrinfo.waitForFinished(ESPERA_MS));
         QCOMPARE(ogrinfo.exitCode(), 0);
         QStringList geometrias;
         for (const QString &linha : QString::fromUtf8(ogrinfo.readAllStandardOutput()).split('\n'))

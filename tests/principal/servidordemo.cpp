@@ -125,6 +125,6 @@ bool servidorDemo::prepararPerfil(quint16 porta)
                   QString::number(porta)});
     // The interpreter's start alone took over 10 s on a loaded machine: the bound only keeps
     // a hung script from taking the test's whole time.
-    return perfil.waitForFinished(ESPERA_PAR_PRONTO_MS)
-           && perfil.exitStatus() == QProcess::NormalExit && perfil.exitCode() == 0;
+    return perfil.waitForFinished(ESPERA_MS) && perfil.exitStatus() == QProcess::NormalExit
+           && perfil.exitCode() == 0;
 }

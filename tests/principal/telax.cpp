@@ -11,16 +11,12 @@
 
 namespace {
 
-// The most an X tool takes on a loaded machine: each ends at once, or, moving the pointer,
-// once the server has moved it. The bound keeps a hung tool from taking the test's whole time.
-constexpr int ESPERA_FERRAMENTA_MS = 30000;
-
 // The output of an X tool, empty when it failed.
 QString rodar(const QString &programa, const QStringList &argumentos, bool *ok = nullptr)
 {
     QProcess processo;
     processo.start(programa, argumentos);
-    const bool terminou = processo.waitForFinished(ESPERA_FERRAMENTA_MS);
+    const bool terminou = processo.waitForFinished(ESPERA_MS);
     const bool certo
         = terminou && processo.exitStatus() == QProcess::NormalExit && processo.exitCode() == 0;
     if (!terminou)

@@ -22,10 +22,6 @@ namespace tst_acoes {
 
 namespace {
 
-// How long a test waits for the main window to be activated or a dock to show: each wait ends
-// when it is; the window's first show took seconds under the sanitizers on a loaded machine.
-constexpr int ESPERA_JANELA_MS = 30000;
-
 QStringList textos(const QList<QAction *> &acoes)
 {
     QStringList lista;
@@ -195,13 +191,13 @@ private slots:
     {
         m_janela->show();
         QApplication::setActiveWindow(m_janela.get());
-        QVERIFY(QTest::qWaitForWindowActive(m_janela.get(), ESPERA_JANELA_MS));
+        QVERIFY(QTest::qWaitForWindowActive(m_janela.get(), ESPERA_MS));
         auto *doca = m_janela->findChild<QDockWidget *>(QStringLiteral("dockAlertas"));
         QAction *acao = comando(u("Re&sumo de Alertas"));
         doca->close();
         QVERIFY(!acao->isChecked());
         QTest::keyClick(m_janela.get(), Qt::Key_E, Qt::ControlModifier);
-        QTRY_VERIFY_WITH_TIMEOUT(doca->isVisible(), ESPERA_JANELA_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(doca->isVisible(), ESPERA_MS);
         QVERIFY(acao->isChecked());
         acao->trigger();
         QVERIFY(!doca->isVisible());

@@ -30,10 +30,6 @@ namespace tst_barras {
 
 namespace {
 
-// How long a test waits for the main window to be activated or a dock to show: each wait ends
-// when it is; the window's first show took seconds under the sanitizers on a loaded machine.
-constexpr int ESPERA_JANELA_MS = 30000;
-
 QSettings loja()
 {
     return QSettings(QStringLiteral("Vondreli"), QStringLiteral("rutaplena"));
@@ -160,7 +156,7 @@ private slots:
     void barrasMostramTodosOsBotoes()
     {
         m_janela->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_janela.get(), ESPERA_JANELA_MS));
+        QVERIFY(QTest::qWaitForWindowExposed(m_janela.get(), ESPERA_MS));
         QStringList escondidos;
         for (const char *nome :
              {"toolBarArquivo", "toolBarExibir", "toolBarResumos", "toolBarFerramentas"}) {
@@ -453,10 +449,10 @@ private slots:
     {
         m_janela->show();
         QApplication::setActiveWindow(m_janela.get());
-        QVERIFY(QTest::qWaitForWindowActive(m_janela.get(), ESPERA_JANELA_MS));
+        QVERIFY(QTest::qWaitForWindowActive(m_janela.get(), ESPERA_MS));
         caixa()->setText(QStringLiteral("ABC"));
         QTest::keyClick(m_janela.get(), Qt::Key_F, Qt::ControlModifier);
-        QTRY_VERIFY_WITH_TIMEOUT(caixa()->hasFocus(), ESPERA_JANELA_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(caixa()->hasFocus(), ESPERA_MS);
         QCOMPARE(caixa()->selectedText(), QStringLiteral("ABC"));
     }
 
@@ -465,7 +461,7 @@ private slots:
     {
         m_janela->show();
         QApplication::setActiveWindow(m_janela.get());
-        QVERIFY(QTest::qWaitForWindowActive(m_janela.get(), ESPERA_JANELA_MS));
+        QVERIFY(QTest::qWaitForWindowActive(m_janela.get(), ESPERA_MS));
         auto *doca = m_janela->findChild<QDockWidget *>(QStringLiteral("dockAlertas"));
         QAction *acao = comando(NomeAcao::ResumoAlertas);
         auto *fechar
@@ -475,7 +471,7 @@ private slots:
         QVERIFY(!doca->isVisible());
         QVERIFY(!acao->isChecked());
         QTest::keyClick(m_janela.get(), Qt::Key_E, Qt::ControlModifier);
-        QTRY_VERIFY_WITH_TIMEOUT(doca->isVisible(), ESPERA_JANELA_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(doca->isVisible(), ESPERA_MS);
         QVERIFY(acao->isChecked());
     }
 

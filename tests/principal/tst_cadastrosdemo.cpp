@@ -41,10 +41,6 @@
 
 namespace {
 
-// The most a test waits for a window's list to arrive and for its layout to settle: each wait
-// ends as soon as they do, and a loaded machine under the sanitizers stretches them tenfold.
-constexpr int ESPERA_LISTA_MS = 30000;
-constexpr int ESPERA_AJUSTE_MS = 10000;
 // Twice the demo's equipment lines: every line's register has vehicles with and without a rule.
 constexpr int VEICULOS = 24;
 // The fleet scripts/executar.sh starts, whose vehicles belong to two clients.
@@ -107,7 +103,7 @@ int veiculosSemOAlerta(QWidget *janela)
 // The texts a window shows cut once what it was filled with arrived and its layout settled.
 QStringList cortesAssentados(const QWidget *janela)
 {
-    (void)QTest::qWaitFor([janela] { return textosCortados(janela).isEmpty(); }, ESPERA_AJUSTE_MS);
+    (void)QTest::qWaitFor([janela] { return textosCortados(janela).isEmpty(); }, ESPERA_MS);
     return textosCortados(janela);
 }
 
@@ -146,7 +142,7 @@ QStringList listasQueRolamDeLado(const QWidget *janela)
         }
         return nomes;
     };
-    (void)QTest::qWaitFor([&rolam] { return rolam().isEmpty(); }, ESPERA_AJUSTE_MS);
+    (void)QTest::qWaitFor([&rolam] { return rolam().isEmpty(); }, ESPERA_MS);
     return rolam();
 }
 
@@ -196,7 +192,7 @@ QString examinarCadastro(const QWidget *principal, const QString &acao,
         classe = QString::fromLatin1(janela->metaObject()->className());
         const QPointer<QWidget> aberta(janela);
         const bool listou
-            = QTest::qWaitFor([&] { return !aberta || linhas(aberta) > 0; }, ESPERA_LISTA_MS);
+            = QTest::qWaitFor([&] { return !aberta || linhas(aberta) > 0; }, ESPERA_MS);
         if (!aberta)
             return;
         examinar(aberta, listou && linhas(aberta) > 0);
@@ -220,7 +216,7 @@ QString examinarCadastro(const QWidget *principal, const QString &acao,
                     janela = w;
                 return !janela.isNull() || !classe.isEmpty();
             },
-            ESPERA_LISTA_MS);
+            ESPERA_MS);
         if (classe.isEmpty() && janela)
             ver(janela);
     }
@@ -247,7 +243,7 @@ private slots:
         m_operador.entrarSenha(QStringLiteral("demo"));
         servidorDemo::responderSaudacao(m_respondedor);
         m_janela = std::make_unique<frmMain>(&m_conf, qApp);
-        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_MS);
         m_janela->show();
     }
 
@@ -325,7 +321,7 @@ private slots:
         QCOMPARE(linhas(), antes);
         arvore->setCurrentItem(arvore->topLevelItem(0)->child(0));
         painel->findChild<QPushButton *>(QStringLiteral("btnConcluir"))->click();
-        QTRY_COMPARE_WITH_TIMEOUT(alertas(veioid).size(), antes - 1, ESPERA_LISTA_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(alertas(veioid).size(), antes - 1, ESPERA_MS);
         QTRY_COMPARE(linhas(), antes - 1);
         janela->close();
         m_janela->mostrarVeiculo(veioid);
@@ -444,7 +440,7 @@ public:
         servidorDemo::responderSaudacao(m_respondedor);
         m_janela = std::make_unique<frmMain>(&m_conf, qApp);
         if (!QTest::qWaitFor([this] { return m_janela->estadoLogin() == frmMain::Logado; },
-                             ESPERA_LOGIN_MS))
+                             ESPERA_MS))
             return nullptr;
         m_janela->show();
         return m_janela.get();

@@ -93,7 +93,7 @@ private slots:
         m_operador.entrarSenha(QStringLiteral("demo"));
         servidorDemo::responderSaudacao(m_respondedor);
         m_janela = std::make_unique<frmMain>(&m_conf, qApp);
-        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_MS);
         QTRY_COMPARE_WITH_TIMEOUT(m_respondedor.pendentes(), 0, ESPERA_MS);
         m_janela->showMaximized();
         QTRY_VERIFY_WITH_TIMEOUT(naPilha(m_janela.get()), ESPERA_MS);

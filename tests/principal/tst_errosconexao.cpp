@@ -364,7 +364,7 @@ private:
         m_respondedor.responder(m_janela->windowTitle(), QStringLiteral("&Não"));
         const int logins = m_servidor.pacotes(QStringLiteral("L"), 1).size();
         m_janela->logar();
-        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_MS);
         // The main and the events connection's logins, as the server saw them.
         QTRY_COMPARE(m_servidor.pacotes(QStringLiteral("L"), 1).size(), logins + 2);
     }

@@ -73,7 +73,7 @@ private slots:
         m_respondedor.responder(aviso, QStringLiteral("OK"));
         m_respondedor.responder(aviso, QStringLiteral("OK"));
         m_janela = std::make_unique<frmMain>(&m_conf, qApp);
-        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_MS);
         QVERIFY(m_respondedor.vistos().value(0).texto.startsWith(
             QStringLiteral("Welcome to the demo server, ")));
     }
@@ -148,7 +148,7 @@ private slots:
                                      && !m_conf.getAcaoEmbarcada().isEmpty()
                                      && !m_conf.getMensagensTeclado(0).isEmpty()
                                      && !m_conf.getMensagensTeclado(1).isEmpty(),
-                                 ESPERA_LOGIN_MS);
+                                 ESPERA_MS);
         QStringList textos = m_conf.getMensagensTeclado(0) + m_conf.getMensagensTeclado(1);
         for (const QList<QStringList> &cadastro :
              {m_conf.getMacroKb70(), m_conf.getAcaoEmbarcada()})
@@ -231,7 +231,7 @@ private slots:
         RespondedorDialogos respondedor;
         servidorDemo::responderSaudacao(respondedor);
         frmMain janela(&conf, qApp);
-        QTRY_COMPARE_WITH_TIMEOUT(janela.estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(janela.estadoLogin(), frmMain::Logado, ESPERA_MS);
 
         const QList<QJsonObject> logins = servidor.pacotes(QStringLiteral("L"), 1);
         QVERIFY(!logins.isEmpty());

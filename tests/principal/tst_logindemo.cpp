@@ -136,7 +136,7 @@ private slots:
         responderLogin();
         m_janela = std::make_unique<frmMain>(&m_conf, qApp);
         m_janela->setIntervaloKeepAlive(100);
-        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_MS);
         QCOMPARE(m_operador.pendentes(), 0);
 
         // The server's greeting, twice (a box, then a notice), and nothing else; then the
@@ -270,7 +270,7 @@ private slots:
     {
         responderLogin();
         m_janela->logar();
-        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_MS);
         QCOMPARE(m_conf.getVeiculos(0).size(), VEICULOS);
         QTRY_COMPARE(m_servidor.pacotes(QStringLiteral("L"), 1).size(), 4);
     }
@@ -325,7 +325,7 @@ private slots:
         m_operador.entrarSenha(QStringLiteral("demo"));
         servidorDemo::responderSaudacao(m_respondedor);
         m_janela = std::make_unique<frmMain>(&m_conf, qApp);
-        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_MS);
     }
 
     void cleanupTestCase() { m_janela.reset(); }
@@ -461,7 +461,7 @@ private slots:
 
         m_janela = std::make_unique<frmMain>(&m_conf, qApp);
         QVERIFY(loginSalvo);
-        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_MS);
         // Maximized on the screen it is shown on (scripts/captura_tela.sh gives it its size).
         m_janela->showMaximized();
         QVERIFY(QTest::qWaitForWindowExposed(m_janela.get()));
@@ -609,12 +609,12 @@ private slots:
         m_respondedor.responder(icones->windowTitle(), QString(), [&] {
             QListWidget *lista = icones->lstwVeiculos;
             QVERIFY(QTest::qWaitFor([&] { return cargaConcluida(icones) && lista->count() > 1; },
-                                    10000));
+                                    ESPERA_MS));
             const int todos = lista->count();
             const QString cliente = lista->item(0)->text().section(QStringLiteral(" - "), 1, 1);
             icones->ledtTexto->setText(cliente);
             icones->tbtnFiltrar->click();
-            QVERIFY(QTest::qWaitFor([&] { return cargaConcluida(icones); }, 10000));
+            QVERIFY(QTest::qWaitFor([&] { return cargaConcluida(icones); }, ESPERA_MS));
             QVERIFY(lista->count() > 0 && lista->count() < todos);
             QTest::qWait(1500);
             salva = salvarTela("icones_veiculo_filtrados");
@@ -809,7 +809,7 @@ private slots:
         QAction *acao = acaoJanela(NomeAcao::Motorista);
         QVERIFY(cadastro && acao);
         acao->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(cadastro->isVisible() && cargaConcluida(cadastro), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(cadastro->isVisible() && cargaConcluida(cadastro), ESPERA_MS);
         bool salvas = false;
         m_respondedor.responder(
             QCoreApplication::translate("dlgMotorista", "Cadastro Motorista"), QString(), [&] {
@@ -837,7 +837,7 @@ private slots:
                 filial->hidePopup();
             });
         cadastro->findChild<QPushButton *>(QStringLiteral("btnAdicionar"))->click();
-        QTRY_COMPARE_WITH_TIMEOUT(m_respondedor.pendentes(), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_respondedor.pendentes(), 0, ESPERA_MS);
         QVERIFY(salvas);
         cadastro->close();
         QTRY_VERIFY(!cadastro->isVisible());

@@ -214,7 +214,7 @@ private slots:
                                   + QStringLiteral(" - 4.32.0"),
                               QCoreApplication::translate("frmMain", "&Não"));
         frmMain janela(&conf, qApp);
-        QTRY_COMPARE_WITH_TIMEOUT(janela.estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(janela.estadoLogin(), frmMain::Logado, ESPERA_MS);
 
         // The dialogs it opens on demand, made as it makes them; its children, as the windows
         // it holds.

@@ -37,9 +37,6 @@ namespace {
 const QString ACEITO = QStringLiteral("Comando aceito pelo servidor:");
 const QString RECUSADO = QStringLiteral("Comando recusado pelo servidor:");
 const QString NOVO_ALERTA = QStringLiteral("Novo Alerta:");
-// The most a test waits for the queue's tick to show its pop-ups: what is checked is that one
-// tick shows them; the wall clock a loaded machine stretches is not.
-constexpr int ESPERA_POPUP_MS = 30000;
 
 int caixasVisiveis()
 {
@@ -352,7 +349,7 @@ private slots:
             8, {QStringLiteral("Primeiro"), QStringLiteral("a^b|c")});
         emit m_objetos->obj<comandos>()->novoEvento(
             8, {QStringLiteral("Segundo"), QStringLiteral("d")});
-        QTRY_COMPARE_WITH_TIMEOUT(m_respondedor->pendentes(), 0, ESPERA_POPUP_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(m_respondedor->pendentes(), 0, ESPERA_MS);
         // Both in the first tick: the spy hears a tick once the boxes it opened closed.
         QCOMPARE(ticks.count(), 1);
         QCOMPARE(m_respondedor->vistos().size(), 2);
@@ -560,7 +557,7 @@ private slots:
 
         QSignalSpy ticks(m_objetos->timerPopup(), &QTimer::timeout);
         aberto->close();
-        QTRY_COMPARE_WITH_TIMEOUT(m_respondedor->pendentes(), 0, ESPERA_POPUP_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(m_respondedor->pendentes(), 0, ESPERA_MS);
         QCOMPARE(ticks.count(), 1);
         QCOMPARE(m_respondedor->vistos().last().titulo, QStringLiteral("Aviso da central"));
     }

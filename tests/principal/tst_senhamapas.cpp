@@ -289,7 +289,7 @@ private slots:
         m_respondedor.responder(QStringLiteral("Salvar rota"), QStringLiteral("&Ok"));
         m_respondedor.responder(QStringLiteral("Comando recusado"), QStringLiteral("OK"));
         mapa->acaoSalvar()->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(m_respondedor.pendentes(), 0, ESPERA_LOGIN_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(m_respondedor.pendentes(), 0, ESPERA_MS);
         QCOMPARE(m_respondedor.vistos().at(vistos + 1).texto, recusa);
         QTRY_VERIFY(!mapa->salvamentoPendente());
         QVERIFY(mapa->acaoMarcada(sMapa::DesenharRota));
@@ -297,7 +297,7 @@ private slots:
 
         m_respondedor.responder(QStringLiteral("Salvar rota"), QStringLiteral("&Ok"));
         mapa->acaoSalvar()->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(!mapa->acaoMarcada(sMapa::DesenharRota), ESPERA_LOGIN_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!mapa->acaoMarcada(sMapa::DesenharRota), ESPERA_MS);
         QCOMPARE(m_servidor.pacotes(QStringLiteral("C"), Comando::InserirRota2).size(), desde + 2);
 
         auto *mapaExtra = janelasMapa().last()->findChild<sMapa *>();
@@ -306,7 +306,7 @@ private slots:
             mapaExtra->insPontoArea(p);
         m_respondedor.responder(QStringLiteral("Salvar área"), QStringLiteral("&Ok"));
         mapaExtra->acaoSalvar()->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(!mapaExtra->acaoMarcada(sMapa::DesenharArea), ESPERA_LOGIN_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!mapaExtra->acaoMarcada(sMapa::DesenharArea), ESPERA_MS);
         QCOMPARE(m_respondedor.pendentes(), 0);
     }
 
@@ -333,7 +333,7 @@ private:
         servidorDemo::responderSaudacao(m_respondedor);
         m_respondedor.responder(m_janela->windowTitle(), QStringLiteral("&Não"));
         m_janela->logar();
-        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_MS);
     }
 
     QTemporaryDir m_pasta;

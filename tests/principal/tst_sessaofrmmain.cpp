@@ -271,7 +271,7 @@ private slots:
         responderSaudacoes(m_respondedor.get());
         QVERIFY(!m_conf->getExibirVideoEvento() && !m_conf->getVideoIconesAplicados());
         m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
-        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_MS);
         // The completed login lets the grid show event videos and put their icons in.
         QVERIFY(m_conf->getExibirVideoEvento());
         QVERIFY(m_conf->getVideoIconesAplicados());
@@ -320,7 +320,7 @@ private slots:
         m_operador.entrar(QStringLiteral("demo"), QStringLiteral("demo"));
         responderSaudacoes(m_respondedor.get());
         m_janela->logar();
-        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_MS);
 
         auto *relatorios = m_janela->findChild<QMenu *>(QStringLiteral("menuRelatorios"));
         QStringList ids = idsRelatorios(relatorios);
@@ -375,7 +375,7 @@ private slots:
                                      + QStringLiteral(" - 4.32.0"),
                                  QCoreApplication::translate("frmMain", "&Não"));
         m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
-        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_MS);
 
         QStringList foraDeOrdem;
         int conferidos = 0;
@@ -758,7 +758,7 @@ private:
         m_operador.entrar(QStringLiteral("demo"), QStringLiteral("demo"));
         responderSaudacoes(m_respondedor.get());
         m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
-        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_MS);
     }
 
     QAction *acao(const char *texto) const

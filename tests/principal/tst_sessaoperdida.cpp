@@ -179,7 +179,7 @@ private slots:
             QVERIFY(m_servidor.comando({{QStringLiteral("cmd"), QStringLiteral("fechar")},
                                         {QStringLiteral("conexao"), conexao}}));
             perdida = QTest::qWaitFor(
-                [this] { return m_janela->estadoLogin() == frmMain::Deslogado; }, ESPERA_LOGIN_MS);
+                [this] { return m_janela->estadoLogin() == frmMain::Deslogado; }, ESPERA_MS);
         });
         acionar->click();
 
@@ -297,7 +297,7 @@ private slots:
             largada = true;
             rejeitarAbertos();
         });
-        vigia.start(ESPERA_LOGIN_MS);
+        vigia.start(ESPERA_MS);
         acionar();
         vigia.stop();
 
@@ -337,8 +337,7 @@ private slots:
                 temporariasVivas += temporaria->state() != QAbstractSocket::UnconnectedState;
         });
         m_janela->logar();
-        QTRY_COMPARE_WITH_TIMEOUT(dialogosCom(m_respondedor, TITULO_FALHA), falhas + 1,
-                                  ESPERA_LOGIN_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(dialogosCom(m_respondedor, TITULO_FALHA), falhas + 1, ESPERA_MS);
         QCOMPARE(m_respondedor.vistos().last().texto,
                  QStringLiteral("Conexão encerrada pelo servidor."));
         QTRY_COMPARE(m_janela->estadoLogin(), frmMain::Deslogado);
@@ -384,7 +383,7 @@ private:
         servidorDemo::responderSaudacao(m_respondedor);
         m_respondedor.responder(m_janela->windowTitle(), QStringLiteral("&Não"));
         m_janela->logar();
-        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_MS);
     }
 
     void sair()

@@ -68,7 +68,7 @@ protected:
     {
         QTcpSocket socket;
         socket.connectToHost(QHostAddress::LocalHost, m_servidor->porta());
-        if (!socket.waitForConnected(5000) || !m_servidor->esperarConexao(++m_conexoes))
+        if (!socket.waitForConnected(ESPERA_MS) || !m_servidor->esperarConexao(++m_conexoes))
             return {};
         socket.write(requisicao);
         QByteArray recebido;
@@ -78,7 +78,7 @@ protected:
                 recebido += socket.readAll();
                 return recebido.size() >= tamanho;
             },
-            5000);
+            ESPERA_MS);
         return recebido;
     }
 

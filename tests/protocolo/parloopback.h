@@ -20,7 +20,7 @@ public:
 
     bool aceitar()
     {
-        if (!QTest::qWaitFor([this] { return m_servidor.hasPendingConnections(); }, 5000))
+        if (!QTest::qWaitFor([this] { return m_servidor.hasPendingConnections(); }, ESPERA_MS))
             return false;
         m_par.reset(m_servidor.nextPendingConnection());
         return m_par != nullptr;

@@ -126,7 +126,7 @@ int TesteCadeiaLogin::logar(bool esperarFim)
         return 0;
     if (esperarFim) {
         if (!QTest::qWaitFor([this] { return m_chicote->finalizado || m_chicote->cancelado; },
-                             10000))
+                             ESPERA_MS))
             return 0;
         ++m_aceitas;
     }
@@ -344,7 +344,8 @@ void TesteCadeiaLogin::recusaDeVersaoTraduzidaComONumero()
                                  {"ocorrencias", OCORRENCIAS},
                                  {"versao_minima", "4.33"}}));
     const int conexao = logar(false);
-    const bool recusado = QTest::qWaitFor([this] { return !m_chicote->recusas.isEmpty(); }, 5000);
+    const bool recusado
+        = QTest::qWaitFor([this] { return !m_chicote->recusas.isEmpty(); }, ESPERA_MS);
     QCoreApplication::removeTranslator(&tradutor);
     QVERIFY(m_servidor->comando({{"cmd", "frota"},
                                  {"veiculos", VEICULOS},

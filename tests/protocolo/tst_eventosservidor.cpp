@@ -16,9 +16,6 @@ namespace tst_eventosservidor {
 namespace {
 
 constexpr int VEICULOS = 12;
-// The most a test waits for a flow of positions or an answer released after it: the waits end
-// as soon as they come, which the sanitizers on a loaded machine make many times slower.
-constexpr int ESPERA_FLUXO_MS = 60000;
 
 dadosOcorrencia ocorrencia(uint64_t ocooid, uint32_t veioid, const QString &eventoConf,
                            uint32_t eveoid)
@@ -95,7 +92,7 @@ void TesteEventosServidor::cleanup()
 bool TesteEventosServidor::logar()
 {
     return m_chicote->iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo"))
-           && QTest::qWaitFor([this] { return m_chicote->finalizado; }, 10000);
+           && QTest::qWaitFor([this] { return m_chicote->finalizado; }, ESPERA_MS);
 }
 
 bool TesteEventosServidor::evento(QJsonObject comando)
@@ -117,7 +114,7 @@ QJsonObject TesteEventosServidor::resposta(int ticket)
             }
             return !achada.isEmpty();
         },
-        5000);
+        ESPERA_MS);
     Q_UNUSED(chegou) // the caller compares what came
     return achada;
 }
@@ -465,8 +462,7 @@ void TesteEventosServidor::posicoesSeguemComAPrincipalParada()
     QVERIFY(m_servidor->comando(
         {{"cmd", "fluxo_posicoes"}, {"quantidade", POSICOES}, {"janela", JANELA}}));
     // The whole flow read while the main connection's answer is held half-way.
-    QTRY_VERIFY_WITH_TIMEOUT(!m_servidor->relatos(QStringLiteral("fluxo")).isEmpty(),
-                             ESPERA_FLUXO_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_servidor->relatos(QStringLiteral("fluxo")).isEmpty(), ESPERA_MS);
     QCOMPARE(recusado.count(), 0);
     const QJsonObject fluxo = m_servidor->relatos(QStringLiteral("fluxo")).first();
     QCOMPARE(fluxo.value("confirmados").toInt(), POSICOES);
@@ -475,7 +471,7 @@ void TesteEventosServidor::posicoesSeguemComAPrincipalParada()
     QVERIFY2(maiorPendencia <= JANELA * 512, QByteArray::number(maiorPendencia));
 
     QVERIFY(m_servidor->comando({{"cmd", "soltar"}}));
-    QTRY_COMPARE_WITH_TIMEOUT(recusado.count(), 1, ESPERA_FLUXO_MS);
+    QTRY_COMPARE_WITH_TIMEOUT(recusado.count(), 1, ESPERA_MS);
     QCOMPARE(recusado.at(0).at(2).toString(), QStringLiteral("Resposta que chega devagar"));
     QCOMPARE(m_chicote->principal->state(), QAbstractSocket::ConnectedState);
 }
@@ -507,7 +503,7 @@ void TesteEventosServidor::fluxoComRitmo()
                                  {"quantidade", quantidade},
                                  {"janela", janela},
                                  {"taxa", taxa}}));
-    QVERIFY(m_servidor->esperarRelato(QStringLiteral("fluxo"), antes + 1, 9000));
+    QVERIFY(m_servidor->esperarRelato(QStringLiteral("fluxo"), antes + 1, ESPERA_MS));
 
     const QJsonObject fluxo = m_servidor->relatos(QStringLiteral("fluxo")).last();
     QCOMPARE(fluxo.value("enviados").toInt(), quantidade);
@@ -539,7 +535,7 @@ void TesteEventosServidor::servidorSemJanelaEContidoPeloTcp()
     });
     QVERIFY(m_servidor->comando(
         {{"cmd", "fluxo_posicoes"}, {"quantidade", posicoes}, {"janela", posicoes}}));
-    QVERIFY(m_servidor->esperarRelato(QStringLiteral("fluxo"), antes + 1, 60000));
+    QVERIFY(m_servidor->esperarRelato(QStringLiteral("fluxo"), antes + 1, ESPERA_MS));
 
     const QJsonObject fluxo = m_servidor->relatos(QStringLiteral("fluxo")).last();
     QCOMPARE(fluxo.value("enviados").toInt(), posicoes);
@@ -558,7 +554,7 @@ void TesteEventosServidor::confirmacoesDeUmTurnoNumaEscrita()
     const int escritasAntes = m_chicote->eventos->escritas();
     QVERIFY(m_servidor->comando(
         {{"cmd", "fluxo_posicoes"}, {"quantidade", POSICOES}, {"janela", POSICOES}}));
-    QVERIFY(m_servidor->esperarRelato(QStringLiteral("fluxo"), antes + 1, 30000));
+    QVERIFY(m_servidor->esperarRelato(QStringLiteral("fluxo"), antes + 1, ESPERA_MS));
 
     const QJsonObject fluxo = m_servidor->relatos(QStringLiteral("fluxo")).last();
     QCOMPARE(fluxo.value("confirmados").toInt(), POSICOES);

@@ -16,11 +16,6 @@
 
 namespace tst_frotademo {
 
-// How long a login of a fleet of thousands may take: the answers' reading and the store's
-// inserts, under the sanitizers on a machine loaded by the parallel suite. The waits end as
-// soon as the login does.
-constexpr int ESPERA_LOGIN_GRANDE_MS = 180000;
-
 // The simulated server as the demo runs it: a fleet, the lists a session loads, and live
 // traffic once the events connection has logged in.
 class TesteFrotaDemo : public QObject
@@ -409,7 +404,7 @@ private slots:
                                   QStringLiteral("--ocorrencias"), QStringLiteral("10")}));
         chicoteLogin chicote(servidor.porta());
         QVERIFY(chicote.iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo")));
-        QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado || chicote.cancelado, ESPERA_LOGIN_GRANDE_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado || chicote.cancelado, ESPERA_MS);
         QVERIFY(chicote.finalizado);
         QSignalSpy motoristas(chicote.cmd.get(), &comandos::getMotoristasOk);
         QSignalSpy inesperada(chicote.principal.get(), &tcpClient::novoEvento);
@@ -442,7 +437,7 @@ private slots:
                                   QStringLiteral("--ocorrencias"), QStringLiteral("100")}));
         chicoteLogin chicote(servidor.porta());
         QVERIFY(chicote.iniciarLogin(QStringLiteral("demo"), QStringLiteral("demo")));
-        QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado || chicote.cancelado, ESPERA_LOGIN_GRANDE_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(chicote.finalizado || chicote.cancelado, ESPERA_MS);
         QVERIFY(chicote.finalizado);
         QCOMPARE(chicote.contar(QStringLiteral("veiculo")), veiculos);
         QCOMPARE(chicote.contar(QStringLiteral("veiculo_posicao")), veiculos);
@@ -454,7 +449,7 @@ private slots:
         chicote.principal->getPontosReferencia(this);
         chicote.principal->getMotoristas(this);
         QTRY_VERIFY_WITH_TIMEOUT(pontos.count() + motoristas.count() + recusas.count() >= 2,
-                                 ESPERA_LOGIN_GRANDE_MS);
+                                 ESPERA_MS);
         QCOMPARE(recusas.count(), 0);
         QVERIFY(chicote.contar(QStringLiteral("ponto_referencia")) > 0);
         QVERIFY(!motoristas.at(0).at(1).value<QList<QStringList>>().isEmpty());

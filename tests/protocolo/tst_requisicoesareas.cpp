@@ -142,7 +142,7 @@ void TesteRequisicoesAreas::verticesSaemNaMesmaChamada()
     m_cliente->inserirArea(this, QStringLiteral("A"), TRES_VERTICES, false, 0);
     const qint64 noBuffer = m_cliente->bytesToWrite();
     QTcpSocket *par = m_par->socket();
-    while (noBuffer + par->bytesAvailable() < TOTAL && par->waitForReadyRead(5000)) {
+    while (noBuffer + par->bytesAvailable() < TOTAL && par->waitForReadyRead(ESPERA_MS)) {
     }
     QCOMPARE(noBuffer + par->bytesAvailable(), TOTAL);
 }

@@ -45,7 +45,7 @@ void TesteServidorSimulado::init()
 {
     m_socket = std::make_unique<QTcpSocket>();
     m_socket->connectToHost(QHostAddress::LocalHost, m_servidor->porta());
-    QVERIFY(m_socket->waitForConnected(5000));
+    QVERIFY(m_socket->waitForConnected(ESPERA_MS));
     QVERIFY(m_servidor->esperarConexao(++m_conexoes));
 }
 
@@ -62,7 +62,7 @@ QByteArray TesteServidorSimulado::receber(int n)
             dados += m_socket->readAll();
             return dados.size() >= n;
         },
-        5000);
+        ESPERA_MS);
     return chegou ? dados : QByteArray();
 }
 

@@ -328,7 +328,7 @@ void TesteSimuladorComandos::areasIdaEVolta()
     m_cliente->inserirAtualizarAreaComDescricao(this, 0, QStringLiteral("Doca"),
                                                 QStringLiteral("Carga"), triangulo, false, 1);
     m_cliente->getAreas(this);
-    QVERIFY(QTest::qWaitFor([&] { return areas.count() == 2; }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return areas.count() == 2; }, ESPERA_MS));
     const QList<QStringList> linhas = m_conf->getAreas().mid(1);
     QCOMPARE(linhas.size(), demo + 2);
     QVERIFY(std::any_of(linhas.begin(), linhas.end(), [](const QStringList &l) {
@@ -340,7 +340,7 @@ void TesteSimuladorComandos::areasIdaEVolta()
 
     m_cliente->excluirArea(this, 5000);
     m_cliente->getAreas(this);
-    QVERIFY(QTest::qWaitFor([&] { return areas.count() == 3; }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return areas.count() == 3; }, ESPERA_MS));
     QCOMPARE(m_conf->getAreas().size() - 1, demo + 1);
     QCOMPARE(m_cliente->state(), QAbstractSocket::ConnectedState);
 }
@@ -358,7 +358,7 @@ void TesteSimuladorComandos::areasCircularesIdaEVolta()
     m_cliente->inserirAtualizarAreaCircular(this, 0, QStringLiteral("Círculo"),
                                             QStringLiteral("Raio"), -23.25, -46.5, 300, true, 1);
     m_cliente->getAreaCircular(this);
-    QVERIFY(QTest::qWaitFor([&] { return circulares.count() == 2; }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return circulares.count() == 2; }, ESPERA_MS));
     const QList<dadosAreaCircular> areas = m_conf->getAreasCircular();
     QCOMPARE(areas.size(), demo + 1);
     const auto nova = std::find_if(areas.begin(), areas.end(), [](const dadosAreaCircular &a) {
@@ -372,12 +372,12 @@ void TesteSimuladorComandos::areasCircularesIdaEVolta()
 
     m_cliente->excluirAreaCircular(this, 7000);
     m_cliente->getAreaCircular(this);
-    QVERIFY(QTest::qWaitFor([&] { return circulares.count() == 3; }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return circulares.count() == 3; }, ESPERA_MS));
     QCOMPARE(m_conf->getAreasCircular().size(), demo);
 
     m_cliente->autenticacaoAreaOnline(this);
     m_cliente->getAreaMinima(this);
-    QVERIFY(QTest::qWaitFor([&] { return minima.count() == 1; }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return minima.count() == 1; }, ESPERA_MS));
     QCOMPARE(autenticada.count(), 1);
     // The area-drawing page that the server serves on the loopback.
     const QUrl pagina(autenticada.at(0).at(3).toString());
@@ -411,7 +411,7 @@ void TesteSimuladorComandos::areaCircularComValorLongoSoElaFica()
     CapturaLog log;
     for (int vez = 1; vez <= 2; ++vez) {
         m_cliente->getAreaCircular(this);
-        QVERIFY(QTest::qWaitFor([&] { return circulares.count() == vez; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return circulares.count() == vez; }, ESPERA_MS));
         QList<uint32_t> ids;
         for (const dadosAreaCircular &a : m_conf->getAreasCircular())
             ids.append(a.getIdArea());

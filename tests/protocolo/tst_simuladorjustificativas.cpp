@@ -32,7 +32,7 @@ QList<Registro> listaRecebida(comandos *cmd, void (comandos::*sinal)(uint16_t, Q
         veio = true;
     });
     pedir();
-    const bool chegou = QTest::qWaitFor([&] { return veio; }, 5000);
+    const bool chegou = QTest::qWaitFor([&] { return veio; }, ESPERA_MS);
     QObject::disconnect(ligacao);
     return chegou ? recebida : QList<Registro>{};
 }
@@ -93,7 +93,7 @@ bool TesteSimuladorJustificativas::aceita(const std::function<void()> &enviar)
     QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
     QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
     enviar();
-    if (!QTest::qWaitFor([&] { return aceito.count() + recusado.count() > 0; }, 5000))
+    if (!QTest::qWaitFor([&] { return aceito.count() + recusado.count() > 0; }, ESPERA_MS))
         return false;
     return aceito.count() == 1;
 }

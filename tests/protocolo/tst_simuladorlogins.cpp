@@ -85,7 +85,7 @@ QList<QStringList> TesteSimuladorLogins::linhas(const std::function<void()> &ped
         chegou = true;
     });
     pedir();
-    (void)QTest::qWaitFor([&] { return chegou; }, 5000);
+    (void)QTest::qWaitFor([&] { return chegou; }, ESPERA_MS);
     disconnect(ligacao);
     return recebidas;
 }

@@ -44,7 +44,7 @@ private:
     // followed by its family's signal or by an acceptance.
     bool esperar(int &contador, int alvo = 1)
     {
-        return QTest::qWaitFor([&] { return contador >= alvo; }, 5000);
+        return QTest::qWaitFor([&] { return contador >= alvo; }, ESPERA_MS);
     }
 };
 

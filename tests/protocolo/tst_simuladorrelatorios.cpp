@@ -27,7 +27,7 @@ QString saidaDe(const QString &programa, const QStringList &argumentos)
 {
     QProcess processo;
     processo.start(programa, argumentos);
-    if (!processo.waitForFinished(30000) || processo.exitStatus() != QProcess::NormalExit
+    if (!processo.waitForFinished(ESPERA_MS) || processo.exitStatus() != QProcess::NormalExit
         || processo.exitCode() != 0)
         return QString();
     return QString::fromUtf8(processo.readAllStandardOutput());
@@ -244,7 +244,7 @@ void TesteSimuladorRelatorios::relatorioNoIdiomaENoFusoDoOperador()
         {QStringLiteral("05/03/2024 08:00:00"), QStringLiteral("06/03/2024 08:00:00")},
         comandos::Html);
     const bool exibido
-        = QTest::qWaitFor([this] { return m_comandos->janelaRelatorio() != nullptr; }, 5000);
+        = QTest::qWaitFor([this] { return m_comandos->janelaRelatorio() != nullptr; }, ESPERA_MS);
     usuario.setIdioma(idiomaAntes);
     usuario.setTimeZone(fusoAntes);
     QVERIFY(guardar());
@@ -329,7 +329,8 @@ void TesteSimuladorRelatorios::htmlNaJanela()
     m_comandos->setExibicaoRelatorio(std::make_unique<ExibicaoGravada>(&vistas));
     m_cliente->getRelatorio2(this, 5, 1234, QStringLiteral("s"), {QStringLiteral("x")},
                              comandos::Html);
-    QVERIFY(QTest::qWaitFor([this] { return m_comandos->janelaRelatorio() != nullptr; }, 5000));
+    QVERIFY(
+        QTest::qWaitFor([this] { return m_comandos->janelaRelatorio() != nullptr; }, ESPERA_MS));
     QCOMPARE(vistas.relatorios, QList<uint32_t>{5u});
     const QString html = QString::fromLatin1(vistas.conteudos.value(0));
     QVERIFY(html.startsWith(QStringLiteral("<html>")));

@@ -74,7 +74,7 @@ bool TesteSimuladorVlqr::aceito(uint16_t codigo)
     QSignalSpy aceitos(m_comandos.get(), &comandos::comandoAceito);
     QSignalSpy recusados(m_comandos.get(), &comandos::comandoRecusado);
     const bool chegou
-        = QTest::qWaitFor([&] { return aceitos.count() + recusados.count() > 0; }, 5000);
+        = QTest::qWaitFor([&] { return aceitos.count() + recusados.count() > 0; }, ESPERA_MS);
     return chegou && aceitos.count() == 1 && aceitos.at(0).at(0).value<uint16_t>() == codigo;
 }
 

@@ -456,7 +456,7 @@ void TesteTcpClient::conteudoLongoLidoEmVariosTurnos()
     m_par->socket()->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 4 * 1024 * 1024);
     m_par->escrever(pacote);
     while (m_par->socket()->bytesToWrite() > 0)
-        QVERIFY(m_par->socket()->waitForBytesWritten(5000));
+        QVERIFY(m_par->socket()->waitForBytesWritten(ESPERA_MS));
     int turno = 0;
     QTimer contador;
     connect(&contador, &QTimer::timeout, this, [&] { ++turno; });
@@ -482,7 +482,7 @@ void TesteTcpClient::turnoCedidoEsperaSemGirar()
     QSignalSpy aceitos(m_comandos.get(), &comandos::comandoAceito);
     m_par->escrever(pacote.left(metade));
     while (m_par->socket()->bytesToWrite() > 0)
-        QVERIFY(m_par->socket()->waitForBytesWritten(5000));
+        QVERIFY(m_par->socket()->waitForBytesWritten(ESPERA_MS));
     QTRY_COMPARE(m_cliente->bytesAvailable(), qint64(0));
 
     int despertares = 0;

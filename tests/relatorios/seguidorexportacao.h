@@ -64,7 +64,7 @@ public:
     {
         QProcess processo;
         processo.start(programa, argumentos);
-        if (!processo.waitForFinished(30000))
+        if (!processo.waitForFinished(ESPERA_MS))
             return QString();
         return QString::fromUtf8(processo.readAllStandardOutput());
     }

@@ -51,7 +51,7 @@ class TesteJanelaRelatorioPaginas : public QObject
     // The page once the browser shows it: it is made and laid out off the GUI thread first.
     static bool esperarPagina(frmRelatorio &janela)
     {
-        return QTest::qWaitFor([&janela] { return !janela.aguardando(); }, 60 * 1000);
+        return QTest::qWaitFor([&janela] { return !janela.aguardando(); }, ESPERA_MS);
     }
 
     // What the page itself says, without the notice above a page shown as text.

@@ -371,7 +371,7 @@ private slots:
         const QString caminho = QStringLiteral(VELTO_DIR_FIXTURES "/imagens/") + arquivo;
         QProcess xmllint;
         xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), caminho});
-        QVERIFY(xmllint.waitForFinished(10000));
+        QVERIFY(xmllint.waitForFinished(ESPERA_MS));
         QCOMPARE(xmllint.exitCode() == 0, boa);
         QFile f(caminho);
         QVERIFY(f.open(QIODevice::ReadOnly));

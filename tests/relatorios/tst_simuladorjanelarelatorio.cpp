@@ -60,7 +60,8 @@ private slots:
         // The main window hands the grid the temporary connection it asked for.
         const uint16_t ticket = m_conf->novoComando(Comando::Report, QVariant(), &grade);
         grade.reportOk(ticket, m_cliente);
-        QVERIFY(QTest::qWaitFor([this] { return m_comandos->janelaRelatorio() != nullptr; }, 5000));
+        QVERIFY(QTest::qWaitFor([this] { return m_comandos->janelaRelatorio() != nullptr; },
+                                ESPERA_MS));
         const auto *janela = qobject_cast<frmRelatorio *>(m_comandos->janelaRelatorio());
         QVERIFY(janela);
         const QString html = QString::fromLatin1(janela->conteudo());

@@ -57,7 +57,7 @@ Saida executarPrograma(const QStringList &argumentos, const QString &diretorio,
                            + argumentos);
     else
         processo.start(programa.absoluteFilePath(), argumentos);
-    if (!processo.waitForFinished(30000))
+    if (!processo.waitForFinished(ESPERA_MS))
         return {};
     return {processo.exitCode(), processo.readAllStandardError(), processo.readAllStandardOutput()};
 }

@@ -65,7 +65,7 @@ public:
                 lista = lerInicios();
                 return lista.size() >= quantos;
             },
-            10000);
+            ESPERA_MS);
         return lista;
     }
 

@@ -38,7 +38,7 @@ public:
             QStringLiteral(VELTO_PYTHON),
             QStringList{QStringLiteral(VELTO_DIR_FONTES "/tests/peers/pagina_video.py")}
                 + argumentos);
-        if (!m_processo.waitForStarted(5000))
+        if (!m_processo.waitForStarted(ESPERA_MS))
             return false;
         // Ready when it announces its port; a page that ended first fails at once.
         const bool pronta = QTest::qWaitFor(
@@ -46,7 +46,7 @@ public:
                 ler();
                 return m_porta != 0 || m_processo.state() == QProcess::NotRunning;
             },
-            ESPERA_PAR_PRONTO_MS);
+            ESPERA_MS);
         return pronta && m_porta != 0;
     }
 
@@ -60,7 +60,7 @@ public:
                 ler();
                 return m_pedidos.size() >= quantos;
             },
-            10000);
+            ESPERA_MS);
         return m_pedidos;
     }
 

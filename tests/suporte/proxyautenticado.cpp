@@ -47,8 +47,8 @@ QString ProxyAutenticado::iniciar()
                                           [&] { saida += m_processo.readAll(); });
     m_processo.start(programa, {QStringLiteral("-d"), QStringLiteral("-c"), conf.fileName()});
     const bool iniciou
-        = m_processo.waitForStarted(5000)
-          && QTest::qWaitFor([&] { return saida.contains("listening on fd"); }, 10000);
+        = m_processo.waitForStarted(ESPERA_MS)
+          && QTest::qWaitFor([&] { return saida.contains("listening on fd"); }, ESPERA_MS);
     QObject::disconnect(ligacao);
     return iniciou ? QString() : QString::fromLocal8Bit(saida);
 }

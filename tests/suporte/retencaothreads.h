@@ -1,5 +1,7 @@
 #pragma once
 
+#include "suporte/espera.h"
+
 #include <QCoreApplication>
 #include <QSemaphore>
 #include <QThread>
@@ -13,11 +15,11 @@
 // GUI thread and what the GUI thread did meanwhile, whatever the machine's load. The GUI thread
 // is only recorded, never held, so that work run there fails the test instead of hanging it;
 // a hold that the test cannot end (the GUI thread waiting for the held work) ends by itself
-// after LIMITE_MS and says so.
+// after the suite's bound for waiting and says so.
 class RetencaoThreads
 {
 public:
-    static constexpr int LIMITE_MS = 20000;
+    static constexpr int LIMITE_MS = ESPERA_MS;
 
     RetencaoThreads() = default;
     ~RetencaoThreads() { liberar(); }

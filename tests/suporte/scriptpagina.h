@@ -16,7 +16,7 @@ inline QVariant resultadoScript(QWebEnginePage *pagina, const QString &script)
         resultado = v;
         pronto = true;
     });
-    (void)QTest::qWaitFor([&] { return pronto; }, 5000);
+    (void)QTest::qWaitFor([&] { return pronto; }, ESPERA_MS);
     return resultado;
 }
 

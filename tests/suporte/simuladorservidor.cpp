@@ -40,8 +40,7 @@ bool simuladorServidor::iniciar(const QStringList &argumentos)
     // ends first (a fleet too big for its lists, a wrong option) fails at once; the bound
     // only keeps a hung peer from taking the test's whole time.
     const bool pronto = QTest::qWaitFor(
-        [this] { return m_porta != 0 || m_processo.state() == QProcess::NotRunning; },
-        ESPERA_PAR_PRONTO_MS);
+        [this] { return m_porta != 0 || m_processo.state() == QProcess::NotRunning; }, ESPERA_MS);
     return pronto && m_porta != 0;
 }
 

@@ -12,13 +12,6 @@
 
 #include <initializer_list>
 
-// How long a test waits for a whole login against the simulated server: the interpreter's
-// start and the login's lists on a machine loaded by the parallel suite.
-constexpr int ESPERA_LOGIN_MS = 20000;
-// The most a test waits for a peer program (tests/peers/, a script of the test's own) to say
-// that it is ready or to end: a bound against a hung peer, not a time it is expected to take.
-constexpr int ESPERA_PAR_PRONTO_MS = 180000;
-
 // Drives the simulated server (tests/peers/servidor_simulado.py) from a test: starts it on a
 // free loopback port, sends it control commands and keeps every line it reports.
 class simuladorServidor : public QObject

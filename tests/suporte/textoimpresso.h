@@ -10,7 +10,7 @@ inline QString textoImpresso(const QString &arquivo)
     QProcess processo;
     processo.start(QStringLiteral("pdftotext"),
                    {QStringLiteral("-raw"), arquivo, QStringLiteral("-")});
-    if (!processo.waitForFinished(60000) || processo.exitCode() != 0)
+    if (!processo.waitForFinished(ESPERA_MS) || processo.exitCode() != 0)
         return QString();
     QString texto = QString::fromUtf8(processo.readAllStandardOutput());
     texto.remove(QLatin1Char(' ')).remove(QLatin1Char('\n')).remove(QLatin1Char('\f'));

@@ -792,7 +792,7 @@ private slots:
                                   QStringLiteral("none"), QStringLiteral(VELTO_DIR_FONTES "/src"),
                                   QStringLiteral("-ts")}
                           + copias);
-        QVERIFY(lupdate.waitForFinished(120000));
+        QVERIFY(lupdate.waitForFinished(ESPERA_MS));
         QCOMPARE(lupdate.exitCode(), 0);
 
         QStringList faltando;
