@@ -4,6 +4,7 @@
 
 #include "ambientefuzz.h"
 #include "areas/importacaoareas.h"
+#include "prazocpu.h"
 
 #include <cstdint>
 
@@ -26,6 +27,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
 {
+    const fuzz::PrazoCpu prazo;
     fuzz::sessao &s = amb();
     QList<stAreaImportacao> areas = importacaoAreas::ler(
         QByteArray::fromRawData(reinterpret_cast<const char *>(dados), int(tamanho)));

@@ -4,6 +4,7 @@
 // the connection lost.
 
 #include "ambientefuzz.h"
+#include "prazocpu.h"
 
 #include <QTimeZone>
 
@@ -29,6 +30,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
 {
+    const fuzz::PrazoCpu prazo;
     fuzz::sessao &s = amb();
     s.pedirTudo();
     fuzz::alimentar(new tcpClient(nullptr, &s.conf, &s.cmd, tcpClient::Eventos), dados, tamanho,

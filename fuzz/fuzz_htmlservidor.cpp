@@ -6,13 +6,11 @@
 // too. The pop-up is shown in the box the main window shows it in, laid out at the width that
 // box gives it, where a narrow line shows what a wide one hides; no box is many screens tall.
 // The report page is laid out as the worker of a report window lays it out, and stops the run
-// when it is taller than the limits allow. The time limit is the target's own: the processor
-// time of the one thread that does all of it, past LIMITE_CPU_MS, stops the run, however busy
-// the machine; libFuzzer's limit of wall time (scripts/fuzz.sh) leaves room for a loaded
-// machine and catches an input that never returns.
+// when it is taller than the limits allow. In fuzzing mode an input past its processor time
+// stops the run too (prazocpu.h, scripts/fuzz.sh).
 
 #include "ambientefuzz.h"
-#include "comum/tempocpu.h"
+#include "prazocpu.h"
 #include "widgets/caixapopup.h"
 #include "widgets/dicatextosimples.h"
 #include "widgets/documentohtmlseguro.h"
@@ -27,10 +25,6 @@
 #include <limits>
 
 namespace {
-
-// The processor time an input may take here, unoptimised and under the sanitizers (Qt itself
-// is neither): ten times the 100 ms the optimised client may hold the event loop for a text.
-constexpr qint64 LIMITE_CPU_MS = 1000;
 
 void exigirLimites(const QString &html, const documentoHtmlSeguro::Limites &limites)
 {
@@ -74,8 +68,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
 {
+    const fuzz::PrazoCpu prazo;
     fuzz::app();
-    const qint64 inicio = tempoCpuDaLinhaNs();
     const QString texto = QString::fromUtf8(reinterpret_cast<const char *>(dados), int(tamanho));
 
     mostrarPopup(texto);
@@ -97,13 +91,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
 
     exigirLimites(dicaTextoSimples(texto), documentoHtmlSeguro::LIMITES_ROTULO);
 
-    const qint64 cpuMs = (tempoCpuDaLinhaNs() - inicio) / 1000000;
-    if (qEnvironmentVariableIsSet("VELTO_FUZZ_CPU"))
-        std::fprintf(stderr, "cpu %lld ms\n", static_cast<long long>(cpuMs));
-    if (cpuMs > LIMITE_CPU_MS) {
-        std::fprintf(stderr, "%lld ms do processador, mais que %lld\n",
-                     static_cast<long long>(cpuMs), static_cast<long long>(LIMITE_CPU_MS));
-        std::abort();
-    }
     return 0;
 }

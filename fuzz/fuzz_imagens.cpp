@@ -6,6 +6,7 @@
 
 #include "ambientefuzz.h"
 #include "comum/imagemlimitada.h"
+#include "prazocpu.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -27,6 +28,7 @@ const ImagemLimitada::Tipo &tipo(uint8_t escolha)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
 {
+    const fuzz::PrazoCpu prazo;
     fuzz::app();
     if (tamanho == 0)
         return 0;

@@ -3,6 +3,7 @@
 // bounds: it either handles the packets or reports the connection lost.
 
 #include "ambientefuzz.h"
+#include "prazocpu.h"
 #include "protocolo/codecparametros.h"
 #include "protocolo/leitorarray.h"
 
@@ -60,6 +61,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
 {
+    const fuzz::PrazoCpu prazo;
     amb();
     codecEmMemoria(dados, tamanho);
     fluxoDoServidor(dados, tamanho);

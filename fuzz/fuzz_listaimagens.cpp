@@ -2,12 +2,14 @@
 // holds, the reading must never crash, leak or read out of bounds.
 
 #include "ambientefuzz.h"
+#include "prazocpu.h"
 #include "relatorios/listaimagens.h"
 
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
 {
+    const fuzz::PrazoCpu prazo;
     fuzz::app();
     lerListaImagens(QString::fromLatin1(reinterpret_cast<const char *>(dados), int(tamanho)));
     lerListaImagens(QString::fromUtf8(reinterpret_cast<const char *>(dados), int(tamanho)));

@@ -3,6 +3,7 @@
 // or read out of bounds.
 
 #include "ambientefuzz.h"
+#include "prazocpu.h"
 #include "teclado/validadormcx.h"
 
 #include <QJsonDocument>
@@ -12,6 +13,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
 {
+    const fuzz::PrazoCpu prazo;
     fuzz::app();
     static const ValidadorMcx validador;
     const QJsonObject raiz

@@ -2,6 +2,7 @@
 // holds, the reading must never crash, leak or read out of bounds.
 
 #include "ambientefuzz.h"
+#include "prazocpu.h"
 #include "principal/registrodesconexao.h"
 
 #include <QFile>
@@ -11,6 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
 {
+    const fuzz::PrazoCpu prazo;
     fuzz::app();
     static QTemporaryDir pasta;
     const QByteArray bytes(reinterpret_cast<const char *>(dados), int(tamanho));

@@ -9,6 +9,7 @@
 
 #include "ambientefuzz.h"
 #include "comum/comando.h"
+#include "prazocpu.h"
 #include "relatorios/frmrelatorio.h"
 
 #include <QCoreApplication>
@@ -126,6 +127,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
 {
+    const fuzz::PrazoCpu prazo;
     if (tamanho == 0)
         return 0;
     ambiente &a = amb();

@@ -4,6 +4,7 @@
 
 #include "ambientefuzz.h"
 #include "pontos/frmcadrota.h"
+#include "prazocpu.h"
 
 #include <cstdint>
 
@@ -29,6 +30,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
 {
+    const fuzz::PrazoCpu prazo;
     auto &a = amb();
     if (!a.gravar(dados, tamanho))
         return 0;

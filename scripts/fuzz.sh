@@ -5,10 +5,10 @@
 #   scripts/fuzz.sh                    regression: every seed of every target, once
 #   scripts/fuzz.sh 600 [NAME...]      fuzzes each named target (all when none) for 600 s from
 #                                      its seeds; new inputs go to build-fuzz/corpus-<name>
-# Each input has a time limit of one second, in the regression too, so that an input the bounds
-# let through slow (a rich-text page, a picture, a list) is a finding, as a crash is. The
-# rich-text target measures its own time instead, which a loaded machine does not stretch
-# (prazo, below).
+# The regression guards against crashes, leaks and hangs: each seed has a minute of wall time,
+# room for the busiest machine, and no verdict of it reads a clock. Fuzzing is where a slow input
+# is a finding: each target measures the processor time an input takes (fuzz/prazocpu.h) against
+# its limit below, and libFuzzer's minute of wall time only catches an input that never returns.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 source "$raiz/scripts/ajuda.sh"
@@ -52,23 +52,19 @@ desenrolar() {
 export LSAN_OPTIONS="suppressions=$raiz/tests/lsan-supressoes.txt:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
-# Seconds per input, under the sanitizers and without optimisation, for every target: the
-# initialisation loads what a first input would (Qt's fonts and styles, a first report, pages at
-# the bounds), and no input keeps memory past it, so libFuzzer's scan of the whole heap for
-# leaks, which follows any input that ends with more blocks than it began with, does not follow
-# every input. A rich-text page within the bounds takes up to 0.7 s here on a loaded machine
-# (100 ms optimised), an unbounded one minutes; a picture's decode stops at its own deadline
-# (two seconds of the processor), so one that runs past a second was let through by the
-# pre-check.
-# fuzz_htmlservidor stops on an input that takes more than a second of the processor time of
-# the thread that does all its work, however busy the machine; libFuzzer's wall time is only
-# its limit for an input that never returns, with room for a loaded machine: its inputs of
-# 1-57 ms optimised took 0.42-1.62 s of wall time here on a loaded machine, and four of them
-# stopped runs on a one-second limit of wall time.
-prazo() {
+# A seed's wall time in the regression, and an input's in fuzzing: the bound of an input that
+# never returns, not of a slow one. A busy virtual machine stretches even a thread's processor
+# time three to eight times (a page of 0.1-0.4 s alone took 1.2 s in a fuzzing run beside
+# builds), so a limit of wall time near what an input takes turned runs red that no fault did.
+PARADA_S=60
+
+# The processor time, in ms, an input may take in fuzzing mode, under the sanitizers and without
+# optimisation: ten times the slowest seed of the target alone on a quiet machine, and a second
+# at least, so that an input a busy machine stretches eightfold passes and one that does ten
+# times a seed's work stops the run (VELTO_FUZZ_CPU=1 prints each input's time).
+limiteCpu() {
     case "$1" in
-        htmlservidor) echo 10 ;;
-        *) echo 1 ;;
+        *) echo 1000 ;;
     esac
 }
 
@@ -78,12 +74,13 @@ for nome in "${nomes[@]}"; do
     if [ -z "$segundos" ]; then
         echo "== fuzz_$nome: $(ls "$semente" | wc -l) sementes"
         ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=$(desenrolar "$nome")" \
-            "$alvo" -rss_limit_mb=4096 -timeout="$(prazo "$nome")" "$semente"/*
+            "$alvo" -rss_limit_mb=4096 -timeout="$PARADA_S" "$semente"/*
     else
         novo="$dir/corpus-$nome"
         mkdir -p "$novo"
         ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=$(desenrolar "$nome")" \
-            "$alvo" -rss_limit_mb=4096 -max_len=8192 -timeout="$(prazo "$nome")" \
+            VELTO_FUZZ_LIMITE_CPU_MS="$(limiteCpu "$nome")" \
+            "$alvo" -rss_limit_mb=4096 -max_len=8192 -timeout="$PARADA_S" \
             -max_total_time="$segundos" "$novo" "$semente"
     fi
 done
