@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <time.h>
+#include <utility>
 
 namespace fuzz {
 
@@ -27,6 +28,11 @@ public:
         const qint64 ms = (agoraNs() - m_inicio) / 1000000;
         if (imprimir())
             std::fprintf(stderr, "cpu %lld ms\n", static_cast<long long>(ms));
+        // The process's first input (the one its initialisation runs) pays for what a process
+        // loads once: the application, Qt's fonts and styles, a first window.
+        static bool primeira = true;
+        if (std::exchange(primeira, false))
+            return;
         const qint64 limite = limiteMs();
         if (limite > 0 && ms > limite) {
             std::fprintf(stderr, "%lld ms do processador, mais que %lld\n",

@@ -59,11 +59,16 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 PARADA_S=60
 
 # The processor time, in ms, an input may take in fuzzing mode, under the sanitizers and without
-# optimisation: ten times the slowest seed of the target alone on a quiet machine, and a second
-# at least, so that an input a busy machine stretches eightfold passes and one that does ten
-# times a seed's work stops the run (VELTO_FUZZ_CPU=1 prints each input's time).
+# optimisation: some ten times the slowest seed of the target (but the process's first input,
+# which loads what a process loads once), and a second at least, so that an input a busy
+# machine stretches eightfold passes and one that does ten times a seed's work stops the run.
+# The slowest seeds, with VELTO_FUZZ_CPU=1 (which prints each input's time), at commit f28a8c4
+# and a load average of 17-19: fuzz_htmlservidor 392 ms, fuzz_relatorio 360, fuzz_rotakml 353,
+# fuzz_leitor 182, fuzz_sequenciapontos 76, fuzz_mcx 72, the others under 60.
 limiteCpu() {
     case "$1" in
+        htmlservidor | relatorio | rotakml) echo 4000 ;;
+        leitor) echo 2000 ;;
         *) echo 1000 ;;
     esac
 }
