@@ -4,6 +4,7 @@
 
 #include "comum/sdebug.h"
 #include "dados/dados.h"
+#include "estatistica.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,7 +15,6 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -271,12 +271,6 @@ Tempos cargaPelaApiC(const QList<dadosVeiculo> &veiculos,
     tempos.posicoes = relogio.nsecsElapsed() / 1e6;
     sqlite3_close(db);
     return tempos;
-}
-
-double mediana(std::vector<double> valores)
-{
-    std::sort(valores.begin(), valores.end());
-    return valores[valores.size() / 2];
 }
 
 } // namespace

@@ -2,10 +2,11 @@
 // decoded in memory by the codec, beside a plain memcpy of the same bytes (the floor); and its
 // position events read off a socket by the connection's own reader and acknowledged, as the
 // events connection does. Prints packets per second and the ratio, and the connection's own
-// overhead: its time per event less the in-memory decode's. A stream that breaks, or an event
-// not acknowledged, fails the run.
+// overhead: its time per event less the in-memory decode's; each the median of five rounds. A
+// stream that breaks, or an event not acknowledged, fails the run.
 
 #include "comum/sdebug.h"
+#include "estatistica.h"
 #include "metas.h"
 #include "protocolo/codecparametros.h"
 #include "protocolo/comandos.h"
@@ -284,18 +285,18 @@ int main(int argc, char **argv)
                 pacotes, EVENTOS_POR_LISTA, ELEMENTOS_POR_LISTA, megas);
     std::printf("pela conexão: os %d eventos, %.1f MiB\n", eventos, soEventos.size() / 1048576.0);
 
-    // Floor, decode in memory and the connection take turns, several rounds, and each keeps
-    // its best round: on a shared machine a single round measures whatever else ran at that
-    // moment.
+    // Floor, decode in memory and the connection take turns, several rounds, and each gives
+    // the median of its rounds: on a shared machine a single round measures whatever else ran
+    // at that moment, and the best round what the machine did once.
     constexpr int REPETICOES = 20;
     constexpr int RODADAS = 5;
     std::vector<uint8_t> copia(fluxo.size());
     auto pos = std::make_unique<posicao>();
     linha l;
-    double sPiso = 1e9;
-    double sMemoria = 1e9;
-    double sEventosMemoria = 1e9;
-    double sSocket = 1e9;
+    std::vector<double> piso;
+    std::vector<double> memoria;
+    std::vector<double> eventosMemoria;
+    std::vector<double> socket;
     int decodificados = 0;
     Metas metas;
     QElapsedTimer t;
@@ -305,29 +306,33 @@ int main(int argc, char **argv)
             std::memcpy(copia.data(), fluxo.data(), fluxo.size());
             asm volatile("" : : "r"(copia.data()) : "memory");
         }
-        sPiso = std::min(sPiso, segundos(t));
+        piso.push_back(segundos(t));
 
         t.restart();
         decodificados = 0;
         for (int r = 0; r < REPETICOES; ++r)
             decodificados += decodificarEmMemoria(fluxo, *pos, l);
-        sMemoria = std::min(sMemoria, segundos(t));
+        memoria.push_back(segundos(t));
         if (!metas.exigir(decodificados == PACOTES * REPETICOES,
                           "decodificação em memória incompleta"))
             break;
 
         t.restart();
         const int doFluxo = decodificarEmMemoria(soEventos, *pos, l);
-        sEventosMemoria = std::min(sEventosMemoria, segundos(t));
+        eventosMemoria.push_back(segundos(t));
 
         const LeituraSocket leitura = decodificarDoSocket(soEventos, eventos, conf, cmd);
         if (!metas.exigir(doFluxo == eventos && leitura.confirmados == eventos && !leitura.perdido,
                           "a conexão não leu e confirmou todos os eventos"))
             break;
-        sSocket = std::min(sSocket, leitura.segundos);
+        socket.push_back(leitura.segundos);
     }
+    const double sPiso = mediana(piso);
+    const double sMemoria = mediana(memoria);
+    const double sEventosMemoria = mediana(eventosMemoria);
+    const double sSocket = mediana(socket);
     const double pisoPps = pacotes * REPETICOES / sPiso;
-    std::printf("memcpy (piso)          %12.0f pacotes/s  %8.1f MiB/s  (melhor de %d rodadas)\n",
+    std::printf("memcpy (piso)          %12.0f pacotes/s  %8.1f MiB/s  (mediana de %d rodadas)\n",
                 pisoPps, megas * REPETICOES / sPiso, RODADAS);
     const double memoriaPps = decodificados / sMemoria;
     std::printf("codec em memória       %12.0f pacotes/s  %8.1fx o piso %s\n", memoriaPps,

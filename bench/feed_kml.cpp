@@ -17,6 +17,7 @@
 #include "sessao/cliconf.h"
 #include "suporte/pedidobloqueante.h"
 
+#include "argumentos.h"
 #include "esperar.h"
 #include "metas.h"
 
@@ -186,13 +187,12 @@ int main(int argc, char **argv)
     QTemporaryDir dados;
     qputenv("XDG_DATA_HOME", QFile::encodeName(dados.path()));
     QApplication app(argc, argv);
-    QVector<int> tamanhos;
-    for (int i = 1; i < argc; ++i)
-        tamanhos << QString::fromLocal8Bit(argv[i]).toInt();
-    if (tamanhos.isEmpty())
-        tamanhos = {10000, 50000};
+    Argumentos argumentos(argc, argv, "bench_feed_kml [VEICULOS...]");
+    const std::vector<int> tamanhos = argumentos.inteiros(1, {10000, 50000}, 1, "VEICULOS");
+    if (!argumentos.validos())
+        return argumentos.uso();
     Metas metas;
-    for (const int n : qAsConst(tamanhos)) {
+    for (const int n : tamanhos) {
         const Medida m = medir(n);
         const std::string nome = "feed " + std::to_string(n) + ": maior bloqueio";
         std::printf(

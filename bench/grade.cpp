@@ -15,12 +15,14 @@
 //
 //   bench_grade [EVENTS] [WINDOW] [VEHICLES] [SORT]
 
+#include "argumentos.h"
 #include "comum/sdebug.h"
 #include "esperar.h"
 #include "gradefrota.h"
 #include "metas.h"
 #include "monitor/modelograde.h"
 #include "monitor/tabelamonitor.h"
+#include "nucleos.h"
 #include "protocolo/chicotelogin.h"
 #include "sessao/fusohorario.h"
 #include "sessao/sessaocomloja.h"
@@ -36,7 +38,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 
 namespace {
@@ -115,8 +116,10 @@ Medida fluxo(simuladorServidor &servidor, chicoteLogin &chicote, tabelaMonitor &
     servidor.comando({{QStringLiteral("cmd"), QStringLiteral("fluxo_posicoes")},
                       {QStringLiteral("quantidade"), eventos},
                       {QStringLiteral("janela"), janela}});
+    // A flow the server ended before the client stored all of it measured less than it says.
     m.completo
-        = esperar([&] { return servidor.relatos(QStringLiteral("fluxo")).size() > antes; }, 600000);
+        = esperar([&] { return servidor.relatos(QStringLiteral("fluxo")).size() > antes; }, 600000)
+          && m.aplicadas == eventos;
     pulso.stop();
     QObject::disconnect(ligacao);
 
@@ -310,10 +313,15 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     SDebug::instancia().iniciaDebug(0, QString());
-    const int eventos = argc > 1 ? std::atoi(argv[1]) : 20000;
-    const int janela = argc > 2 ? std::atoi(argv[2]) : 256;
-    const int veiculos = argc > 3 ? std::atoi(argv[3]) : 10000;
+    Argumentos argumentos(argc, argv, "bench_grade [EVENTOS] [JANELA] [VEICULOS] [COLUNA]");
+    const int eventos = argumentos.inteiro(1, 20000, 2, "EVENTOS");
+    const int janela = argumentos.inteiro(2, 256, 1, "JANELA");
+    const int veiculos = argumentos.inteiro(3, 10000, 1, "VEICULOS");
     const QString ordenarPor = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QStringLiteral("Placa");
+    if (!argumentos.validos())
+        return argumentos.uso();
+    if (!Nucleos::escolhaValida())
+        return Metas::SAIDA_FALHA;
 
     simuladorServidor servidor;
     if (!servidor.iniciar({QStringLiteral("--frota"), QString::number(veiculos),
@@ -321,6 +329,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "o servidor simulado não subiu\n");
         return 1;
     }
+    if (!Nucleos::posicionar(servidor.processo()))
+        return Metas::SAIDA_FALHA;
     servidor.comando(
         {{QStringLiteral("cmd"), QStringLiteral("relatar")}, {QStringLiteral("pacotes"), false}});
 
@@ -444,6 +454,7 @@ int main(int argc, char **argv)
     const double filtroSem = usSemFiltro > 0 ? usComFiltro / usSemFiltro : 0.0;
     std::printf("    com filtro / sem filtro            %8.2f x %s\n", filtroSem,
                 metas.razaoAte("com filtro / sem filtro", usComFiltro, usSemFiltro, 2).c_str());
-    metas.exigir(semFiltro.completo && comFiltro.completo, "um fluxo nao terminou");
+    metas.exigir(semGrade.completo && semFiltro.completo && comFiltro.completo,
+                 "um fluxo nao terminou, ou o cliente nao guardou todas as suas posicoes");
     return metas.concluir();
 }

@@ -19,7 +19,9 @@
 // unpacked, shown, saved or stored by the client's own reader and handler, until the first page
 // is shown, the file saved or the positions stored (its attacks are the formats). Each case
 // runs in a child process of its own, killed past the deadline: without the bound some never
-// finish. The exit status is 2 when a bounded case misses the goal (bench/metas.h).
+// finish. The exit status is 2 when a bounded case misses the goal, and 1 when a bounded case
+// ended without its figures (it fell over, or read no memory) or a place or attack named is
+// none of them (bench/metas.h).
 //
 //   bench_html_servidor [--bruto] [--lugar=PLACE...] [--ataque=ATTACK...] [DEADLINE_SECONDS]
 //   bench_html_servidor caso
@@ -36,8 +38,8 @@
 #include "comum/imagemlimitada.h"
 #include "comum/notificador.h"
 #include "comum/tempocpu.h"
+#include "crescimentopico.h"
 #include "esperar.h"
-#include "memoria.h"
 #include "metas.h"
 #include "protocolo/comandos.h"
 #include "protocolo/downloadrelatorio.h"
@@ -747,6 +749,20 @@ bool baixar(ParBruto &par, const QByteArray &pacote, comandos &cmd, int formato)
     return chegou;
 }
 
+// A case's line for the parent: its milliseconds, the growth of the resident peak in MiB and
+// the longest stall. False, saying so, when the peak was not read: a figure of nothing.
+bool imprimirCaso(qint64 ms, const CrescimentoPico &pico, qint64 parada)
+{
+    const double miB = pico.miB();
+    if (!std::isfinite(miB)) {
+        std::fprintf(stderr, "o pico de memoria nao se leu\n");
+        return false;
+    }
+    std::printf("%lld %lld %lld\n", static_cast<long long>(ms), static_cast<long long>(miB),
+                static_cast<long long>(parada));
+    return true;
+}
+
 // One download of 256 MiB, after a small one of the same format (fonts, the window's classes,
 // the store's statements). Prints the milliseconds until done, the growth of the resident peak
 // in MiB and the longest stall.
@@ -791,17 +807,14 @@ int casoDownload(const QString &nome)
     }
     if (!baixar(par, pequeno, cmd, download->formato))
         return 1;
-    const qint64 antes = MemoriaProcesso::residenteKb();
-    MemoriaProcesso::zerarPico();
+    const CrescimentoPico pico;
     QElapsedTimer relogio;
     relogio.start();
     if (!baixar(par, pacote, cmd, download->formato))
         return 1;
     const qint64 ms = relogio.elapsed();
-    std::printf("%lld %lld %lld\n", static_cast<long long>(ms),
-                static_cast<long long>(
-                    std::max<qint64>(0, qint64(MemoriaProcesso::picoKb()) - antes) / 1024),
-                static_cast<long long>(maiorParada));
+    if (!imprimirCaso(ms, pico, maiorParada))
+        return 1;
     delete cmd.janelaRelatorio();
     return 0;
 }
@@ -850,9 +863,8 @@ int caso(const QStringList &argumentos)
     if (lugar == QLatin1String("relatorio") || lugar == QLatin1String("janela")
         || lugar == QLatin1String("pdf"))
         conteudoRelatorio = html.toUtf8();
-    const qint64 antes = MemoriaProcesso::residenteKb();
     // The peak is counted from here: the attack's own text is not the client's cost.
-    MemoriaProcesso::zerarPico();
+    const CrescimentoPico pico;
     std::vector<qint64> tempos;
     std::vector<qint64> paradas;
     // Repeated while quick: a case that takes seconds says so the first time.
@@ -868,11 +880,25 @@ int caso(const QStringList &argumentos)
         return 1;
     std::sort(tempos.begin(), tempos.end());
     std::sort(paradas.begin(), paradas.end());
-    std::printf("%lld %lld %lld\n", static_cast<long long>(tempos.at(tempos.size() / 2)),
-                static_cast<long long>(
-                    std::max<qint64>(0, qint64(MemoriaProcesso::picoKb()) - antes) / 1024),
-                static_cast<long long>(paradas.at(paradas.size() / 2)));
-    return 0;
+    return imprimirCaso(tempos.at(tempos.size() / 2), pico, paradas.at(paradas.size() / 2)) ? 0 : 1;
+}
+
+// The places a text is shown in, in the order they run.
+constexpr const char *LUGARES[]
+    = {"rotulo", "documento", "fechar", "sincrono", "relatorio", "janela",
+       "pdf",    "download",  "painel", "dica",     "caixa",     "nome"};
+
+const char *nomeDe(const char *nome)
+{
+    return nome;
+}
+const char *nomeDe(const Ataque &ataque)
+{
+    return ataque.nome;
+}
+const char *nomeDe(const Download &download)
+{
+    return download.nome;
 }
 
 // Runs one case in a child process, killed past the deadline, and prints its line; a bounded
@@ -888,12 +914,14 @@ void rodarCaso(const char *lugar, const char *limite, const char *ataque, int by
     QString resultado;
     QString memoria;
     QString parada;
+    bool terminou = false;
     if (filho.waitForFinished(prazo * 1000)) {
         const QStringList saida
             = QString::fromLatin1(filho.readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
         resultado = saida.value(0);
         memoria = saida.value(1);
         parada = saida.value(2);
+        terminou = filho.exitStatus() == QProcess::NormalExit && filho.exitCode() == 0;
     } else {
         filho.kill();
         filho.waitForFinished();
@@ -905,10 +933,16 @@ void rodarCaso(const char *lugar, const char *limite, const char *ataque, int by
     const qint64 ms = parada.toLongLong(&numero);
     std::string meta;
     if (limitado) {
-        // A case killed at the deadline, or that printed no figure, misses its goal.
+        // A case killed at the deadline misses its goal; one that ended without its figures
+        // (it fell over, or read no memory) measured nothing, and the run fails.
         const QByteArray nome = QByteArray(lugar) + ' ' + ataque;
         const qint64 metaMs = qstrcmp(lugar, "fechar") == 0 ? META_FECHAR_MS : META_MS;
-        meta = metas.ate(nome.constData(), numero ? double(ms) : 1e9, metaMs, " ms");
+        if (resultado.startsWith(QLatin1Char('>')))
+            meta = metas.ate(nome.constData(), 1e9, metaMs, " ms");
+        else if (!terminou || !numero)
+            meta = metas.ate(nome.constData(), std::nan(""), metaMs, " ms");
+        else
+            meta = metas.ate(nome.constData(), double(ms), metaMs, " ms");
     }
     std::printf("%-10s %-9s %-18s %10d %10s %7s %10s %s\n", lugar, limite, ataque, bytes,
                 qPrintable(resultado), qPrintable(memoria), qPrintable(parada), meta.c_str());
@@ -930,39 +964,73 @@ int main(int argc, char **argv)
 
     const bool comBruto = argumentos.contains(QStringLiteral("--bruto"));
     int prazo = 30;
+    QStringList escolhidos;
+    QStringList ataquesEscolhidos;
+    QStringList recusados;
     for (const QString &argumento : argumentos.mid(1)) {
-        if (argumento.toInt() > 0)
-            prazo = argumento.toInt();
+        bool numero = false;
+        const int valor = argumento.toInt(&numero);
+        if (argumento.startsWith(QLatin1String("--lugar=")))
+            escolhidos << argumento.mid(8);
+        else if (argumento.startsWith(QLatin1String("--ataque=")))
+            ataquesEscolhidos << argumento.mid(9);
+        else if (numero && valor > 0)
+            prazo = valor;
+        else if (argumento != QLatin1String("--bruto"))
+            recusados << argumento;
+    }
+    // A place or an attack named that is none of them would leave a run that measured nothing.
+    const auto conhecido = [](const QString &nome, const auto &nomes) {
+        return std::any_of(std::begin(nomes), std::end(nomes),
+                           [&](const auto &n) { return nome == QLatin1String(nomeDe(n)); });
+    };
+    for (const QString &lugar : qAsConst(escolhidos))
+        if (!conhecido(lugar, LUGARES))
+            recusados << QStringLiteral("--lugar=") + lugar;
+    for (const QString &ataque : qAsConst(ataquesEscolhidos))
+        if (!conhecido(ataque, ATAQUES) && !conhecido(ataque, DOWNLOADS))
+            recusados << QStringLiteral("--ataque=") + ataque;
+    if (!recusados.isEmpty()) {
+        std::fprintf(stderr,
+                     "desconhecido: %s\nuso: bench_html_servidor [--bruto] [--lugar=LUGAR...] "
+                     "[--ataque=ATAQUE...] [PRAZO_S]\n",
+                     qPrintable(recusados.join(QLatin1Char(' '))));
+        return Metas::SAIDA_FALHA;
     }
     std::printf("%-10s %-9s %-18s %10s %10s %7s %10s\n", "place", "bound", "attack", "bytes", "ms",
                 "+MB", "stall ms");
     Metas metas;
-    const QStringList escolhidos = argumentos.filter(QStringLiteral("--lugar="));
-    const QStringList ataquesEscolhidos = argumentos.filter(QStringLiteral("--ataque="));
-    const auto escolhido = [](const QStringList &lista, const QString &prefixo, const char *nome) {
-        return lista.isEmpty() || lista.contains(prefixo + QLatin1String(nome));
+    int casos = 0;
+    const auto escolhido = [](const QStringList &lista, const char *nome) {
+        return lista.isEmpty() || lista.contains(QLatin1String(nome));
     };
-    for (const char *lugar : {"rotulo", "documento", "fechar", "sincrono", "relatorio", "janela",
-                              "pdf", "download", "painel", "dica", "caixa", "nome"}) {
-        if (!escolhido(escolhidos, QStringLiteral("--lugar="), lugar))
+    for (const char *lugar : LUGARES) {
+        if (!escolhido(escolhidos, lugar))
             continue;
         // A download is the client's whole path, bounds and all: no unbounded run.
         if (qstrcmp(lugar, "download") == 0) {
             for (const Download &download : DOWNLOADS) {
-                if (escolhido(ataquesEscolhidos, QStringLiteral("--ataque="), download.nome))
-                    rodarCaso(lugar, "limitado", download.nome, TAMANHO_DOWNLOAD, prazo, metas);
+                if (!escolhido(ataquesEscolhidos, download.nome))
+                    continue;
+                rodarCaso(lugar, "limitado", download.nome, TAMANHO_DOWNLOAD, prazo, metas);
+                ++casos;
             }
             continue;
         }
         for (const Ataque &ataque : ATAQUES) {
-            if (!escolhido(ataquesEscolhidos, QStringLiteral("--ataque="), ataque.nome))
+            if (!escolhido(ataquesEscolhidos, ataque.nome))
                 continue;
             const int bytes = ataque.html().toUtf8().size();
             for (const char *limite : {"limitado", "bruto"}) {
-                if (qstrcmp(limite, "limitado") == 0 || comBruto)
+                if (qstrcmp(limite, "limitado") == 0 || comBruto) {
                     rodarCaso(lugar, limite, ataque.nome, bytes, prazo, metas);
+                    ++casos;
+                }
             }
         }
     }
+    // Places and attacks each known, but no pair of them (a download's format with a text
+    // place): nothing was measured.
+    metas.exigir(casos > 0, "nenhum caso de lugar e ataque escolhidos");
     return metas.concluir();
 }

@@ -23,16 +23,21 @@
 //   - the resident memory at the start and at the end of the flow.
 // Beside it, in the same run, the floor: the same flow into the session model and its store
 // alone, logged in by the protocol tests' harness with no window.
-// The simulated server is moved off the cores the benchmark was pinned to (taskset): it
-// inherits them, and its work took their time from the client's.
+// A position still unpainted when the flow has ended and a second has passed counts in its
+// part's ages at the age it has then: a part that paints nothing misses its goal rather than
+// leaving it out, and a part with no position to age at all (its view hidden, none in sight)
+// fails the run. The simulated server runs on the cores VELTO_BENCH_NUCLEOS_SERVIDOR names
+// (bench/nucleos.h), else on the benchmark's own.
 //
 //   bench_janela_viva [VEHICLES] [RATE] [SECONDS] [FILTER]
 //     VEHICLES 10000, RATE 5000 positions a second, SECONDS 10; with FILTER set (any text),
 //     the grid is filtered by the first five characters of a plate, as bench_grade does.
 
 #include "ambientejanela.h"
+#include "argumentos.h"
 #include "comum/sdebug.h"
 #include "esperar.h"
+#include "estatistica.h"
 #include "mapa/graphicsimagemveiculo.h"
 #include "mapa/graphicsscenemapa.h"
 #include "mapa/graphicsviewmapa.h"
@@ -65,9 +70,7 @@
 
 #include <sys/resource.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <vector>
 
@@ -141,14 +144,6 @@ double metaCpu(double taxa)
     return taxa <= TAXA_FROTA_MAXIMA ? META_CPU_FROTA_MAXIMA : -1;
 }
 
-double percentil(std::vector<double> v, double p)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[size_t(p * double(v.size() - 1))];
-}
-
 // What one flow measured.
 struct Fluxo
 {
@@ -207,6 +202,10 @@ bool correrFluxo(simuladorServidor &servidor, int eventos, double taxa, const in
     fluxo.travamentoMs = vigia.maiorTrabalhoMs();
     fluxo.aplicadas = aplicadas - aplicadasAntes;
     fluxo.memoriaFim = MemoriaProcesso::residenteKb();
+    if (fluxo.memoriaInicio <= 0 || fluxo.memoriaFim <= 0) {
+        std::fprintf(stderr, "a memoria residente nao se leu\n");
+        return false;
+    }
     fluxo.relato = servidor.relatos(QStringLiteral("fluxo")).constLast();
     const int confirmados = fluxo.relato.value(QStringLiteral("confirmados")).toInt();
     if (confirmados != eventos || fluxo.aplicadas != eventos) {
@@ -348,13 +347,27 @@ public:
     std::vector<double> idadesMapa() const { return m_idadesMapa; }
     int pinturasGrade() const { return m_pinturasGrade; }
     int pinturasMapa() const { return m_pinturasMapa; }
-    // Positions left unpainted: on the grid, those of the rows in sight.
-    int naoPintadas() const
+    // The positions left unpainted (on the grid, those of the rows in sight) are aged now, at
+    // the age they have: never shown, they are at least that old. Returns how many.
+    int envelhecerPendentes()
     {
-        int naGrade = 0;
-        for (auto it = m_pendentesGrade.cbegin(); it != m_pendentesGrade.cend(); ++it)
-            naGrade += emVista(m_grade.buscarLinhaVeiculo(it.key())) ? 1 : 0;
-        return naGrade + m_pendentesMapa.size();
+        const double agora = m_relogio.nsecsElapsed() / 1e6;
+        int pendentes = 0;
+        for (auto it = m_pendentesGrade.cbegin(); it != m_pendentesGrade.cend(); ++it) {
+            if (!emVista(m_grade.buscarLinhaVeiculo(it.key())))
+                continue;
+            m_idades.push_back(agora - it.value());
+            m_idadesGrade.push_back(agora - it.value());
+            ++pendentes;
+        }
+        for (const PendenteMapa &pendente : qAsConst(m_pendentesMapa)) {
+            m_idades.push_back(agora - pendente.desde);
+            m_idadesMapa.push_back(agora - pendente.desde);
+            ++pendentes;
+        }
+        m_pendentesGrade.clear();
+        m_pendentesMapa.clear();
+        return pendentes;
     }
     int semMudancaMapa() const { return m_semMudancaMapa; }
     int semMudancaGrade() const { return m_semMudancaGrade; }
@@ -527,8 +540,8 @@ bool medirJanela(int veiculos, double taxa, int segundos, bool filtrar, Metas &m
         std::fprintf(stderr, "o servidor simulado nao subiu\n");
         return false;
     }
-    std::printf("servidor simulado %s\n",
-                qPrintable(Nucleos::afastarDoCliente(servidor.processo())));
+    if (!Nucleos::posicionar(servidor.processo()))
+        return false;
     servidor.comando(
         {{QStringLiteral("cmd"), QStringLiteral("relatar")}, {QStringLiteral("pacotes"), false}});
     cliConf conf;
@@ -611,20 +624,20 @@ bool medirJanela(int veiculos, double taxa, int segundos, bool filtrar, Metas &m
                   "janela principal: %d veiculos, %.0f posicoes/s por %d s%s", veiculos, taxa,
                   segundos, filtrar ? ", filtro de texto" : "");
     imprimirFluxo(titulo, fluxo, eventos, taxa, &metas);
+    // What the views never painted counts, at the age it has now.
+    const int naoPintadas = idades.envelhecerPendentes();
     const std::vector<double> v = idades.idades();
-    std::printf("  idade de uma posicao pintada p99 / pior %7.1f / %.1f ms (%d pintadas, %d "
+    std::printf("  idade de uma posicao pintada p99 / pior %7.1f / %.1f ms (%d idades, %d delas "
                 "sem pintura ao fim)\n",
-                percentil(v, 0.99), v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()),
-                int(v.size()), idades.naoPintadas());
+                percentil(v, 0.99), maior(v), int(v.size()), naoPintadas);
+    // A part with no age measured at all (a view hidden, nothing in sight) fails the run.
     const auto parte = [&](const char *onde, const std::vector<double> &idadesParte) {
         const double p99 = percentil(idadesParte, 0.99);
         const std::string nome = std::string("idade de uma posicao pintada p99, ") + onde;
-        std::printf(
-            "    %-38s%7.1f / %.1f ms (%d pintadas) %s\n",
-            (std::string("so ") + onde + " p99 / pior").c_str(), p99,
-            idadesParte.empty() ? 0.0 : *std::max_element(idadesParte.begin(), idadesParte.end()),
-            int(idadesParte.size()),
-            idadesParte.empty() ? "" : metas.ate(nome.c_str(), p99, IDADE_P99_MS, " ms").c_str());
+        std::printf("    %-38s%7.1f / %.1f ms (%d idades) %s\n",
+                    (std::string("so ") + onde + " p99 / pior").c_str(), p99, maior(idadesParte),
+                    int(idadesParte.size()),
+                    metas.ate(nome.c_str(), p99, IDADE_P99_MS, " ms").c_str());
     };
     parte("na grade", idades.idadesGrade());
     parte("no mapa", idades.idadesMapa());
@@ -648,7 +661,8 @@ bool medirPiso(int veiculos, double taxa, int segundos, Metas &metas)
         std::fprintf(stderr, "o servidor simulado nao subiu\n");
         return false;
     }
-    Nucleos::afastarDoCliente(servidor.processo());
+    if (!Nucleos::posicionar(servidor.processo()))
+        return false;
     servidor.comando(
         {{QStringLiteral("cmd"), QStringLiteral("relatar")}, {QStringLiteral("pacotes"), false}});
     chicoteLogin chicote(servidor.porta());
@@ -688,17 +702,18 @@ int main(int argc, char **argv)
     AmbienteTeste::configurarAplicacao();
     const AmbienteJanela ambiente;
 
-    const int veiculos = argc > 1 ? std::atoi(argv[1]) : 10000;
-    const double taxa = argc > 2 ? std::atof(argv[2]) : 5000.0;
-    const int segundos = argc > 3 ? std::atoi(argv[3]) : 10;
-    const bool filtrar = argc > 4;
-    if (veiculos <= 0 || taxa <= 0 || segundos <= 0) {
-        std::fprintf(stderr, "uso: bench_janela_viva [VEICULOS] [TAXA] [SEGUNDOS] [FILTRO]\n");
-        return 1;
-    }
+    Argumentos argumentos(argc, argv, "bench_janela_viva [VEICULOS] [TAXA] [SEGUNDOS] [FILTRO]");
+    const int veiculos = argumentos.inteiro(1, 10000, 1, "VEICULOS");
+    const double taxa = argumentos.real(2, 5000.0, 1, "TAXA");
+    const int segundos = argumentos.inteiro(3, 10, 1, "SEGUNDOS");
+    const bool filtrar = argumentos.quantos() > 3;
+    if (!argumentos.validos())
+        return argumentos.uso();
+    if (!Nucleos::escolhaValida())
+        return Metas::SAIDA_FALHA;
     Metas metas;
     if (!medirJanela(veiculos, taxa, segundos, filtrar, metas)
         || !medirPiso(veiculos, taxa, segundos, metas))
-        return Metas::SAIDA_FALHA;
+        metas.falhar("o fluxo nao chegou ao fim (a razao acima)");
     return metas.concluir();
 }

@@ -45,8 +45,8 @@
 #include "teclado/frmselecionarveiculos.h"
 #include "widgets/tamanhotabela.h"
 
+#include "crescimentopico.h"
 #include "esperar.h"
-#include "memoria.h"
 #include "metas.h"
 
 #include <QAbstractButton>
@@ -119,8 +119,7 @@ bool cargaConcluida(const QObject *janela)
 // Runs `abrir` with a 1 ms timer watching the loop, until `pronto` (at most PRAZO_MS).
 Medida medir(const std::function<void()> &abrir, const std::function<bool()> &pronto)
 {
-    MemoriaProcesso::zerarPico();
-    const double antes = MemoriaProcesso::picoMiB();
+    const CrescimentoPico pico;
     Medida m;
     QElapsedTimer ultimo;
     QTimer vigia;
@@ -148,7 +147,7 @@ Medida medir(const std::function<void()> &abrir, const std::function<bool()> &pr
     m.maiorBloqueio = std::max(m.maiorBloqueio, ultimo.elapsed());
     vigia.stop();
     m.cpuMs = cpuDoProcessoMs() - cpuAntes;
-    m.picoMiB = MemoriaProcesso::picoMiB() - antes;
+    m.picoMiB = pico.miB();
     return m;
 }
 
@@ -177,6 +176,7 @@ void rodar(const Caso &caso, Metas &metas)
                  META_BLOQUEIO_MS, " ms")
             .c_str(),
         static_cast<long long>(m.cpuMs), m.picoMiB);
+    metas.exigir(std::isfinite(m.picoMiB), (caso.nome + ": o pico de memoria nao se leu").c_str());
     if (caso.nota)
         caso.nota();
     std::fflush(stdout);

@@ -9,9 +9,12 @@
 //
 //   bench_login_frota [VEHICLES [OCCURRENCES [ROUNDS]]]
 
+#include "argumentoslogin.h"
 #include "comum/sdebug.h"
 #include "esperar.h"
+#include "estatistica.h"
 #include "metas.h"
+#include "nucleos.h"
 #include "pisoloja.h"
 #include "protocolo/chicotelogin.h"
 #include "servidorgravado.h"
@@ -44,6 +47,8 @@ bool gravar(int veiculos, int ocorrencias, const QString &arquivo)
         std::fprintf(stderr, "o servidor simulado não subiu\n");
         return false;
     }
+    if (!Nucleos::posicionar(servidor.processo()))
+        return false;
     // Every packet reported as a line would cost this process its parsing.
     servidor.comando(
         {{QStringLiteral("cmd"), QStringLiteral("relatar")}, {QStringLiteral("pacotes"), false}});
@@ -144,20 +149,6 @@ int main(int argc, char **argv)
     // VELTO_BENCH_LOG shows the connection's log on the screen, to see where a chain stops.
     SDebug::instancia().iniciaDebug(qEnvironmentVariableIsSet("VELTO_BENCH_LOG") ? 0x52 : 0,
                                     QString());
-    const std::vector<int> frotas
-        = argc > 1 ? std::vector<int>{std::atoi(argv[1])} : std::vector<int>{10000, 40000};
-    const int rodadas = argc > 3 ? std::atoi(argv[3]) : 5;
-    if (rodadas < 1) {
-        std::fprintf(stderr, "uso: bench_login_frota [VEICULOS [OCORRENCIAS [RODADAS >= 1]]]\n");
-        return Metas::SAIDA_FALHA;
-    }
-    Metas metas;
-    for (const int veiculos : frotas) {
-        const int ocorrencias = argc > 2 ? std::atoi(argv[2]) : veiculos / 2;
-        if (!medir(veiculos, ocorrencias, rodadas, metas)) {
-            metas.concluir();
-            return Metas::SAIDA_FALHA;
-        }
-    }
-    return metas.concluir();
+    return ArgumentosLogin::medirCadaFrota(
+        argc, argv, "bench_login_frota [VEICULOS [OCORRENCIAS [RODADAS]]]", 5, medir);
 }

@@ -5,30 +5,40 @@
 // time is the client's. The map's picture comes the same way, over the map's temporary
 // connection to the server.
 //
-// Each phase is printed as the time from the login answer, and beside the phases that have
-// one, their floor, measured in the same run over what the login left:
+// Each phase is printed as the time from the login answer, on the round's one wall clock, and
+// beside the phases that have one, their floor, measured in the same run over what the login
+// left:
 //   - the store (login answer to the end of the login chain): every row the chain stored,
 //     inserted through the SQLite C API (the floor of bench_login_frota);
 //   - the grid: the same cells written into a bare table widget, painting and sorting off;
-//   - the vehicles on the map, until their icons are painted: the map's placing of each load
-//     of positions, and the map's own work on the event loop from the first load until its
-//     view has painted the last (its frames, the scene's advance and its dirty items, the
-//     view's paints), each event timed without what other windows did inside it; the floor, as
-//     many picture items placed in a shown empty scene until it has painted them.
+//   - the vehicles on the map: as many picture items placed in a shown empty scene until it has
+//     painted them.
+// The goals: the chain's end from the login answer, and the moment the operator sees the icons
+// (the end of the first paint of the map's view after the last load of positions was placed,
+// bench/iconesvistos.h) from the login's start, the operator's Ok. The map's own work (its
+// placing of each load, and its events from the first load until its view had painted and its
+// scene advanced: frames, the scene's advance, paints, each event timed without what other
+// windows did inside it) is printed beside them, to say where the map's time went.
 //
 //   bench_login_janela [VEHICLES [OCCURRENCES [ROUNDS]]]
 
 #include "ambientejanela.h"
+#include "argumentoslogin.h"
 #include "comum/sdebug.h"
 #include "esperar.h"
+#include "estatistica.h"
 #include "gradefrota.h"
+#include "iconesvistos.h"
 #include "mapa/graphicsimagemveiculo.h"
 #include "mapa/graphicsscenemapa.h"
 #include "mapa/graphicsviewmapa.h"
 #include "mapa/smapa.h"
 #include "metas.h"
 #include "monitor/tabelamonitor.h"
+#include "nucleos.h"
+#include "pinturas.h"
 #include "pisoloja.h"
+#include "principal/frmlogin.h"
 #include "principal/frmmain.h"
 #include "principal/objetosjanela.h"
 #include "principal/operadorlogin.h"
@@ -47,11 +57,12 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -59,25 +70,30 @@
 namespace {
 
 constexpr int ESPERA_MS = 600000;
-// The login's goals: the chain's end from the login answer, and the map's work until its
-// icons are painted.
+// The login's goals: the chain's end from the login answer; and the icons on the map seen from
+// the operator's Ok: the chain's 2,500 ms, the map's paint after it (250 ms) and the login
+// answer's way (the connection, the login's round trip, the greeting's two boxes answered).
 constexpr double META_CADEIA_MS = 2500;
-constexpr double META_MAPA_MS = 250;
+constexpr double META_ICONES_MS = 3000;
 
-// The moments of one login, in ms from the login answer, and the work of the window's parts.
+// The moments of one login, in ms on the round's clock until 'medir' takes them from the login
+// answer, and the work of the window's parts.
 struct Login
 {
-    double resposta = -1;      // the login answer taken, on the round's clock
+    double inicio = -1;        // the operator's Ok, the login's start
+    double resposta = -1;      // the login answer taken, the greeting's boxes answered
     double posicoesNaLoja = 0; // the last positions stored, handed to the grid and the map
     double gradeCheia = 0;     // the grid sorted and shown again at the chain's end
     double mapaPosto = 0;
     double cadeia = -1;       // end of the chain: the store holds the whole login
     double logado = 0;        // the events connection logged in
     double imagemMapa = 0;    // the map's picture in place
+    double iconesVistos = -1; // the operator sees the icons of the last load on the map
+    double mapaConcluido = 0; // painted and its scene advanced: the map's work on the login done
+    double vistosDoOk = -1;   // the same from the operator's Ok: the goal's figure
     double gradeMs = 0;       // the grid's own work: rows, occurrences, positions, sorting
     double mapaMs = 0;        // placing the vehicles on the map (the loads' own calls)
     double mapaEventosMs = 0; // the map's events until its icons are painted (frames, paints)
-    double mapaPintado = 0;   // the moment the map's view painted the last vehicles
     // The window's thread's CPU time over the chain and in placing the vehicles: on a machine
     // other work keeps busy, these move far less between runs than the times above.
     double cpuResposta = -1;
@@ -134,7 +150,8 @@ double pisoGrade(const tabelaMonitor &grade)
 // request a map object (the map window and what it holds, its scene and what the scene holds)
 // receives, less what other objects' events took inside it (the scene's processing of its
 // items paints the whole window at once). Each event is delivered here, inside the filter, and
-// timed around its delivery.
+// timed around its delivery. Printed to say where the map's time went: the goal is the moment
+// the operator sees the icons, on one clock.
 class TrabalhoDoMapa : public QObject
 {
 public:
@@ -148,15 +165,11 @@ public:
     ~TrabalhoDoMapa() override { qApp->removeEventFilter(this); }
 
     double ms() const { return m_ns / 1e6; }
-    // The moment (on the filter's clock) a paint of the map's view ended, the last one.
-    double ultimaPinturaMs() const { return m_ultimaPintura / 1e6; }
     // The paints of the map's view counted.
     int pinturas() const { return m_pinturas; }
-    double agoraMs() const { return m_relogio.nsecsElapsed() / 1e6; }
     // Counts from now on: the first load of positions reached the map.
     void contar() { m_contando = true; }
     void parar() { m_contando = false; }
-    bool contando() const { return m_contando; }
 
 protected:
     bool eventFilter(QObject *alvo, QEvent *evento) override
@@ -183,10 +196,9 @@ protected:
         m_reenviado = antes;
         if (doMapa && m_contando)
             m_ns += proprio;
-        if (m_mapa && alvo == m_mapa->view()->viewport() && evento->type() == QEvent::Paint) {
-            m_ultimaPintura = fim;
-            m_pinturas += m_contando ? 1 : 0;
-        }
+        if (m_contando && m_mapa && alvo == m_mapa->view()->viewport()
+            && evento->type() == QEvent::Paint)
+            ++m_pinturas;
         return true;
     }
 
@@ -207,51 +219,13 @@ private:
     // The time of the timed events delivered inside the one being timed.
     qint64 m_dentro = 0;
     qint64 m_ns = 0;
-    qint64 m_ultimaPintura = -1;
     int m_pinturas = 0;
     bool m_contando = false;
 };
 
-// An item of no content that notes when its scene advanced (the map's scene advances with its
-// frame after each load of positions).
-class SondaAvanco : public QGraphicsItem
-{
-public:
-    explicit SondaAvanco(const TrabalhoDoMapa &relogio)
-        : m_relogio(relogio)
-    {
-        setFlag(ItemHasNoContents);
-    }
-    QRectF boundingRect() const override { return QRectF(); }
-    void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
-    void advance(int fase) override
-    {
-        if (fase == 1)
-            ultimoMs = m_relogio.agoraMs();
-    }
-    double ultimoMs = -1;
-
-private:
-    const TrabalhoDoMapa &m_relogio;
-};
-
-// Counts the paints of a view's viewport.
-class PinturasDaVista : public QObject
-{
-public:
-    explicit PinturasDaVista(QWidget *viewport) { viewport->installEventFilter(this); }
-    int quantas = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *evento) override
-    {
-        quantas += evento->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-};
-
 // The floor of the map: as many picture items as the map holds, placed where its vehicles
-// are in a shown empty scene of the map view's size, until the view has painted them.
+// are in a shown empty scene of the map view's size, until the view has painted them; negative
+// when it never painted them.
 double pisoMapa(const sMapa &mapa)
 {
     std::vector<QPointF> lugares;
@@ -261,8 +235,10 @@ double pisoMapa(const sMapa &mapa)
     QGraphicsView vista(&cena);
     vista.resize(mapa.view()->size());
     vista.show();
-    const PinturasDaVista pinturas(vista.viewport());
-    esperar([&] { return pinturas.quantas > 0; }, ESPERA_MS);
+    Pinturas pinturas(vista.viewport());
+    if (!pinturas.esperar(
+            0, [] { return true; }, ESPERA_MS))
+        return -1;
     QPixmap icone(mapa.veiculos().isEmpty() ? QSize(24, 24)
                                             : mapa.veiculos().constFirst()->pixmap().size());
     icone.fill(Qt::red);
@@ -271,7 +247,9 @@ double pisoMapa(const sMapa &mapa)
     t.start();
     for (const QPointF &lugar : lugares)
         cena.addPixmap(icone)->setPos(lugar);
-    esperar([&] { return pinturas.quantas > antes; }, ESPERA_MS);
+    if (!pinturas.esperar(
+            antes, [] { return true; }, ESPERA_MS))
+        return -1;
     return ms(t.nsecsElapsed());
 }
 
@@ -282,12 +260,13 @@ bool imagemNoMapa(const sMapa &mapa)
 }
 
 // The window's slots of the fleet's load, as frmMain wires them, timed one by one: the timed
-// connections replace the window's own, in the same order.
+// connections replace the window's own, in the same order. 'fimDaCadeia' runs where the chain
+// ends, before anything later the events connection brings.
 class Cronometragem
 {
 public:
     Cronometragem(frmMain &janela, cliConf &conf, const QElapsedTimer &relogio, Login &login,
-                  std::unique_ptr<TrabalhoDoMapa> &trabalho, double &ultimaCarga)
+                  TrabalhoDoMapa &trabalho, IconesVistos &vistos, std::function<void()> fimDaCadeia)
     {
         const ObjetosJanela objetos(&janela, &conf);
         auto *grade = objetos.obj<tabelaMonitor>();
@@ -328,12 +307,12 @@ public:
                          });
         QObject::connect(
             &conf, &cliConf::insVeiculo_posicao_carga_inicial, grade,
-            [=, &relogio, &login, &trabalho, &ultimaCarga](QList<dadosVeiculo_posicao> &posicoes) {
+            [=, &relogio, &login, &trabalho, &vistos](QList<dadosVeiculo_posicao> &posicoes) {
                 // The positions come in one load per chunk of their list.
                 const double inicio = ms(relogio.nsecsElapsed());
                 if (login.cargas++ == 0) {
                     login.posicoesNaLoja = inicio;
-                    trabalho->contar();
+                    trabalho.contar();
                 }
                 grade->insVeiculo_posicao_carga_inicial(posicoes);
                 login.gradeCheia = ms(relogio.nsecsElapsed());
@@ -345,7 +324,7 @@ public:
                 login.mapaPosto = ms(relogio.nsecsElapsed());
                 login.mapaMs += login.mapaPosto - antesMapa;
                 login.cpuMapa += cpuMs() - cpuAntesMapa;
-                ultimaCarga = trabalho->agoraMs();
+                vistos.postas();
             });
         // At the chain's end the grid, held still while it filled, sorts and paints at once.
         QObject::connect(cmd, &comandos::enableUpdateGrid, grade, [grade, &relogio, &login] {
@@ -354,10 +333,12 @@ public:
             login.gradeCheia = ms(relogio.nsecsElapsed());
             login.gradeMs += login.gradeCheia - inicio;
         });
-        QObject::connect(cmd, &comandos::iniciarSegundaConexao, grade, [&relogio, &login] {
-            login.cadeia = ms(relogio.nsecsElapsed());
-            login.cpuCadeia = cpuMs() - login.cpuResposta;
-        });
+        QObject::connect(cmd, &comandos::iniciarSegundaConexao, grade,
+                         [&relogio, &login, fimDaCadeia] {
+                             login.cadeia = ms(relogio.nsecsElapsed());
+                             login.cpuCadeia = cpuMs() - login.cpuResposta;
+                             fimDaCadeia();
+                         });
     }
 
     bool ok() const { return m_ok; }
@@ -366,8 +347,18 @@ private:
     bool m_ok = false;
 };
 
+// The login dialog's Ok, pressed by the operator: the login's start.
+QPushButton *botaoOk()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *dialogo = qobject_cast<frmLogin *>(w))
+            return dialogo->findChild<QPushButton *>(QStringLiteral("btnOk"));
+    return nullptr;
+}
+
 // One login of the main window against the server on 'porta'; the floors are measured when
-// 'pisos' is set. False when the login did not reach the map's picture.
+// 'pisos' is set. False, saying why, when the login did not reach the map's picture or a
+// floor measured nothing.
 bool logar(quint16 porta, Login &login, bool pisos)
 {
     cliConf conf;
@@ -378,7 +369,7 @@ bool logar(quint16 porta, Login &login, bool pisos)
     conf.setKeepAlive(true);
     operadorLogin operador;
     RespondedorDialogos respondedor;
-    // The server greets in two boxes; their time is the operator's, outside the measure.
+    // The server greets in two boxes, answered at once.
     respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
     respondedor.responder(QStringLiteral("Aviso"), QStringLiteral("OK"));
 
@@ -386,10 +377,14 @@ bool logar(quint16 porta, Login &login, bool pisos)
     relogio.start();
     std::unique_ptr<Cronometragem> cronometragem;
     std::unique_ptr<TrabalhoDoMapa> trabalhoMapa;
-    SondaAvanco *sonda = nullptr;
-    double ultimaCarga = -1;
+    std::unique_ptr<IconesVistos> vistos;
     QString loja;
     Contagens antes;
+    Contagens depois;
+    // The benchmark's count of the chain's rows, at the chain's end: no part of the login, it
+    // is taken off every moment after it.
+    double fimContagem = -1;
+    double msContagem = 0;
     const QStringList conexoesAntes = QSqlDatabase::connectionNames();
     // The window asks for the login inside its constructor: the timing goes in while its
     // dialog waits, before the password is typed.
@@ -398,65 +393,71 @@ bool logar(quint16 porta, Login &login, bool pisos)
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *j = qobject_cast<frmMain *>(w))
                 janela = j;
-        if (!janela)
+        QPushButton *ok = botaoOk();
+        auto *mapa = janela ? ObjetosJanela(janela, &conf).obj<sMapa>() : nullptr;
+        if (!ok || !mapa)
             return;
         for (const QString &nome : QSqlDatabase::connectionNames())
             if (!conexoesAntes.contains(nome))
                 loja = nome;
         antes = contarLinhas(loja);
-        if (auto *mapa = ObjetosJanela(janela, &conf).obj<sMapa>()) {
-            trabalhoMapa = std::make_unique<TrabalhoDoMapa>(*mapa, *mapa->cena());
-            sonda = new SondaAvanco(*trabalhoMapa);
-            mapa->cena()->addItem(sonda);
-        }
-        if (trabalhoMapa)
-            cronometragem = std::make_unique<Cronometragem>(*janela, conf, relogio, login,
-                                                            trabalhoMapa, ultimaCarga);
+        // Pressed comes before the click that the dialog's own slots answer.
+        QObject::connect(ok, &QPushButton::pressed,
+                         [&relogio, &login] { login.inicio = ms(relogio.nsecsElapsed()); });
+        trabalhoMapa = std::make_unique<TrabalhoDoMapa>(*mapa, *mapa->cena());
+        vistos = std::make_unique<IconesVistos>(*mapa, relogio);
+        cronometragem = std::make_unique<Cronometragem>(
+            *janela, conf, relogio, login, *trabalhoMapa, *vistos, [&] {
+                const qint64 inicio = relogio.nsecsElapsed();
+                depois = contarLinhas(loja);
+                fimContagem = ms(relogio.nsecsElapsed());
+                msContagem = ms(relogio.nsecsElapsed() - inicio);
+            });
         operador.entrarSenha(QStringLiteral("demo"));
     });
     frmMain janela(&conf, qApp);
     if (!cronometragem || !cronometragem->ok()) {
-        std::fprintf(stderr, "a janela mudou: as ligacoes da carga da frota nao foram achadas\n");
+        std::fprintf(stderr, "a janela mudou: o dialogo do login ou as ligacoes da carga da "
+                             "frota nao foram achados\n");
         return false;
     }
+    // A moment on the login's own time: the benchmark's count taken off what came after it.
+    const auto semContagem = [&](double momento) {
+        return fimContagem >= 0 && momento >= fimContagem ? momento - msContagem : momento;
+    };
 
     const auto *mapa = ObjetosJanela(&janela, &conf).obj<sMapa>();
-    if (!esperar([&] { return login.cadeia >= 0; }, ESPERA_MS) || login.resposta < 0) {
+    if (!esperar([&] { return login.cadeia >= 0; }, ESPERA_MS) || login.resposta < 0
+        || login.inicio < 0) {
         std::fprintf(stderr, "a cadeia do login nao terminou\n");
         return false;
     }
-    // The rows of the chain are counted where it ends; the count is no part of the login.
-    QElapsedTimer contagem;
-    contagem.start();
-    const Contagens depois = contarLinhas(loja);
-    const double msContagem = ms(contagem.nsecsElapsed());
-    // The last load placed, the map's frame advances its scene and its view paints the icons.
-    if (!esperar(
-            [&] {
-                return ultimaCarga >= 0 && sonda->ultimoMs > ultimaCarga
-                       && trabalhoMapa->ultimaPinturaMs() > ultimaCarga;
-            },
-            ESPERA_MS)) {
-        std::fprintf(stderr, "o mapa nao pintou os veiculos da ultima carga\n");
+    // The last load placed, the map's view paints the icons and its frame advances its scene.
+    if (login.cargas == 0 || !vistos->esperar(ESPERA_MS)) {
+        std::fprintf(stderr, "o mapa nao mostrou os veiculos da ultima carga\n");
         return false;
     }
     trabalhoMapa->parar();
-    login.mapaPintado = ms(relogio.nsecsElapsed()) - msContagem;
+    login.iconesVistos = ms(vistos->vistosNs());
+    login.mapaConcluido = ms(vistos->concluidosNs());
     login.mapaEventosMs = trabalhoMapa->ms();
     login.pinturasMapa = trabalhoMapa->pinturas();
     if (!esperar([&] { return janela.estadoLogin() == frmMain::Logado; }, ESPERA_MS)) {
         std::fprintf(stderr, "o login nao terminou\n");
         return false;
     }
-    login.logado = ms(relogio.nsecsElapsed()) - msContagem;
+    login.logado = ms(relogio.nsecsElapsed());
     if (!esperar([&] { return imagemNoMapa(*mapa); }, ESPERA_MS)) {
         std::fprintf(stderr, "a imagem do mapa nao chegou\n");
         return false;
     }
-    login.imagemMapa = ms(relogio.nsecsElapsed()) - msContagem;
-    for (double *momento : {&login.posicoesNaLoja, &login.gradeCheia, &login.mapaPosto,
-                            &login.mapaPintado, &login.cadeia, &login.logado, &login.imagemMapa})
-        *momento -= login.resposta;
+    login.imagemMapa = ms(relogio.nsecsElapsed());
+    login.vistosDoOk = semContagem(login.iconesVistos) - login.inicio;
+    for (double *momento :
+         {&login.posicoesNaLoja, &login.gradeCheia, &login.mapaPosto, &login.iconesVistos,
+          &login.mapaConcluido, &login.cadeia, &login.logado, &login.imagemMapa})
+        *momento = semContagem(*momento) - login.resposta;
+    login.resposta -= login.inicio;
 
     const auto *grade = ObjetosJanela(&janela, &conf).obj<tabelaMonitor>();
     login.linhasGrade = grade->rowCount();
@@ -475,6 +476,10 @@ bool logar(quint16 porta, Login &login, bool pisos)
         login.pisoLoja = pisoSqlite(tabelas);
         login.pisoGrade = pisoGrade(*grade);
         login.pisoMapa = pisoMapa(*mapa);
+        if (login.pisoMapa < 0) {
+            std::fprintf(stderr, "o piso do mapa nao foi pintado\n");
+            return false;
+        }
         QElapsedTimer avulsa;
         avulsa.start();
         gradeFrota frota(conf);
@@ -486,12 +491,14 @@ bool logar(quint16 porta, Login &login, bool pisos)
 
 void imprimirRodada(int rodada, const Login &l)
 {
-    std::printf("rodada %d: mapa posto %.1f, pintado %.1f, grade cheia %.1f, cadeia %.1f, logado "
-                "%.1f, imagem %.1f ms; o mapa ate pintado %.1f ms\n",
-                rodada, l.mapaPosto, l.mapaPintado, l.gradeCheia, l.cadeia, l.logado, l.imagemMapa,
-                l.mapaMs + l.mapaEventosMs);
+    std::printf("rodada %d: resposta %.1f ms do Ok; desde a resposta: mapa posto %.1f, icones "
+                "vistos %.1f, grade cheia %.1f, cadeia %.1f, logado %.1f, imagem %.1f ms; icones "
+                "vistos %.1f ms do Ok\n",
+                rodada, l.resposta, l.mapaPosto, l.iconesVistos, l.gradeCheia, l.cadeia, l.logado,
+                l.imagemMapa, l.vistosDoOk);
 }
 
+// One fleet's rounds after a warm-up; false when the server or a login fails.
 bool medir(int veiculos, int ocorrencias, int rodadas, Metas &metas)
 {
     // The recording: one login of the window against the simulated server.
@@ -505,6 +512,8 @@ bool medir(int veiculos, int ocorrencias, int rodadas, Metas &metas)
             std::fprintf(stderr, "o servidor simulado nao subiu\n");
             return false;
         }
+        if (!Nucleos::posicionar(simulado.processo()))
+            return false;
         simulado.comando({{QStringLiteral("cmd"), QStringLiteral("relatar")},
                           {QStringLiteral("pacotes"), false}});
         Login gravado;
@@ -541,16 +550,23 @@ bool medir(int veiculos, int ocorrencias, int rodadas, Metas &metas)
         return mediana(v);
     };
     const Login &um = logins.front();
+    // A login that left vehicles out of the grid or the map did not do the work it measures.
+    metas.exigir(um.linhasGrade == veiculos, "a grade nao recebeu a frota inteira");
+    metas.exigir(um.itensMapa == veiculos, "o mapa nao recebeu a frota inteira");
     const std::string frota = " a " + std::to_string(veiculos) + " veiculos";
     std::printf("\njanela principal, login de %d veiculos, %d ocorrencias, mediana de %d rodadas"
                 " (ms desde a resposta do login)\n",
                 veiculos, ocorrencias, rodadas);
+    std::printf("  resposta do login, desde o Ok do operador        %8.1f\n",
+                med(&Login::resposta));
     std::printf("  primeiras posicoes na loja (%d cargas)           %8.1f\n", um.cargas,
                 med(&Login::posicoesNaLoja));
     std::printf("  veiculos no mapa (%d itens, %d em vista)     %8.1f\n", um.itensMapa,
                 um.itensEmVista, med(&Login::mapaPosto));
-    std::printf("  icones pintados no mapa                          %8.1f\n",
-                med(&Login::mapaPintado));
+    std::printf("  icones vistos no mapa                            %8.1f\n",
+                med(&Login::iconesVistos));
+    std::printf("  e a cena do mapa avancada (%d pinturas da vista) %8.1f\n", um.pinturasMapa,
+                med(&Login::mapaConcluido));
     std::printf("  grade cheia, ordenada e pintada (%d linhas)  %8.1f\n", um.linhasGrade,
                 med(&Login::gradeCheia));
     std::printf(
@@ -560,6 +576,12 @@ bool medir(int veiculos, int ocorrencias, int rodadas, Metas &metas)
     std::printf("  login concluido (conexao de eventos)            %8.1f\n", med(&Login::logado));
     std::printf("  imagem do mapa no lugar                          %8.1f\n",
                 med(&Login::imagemMapa));
+    std::printf("  icones vistos no mapa, desde o Ok do operador    %8.1f %s\n",
+                med(&Login::vistosDoOk),
+                metas
+                    .ate(("icones vistos desde o Ok" + frota).c_str(), med(&Login::vistosDoOk),
+                         META_ICONES_MS, " ms")
+                    .c_str());
     const double cadeia = med(&Login::cadeia);
     const double grade = med(&Login::gradeMs);
     const double mapa = med(&Login::mapaMs);
@@ -567,7 +589,7 @@ bool medir(int veiculos, int ocorrencias, int rodadas, Metas &metas)
     const double pisoLoja = med(&Login::pisoLoja);
     const double pisoGradeMs = med(&Login::pisoGrade);
     const double pisoMapaMs = med(&Login::pisoMapa);
-    std::printf("fases e pisos\n");
+    std::printf("fases e pisos (o trabalho de cada parte, medido por ela mesma)\n");
     std::printf("  cadeia                %8.1f ms; piso da loja (%d linhas, API C do SQLite) "
                 "%8.1f ms; razao %5.2fx\n",
                 cadeia, um.linhasLoja, pisoLoja, cadeia / pisoLoja);
@@ -580,15 +602,10 @@ bool medir(int veiculos, int ocorrencias, int rodadas, Metas &metas)
                 med(&Login::gradeAvulsa));
     std::printf("  CPU da janela         %8.1f ms na cadeia, %.1f ms pondo os veiculos no mapa\n",
                 med(&Login::cpuCadeia), med(&Login::cpuMapa));
-    std::printf("  veiculos no mapa      %8.1f ms ate pintados (%.1f pondo-os, %.1f de quadros, "
-                "cena e %d pinturas); piso (itens de imagem numa cena vazia mostrada, ate "
-                "pintados) %8.1f ms; razao %5.2fx %s\n\n",
-                mapa + mapaEventos, mapa, mapaEventos, um.pinturasMapa, pisoMapaMs,
-                (mapa + mapaEventos) / pisoMapaMs,
-                metas
-                    .ate(("veiculos no mapa ate pintados" + frota).c_str(), mapa + mapaEventos,
-                         META_MAPA_MS, " ms")
-                    .c_str());
+    std::printf("  o proprio mapa        %8.1f ms pondo os veiculos, %.1f ms de quadros, cena e "
+                "pinturas; piso (itens de imagem numa cena vazia mostrada, ate pintados) %8.1f "
+                "ms\n\n",
+                mapa, mapaEventos, pisoMapaMs);
     std::fflush(stdout);
     return true;
 }
@@ -602,14 +619,6 @@ int main(int argc, char **argv)
     AmbienteTeste::configurarAplicacao();
     const AmbienteJanela ambiente;
 
-    const std::vector<int> frotas
-        = argc > 1 ? std::vector<int>{std::atoi(argv[1])} : std::vector<int>{10000, 40000};
-    const int rodadas = argc > 3 ? std::atoi(argv[3]) : 3;
-    Metas metas;
-    for (const int veiculos : frotas) {
-        const int ocorrencias = argc > 2 ? std::atoi(argv[2]) : veiculos / 2;
-        if (!medir(veiculos, ocorrencias, rodadas, metas))
-            return Metas::SAIDA_FALHA;
-    }
-    return metas.concluir();
+    return ArgumentosLogin::medirCadaFrota(
+        argc, argv, "bench_login_janela [VEICULOS [OCORRENCIAS [RODADAS]]]", 3, medir);
 }

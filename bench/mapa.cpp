@@ -1,43 +1,43 @@
 // Vehicles on the map: a fleet with live positions, on a map shown as the operator sees it.
-// The figures: the time to place every vehicle at login (one list, the best of three maps), and
-// the cost of a live position on the path it takes on a shown map: the item found by id and
-// marked, then, once a frame, moved to its pixel and painted. A position's cost is the client's
-// CPU time over a flow of frames of QUADRO positions each, divided by the positions (the best of
-// three flows); each frame is waited for at its paint, so the waits between frames are idle.
+// The figures: the time to place every vehicle at login: the list handed to a new shown map and
+// the login chain's end, on the wall clock until the map's view has painted the icons and its
+// frame has advanced its scene (the median of ROUNDS maps); and the cost of a live
+// position on the path it takes on a shown map: the item found by id and marked, then, once a
+// frame, moved to its pixel and painted. A position's cost is the client's CPU time over a flow
+// of frames of QUADRO positions each, divided by the positions (the median of ROUNDS flows);
+// each frame is waited for at its paint, so the waits between frames are idle.
 // The floor beside it: as many plain picture items in a shown empty scene, moved and painted in
 // the same frames, with each of the scene's index choices (none, as the map's own scene, and
 // Qt's spatial index): the cheaper of the two is the best a plain scene does. A position moves
 // its own item only; nothing else is re-projected. A flow whose icons did not move, or a frame
 // never painted, fails.
 //
-//   bench_mapa [VEHICLES] [UPDATES]
+//   bench_mapa [VEHICLES [UPDATES [ROUNDS]]]     10,000, 50,000 and 5 by default
 
+#include "argumentos.h"
 #include "comum/sdebug.h"
 #include "dados/dadosveiculo.h"
 #include "dados/dadosveiculo_posicao.h"
-#include "esperar.h"
+#include "estatistica.h"
+#include "iconesvistos.h"
 #include "mapa/graphicsimagemveiculo.h"
 #include "mapa/graphicsscenemapa.h"
 #include "mapa/graphicsviewmapa.h"
 #include "mapa/smapa.h"
 #include "metas.h"
+#include "pinturas.h"
 #include "sessao/cliconf.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEvent>
-#include <QEventLoop>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QRandomGenerator>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -73,7 +73,10 @@ constexpr int QUADRO = 500;
 // A live position on the map costs at most this many times a bare item moved and painted in
 // the best plain scene.
 constexpr double META_RAZAO_POSICAO = 1.5;
-constexpr int RODADAS = 3;
+// Every vehicle placed on a shown map until its icons are painted.
+constexpr double META_CARGA_MS = 500;
+// The wait for a frame's paint: a frame ends 100 ms after its first change.
+constexpr int ESPERA_QUADRO_MS = 5000;
 
 double cpuMs()
 {
@@ -81,53 +84,6 @@ double cpuMs()
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
-
-// Counts the paints of a viewport and ends a wait at the paint it waits for.
-class Pinturas : public QObject
-{
-public:
-    explicit Pinturas(QWidget *viewport) { viewport->installEventFilter(this); }
-
-    int quantas = 0;
-
-    // Runs the event loop until a paint after the 'antes'th finds 'pronto' true (the paint
-    // itself runs before the loop returns); false after 'limiteMs'. Nothing polls in between:
-    // the wait costs the client no CPU of its own.
-    bool esperar(int antes, const std::function<bool()> &pronto, int limiteMs)
-    {
-        if (quantas > antes && pronto())
-            return true;
-        QEventLoop laco;
-        QTimer limite;
-        limite.setSingleShot(true);
-        QObject::connect(&limite, &QTimer::timeout, &laco, &QEventLoop::quit);
-        bool feito = false;
-        m_aoPintar = [&] {
-            if (quantas > antes && pronto()) {
-                feito = true;
-                laco.quit();
-            }
-        };
-        limite.start(limiteMs);
-        laco.exec();
-        m_aoPintar = nullptr;
-        return feito;
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *evento) override
-    {
-        if (evento->type() == QEvent::Paint) {
-            ++quantas;
-            if (m_aoPintar)
-                m_aoPintar();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_aoPintar;
-};
 
 // Feeds 'quantas' changes in frames of QUADRO, each frame waited for until a paint finds
 // 'pronto' saying it is applied; the client's CPU time a change, in us, or a negative figure
@@ -141,27 +97,44 @@ double fluxoEmQuadros(int quantas, Pinturas &pinturas, Aplicar aplicar, Pronto p
         for (int i = inicio; i < fim; ++i)
             aplicar(i);
         if (!pinturas.esperar(
-                pinturas.quantas, [&] { return pronto(fim - 1); }, 5000))
+                pinturas.quantas, [&] { return pronto(fim - 1); }, ESPERA_QUADRO_MS))
             return -1;
     }
     return (cpuMs() - antes) * 1e3 / quantas;
 }
 
-// The best of RODADAS flows, each prepared by 'preparar' with its round, in us a change;
-// negative when a frame never came.
+// The median of 'rodadas' flows, each prepared by 'preparar' with its round, in us a change;
+// not a number when a frame never came.
 template <typename Preparar, typename Aplicar, typename Pronto>
-double melhorFluxo(int quantas, Pinturas &pinturas, Preparar preparar, Aplicar aplicar,
-                   Pronto pronto)
+double medianaDosFluxos(int rodadas, int quantas, Pinturas &pinturas, Preparar preparar,
+                        Aplicar aplicar, Pronto pronto)
 {
-    double melhor = -1;
-    for (int r = 0; r < RODADAS; ++r) {
+    std::vector<double> fluxos;
+    for (int r = 0; r < rodadas; ++r) {
         preparar(r);
         const double us = fluxoEmQuadros(quantas, pinturas, aplicar, pronto);
         if (us < 0)
-            return -1;
-        melhor = melhor < 0 ? us : std::min(melhor, us);
+            return mediana({});
+        fluxos.push_back(us);
     }
-    return melhor;
+    return mediana(fluxos);
+}
+
+// A shown map given the login's list of positions and then the chain's end, as the window hands
+// them, timed on the wall clock until the icons are painted and the scene has advanced
+// (bench/iconesvistos.h). Negative when that never came.
+double colocarAteVer(sMapa &mapa, QList<dadosVeiculo_posicao> lista)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    IconesVistos vistos(mapa, relogio);
+    vistos.postas();
+    const qint64 inicio = relogio.nsecsElapsed();
+    mapa.insVeiculo_posicao_carga_inicial(lista);
+    mapa.terminarCargaInicial();
+    if (!vistos.esperar(ESPERA_QUADRO_MS))
+        return -1;
+    return (vistos.concluidosNs() - inicio) / 1e6;
 }
 
 // A plain scene of the map's rectangle with one picture item per vehicle, shown in a view of
@@ -192,8 +165,12 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     SDebug::instancia().iniciaDebug(0, QString());
-    const int veiculos = argc > 1 ? std::atoi(argv[1]) : 10000;
-    const int atualizacoes = argc > 2 ? std::atoi(argv[2]) : 50000;
+    Argumentos argumentos(argc, argv, "bench_mapa [VEICULOS [ATUALIZACOES [RODADAS]]]");
+    const int veiculos = argumentos.inteiro(1, 10000, 1, "VEICULOS");
+    const int atualizacoes = argumentos.inteiro(2, 50000, 1, "ATUALIZACOES");
+    const int rodadas = argumentos.inteiro(3, 5, 1, "RODADAS");
+    if (!argumentos.validos())
+        return argumentos.uso();
     Metas metas;
 
     cliConf conf;
@@ -216,27 +193,28 @@ int main(int argc, char **argv)
         lugares.emplace_back(aleatorio(-30, -20), aleatorio(-55, -45));
     const auto veiculoDe = [&](int i, int rodada) { return uint32_t(1 + (i + rodada) % veiculos); };
 
-    // The placing, on three maps in turn: the flows below run on the last.
+    // The placing, on a new map each round: the flows below run on the last.
     std::unique_ptr<sMapa> mapa;
     std::unique_ptr<Pinturas> pinturasMapa;
-    double cargaMs = -1;
-    for (int r = 0; r < RODADAS; ++r) {
+    std::vector<double> cargas;
+    for (int r = 0; r < rodadas; ++r) {
         pinturasMapa.reset();
         mapa = std::make_unique<sMapa>(nullptr, &conf);
         mapa->resize(1000, 700);
         mapa->show();
         pinturasMapa = std::make_unique<Pinturas>(mapa->view()->viewport());
-        pinturasMapa->esperar(
-            0, [] { return true; }, 5000);
-        QList<dadosVeiculo_posicao> lista = iniciais;
-        QElapsedTimer relogio;
-        relogio.start();
-        mapa->insVeiculo_posicao_carga_inicial(lista);
-        const double ms = relogio.nsecsElapsed() / 1e6;
-        cargaMs = cargaMs < 0 ? ms : std::min(cargaMs, ms);
+        if (!metas.exigir(pinturasMapa->esperar(
+                              0, [] { return true; }, ESPERA_QUADRO_MS),
+                          "o mapa vazio nao foi pintado"))
+            return metas.concluir();
+        const double ms = colocarAteVer(*mapa, iniciais);
+        if (!metas.exigir(ms >= 0, "o mapa nao pintou os veiculos postos"))
+            return metas.concluir();
+        cargas.push_back(ms);
         metas.exigir(int(mapa->veiculos().size()) == veiculos, "nem todo veiculo chegou ao mapa");
+        std::printf("rodada %d: os veiculos postos e pintados em %.1f ms\n", r + 1, ms);
     }
-    QCoreApplication::processEvents();
+    const double cargaMs = mediana(cargas);
 
     // An icon is where its last position says once its frame is done.
     std::vector<dadosVeiculo_posicao> novas;
@@ -246,8 +224,8 @@ int main(int argc, char **argv)
         return item
                && item->pos().toPoint() == mapa->pixelNaVista(p.getLatitude(), p.getLongitude());
     };
-    const double mapaUs = melhorFluxo(
-        atualizacoes, *pinturasMapa,
+    const double mapaUs = medianaDosFluxos(
+        rodadas, atualizacoes, *pinturasMapa,
         [&](int rodada) {
             novas.clear();
             for (int i = 0; i < atualizacoes; ++i)
@@ -255,7 +233,7 @@ int main(int argc, char **argv)
                     posicao(veiculoDe(i, rodada), lugares[size_t(i)].x(), lugares[size_t(i)].y()));
         },
         [&](int i) { mapa->insVeiculo_posicao(novas[size_t(i)]); }, noLugar);
-    metas.exigir(mapaUs >= 0, "um quadro do mapa nao foi pintado");
+    metas.exigir(std::isfinite(mapaUs), "um quadro do mapa nao foi pintado");
 
     // The floors: as many plain picture items in a shown empty scene of the map view's size
     // and rectangle, each starting and moving to the pixel the map gives the same positions, so
@@ -268,29 +246,31 @@ int main(int argc, char **argv)
         destinos.emplace_back(mapa->pixelNaVista(lugar.x(), lugar.y()));
     const auto piso = [&](QGraphicsScene::ItemIndexMethod indice) {
         CenaNua nua(mapa->cena()->sceneRect(), indice, mapa->view()->size());
-        nua.pinturas.esperar(
-            0, [] { return true; }, 5000);
+        if (!nua.pinturas.esperar(
+                0, [] { return true; }, ESPERA_QUADRO_MS))
+            return mediana({});
         for (const dadosVeiculo_posicao &p : qAsConst(iniciais)) {
             nua.itens.push_back(nua.cena.addPixmap(icone));
             nua.itens.back()->setOffset(-icone.width() / 2.0, -icone.height() / 2.0);
             nua.itens.back()->setPos(mapa->pixelNaVista(p.getLatitude(), p.getLongitude()));
         }
         int rodadaPiso = 0;
-        return melhorFluxo(
-            atualizacoes, nua.pinturas, [&](int rodada) { rodadaPiso = rodada; },
+        return medianaDosFluxos(
+            rodadas, atualizacoes, nua.pinturas, [&](int rodada) { rodadaPiso = rodada; },
             [&](int i) { nua.itens[veiculoDe(i, rodadaPiso) - 1]->setPos(destinos[size_t(i)]); },
             [](int) { return true; });
     };
     const double semIndiceUs = piso(QGraphicsScene::NoIndex);
     const double bspUs = piso(QGraphicsScene::BspTreeIndex);
-    metas.exigir(semIndiceUs >= 0 && bspUs >= 0, "um quadro do piso nao foi pintado");
+    metas.exigir(std::isfinite(semIndiceUs) && std::isfinite(bspUs),
+                 "um quadro do piso nao foi pintado");
     const double pisoUs = std::min(semIndiceUs, bspUs);
 
-    std::printf("veiculos=%d atualizacoes=%d, quadros de %d posicoes, o melhor de %d\n", veiculos,
-                atualizacoes, QUADRO, RODADAS);
-    std::printf("carga inicial: %.1f ms (%d itens no mapa) %s\n", cargaMs,
+    std::printf("veiculos=%d atualizacoes=%d, quadros de %d posicoes, a mediana de %d rodadas\n",
+                veiculos, atualizacoes, QUADRO, rodadas);
+    std::printf("carga inicial ate os icones pintados: %.1f ms (%d itens no mapa) %s\n", cargaMs,
                 int(mapa->veiculos().size()),
-                metas.ate("carga inicial", cargaMs, 500, " ms").c_str());
+                metas.ate("carga inicial ate pintada", cargaMs, META_CARGA_MS, " ms").c_str());
     std::printf("posicao no mapa mostrado: %.2f us de CPU (marcada, movida no quadro, pintada)\n",
                 mapaUs);
     std::printf("  piso, item movido e pintado numa cena vazia mostrada: %.2f us sem indice, "

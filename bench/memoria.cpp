@@ -11,21 +11,23 @@
 //   bench_memoria [VEHICLES...]     10,000 and 40,000 by default
 
 #include "memoria.h"
+#include "argumentos.h"
 #include "comum/sdebug.h"
 #include "esperar.h"
 #include "gradefrota.h"
 #include "mapa/smapa.h"
 #include "metas.h"
 #include "monitor/tabelamonitor.h"
+#include "nucleos.h"
 #include "protocolo/chicotelogin.h"
 #include "suporte/simuladorservidor.h"
 
 #include <QApplication>
 #include <QProcess>
 
-#include <algorithm>
+#include <cmath>
 #include <cstdio>
-#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -40,7 +42,7 @@ void assentar()
 
 // Each fleet in a process of its own, this program run again with that fleet alone; the exit
 // status of the run that went worst (a failed run before a missed goal).
-int medirCadaFrota(const QList<int> &frotas)
+int medirCadaFrota(const std::vector<int> &frotas)
 {
     bool falhou = false;
     bool perdeu = false;
@@ -49,6 +51,8 @@ int medirCadaFrota(const QList<int> &frotas)
         filho.setProcessChannelMode(QProcess::ForwardedChannels);
         filho.start(QCoreApplication::applicationFilePath(), {QString::number(frota)});
         if (!filho.waitForFinished(-1) || filho.exitStatus() != QProcess::NormalExit) {
+            std::printf("FALHA: a frota de %d nao terminou a medida (%s)\n", frota,
+                        qPrintable(filho.errorString()));
             falhou = true;
             continue;
         }
@@ -70,24 +74,24 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     SDebug::instancia().iniciaDebug(0, QString());
-    if (argc != 2) {
-        QList<int> frotas;
-        for (int i = 1; i < argc; ++i)
-            frotas.append(std::atoi(argv[i]));
-        return medirCadaFrota(frotas.isEmpty() ? QList<int>{10000, 40000} : frotas);
-    }
-    const int veiculos = std::atoi(argv[1]);
-    if (veiculos <= 0) {
-        std::fprintf(stderr, "uso: bench_memoria [VEICULOS...]\n");
+    Argumentos argumentos(argc, argv, "bench_memoria [VEICULOS...]");
+    const std::vector<int> frotas = argumentos.inteiros(1, {10000, 40000}, 1, "VEICULOS");
+    if (!argumentos.validos())
+        return argumentos.uso();
+    if (!Nucleos::escolhaValida())
         return Metas::SAIDA_FALHA;
-    }
+    if (frotas.size() != 1)
+        return medirCadaFrota(frotas);
+    const int veiculos = frotas.front();
 
     simuladorServidor servidor;
     if (!servidor.iniciar({QStringLiteral("--frota"), QString::number(veiculos),
                            QStringLiteral("--ocorrencias"), QStringLiteral("0")})) {
         std::fprintf(stderr, "o servidor simulado não subiu\n");
-        return 1;
+        return Metas::SAIDA_FALHA;
     }
+    if (!Nucleos::posicionar(servidor.processo()))
+        return Metas::SAIDA_FALHA;
     chicoteLogin chicote(servidor.porta());
 
     gradeFrota frota(chicote.conf);
@@ -103,7 +107,7 @@ int main(int argc, char **argv)
         || !esperar([&] { return chicote.finalizado || chicote.cancelado; }, 300000)
         || !chicote.finalizado) {
         std::fprintf(stderr, "o login não terminou\n");
-        return 1;
+        return Metas::SAIDA_FALHA;
     }
     assentar();
     const long logado = MemoriaProcesso::residenteKb();
@@ -119,8 +123,13 @@ int main(int argc, char **argv)
     Metas metas;
     metas.exigir(grade.rowCount() == veiculos, "a grade nao recebeu a frota inteira");
     metas.exigir(int(mapa.veiculos().size()) == veiculos, "o mapa nao recebeu a frota inteira");
+    // A count the kernel did not give reads negative: figures taken from it say nothing, and
+    // the goal has no figure.
+    const bool lida = metas.exigir(vazio > 0 && logado > 0 && comGrade > 0 && comMapa > 0,
+                                   "a memoria residente nao se leu (/proc/self/status)");
 
-    const auto porVeiculo = [&](long kb) { return double(kb - vazio) * 1024.0 / veiculos; };
+    const auto porVeiculo
+        = [&](long kb) { return lida ? double(kb - vazio) * 1024.0 / veiculos : std::nan(""); };
     std::printf("frota de %d veiculos (%d linhas na grade, %d no mapa)\n", veiculos,
                 grade.rowCount(), int(mapa.veiculos().size()));
     std::printf("  cliente vazio (grade e mapa vazios)   %8ld KB\n", vazio);

@@ -18,11 +18,6 @@ inline long picoKb()
     return long(ContadoresProcesso::lerStatusKb("VmHWM"));
 }
 
-inline double picoMiB()
-{
-    return double(picoKb()) / 1024.0;
-}
-
 // Starts the peak again from the current resident set; false when the kernel would not.
 inline bool zerarPico()
 {

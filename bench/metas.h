@@ -20,15 +20,20 @@ public:
     static constexpr int SAIDA_FALHA = 1;
     static constexpr int SAIDA_META_PERDIDA = 2;
 
-    // A goal that 'valor' stays at or under 'limite'.
+    // A goal that 'valor' stays at or under 'limite'. A figure that is not a number (the
+    // median or percentile of nothing, bench/estatistica.h) was never measured: the run failed.
     std::string ate(const char *nome, double valor, double limite, const char *unidade = "")
     {
+        if (!std::isfinite(valor))
+            return semMedida(nome, "<=", limite, unidade);
         return anotar(nome, valor, limite, unidade, valor <= limite, "<=");
     }
 
     // A goal that 'valor' reaches at least 'limite'.
     std::string pelomenos(const char *nome, double valor, double limite, const char *unidade = "")
     {
+        if (!std::isfinite(valor))
+            return semMedida(nome, ">=", limite, unidade);
         return anotar(nome, valor, limite, unidade, valor >= limite, ">=");
     }
 
@@ -37,12 +42,8 @@ public:
     // the ratio would read.
     std::string razaoAte(const char *nome, double valor, double piso, double limite)
     {
-        if (!(piso > 0) || !(valor >= 0) || !std::isfinite(valor / piso)) {
-            falhar((std::string(nome) + ": piso ou valor sem medida").c_str());
-            char nota[64];
-            std::snprintf(nota, sizeof nota, "(meta: <= %gx; SEM MEDIDA)", limite);
-            return nota;
-        }
+        if (!(piso > 0) || !(valor >= 0) || !std::isfinite(valor / piso))
+            return semMedida(nome, "<=", limite, "x");
         return ate(nome, valor / piso, limite, "x");
     }
 
@@ -67,7 +68,7 @@ public:
     // Prints the goals' summary and returns the exit status: a failed run before a missed goal.
     int concluir() const
     {
-        std::printf("metas: %d de %d cumpridas\n", m_total - perdidas(), m_total);
+        std::printf("metas: %d de %d cumpridas\n", m_total - perdidas() - m_semMedida, m_total);
         for (const std::string &perdida : m_perdidas)
             std::printf("  NAO CUMPRIDA: %s\n", perdida.c_str());
         for (const std::string &falha : m_falhas)
@@ -79,6 +80,17 @@ public:
     }
 
 private:
+    // A goal whose figure was never measured fails the run: it cannot pass unseen.
+    std::string semMedida(const char *nome, const char *sentido, double limite, const char *unidade)
+    {
+        ++m_total;
+        ++m_semMedida;
+        falhar((std::string(nome) + ": sem medida").c_str());
+        char nota[96];
+        std::snprintf(nota, sizeof nota, "(meta: %s %g%s; SEM MEDIDA)", sentido, limite, unidade);
+        return nota;
+    }
+
     std::string anotar(const char *nome, double valor, double limite, const char *unidade,
                        bool cumprida, const char *sentido)
     {
@@ -95,6 +107,7 @@ private:
     }
 
     int m_total = 0;
+    int m_semMedida = 0;
     std::vector<std::string> m_perdidas;
     std::vector<std::string> m_falhas;
 };

@@ -11,10 +11,8 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 // The floor of a login's store: the rows a login stored, read back from the store, and
 // inserted again through the SQLite C API with one prepared statement per table and one
@@ -155,10 +153,4 @@ inline double pisoSqlite(const QList<Tabela> &tabelas, QList<double> *porTabela 
     const double ms = relogio.nsecsElapsed() / 1e6;
     sqlite3_close(db);
     return ms;
-}
-
-inline double mediana(std::vector<double> valores)
-{
-    std::sort(valores.begin(), valores.end());
-    return valores[valores.size() / 2];
 }

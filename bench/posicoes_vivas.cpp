@@ -17,11 +17,13 @@
 //     HELD_S 0 (no answer held)
 //   e.g. a 20-minute soak: bench_posicoes_vivas 240000 256 2000 200 1200
 
+#include "argumentos.h"
 #include "comum/comando.h"
 #include "comum/sdebug.h"
 #include "esperar.h"
 #include "memoria.h"
 #include "metas.h"
+#include "nucleos.h"
 #include "protocolo/chicotelogin.h"
 #include "suporte/simuladorservidor.h"
 
@@ -31,7 +33,6 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -52,18 +53,26 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     SDebug::instancia().iniciaDebug(0, QString());
-    const int eventos = argc > 1 ? std::atoi(argv[1]) : 50000;
-    const int janela = argc > 2 ? std::atoi(argv[2]) : 256;
-    const int veiculos = argc > 3 ? std::atoi(argv[3]) : 10000;
-    const double taxa = argc > 4 ? std::atof(argv[4]) : 0.0;
-    const int retidoS = argc > 5 ? std::atoi(argv[5]) : 0;
+    Argumentos argumentos(argc, argv,
+                          "bench_posicoes_vivas [EVENTOS] [JANELA] [VEICULOS] [TAXA] [RETIDO_S]");
+    const int eventos = argumentos.inteiro(1, 50000, 2, "EVENTOS");
+    const int janela = argumentos.inteiro(2, 256, 1, "JANELA");
+    const int veiculos = argumentos.inteiro(3, 10000, 1, "VEICULOS");
+    const double taxa = argumentos.real(4, 0.0, 0, "TAXA");
+    const int retidoS = argumentos.inteiro(5, 0, 0, "RETIDO_S");
+    if (!argumentos.validos())
+        return argumentos.uso();
+    if (!Nucleos::escolhaValida())
+        return Metas::SAIDA_FALHA;
 
     simuladorServidor servidor;
     if (!servidor.iniciar({QStringLiteral("--frota"), QString::number(veiculos),
                            QStringLiteral("--ocorrencias"), QStringLiteral("0")})) {
         std::fprintf(stderr, "o servidor simulado não subiu\n");
-        return 1;
+        return Metas::SAIDA_FALHA;
     }
+    if (!Nucleos::posicionar(servidor.processo()))
+        return Metas::SAIDA_FALHA;
     servidor.comando(
         {{QStringLiteral("cmd"), QStringLiteral("relatar")}, {QStringLiteral("pacotes"), false}});
 
@@ -177,7 +186,8 @@ int main(int argc, char **argv)
     if (retidoS > 0)
         std::printf("  guardadas com a resposta retida    %8d (em %.0f s)\n",
                     guardadasNaResposta - guardadasAoPedir, retidaMs / 1000.0);
-    if (confirmados != eventos)
-        return Metas::SAIDA_FALHA;
+    // A flow not acknowledged whole, or not stored whole, did not do the work it measures.
+    metas.exigir(confirmados == eventos, "o servidor nao teve todas as confirmacoes");
+    metas.exigir(guardadas == eventos, "o cliente nao guardou todas as posicoes");
     return metas.concluir();
 }

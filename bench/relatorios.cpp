@@ -15,6 +15,7 @@
 //   bench_relatorios [ROWS=50000]
 
 #include "ambientejanela.h"
+#include "argumentos.h"
 #include "comum/comando.h"
 #include "esperar.h"
 #include "mapa/graphicslinhapontos.h"
@@ -223,8 +224,10 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     AmbienteJanela ambiente;
-    const int n = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt()
-                           : int(tcpClient::MAX_ELEMENTOS_RESPOSTA);
+    Argumentos argumentos(argc, argv, "bench_relatorios [LINHAS]");
+    const int n = argumentos.inteiro(1, int(tcpClient::MAX_ELEMENTOS_RESPOSTA), 1, "LINHAS");
+    if (!argumentos.validos())
+        return argumentos.uso();
     std::printf("goal: first paint within %lld ms, no stall over %lld ms\n",
                 static_cast<long long>(GOAL_SHOW), static_cast<long long>(GOAL_STALL));
 

@@ -4,7 +4,8 @@
 // Prints, for each, how long the answer kept the event loop and how much the resident set's
 // peak grew; an answer at or past a limit costs under a second.
 //
-//   bench_respostas_grandes [elementos=390000] [lado=8192] [servicos=400000]
+//   bench_respostas_grandes [ELEMENTS=390000] [SIDE=8192] [SERVICES=400000]
+// An answer whose handler never ended, or a peak not read, fails the run.
 #include "comum/comando.h"
 #include "comum/imagemlimitada.h"
 #include "protocolo/comandos.h"
@@ -13,8 +14,9 @@
 #include "sessao/cliconf.h"
 #include "suporte/imagemdeclarada.h"
 
+#include "argumentos.h"
+#include "crescimentopico.h"
 #include "esperar.h"
-#include "memoria.h"
 #include "metas.h"
 
 #include <QApplication>
@@ -54,7 +56,7 @@ struct Conexao
 
     // Writes the answer and waits for the handler's outcome: the milliseconds it took and the
     // growth of the resident peak, counted from the resident set when the answer was written.
-    // An outcome that never came fails the run.
+    // An outcome that never came, or a peak not read, fails the run.
     struct Entrega
     {
         qint64 ms = 0;
@@ -63,15 +65,16 @@ struct Conexao
     template <typename Fim>
     Entrega entregar(const QByteArray &bytes, Fim fim, Metas &metas, const char *nome)
     {
-        metas.exigir(MemoriaProcesso::zerarPico(), "o pico de memoria nao pode ser zerado");
-        const double base = MemoriaProcesso::picoMiB();
+        const CrescimentoPico pico;
         QElapsedTimer relogio;
         relogio.start();
         par->write(bytes);
         par->flush();
         const bool chegou = esperar(fim, 120000);
-        const Entrega entrega{relogio.elapsed(), MemoriaProcesso::picoMiB() - base};
+        const Entrega entrega{relogio.elapsed(), pico.miB()};
         metas.exigir(chegou, (std::string(nome) + ": o tratador não terminou").c_str());
+        metas.exigir(std::isfinite(entrega.picoMiB),
+                     (std::string(nome) + ": o pico de memoria nao se leu").c_str());
         return entrega;
     }
 };
@@ -161,16 +164,17 @@ void medirImagem(int lado, Metas &metas)
                 anunciada.count() > 0 ? "mostrada" : "recusada",
                 metas.ate("imagem do mapa", double(e.ms), 1000, " ms").c_str());
     // The same picture as the handler took it before each kind had its own limit.
-    MemoriaProcesso::zerarPico();
-    const double antesDireto = MemoriaProcesso::picoMiB();
+    const CrescimentoPico pico;
     QElapsedTimer relogio;
     relogio.start();
     const QPixmap pixmap
         = QPixmap::fromImage(ImagemLimitada::ler(png, ImagemLimitada::limitePadrao()).imagem);
+    const qint64 ms = relogio.elapsed();
+    const double picoMiB = pico.miB();
     std::printf("  a mesma no limite geral (%d x %d): %lld ms, pico +%.1f MiB, %dx%d\n",
                 ImagemLimitada::LADO_MAXIMO, ImagemLimitada::LADO_MAXIMO,
-                static_cast<long long>(relogio.elapsed()), MemoriaProcesso::picoMiB() - antesDireto,
-                pixmap.width(), pixmap.height());
+                static_cast<long long>(ms), picoMiB, pixmap.width(), pixmap.height());
+    metas.exigir(std::isfinite(picoMiB), "imagem no limite geral: o pico de memoria nao se leu");
 }
 
 } // namespace
@@ -179,10 +183,12 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    const uint32_t elementos = args.size() > 1 ? args.at(1).toUInt() : 390000;
-    const int lado = args.size() > 2 ? args.at(2).toInt() : 8192;
-    const uint32_t servicos = args.size() > 3 ? args.at(3).toUInt() : 400000;
+    Argumentos argumentos(argc, argv, "bench_respostas_grandes [ELEMENTOS] [LADO] [SERVICOS]");
+    const auto elementos = uint32_t(argumentos.inteiro(1, 390000, 1, "ELEMENTOS"));
+    const int lado = argumentos.inteiro(2, 8192, 1, "LADO");
+    const auto servicos = uint32_t(argumentos.inteiro(3, 400000, 1, "SERVICOS"));
+    if (!argumentos.validos())
+        return argumentos.uso();
     Metas metas;
     medirLista(elementos, metas);
     medirImagem(lado, metas);
