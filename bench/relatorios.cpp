@@ -39,6 +39,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -55,18 +56,35 @@ namespace {
 constexpr qint64 GOAL_SHOW = 1000;
 constexpr qint64 GOAL_STALL = 100;
 
-// Notes the first paint of any viewport of a window.
+// Notes, for every widget, when it or one of its children first painted: seen by the
+// application, so that a window that painted before it was found (a short report, drawn in the turn
+// that opened it) is not taken for one that never painted.
 class PrimeiraPintura : public QObject
 {
 public:
-    bool pintou = false;
-
-    bool eventFilter(QObject *, QEvent *evento) override
+    explicit PrimeiraPintura(const QElapsedTimer &relogio)
+        : m_relogio(relogio)
     {
-        if (evento->type() == QEvent::Paint)
-            pintou = true;
+        qApp->installEventFilter(this);
+    }
+
+    // When 'janela' first painted, -1 when it has not.
+    qint64 quando(const QWidget *janela) const { return m_primeira.value(janela, -1); }
+
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Paint && objeto->isWidgetType()) {
+            // The widget and every one it stands in: a window, or a view given as one.
+            for (const QWidget *w = static_cast<QWidget *>(objeto); w; w = w->parentWidget())
+                if (!m_primeira.contains(w))
+                    m_primeira.insert(w, m_relogio.elapsed());
+        }
         return false;
     }
+
+private:
+    const QElapsedTimer &m_relogio;
+    QHash<const QWidget *, qint64> m_primeira;
 };
 
 // Watches the event loop from the answer on: the largest gap between ticks of a 1 ms timer.
@@ -118,22 +136,20 @@ Medida medir(
 {
     Medida medida;
     Vigia vigia;
-    PrimeiraPintura pintura;
     QElapsedTimer relogio;
+    relogio.start();
+    const PrimeiraPintura pintura(relogio);
     QWidget *janela = nullptr;
     int etapa = 0;
     vigia.iniciar([&] {
         if (!janela) {
             janela = achar();
-            if (!janela)
-                return;
-            for (auto *area : janela->findChildren<QAbstractScrollArea *>())
-                area->viewport()->installEventFilter(&pintura);
             return;
         }
-        if (etapa == 0 && pintura.pintou && medida.primeiraPintura < 0)
-            medida.primeiraPintura = relogio.elapsed();
-        if (etapa == 0 && pintura.pintou && pronto()) {
+        const qint64 pintou = pintura.quando(janela);
+        if (etapa == 0 && pintou >= 0)
+            medida.primeiraPintura = pintou;
+        if (etapa == 0 && pintou >= 0 && pronto()) {
             medida.completo = relogio.elapsed();
             for (auto *area : janela->findChildren<QAbstractScrollArea *>())
                 area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
