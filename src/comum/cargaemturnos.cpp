@@ -11,11 +11,19 @@ std::function<void(const CargaEmTurnos::Turno &)> &observadorTurno()
     return observador;
 }
 
+// The items the turn under way on this thread has laid in so far.
+thread_local int itensDoTurno = 0;
+
 } // namespace
 
 void CargaEmTurnos::setObservadorTurno(std::function<void(const Turno &)> observador)
 {
     observadorTurno() = std::move(observador);
+}
+
+void CargaEmTurnos::contarItens(int quantidade)
+{
+    itensDoTurno += quantidade;
 }
 
 CargaEmTurnos::CargaEmTurnos(QObject *parent)
@@ -34,10 +42,10 @@ void CargaEmTurnos::iniciar(QVector<Passo> trechos)
     m_ativa = true;
     QElapsedTimer relogio;
     relogio.start();
-    int passos = PASSOS_POR_TURNO;
-    const bool propria = trabalhar(relogio, ORCAMENTO_MS, passos);
+    Turno feito{this};
+    const bool propria = trabalhar(relogio, ORCAMENTO_MS, true, feito);
     if (propria)
-        relatar({this, PASSOS_POR_TURNO - passos, 0, false});
+        relatar(feito);
     if (propria && descartando())
         m_proximoTurno.start();
 }
@@ -59,18 +67,16 @@ void CargaEmTurnos::descartar(Passo passo)
         m_proximoTurno.start();
 }
 
-// The load first; what it leaves of the turn lets go of old rows, in a turn of its own: the
+// The load first; what it leaves of the budget lets go of old rows, in a turn of its own: the
 // turn that starts a load already holds the caller's work.
 void CargaEmTurnos::turno()
 {
     QElapsedTimer relogio;
     relogio.start();
-    int passos = PASSOS_POR_TURNO;
-    if (!trabalhar(relogio, ORCAMENTO_MS, passos))
+    Turno feito{this};
+    if (!trabalhar(relogio, ORCAMENTO_MS, true, feito))
         return;
-    Turno feito{this, PASSOS_POR_TURNO - passos, 0, false};
-    while (descartando() && passos > 0 && relogio.elapsed() < ORCAMENTO_MS) {
-        --passos;
+    while (descartando() && relogio.elapsed() < ORCAMENTO_MS) {
         ++feito.descartes;
         if (m_descartes.first()())
             m_descartes.removeFirst();
@@ -86,10 +92,11 @@ void CargaEmTurnos::concluir()
         return;
     QElapsedTimer relogio;
     relogio.start();
-    int passos = std::numeric_limits<int>::max();
-    const bool propria = trabalhar(relogio, std::numeric_limits<qint64>::max(), passos);
+    Turno feito{this};
+    feito.apressado = true;
+    const bool propria = trabalhar(relogio, std::numeric_limits<qint64>::max(), false, feito);
     if (propria)
-        relatar({this, std::numeric_limits<int>::max() - passos, 0, true});
+        relatar(feito);
     if (propria && descartando())
         m_proximoTurno.start();
 }
@@ -101,18 +108,28 @@ void CargaEmTurnos::relatar(const Turno &turno) const
 }
 
 // A new stretch waits for the next turn once half the budget is spent: a stretch's first
-// step may be the one-go sort, and so a turn never holds both a full page run and the sort.
-bool CargaEmTurnos::trabalhar(const QElapsedTimer &relogio, qint64 orcamentoMs, int &passos)
+// step may be the one-go sort, and so a turn never holds both a full page run and the sort. A
+// turn ends before a step could take its items past a block.
+bool CargaEmTurnos::trabalhar(const QElapsedTimer &relogio, qint64 orcamentoMs, bool limitada,
+                              Turno &feito)
 {
     m_proximoTurno.stop();
     const quint64 geracao = m_geracao;
-    while (emAndamento() && passos > 0) {
+    // A load a step starts counts in the turn of the step that started it.
+    const int antes = itensDoTurno;
+    itensDoTurno = 0;
+    const auto cheio
+        = [limitada] { return limitada && itensDoTurno + ITENS_POR_PASSO > LINHAS_POR_BLOCO; };
+    while (emAndamento() && !cheio()) {
         // Held outside the list while it runs: a step may start another load.
         Passo passo = std::move(m_trechos[m_trecho]);
-        --passos;
+        ++feito.passos;
         const bool fimDoTrecho = passo();
-        if (geracao != m_geracao)
+        feito.itens = itensDoTurno;
+        if (geracao != m_geracao) {
+            itensDoTurno += antes;
             return false;
+        }
         m_trechos[m_trecho] = std::move(passo);
         if (fimDoTrecho) {
             ++m_trecho;
@@ -122,6 +139,7 @@ bool CargaEmTurnos::trabalhar(const QElapsedTimer &relogio, qint64 orcamentoMs, 
             break;
         }
     }
+    itensDoTurno += antes;
     if (emAndamento()) {
         m_proximoTurno.start();
         return true;
@@ -146,6 +164,7 @@ CargaEmTurnos::Passo CargaEmTurnos::porItens(std::function<int()> quantidade,
     return [quantidade = std::move(quantidade), item = std::move(item), proximo = 0]() mutable {
         const int total = quantidade();
         const int fim = qMin(total, proximo + ITENS_POR_PASSO);
+        contarItens(fim - proximo);
         for (; proximo < fim; ++proximo)
             item(proximo);
         return proximo >= total;

@@ -11,9 +11,10 @@
 // A long load (a list from the server read, sorted and laid into a view) done over several
 // turns of the event loop, so that the loop keeps turning however long the list. The load is a
 // sequence of stretches; each call of a stretch's step does a bounded piece and says whether
-// the stretch is done. A turn runs at most a block's worth of steps, whatever the machine, and
-// ends sooner once its time budget is spent, where the steps are slow. A short load is done in
-// its first turn, before `iniciar` returns, unless that budget ran out first.
+// the stretch is done. A turn lays in a block of items at most, whatever the machine, and ends
+// sooner once its time budget is spent, where the steps are slow; a step that lays no items (a
+// sort, a piece of a document's layout) is bounded by the budget alone. A short load is done
+// in its first turn, before `iniciar` returns, unless that budget ran out first.
 class CargaEmTurnos : public QObject
 {
     Q_OBJECT
@@ -29,16 +30,14 @@ public:
     // Rows a view grows by at a time while it is filled: 50,000 new rows in one go held the
     // loop 100 ms.
     static constexpr int LINHAS_POR_BLOCO = 1024;
-    // Steps one turn runs at most: a block of rows, at ITENS_POR_PASSO a step. The count bounds
-    // what a turn lays into a view on any machine; the budget above bounds it in time.
-    static constexpr int PASSOS_POR_TURNO = LINHAS_POR_BLOCO / ITENS_POR_PASSO;
 
     // What a turn did, as the observer below is told at its end.
     struct Turno
     {
         const CargaEmTurnos *carga = nullptr;
-        // The load's steps, and those that let go of old rows.
+        // The load's steps and the items they laid in, and the steps that let go of old rows.
         int passos = 0;
+        int itens = 0;
         int descartes = 0;
         // Done by `concluir`, which does the whole rest at once.
         bool apressado = false;
@@ -74,6 +73,10 @@ public:
     void descartar(Passo passo);
     bool descartando() const { return !m_descartes.isEmpty(); }
 
+    // Counts 'quantidade' items (ITENS_POR_PASSO at most) towards the turn under way: a step of
+    // a stretch of its own that lays rows in says so, as porItens and emPartes do.
+    static void contarItens(int quantidade);
+
     // A stretch that calls `item` for each of 0 .. quantidade - 1, a few per step.
     static Passo porItens(int quantidade, std::function<void(int)> item);
     // The same for a count known only once an earlier stretch is done (a read of the store).
@@ -93,8 +96,8 @@ signals:
 private:
     void turno();
     // False when a step started or cancelled another load, which then took the turn over.
-    // 'passos' is the most steps it may run, and counts down those it ran.
-    bool trabalhar(const QElapsedTimer &relogio, qint64 orcamentoMs, int &passos);
+    // 'limitada' ends it at a block of items; 'feito' counts what it did.
+    bool trabalhar(const QElapsedTimer &relogio, qint64 orcamentoMs, bool limitada, Turno &feito);
     void relatar(const Turno &turno) const;
 
     QVector<Passo> m_trechos;
@@ -127,6 +130,7 @@ CargaEmTurnos::Passo CargaEmTurnos::emPartes(int tamanho, std::function<QVector<
             return l.ultima && l.parte.isEmpty();
         }
         const int fim = qMin(l.parte.size(), l.proximo + ITENS_POR_PASSO);
+        contarItens(fim - l.proximo);
         for (; l.proximo < fim; ++l.proximo)
             item(l.parte.at(l.proximo));
         return l.ultima && l.proximo == l.parte.size();

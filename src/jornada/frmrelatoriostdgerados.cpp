@@ -152,7 +152,9 @@ void frmRelatoriosTDgerados::carregarRelatorios(const QList<stRelatoriosGerados>
          // the rows in view, as soon as they are shown, and the window their width: at the
          // form's 150 pixels a period, a Spanish title and a group's name read cut.
          [this, primeiro = true]() mutable {
+             const int antes = m_modelo->rowCount();
              const bool todas = m_modelo->mostrarMais(CargaEmTurnos::ITENS_POR_PASSO);
+             CargaEmTurnos::contarItens(m_modelo->rowCount() - antes);
              if (primeiro)
                  tamanhoTabela::acomodarAoVisivel(this, {twRelatorios});
              primeiro = false;

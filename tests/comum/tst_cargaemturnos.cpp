@@ -29,16 +29,15 @@ private slots:
         QVERIFY(!carga.emAndamento());
     }
 
-    // A load longer than a turn's steps takes several turns, none of more steps than a turn
-    // runs, whatever the machine: the loop's own timers run between them, and every item is
-    // done once, in order.
+    // A load longer than a block of items takes several turns, none of more items than a block,
+    // whatever the machine: the loop's own timers run between them, and every item is done
+    // once, in order.
     void longaEmVariosTurnos()
     {
         CargaEmTurnos carga(nullptr);
         QSignalSpy concluida(&carga, &CargaEmTurnos::concluida);
         constexpr int TURNOS = 4;
-        constexpr int ITENS
-            = TURNOS * CargaEmTurnos::PASSOS_POR_TURNO * CargaEmTurnos::ITENS_POR_PASSO;
+        constexpr int ITENS = TURNOS * CargaEmTurnos::LINHAS_POR_BLOCO;
         QVector<int> feitos;
         int turnosDoLaco = 0;
         QTimer pulso;
@@ -58,7 +57,7 @@ private slots:
         QVERIFY2(turnos.size() >= TURNOS, qPrintable(QString::number(turnos.size())));
         for (const CargaEmTurnos::Turno &turno : qAsConst(turnos)) {
             QCOMPARE(turno.carga, &carga);
-            QVERIFY(turno.passos <= CargaEmTurnos::PASSOS_POR_TURNO);
+            QVERIFY(turno.itens <= CargaEmTurnos::LINHAS_POR_BLOCO);
             QVERIFY(!turno.apressado);
         }
         QVERIFY2(turnosDoLaco >= TURNOS - 1, qPrintable(QString::number(turnosDoLaco)));
@@ -69,7 +68,7 @@ private slots:
     {
         CargaEmTurnos carga(nullptr);
         QSignalSpy concluida(&carga, &CargaEmTurnos::concluida);
-        constexpr int ITENS = 2 * CargaEmTurnos::PASSOS_POR_TURNO * CargaEmTurnos::ITENS_POR_PASSO;
+        constexpr int ITENS = 3 * CargaEmTurnos::LINHAS_POR_BLOCO;
         QVector<int> feitos;
         carga.iniciar({CargaEmTurnos::porItens(ITENS, [&](int i) { feitos << i; }),
                        CargaEmTurnos::deUmaVez([&] { feitos << -1; })});
@@ -85,10 +84,10 @@ private slots:
         for (int i = 0; i < ITENS; ++i)
             QCOMPARE(feitos.at(i), i);
         QCOMPARE(feitos.last(), -1);
-        // One hurried turn, past the steps of a turn.
+        // One hurried turn, past a block of items.
         QCOMPARE(turnos.size(), 1);
         QVERIFY(turnos.at(0).apressado);
-        QVERIFY(turnos.at(0).passos > CargaEmTurnos::PASSOS_POR_TURNO);
+        QVERIFY(turnos.at(0).itens > CargaEmTurnos::LINHAS_POR_BLOCO);
         // Nothing is left for a later turn.
         QCoreApplication::processEvents();
         QCOMPARE(concluida.count(), 1);

@@ -68,11 +68,11 @@ protected:
 
     // Only until the sentinel's refusal: what the answers left to the background may be under
     // way still.
-    void entregarSemEsperar(const QByteArray &pacotes, int limiteMs = 5000)
+    void entregarSemEsperar(const QByteArray &pacotes)
     {
         QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
         m_par->escrever(pacotes + SENTINELA);
-        QTRY_COMPARE_WITH_TIMEOUT(recusado.count(), 1, limiteMs);
+        QTRY_COMPARE(recusado.count(), 1);
         QCOMPARE(m_cliente->state(), QAbstractSocket::ConnectedState);
     }
 
@@ -84,7 +84,7 @@ protected:
         RetencaoThreads retencao;
         ImagemLimitada::setObservadorLeitura(retencao.gancho());
         const auto semObservador = qScopeGuard([] { ImagemLimitada::setObservadorLeitura({}); });
-        entregarSemEsperar(pacotes, 30000);
+        entregarSemEsperar(pacotes);
         QVERIFY(retencao.esperarChegada());
         QVERIFY2(retencao.primeiraForaDaGui(), "the picture was decoded on the GUI thread");
         QCOMPARE(retencao.retidas(), 1);
