@@ -7,10 +7,12 @@
 #include <utility>
 
 #include <QCoreApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QImageReader>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextFormat>
@@ -55,6 +57,19 @@ bool lerRecurso(const QUrl &nome, QByteArray *bytes)
 }
 
 bool naLinhaDaTela()
+// One of the program's own pictures, told from its header: the program's are icons and
+// drawings, none larger a side than this.
+bool imagemPropriaNaMedida(const QByteArray &bytes)
+{
+    constexpr int LADO_PROPRIO = 256;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader leitor(&buffer);
+    const QSize tamanho = leitor.size();
+    return tamanho.isValid() && tamanho.width() <= LADO_PROPRIO && tamanho.height() <= LADO_PROPRIO;
+}
+
 {
     const auto *aplicacao = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
     return aplicacao && QThread::currentThread() == aplicacao->thread();
@@ -257,6 +272,10 @@ QVariant documentoHtmlSeguro::carregar(int tipo, const QUrl &nome)
     QByteArray bytes;
     const bool dados = nome.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0;
     if (!(dados ? lerDados(nome, &bytes) : lerRecurso(nome, &bytes)))
+    if (tipo == ImageResource && m_propriasSemDecodificar)
+        return !dados && lerRecurso(nome, &bytes) && imagemPropriaNaMedida(bytes)
+                   ? QVariant::fromValue(pontoEmBranco())
+                   : QVariant();
         return QVariant();
     if (tipo == ImageResource) {
         const QImage imagem = decodificar(bytes);
@@ -338,16 +357,17 @@ QString documentoHtmlSeguro::textoParaRotulo(const QString &texto)
     if (!Qt::mightBeRichText(
             QString::fromRawData(texto.constData(), std::min<int>(texto.size(), leitura))))
         return aindaSimples(limitadorHtml::texto(lido, LIMITES_ROTULO.caracteres));
-    // No picture: the label would decode it itself, on the GUI thread, where a picture of a
-    // few kilobytes costs a tenth of a second and more.
-    Limites semImagens = LIMITES_ROTULO;
-    semImagens.imagens = 0;
-    QString html = limitadorHtml::html(lido, semImagens);
+    // The label decodes its pictures itself, on the GUI thread, where one of the server's of a
+    // few kilobytes costs a tenth of a second and more: the server's are shown as their
+    // alternative text, the program's own (small, and trusted) as pictures.
+    QString html
+        = limitadorHtml::html(lido, LIMITES_ROTULO, nullptr, limitadorHtml::Imagens::Proprias);
     // Still rich text, even when nothing of its markup was kept: its entities are escaped.
     if (!Qt::mightBeRichText(html))
         html = QStringLiteral("<span>") + html + QStringLiteral("</span>");
-    // Resources are asked for here, as the label's own loader would: a picture the bound let
-    // through after all is refused, not decoded.
+    // Resources are asked for here, as the label's own loader would, and none is decoded: a
+    // picture of the program's own is looked at in its header, any other the bound let through
+    // after all is refused.
     documentoHtmlSeguro documento(nullptr, 0);
     documento.setHtml(html);
     documento.pedirImagens();
@@ -390,3 +410,4 @@ qreal documentoHtmlSeguro::alturaPermitida(const QTextDocument &documento, const
     // block's share.
     return limites.altura + qreal(MARGENS_QT) * documento.blockCount();
 }
+    documento.m_propriasSemDecodificar = true;

@@ -83,11 +83,13 @@ public:
     // it before setting any text.
     static documentoHtmlSeguro *instalar(QTextEdit *editor);
     // Text for a label or a message box, whose own loader cannot be replaced, bounded: plain
-    // text stays plain; HTML keeps what this document allows within LIMITES_ROTULO but its
-    // pictures, which the label would decode on the GUI thread, and loses its markup when it
-    // asks for a resource this document refuses. Only the first LIMITES_ROTULO.leitura
-    // characters are read, also to tell HTML from plain text: a text whose first tag (or that
-    // tag's end) lies past them is plain text.
+    // text stays plain; HTML keeps what this document allows within LIMITES_ROTULO, and loses
+    // its markup when it asks for a resource this document refuses. Its pictures are the
+    // program's own alone (":/", "qrc:/"), small and trusted, which the label decodes itself;
+    // any other, which it would decode on the GUI thread, shows its alternative text ('alt')
+    // in its place. None is decoded here. Only the first LIMITES_ROTULO.leitura characters are
+    // read, also to tell HTML from plain text: a text whose first tag (or that tag's end) lies
+    // past them is plain text.
     static QString textoParaRotulo(const QString &texto);
     // The server's HTML for a text browser or editor, bounded; 'cortado' tells whether its text
     // was cut.
@@ -123,3 +125,6 @@ private:
     qint64 m_pixels;
     qint64 m_pixelsRestantes;
 };
+    // A picture of the program's own is accepted from its header, without decoding it (the
+    // check of a label's text); any other is refused.
+    bool m_propriasSemDecodificar = false;
