@@ -38,7 +38,7 @@ namespace {
 constexpr qint64 LIMITE_CPU_MS = 1000;
 
 // No picture of a document named but by a short name (a report page as its editor sets it), or
-// but one of the program's own (a pop-up, whose label decodes them on the GUI thread).
+// but as one of the program's own (a pop-up, whose label decodes them on the GUI thread).
 template <typename Aceita>
 void exigirNomesDasImagens(const QTextDocument &documento, const Aceita &aceita)
 {
@@ -113,8 +113,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
         if (!documentoHtmlSeguro::dentroDosLimites(documento,
                                                    documentoHtmlSeguro::LIMITES_DOCUMENTO))
             std::abort();
+        // A picture without a source has no name.
         exigirNomesDasImagens(documento, [](const QString &nome) {
-            return nome.startsWith(QLatin1String("imagem:")) && nome.size() <= 16;
+            return nome.isEmpty()
+                   || (nome.startsWith(QLatin1String("imagem:")) && nome.size() <= 16);
         });
     };
     const exibidorHtml::Composicao pagina = exibidorHtml::compor(
