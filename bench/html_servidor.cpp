@@ -117,8 +117,9 @@ QString margens(int paragrafos)
 }
 
 // A picture of one colour: a few kilobytes of PNG for millions of pixels; of 16 bits a sample
-// in the format given.
-QString imagemDados(int lado, int altura = 0, QImage::Format formato = QImage::Format_RGB32)
+// in the format given; padded after its end to the bytes given.
+QString imagemDados(int lado, int altura = 0, QImage::Format formato = QImage::Format_RGB32,
+                    int bytesPreenchidos = 0)
 {
     QImage imagem(lado, altura > 0 ? altura : lado, formato);
     imagem.fill(imagem.hasAlphaChannel() ? QColor(40, 80, 200, 160) : QColor(Qt::blue));
@@ -126,6 +127,8 @@ QString imagemDados(int lado, int altura = 0, QImage::Format formato = QImage::F
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     imagem.save(&buffer, "PNG");
+    if (bytes.size() < bytesPreenchidos)
+        bytes.append(QByteArray(bytesPreenchidos - bytes.size(), '\0'));
     return QStringLiteral("<img src=\"data:image/png;base64,%1\">")
         .arg(QString::fromLatin1(bytes.toBase64()));
 }
@@ -215,6 +218,12 @@ const Ataque ATAQUES[] = {
                 + imagemDados(1448, 0, QImage::Format_RGBA64);
      }},
     {"imagem-1024", [] { return QStringLiteral("<p>Foto</p>") + imagemDados(1024); }},
+    // 16 x 16 pixels padded to a megabyte: a "data:" URL of 1.3 million characters.
+    {"imagem-16-1M",
+     [] {
+         return QStringLiteral("<p>Foto</p>")
+                + imagemDados(16, 16, QImage::Format_RGB32, 1000 * 1000);
+     }},
     // Words, or ideographs, which a line breaks between any two, at the largest font and line
     // height in a block whose margin leaves them no width: each a line of its own.
     {"palavras-margem-40000", [] { return linhasLargas(QStringLiteral("a ")); }},
@@ -322,7 +331,7 @@ void exibirComposto(QTextBrowser *navegador, const QString &html)
                      static_cast<long long>(exibidor->ultima().imagensUs),
                      static_cast<long long>(exibidor->ultima().custoGuiUs),
                      static_cast<long long>(exibidor->ultima().paredeUs),
-                     int(exibidor->ultima().noOrcamento),
+                     int(exibidor->ultima().formatada()),
                      static_cast<long long>(exibidor->custoGuiUs()));
 }
 
@@ -419,7 +428,7 @@ void janela()
     if (qEnvironmentVariableIsSet("BENCH_CPU"))
         std::fprintf(
             stderr, "janela %lld ms cpu %lld us formatado %d\n", static_cast<long long>(janelaMs),
-            static_cast<long long>(exibidor->ultima().cpuUs), int(exibidor->ultima().noOrcamento));
+            static_cast<long long>(exibidor->ultima().cpuUs), int(exibidor->ultima().formatada()));
 }
 
 // Set when an export wrote no file, or was refused where it should not be: the case then

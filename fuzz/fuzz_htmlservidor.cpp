@@ -4,10 +4,12 @@
 // bounds that keep it quick (nesting, spans, runs, combining marks, size): a text past them
 // stops the run: its pictures, the height its formats ask for and its changes of direction
 // too. The pop-up is shown in the box the main window shows it in, laid out at the width that
-// box gives it, where a narrow line shows what a wide one hides; no box is many screens tall.
-// The report page is laid out as the worker of a report window lays it out, and stops the run
-// when it is taller than the limits allow. In fuzzing mode an input past its processor time
-// stops the run too (prazocpu.h, scripts/fuzz.sh).
+// box gives it, where a narrow line shows what a wide one hides; no box is many screens tall,
+// and none names a picture but the program's own. The report page is laid out as the worker of
+// a report window lays it out, and stops the run when the counts' verdict finds it taller than
+// the limits allow, or when the page its editor would set names a picture by more than a short
+// name. In fuzzing mode an input past its processor time stops the run too (prazocpu.h,
+// scripts/fuzz.sh).
 
 #include "ambientefuzz.h"
 #include "prazocpu.h"
@@ -15,8 +17,11 @@
 #include "widgets/dicatextosimples.h"
 #include "widgets/documentohtmlseguro.h"
 #include "widgets/exibidorhtml.h"
+#include "widgets/limitadorhtml.h"
 
 #include <QTextDocument>
+#include <QTextFormat>
+#include <QVector>
 #include <QtGlobal>
 
 #include <cstdint>
@@ -26,12 +31,31 @@
 
 namespace {
 
-void exigirLimites(const QString &html, const documentoHtmlSeguro::Limites &limites)
+// No picture of a document named but by a short name (a report page as its editor sets it), or
+// but as one of the program's own (a pop-up, whose label decodes them on the GUI thread).
+template <typename Aceita>
+void exigirNomesDasImagens(const QTextDocument &documento, const Aceita &aceita)
+{
+    const QVector<QTextFormat> formatos = documento.allFormats();
+    for (const QTextFormat &formato : formatos) {
+        if (formato.isImageFormat() && !aceita(formato.toImageFormat().name())) {
+            std::fprintf(stderr, "imagem %s\n",
+                         qPrintable(formato.toImageFormat().name().left(64)));
+            std::abort();
+        }
+    }
+}
+
+void exigirLimites(const QString &html, const documentoHtmlSeguro::Limites &limites,
+                   bool soImagensProprias = false)
 {
     QTextDocument documento;
     documento.setHtml(html);
     if (!documentoHtmlSeguro::dentroDosLimites(documento, limites))
         std::abort();
+    if (soImagensProprias)
+        exigirNomesDasImagens(
+            documento, [](const QString &nome) { return limitadorHtml::imagemPropria(nome); });
 }
 
 // The pop-up in its box, shown: the box finds its width as it shows, and lays its text out at
@@ -40,7 +64,7 @@ void mostrarPopup(const QString &texto)
 {
     CaixaPopup caixa(QStringLiteral("Pop-up"), texto);
     if (caixa.textFormat() == Qt::RichText)
-        exigirLimites(caixa.text(), documentoHtmlSeguro::LIMITES_ROTULO);
+        exigirLimites(caixa.text(), documentoHtmlSeguro::LIMITES_ROTULO, true);
     caixa.show();
     if (caixa.height() > 2 * documentoHtmlSeguro::LIMITES_ROTULO.altura) {
         std::fprintf(stderr, "caixa de %d px\n", caixa.height());
@@ -79,14 +103,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
     exibidorHtml::Medidas medidas;
     medidas.largura = 400;
     medidas.orcamentoMs = std::numeric_limits<int>::max();
-    const auto exigirLimitesPagina = [](const QTextDocument &documento) {
+    const auto exigirLimitesPagina = [](const QTextDocument &documento, const QString &) {
         if (!documentoHtmlSeguro::dentroDosLimites(documento,
                                                    documentoHtmlSeguro::LIMITES_DOCUMENTO))
             std::abort();
+        // A picture without a source has no name.
+        exigirNomesDasImagens(documento, [](const QString &nome) {
+            return nome.isEmpty()
+                   || (nome.startsWith(QLatin1String("imagem:")) && nome.size() <= 16);
+        });
     };
     const exibidorHtml::Composicao pagina = exibidorHtml::compor(
         documentoHtmlSeguro::limitado(texto), medidas, nullptr, exigirLimitesPagina);
-    if (pagina.altaDemais)
+    // The verdict is the counts': a bounded page is never laid out taller than they allow, nor
+    // holds more pixels than the document's.
+    if (pagina.veredito == exibidorHtml::Veredito::AltaDemais || pagina.pixels > medidas.pixels)
         std::abort();
 
     exigirLimites(dicaTextoSimples(texto), documentoHtmlSeguro::LIMITES_ROTULO);

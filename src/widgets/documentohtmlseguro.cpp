@@ -2,14 +2,17 @@
 
 #include "comum/imagemlimitada.h"
 #include "comum/tempocpu.h"
+#include "widgets/vocabulariohtml.h"
 
 #include <algorithm>
 #include <utility>
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -52,6 +55,19 @@ bool lerRecurso(const QUrl &nome, QByteArray *bytes)
         return false;
     *bytes = arquivo.readAll();
     return true;
+}
+
+// One of the program's own pictures, told from its header: the program's are icons and
+// drawings, none larger a side than this.
+bool imagemPropriaNaMedida(const QByteArray &bytes)
+{
+    constexpr int LADO_PROPRIO = 256;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader leitor(&buffer);
+    const QSize tamanho = leitor.size();
+    return tamanho.isValid() && tamanho.width() <= LADO_PROPRIO && tamanho.height() <= LADO_PROPRIO;
 }
 
 bool naLinhaDaTela()
@@ -256,6 +272,10 @@ QVariant documentoHtmlSeguro::carregar(int tipo, const QUrl &nome)
 {
     QByteArray bytes;
     const bool dados = nome.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0;
+    if (tipo == ImageResource && m_propriasSemDecodificar)
+        return !dados && lerRecurso(nome, &bytes) && imagemPropriaNaMedida(bytes)
+                   ? QVariant::fromValue(pontoEmBranco())
+                   : QVariant();
     if (!(dados ? lerDados(nome, &bytes) : lerRecurso(nome, &bytes)))
         return QVariant();
     if (tipo == ImageResource) {
@@ -275,7 +295,11 @@ QVariant documentoHtmlSeguro::loadResource(int tipo, const QUrl &nome)
         if (!imagem.isNull())
             recurso = QVariant::fromValue(imagem);
     } else {
-        recurso = carregar(tipo, nome);
+        // A picture's short name stands for its address (apelidarImagens); the picture is kept
+        // by the former.
+        const auto apelido
+            = tipo == ImageResource ? m_apelidos.constFind(nome.toString()) : m_apelidos.cend();
+        recurso = carregar(tipo, apelido != m_apelidos.cend() ? QUrl(*apelido) : nome);
         if (tipo == ImageResource && recurso.isValid())
             m_decodificadas.insert(nome, recurso.value<QImage>());
     }
@@ -307,8 +331,81 @@ void documentoHtmlSeguro::pedirImagens()
 
 void documentoHtmlSeguro::usarImagens(QHash<QUrl, QImage> imagens)
 {
+    // The pictures of the page before go with it: a short name is given again on the next.
+    clear();
     m_decodificadas = std::move(imagens);
     m_soDecodificadas = true;
+}
+
+void documentoHtmlSeguro::setApelidos(QHash<QString, QString> enderecos)
+{
+    m_apelidos = std::move(enderecos);
+}
+
+QString documentoHtmlSeguro::apelidarImagens(const QString &html,
+                                             QHash<QString, QString> *enderecos)
+{
+    QHash<QString, QString> apelidoDe;
+    QString saida;
+    const int n = html.size();
+    int i = 0;
+    while (i < n) {
+        const int marca = html.indexOf(QLatin1Char('<'), i);
+        if (marca < 0 || marca + 1 >= n) {
+            saida += html.midRef(i);
+            break;
+        }
+        saida += html.midRef(i, marca + 1 - i);
+        i = marca + 1;
+        if (!vocabularioHtml::ehLetra(html.at(i)))
+            continue;
+        // A tag: its attributes up to its end, each value read as Qt's reader reads it.
+        while (i < n && html.at(i) != QLatin1Char('>')) {
+            const int inicioNome = i;
+            while (i < n && !html.at(i).isSpace() && html.at(i) != QLatin1Char('=')
+                   && html.at(i) != QLatin1Char('>'))
+                ++i;
+            const QStringRef nome = html.midRef(inicioNome, i - inicioNome);
+            while (i < n && html.at(i).isSpace())
+                ++i;
+            if (i >= n || html.at(i) != QLatin1Char('=')) {
+                saida += html.midRef(inicioNome, i - inicioNome);
+                continue;
+            }
+            const int antesValor = i;
+            ++i;
+            while (i < n && html.at(i).isSpace())
+                ++i;
+            int inicioValor = i;
+            int fimValor;
+            const QChar aspas = i < n ? html.at(i) : QChar();
+            if (aspas == QLatin1Char('"') || aspas == QLatin1Char('\'')) {
+                const int fecha = html.indexOf(aspas, i + 1);
+                inicioValor = i + 1;
+                fimValor = fecha < 0 ? n : fecha;
+                i = fecha < 0 ? n : fecha + 1;
+            } else {
+                while (i < n && !html.at(i).isSpace() && html.at(i) != QLatin1Char('>'))
+                    ++i;
+                fimValor = i;
+            }
+            if (nome.compare(QLatin1String("src"), Qt::CaseInsensitive) != 0
+                && nome.compare(QLatin1String("background"), Qt::CaseInsensitive) != 0) {
+                saida += html.midRef(inicioNome, i - inicioNome);
+                continue;
+            }
+            const QString endereco
+                = vocabularioHtml::decodificar(html.midRef(inicioValor, fimValor - inicioValor));
+            QString &apelido = apelidoDe[endereco];
+            if (apelido.isEmpty()) {
+                apelido = QStringLiteral("imagem:%1").arg(apelidoDe.size() - 1);
+                enderecos->insert(apelido, endereco);
+            }
+            saida += html.midRef(inicioNome, antesValor - inicioNome) + QStringLiteral("=\"")
+                     + apelido + QLatin1Char('"');
+        }
+    }
+    return saida;
 }
 
 void documentoHtmlSeguro::limitarImagens(int ms, const std::atomic_bool *cancelado,
@@ -338,17 +435,19 @@ QString documentoHtmlSeguro::textoParaRotulo(const QString &texto)
     if (!Qt::mightBeRichText(
             QString::fromRawData(texto.constData(), std::min<int>(texto.size(), leitura))))
         return aindaSimples(limitadorHtml::texto(lido, LIMITES_ROTULO.caracteres));
-    // No picture: the label would decode it itself, on the GUI thread, where a picture of a
-    // few kilobytes costs a tenth of a second and more.
-    Limites semImagens = LIMITES_ROTULO;
-    semImagens.imagens = 0;
-    QString html = limitadorHtml::html(lido, semImagens);
+    // The label decodes its pictures itself, on the GUI thread, where one of the server's of a
+    // few kilobytes costs a tenth of a second and more: the server's are shown as their
+    // alternative text, the program's own (small, and trusted) as pictures.
+    QString html
+        = limitadorHtml::html(lido, LIMITES_ROTULO, nullptr, limitadorHtml::Imagens::Proprias);
     // Still rich text, even when nothing of its markup was kept: its entities are escaped.
     if (!Qt::mightBeRichText(html))
         html = QStringLiteral("<span>") + html + QStringLiteral("</span>");
-    // Resources are asked for here, as the label's own loader would: a picture the bound let
-    // through after all is refused, not decoded.
+    // Resources are asked for here, as the label's own loader would, and none is decoded: a
+    // picture of the program's own is looked at in its header, any other the bound let through
+    // after all is refused.
     documentoHtmlSeguro documento(nullptr, 0);
+    documento.m_propriasSemDecodificar = true;
     documento.setHtml(html);
     documento.pedirImagens();
     return documento.recusados() == 0 ? html : semMarcacao(documento, LIMITES_ROTULO.caracteres);

@@ -63,8 +63,18 @@ public:
     void pedirImagens();
     // From now on pictures come from these, decoded elsewhere (off the GUI thread) in the
     // formats of the screen (ImagemLimitada::paraTela), and nothing is decoded here: a name
-    // not among them is drawn blank. Call it on the GUI thread, whose pixmaps they become.
+    // not among them is drawn blank. Clears the document, and the pictures of the page before.
+    // Call it on the GUI thread, whose pixmaps they become.
     void usarImagens(QHash<QUrl, QImage> imagens);
+    // The page with each picture it names (an <img>'s source, a background) under a short name
+    // of its own, "imagem:N", and in 'enderecos' the address each short name stands for. A
+    // "data:" address of a megabyte in a page the GUI thread sets is a megabyte parsed, and
+    // parsed again as a URL at every paint of the picture: under its short name the page the
+    // GUI thread sets is the size of its text. Made where its pictures are decoded.
+    static QString apelidarImagens(const QString &html, QHash<QString, QString> *enderecos);
+    // Pictures asked for by a short name are read from the address it stands for, and kept
+    // (imagensDecodificadas) by the short name.
+    void setApelidos(QHash<QString, QString> enderecos);
     // The pictures decoded from now on share a deadline of 'ms' of the decoding thread's
     // processor time, and stop as soon as 'cancelado' is set; each is converted to the formats
     // given, the screen's (asked on the GUI thread). Call it on the thread that decodes them.
@@ -83,11 +93,13 @@ public:
     // it before setting any text.
     static documentoHtmlSeguro *instalar(QTextEdit *editor);
     // Text for a label or a message box, whose own loader cannot be replaced, bounded: plain
-    // text stays plain; HTML keeps what this document allows within LIMITES_ROTULO but its
-    // pictures, which the label would decode on the GUI thread, and loses its markup when it
-    // asks for a resource this document refuses. Only the first LIMITES_ROTULO.leitura
-    // characters are read, also to tell HTML from plain text: a text whose first tag (or that
-    // tag's end) lies past them is plain text.
+    // text stays plain; HTML keeps what this document allows within LIMITES_ROTULO, and loses
+    // its markup when it asks for a resource this document refuses. Its pictures are the
+    // program's own alone (":/", "qrc:/"), small and trusted, which the label decodes itself;
+    // any other, which it would decode on the GUI thread, shows its alternative text ('alt')
+    // in its place. None is decoded here. Only the first LIMITES_ROTULO.leitura characters are
+    // read, also to tell HTML from plain text: a text whose first tag (or that tag's end) lies
+    // past them is plain text.
     static QString textoParaRotulo(const QString &texto);
     // The server's HTML for a text browser or editor, bounded; 'cortado' tells whether its text
     // was cut.
@@ -119,7 +131,11 @@ private:
     // or given with the deadline.
     ImagemLimitada::FormatosTela m_formatos;
     bool m_soDecodificadas = false;
+    // A picture of the program's own is accepted from its header, without decoding it (the
+    // check of a label's text); any other is refused.
+    bool m_propriasSemDecodificar = false;
     QHash<QUrl, QImage> m_decodificadas;
+    QHash<QString, QString> m_apelidos;
     qint64 m_pixels;
     qint64 m_pixelsRestantes;
 };

@@ -51,12 +51,10 @@ ObservadorGlobal &observadorComposicao()
     return observador;
 }
 
-// The page's text, parsed without any layout, for when the worker had not read it yet.
-QString textoSemComposicao(const QString &html)
+ObservadorGlobal &observadorAnalise()
 {
-    documentoHtmlSeguro documento(nullptr, 0);
-    documento.setHtml(html);
-    return documento.toPlainText();
+    static ObservadorGlobal observador;
+    return observador;
 }
 
 // The page's text with no more lines than a page has blocks: the line breaks inside a block
@@ -94,8 +92,8 @@ void pintarPrimeiraTela(QTextDocument &documento, const QSizeF &tela)
 } // namespace
 
 exibidorHtml::Composicao exibidorHtml::compor(
-    const QString &html, const Medidas &medidas, const std::atomic_bool *cancelado,
-    const std::function<void(const QTextDocument &)> &lido)
+    const QString &html, const Medidas &medidas, const std::atomic_bool *parar,
+    const std::function<void(const QTextDocument &, const QString &)> &lido)
 {
     observadorComposicao().avisar();
     QElapsedTimer parede;
@@ -103,46 +101,59 @@ exibidorHtml::Composicao exibidorHtml::compor(
     const qint64 inicio = tempoCpuDaLinhaNs();
     const qint64 orcamentoNs = qint64(medidas.orcamentoMs) * 1000 * 1000;
     qint64 imagensNs = 0;
-    const auto abandonada = [cancelado] { return cancelado && cancelado->load(); };
+    const auto abandonada = [parar] { return parar && parar->load(); };
     // What the GUI thread does again: all the worker does but the pictures.
     const auto custoGui = [&] { return tempoCpuDaLinhaNs() - inicio - imagensNs; };
     Composicao composicao;
-    const auto concluir = [&](bool noOrcamento) {
-        composicao.noOrcamento = noOrcamento;
+    const auto concluir = [&](Veredito veredito) {
+        composicao.veredito = veredito;
         composicao.custoGuiUs = custoGui() / 1000;
         composicao.imagensUs = imagensNs / 1000;
         composicao.cpuUs = (tempoCpuDaLinhaNs() - inicio) / 1000;
         composicao.paredeUs = parede.nsecsElapsed() / 1000;
         return composicao;
     };
-    const auto passou = [&] { return custoGui() > orcamentoNs || abandonada(); };
-    if (abandonada())
-        return concluir(false);
+    // Why the worker stops before the end, if it does.
+    const auto interrompida = [&] {
+        return abandonada()               ? Veredito::Abandonada
+               : custoGui() > orcamentoNs ? Veredito::Esgotada
+                                          : Veredito::Formatada;
+    };
 
+    QHash<QString, QString> enderecos;
+    composicao.html = documentoHtmlSeguro::apelidarImagens(html, &enderecos);
     documentoHtmlSeguro documento(nullptr, medidas.pixels);
+    documento.setApelidos(std::move(enderecos));
     documento.setDefaultFont(medidas.fonte);
     documento.setDocumentMargin(medidas.margem);
     QTextOption opcao = documento.defaultTextOption();
     // Words whole, in the worker's layout and the view's alike.
     opcao.setWrapMode(documentoHtmlSeguro::QUEBRA);
     documento.setDefaultTextOption(opcao);
-    documento.setHtml(html);
-    composicao.texto = documento.toPlainText();
+    observadorAnalise().avisar();
+    documento.setHtml(composicao.html);
+    // The text first, before anything may stop the worker: it is what a page past its deadline
+    // shows. The notice and a blank line are two of the page's blocks.
+    composicao.texto = linhasNoLimite(documento.toPlainText(), medidas.limites.blocos - 2);
+    composicao.blocos = documento.blockCount();
     if (lido)
-        lido(documento);
-    // A step of the layout that cannot be interrupted by the budget, only by a newer page.
+        lido(documento, composicao.texto);
+    // A step of the layout that cannot be interrupted by a guard, only by 'parar'.
     gastar(medidas.custoExtraMs, abandonada);
-    if (passou())
-        return concluir(false);
-    // Pictures are decoded and converted for the screen here, within their own budget, and
-    // handed over: the GUI thread decodes and converts none.
+    if (const Veredito veredito = interrompida(); veredito != Veredito::Formatada)
+        return concluir(veredito);
+    // Pictures are decoded and converted for the screen here, within the document's pixels,
+    // and handed over: the GUI thread decodes and converts none.
     const qint64 antesImagens = tempoCpuDaLinhaNs();
-    documento.limitarImagens(medidas.orcamentoImagensMs, cancelado, medidas.formatos);
+    documento.limitarImagens(medidas.orcamentoImagensMs, parar, medidas.formatos);
     documento.pedirImagens();
     composicao.imagens = documento.imagensDecodificadas();
+    composicao.pixels = documento.pixelsDecodificados();
     imagensNs = tempoCpuDaLinhaNs() - antesImagens;
-    if (documento.imagensEsgotadas() > 0 || passou())
-        return concluir(false);
+    if (documento.imagensEsgotadas() > 0)
+        return concluir(abandonada() ? Veredito::Abandonada : Veredito::Esgotada);
+    if (const Veredito veredito = interrompida(); veredito != Veredito::Formatada)
+        return concluir(veredito);
 
     // Block by block: each step lays out no further than the block's top-level frame, and
     // none goes past the height the limits allow, whatever makes the page tall.
@@ -151,23 +162,28 @@ exibidorHtml::Composicao exibidorHtml::compor(
     const qreal alturaMaxima = documentoHtmlSeguro::alturaPermitida(documento, medidas.limites);
     QAbstractTextDocumentLayout *layout = documento.documentLayout();
     for (QTextBlock bloco = documento.begin(); bloco.isValid(); bloco = bloco.next()) {
-        composicao.altaDemais = layout->blockBoundingRect(bloco).bottom() > alturaMaxima;
-        if (composicao.altaDemais || passou())
-            return concluir(false);
+        if (layout->blockBoundingRect(bloco).bottom() > alturaMaxima)
+            return concluir(Veredito::AltaDemais);
+        if (const Veredito veredito = interrompida(); veredito != Veredito::Formatada)
+            return concluir(veredito);
     }
     composicao.tamanho = layout->documentSize();
-    composicao.altaDemais = composicao.tamanho.height() > alturaMaxima;
-    if (composicao.altaDemais)
-        return concluir(false);
+    if (composicao.tamanho.height() > alturaMaxima)
+        return concluir(Veredito::AltaDemais);
     // The first paint is the GUI's too, its pictures drawn as the screen takes them.
     pintarPrimeiraTela(documento, QSizeF(largura, std::max(medidas.altura, ALTURA_MINIMA)));
     gastar(medidas.custoPinturaMs, abandonada);
-    return concluir(!passou());
+    return concluir(interrompida());
 }
 
 void exibidorHtml::setObservadorComposicao(std::function<void()> observador)
 {
     observadorComposicao().definir(std::move(observador));
+}
+
+void exibidorHtml::setObservadorAnalise(std::function<void()> observador)
+{
+    observadorAnalise().definir(std::move(observador));
 }
 
 exibidorHtml::exibidorHtml(QTextEdit *editor)
@@ -190,18 +206,20 @@ exibidorHtml::~exibidorHtml()
 
 void exibidorHtml::abandonar()
 {
-    if (m_pedido)
-        *m_pedido = true;
+    if (m_pedido) {
+        m_pedido->descartado = true;
+        m_pedido->parar = true;
+    }
 }
 
 void exibidorHtml::exibir(const QString &html)
 {
     abandonar();
-    const Pedido pedido = std::make_shared<std::atomic_bool>(false);
+    const Pedido pedido = std::make_shared<Estado>();
     m_pedido = pedido;
-    m_html = html;
-    m_texto.clear();
+    m_texto = QString();
     m_aguardando = true;
+    m_esgotado = false;
     m_editor->setPlainText(avisoCarregando());
 
     Medidas medidas;
@@ -214,22 +232,24 @@ void exibidorHtml::exibir(const QString &html)
     medidas.formatos = m_formatos;
     medidas.custoExtraMs = m_custoExtraMs;
     medidas.custoPinturaMs = m_custoPinturaMs;
-    // One page at a time, of all editors: an abandoned one gives up at its next step. The job
-    // owns what it works on and posts back through the pool, which outlives it: the editor,
-    // which may be gone by then, is looked for on its own thread.
+    // One page at a time, of all editors: an abandoned one gives up at its next step, one no
+    // longer wanted at all before it begins. The job owns what it works on and posts back
+    // through the pool, which outlives it: the editor, which may be gone by then, is looked for
+    // on its own thread.
     const QPointer<exibidorHtml> alvo(this);
     QThreadPool *const fila = &trabalhador();
     fila->start([fila, alvo, pedido, html, medidas] {
-        const auto lido = [fila, alvo, pedido](const QTextDocument &documento) {
+        const auto lido = [fila, alvo, pedido](const QTextDocument &, const QString &texto) {
             QMetaObject::invokeMethod(
                 fila,
-                [alvo, pedido, texto = documento.toPlainText()] {
+                [alvo, pedido, texto] {
                     if (alvo)
                         alvo->receberTexto(pedido, texto);
                 },
                 Qt::QueuedConnection);
         };
-        const Composicao composicao = compor(html, medidas, pedido.get(), lido);
+        const Composicao composicao
+            = pedido->descartado ? Composicao() : compor(html, medidas, &pedido->parar, lido);
         QMetaObject::invokeMethod(
             fila,
             [alvo, pedido, composicao] {
@@ -243,8 +263,11 @@ void exibidorHtml::exibir(const QString &html)
 
 void exibidorHtml::receberTexto(const Pedido &pedido, const QString &texto)
 {
-    if (pedido == m_pedido)
-        m_texto = texto;
+    if (pedido != m_pedido || !m_aguardando)
+        return;
+    m_texto = texto;
+    if (m_esgotado)
+        mostrarTexto(m_texto);
 }
 
 void exibidorHtml::receber(const Pedido &pedido, const Composicao &composicao)
@@ -254,16 +277,16 @@ void exibidorHtml::receber(const Pedido &pedido, const Composicao &composicao)
         return;
     }
     m_prazo.stop();
-    m_aguardando = false;
     m_ultima = composicao;
-    if (!composicao.noOrcamento) {
-        mostrarTexto(composicao.texto.isNull() ? textoSemComposicao(m_html) : composicao.texto);
-        emit exibido(false);
+    if (!composicao.formatada() || m_esgotado) {
+        mostrarTexto(composicao.texto);
         return;
     }
+    m_aguardando = false;
     const qint64 antes = tempoCpuDaLinhaNs();
     m_documento->usarImagens(composicao.imagens);
-    m_editor->setHtml(m_html);
+    observadorAnalise().avisar();
+    m_editor->setHtml(composicao.html);
     // Painted now rather than a turn later: what the page costs the GUI thread, measured.
     m_editor->viewport()->repaint();
     m_custoGuiUs = (tempoCpuDaLinhaNs() - antes) / 1000;
@@ -274,19 +297,23 @@ void exibidorHtml::esgotado()
 {
     if (!m_aguardando)
         return;
-    // The worker gives up at its next step; what it says after is dropped.
-    abandonar();
-    m_aguardando = false;
+    // The worker lays out no further, and what it says after is dropped; its text is shown,
+    // now if it came already, or as it comes: the worker makes it first, and nothing of the page
+    // is parsed here.
+    m_esgotado = true;
+    m_pedido->parar = true;
     m_ultima = Composicao();
-    mostrarTexto(m_texto.isNull() ? textoSemComposicao(m_html) : m_texto);
-    emit exibido(false);
+    m_ultima.veredito = Veredito::Esgotada;
+    if (!m_texto.isNull())
+        mostrarTexto(m_texto);
 }
+
 void exibidorHtml::mostrarTexto(const QString &texto)
 {
-    // The notice and a blank line are two of the page's blocks.
-    m_editor->setPlainText(
-        avisoComplexa() + QStringLiteral("\n\n")
-        + linhasNoLimite(texto, documentoHtmlSeguro::LIMITES_DOCUMENTO.blocos - 2));
+    m_aguardando = false;
+    // Bounded by the worker: no more lines than the page has blocks, the notice's two among them.
+    m_editor->setPlainText(avisoComplexa() + QStringLiteral("\n\n") + texto);
+    emit exibido(false);
 }
 
 QString exibidorHtml::avisoComplexa()

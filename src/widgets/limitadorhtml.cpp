@@ -100,9 +100,17 @@ bool limitadorHtml::quebraJunto(char32_t codigo)
     }
 }
 
-QString limitadorHtml::html(QStringView html, const Limites &limites, bool *cortado)
+bool limitadorHtml::imagemPropria(QStringView endereco)
 {
-    ReconstrucaoHtml reconstrucao(html, limites);
+    const QStringView nome = endereco.trimmed();
+    return nome.startsWith(QLatin1String(":/"))
+           || nome.startsWith(QLatin1String("qrc:/"), Qt::CaseInsensitive);
+}
+
+QString limitadorHtml::html(QStringView html, const Limites &limites, bool *cortado,
+                            Imagens imagens)
+{
+    ReconstrucaoHtml reconstrucao(html, limites, imagens);
     QString resultado = reconstrucao.resultado();
     if (cortado)
         *cortado = reconstrucao.cortado();

@@ -76,10 +76,17 @@ public:
     // Qt's bidi algorithm and shaper handle apart.
     static bool trocaDirecao(char32_t codigo, Direcao *direcao);
 
+    // Which pictures a text keeps within the limits: all of them, or only the program's own
+    // (compiled in), every other shown as its alternative text ('alt').
+    enum class Imagens { Todas, Proprias };
+    // Whether a picture's address names one of the program's own resources (":/", "qrc:/").
+    static bool imagemPropria(QStringView endereco);
+
     // The HTML's allowed subset within the limits. Text past the characters is cut (an
     // ellipsis marks the cut, and 'cortado' tells it); markup past the other limits loses its
     // tags, not its text.
-    static QString html(QStringView html, const Limites &limites, bool *cortado = nullptr);
+    static QString html(QStringView html, const Limites &limites, bool *cortado = nullptr,
+                        Imagens imagens = Imagens::Todas);
     // Plain text within the same characters, runs and combining marks, still plain text; no
     // more than a few times the characters are read, lines past one for every eight
     // characters become spaces, carriage returns go, and the text is cut past as many changes

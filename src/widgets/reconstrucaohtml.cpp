@@ -9,10 +9,12 @@
 using namespace vocabularioHtml;
 using namespace medidasHtml;
 
-ReconstrucaoHtml::ReconstrucaoHtml(QStringView fonte, const Limites &limites)
+ReconstrucaoHtml::ReconstrucaoHtml(QStringView fonte, const Limites &limites,
+                                   limitadorHtml::Imagens imagens)
     : m_fonte(fonte.left(std::max(0, limites.leitura)))
     , m_tamanhoFonte(int(fonte.size()))
     , m_limites(limites)
+    , m_imagens(imagens)
     , m_escritor(limites.caracteres, true)
     , m_fim(limites.leitura)
     , m_elementosRestantes(limites.blocos * limitadorHtml::ELEMENTOS_POR_BLOCO)

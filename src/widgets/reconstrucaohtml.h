@@ -21,7 +21,8 @@ class ReconstrucaoHtml
 public:
     using Limites = limitadorHtml::Limites;
 
-    ReconstrucaoHtml(QStringView fonte, const Limites &limites);
+    ReconstrucaoHtml(QStringView fonte, const Limites &limites,
+                     limitadorHtml::Imagens imagens = limitadorHtml::Imagens::Todas);
 
     QString resultado();
 
@@ -123,6 +124,10 @@ private:
     void fecharParagrafo();
     void fechar(const Marca *marca);
     void fecharAte(int indice);
+    void imagem(const Marca *marca, const Atributos &atributos);
+    void imagemPropria(const Marca *marca, Atributos atributos);
+    // A picture the text may not show, as its alternative text.
+    void textoAlternativo(const Atributos &atributos);
 
     // Tables (reconstrucaohtml_tabelas.cpp).
     void abrirTabela(const Marca *marca, const Atributos &atributos);
@@ -144,6 +149,7 @@ private:
     const QStringView m_fonte;
     const int m_tamanhoFonte;
     const Limites m_limites;
+    const limitadorHtml::Imagens m_imagens;
     EscritorHtml m_escritor;
     int m_pos = 0;
     // Where the reading ends: each tag and attribute read brings it nearer.

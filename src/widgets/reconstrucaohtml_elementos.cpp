@@ -127,22 +127,10 @@ void ReconstrucaoHtml::abrir(const Marca *marca, const Atributos &atributos)
         }
         return;
     case Tipo::Vazio:
-        // A picture is a piece of its line too, which a line may break on either side of.
-        medirLinhas(contexto());
-        if (m_elementosRestantes > 0 && m_imagensRestantes > 0
-            && (!m_escritor.objetoComecaLinha() || gastarTexto(alturaLinha(contexto())))) {
-            escreverLinhaPendente();
-            --m_elementosRestantes;
-            --m_imagensRestantes;
-            Contexto dentro;
-            // A picture goes into the block in hand, whatever ended before it.
-            elementoLido(No::EmLinha);
-            m_blocoVazio = false;
-            m_escritor.objeto(m_atual);
-            m_atual += QLatin1Char('<') + QLatin1String(marca->nome)
-                       + textoAtributos(marca, atributos, &dentro) + QLatin1Char('>');
-            vazioLido();
-        }
+        if (m_imagens == limitadorHtml::Imagens::Todas)
+            imagem(marca, atributos);
+        else
+            imagemPropria(marca, atributos);
         return;
     case Tipo::Regua:
         fecharParagrafo();
@@ -298,4 +286,61 @@ void ReconstrucaoHtml::fecharAte(int indice)
             m_escritor.setPeso(1 << --m_tabelasAbertas);
         fimLido(aberto);
     }
+}
+
+// Written as the text it stands for, where the picture stood: counted as any other text, on one
+// line.
+void ReconstrucaoHtml::textoAlternativo(const Atributos &atributos)
+{
+    for (const auto &atributo : atributos) {
+        if (std::strcmp(atributo.first->nome, "alt") != 0)
+            continue;
+        const QString texto = valorPermitido(atributo.first->valor, atributo.second);
+        for (int i = 0; i < texto.size() && !m_escritor.esgotado();) {
+            int unidades;
+            const char32_t codigo = lerCodigo(texto, i, &unidades);
+            const bool quebra
+                = codigo < 0x20 || codigo == SEPARADOR_LINHAS || codigo == SEPARADOR_PARAGRAFOS;
+            acrescentarTexto(quebra ? char32_t(' ') : codigo);
+            i += unidades;
+        }
+        return;
+    }
+}
+
+// A picture is a piece of its line too, which a line may break on either side of.
+void ReconstrucaoHtml::imagem(const Marca *marca, const Atributos &atributos)
+{
+    medirLinhas(contexto());
+    if (m_elementosRestantes > 0 && m_imagensRestantes > 0
+        && (!m_escritor.objetoComecaLinha() || gastarTexto(alturaLinha(contexto())))) {
+        escreverLinhaPendente();
+        --m_elementosRestantes;
+        --m_imagensRestantes;
+        Contexto dentro;
+        // A picture goes into the block in hand, whatever ended before it.
+        elementoLido(No::EmLinha);
+        m_blocoVazio = false;
+        m_escritor.objeto(m_atual);
+        m_atual += QLatin1Char('<') + QLatin1String(marca->nome)
+                   + textoAtributos(marca, atributos, &dentro) + QLatin1Char('>');
+        vazioLido();
+    }
+}
+
+// Only the program's own picture is kept; any other is its alternative text.
+void ReconstrucaoHtml::imagemPropria(const Marca *marca, Atributos atributos)
+{
+    const auto origem = std::find_if(atributos.begin(), atributos.end(), [](const auto &a) {
+        return std::strcmp(a.first->nome, "src") == 0;
+    });
+    if (origem == atributos.end() || !limitadorHtml::imagemPropria(origem->second)) {
+        textoAlternativo(atributos);
+        return;
+    }
+    // A label finds the program's resources by their path alone (":/x", not "qrc:/x").
+    origem->second = origem->second.trimmed();
+    if (!origem->second.startsWith(QLatin1Char(':')))
+        origem->second.remove(0, int(std::strlen("qrc")));
+    imagem(marca, atributos);
 }

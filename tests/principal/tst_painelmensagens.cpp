@@ -16,6 +16,7 @@
 #include "widgets/documentohtmlseguro.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QImage>
@@ -44,6 +45,15 @@ int caixasVisiveis()
     for (QWidget *janela : QApplication::topLevelWidgets())
         quantas += qobject_cast<QMessageBox *>(janela) && janela->isVisible() ? 1 : 0;
     return quantas;
+}
+
+// The size the label of the box open asks for; invalid when none is open.
+QSize rotuloDaCaixa()
+{
+    const auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    const auto *rotulo
+        = caixa ? caixa->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")) : nullptr;
+    return rotulo ? rotulo->sizeHint() : QSize();
 }
 
 } // namespace
@@ -371,20 +381,52 @@ private slots:
         QImage imagem(400, 300, QImage::Format_RGB32);
         imagem.fill(Qt::red);
         QVERIFY(imagem.save(plantada));
-        int largura = -1;
-        m_respondedor->responder(QStringLiteral("Imagem"), QStringLiteral("OK"), [&largura] {
-            const auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (const auto *rotulo
-                = caixa ? caixa->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")) : nullptr)
-                largura = rotulo->sizeHint().width();
-        });
+        QSize rotulo;
+        m_respondedor->responder(QStringLiteral("Imagem"), QStringLiteral("OK"),
+                                 [&rotulo] { rotulo = rotuloDaCaixa(); });
         emit m_objetos->obj<comandos>()->novoEvento(
             8, {QStringLiteral("Imagem"),
                 QStringLiteral("antes<img src=\"%1\">depois").arg(plantada)});
         abrirPopupsNaFila();
         QCOMPARE(m_respondedor->pendentes(), 0);
-        QVERIFY(largura >= 0);
-        QVERIFY2(largura < 400, qPrintable(QString::number(largura)));
+        QVERIFY(rotulo.isValid());
+        QVERIFY2(rotulo.width() < 400, qPrintable(QString::number(rotulo.width())));
+    }
+
+    // A pop-up's pictures in its box: the program's own is shown, the label decoding it; the
+    // server's is its alternative text where it stood, never decoded on the GUI thread.
+    void popupImagens()
+    {
+        QImage alta(8, 300, QImage::Format_RGB32);
+        alta.fill(Qt::red);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(alta.save(&buffer, "PNG"));
+        const QString servidor
+            = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bytes.toBase64());
+        QSize rotulo;
+        m_respondedor->responder(QStringLiteral("Imagens"), QStringLiteral("OK"),
+                                 [&rotulo] { rotulo = rotuloDaCaixa(); });
+        emit m_objetos->obj<comandos>()->novoEvento(
+            8, {QStringLiteral("Imagens"),
+                QStringLiteral("<img src=\":/main/imagens/rutaplena.png\">antes<img src=\"%1\" "
+                               "alt=\"Foto da carga\">depois")
+                    .arg(servidor)});
+        abrirPopupsNaFila();
+        QCOMPARE(m_respondedor->pendentes(), 0);
+        const QString mostrado = m_respondedor->vistos().last().texto;
+        QCOMPARE(m_respondedor->vistos().last().formato, Qt::RichText);
+        QVERIFY2(mostrado.contains(QStringLiteral("<img src=\":/main/imagens/rutaplena.png\">")),
+                 qPrintable(mostrado));
+        QVERIFY(!mostrado.contains(QStringLiteral("data:")));
+        QTextDocument documento;
+        documento.setHtml(mostrado);
+        QCOMPARE(documento.toPlainText().remove(QChar::ObjectReplacementCharacter),
+                 QStringLiteral("antesFoto da cargadepois"));
+        // The program's picture, 64 pixels tall, and not the server's, 300.
+        QVERIFY2(rotulo.height() >= 64 && rotulo.height() < 300,
+                 qPrintable(QString::number(rotulo.height())));
     }
 
     // Pop-ups and panel lines as an attacker sends them (nested tables, spans, unbroken runs,

@@ -30,6 +30,8 @@
 namespace {
 
 constexpr int LARGURA_PLANTADA = 400;
+// A picture's, taller than a few lines of text.
+constexpr int ALTURA_IMAGEM = 200;
 
 QByteArray png(int largura, int altura)
 {
@@ -207,38 +209,69 @@ private slots:
     }
 
     // A message box's label decodes its text's pictures itself, on the GUI thread (a tenth of a
-    // second for a PNG of a few kilobytes): the pop-up shows its text without them, and none
-    // is decoded to find out whether it may be shown.
-    void rotuloSemImagens_data()
+    // second for a PNG of a few kilobytes): the pop-up keeps the program's own pictures, small
+    // and trusted, and shows any other as its alternative text, where it stood. None is decoded
+    // to find out whether it may be shown.
+    void rotuloImagens_data()
     {
         QTest::addColumn<QString>("imagem");
-        QTest::newRow("dados") << urlDados(png(64, 32));
-        QTest::newRow("recurso") << QStringLiteral(":/main/imagens/rutaplena.png");
-        QTest::newRow("recurso qrc") << QStringLiteral("qrc:/main/imagens/rutaplena.png");
+        QTest::addColumn<QString>("alternativo");
+        QTest::addColumn<bool>("mostrada");
+        const QString local = m_pasta.filePath(QStringLiteral("plantada.png"));
+        QTest::newRow("dados") << urlDados(png(64, ALTURA_IMAGEM))
+                               << QStringLiteral("Foto &amp; mapa") << false;
+        QTest::newRow("dados sem texto") << urlDados(png(64, ALTURA_IMAGEM)) << QString() << false;
+        QTest::newRow("arquivo local") << local << QStringLiteral("Foto") << false;
+        QTest::newRow("recurso") << QStringLiteral(":/main/imagens/rutaplena.png")
+                                 << QStringLiteral("Rota") << true;
+        QTest::newRow("recurso qrc")
+            << QStringLiteral("qrc:/main/imagens/rutaplena.png") << QString() << true;
     }
 
-    void rotuloSemImagens()
+    void rotuloImagens()
     {
         QFETCH(QString, imagem);
+        QFETCH(QString, alternativo);
+        QFETCH(bool, mostrada);
         const auto lidas = std::make_shared<std::atomic_int>(0);
         ImagemLimitada::setObservadorLeitura([lidas] { ++*lidas; });
         const auto semObservador = qScopeGuard([] { ImagemLimitada::setObservadorLeitura({}); });
+        const QString alt
+            = alternativo.isNull() ? QString() : QStringLiteral(" alt=\"%1\"").arg(alternativo);
         const QString rotulo = documentoHtmlSeguro::textoParaRotulo(
-            QStringLiteral("<b>antes</b><img src=\"%1\"><table><tr><td><img src=\"%1\">"
+            QStringLiteral("<b>antes</b><img src=\"%1\"%2><table><tr><td><img src=\"%1\"%2>"
                            "dentro</td></tr></table>depois")
-                .arg(imagem));
+                .arg(imagem, alt));
         QCOMPARE(lidas->load(), 0);
-        QVERIFY2(!rotulo.contains(QStringLiteral("<img")), qPrintable(rotulo));
         QTextDocument documento;
         documento.setHtml(rotulo);
-        QVERIFY(documento.allFormats().count() > 0);
+        int imagens = 0;
         for (const QTextFormat &formato : documento.allFormats())
-            QVERIFY(!formato.isImageFormat());
+            imagens += formato.isImageFormat();
         // The rest of its markup stays.
-        QVERIFY(rotulo.contains(QStringLiteral("<b>antes</b>")));
+        QVERIFY2(rotulo.contains(QStringLiteral("<b>antes</b>")), qPrintable(rotulo));
         QVERIFY(rotulo.contains(QStringLiteral("<table>")));
+        if (mostrada) {
+            QVERIFY(imagens > 0);
+            QCOMPARE(documento.toPlainText().remove(QChar::ObjectReplacementCharacter).simplified(),
+                     QStringLiteral("antes dentro depois"));
+            // The label shows the picture, 64 pixels tall, itself.
+            const QLabel soImagem(documentoHtmlSeguro::textoParaRotulo(
+                QStringLiteral("<p><img src=\"%1\"></p>").arg(imagem)));
+            QVERIFY2(soImagem.sizeHint().height() >= 64, qPrintable(soImagem.text()));
+            return;
+        }
+        QCOMPARE(imagens, 0);
+        QVERIFY2(!rotulo.contains(QStringLiteral("<img")), qPrintable(rotulo));
+        QVERIFY(!rotulo.contains(QStringLiteral("plantada")));
+        QTextDocument semTexto;
+        semTexto.setHtml(alternativo);
+        const QString texto = semTexto.toPlainText();
+        // Where the picture stood, on its line.
         QCOMPARE(documento.toPlainText().simplified(),
-                 QStringLiteral("antes dentro depois").simplified());
+                 QStringLiteral("antes%1 %1dentro depois").arg(texto).simplified());
+        const QLabel rotuloMostrado(rotulo);
+        QVERIFY(rotuloMostrado.sizeHint().height() < ALTURA_IMAGEM);
     }
 
     // A pop-up's text is read no further than the bound's reading, also to tell HTML from plain

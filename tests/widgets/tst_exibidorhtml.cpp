@@ -1,4 +1,5 @@
 #include "comum/imagemlimitada.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/htmlhostil.h"
 #include "suporte/retencaothreads.h"
@@ -6,7 +7,6 @@
 #include "widgets/exibidorhtml.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPixmap>
 #include <QScopeGuard>
@@ -17,11 +17,13 @@
 #include <QTextBrowser>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QThread>
 
 #include <algorithm>
 #include <atomic>
 #include <memory>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -65,6 +67,32 @@ QString paginaHonesta(const QString &palavra,
         .arg(palavra, QString::fromLatin1(bytes.toBase64()));
 }
 
+// Time left out of the verdict: the guards of the worker's processor time and of the wait are
+// past anything a test waits for, so that only the counts decide, whatever the load.
+void semGuardas(exibidorHtml *exibidor)
+{
+    exibidor->setOrcamentoMs(ESPERA_MS);
+    exibidor->setOrcamentoImagensMs(ESPERA_MS);
+    exibidor->setPrazoMs(ESPERA_MS);
+}
+
+// The pages' parses by thread, counted as each starts.
+struct Analises
+{
+    std::atomic_int naGui{0};
+    std::atomic_int fora{0};
+};
+
+std::shared_ptr<Analises> contarAnalises()
+{
+    auto analises = std::make_shared<Analises>();
+    exibidorHtml::setObservadorAnalise([analises] {
+        ++(QThread::currentThread() == QCoreApplication::instance()->thread() ? analises->naGui
+                                                                              : analises->fora);
+    });
+    return analises;
+}
+
 bool temTabela(const QTextDocument *documento)
 {
     const QList<QTextFrame *> quadros = documento->rootFrame()->childFrames();
@@ -75,9 +103,12 @@ bool temTabela(const QTextDocument *documento)
 
 } // namespace
 
-// Pages from outside laid out in a worker under a budget: an honest page shows formatted with
-// pictures the GUI thread did not decode, a slow one never holds the event loop and shows its
-// text under a notice, and a page replaced by a newer one is dropped without holding it.
+Q_DECLARE_METATYPE(exibidorHtml::Veredito)
+
+// Pages from outside laid out in a worker, formatted or plain by their counts: an honest page
+// shows formatted with pictures the GUI thread did not decode, under short names; a page past
+// the counts, or past a last guard of time, shows its text under a notice, made by the worker;
+// and a page replaced by a newer one is dropped without holding it.
 class TesteExibidorHtml : public QObject
 {
     Q_OBJECT
@@ -87,13 +118,14 @@ private slots:
     {
         QTextBrowser editor;
         auto *exibidor = new exibidorHtml(&editor);
-        exibidor->setPrazoMs(60 * 1000);
+        semGuardas(exibidor);
         QSignalSpy exibido(exibidor, &exibidorHtml::exibido);
         exibidor->exibir(paginaHonesta(QStringLiteral("miolo")));
         QVERIFY(exibidor->aguardando());
         QCOMPARE(editor.toPlainText(), exibidorHtml::avisoCarregando());
-        QVERIFY(exibido.wait(60 * 1000));
+        QVERIFY(exibido.wait(ESPERA_MS));
         QCOMPARE(exibido.at(0).at(0).toBool(), true);
+        QCOMPARE(exibidor->ultima().veredito, exibidorHtml::Veredito::Formatada);
         QVERIFY(temTabela(editor.document()));
         QVERIFY(editor.toPlainText().contains(QStringLiteral("miolo")));
         // The picture is the worker's: drawn, and not decoded again here.
@@ -105,12 +137,10 @@ private slots:
             editor.document()->resource(QTextDocument::ImageResource, nome).value<QPixmap>().size(),
             QSize(24, 16));
         QCOMPARE(documento->pixelsDecodificados(), 0);
+        // The counts the verdict was made of.
+        QCOMPARE(exibidor->ultima().pixels, qint64(24 * 16));
+        QVERIFY(exibidor->ultima().blocos > 1);
         QVERIFY(exibidor->ultima().tamanho.height() > 0);
-        // What the GUI thread did with it is measured, and was within the budget measured by
-        // the worker, which painted the first screen too.
-        QVERIFY(exibidor->ultima().custoGuiUs > 0);
-        QVERIFY(exibidor->ultima().custoGuiUs <= exibidorHtml::ORCAMENTO_MS * 1000);
-        QVERIFY(exibidor->custoGuiUs() > 0);
     }
 
     // Pictures come decoded and converted for the screen: drawn as they are, never converted
@@ -138,10 +168,10 @@ private slots:
         QFETCH(bool, transparente);
         QTextBrowser editor;
         auto *exibidor = new exibidorHtml(&editor);
-        exibidor->setPrazoMs(60 * 1000);
+        semGuardas(exibidor);
         QSignalSpy exibido(exibidor, &exibidorHtml::exibido);
         exibidor->exibir(paginaHonesta(QStringLiteral("miolo"), bytes));
-        QVERIFY(exibido.wait(60 * 1000));
+        QVERIFY(exibido.wait(ESPERA_MS));
         QCOMPARE(exibido.at(0).at(0).toBool(), true);
         QCOMPARE(exibidor->ultima().imagens.size(), 1);
         const ImagemLimitada::FormatosTela tela = ImagemLimitada::formatosTela();
@@ -154,37 +184,121 @@ private slots:
         QCOMPARE(recurso.value<QPixmap>().toImage().format(), entregue.format());
     }
 
-    // What makes a page over its budget: its layout, its first paint (which the GUI thread
-    // does again, and which the worker did not count), its pictures past their own budget, or
-    // a height past what the limits allow, whatever makes it tall (2,000 words of a line each,
-    // 480,000 pixels, were laid out within the budget). Each is shown as text.
-    void paginaForaDoOrcamento_data()
+    // A picture of a megabyte (16 x 16 pixels padded, in a "data:" URL of 1.3 million
+    // characters) reaches the GUI thread decoded, under a short name: the page the editor sets
+    // and paints names it in a few characters, where the URL was parsed again at every paint.
+    // A second page's pictures, under the same short names, are its own.
+    void imagemGrandeComNomeCurto()
+    {
+        QImage pequena(16, 16, QImage::Format_RGB32);
+        pequena.fill(Qt::red);
+        QByteArray bytes = codificada(pequena);
+        bytes.append(QByteArray(1000 * 1000 - bytes.size(), '\0'));
+        QTextBrowser editor;
+        auto *exibidor = new exibidorHtml(&editor);
+        semGuardas(exibidor);
+        QSignalSpy exibido(exibidor, &exibidorHtml::exibido);
+        const QString pagina = paginaHonesta(QStringLiteral("miolo"), bytes);
+        QVERIFY(pagina.size() > 1000 * 1000);
+        exibidor->exibir(pagina);
+        QVERIFY(exibido.wait(ESPERA_MS));
+        QCOMPARE(exibido.at(0).at(0).toBool(), true);
+        QVERIFY2(exibidor->ultima().html.size() < 1024,
+                 qPrintable(QString::number(exibidor->ultima().html.size())));
+        QVERIFY(editor.document()->toHtml().size() < 4096);
+        int imagens = 0;
+        for (const QTextFormat &formato : editor.document()->allFormats()) {
+            if (!formato.isImageFormat())
+                continue;
+            ++imagens;
+            const QString nome = formato.toImageFormat().name();
+            QVERIFY2(nome.size() <= 16, qPrintable(nome.left(64)));
+            QCOMPARE(editor.document()
+                         ->resource(QTextDocument::ImageResource, QUrl(nome))
+                         .value<QPixmap>()
+                         .size(),
+                     QSize(16, 16));
+        }
+        QCOMPARE(imagens, 1);
+
+        exibidor->exibir(
+            paginaHonesta(QStringLiteral("segunda"), imagem(QImage::Format_RGB32, Qt::blue)));
+        QVERIFY(exibido.wait(ESPERA_MS));
+        QCOMPARE(exibido.at(1).at(0).toBool(), true);
+        const QUrl nome = exibidor->ultima().imagens.keys().value(0);
+        QCOMPARE(exibidor->ultima().imagens.keys(), QList<QUrl>{nome});
+        const QPixmap segunda
+            = editor.document()->resource(QTextDocument::ImageResource, nome).value<QPixmap>();
+        QCOMPARE(segunda.size(), QSize(24, 16));
+        QCOMPARE(segunda.toImage().pixelColor(0, 0), QColor(Qt::blue));
+    }
+
+    // Formatted or plain by the counts alone, with no guard of time in reach: a page laid out
+    // taller than the limits allow is plain (2,000 words of a line each, 480,000 pixels, were
+    // laid out within the old time budget); a picture past the document's pixels is drawn
+    // blank, never decoded, and its page is formatted.
+    void vereditoDasContagens_data()
     {
         QTest::addColumn<QString>("html");
-        QTest::addColumn<int>("custoPinturaMs");
-        QTest::addColumn<int>("orcamentoImagensMs");
-        QTest::newRow("pintura") << paginaHonesta(QStringLiteral("miolo")) << 1000
-                                 << exibidorHtml::ORCAMENTO_IMAGENS_MS;
-        QTest::newRow("imagens") << paginaHonesta(QStringLiteral("miolo")) << 0 << 0;
+        QTest::addColumn<exibidorHtml::Veredito>("veredito");
+        QTest::addColumn<qint64>("pixels");
+        QTest::newRow("honesta") << paginaHonesta(QStringLiteral("miolo"))
+                                 << exibidorHtml::Veredito::Formatada << qint64(24 * 16);
         QTest::newRow("altura") << QStringLiteral("miolo")
                                        + linhasLargas(QStringLiteral("a ")).left(10 * 1000)
-                                << 0 << exibidorHtml::ORCAMENTO_IMAGENS_MS;
+                                << exibidorHtml::Veredito::AltaDemais << qint64(0);
+        QImage grande(2048, 2049, QImage::Format_RGB32);
+        grande.fill(Qt::blue);
+        QTest::newRow("pixels") << paginaHonesta(QStringLiteral("miolo"), codificada(grande))
+                                << exibidorHtml::Veredito::Formatada << qint64(0);
     }
-    void paginaForaDoOrcamento()
+    void vereditoDasContagens()
     {
         QFETCH(QString, html);
+        QFETCH(exibidorHtml::Veredito, veredito);
+        QFETCH(qint64, pixels);
+        QTextBrowser editor;
+        auto *exibidor = new exibidorHtml(&editor);
+        semGuardas(exibidor);
+        QSignalSpy exibido(exibidor, &exibidorHtml::exibido);
+        exibidor->exibir(html);
+        QVERIFY(exibido.wait(ESPERA_MS));
+        QCOMPARE(exibidor->ultima().veredito, veredito);
+        QCOMPARE(exibidor->ultima().pixels, pixels);
+        const bool formatada = veredito == exibidorHtml::Veredito::Formatada;
+        QCOMPARE(exibido.at(0).at(0).toBool(), formatada);
+        QCOMPARE(editor.toPlainText().startsWith(exibidorHtml::avisoComplexa()), !formatada);
+        QVERIFY(editor.toPlainText().contains(QStringLiteral("miolo")));
+    }
+
+    // The last guards of time, each set small by the test: the layout's (what the GUI thread
+    // does again), its first paint's, which counts there too, and the pictures'. Past any, the
+    // page is shown as text.
+    void guardasDeTempo_data()
+    {
+        QTest::addColumn<int>("orcamentoMs");
+        QTest::addColumn<int>("custoPinturaMs");
+        QTest::addColumn<int>("orcamentoImagensMs");
+        QTest::newRow("leiaute") << 0 << 0 << ESPERA_MS;
+        QTest::newRow("pintura") << 100 << 101 << ESPERA_MS;
+        QTest::newRow("imagens") << ESPERA_MS << 0 << 0;
+    }
+    void guardasDeTempo()
+    {
+        QFETCH(int, orcamentoMs);
         QFETCH(int, custoPinturaMs);
         QFETCH(int, orcamentoImagensMs);
         QTextBrowser editor;
         auto *exibidor = new exibidorHtml(&editor);
-        exibidor->setPrazoMs(60 * 1000);
+        semGuardas(exibidor);
+        exibidor->setOrcamentoMs(orcamentoMs);
         exibidor->setCustoPinturaMs(custoPinturaMs);
         exibidor->setOrcamentoImagensMs(orcamentoImagensMs);
         QSignalSpy exibido(exibidor, &exibidorHtml::exibido);
-        exibidor->exibir(html);
-        QVERIFY(exibido.wait(60 * 1000));
+        exibidor->exibir(paginaHonesta(QStringLiteral("miolo")));
+        QVERIFY(exibido.wait(ESPERA_MS));
         QCOMPARE(exibido.at(0).at(0).toBool(), false);
-        QCOMPARE(exibidor->ultima().altaDemais, QByteArray(QTest::currentDataTag()) == "altura");
+        QCOMPARE(exibidor->ultima().veredito, exibidorHtml::Veredito::Esgotada);
         QVERIFY(editor.toPlainText().startsWith(exibidorHtml::avisoComplexa()));
         QVERIFY(editor.toPlainText().contains(QStringLiteral("miolo")));
     }
@@ -197,7 +311,7 @@ private slots:
         QTextBrowser editor;
         editor.resize(320, 240);
         auto *exibidor = new exibidorHtml(&editor);
-        exibidor->setPrazoMs(60 * 1000);
+        semGuardas(exibidor);
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
         QSignalSpy exibido(exibidor, &exibidorHtml::exibido);
@@ -205,7 +319,7 @@ private slots:
         for (int coluna = 0; coluna < 8; ++coluna)
             linha += QStringLiteral("<th>Longitude%1</th>").arg(coluna);
         exibidor->exibir(QStringLiteral("<table><tr>%1</tr></table>").arg(linha));
-        QVERIFY(exibido.wait(60 * 1000));
+        QVERIFY(exibido.wait(ESPERA_MS));
         QCOMPARE(exibido.at(0).at(0).toBool(), true);
         QStringList partidas;
         for (QTextBlock bloco = editor.document()->begin(); bloco.isValid(); bloco = bloco.next())
@@ -216,46 +330,53 @@ private slots:
         QCOMPARE(editor.document()->size().width(), exibidor->ultima().tamanho.width());
     }
 
-    // A page whose layout is slow: over the budget in the worker, or with no verdict before
-    // the deadline. The page is laid out off the GUI thread, which does not wait for it (held
-    // here as it starts, the page past its deadline is shown meanwhile), and it ends as text
-    // under the notice.
+    // A page whose layout is slow: past the guard of the worker's time, or with no verdict
+    // before the deadline. The page is laid out off the GUI thread, which does not wait for it
+    // (held here as it starts), nor parses it: past the deadline it still says it is loading
+    // until the worker made the page's text, and it ends as text under the notice.
     void paginaLentaNaoPrendeOLaco_data()
     {
+        QTest::addColumn<int>("orcamentoMs");
         QTest::addColumn<int>("custoMs");
         QTest::addColumn<int>("prazoMs");
-        QTest::addColumn<bool>("exibidaRetida");
-        QTest::newRow("acima do orçamento") << 1000 << 60 * 1000 << false;
-        QTest::newRow("sem veredito no prazo") << 60 * 1000 << 300 << true;
+        QTest::newRow("acima do orçamento") << 0 << 1 << ESPERA_MS;
+        QTest::newRow("sem veredito no prazo") << ESPERA_MS << 10 * ESPERA_MS << 0;
     }
     void paginaLentaNaoPrendeOLaco()
     {
+        QFETCH(int, orcamentoMs);
         QFETCH(int, custoMs);
         QFETCH(int, prazoMs);
-        QFETCH(bool, exibidaRetida);
         QTextBrowser editor;
         editor.resize(600, 400);
         editor.show();
         auto *exibidor = new exibidorHtml(&editor);
+        semGuardas(exibidor);
+        exibidor->setOrcamentoMs(orcamentoMs);
         exibidor->setCustoExtraMs(custoMs);
         exibidor->setPrazoMs(prazoMs);
         QSignalSpy exibido(exibidor, &exibidorHtml::exibido);
+        const auto analises = contarAnalises();
         // Let go before the editor, whose end waits for its page.
         RetencaoThreads retencao;
         exibidorHtml::setObservadorComposicao(retencao.gancho());
-        const auto semObservador = qScopeGuard([] { exibidorHtml::setObservadorComposicao({}); });
+        const auto semObservadores = qScopeGuard([] {
+            exibidorHtml::setObservadorComposicao({});
+            exibidorHtml::setObservadorAnalise({});
+        });
         exibidor->exibir(paginaHonesta(QStringLiteral("miolo")));
         QVERIFY(retencao.esperarChegada());
         QVERIFY(retencao.primeiraForaDaGui());
         QCOMPARE(retencao.retidas(), 1);
         QVERIFY(exibidor->aguardando());
+        if (prazoMs == 0)
+            QTRY_VERIFY_WITH_TIMEOUT(exibidor->prazoEsgotado(), ESPERA_MS);
+        QCOMPARE(retencao.retidas(), 1);
+        QVERIFY(exibidor->aguardando());
+        QVERIFY(exibido.isEmpty());
         QCOMPARE(editor.toPlainText(), exibidorHtml::avisoCarregando());
-        if (exibidaRetida) {
-            QVERIFY(exibido.wait(60 * 1000));
-            QCOMPARE(retencao.retidas(), 1);
-        }
         retencao.liberar();
-        QVERIFY(!exibido.isEmpty() || exibido.wait(60 * 1000));
+        QVERIFY(exibido.wait(ESPERA_MS));
         QVERIFY(!retencao.esgotada());
         QCOMPARE(exibido.count(), 1);
         QVERIFY(!exibido.at(0).at(0).toBool());
@@ -263,6 +384,75 @@ private slots:
         const QString texto = editor.toPlainText();
         QVERIFY(texto.startsWith(exibidorHtml::avisoComplexa()));
         QVERIFY(texto.contains(QStringLiteral("miolo")));
+        QCOMPARE(analises->naGui.load(), 0);
+        QCOMPARE(analises->fora.load(), 1);
+    }
+
+    // Many report windows whose deadline passes together, while the one worker still makes
+    // another page (held here) or lays theirs out: none parses its page on the GUI thread (twelve
+    // such parses back to back stalled the loop 123-167 ms on a busy machine). Each says it is
+    // loading until the worker made its page's text, which it makes before any layout, then
+    // shows that text under the notice.
+    void prazoEmVariasJanelas_data()
+    {
+        QTest::addColumn<bool>("retida");
+        QTest::newRow("trabalhador ocupado") << true;
+        QTest::newRow("no leiaute") << false;
+    }
+    void prazoEmVariasJanelas()
+    {
+        QFETCH(bool, retida);
+        constexpr int JANELAS = 12;
+        const auto analises = contarAnalises();
+        RetencaoThreads retencao;
+        const auto semObservadores = qScopeGuard([] {
+            exibidorHtml::setObservadorComposicao({});
+            exibidorHtml::setObservadorAnalise({});
+        });
+        if (retida)
+            exibidorHtml::setObservadorComposicao(retencao.gancho());
+        std::vector<std::unique_ptr<QTextBrowser>> editores;
+        std::vector<exibidorHtml *> exibidores;
+        std::vector<std::unique_ptr<QSignalSpy>> exibidos;
+        for (int i = 0; i < JANELAS; ++i) {
+            editores.push_back(std::make_unique<QTextBrowser>());
+            auto *exibidor = new exibidorHtml(editores.back().get());
+            semGuardas(exibidor);
+            exibidor->setCustoExtraMs(10 * ESPERA_MS);
+            exibidor->setPrazoMs(0);
+            exibidores.push_back(exibidor);
+            exibidos.push_back(std::make_unique<QSignalSpy>(exibidor, &exibidorHtml::exibido));
+        }
+        for (int i = 0; i < JANELAS; ++i)
+            exibidores[size_t(i)]->exibir(paginaHonesta(QStringLiteral("janela%1").arg(i)));
+        if (retida)
+            QVERIFY(retencao.esperarChegada());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::all_of(exibidores.cbegin(), exibidores.cend(),
+                        [](const exibidorHtml *e) { return e->prazoEsgotado(); }),
+            ESPERA_MS);
+        if (retida) {
+            // Nothing shown yet: none has its text, and none parsed its page.
+            for (size_t i = 0; i < editores.size(); ++i) {
+                QVERIFY(exibidores[i]->aguardando());
+                QCOMPARE(editores[i]->toPlainText(), exibidorHtml::avisoCarregando());
+            }
+            QVERIFY(std::all_of(exibidos.cbegin(), exibidos.cend(),
+                                [](const auto &spy) { return spy->isEmpty(); }));
+            retencao.liberar();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(exibidos.cbegin(), exibidos.cend(),
+                                             [](const auto &spy) { return spy->count() == 1; }),
+                                 ESPERA_MS);
+        for (size_t i = 0; i < editores.size(); ++i) {
+            QCOMPARE(exibidos[i]->at(0).at(0).toBool(), false);
+            const QString texto = editores[i]->toPlainText();
+            QVERIFY(texto.startsWith(exibidorHtml::avisoComplexa()));
+            QVERIFY2(texto.contains(QStringLiteral("janela%1").arg(i)), qPrintable(texto));
+        }
+        QCOMPARE(analises->naGui.load(), 0);
+        QCOMPARE(analises->fora.load(), JANELAS);
+        QVERIFY(!retencao.esgotada());
     }
 
     // A hostile page shown as text is as bounded as the page: its line breaks inside blocks
@@ -278,39 +468,37 @@ private slots:
         QFETCH(QString, html);
         QTextBrowser editor;
         auto *exibidor = new exibidorHtml(&editor);
-        // Past the budget by thread CPU time, whatever the load: a millisecond spent against a
-        // budget of none (a second spent against the whole budget cost 21 s over the rows).
+        semGuardas(exibidor);
+        // Past the guard of the worker's time, whatever the load: a millisecond spent against
+        // none.
         exibidor->setOrcamentoMs(0);
         exibidor->setCustoExtraMs(1);
-        exibidor->setPrazoMs(60 * 1000);
         QSignalSpy exibido(exibidor, &exibidorHtml::exibido);
         exibidor->exibir(documentoHtmlSeguro::limitado(html));
-        QVERIFY(exibido.wait(60 * 1000));
+        QVERIFY(exibido.wait(ESPERA_MS));
         QCOMPARE(exibido.at(0).at(0).toBool(), false);
         QVERIFY(documentoHtmlSeguro::dentroDosLimites(*editor.document(),
                                                       documentoHtmlSeguro::LIMITES_DOCUMENTO));
     }
 
-    // A newer page does not wait behind an abandoned one, and the old verdict is dropped.
+    // A newer page does not wait behind an abandoned one, and the old verdict is dropped: the
+    // old page's layout would take ten times the wait, and it is called off at its next step.
     void paginaAntigaDescartada()
     {
         QTextBrowser editor;
         auto *exibidor = new exibidorHtml(&editor);
-        exibidor->setPrazoMs(60 * 1000);
+        semGuardas(exibidor);
         QSignalSpy exibido(exibidor, &exibidorHtml::exibido);
-        exibidor->setCustoExtraMs(60 * 1000);
+        exibidor->setCustoExtraMs(10 * ESPERA_MS);
         exibidor->exibir(paginaHonesta(QStringLiteral("velha")));
         exibidor->setCustoExtraMs(0);
-        QElapsedTimer relogio;
-        relogio.start();
         exibidor->exibir(paginaHonesta(QStringLiteral("nova")));
-        QVERIFY(exibido.wait(60 * 1000));
-        QVERIFY2(relogio.elapsed() < 30 * 1000, qPrintable(QString::number(relogio.elapsed())));
+        QVERIFY(exibido.wait(ESPERA_MS));
         QCOMPARE(exibido.count(), 1);
         QCOMPARE(exibido.at(0).at(0).toBool(), true);
         QVERIFY(editor.toPlainText().contains(QStringLiteral("nova")));
         QVERIFY(!editor.toPlainText().contains(QStringLiteral("velha")));
-        QTRY_COMPARE(exibidor->descartadas(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(exibidor->descartadas(), 1, ESPERA_MS);
         QCOMPARE(exibido.count(), 1);
     }
 
@@ -342,9 +530,8 @@ private slots:
         });
         auto editor = std::make_unique<QTextBrowser>();
         auto *exibidor = new exibidorHtml(editor.get());
-        exibidor->setPrazoMs(60 * 1000);
-        exibidor->setOrcamentoImagensMs(60 * 1000);
-        exibidor->setCustoExtraMs(naImagem ? 0 : 60 * 1000);
+        semGuardas(exibidor);
+        exibidor->setCustoExtraMs(naImagem ? 0 : 10 * ESPERA_MS);
         exibidor->exibir(paginaHonesta(QStringLiteral("miolo"), ruido(256)));
         QVERIFY(retencao.esperarChegada());
         QVERIFY(retencao.primeiraForaDaGui());
@@ -357,10 +544,10 @@ private slots:
         // by then, without another read of its picture.
         QTextBrowser outro;
         auto *seguinte = new exibidorHtml(&outro);
-        seguinte->setPrazoMs(60 * 1000);
+        semGuardas(seguinte);
         QSignalSpy exibido(seguinte, &exibidorHtml::exibido);
         seguinte->exibir(QStringLiteral("<p>seguinte</p>"));
-        QVERIFY(exibido.wait(60 * 1000));
+        QVERIFY(exibido.wait(ESPERA_MS));
         QVERIFY(!retencao.esgotada());
         QCOMPARE(trechos->load(), naImagem ? 1 : 0);
     }
