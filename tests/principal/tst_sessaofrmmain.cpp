@@ -5,6 +5,7 @@
 #include "mapa/miniservidor.h"
 #include "mapa/smapa.h"
 #include "monitor/tabelamonitor.h"
+#include "principal/cadastros.h"
 #include "principal/frmmain.h"
 #include "principal/frmprogresso.h"
 #include "principal/idiomadoteste.h"
@@ -35,6 +36,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPair>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -358,6 +361,41 @@ private slots:
         QVERIFY(relatorios->actions().isEmpty());
         for (const char *texto : COMANDOS_SESSAO)
             QVERIFY2(!acao(texto)->isEnabled(), texto);
+    }
+
+    // A session's end empties and closes each register window whose row says so, and leaves
+    // the others as they are: every register the main window holds shown, then a logoff.
+    void fimDaSessaoFechaOsCadastros()
+    {
+        entrarSemJanelaDeLogin();
+        QList<QPair<const cadastros::Cadastro *, QPointer<QWidget>>> abertas;
+        for (const cadastros::Cadastro &linha : cadastros::tabela()) {
+            if (!linha.classe)
+                continue;
+            QWidget *janela = nullptr;
+            for (QObject *filho : m_janela->children()) {
+                if (filho->metaObject() == linha.classe)
+                    janela = qobject_cast<QWidget *>(filho);
+            }
+            QVERIFY2(janela, linha.acao);
+            janela->show();
+            abertas.append({&linha, janela});
+        }
+        m_respondedor->responder(m_janela->windowTitle(), QStringLiteral("&Sim"));
+        m_janela->logar();
+        QCOMPARE(m_janela->estadoLogin(), frmMain::Deslogado);
+        QStringList abertasAinda;
+        QStringList fechadas;
+        for (const auto &aberta : qAsConst(abertas)) {
+            QVERIFY2(aberta.second, aberta.first->acao);
+            if (aberta.first->encerrar && aberta.second->isVisible())
+                abertasAinda << QLatin1String(aberta.first->acao);
+            if (!aberta.first->encerrar && !aberta.second->isVisible())
+                fechadas << QLatin1String(aberta.first->acao);
+            aberta.second->close();
+        }
+        QVERIFY2(abertasAinda.isEmpty(), qPrintable(abertasAinda.join(QLatin1Char(' '))));
+        QVERIFY2(fechadas.isEmpty(), qPrintable(fechadas.join(QLatin1Char(' '))));
     }
 
     void menusEmOrdemAlfabetica_data() { linhasDeIdioma(); }
