@@ -42,9 +42,16 @@ enum Condicao : unsigned {
     ForaDoModoConfiguracao = 1u << 2,
 };
 
-// Where the entry goes: "&Cadastro" itself, or one of the sub-menus a session makes in it.
+// Where the entry goes: "&Cadastro" itself, or one of the sub-menus a session makes in it. A
+// menu of every register at once ran past a 1024x768 screen's edge in two columns; grouped by
+// theme, each menu fits.
 enum class Lugar {
     Cadastro,
+    Alertas,
+    AcoesEmbarcadas,
+    Teclados,
+    PontosEAreas,
+    Motoristas,
     Rotograma,
     JornadaConfiguracoes,
     JornadaAdministracao,
@@ -96,5 +103,17 @@ struct Cadastro
 
 // Every row, in the order the windows are made and closed.
 const std::vector<Cadastro> &tabela();
+
+// A sub-menu of "&Cadastro" that gathers the entries of one theme, made when the session has an
+// entry for it: its place, its picture and its title in frmMain's translation context. The
+// driving-time sub-menus are made apart, as they hold sub-menus of their own.
+struct Submenu
+{
+    Lugar lugar;
+    const char *icone;
+    const char *titulo;
+};
+
+const std::vector<Submenu> &submenus();
 
 } // namespace cadastros

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
@@ -146,34 +147,46 @@ void frmMain::montarMenuCadastro()
             administracao
                 = jornada->addMenu(icone("relatorio_login_online.png"), tr("&Administração"));
     }
-    QMenu *rotograma = m_menuCadastro->addMenu(icone("211.png"), tr("&Rotograma Falado"));
+    // A theme's sub-menu, made with its first entry.
+    QHash<int, QMenu *> temas;
+    const auto menuDoTema = [this, &temas](cadastros::Lugar lugar) -> QMenu * {
+        QMenu *&menu = temas[int(lugar)];
+        if (menu)
+            return menu;
+        for (const cadastros::Submenu &submenu : cadastros::submenus()) {
+            if (submenu.lugar == lugar)
+                menu = m_menuCadastro->addMenu(icone(submenu.icone), tr(submenu.titulo));
+        }
+        return menu;
+    };
 
-    const std::vector<cadastros::Cadastro> &tabela = cadastros::tabela();
-    for (const cadastros::Cadastro &linha : tabela) {
+    for (const cadastros::Cadastro &linha : cadastros::tabela()) {
         QAction *acao = acaoComando(linha.acao);
         if (!acao || !mostra(linha))
             continue;
+        QMenu *menu = nullptr;
         switch (linha.lugar) {
         case cadastros::Lugar::Cadastro:
-            m_acoesCadastro.append(acao);
-            break;
-        case cadastros::Lugar::Rotograma:
-            rotograma->addAction(acao);
+            menu = m_menuCadastro;
             break;
         case cadastros::Lugar::JornadaConfiguracoes:
-            if (configuracoes)
-                configuracoes->addAction(acao);
+            menu = configuracoes;
             break;
         case cadastros::Lugar::JornadaAdministracao:
-            if (administracao)
-                administracao->addAction(acao);
+            menu = administracao;
             break;
         case cadastros::Lugar::JornadaRelatorios:
             // Placed with the session's reports (montarMenusRelatorios).
             break;
+        default:
+            menu = menuDoTema(linha.lugar);
+            break;
+        }
+        if (menu) {
+            menu->addAction(acao);
+            m_acoesCadastro.append(acao);
         }
     }
-    m_menuCadastro->addActions(m_acoesCadastro);
 }
 
 void frmMain::loginFinalizado(bool erro)

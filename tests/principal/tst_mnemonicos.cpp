@@ -151,8 +151,8 @@ bool temLetraLivre(const Mnemonico &a, const QList<Mnemonico> &lista)
 // What is wrong with the keys of one menu or window named 'onde': a letter that needs a dead
 // key or cannot be typed at all (any letter outside ASCII), and two keys live at once on one
 // letter where either could take a letter of its text that no other key takes. A menu longer
-// than the letters its entries hold between them (the registers, 36 entries) keeps a few
-// shared letters, where pressing it again moves to the next entry on it.
+// than the letters its entries hold between them keeps a few shared letters, where pressing it
+// again moves to the next entry on it.
 QStringList falhas(const QString &onde, const QList<Mnemonico> &lista)
 {
     QStringList achadas;
@@ -170,6 +170,19 @@ QStringList falhas(const QString &onde, const QList<Mnemonico> &lista)
         }
     }
     return achadas;
+}
+
+// The entries of a menu and of its sub-menus.
+int entradas(const QMenu *menu)
+{
+    int total = 0;
+    for (const QAction *acao : menu->actions()) {
+        if (acao->menu())
+            total += entradas(acao->menu());
+        else if (!acao->isSeparator())
+            ++total;
+    }
+    return total;
 }
 
 QString nomeJanela(const QWidget *janela)
@@ -233,9 +246,9 @@ private slots:
         new frmMsgPopup(&janela, 1, {}, {});
         new frmRelatorio(QByteArray("<p>um</p>"), &janela, &conf, 1);
 
-        // The registers menu as the whole demo fleet fills it.
+        // The registers menu as the whole demo fleet fills it, its sub-menus too.
         const auto *cadastro = janela.findChild<QMenu *>(QStringLiteral("menuCadastro"));
-        QVERIFY(cadastro && cadastro->actions().size() > 30);
+        QVERIFY(cadastro && entradas(cadastro) > 30);
         QStringList achadas;
         int chaves = 0;
         const auto conferir = [&](const QString &onde, const QList<Mnemonico> &lista) {

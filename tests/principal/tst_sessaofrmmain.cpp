@@ -95,6 +95,18 @@ QString u(const char *texto)
     return QString::fromUtf8(texto);
 }
 
+// The texts of a menu's entries and of its sub-menus' entries.
+QStringList textosComSubmenus(const QMenu *menu)
+{
+    QStringList lista;
+    for (const QAction *acao : menu->actions()) {
+        lista.append(acao->text());
+        if (acao->menu())
+            lista += textosComSubmenus(acao->menu());
+    }
+    return lista;
+}
+
 // How an entry reads to the operator, without accents or case: entries with a mnemonic
 // first (as the Portuguese ones, which begin with it, have always come), then by the text
 // shown, without the mark.
@@ -334,7 +346,7 @@ private slots:
                                &ordenacaoMenu::compararAcoes));
 
         auto *cadastro = m_janela->findChild<QMenu *>(QStringLiteral("menuCadastro"));
-        const QStringList entradas = textos(cadastro->actions());
+        const QStringList entradas = textosComSubmenus(cadastro);
         for (const char *texto : {"&Rotograma Falado", "Ro&ta Embarcável", "Log&ins",
                                   "Alterar sen&ha", "Desenhar Área &Online"})
             QVERIFY2(entradas.contains(QString::fromUtf8(texto)), texto);
