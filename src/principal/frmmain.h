@@ -343,7 +343,7 @@ private:
     QList<QAction *> m_acoesRelatorios;
     QList<QAction *> m_relatoriosPrincipais;
     QList<QAction *> m_relatoriosJornada;
-    // The entries of "&Cadastro" for the device classes of the session's vehicles.
+    // The register entries the session shows, in "&Cadastro" or its sub-menus.
     QList<QAction *> m_acoesCadastro;
     // The register windows, one for each row of the registers table (principal/cadastros.h),
     // null where the row makes its window afresh at each opening.

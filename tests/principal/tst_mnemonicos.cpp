@@ -4,6 +4,7 @@
 #include "jornada/frmcadtdparametros.h"
 #include "motoristas/frmmotorista.h"
 #include "pontos/frmembarquerota.h"
+#include "principal/demologada.h"
 #include "principal/frmmain.h"
 #include "principal/idiomadoteste.h"
 #include "principal/operadorlogin.h"
@@ -204,11 +205,8 @@ class TesteMnemonicos : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_pasta.isValid());
-        QDir::setCurrent(m_pasta.path());
         // Every equipment line's registers in the menu.
-        QVERIFY(m_servidor.iniciar(24));
-        UserConfigs::instancia().setIdioma(stIdioma(1, QString(), QString()));
+        QVERIFY(iniciarDemoDeTodasAsLinhas(m_pasta, m_servidor));
     }
 
     void mnemonicos_data() { linhasDeIdioma(); }
@@ -217,17 +215,10 @@ private slots:
     {
         QFETCH(QString, idioma);
         const IdiomaDoTeste traducao(idioma);
-        cliConf conf;
-        m_servidor.apontar(conf);
-        servidorDemo::guardar(conf);
-        RespondedorDialogos respondedor;
-        m_operador.entrar(QStringLiteral("demo"), QStringLiteral("demo"));
-        servidorDemo::responderSaudacao(respondedor);
-        respondedor.responder(QCoreApplication::translate("frmMain", "Ruta Plena")
-                                  + QStringLiteral(" - 4.32.0"),
-                              QCoreApplication::translate("frmMain", "&Não"));
-        frmMain janela(&conf, qApp);
-        QTRY_COMPARE_WITH_TIMEOUT(janela.estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
+        DemoLogada demo(m_servidor, m_operador);
+        QVERIFY(demo.logada());
+        frmMain &janela = demo.janela();
+        cliConf &conf = demo.conf();
 
         // The dialogs it opens on demand, made as it makes them; its children, as the windows
         // it holds.

@@ -420,10 +420,7 @@ private slots:
         QFETCH(QString, idioma);
         const IdiomaDoTeste traducao(idioma);
         m_operador.entrar(QStringLiteral("demo"), QStringLiteral("demo"));
-        servidorDemo::responderSaudacao(*m_respondedor);
-        m_respondedor->responder(QCoreApplication::translate("frmMain", "Ruta Plena")
-                                     + QStringLiteral(" - 4.32.0"),
-                                 QCoreApplication::translate("frmMain", "&Não"));
+        servidorDemo::responderSaudacaoSemReiniciar(*m_respondedor);
         m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
         QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
 

@@ -15,6 +15,7 @@
 #include "motoristas/frmmotorista.h"
 #include "pontos/frmconfigurariconeveiculo.h"
 #include "pontos/frmpontoreferencia.h"
+#include "principal/demologada.h"
 #include "principal/frmlogin.h"
 #include "principal/frmmain.h"
 #include "principal/frmprogresso.h"
@@ -1519,11 +1520,8 @@ class TesteMenusNaTela : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_pasta.isValid());
-        QDir::setCurrent(m_pasta.path());
         // Every equipment line's registers in the menu.
-        QVERIFY(m_servidor.iniciar(24));
-        UserConfigs::instancia().setIdioma(stIdioma(1, QString(), QString()));
+        QVERIFY(iniciarDemoDeTodasAsLinhas(m_pasta, m_servidor));
     }
 
     void menusCabemNaTela_data() { linhasDeIdioma(); }
@@ -1532,17 +1530,9 @@ private slots:
     {
         QFETCH(QString, idioma);
         const IdiomaDoTeste traducao(idioma);
-        cliConf conf;
-        m_servidor.apontar(conf);
-        servidorDemo::guardar(conf);
-        RespondedorDialogos respondedor;
-        m_operador.entrar(QStringLiteral("demo"), QStringLiteral("demo"));
-        servidorDemo::responderSaudacao(respondedor);
-        respondedor.responder(QCoreApplication::translate("frmMain", "Ruta Plena")
-                                  + QStringLiteral(" - 4.32.0"),
-                              QCoreApplication::translate("frmMain", "&Não"));
-        frmMain janela(&conf, qApp);
-        QTRY_COMPARE_WITH_TIMEOUT(janela.estadoLogin(), frmMain::Logado, ESPERA_LOGIN_MS);
+        DemoLogada demo(m_servidor, m_operador);
+        QVERIFY(demo.logada());
+        frmMain &janela = demo.janela();
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
 
         QMenuBar *barra = janela.menuBar();
