@@ -3,6 +3,7 @@
 # 1280x800, drawn by the main window's test program (TesteCapturaDemo) on a virtual X screen of
 # that size with a window manager, as an operator's desktop shows it; beside it the rest of the
 # set as the whole screen shows it (login, tela, mapa, filtro_colunas, grade_retida, aberta_<action>,
+# menu_cadastro, menu_cadastro_submenu,
 # relatorios_gerados, icones_veiculo_filtrados, aberta_veiculo, relatorio,
 # relatorio_html_carregando, relatorio_html, relatorio_posicoes,
 # relatorio_pdf_exportando, embarque_motoristas_carregando, embarque_motoristas,

@@ -13350,7 +13350,7 @@ The macro now has %2 lines</translation>
     </message>
     <message>
         <source>Ação Em&amp;barcada QZT</source>
-        <translation>QZT &amp;on-board action</translation>
+        <translation>Q&amp;ZT on-board action</translation>
     </message>
     <message>
         <source>Layout de Ação &amp;Embarcada QZT</source>
@@ -13378,7 +13378,7 @@ The macro now has %2 lines</translation>
     </message>
     <message>
         <source>Alertas &amp;Quirandela</source>
-        <translation>Quirandela &amp;alerts</translation>
+        <translation>Q&amp;uirandela alerts</translation>
     </message>
     <message>
         <source>Alertas Bramoli&amp;x Light</source>
@@ -13399,6 +13399,26 @@ The macro now has %2 lines</translation>
     <message>
         <source>O link do Google Earth foi gravado em %1. Abra esse arquivo no Google Earth para acompanhar as posições dos veículos.</source>
         <translation>The Google Earth link was saved to %1. Open that file in Google Earth to follow the vehicles&apos; positions.</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas e comandos</source>
+        <translation>&amp;Alerts and commands</translation>
+    </message>
+    <message>
+        <source>Ações em&amp;barcadas</source>
+        <translation>&amp;On-board actions</translation>
+    </message>
+    <message>
+        <source>&amp;Teclados e macros</source>
+        <translation>&amp;Keypads and macros</translation>
+    </message>
+    <message>
+        <source>&amp;Pontos e áreas</source>
+        <translation>Poin&amp;ts and areas</translation>
+    </message>
+    <message>
+        <source>&amp;Motoristas</source>
+        <translation>&amp;Drivers</translation>
     </message>
 </context>
 <context>

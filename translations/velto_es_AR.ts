@@ -13350,7 +13350,7 @@ Ahora la macro tiene %2 líneas</translation>
     </message>
     <message>
         <source>Ação Em&amp;barcada QZT</source>
-        <translation>&amp;Acción a bordo QZT</translation>
+        <translation>Acción a bordo &amp;QZT</translation>
     </message>
     <message>
         <source>Layout de Ação &amp;Embarcada QZT</source>
@@ -13399,6 +13399,26 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>O link do Google Earth foi gravado em %1. Abra esse arquivo no Google Earth para acompanhar as posições dos veículos.</source>
         <translation>El enlace de Google Earth se guardó en %1. Abra ese archivo en Google Earth para seguir las posiciones de los vehículos.</translation>
+    </message>
+    <message>
+        <source>&amp;Alertas e comandos</source>
+        <translation>&amp;Alertas y comandos</translation>
+    </message>
+    <message>
+        <source>Ações em&amp;barcadas</source>
+        <translation>Acciones a &amp;bordo</translation>
+    </message>
+    <message>
+        <source>&amp;Teclados e macros</source>
+        <translation>&amp;Teclados y macros</translation>
+    </message>
+    <message>
+        <source>&amp;Pontos e áreas</source>
+        <translation>&amp;Puntos y áreas</translation>
+    </message>
+    <message>
+        <source>&amp;Motoristas</source>
+        <translation>&amp;Conductores</translation>
     </message>
 </context>
 <context>

@@ -13400,6 +13400,26 @@ Agora a macro está com %2 linhas</translation>
         <source>O link do Google Earth foi gravado em %1. Abra esse arquivo no Google Earth para acompanhar as posições dos veículos.</source>
         <translation>O link do Google Earth foi gravado em %1. Abra esse arquivo no Google Earth para acompanhar as posições dos veículos.</translation>
     </message>
+    <message>
+        <source>&amp;Alertas e comandos</source>
+        <translation>&amp;Alertas e comandos</translation>
+    </message>
+    <message>
+        <source>Ações em&amp;barcadas</source>
+        <translation>Ações em&amp;barcadas</translation>
+    </message>
+    <message>
+        <source>&amp;Teclados e macros</source>
+        <translation>&amp;Teclados e macros</translation>
+    </message>
+    <message>
+        <source>&amp;Pontos e áreas</source>
+        <translation>&amp;Pontos e áreas</translation>
+    </message>
+    <message>
+        <source>&amp;Motoristas</source>
+        <translation>&amp;Motoristas</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>

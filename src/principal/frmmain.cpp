@@ -1,76 +1,35 @@
 #include "principal/frmmain.h"
 
+#include "principal/cadastros.h"
+
 #include "comum/nomesacoes.h"
 #include "widgets/caixaespontanea.h"
 #include "widgets/retransmissorproxynavegador.h"
 
-#include "acoes/frmcadacaoembarcada.h"
 #include "acoes/frmcadacaoembarcadadetalhekrv410.h"
-#include "acoes/frmcadacaoembarcadakrv410.h"
-#include "acoes/frmcadlayoutacaoembarcadakrv410.h"
-#include "admin/frmcadgrupoveiculos.h"
-#include "admin/frmcadlogin.h"
 #include "admin/frmconfig.h"
 #include "admin/frmlog.h"
 #include "admin/frmnotificacaokorvan.h"
-#include "alertas/frmcadevento.h"
-#include "alertas/frmcadeventobramolixlight.h"
-#include "alertas/frmcadeventodlx.h"
-#include "alertas/frmcadeventokorvancaminhoneiro.h"
-#include "alertas/frmcadeventokrv410.h"
-#include "alertas/frmcadeventomotos.h"
-#include "alertas/frmcadeventoquirandela.h"
-#include "alertas/frmcadgrupocomando.h"
 #include "alertas/frmcancelarcomando.h"
-#include "areas/frmcadareaonline.h"
-#include "areas/frmcadgrupoareasqzt.h"
-#include "areas/frmcadsequenciapontos.h"
-#include "areas/frmconfiggrupoareasqzt.h"
-#include "areas/frmlayoutareasqzt.h"
 #include "areas/frmrelatorioacaoembarcadaqzt.h"
 #include "comum/sdebug.h"
 #include "comum/versao.h"
 #include "jornada/frmassociarmotoristasgrupos.h"
 #include "jornada/frmcadausencia.h"
-#include "jornada/frmcadgrpmotorista.h"
 #include "jornada/frmcadgrupoedit.h"
-#include "jornada/frmcadgrupoferiado.h"
-#include "jornada/frmcadgrupotdparametros.h"
-#include "jornada/frmcadjustificativatempodirecao.h"
-#include "jornada/frmcadtipomacrokb70.h"
 #include "jornada/frmfiltrocadausencia.h"
-#include "jornada/frmregrasxmotgrupo.h"
-#include "jornada/frmregrasxmotoristas.h"
-#include "jornada/frmrelatoriostdgerados.h"
-#include "jornada/frmrotinasagendadas.h"
 #include "mapa/smapa.h"
 #include "monitor/tabelamonitor.h"
-#include "motoristas/frmcadmotorista.h"
-#include "motoristas/frmembarquemultiplosmotoristas.h"
-#include "pontos/frmcadgrupo.h"
-#include "pontos/frmcadrotaembarcada.h"
-#include "pontos/frmconfiggrupoponto.h"
 #include "pontos/frmconfigurariconeveiculo.h"
-#include "pontos/frmlayoutponto.h"
 #include "principal/frmlogin.h"
-#include "principal/frmsenha.h"
 #include "protocolo/comandos.h"
 #include "protocolo/tcpclient.h"
 #include "relatorios/frmrelatorio.h"
 #include "relatorios/frmrelatorioimagens.h"
 #include "relatorios/frmrelatorioposicoes.h"
-#include "rotograma/frmcadfrase.h"
-#include "rotograma/frmrotogramafalado.h"
 #include "sessao/cliconf.h"
 #include "sessao/fusohorario.h"
 #include "sessao/relogiosessao.h"
-#include "teclado/frmcadlayoutavl.h"
-#include "teclado/frmcadlayoutmacro.h"
-#include "teclado/frmcadlayoutmacrokb70.h"
-#include "teclado/frmcadlayoutteclado.h"
-#include "teclado/frmcadmacrokb70.h"
-#include "teclado/frmcadsequenciamacrokb70.h"
-#include "teclado/frmcadtecladopwx7.h"
 #include "teclado/frmenviarformulariokb70.h"
 #include "teclado/frmlayoutembarcado.h"
 #include "veiculo/frmveiculo.h"
@@ -170,26 +129,17 @@ frmMain::frmMain(cliConf *conf, QApplication *app, QWidget *parent, Qt::WindowFl
     m_tcpClientEventos->setObjectName(QStringLiteral("tcpClientEventos"));
 
     criarDialogos();
+    criarCadastros();
     ligarRotaEmbarcada();
 
     m_frmFiltroCadAusencia = new frmFiltroCadAusencia(this, m_conf);
     m_frmCadAusencia = new frmCadAusencia(this, m_conf, 0, QString(), 1, 0, hojeDaSessao(*m_conf),
                                           hojeDaSessao(*m_conf));
     m_frmChatLogin = new frmChatLogin(this, enderecoChat(), m_conf);
-
-    m_frmCadTecladoPWX7 = new frmCadTecladoPWX7(this, m_conf);
-    m_frmCadAreaOnline = new FrmCadAreaOnline(this, m_conf);
     ligarAreaOnline();
-    m_frmRotogramaFalado = new frmRotogramaFalado(this, m_conf);
     ligarRotograma();
-
-    m_frmEmbarqueMultiplosMotoristas = new frmEmbarqueMultiplosMotoristas(this, m_conf);
-    m_frmRegrasXMotGrupo = new frmRegrasXMotGrupo(this, m_conf);
-    m_frmCadEventoQuirandela = new frmCadEventoQuirandela(this, m_conf);
-    m_frmCadEventoBramolixLight = new frmCadEventoBramolixLight(this, m_conf);
     m_frmNotificacaoKorvan = new frmNotificacaoKorvan(this, m_conf, m_tcpClientPrincipal);
     ligarNotificacoes();
-    m_frmCadEventoKorvanCaminhoneiro = new frmCadEventoKorvanCaminhoneiro(this, m_conf);
 
     criarDockWindows();
     criarActions();
@@ -273,60 +223,41 @@ void frmMain::criarGrade()
     m_fraMonitor->setLayout(layout);
 }
 
-// Every dialog of the program is made once, up front, in this order; a dialog is only shown
-// later and emptied when a login ends.
+// Every dialog of the program is made once, up front, in this order, the registers after them;
+// a dialog is only shown later and emptied when a login ends.
 void frmMain::criarDialogos()
 {
-    m_frmCadEvento = new frmCadEvento(this, m_conf);
     m_frmRelatorioPosicoes = new frmRelatorioPosicoes(this, m_conf);
-    m_frmCadLayoutTeclado = new frmCadLayoutTeclado(this, m_conf);
-    m_frmCadGrupo = new frmCadGrupo(this, m_conf);
-    m_frmSenha = new frmSenha(this, m_conf);
     m_frmAssociarMotoristasGrupos = new frmassociarmotoristasgrupos(this, m_conf);
-    m_frmCadLogin = new frmCadLogin(this, m_conf);
-    m_frmCadGrupoVeiculos = new frmCadGrupoVeiculos(this, m_conf);
-    m_frmCadAcaoEmbarcada = new frmCadAcaoEmbarcada(this, m_conf);
     m_frmCancelarComando = new frmCancelarComando(this, m_conf);
-    m_frmCadLayoutMacro = new frmCadLayoutMacro(this, m_conf);
-    m_frmCadLayoutAvl = new frmCadLayoutAvl(this, m_conf);
-    m_frmCadGrupoComando = new frmCadGrupoComando(this, m_conf);
     m_frmVeiculo = new frmVeiculo(this, m_conf);
-    m_frmCadMacroKb70 = new frmCadMacroKb70(this, m_conf);
-    m_frmRotinasAgendadas = new frmRotinasAgendadas(this, m_conf);
-    m_frmCadGrupoFeriado = new frmCadGrupoFeriado(this, m_conf);
-    m_frmCadGrupoTDParametros = new frmCadGrupoTDParametros(this, m_conf);
-    m_frmRelatoriosTDgerados = new frmRelatoriosTDgerados(this, m_conf);
-    m_frmCadJustificativaTempoDirecao = new FrmCadJustificativaTempoDirecao(this, m_conf);
-    m_frmRegrasxMotoristas = new frmRegrasxMotoristas(this, m_conf);
-    m_frmCadTipoMacroKb70 = new frmCadTipoMacroKb70(this, m_conf);
-    m_frmCadLayoutMacroKb70 = new frmCadLayoutMacroKb70(this, m_conf);
     // The action list opens this one detail editor for every action.
     m_frmCadAcaoEmbarcadaDetalheKRV410
         = new frmCadAcaoEmbarcadaDetalheKRV410(this, m_conf, 0, QString(), 0);
-    m_frmCadAcaoEmbarcadaKRV410
-        = new frmCadAcaoEmbarcadaKRV410(this, m_conf, m_frmCadAcaoEmbarcadaDetalheKRV410);
-    m_frmCadLayoutAcaoEmbarcadaKRV410 = new frmCadLayoutAcaoEmbarcadaKRV410(this, m_conf);
-    m_frmCadEventoKRV410 = new frmCadEventoKRV410(this, m_conf);
     m_frmRelatorioImagens = new frmRelatorioImagens(this, m_conf);
     m_frmLayoutEmbarcado = new frmLayoutEmbarcado(this, m_conf);
     m_frmEnviarFormularioKB70 = new frmEnviarFormularioKB70(this, m_conf);
-    m_frmConfigGrupoPonto = new frmConfigGrupoPonto(this, m_conf);
-    m_frmLayoutPonto = new frmLayoutPonto(this, m_conf);
-    m_frmCadGrupoAreasQZT = new frmCadGrupoAreasQZT(this, m_conf);
-    m_frmCadMotorista = new frmCadMotorista(this, m_conf);
-    m_frmCadSequenciaMacroKb70 = new frmCadSequenciaMacroKb70(this, m_conf);
-    m_frmCadSequenciaPontos = new frmCadSequenciaPontos(this, m_conf);
     m_frmRelatorioAcaoEmbarcadaQzt = new frmRelatorioAcaoEmbarcadaQzt(this, m_conf);
-    m_frmConfigGrupoAreasQzt = new frmConfigGrupoAreasQzt(this, m_conf);
-    m_frmLayoutAreasQzt = new frmLayoutAreasQzt(this, m_conf);
     m_frmLog = new frmLog(this, m_conf);
     m_frmConfigurarIconeVeiculo = new frmConfigurarIconeVeiculo(this, m_conf);
-    m_frmCadEventoDlx = new frmCadEventoDlx(this, m_conf);
-    m_frmCadEventoMotos = new frmCadEventoMotos(this, m_conf);
-    m_frmCadGrpMotorista = new frmCadGrpMotorista(this, m_conf);
     m_frmCadGrupoEdit = new frmCadGrupoEdit(this, m_conf, 0, QString(), QString());
-    m_frmCadFrase = new frmCadFrase(this, m_conf);
-    m_frmCadRotaEmbarcada = new frmCadRotaEmbarcada(this, m_conf);
+}
+
+void frmMain::criarCadastros()
+{
+    const std::vector<cadastros::Cadastro> &tabela = cadastros::tabela();
+    m_cadastros.reserve(tabela.size());
+    for (const cadastros::Cadastro &linha : tabela)
+        m_cadastros.push_back(linha.criar ? linha.criar(this, m_conf) : nullptr);
+}
+
+QWidget *frmMain::cadastroDaClasse(const QMetaObject &classe) const
+{
+    for (QWidget *janela : m_cadastros) {
+        if (janela && janela->metaObject() == &classe)
+            return janela;
+    }
+    return nullptr;
 }
 
 void frmMain::criarTimerPopup()

@@ -17,10 +17,9 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 class FilteredTableWidget;
-class FrmCadAreaOnline;
-class FrmCadJustificativaTempoDirecao;
 class QAction;
 class QApplication;
 class QAuthenticator;
@@ -37,64 +36,23 @@ class QToolBar;
 class RetencaoPonteiro;
 class cliConf;
 class comandos;
-class frmCadAcaoEmbarcada;
 class frmCadAcaoEmbarcadaDetalheKRV410;
-class frmCadAcaoEmbarcadaKRV410;
 class frmCadAusencia;
-class frmCadEvento;
-class frmCadEventoBramolixLight;
-class frmCadEventoDlx;
-class frmCadEventoKRV410;
-class frmCadEventoKorvanCaminhoneiro;
-class frmCadEventoMotos;
-class frmCadEventoQuirandela;
-class frmCadFrase;
-class frmCadGrpMotorista;
-class frmCadGrupo;
-class frmCadGrupoAreasQZT;
-class frmCadGrupoComando;
 class frmCadGrupoEdit;
-class frmCadGrupoFeriado;
-class frmCadGrupoTDParametros;
-class frmCadGrupoVeiculos;
-class frmCadLayoutAcaoEmbarcadaKRV410;
-class frmCadLayoutAvl;
-class frmCadLayoutMacro;
-class frmCadLayoutMacroKb70;
-class frmCadLayoutTeclado;
-class frmCadLogin;
-class frmCadMacroKb70;
-class frmCadMotorista;
-class frmCadRotaEmbarcada;
-class frmCadSequenciaMacroKb70;
-class frmCadSequenciaPontos;
-class frmCadTecladoPWX7;
-class frmCadTipoMacroKb70;
 class frmCancelarComando;
 class frmChatLogin;
 class frmConfig;
-class frmConfigGrupoAreasQzt;
-class frmConfigGrupoPonto;
 class frmConfigurarIconeVeiculo;
-class frmEmbarqueMultiplosMotoristas;
 class frmEnviarFormularioKB70;
 class frmFiltroCadAusencia;
-class frmLayoutAreasQzt;
 class frmLayoutEmbarcado;
-class frmLayoutPonto;
 class frmLog;
 class frmLogin;
 class frmNotificacaoKorvan;
-class frmRegrasXMotGrupo;
-class frmRegrasxMotoristas;
 class frmRelatorioAcaoEmbarcadaQzt;
 class frmRelatorioImagens;
 class frmRelatorioPosicoes;
-class frmRelatoriosTDgerados;
 class frmProgresso;
-class frmRotinasAgendadas;
-class frmRotogramaFalado;
-class frmSenha;
 class frmVeiculo;
 class frmassociarmotoristasgrupos;
 class miniServidor;
@@ -278,10 +236,8 @@ private:
     void criarAcoesPrograma();
     void criarAcoesExibir();
     void criarAcoesCadastro();
-    void criarAcoesJornada();
     void criarAcoesLogs();
     void criarAtalhos();
-    void abrirRegras();
     void criarMenus();
     void criarToolBars();
     void criarStatusBar();
@@ -334,7 +290,8 @@ private:
                                  bool conexaoEventos);
     void criarArquivoLogDesconexao();
     void enviarLogDesconexao();
-    void montarMenuJornada();
+    // Places the session's register entries in "&Cadastro" and the sub-menus it makes.
+    void montarMenuCadastro();
     void enviarPedidosPosLogin();
     int montarMenusRelatorios();
     void carregarPontosReferencia();
@@ -386,8 +343,19 @@ private:
     QList<QAction *> m_acoesRelatorios;
     QList<QAction *> m_relatoriosPrincipais;
     QList<QAction *> m_relatoriosJornada;
-    // The entries of "&Cadastro" for the device classes of the session's vehicles.
+    // The register entries the session shows, in "&Cadastro" or its sub-menus.
     QList<QAction *> m_acoesCadastro;
+    // The register windows, one for each row of the registers table (principal/cadastros.h),
+    // null where the row makes its window afresh at each opening.
+    std::vector<QWidget *> m_cadastros;
+    void criarCadastros();
+    // The register window of that class.
+    template <class Janela>
+    Janela *cadastro() const
+    {
+        return static_cast<Janela *>(cadastroDaClasse(Janela::staticMetaObject));
+    }
+    QWidget *cadastroDaClasse(const QMetaObject &classe) const;
     QList<sCheckColuna *> m_colunas;
     QString m_enderecoLocal;
 
@@ -410,65 +378,22 @@ private:
         QPointer<tcpClient> conexao;
     };
     QList<ConexaoTemporaria> m_temporarias;
-    frmCadEvento *m_frmCadEvento = nullptr;
     frmRelatorioPosicoes *m_frmRelatorioPosicoes = nullptr;
-    frmCadLayoutTeclado *m_frmCadLayoutTeclado = nullptr;
-    frmCadGrupo *m_frmCadGrupo = nullptr;
-    frmSenha *m_frmSenha = nullptr;
     frmassociarmotoristasgrupos *m_frmAssociarMotoristasGrupos = nullptr;
-    frmCadLogin *m_frmCadLogin = nullptr;
-    frmCadGrupoVeiculos *m_frmCadGrupoVeiculos = nullptr;
-    frmCadAcaoEmbarcada *m_frmCadAcaoEmbarcada = nullptr;
     frmCancelarComando *m_frmCancelarComando = nullptr;
-    frmCadLayoutMacro *m_frmCadLayoutMacro = nullptr;
-    frmCadLayoutAvl *m_frmCadLayoutAvl = nullptr;
-    frmCadGrupoComando *m_frmCadGrupoComando = nullptr;
     frmVeiculo *m_frmVeiculo = nullptr;
-    frmCadMacroKb70 *m_frmCadMacroKb70 = nullptr;
-    frmRotinasAgendadas *m_frmRotinasAgendadas = nullptr;
-    frmCadGrupoFeriado *m_frmCadGrupoFeriado = nullptr;
-    frmCadGrupoTDParametros *m_frmCadGrupoTDParametros = nullptr;
-    frmRelatoriosTDgerados *m_frmRelatoriosTDgerados = nullptr;
-    FrmCadJustificativaTempoDirecao *m_frmCadJustificativaTempoDirecao = nullptr;
-    frmRegrasxMotoristas *m_frmRegrasxMotoristas = nullptr;
-    frmCadTipoMacroKb70 *m_frmCadTipoMacroKb70 = nullptr;
-    frmCadLayoutMacroKb70 *m_frmCadLayoutMacroKb70 = nullptr;
     frmCadAcaoEmbarcadaDetalheKRV410 *m_frmCadAcaoEmbarcadaDetalheKRV410 = nullptr;
-    frmCadAcaoEmbarcadaKRV410 *m_frmCadAcaoEmbarcadaKRV410 = nullptr;
-    frmCadLayoutAcaoEmbarcadaKRV410 *m_frmCadLayoutAcaoEmbarcadaKRV410 = nullptr;
-    frmCadEventoKRV410 *m_frmCadEventoKRV410 = nullptr;
     frmRelatorioImagens *m_frmRelatorioImagens = nullptr;
     frmLayoutEmbarcado *m_frmLayoutEmbarcado = nullptr;
     frmEnviarFormularioKB70 *m_frmEnviarFormularioKB70 = nullptr;
-    frmConfigGrupoPonto *m_frmConfigGrupoPonto = nullptr;
-    frmLayoutPonto *m_frmLayoutPonto = nullptr;
-    frmCadGrupoAreasQZT *m_frmCadGrupoAreasQZT = nullptr;
-    frmCadMotorista *m_frmCadMotorista = nullptr;
-    frmCadSequenciaMacroKb70 *m_frmCadSequenciaMacroKb70 = nullptr;
-    frmCadSequenciaPontos *m_frmCadSequenciaPontos = nullptr;
     frmRelatorioAcaoEmbarcadaQzt *m_frmRelatorioAcaoEmbarcadaQzt = nullptr;
-    frmConfigGrupoAreasQzt *m_frmConfigGrupoAreasQzt = nullptr;
-    frmLayoutAreasQzt *m_frmLayoutAreasQzt = nullptr;
     frmLog *m_frmLog = nullptr;
     frmConfigurarIconeVeiculo *m_frmConfigurarIconeVeiculo = nullptr;
-    frmCadEventoDlx *m_frmCadEventoDlx = nullptr;
-    frmCadEventoMotos *m_frmCadEventoMotos = nullptr;
-    frmCadGrpMotorista *m_frmCadGrpMotorista = nullptr;
     frmCadGrupoEdit *m_frmCadGrupoEdit = nullptr;
-    frmCadFrase *m_frmCadFrase = nullptr;
-    frmCadRotaEmbarcada *m_frmCadRotaEmbarcada = nullptr;
     frmFiltroCadAusencia *m_frmFiltroCadAusencia = nullptr;
     frmCadAusencia *m_frmCadAusencia = nullptr;
     frmChatLogin *m_frmChatLogin = nullptr;
-    frmCadTecladoPWX7 *m_frmCadTecladoPWX7 = nullptr;
-    FrmCadAreaOnline *m_frmCadAreaOnline = nullptr;
-    frmRotogramaFalado *m_frmRotogramaFalado = nullptr;
-    frmEmbarqueMultiplosMotoristas *m_frmEmbarqueMultiplosMotoristas = nullptr;
-    frmRegrasXMotGrupo *m_frmRegrasXMotGrupo = nullptr;
-    frmCadEventoQuirandela *m_frmCadEventoQuirandela = nullptr;
-    frmCadEventoBramolixLight *m_frmCadEventoBramolixLight = nullptr;
     frmNotificacaoKorvan *m_frmNotificacaoKorvan = nullptr;
-    frmCadEventoKorvanCaminhoneiro *m_frmCadEventoKorvanCaminhoneiro = nullptr;
     QTextBrowser *m_painelMensagens = nullptr;
     QListWidget *m_listaAlertas = nullptr;
     QListWidget *m_listaMensagens = nullptr;

@@ -1,5 +1,7 @@
 #include "principal/frmmain.h"
 
+#include "principal/cadastros.h"
+
 #include "admin/frmconfig.h"
 #include "comum/nomesacoes.h"
 #include "comum/sdebug.h"
@@ -7,7 +9,6 @@
 #include "jornada/frmcadgrupotdparametros.h"
 #include "jornada/frmcadjustificativatempodirecao.h"
 #include "jornada/frmregrasxmotgrupo.h"
-#include "jornada/frmregrasxmotoristas.h"
 #include "jornada/frmrelatoriostdgerados.h"
 #include "jornada/frmrotinasagendadas.h"
 #include "pontos/frmcadrotaembarcada.h"
@@ -16,50 +17,15 @@
 #include "rotograma/frmcadfrase.h"
 #include "sessao/cliconf.h"
 
-#include "acoes/frmcadacaoembarcada.h"
-#include "acoes/frmcadacaoembarcadakrv410.h"
-#include "acoes/frmcadlayoutacaoembarcadakrv410.h"
-#include "admin/frmcadgrupoveiculos.h"
-#include "admin/frmcadlogin.h"
 #include "admin/frmnotificacaokorvan.h"
-#include "alertas/frmcadevento.h"
-#include "alertas/frmcadeventobramolixlight.h"
-#include "alertas/frmcadeventodlx.h"
-#include "alertas/frmcadeventokorvancaminhoneiro.h"
-#include "alertas/frmcadeventokrv410.h"
-#include "alertas/frmcadeventomotos.h"
-#include "alertas/frmcadeventoquirandela.h"
-#include "alertas/frmcadgrupocomando.h"
-#include "areas/frmcadareaonline.h"
-#include "areas/frmcadgrupoareasqzt.h"
-#include "areas/frmcadsequenciapontos.h"
-#include "areas/frmconfiggrupoareasqzt.h"
-#include "areas/frmlayoutareasqzt.h"
-#include "jornada/frmcadgrpmotorista.h"
-#include "jornada/frmcadtipomacrokb70.h"
 #include "monitor/tabelamonitor.h"
-#include "motoristas/frmcadmotorista.h"
-#include "motoristas/frmembarquemultiplosmotoristas.h"
-#include "pontos/frmcadgrupo.h"
-#include "pontos/frmconfiggrupoponto.h"
 #include "pontos/frmconfigurariconeveiculo.h"
-#include "pontos/frmlayoutponto.h"
-#include "principal/frmsenha.h"
-#include "rotograma/frmrotogramafalado.h"
-#include "teclado/frmcadlayoutavl.h"
-#include "teclado/frmcadlayoutmacro.h"
-#include "teclado/frmcadlayoutmacrokb70.h"
-#include "teclado/frmcadlayoutteclado.h"
-#include "teclado/frmcadmacrokb70.h"
-#include "teclado/frmcadsequenciamacrokb70.h"
-#include "teclado/frmcadtecladopwx7.h"
 #include "widgets/sdockwidget.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QKeySequence>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QShortcut>
 
 // Builds the main window's commands and, with the entries of the driving-time, embeddable-route
@@ -70,62 +36,61 @@ void frmMain::criarActions()
     criarAcoesPrograma();
     criarAcoesExibir();
     criarAcoesCadastro();
-    criarAcoesJornada();
     criarAcoesLogs();
     criarAtalhos();
 
     // The scheduled routines of the driving-time reports.
-    connect(m_frmRotinasAgendadas, &frmRotinasAgendadas::getGrupoMotoristas, m_tcpClientPrincipal,
-            &tcpClient::getGrupoMotoristas);
-    connect(m_frmRotinasAgendadas, &frmRotinasAgendadas::getGruposFeriados, m_tcpClientPrincipal,
-            &tcpClient::getGruposFeriados);
-    connect(m_frmRotinasAgendadas, &frmRotinasAgendadas::inserirAtualizaRotinaAgendada,
+    connect(cadastro<frmRotinasAgendadas>(), &frmRotinasAgendadas::getGrupoMotoristas,
+            m_tcpClientPrincipal, &tcpClient::getGrupoMotoristas);
+    connect(cadastro<frmRotinasAgendadas>(), &frmRotinasAgendadas::getGruposFeriados,
+            m_tcpClientPrincipal, &tcpClient::getGruposFeriados);
+    connect(cadastro<frmRotinasAgendadas>(), &frmRotinasAgendadas::inserirAtualizaRotinaAgendada,
             m_tcpClientPrincipal, &tcpClient::inserirAtualizaRotinaAgendada);
-    connect(m_comandos, &comandos::inserirAtualizarRotinaAgendadaOK, m_frmRotinasAgendadas,
-            &frmRotinasAgendadas::insereAtualizaRotinaAgendadaOK);
-    connect(m_frmRotinasAgendadas, &frmRotinasAgendadas::getRotinasAgendadasTD,
+    connect(m_comandos, &comandos::inserirAtualizarRotinaAgendadaOK,
+            cadastro<frmRotinasAgendadas>(), &frmRotinasAgendadas::insereAtualizaRotinaAgendadaOK);
+    connect(cadastro<frmRotinasAgendadas>(), &frmRotinasAgendadas::getRotinasAgendadasTD,
             m_tcpClientPrincipal, &tcpClient::getRotinasAgendadas);
-    connect(m_comandos, &comandos::getRotinasAgendadasOK, m_frmRotinasAgendadas,
+    connect(m_comandos, &comandos::getRotinasAgendadasOK, cadastro<frmRotinasAgendadas>(),
             &frmRotinasAgendadas::getRotinasAgendadasTDok);
 
     // The holiday tables.
-    connect(m_frmCadGrupoFeriado, &frmCadGrupoFeriado::getFeriados, m_tcpClientPrincipal,
+    connect(cadastro<frmCadGrupoFeriado>(), &frmCadGrupoFeriado::getFeriados, m_tcpClientPrincipal,
             &tcpClient::getFeriados);
-    connect(m_frmCadGrupoFeriado, &frmCadGrupoFeriado::getGruposFeriados, m_tcpClientPrincipal,
-            &tcpClient::getGruposFeriados);
-    connect(m_comandos, &comandos::getFeriadosOk, m_frmCadGrupoFeriado,
+    connect(cadastro<frmCadGrupoFeriado>(), &frmCadGrupoFeriado::getGruposFeriados,
+            m_tcpClientPrincipal, &tcpClient::getGruposFeriados);
+    connect(m_comandos, &comandos::getFeriadosOk, cadastro<frmCadGrupoFeriado>(),
             &frmCadGrupoFeriado::getFeriadosOK);
-    connect(m_frmCadGrupoFeriado, &frmCadGrupoFeriado::insereAtualizaGrupoFeriado,
+    connect(cadastro<frmCadGrupoFeriado>(), &frmCadGrupoFeriado::insereAtualizaGrupoFeriado,
             m_tcpClientPrincipal, &tcpClient::insereAtualizaGrupoFeriado);
-    connect(m_comandos, &comandos::insereAtualizaGrupoFeriadoOK, m_frmCadGrupoFeriado,
+    connect(m_comandos, &comandos::insereAtualizaGrupoFeriadoOK, cadastro<frmCadGrupoFeriado>(),
             &frmCadGrupoFeriado::insereAtualizaGrupoFeriadoOK);
 
     // The generated driving-time reports.
-    connect(m_frmRelatoriosTDgerados, &frmRelatoriosTDgerados::getRelatoriosTDgerados,
+    connect(cadastro<frmRelatoriosTDgerados>(), &frmRelatoriosTDgerados::getRelatoriosTDgerados,
             m_tcpClientPrincipal, &tcpClient::getRelatoriosTDgerados);
-    connect(m_frmRelatoriosTDgerados, &frmRelatoriosTDgerados::logDtDownload, m_tcpClientPrincipal,
-            &tcpClient::logDtDownload);
-    connect(m_comandos, &comandos::getRelatoriosTDgeradosOK, m_frmRelatoriosTDgerados,
+    connect(cadastro<frmRelatoriosTDgerados>(), &frmRelatoriosTDgerados::logDtDownload,
+            m_tcpClientPrincipal, &tcpClient::logDtDownload);
+    connect(m_comandos, &comandos::getRelatoriosTDgeradosOK, cadastro<frmRelatoriosTDgerados>(),
             &frmRelatoriosTDgerados::getRelatoriosTDgeradosOK);
-    connect(m_frmRelatoriosTDgerados, &frmRelatoriosTDgerados::getGrupoMotoristas,
+    connect(cadastro<frmRelatoriosTDgerados>(), &frmRelatoriosTDgerados::getGrupoMotoristas,
             m_tcpClientPrincipal, &tcpClient::getGrupoMotoristas);
 
     // The driving-time rules linked to driver groups.
-    connect(m_frmRegrasXMotGrupo, &frmRegrasXMotGrupo::getRegrasTD, m_tcpClientPrincipal,
+    connect(cadastro<frmRegrasXMotGrupo>(), &frmRegrasXMotGrupo::getRegrasTD, m_tcpClientPrincipal,
             &tcpClient::getTDRegras);
-    connect(m_comandos, &comandos::getRegrasTDOk, m_frmRegrasXMotGrupo,
+    connect(m_comandos, &comandos::getRegrasTDOk, cadastro<frmRegrasXMotGrupo>(),
             &frmRegrasXMotGrupo::getRegrasTDOk);
-    connect(m_frmRegrasXMotGrupo, &frmRegrasXMotGrupo::carregarGrupoVeiculosRegra1,
+    connect(cadastro<frmRegrasXMotGrupo>(), &frmRegrasXMotGrupo::carregarGrupoVeiculosRegra1,
             m_tcpClientPrincipal, &tcpClient::carregarGrupoVeiculosRegra1);
-    connect(m_comandos, &comandos::carregarGrupoVeiculosRegra1Ok, m_frmRegrasXMotGrupo,
+    connect(m_comandos, &comandos::carregarGrupoVeiculosRegra1Ok, cadastro<frmRegrasXMotGrupo>(),
             &frmRegrasXMotGrupo::carregarGrupoRegra1Ok);
-    connect(m_frmRegrasXMotGrupo, &frmRegrasXMotGrupo::carregarGrupoVeiculosRegra2,
+    connect(cadastro<frmRegrasXMotGrupo>(), &frmRegrasXMotGrupo::carregarGrupoVeiculosRegra2,
             m_tcpClientPrincipal, &tcpClient::carregarGrupoVeiculosRegra2);
-    connect(m_comandos, &comandos::carregarGrupoVeiculosRegra2Ok, m_frmRegrasXMotGrupo,
+    connect(m_comandos, &comandos::carregarGrupoVeiculosRegra2Ok, cadastro<frmRegrasXMotGrupo>(),
             &frmRegrasXMotGrupo::carregarGrupoRegra2Ok);
-    connect(m_frmRegrasXMotGrupo, &frmRegrasXMotGrupo::insertGrupoRegra, m_tcpClientPrincipal,
-            &tcpClient::insertGrupoRegra);
-    connect(m_comandos, &comandos::insertGrupoRegraOk, m_frmRegrasXMotGrupo,
+    connect(cadastro<frmRegrasXMotGrupo>(), &frmRegrasXMotGrupo::insertGrupoRegra,
+            m_tcpClientPrincipal, &tcpClient::insertGrupoRegra);
+    connect(m_comandos, &comandos::insertGrupoRegraOk, cadastro<frmRegrasXMotGrupo>(),
             &frmRegrasXMotGrupo::insertGrupoRegraOk);
 
     // Justifications, time-clock marks and absences: the windows ask through the session model,
@@ -134,10 +99,10 @@ void frmMain::criarActions()
             &tcpClient::carregarJustificativas);
     connect(m_conf, QOverload<QObject *>::of(&cliConf::getTiposTempoDirecao), m_tcpClientPrincipal,
             &tcpClient::getTiposTempoDirecao);
-    connect(m_frmCadJustificativaTempoDirecao,
+    connect(cadastro<FrmCadJustificativaTempoDirecao>(),
             &FrmCadJustificativaTempoDirecao::apagaJustificativas, m_tcpClientPrincipal,
             &tcpClient::apagaJustificativas);
-    connect(m_frmCadJustificativaTempoDirecao,
+    connect(cadastro<FrmCadJustificativaTempoDirecao>(),
             &FrmCadJustificativaTempoDirecao::atualizaJustificativas, m_tcpClientPrincipal,
             &tcpClient::atualizaJustificativas);
     connect(m_comandos, &comandos::getJustificativaTempoDirecaoOk, m_conf,
@@ -163,56 +128,48 @@ void frmMain::criarActions()
     connect(m_comandos, &comandos::getAusenciaOk, m_conf, &cliConf::getAusenciaOk);
 
     // Embedding routes into vehicles.
-    connect(m_frmCadRotaEmbarcada, &frmCadRotaEmbarcada::embarcarRota, m_tcpClientPrincipal,
-            &tcpClient::embarcarRota);
-    connect(m_frmCadRotaEmbarcada, &frmCadRotaEmbarcada::desembarcarRota, m_tcpClientPrincipal,
-            &tcpClient::desembarcarRota);
+    connect(cadastro<frmCadRotaEmbarcada>(), &frmCadRotaEmbarcada::embarcarRota,
+            m_tcpClientPrincipal, &tcpClient::embarcarRota);
+    connect(cadastro<frmCadRotaEmbarcada>(), &frmCadRotaEmbarcada::desembarcarRota,
+            m_tcpClientPrincipal, &tcpClient::desembarcarRota);
 
     // The custom phrases of the spoken route guide.
     connect(m_conf, &cliConf::carregaFrases, m_tcpClientPrincipal, &tcpClient::carregaFrases);
-    connect(m_frmCadFrase, &frmCadFrase::apagaFrases, m_tcpClientPrincipal,
+    connect(cadastro<frmCadFrase>(), &frmCadFrase::apagaFrases, m_tcpClientPrincipal,
             &tcpClient::apagaFrases);
-    connect(m_frmCadFrase, &frmCadFrase::atualizaFrases, m_tcpClientPrincipal,
+    connect(cadastro<frmCadFrase>(), &frmCadFrase::atualizaFrases, m_tcpClientPrincipal,
             &tcpClient::atualizaFrases);
     connect(m_comandos, &comandos::getFraseOk, m_conf, &cliConf::getFraseOk);
 
     // The driving-time rules. A deletion is an insert-or-update request with the delete
     // operation, so both go to the same request.
-    connect(m_frmCadGrupoTDParametros, &frmCadGrupoTDParametros::getRegrasTempoDirecao,
+    connect(cadastro<frmCadGrupoTDParametros>(), &frmCadGrupoTDParametros::getRegrasTempoDirecao,
             m_tcpClientPrincipal, &tcpClient::getTempoDirecaoRegras);
-    connect(m_comandos, &comandos::getRegrasTempoDirecaoOk, m_frmCadGrupoTDParametros,
+    connect(m_comandos, &comandos::getRegrasTempoDirecaoOk, cadastro<frmCadGrupoTDParametros>(),
             &frmCadGrupoTDParametros::getRegrasTempoDirecaoOk);
-    connect(m_frmCadGrupoTDParametros, &frmCadGrupoTDParametros::inserirRegraTempoDirecao,
+    connect(cadastro<frmCadGrupoTDParametros>(), &frmCadGrupoTDParametros::inserirRegraTempoDirecao,
             m_tcpClientPrincipal, &tcpClient::insereRegraTempoDirecao);
-    connect(m_frmCadGrupoTDParametros, &frmCadGrupoTDParametros::updateRegraTempoDirecao,
+    connect(cadastro<frmCadGrupoTDParametros>(), &frmCadGrupoTDParametros::updateRegraTempoDirecao,
             m_tcpClientPrincipal, &tcpClient::alteraRegraTempoDirecao);
-    connect(m_frmCadGrupoTDParametros, &frmCadGrupoTDParametros::delRegraTempoDirecao,
+    connect(cadastro<frmCadGrupoTDParametros>(), &frmCadGrupoTDParametros::delRegraTempoDirecao,
             m_tcpClientPrincipal, &tcpClient::insereRegraTempoDirecao);
-    connect(m_frmCadGrupoTDParametros, &frmCadGrupoTDParametros::alteraRegraTempoDirecaoAtiva,
-            m_tcpClientPrincipal, &tcpClient::alteraRegraTempoDirecaoAtiva);
-    connect(m_comandos, &comandos::inserirAtualizarRegraTempoDirecaoOK, m_frmCadGrupoTDParametros,
+    connect(cadastro<frmCadGrupoTDParametros>(),
+            &frmCadGrupoTDParametros::alteraRegraTempoDirecaoAtiva, m_tcpClientPrincipal,
+            &tcpClient::alteraRegraTempoDirecaoAtiva);
+    connect(m_comandos, &comandos::inserirAtualizarRegraTempoDirecaoOK,
+            cadastro<frmCadGrupoTDParametros>(),
             &frmCadGrupoTDParametros::insereAtualizaRegraTempoDirecaoOK);
-    connect(m_comandos, &comandos::atualizarRegraTempoDirecaoOK, m_frmCadGrupoTDParametros,
+    connect(m_comandos, &comandos::atualizarRegraTempoDirecaoOK,
+            cadastro<frmCadGrupoTDParametros>(),
             &frmCadGrupoTDParametros::atualizaRegraTempoDirecaoOK);
-    connect(m_comandos, &comandos::alterarRegraTempoDirecaoAtivaOK, m_frmCadGrupoTDParametros,
+    connect(m_comandos, &comandos::alterarRegraTempoDirecaoAtivaOK,
+            cadastro<frmCadGrupoTDParametros>(),
             &frmCadGrupoTDParametros::alteraRegraTempoDirecaoAtivaOK);
 
     // The look and feel the server chooses for the session.
     connect(m_comandos, &comandos::tratarLookAndFeel, m_frmConfig, &frmConfig::tratarLookAndFeel);
     connect(m_comandos, &comandos::notificarLookAndFeel, this, &frmMain::notificarLookAndFeel);
 }
-
-namespace {
-
-// Connects an entry to the window it opens. The call goes through the window's own type
-// because several windows declare a show() of their own that QWidget's would bypass.
-template <class Janela>
-void abrirCom(QAction *acao, Janela *janela)
-{
-    QObject::connect(acao, &QAction::triggered, janela, [janela] { janela->show(); });
-}
-
-} // namespace
 
 QAction *frmMain::novaAcao(const char *nome, const char *icone, const char *texto,
                            const char *atalho, const char *dica)
@@ -340,189 +297,19 @@ void frmMain::criarAcoesExibir()
     m_acoesDocas.append(notificacoes);
 }
 
+// The register entries, each opening its row's window; the tool bars and the session's menu
+// place them later.
 void frmMain::criarAcoesCadastro()
 {
-    abrirCom(novaAcao(NomeAcao::Alertas, "cadastro_evento.png", QT_TR_NOOP("&Alertas"),
-                      QT_TR_NOOP("Ctrl+1"), QT_TR_NOOP("Janela para cadastro de alertas")),
-             m_frmCadEvento);
-    abrirCom(novaAcao(NomeAcao::AlertasQzt, "cadastro_evento.png", QT_TR_NOOP("Alertas Q&ZT"),
-                      QT_TR_NOOP("Ctrl+2"), QT_TR_NOOP("Janela para cadastro de alertas QZT")),
-             m_frmCadEventoKRV410);
-    abrirCom(novaAcao(NomeAcao::LayoutTecladoKb60, "cadastro_layout_teclado_kb60.png",
-                      QT_TR_NOOP("Layout de Teclado KB&60"), QT_TR_NOOP("Ctrl+6"),
-                      QT_TR_NOOP("Janela para cadastro de layout de teclado")),
-             m_frmCadLayoutTeclado);
-    abrirCom(novaAcao(NomeAcao::GrupoPontosEmbarcados, "cadastro_grupo_pontos_embarcados.png",
-                      QT_TR_NOOP("Grupo de po&ntos embarcados"), QT_TR_NOOP("Ctrl+4"),
-                      QT_TR_NOOP("Janela para cadastro de grupo de pontos embarcados")),
-             m_frmCadGrupo);
-    abrirCom(novaAcao(NomeAcao::AlterarSenha, "password.png", QT_TR_NOOP("Alterar sen&ha"),
-                      QT_TR_NOOP("Ctrl+="),
-                      QT_TR_NOOP("Janela para alterar a senha do usuário logado")),
-             m_frmSenha);
-    connect(novaAcao(NomeAcao::VinculoMotoristasGrupo, "cadastro_motorista.png",
-                     QT_TR_NOOP("&Vínculo Motoristas Grupo"), nullptr,
-                     QT_TR_NOOP("Janela para associar motoristas a grupo de motoristas")),
-            &QAction::triggered, this, &frmMain::abrirJanelaAssociarMotoristas);
-    abrirCom(novaAcao(NomeAcao::Logins, "cadastro_login.png", QT_TR_NOOP("Log&ins"),
-                      QT_TR_NOOP("Ctrl+-"), QT_TR_NOOP("Janela para cadastro de logins")),
-             m_frmCadLogin);
-    abrirCom(novaAcao(NomeAcao::GruposVeiculos, "add_grupos_veiculos.png",
-                      QT_TR_NOOP("Grupos &de Veículos"), QT_TR_NOOP("Ctrl+alt+2"),
-                      QT_TR_NOOP("Janela para cadastro de grupos de veiculos")),
-             m_frmCadGrupoVeiculos);
-    abrirCom(novaAcao(NomeAcao::AcaoEmbarcada, "cadastro_acao_embarcada.png",
-                      QT_TR_NOOP("&Ação Embarcada"), QT_TR_NOOP("Ctrl+3"),
-                      QT_TR_NOOP("Janela para cadastro de ações embarcadas")),
-             m_frmCadAcaoEmbarcada);
-    abrirCom(novaAcao(NomeAcao::LayoutMacroVlqr, "cadastro_layout_macro.png",
-                      QT_TR_NOOP("Layout &Macro VLQR"), QT_TR_NOOP("Ctrl+7"),
-                      QT_TR_NOOP("Janela para cadastro layout de macros VLQR")),
-             m_frmCadLayoutMacro);
-    abrirCom(novaAcao(NomeAcao::LayoutAvl, "cadastro_layout_macro.png", QT_TR_NOOP("La&yout AVL"),
-                      QT_TR_NOOP("Ctrl+5"), QT_TR_NOOP("Janela para cadastro layout AVL")),
-             m_frmCadLayoutAvl);
-    abrirCom(novaAcao(NomeAcao::GrupoComandos, "cadastro_grupo_comando.png",
-                      QT_TR_NOOP("&Grupo de comandos"), QT_TR_NOOP("Ctrl+0"),
-                      QT_TR_NOOP("Janela para cadastro de grupos de comandos")),
-             m_frmCadGrupoComando);
-    abrirCom(novaAcao(NomeAcao::MacrosKb70, "cadastro_layout_kb70.png", QT_TR_NOOP("Macros KB7&0"),
-                      QT_TR_NOOP("Ctrl+8"), QT_TR_NOOP("Janela para cadastro de macros KB70")),
-             m_frmCadMacroKb70);
-    connect(novaAcao(NomeAcao::DesenharAreaOnline, "desenhar-area-online.png",
-                     QT_TR_NOOP("Desenhar Área &Online"), nullptr, nullptr),
-            &QAction::triggered, m_frmCadAreaOnline, &FrmCadAreaOnline::exibir);
-    connect(novaAcao(NomeAcao::RotogramaFalado, "232.png", QT_TR_NOOP("&Rotograma Falado"), nullptr,
-                     nullptr),
-            &QAction::triggered, m_frmRotogramaFalado, &frmRotogramaFalado::exibir);
-    connect(novaAcao(NomeAcao::RotaEmbarcavel, "RotaEmbarcada/MenuCadRotaEmbarcada.png",
-                     QT_TR_NOOP("Ro&ta Embarcável"), nullptr, nullptr),
-            &QAction::triggered, m_frmCadRotaEmbarcada, &frmCadRotaEmbarcada::exibir);
-    // The window tests the operator's right; it is shown only when the right is granted.
-    QAction *frases = novaAcao(NomeAcao::FrasesPersonalizadas, "editar.png",
-                               QT_TR_NOOP("&Frases Personalizadas"), nullptr, nullptr);
-    connect(frases, &QAction::triggered, m_frmCadFrase, [janela = m_frmCadFrase] {
-        if (janela->mostra_janela())
-            janela->show();
-    });
-    abrirCom(novaAcao(NomeAcao::LayoutMacroPwx7, "cadastro_layout_kb70.png",
-                      QT_TR_NOOP("Layout Macro P&WX7"), nullptr,
-                      QT_TR_NOOP("Janela para cadastro de Layout Teclado PWX1")),
-             m_frmCadTecladoPWX7);
-    abrirCom(novaAcao(NomeAcao::LayoutMacroKb70, "cadastro_layout_macro.png",
-                      QT_TR_NOOP("Layout Macro KB&70"), QT_TR_NOOP("Ctrl+9"),
-                      QT_TR_NOOP("Janela para cadastro layout macro KB70")),
-             m_frmCadLayoutMacroKb70);
-    abrirCom(novaAcao(NomeAcao::EmbarqueMotoristas, "embarque_motorista.png",
-                      QT_TR_NOOP("&Embarque de Motoristas"), QT_TR_NOOP("Ctrl+Shift+3"),
-                      QT_TR_NOOP("Janela para embarque de motoristas")),
-             m_frmEmbarqueMultiplosMotoristas);
-    abrirCom(novaAcao(NomeAcao::AcaoEmbarcadaQzt, "cadastro_layout_macro.png",
-                      QT_TR_NOOP("Ação Em&barcada QZT"), QT_TR_NOOP("Ctrl+Shift+1"),
-                      QT_TR_NOOP("Janela para cadastro ação embarcada KB70")),
-             m_frmCadAcaoEmbarcadaKRV410);
-    abrirCom(novaAcao(NomeAcao::LayoutAcaoEmbarcadaQzt, "cadastro_layout_macro.png",
-                      QT_TR_NOOP("Layout de Ação &Embarcada QZT"), QT_TR_NOOP("Ctrl+Shift+2"),
-                      QT_TR_NOOP("Janela para cadastro layout de ação embarcada KB70")),
-             m_frmCadLayoutAcaoEmbarcadaKRV410);
-    abrirCom(novaAcao(NomeAcao::ConfigGrupoPontos, "config_grupo_pontos.png",
-                      QT_TR_NOOP("&Configuração de Grupo de Pontos"), QT_TR_NOOP("Ctrl+Shift+4"),
-                      QT_TR_NOOP("Janela para configuração de grupos de pontos")),
-             m_frmConfigGrupoPonto);
-    abrirCom(novaAcao(NomeAcao::LayoutPontos, "layout_pontos.png", QT_TR_NOOP("Layout de &Pontos"),
-                      QT_TR_NOOP("Ctrl+Shift+5"), QT_TR_NOOP("Janela para layout de pontos")),
-             m_frmLayoutPonto);
-    abrirCom(novaAcao(NomeAcao::GrupoAreasQzt, "grupo_areas_qzt.png",
-                      QT_TR_NOOP("&Grupo de áreas QZT embarcadas"), QT_TR_NOOP("Ctrl+Shift+6"),
-                      QT_TR_NOOP("Janela para cadastro de grupo de áreas QZT embarcadas")),
-             m_frmCadGrupoAreasQZT);
-    abrirCom(novaAcao(NomeAcao::Motorista, "cadastro_motorista.png", QT_TR_NOOP("&Motorista"),
-                      QT_TR_NOOP("Ctrl+Shift+7"), QT_TR_NOOP("Janela para cadastro de motoristas")),
-             m_frmCadMotorista);
-    abrirCom(novaAcao(NomeAcao::GrupoMotoristas, "cadastro_grupo_motorista.png",
-                      QT_TR_NOOP("Grupo &de Motoristas"), nullptr,
-                      QT_TR_NOOP("Janela para cadastro grupo de motoristas")),
-             m_frmCadGrpMotorista);
-    abrirCom(novaAcao(NomeAcao::SequenciaMacroKb70, "cadastro_macro_kb70_upload.png",
-                      QT_TR_NOOP("&Sequência de macro KB70/TraKON"), QT_TR_NOOP("Ctrl+Shift+8"),
-                      QT_TR_NOOP("Janela para upload de sequência de macro KB70")),
-             m_frmCadSequenciaMacroKb70);
-    abrirCom(novaAcao(NomeAcao::UploadPontosReferencia, "cadastro_ponto_referencia_upload.png",
-                      QT_TR_NOOP("&Upload pontos de referência"), QT_TR_NOOP("Ctrl+Shift+9"),
-                      QT_TR_NOOP("Janela para upload de pontos de referência")),
-             m_frmCadSequenciaPontos);
-    abrirCom(novaAcao(NomeAcao::ConfigGrupoAreasQzt, "config_grupo_areas_qzt.png",
-                      QT_TR_NOOP("Con&figuração de Grupo de áreas QZT"), QT_TR_NOOP("Ctrl+alt+0"),
-                      QT_TR_NOOP("Janela para configuração de grupos de áreas QZT")),
-             m_frmConfigGrupoAreasQzt);
-    abrirCom(novaAcao(NomeAcao::LayoutAreasQzt, "layout_areas_qzt.png",
-                      QT_TR_NOOP("&Layout de Áreas QZT"), QT_TR_NOOP("Ctrl+alt+1"),
-                      QT_TR_NOOP("Janela para layout de áreas QZT")),
-             m_frmLayoutAreasQzt);
-    abrirCom(novaAcao(NomeAcao::AlertasDlx, "cadastro_evento.png",
-                      QT_TR_NOOP("Alertas DLX/PNQ-&350"), nullptr,
-                      QT_TR_NOOP("Janela para cadastro de alertas DLX/PNQ-350")),
-             m_frmCadEventoDlx);
-    abrirCom(novaAcao(NomeAcao::AlertasMotos, "cadastro_evento.png", QT_TR_NOOP("A&lertas Motos"),
-                      nullptr, QT_TR_NOOP("Janela para cadastro de alertas Motos")),
-             m_frmCadEventoMotos);
-    abrirCom(novaAcao(NomeAcao::AlertasQuirandela, "cadastro_evento.png",
-                      QT_TR_NOOP("Alertas &Quirandela"), nullptr,
-                      QT_TR_NOOP("Janela para cadastro de alertas Quirandela")),
-             m_frmCadEventoQuirandela);
-    abrirCom(novaAcao(NomeAcao::AlertasBramolixLight, "cadastro_evento.png",
-                      QT_TR_NOOP("Alertas Bramoli&x Light"), nullptr,
-                      QT_TR_NOOP("Janela para cadastro de alertas Bramolix Light")),
-             m_frmCadEventoBramolixLight);
-    abrirCom(novaAcao(NomeAcao::AlertasKorvanCaminhoneiro, "cadastro_evento.png",
-                      QT_TR_NOOP("Alertas &Korvan Caminhoneiro"), nullptr,
-                      QT_TR_NOOP("Janela para cadastro de alertas Korvan Caminhoneiro")),
-             m_frmCadEventoKorvanCaminhoneiro);
-}
-
-void frmMain::criarAcoesJornada()
-{
-    abrirCom(novaAcao(NomeAcao::ConfiguracaoMacro, "tempoDirecaoMacro.png",
-                      QT_TR_NOOP("&Configuração de Macro"), nullptr,
-                      QT_TR_NOOP("Janela para configuração de tempo de direção - macro KB70")),
-             m_frmCadTipoMacroKb70);
-    abrirCom(novaAcao(NomeAcao::AgendamentoMensal, "tempoDirecao_agendar.png",
-                      QT_TR_NOOP("&Agendamento Mensal"), nullptr,
-                      QT_TR_NOOP("Janela para gerenciar os agendamentos do relatorio do tempo de "
-                                 "direção")),
-             m_frmRotinasAgendadas);
-    abrirCom(novaAcao(NomeAcao::CadastroFeriados, "tempoDirecao_feriado.png",
-                      QT_TR_NOOP("Cadastro de &Feriados"), nullptr, nullptr),
-             m_frmCadGrupoFeriado);
-    abrirCom(novaAcao(NomeAcao::RelatoriosGerados, "tempoDirecao_relatorio.png",
-                      QT_TR_NOOP("&Relatórios Gerados"), nullptr, nullptr),
-             m_frmRelatoriosTDgerados);
-    connect(novaAcao(NomeAcao::VinculoRegrasGrupos, "tempoDirecao_feriado.png",
-                     QT_TR_NOOP("&Vinculo de Regras a Grupos"), nullptr, nullptr),
-            &QAction::triggered, this, [this] { m_frmRegrasXMotGrupo->exibir(); });
-    abrirCom(novaAcao(NomeAcao::MotoristasXRegras, "tempoDirecao_feriado.png",
-                      QT_TR_NOOP("&Motoristas x regras"), nullptr, nullptr),
-             m_frmRegrasxMotoristas);
-    connect(novaAcao(NomeAcao::Regras, "tempoDirecao_feriado.png", QT_TR_NOOP("&Regras"), nullptr,
-                     nullptr),
-            &QAction::triggered, this, &frmMain::abrirRegras);
-    connect(novaAcao(NomeAcao::Justificativas, "justificativa_add.gif",
-                     QT_TR_NOOP("Justificativas"), nullptr, nullptr),
-            &QAction::triggered, m_frmCadJustificativaTempoDirecao,
-            &FrmCadJustificativaTempoDirecao::mostra_janela);
-    connect(novaAcao(NomeAcao::ManutencaoPonto, "time.gif", QT_TR_NOOP("Manutenção de Ponto"),
-                     nullptr, nullptr),
-            &QAction::triggered, this, &frmMain::abrirManutecaoPonto);
-}
-
-// A managing company's login has no driving-time rules of its own.
-void frmMain::abrirRegras()
-{
-    if (m_conf->isLoginGerenciadora()) {
-        QMessageBox::critical(this, tr("Atenção!"), tr("Função indisponível para Gerenciadoras"));
-        return;
+    const std::vector<cadastros::Cadastro> &tabela = cadastros::tabela();
+    for (size_t i = 0; i < tabela.size(); ++i) {
+        const cadastros::Cadastro &linha = tabela.at(i);
+        QAction *acao = novaAcao(linha.acao, linha.icone, linha.texto, linha.atalho, linha.dica);
+        QWidget *janela = m_cadastros.at(i);
+        connect(acao, &QAction::triggered, janela ? janela : this, [this, &linha, janela] {
+            linha.abrir({janela, this, m_conf});
+        });
     }
-    m_frmCadGrupoTDParametros->show();
 }
 
 void frmMain::criarAcoesLogs()

@@ -1,5 +1,7 @@
 #include "principal/frmmain.h"
 
+#include "principal/cadastros.h"
+
 #include "admin/frmconfig.h"
 #include "comum/nomesacoes.h"
 #include "comum/permissoes.h"
@@ -16,6 +18,7 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
@@ -65,6 +68,44 @@ QIcon icone(const char *arquivo)
     return QIcon(QStringLiteral(":/main/imagens/") + QLatin1String(arquivo));
 }
 
+// The equipment lines of the session's vehicles, each device-class predicate asked once.
+unsigned linhasDaSessao(cliConf &conf)
+{
+    using namespace cadastros;
+    unsigned linhas = 0;
+    const std::pair<bool, Linha> classes[] = {
+        {conf.isKRV(), Krv},
+        {conf.isKRV410() || conf.isKRV360() || conf.isKRV520() || conf.isHZL745(), Qzt},
+        {conf.isPNQCarga(), PnqCarga},
+        {conf.isDLXGSM(), Dlx},
+        {conf.isMotos(), Motos},
+        {conf.isQuirandela(), Quirandela},
+        {conf.isBramolixLight(), BramolixLight},
+        {conf.isKorvanCaminhoneiro(), KorvanCaminhoneiro},
+        {conf.temTecladoPWX7(), TecladoPwx7},
+    };
+    for (const auto &classe : classes) {
+        if (classe.first)
+            linhas |= classe.second;
+    }
+    return linhas;
+}
+
+unsigned condicoesDaSessao(const cliConf &conf)
+{
+    unsigned condicoes = 0;
+    if (!conf.isLoginGerenciadora())
+        condicoes |= cadastros::SemGerenciadora;
+    if (conf.getPermVisualizacao() & PermVisualizacao::JanCadAreasOnline)
+        condicoes |= cadastros::ComAreaOnline;
+    if (!conf.getLoginAdministrador())
+        condicoes |= cadastros::ForaDoModoConfiguracao;
+    return condicoes;
+}
+
+// The lines whose vehicles keep driving time: any of the five.
+constexpr unsigned JORNADA = cadastros::Qzt | cadastros::PnqCarga;
+
 } // namespace
 
 void frmMain::loginVeiculosOk(QObject *)
@@ -73,101 +114,78 @@ void frmMain::loginVeiculosOk(QObject *)
     relogio.start();
     perfil("frmMain.loginVeiculosOk.begin");
     esvaziarMenuCadastro();
-
-    const bool krv = m_conf->isKRV();
-    const bool krv410 = m_conf->isKRV410();
-    const bool krv360 = m_conf->isKRV360();
-    const bool krv520 = m_conf->isKRV520();
-    const bool hzl745 = m_conf->isHZL745();
-    const bool pnqCarga = m_conf->isPNQCarga();
-    const bool dlx = m_conf->isDLXGSM();
-    const bool motos = m_conf->isMotos();
-    const bool quirandela = m_conf->isQuirandela();
-    const bool bramolix = m_conf->isBramolixLight();
-    const bool korvan = m_conf->isKorvanCaminhoneiro();
-    const bool pwx7 = m_conf->temTecladoPWX7();
-    const bool qzt = krv410 || krv360 || krv520 || hzl745;
-    const bool algumDosCinco = qzt || pnqCarga;
-
-    auto incluir = [this](bool condicao, std::initializer_list<const char *> nomes) {
-        if (!condicao)
-            return;
-        for (const char *nome : nomes) {
-            if (QAction *acao = acaoComando(nome))
-                m_acoesCadastro.append(acao);
-        }
-    };
-    incluir(quirandela, {NomeAcao::AlertasQuirandela});
-    incluir(bramolix, {NomeAcao::AlertasBramolixLight});
-    incluir(korvan, {NomeAcao::AlertasKorvanCaminhoneiro});
-    incluir(pwx7, {NomeAcao::LayoutMacroPwx7});
-    incluir(krv, {NomeAcao::Alertas});
-    incluir(algumDosCinco, {NomeAcao::AlertasQzt});
-    incluir(dlx, {NomeAcao::AlertasDlx});
-    incluir(motos, {NomeAcao::AlertasMotos});
-    incluir(krv, {NomeAcao::AcaoEmbarcada});
-    incluir(krv || dlx, {NomeAcao::GrupoPontosEmbarcados});
-    incluir(krv, {NomeAcao::LayoutAvl, NomeAcao::LayoutTecladoKb60, NomeAcao::LayoutMacroVlqr});
-    incluir(qzt, {NomeAcao::MacrosKb70, NomeAcao::LayoutMacroKb70, NomeAcao::AcaoEmbarcadaQzt,
-                  NomeAcao::LayoutAcaoEmbarcadaQzt, NomeAcao::GrupoAreasQzt,
-                  NomeAcao::ConfigGrupoPontos, NomeAcao::ConfigGrupoAreasQzt});
-    incluir(krv, {NomeAcao::GrupoComandos});
-    incluir(algumDosCinco,
-            {NomeAcao::EmbarqueMotoristas, NomeAcao::LayoutPontos, NomeAcao::Motorista,
-             NomeAcao::SequenciaMacroKb70, NomeAcao::LayoutAreasQzt,
-             NomeAcao::UploadPontosReferencia, NomeAcao::GrupoMotoristas});
-
-    if (m_menuCadastro) {
-        if (algumDosCinco)
-            montarMenuJornada();
-        incluir(m_conf->getPermVisualizacao() & PermVisualizacao::JanCadAreasOnline,
-                {NomeAcao::DesenharAreaOnline});
-
-        QMenu *rotograma = m_menuCadastro->addMenu(icone("211.png"), tr("&Rotograma Falado"));
-        for (const char *nome : {NomeAcao::RotogramaFalado, NomeAcao::FrasesPersonalizadas}) {
-            if (QAction *acao = acaoComando(nome))
-                rotograma->addAction(acao);
-        }
-        if (QAction *rota = acaoComando(NomeAcao::RotaEmbarcavel))
-            m_menuCadastro->addAction(rota);
-        incluir(true, {NomeAcao::Logins, NomeAcao::GruposVeiculos, NomeAcao::AlterarSenha});
-        // A menu holds an action once, however often it is added.
-        m_menuCadastro->addActions(m_acoesCadastro);
-    }
-
+    if (m_menuCadastro)
+        montarMenuCadastro();
     perfil("frmMain.loginVeiculosOk.end", QStringLiteral("duration_ms=%1 actions=%2")
                                               .arg(relogio.elapsed())
                                               .arg(m_acoesCadastro.size()));
     emit acertarFiltroColunas();
 }
 
-void frmMain::montarMenuJornada()
+void frmMain::montarMenuCadastro()
 {
-    QMenu *jornada = m_menuCadastro->addMenu(icone("tempoDirecao.png"), tr("&Jornada"));
-    QMenu *configuracoes = jornada->addMenu(icone("settings.gif"), tr("&Configurações"));
-    m_menuRelatoriosJornada
-        = jornada->addMenu(icone("cadastro_layout_macro.png"), tr("&Relatórios"));
-    if (m_conf->getLoginAdministrador())
-        m_menuRelatoriosJornada->setEnabled(false);
-    connect(m_menuRelatoriosJornada, &QMenu::triggered, this, &frmMain::checkIfRelatoriosGerados);
+    const unsigned linhasSessao = linhasDaSessao(*m_conf);
+    const unsigned condicoesSessao = condicoesDaSessao(*m_conf);
+    const auto mostra = [&](const cadastros::Cadastro &linha) {
+        return (linha.linhas == cadastros::TodasAsLinhas || (linha.linhas & linhasSessao) != 0)
+               && (linha.condicoes & condicoesSessao) == linha.condicoes;
+    };
 
-    QList<const char *> nomesConfiguracao{NomeAcao::AgendamentoMensal, NomeAcao::CadastroFeriados,
-                                          NomeAcao::ConfiguracaoMacro, NomeAcao::Regras};
-    if (!m_conf->isLoginGerenciadora()) {
-        QMenu *administracao
-            = jornada->addMenu(icone("relatorio_login_online.png"), tr("&Administração"));
-        for (const char *nome : {NomeAcao::Justificativas, NomeAcao::ManutencaoPonto}) {
-            if (QAction *acao = acaoComando(nome))
-                administracao->addAction(acao);
-        }
-        nomesConfiguracao.append(NomeAcao::VinculoRegrasGrupos);
-        nomesConfiguracao.append(NomeAcao::MotoristasXRegras);
-        if (QAction *vinculo = acaoComando(NomeAcao::VinculoMotoristasGrupo))
-            m_acoesCadastro.append(vinculo);
+    // The driving-time sub-menus, for the device classes that keep driving time.
+    QMenu *configuracoes = nullptr;
+    QMenu *administracao = nullptr;
+    if (linhasSessao & JORNADA) {
+        QMenu *jornada = m_menuCadastro->addMenu(icone("tempoDirecao.png"), tr("&Jornada"));
+        configuracoes = jornada->addMenu(icone("settings.gif"), tr("&Configurações"));
+        m_menuRelatoriosJornada
+            = jornada->addMenu(icone("cadastro_layout_macro.png"), tr("&Relatórios"));
+        if (m_conf->getLoginAdministrador())
+            m_menuRelatoriosJornada->setEnabled(false);
+        connect(m_menuRelatoriosJornada, &QMenu::triggered, this,
+                &frmMain::checkIfRelatoriosGerados);
+        if (!m_conf->isLoginGerenciadora())
+            administracao
+                = jornada->addMenu(icone("relatorio_login_online.png"), tr("&Administração"));
     }
-    for (const char *nome : qAsConst(nomesConfiguracao)) {
-        if (QAction *acao = acaoComando(nome))
-            configuracoes->addAction(acao);
+    // A theme's sub-menu, made with its first entry.
+    QHash<int, QMenu *> temas;
+    const auto menuDoTema = [this, &temas](cadastros::Lugar lugar) -> QMenu * {
+        QMenu *&menu = temas[int(lugar)];
+        if (menu)
+            return menu;
+        for (const cadastros::Submenu &submenu : cadastros::submenus()) {
+            if (submenu.lugar == lugar)
+                menu = m_menuCadastro->addMenu(icone(submenu.icone), tr(submenu.titulo));
+        }
+        return menu;
+    };
+
+    for (const cadastros::Cadastro &linha : cadastros::tabela()) {
+        QAction *acao = acaoComando(linha.acao);
+        if (!acao || !mostra(linha))
+            continue;
+        QMenu *menu = nullptr;
+        switch (linha.lugar) {
+        case cadastros::Lugar::Cadastro:
+            menu = m_menuCadastro;
+            break;
+        case cadastros::Lugar::JornadaConfiguracoes:
+            menu = configuracoes;
+            break;
+        case cadastros::Lugar::JornadaAdministracao:
+            menu = administracao;
+            break;
+        case cadastros::Lugar::JornadaRelatorios:
+            // Placed with the session's reports (montarMenusRelatorios).
+            break;
+        default:
+            menu = menuDoTema(linha.lugar);
+            break;
+        }
+        if (menu) {
+            menu->addAction(acao);
+            m_acoesCadastro.append(acao);
+        }
     }
 }
 
@@ -310,9 +328,12 @@ int frmMain::montarMenusRelatorios()
         else
             m_relatoriosPrincipais.append(acao);
     }
-    if (!modoConfiguracao) {
-        if (QAction *gerados = acaoComando(NomeAcao::RelatoriosGerados))
-            m_relatoriosJornada.append(gerados);
+    for (const cadastros::Cadastro &linha : cadastros::tabela()) {
+        if (linha.lugar != cadastros::Lugar::JornadaRelatorios
+            || (modoConfiguracao && (linha.condicoes & cadastros::ForaDoModoConfiguracao)))
+            continue;
+        if (QAction *acao = acaoComando(linha.acao))
+            m_relatoriosJornada.append(acao);
     }
     if (m_menuRelatoriosJornada)
         m_menuRelatoriosJornada->addActions(m_relatoriosJornada);

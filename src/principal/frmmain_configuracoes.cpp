@@ -1,34 +1,19 @@
 #include "principal/frmmain.h"
 
-#include "acoes/frmcadacaoembarcada.h"
-#include "acoes/frmcadacaoembarcadakrv410.h"
-#include "acoes/frmcadlayoutacaoembarcadakrv410.h"
-#include "admin/frmcadlogin.h"
+#include "principal/cadastros.h"
+
 #include "admin/frmconfig.h"
-#include "alertas/frmcadevento.h"
-#include "alertas/frmcadeventodlx.h"
-#include "alertas/frmcadeventokrv410.h"
-#include "alertas/frmcadgrupocomando.h"
 #include "alertas/frmcancelarcomando.h"
 #include "areas/frmcadarea.h"
-#include "areas/frmcadgrupoareasqzt.h"
-#include "areas/frmcadsequenciapontos.h"
 #include "comum/nomesacoes.h"
 #include "comum/sdebug.h"
 #include "jornada/frmassociarmotoristasgrupos.h"
-#include "jornada/frmcadgrupoferiado.h"
-#include "jornada/frmcadtipomacrokb70.h"
-#include "jornada/frmrelatoriostdgerados.h"
-#include "jornada/frmrotinasagendadas.h"
 #include "mapa/smapa.h"
 #include "monitor/tabelamonitor.h"
-#include "motoristas/frmcadmotorista.h"
-#include "pontos/frmcadgrupo.h"
 #include "pontos/frmcadpontoreferencia.h"
 #include "pontos/frmcadrota.h"
 #include "pontos/frmconfigurariconeveiculo.h"
 #include "principal/frmlogin.h"
-#include "principal/frmsenha.h"
 #include "protocolo/comandos.h"
 #include "protocolo/credenciaisproxy.h"
 #include "protocolo/senhaproxy.h"
@@ -36,12 +21,6 @@
 #include "sessao/cliconf.h"
 #include "sessao/inicializacao.h"
 #include "sessao/userconfigs.h"
-#include "teclado/frmcadlayoutavl.h"
-#include "teclado/frmcadlayoutmacro.h"
-#include "teclado/frmcadlayoutmacrokb70.h"
-#include "teclado/frmcadlayoutteclado.h"
-#include "teclado/frmcadmacrokb70.h"
-#include "teclado/frmcadsequenciamacrokb70.h"
 #include "veiculo/frmveiculo.h"
 #include "widgets/filteredtablewidget.h"
 #include "widgets/scheckcoluna.h"
@@ -68,12 +47,12 @@ const QString SERVIDOR_PADRAO = QStringLiteral("central.rutaplena.com.br");
 const QString MAPSERVER_PADRAO = QStringLiteral("200.155.12.40");
 const QString GEOPORTAL_PADRAO = QStringLiteral("geoportal.rutaplena.com.br");
 
-const QSize TAMANHO_PEQUENO(300, 200);
+using cadastros::TAMANHO_PEQUENO;
 const QSize TAMANHO_GRANDE(640, 480);
 // No size of its own until the operator gives one: the window takes its tables' when they
 // fill. A fixed 640x480 left the holiday tables mostly blank, and a positions report 480
 // pixels high however many rows it had.
-const QSize TAMANHO_CONTEUDO;
+using cadastros::TAMANHO_CONTEUDO;
 
 // A window that keeps its size in a group of its own.
 struct JanelaGuardada
@@ -138,6 +117,19 @@ QWidget *registroDoMapa(const sMapa *mapa)
     return mapa ? mapa->findChild<Registro *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
+// The windows given, then the registers that keep their size.
+std::vector<JanelaGuardada> comCadastros(std::initializer_list<JanelaGuardada> outras,
+                                         const std::vector<QWidget *> &janelas)
+{
+    std::vector<JanelaGuardada> guardadas(outras);
+    const std::vector<cadastros::Cadastro> &tabela = cadastros::tabela();
+    for (size_t i = 0; i < tabela.size() && i < janelas.size(); ++i) {
+        if (tabela.at(i).grupoTamanho)
+            guardadas.push_back({tabela.at(i).grupoTamanho, janelas.at(i), tabela.at(i).tamanho});
+    }
+    return guardadas;
+}
+
 void gravarTamanho(QSettings &loja, const JanelaGuardada &j)
 {
     if (!j.janela)
@@ -150,41 +142,18 @@ void gravarTamanho(QSettings &loja, const JanelaGuardada &j)
 
 } // namespace
 
-// The windows the main window owns that keep their size between runs.
+// The windows the main window owns that keep their size between runs, the registers' from
+// their table.
 #define VELTO_JANELAS_GUARDADAS                                                                    \
     {                                                                                              \
-        {"janCadEvento", m_frmCadEvento, TAMANHO_PEQUENO},                                         \
-            {"janCadEventoKRV410", m_frmCadEventoKRV410, TAMANHO_PEQUENO},                         \
-            {"janCadEventoDlx", m_frmCadEventoDlx, TAMANHO_PEQUENO},                               \
-            {"janCadRota", registroDoMapa<frmCadRota>(m_mapa), TAMANHO_PEQUENO},                   \
+        {"janCadRota", registroDoMapa<frmCadRota>(m_mapa), TAMANHO_PEQUENO},                       \
             {"janCadArea", registroDoMapa<frmCadArea>(m_mapa), TAMANHO_PEQUENO},                   \
             {"janCadPontoReferencia", registroDoMapa<frmCadPontoReferencia>(m_mapa),               \
              TAMANHO_PEQUENO},                                                                     \
             {"janRelatorioPosicoes", m_frmRelatorioPosicoes, TAMANHO_CONTEUDO},                    \
-            {"janCadLayoutTeclado", m_frmCadLayoutTeclado, TAMANHO_PEQUENO},                       \
-            {"janCadGrupo", m_frmCadGrupo, TAMANHO_PEQUENO},                                       \
-            {"janSenha", m_frmSenha, TAMANHO_PEQUENO},                                             \
             {"janAssociarMotGrupos", m_frmAssociarMotoristasGrupos, TAMANHO_PEQUENO},              \
-            {"janCadLogin", m_frmCadLogin, TAMANHO_PEQUENO},                                       \
-            {"janCadAcaoEmbarcada", m_frmCadAcaoEmbarcada, TAMANHO_PEQUENO},                       \
-            {"janCadLayoutMacro", m_frmCadLayoutMacro, TAMANHO_PEQUENO},                           \
             {"janCancelarComando", m_frmCancelarComando, TAMANHO_PEQUENO},                         \
-            {"janCadLayoutAvl", m_frmCadLayoutAvl, TAMANHO_PEQUENO},                               \
-            {"janCadGrupoComando", m_frmCadGrupoComando, TAMANHO_PEQUENO},                         \
-            {"janCadMacroKb70", m_frmCadMacroKb70, TAMANHO_PEQUENO},                               \
-            {"janCadTipoMacroKb70", m_frmCadTipoMacroKb70, TAMANHO_PEQUENO},                       \
-            {"janCadGrupoFeriado", m_frmCadGrupoFeriado, TAMANHO_CONTEUDO},                        \
-            {"janRotinasAgendadas", m_frmRotinasAgendadas, TAMANHO_CONTEUDO},                      \
-            {"janRelatoriosTDgerados", m_frmRelatoriosTDgerados, QSize(897, 352)},                 \
-            {"janCadLayoutMacroKb70", m_frmCadLayoutMacroKb70, TAMANHO_PEQUENO},                   \
-            {"janCadAcaoEmbarcadaKRV410", m_frmCadAcaoEmbarcadaKRV410, TAMANHO_PEQUENO},           \
-            {"janCadLayoutAcaoEmbarcadaKRV410", m_frmCadLayoutAcaoEmbarcadaKRV410,                 \
-             TAMANHO_PEQUENO},                                                                     \
             {"janVeiculo", m_frmVeiculo, TAMANHO_PEQUENO},                                         \
-            {"janCadGrupoAreasQzt", m_frmCadGrupoAreasQZT, TAMANHO_PEQUENO},                       \
-            {"janCadMotorista", m_frmCadMotorista, TAMANHO_PEQUENO},                               \
-            {"janCadSequenciaMacroKb70", m_frmCadSequenciaMacroKb70, TAMANHO_PEQUENO},             \
-            {"janCadSequenciaPontos", m_frmCadSequenciaPontos, TAMANHO_PEQUENO},                   \
             {"janConfigurarIconeVeiculo", m_frmConfigurarIconeVeiculo, TAMANHO_CONTEUDO},          \
     }
 
@@ -495,7 +464,7 @@ void frmMain::readSettings(bool inicial)
         lerProxy(loja, m_conf);
     }
 
-    for (const JanelaGuardada &j : std::initializer_list<JanelaGuardada> VELTO_JANELAS_GUARDADAS)
+    for (const JanelaGuardada &j : comCadastros(VELTO_JANELAS_GUARDADAS, m_cadastros))
         lerTamanho(loja, j);
     lerJanelasSobDemanda(loja, m_conf, m_comandos);
 
@@ -556,7 +525,7 @@ void frmMain::writeSettings()
     gravarLogin(loja, m_frmLogin, m_conf);
     gravarConfiguracoes(loja, m_conf, m_frmConfig);
     gravarProxy(loja, m_conf);
-    for (const JanelaGuardada &j : std::initializer_list<JanelaGuardada> VELTO_JANELAS_GUARDADAS)
+    for (const JanelaGuardada &j : comCadastros(VELTO_JANELAS_GUARDADAS, m_cadastros))
         gravarTamanho(loja, j);
     gravarJanelasSobDemanda(loja, m_conf, m_comandos);
 

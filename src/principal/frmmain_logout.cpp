@@ -1,59 +1,27 @@
 #include "principal/frmmain.h"
 
-#include "acoes/frmcadacaoembarcada.h"
-#include "acoes/frmcadacaoembarcadakrv410.h"
-#include "acoes/frmcadlayoutacaoembarcadakrv410.h"
-#include "admin/frmcadlogin.h"
+#include "principal/cadastros.h"
+
 #include "admin/frmconfig.h"
-#include "alertas/frmcadevento.h"
-#include "alertas/frmcadeventodlx.h"
-#include "alertas/frmcadeventokrv410.h"
-#include "alertas/frmcadeventomotos.h"
-#include "alertas/frmcadeventoquirandela.h"
-#include "alertas/frmcadgrupocomando.h"
 #include "alertas/frmcancelarcomando.h"
 #include "areas/frmareaqzt.h"
 #include "areas/frmcadarea.h"
-#include "areas/frmcadareaonline.h"
 #include "areas/frmcadareaqzt.h"
-#include "areas/frmcadgrupoareasqzt.h"
-#include "areas/frmcadsequenciapontos.h"
-#include "areas/frmconfiggrupoareasqzt.h"
-#include "areas/frmlayoutareasqzt.h"
 #include "areas/frmrelatorioacaoembarcadaqzt.h"
 #include "comum/nomesacoes.h"
 #include "comum/sdebug.h"
 #include "jornada/frmassociarmotoristasgrupos.h"
-#include "jornada/frmcadgrupoferiado.h"
-#include "jornada/frmcadtipomacrokb70.h"
-#include "jornada/frmrelatoriostdgerados.h"
-#include "jornada/frmrotinasagendadas.h"
 #include "mapa/smapa.h"
 #include "monitor/tabelamonitor.h"
-#include "motoristas/frmcadmotorista.h"
-#include "motoristas/frmembarquemultiplosmotoristas.h"
-#include "pontos/frmcadgrupo.h"
 #include "pontos/frmcadpontoreferencia.h"
 #include "pontos/frmcadrota.h"
-#include "pontos/frmcadrotaembarcada.h"
-#include "pontos/frmconfiggrupoponto.h"
 #include "pontos/frmconfigurariconeveiculo.h"
-#include "pontos/frmlayoutponto.h"
 #include "pontos/frmlocalizarendereco.h"
 #include "pontos/frmpontoreferencia.h"
 #include "principal/frmprogresso.h"
-#include "principal/frmsenha.h"
 #include "protocolo/tcpclient.h"
 #include "relatorios/frmrelatorioposicoes.h"
-#include "rotograma/frmrotogramafalado.h"
 #include "sessao/cliconf.h"
-#include "teclado/frmcadlayoutavl.h"
-#include "teclado/frmcadlayoutmacro.h"
-#include "teclado/frmcadlayoutmacrokb70.h"
-#include "teclado/frmcadlayoutteclado.h"
-#include "teclado/frmcadmacrokb70.h"
-#include "teclado/frmcadsequenciamacrokb70.h"
-#include "teclado/frmcadtecladopwx7.h"
 #include "veiculo/frmveiculo.h"
 #include "widgets/caixaespontanea.h"
 
@@ -315,38 +283,13 @@ void frmMain::esvaziarMenuCadastro()
 
 void frmMain::esvaziarJanelas()
 {
-    limparEFechar(m_frmEmbarqueMultiplosMotoristas);
-    limparEFechar(m_frmCadEventoQuirandela);
-    m_frmCadTecladoPWX7->limpar(true);
-    m_frmCadTecladoPWX7->close();
-    limparEFechar(m_frmCadEventoMotos);
-    limparEFechar(m_frmCadGrupoAreasQZT);
-    fechar(m_frmConfigGrupoPonto);
-    fechar(m_frmConfigGrupoAreasQzt);
-    limparEFechar(m_frmLayoutPonto);
-    fechar(m_frmCadMotorista);
-    limparEFechar(m_frmLayoutAreasQzt);
-    fechar(m_frmRotinasAgendadas);
-    fechar(m_frmCadGrupoFeriado);
-    fechar(m_frmRelatoriosTDgerados);
-    limparEFechar(m_frmCadAcaoEmbarcada);
-    limparEFechar(m_frmCadEvento);
-    limparEFechar(m_frmCadEventoKRV410);
-    limparEFechar(m_frmCadEventoDlx);
-    limparEFechar(m_frmCadGrupo);
-    limparEFechar(m_frmCadLayoutAvl);
-    limparEFechar(m_frmCadLayoutMacro);
-    limparEFechar(m_frmCadLayoutTeclado);
+    // The registers in their table's order, then the other windows of the session.
+    const std::vector<cadastros::Cadastro> &tabela = cadastros::tabela();
+    for (size_t i = 0; i < tabela.size() && i < m_cadastros.size(); ++i) {
+        if (tabela.at(i).encerrar && m_cadastros.at(i))
+            tabela.at(i).encerrar(m_cadastros.at(i));
+    }
     limparEFechar(m_frmAssociarMotoristasGrupos);
-    limparEFechar(m_frmCadLogin);
-    limparEFechar(m_frmCadGrupoComando);
-    fechar(m_frmCadMacroKb70);
-    fechar(m_frmCadTipoMacroKb70);
-    limparEFechar(m_frmCadLayoutMacroKb70);
-    limparEFechar(m_frmCadAcaoEmbarcadaKRV410);
-    limparEFechar(m_frmCadLayoutAcaoEmbarcadaKRV410);
-    limparEFechar(m_frmCadSequenciaMacroKb70);
-    limparEFechar(m_frmCadSequenciaPontos);
     limparEFechar(m_frmCancelarComando);
     m_frmConfig->close();
     m_frmConfig->logoff();
@@ -357,7 +300,6 @@ void frmMain::esvaziarJanelas()
     }
     fechar(m_frmRelatorioPosicoes);
     limparEFechar(m_frmRelatorioAcaoEmbarcadaQzt);
-    fechar(m_frmSenha);
     fechar(m_frmVeiculo);
     fechar(m_frmConfigurarIconeVeiculo);
 
@@ -373,9 +315,4 @@ void frmMain::esvaziarJanelas()
         areaQzt->limpar();
     if (auto *areaQzt = m_mapa->findChild<frmAreaQzt *>())
         areaQzt->limpar();
-
-    fechar(m_frmRotogramaFalado);
-    m_frmCadAreaOnline->fecharJanelas();
-    m_frmCadAreaOnline->close();
-    fechar(m_frmCadRotaEmbarcada);
 }

@@ -98,15 +98,15 @@ void frmMain::acaoComandoAceito(uint16_t comando, uint16_t ticket)
     case Comando::AlterarSenha: {
         // Later changes in this session compare with the password the server now holds.
         const stComando pedido = m_conf->getComando(ticket);
-        if (pedido.nrComando == comando && pedido.solicitante == m_frmSenha
+        if (pedido.nrComando == comando && pedido.solicitante == cadastro<frmSenha>()
             && pedido.ticket == ticket)
-            m_conf->setSenha(m_frmSenha->senhaEnviada());
+            m_conf->setSenha(cadastro<frmSenha>()->senhaEnviada());
         break;
     }
     case Comando::InserirAtualizarAreaQzt: {
         const stComando pedido = m_conf->getComando(ticket);
-        if (pedido.solicitante && pedido.solicitante == m_frmCadAreaOnline) {
-            m_frmCadAreaOnline->incrementarProgresso();
+        if (pedido.solicitante && pedido.solicitante == cadastro<FrmCadAreaOnline>()) {
+            cadastro<FrmCadAreaOnline>()->incrementarProgresso();
         } else if (pedido.solicitante == m_mapa) {
             if (auto *cadastro = m_mapa->findChild<frmCadAreaQzt *>())
                 cadastro->show();
@@ -123,12 +123,12 @@ void frmMain::acaoComandoAceito(uint16_t comando, uint16_t ticket)
         break;
     }
     case Comando::ExibirSenhaMotorista:
-        m_frmCadMotorista->show();
-        m_frmCadMotorista->mostrarSenhaMotorista();
+        cadastro<frmCadMotorista>()->show();
+        cadastro<frmCadMotorista>()->mostrarSenhaMotorista();
         break;
     case Comando::InserirAtualizarAreaComDescricao:
     case Comando::InserirAtualizarAreaCircular:
-        m_frmCadAreaOnline->incrementarProgresso();
+        cadastro<FrmCadAreaOnline>()->incrementarProgresso();
         break;
     default:
         break;
@@ -187,7 +187,7 @@ void frmMain::comandoAceito_ou_duplicado_msg(uint16_t comando, uint16_t ticket, 
     VELTO_LOG(SDebug::Metodos, "> comando=%u ticket=%u\n", unsigned(comando), unsigned(ticket));
     escreverGrupo({texto.toHtmlEscaped(), comandos::getDescricaoComando(comando).toHtmlEscaped()},
                   tr("Comando aceito pelo servidor:"));
-    m_frmEmbarqueMultiplosMotoristas->adicionarMensagem(texto);
+    cadastro<frmEmbarqueMultiplosMotoristas>()->adicionarMensagem(texto);
 }
 
 void frmMain::novoEvento(uint16_t tipo, QVariantList dados)

@@ -747,54 +747,54 @@ void frmMain::ligarRespostas()
     ligacoes::respostas(m_comandos, m_mapa->findChild<frmCadRota *>());
     ligacoes::respostas(m_comandos, m_mapa->findChild<frmCadArea *>());
     ligacoes::respostas(m_comandos, m_mapa->findChild<frmCadPontoReferencia *>());
-    ligacoes::respostas(m_comandos, m_frmCadEvento);
-    ligacoes::respostas(m_comandos, m_frmCadLayoutTeclado);
-    ligacoes::respostas(m_comandos, m_frmCadTecladoPWX7);
-    ligacoes::respostas(m_comandos, m_frmCadEventoKorvanCaminhoneiro);
+    ligacoes::respostas(m_comandos, cadastro<frmCadEvento>());
+    ligacoes::respostas(m_comandos, cadastro<frmCadLayoutTeclado>());
+    ligacoes::respostas(m_comandos, cadastro<frmCadTecladoPWX7>());
+    ligacoes::respostas(m_comandos, cadastro<frmCadEventoKorvanCaminhoneiro>());
     ligacoes::respostas(m_comandos, this);
-    ligacoes::respostas(m_comandos, m_frmCadGrupo);
-    ligacoes::respostas(m_comandos, m_frmCadLogin);
-    ligacoes::respostas(m_comandos, m_frmCadGrupoVeiculos);
-    ligacoes::respostas(m_comandos, m_frmCadAcaoEmbarcada);
+    ligacoes::respostas(m_comandos, cadastro<frmCadGrupo>());
+    ligacoes::respostas(m_comandos, cadastro<frmCadLogin>());
+    ligacoes::respostas(m_comandos, cadastro<frmCadGrupoVeiculos>());
+    ligacoes::respostas(m_comandos, cadastro<frmCadAcaoEmbarcada>());
     ligacoes::respostas(m_comandos, m_frmCancelarComando);
-    ligacoes::respostas(m_comandos, m_frmCadLayoutMacro);
+    ligacoes::respostas(m_comandos, cadastro<frmCadLayoutMacro>());
     ligacoes::respostas(m_comandos, m_mapa->findChild<frmLocalizarEndereco *>());
-    ligacoes::respostas(m_comandos, m_frmCadLayoutAvl);
-    ligacoes::respostas(m_comandos, m_frmCadGrupoComando);
-    ligacoes::respostas(m_comandos, m_frmCadMacroKb70);
-    ligacoes::respostas(m_comandos, m_frmCadTipoMacroKb70);
-    ligacoes::respostas(m_comandos, m_frmCadLayoutMacroKb70);
+    ligacoes::respostas(m_comandos, cadastro<frmCadLayoutAvl>());
+    ligacoes::respostas(m_comandos, cadastro<frmCadGrupoComando>());
+    ligacoes::respostas(m_comandos, cadastro<frmCadMacroKb70>());
+    ligacoes::respostas(m_comandos, cadastro<frmCadTipoMacroKb70>());
+    ligacoes::respostas(m_comandos, cadastro<frmCadLayoutMacroKb70>());
     // The session model records the inhibited devices before the vehicle window shows them.
     connect(m_comandos, &comandos::getDispositivosInibidosOk, m_conf,
             &cliConf::getDispositivosInibidosOk);
     ligacoes::respostas(m_comandos, m_frmVeiculo);
-    ligacoes::respostas(m_comandos, m_frmCadEventoKRV410);
+    ligacoes::respostas(m_comandos, cadastro<frmCadEventoKRV410>());
     ligacoes::respostas(m_comandos, m_frmRelatorioImagens);
     ligacoes::respostas(m_comandos, m_frmRelatorioAcaoEmbarcadaQzt);
-    ligacoes::respostas(m_comandos, m_frmEmbarqueMultiplosMotoristas);
+    ligacoes::respostas(m_comandos, cadastro<frmEmbarqueMultiplosMotoristas>());
     connect(m_comandos, &comandos::getMotoristasOk, m_conf, &cliConf::getMotoristasOk);
-    ligacoes::respostas(m_comandos, m_frmCadAcaoEmbarcadaKRV410);
+    ligacoes::respostas(m_comandos, cadastro<frmCadAcaoEmbarcadaKRV410>());
     ligacoes::respostas(m_comandos, m_frmCadAcaoEmbarcadaDetalheKRV410);
-    ligacoes::respostas(m_comandos, m_frmCadLayoutAcaoEmbarcadaKRV410);
+    ligacoes::respostas(m_comandos, cadastro<frmCadLayoutAcaoEmbarcadaKRV410>());
     // The grid hears of the drivers loaded in a vehicle after the windows that load them.
     connect(m_comandos, &comandos::getMotoristasEmbarcadosOk, m_tabelaMonitor,
             &tabelaMonitor::getMotoristasEmbarcadosOk);
-    ligacoes::respostas(m_comandos, m_frmConfigGrupoPonto);
-    ligacoes::respostas(m_comandos, m_frmLayoutPonto);
+    ligacoes::respostas(m_comandos, cadastro<frmConfigGrupoPonto>());
+    ligacoes::respostas(m_comandos, cadastro<frmLayoutPonto>());
     ligacoes::respostas(m_comandos, m_mapa->findChild<frmCadAreaQzt *>());
-    ligacoes::respostas(m_comandos, m_frmCadGrupoAreasQZT);
-    ligacoes::respostas(m_comandos, m_frmCadSequenciaMacroKb70);
-    ligacoes::respostas(m_comandos, m_frmCadSequenciaPontos);
-    ligacoes::respostas(m_comandos, m_frmCadMotorista);
-    ligacoes::respostas(m_comandos, m_frmConfigGrupoAreasQzt);
-    ligacoes::respostas(m_comandos, m_frmLayoutAreasQzt);
+    ligacoes::respostas(m_comandos, cadastro<frmCadGrupoAreasQZT>());
+    ligacoes::respostas(m_comandos, cadastro<frmCadSequenciaMacroKb70>());
+    ligacoes::respostas(m_comandos, cadastro<frmCadSequenciaPontos>());
+    ligacoes::respostas(m_comandos, cadastro<frmCadMotorista>());
+    ligacoes::respostas(m_comandos, cadastro<frmConfigGrupoAreasQzt>());
+    ligacoes::respostas(m_comandos, cadastro<frmLayoutAreasQzt>());
     ligacoes::respostas(m_comandos, m_frmConfigurarIconeVeiculo);
     ligacoes::respostas(m_comandos, m_frmLog);
-    ligacoes::respostas(m_comandos, m_frmCadEventoDlx);
-    ligacoes::respostas(m_comandos, m_frmCadEventoQuirandela);
-    ligacoes::respostas(m_comandos, m_frmCadEventoBramolixLight);
-    ligacoes::respostas(m_comandos, m_frmCadEventoMotos);
-    ligacoes::respostas(m_comandos, m_frmCadGrpMotorista);
+    ligacoes::respostas(m_comandos, cadastro<frmCadEventoDlx>());
+    ligacoes::respostas(m_comandos, cadastro<frmCadEventoQuirandela>());
+    ligacoes::respostas(m_comandos, cadastro<frmCadEventoBramolixLight>());
+    ligacoes::respostas(m_comandos, cadastro<frmCadEventoMotos>());
+    ligacoes::respostas(m_comandos, cadastro<frmCadGrpMotorista>());
     ligacoes::respostas(m_comandos, m_conf);
     ligarConexoes();
     ligarAnuncios();
@@ -810,14 +810,14 @@ void frmMain::ligarConexoes()
     connect(m_tcpClientPrincipal, &tcpClient::novoEvento, this, &frmMain::novoEvento);
     connect(m_tcpClientPrincipal, &QAbstractSocket::errorOccurred, this, &frmMain::loginErro);
     connect(m_tcpClientEventos, &QAbstractSocket::errorOccurred, this, &frmMain::loginErroRec);
-    connect(m_tcpClientEventos, &tcpClient::fecharJanelaAguardeQZT, m_frmCadEventoKRV410,
+    connect(m_tcpClientEventos, &tcpClient::fecharJanelaAguardeQZT, cadastro<frmCadEventoKRV410>(),
             &frmCadEventoKRV410::fecharJanelaAguardeQZT);
-    connect(m_tcpClientEventos, &tcpClient::fecharJanelaAguardeDLX, m_frmCadEventoDlx,
+    connect(m_tcpClientEventos, &tcpClient::fecharJanelaAguardeDLX, cadastro<frmCadEventoDlx>(),
             &frmCadEventoDlx::fecharJanelaAguardeDLX);
     // The requests of the wait go out on the main connection: its loss ends the wait too.
-    connect(m_tcpClientPrincipal, &QAbstractSocket::errorOccurred, m_frmCadEventoDlx,
+    connect(m_tcpClientPrincipal, &QAbstractSocket::errorOccurred, cadastro<frmCadEventoDlx>(),
             &frmCadEventoDlx::fecharJanelaAguardeDLX);
-    connect(m_tcpClientPrincipal, &QAbstractSocket::errorOccurred, m_frmCadEventoKRV410,
+    connect(m_tcpClientPrincipal, &QAbstractSocket::errorOccurred, cadastro<frmCadEventoKRV410>(),
             &frmCadEventoKRV410::fecharJanelaAguardeQZT);
 }
 

@@ -53,33 +53,35 @@ void frmMain::ligarFiltros()
 
 void frmMain::ligarRotaEmbarcada()
 {
-    ligacoes::pedidos(m_frmCadRotaEmbarcada, m_tcpClientPrincipal);
+    ligacoes::pedidos(cadastro<frmCadRotaEmbarcada>(), m_tcpClientPrincipal);
     // A refusal ends the register's wait only when it refuses one of the register's own
     // commands: the refusals of every other window's commands are not its business.
-    connect(m_comandos, &comandos::comandoRecusado, m_frmCadRotaEmbarcada,
-            [janela = m_frmCadRotaEmbarcada](uint16_t comando, uint16_t, const QString &) {
-                if (comando == EMBARCAR_ROTA || comando == DESEMBARCAR_ROTA)
-                    emit janela->embarqueOK();
-            });
-    ligacoes::respostas(m_comandos, m_frmCadRotaEmbarcada);
+    connect(
+        m_comandos, &comandos::comandoRecusado, cadastro<frmCadRotaEmbarcada>(),
+        [janela = cadastro<frmCadRotaEmbarcada>()](uint16_t comando, uint16_t, const QString &) {
+            if (comando == EMBARCAR_ROTA || comando == DESEMBARCAR_ROTA)
+                emit janela->embarqueOK();
+        });
+    ligacoes::respostas(m_comandos, cadastro<frmCadRotaEmbarcada>());
 }
 
 void frmMain::ligarAreaOnline()
 {
-    ligacoes::pedidos(m_frmCadAreaOnline, m_tcpClientPrincipal);
-    ligacoes::respostas(m_comandos, m_frmCadAreaOnline);
-    connect(m_frmCadAreaOnline, &FrmCadAreaOnline::novoEvento, this, &frmMain::novoEvento);
+    ligacoes::pedidos(cadastro<FrmCadAreaOnline>(), m_tcpClientPrincipal);
+    ligacoes::respostas(m_comandos, cadastro<FrmCadAreaOnline>());
+    connect(cadastro<FrmCadAreaOnline>(), &FrmCadAreaOnline::novoEvento, this,
+            &frmMain::novoEvento);
 }
 
 // The spoken route guide and the online area drawing keep each other up to date.
 void frmMain::ligarRotograma()
 {
-    ligacoes::pedidos(m_frmRotogramaFalado, m_tcpClientPrincipal);
-    ligacoes::respostas(m_comandos, m_frmRotogramaFalado);
-    connect(m_frmCadAreaOnline, &FrmCadAreaOnline::updateDadosRotograma, m_frmRotogramaFalado,
-            &frmRotogramaFalado::updateDadosDeRotograma);
-    connect(m_frmRotogramaFalado, &frmRotogramaFalado::atualizaAreasGrupos, m_frmCadAreaOnline,
-            &FrmCadAreaOnline::atualizaAreaGrupos);
+    ligacoes::pedidos(cadastro<frmRotogramaFalado>(), m_tcpClientPrincipal);
+    ligacoes::respostas(m_comandos, cadastro<frmRotogramaFalado>());
+    connect(cadastro<FrmCadAreaOnline>(), &FrmCadAreaOnline::updateDadosRotograma,
+            cadastro<frmRotogramaFalado>(), &frmRotogramaFalado::updateDadosDeRotograma);
+    connect(cadastro<frmRotogramaFalado>(), &frmRotogramaFalado::atualizaAreasGrupos,
+            cadastro<FrmCadAreaOnline>(), &FrmCadAreaOnline::atualizaAreaGrupos);
 }
 
 void frmMain::ligarNotificacoes()
@@ -125,7 +127,7 @@ void frmMain::ligarVinculos()
             &frmRelatorioPosicoes::iniciaRelatorioPosicoes);
     connect(m_frmRelatorioPosicoes->botaoMapa(), &QPushButton::clicked, m_mapa,
             &sMapa::carregarRelatorioPosicoes);
-    connect(m_frmEmbarqueMultiplosMotoristas,
+    connect(cadastro<frmEmbarqueMultiplosMotoristas>(),
             &frmEmbarqueMultiplosMotoristas::recuperaRelatorioMotoristasEmbarcados, m_tabelaMonitor,
             &tabelaMonitor::recuperaRelatorioMotoristasEmbarcados);
     connect(m_tabelaMonitor, &tabelaMonitor::getRelatorioImagens, this,
@@ -134,10 +136,10 @@ void frmMain::ligarVinculos()
     connect(m_listaAlertas, &QListWidget::itemClicked, this, &frmMain::eventoSelecionado);
     connect(m_listaMensagens, &QListWidget::itemClicked, this, &frmMain::eventoSelecionado);
     connect(m_listaMacros, &QListWidget::itemClicked, this, &frmMain::eventoSelecionado);
-    connect(m_frmCadLogin, &frmCadLogin::showCadGruposVeiculos, m_frmCadGrupoVeiculos,
-            &frmCadGrupoVeiculos::show);
-    connect(m_frmCadGrupoVeiculos, &frmCadGrupoVeiculos::showCadLogin, m_frmCadLogin,
-            &frmCadLogin::show);
+    connect(cadastro<frmCadLogin>(), &frmCadLogin::showCadGruposVeiculos,
+            cadastro<frmCadGrupoVeiculos>(), &frmCadGrupoVeiculos::show);
+    connect(cadastro<frmCadGrupoVeiculos>(), &frmCadGrupoVeiculos::showCadLogin,
+            cadastro<frmCadLogin>(), &frmCadLogin::show);
     connect(m_tabelaMonitor, &tabelaMonitor::report, this, &frmMain::report);
     connect(m_mapa, &sMapa::report, this, &frmMain::report);
     connect(localizar, &frmLocalizarEndereco::report, this, &frmMain::report);

@@ -21,14 +21,22 @@ struct ObjetosJanela
         , eventos(janela->findChild<tcpClient *>(QStringLiteral("tcpClientEventos")))
     {}
 
-    // The one object of that class the window holds (the map's registers are the dock map's).
+    // The one object of that class the window holds (the map's registers are the dock map's),
+    // not one of a class derived from it: the alert registers of each line derive from the
+    // first, whatever order the window makes them in.
     template <typename T>
     T *obj() const
     {
-        if constexpr (std::is_same_v<T, frmMain>)
+        if constexpr (std::is_same_v<T, frmMain>) {
             return janela;
-        else
-            return janela->findChild<T *>();
+        } else {
+            const QList<T *> achados = janela->findChildren<T *>();
+            for (T *achado : achados) {
+                if (achado->metaObject() == &T::staticMetaObject)
+                    return achado;
+            }
+            return achados.value(0);
+        }
     }
 
     QTimer *timerKeepAlive() const { return timer("timerKeepAlive"); }

@@ -21,6 +21,14 @@ void servidorDemo::responderSaudacao(RespondedorDialogos &respondedor)
     respondedor.responder(aviso, ok);
 }
 
+void servidorDemo::responderSaudacaoSemReiniciar(RespondedorDialogos &respondedor)
+{
+    responderSaudacao(respondedor);
+    respondedor.responder(QCoreApplication::translate("frmMain", "Ruta Plena")
+                              + QStringLiteral(" - 4.32.0"),
+                          QCoreApplication::translate("frmMain", "&Não"));
+}
+
 bool servidorDemo::iniciar(int veiculos, const QStringList &opcoes)
 {
     return simuladorServidor::iniciar(

@@ -38,6 +38,9 @@ public:
     // Answers the server's greeting and notice that a login opens, their titles and buttons in
     // the language chosen.
     static void responderSaudacao(RespondedorDialogos &respondedor);
+    // The same, then the question that the login's user settings ask when they hold another
+    // language or time zone than the one chosen: whether to restart in them, declined.
+    static void responderSaudacaoSemReiniciar(RespondedorDialogos &respondedor);
 
     using simuladorServidor::pacotes;
     // The packets of one type and code, in order of arrival.

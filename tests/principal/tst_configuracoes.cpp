@@ -1,6 +1,7 @@
 #include "mapa/smapa.h"
 #include "monitor/tabelamonitor.h"
 #include "pontos/frmconfigurariconeveiculo.h"
+#include "principal/cadastros.h"
 #include "principal/frmlogin.h"
 #include "principal/frmmain.h"
 #include "principal/semlogin.h"
@@ -370,6 +371,11 @@ private slots:
                                   "janProxy", "janRelatorio", "execComando", "janCadEvento",
                                   "janRelatoriosTDgerados", "regiaoIdioma"})
             QVERIFY2(grupos.contains(QLatin1String(grupo)), grupo);
+        // Every register that keeps its size, whatever the list below names.
+        for (const cadastros::Cadastro &linha : cadastros::tabela()) {
+            if (linha.grupoTamanho)
+                QVERIFY2(grupos.contains(QLatin1String(linha.grupoTamanho)), linha.grupoTamanho);
+        }
         QCOMPARE(guardada.value(QStringLiteral("config/resetar")).toBool(), false);
         QCOMPARE(guardada.value(QStringLiteral("janConfig/keepAlive")).toBool(), true);
     }
@@ -403,7 +409,8 @@ private slots:
         QCOMPARE(loja().value(QStringLiteral("dockColunas/filtroColunas")).toBool(), guardado);
     }
 
-    // Every group and key of the store that the windows built so far own, after a write.
+    // Every group and key of the store that the windows built so far own, after a write: the
+    // names the operators' stored settings hold, so they stay written out here.
     void escritaGravaTodasAsChaves()
     {
         cliConf conf;

@@ -1,5 +1,6 @@
 #include "areas/frmcadarea.h"
 #include "mapa/smapa.h"
+#include "principal/cadastros.h"
 #include "principal/frmmain.h"
 #include "principal/objetosjanela.h"
 #include "principal/semlogin.h"
@@ -10,8 +11,10 @@
 #include "widgets/frmchatlogin.h"
 #include "widgets/sdockwidget.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QKeySequence>
 #include <QListWidget>
 #include <QLocale>
 #include <QMap>
@@ -25,8 +28,9 @@
 namespace {
 
 // The objects that the constructor creates with the main window as parent, in creation order
-// (the grid's filter row moves into the central frame with its layout).
-const char *const CRIADOS_EM_ORDEM[] = {
+// (the grid's filter row moves into the central frame with its layout): these, the registers in
+// their table's order, then the rest.
+const char *const CRIADOS_ANTES_DOS_CADASTROS[] = {
     "QFrame",
     "frmLogin",
     "frmConfig",
@@ -34,135 +38,62 @@ const char *const CRIADOS_EM_ORDEM[] = {
     "QTimer",
     "tcpClient",
     "tcpClient",
-    "frmCadEvento",
     "frmRelatorioPosicoes",
-    "frmCadLayoutTeclado",
-    "frmCadGrupo",
-    "frmSenha",
     "frmassociarmotoristasgrupos",
-    "frmCadLogin",
-    "frmCadGrupoVeiculos",
-    "frmCadAcaoEmbarcada",
     "frmCancelarComando",
-    "frmCadLayoutMacro",
-    "frmCadLayoutAvl",
-    "frmCadGrupoComando",
     "frmVeiculo",
-    "frmCadMacroKb70",
-    "frmRotinasAgendadas",
-    "frmCadGrupoFeriado",
-    "frmCadGrupoTDParametros",
-    "frmRelatoriosTDgerados",
-    "FrmCadJustificativaTempoDirecao",
-    "frmRegrasxMotoristas",
-    "frmCadTipoMacroKb70",
-    "frmCadLayoutMacroKb70",
     "frmCadAcaoEmbarcadaDetalheKRV410",
-    "frmCadAcaoEmbarcadaKRV410",
-    "frmCadLayoutAcaoEmbarcadaKRV410",
-    "frmCadEventoKRV410",
     "frmRelatorioImagens",
     "frmLayoutEmbarcado",
     "frmEnviarFormularioKB70",
-    "frmConfigGrupoPonto",
-    "frmLayoutPonto",
-    "frmCadGrupoAreasQZT",
-    "frmCadMotorista",
-    "frmCadSequenciaMacroKb70",
-    "frmCadSequenciaPontos",
     "frmRelatorioAcaoEmbarcadaQzt",
-    "frmConfigGrupoAreasQzt",
-    "frmLayoutAreasQzt",
     "frmLog",
     "frmConfigurarIconeVeiculo",
-    "frmCadEventoDlx",
-    "frmCadEventoMotos",
-    "frmCadGrpMotorista",
     "frmCadGrupoEdit",
-    "frmCadFrase",
-    "frmCadRotaEmbarcada",
+};
+const char *const CRIADOS_DEPOIS_DOS_CADASTROS[] = {
     "frmFiltroCadAusencia",
     "frmCadAusencia",
     "frmChatLogin",
-    "frmCadTecladoPWX7",
-    "FrmCadAreaOnline",
-    "frmRotogramaFalado",
-    "frmEmbarqueMultiplosMotoristas",
-    "frmRegrasXMotGrupo",
-    "frmCadEventoQuirandela",
-    "frmCadEventoBramolixLight",
     "frmNotificacaoKorvan",
-    "frmCadEventoKorvanCaminhoneiro",
 };
 
-// The classes of the windows the constructor creates: each exactly once.
+// The classes of the windows the constructor creates besides the registers: each exactly once.
 const char *const JANELAS[] = {
     "tabelaMonitor",
     "FilteredTableWidget",
     "frmLogin",
     "frmConfig",
     "comandos",
-    "frmCadEvento",
     "frmRelatorioPosicoes",
-    "frmCadLayoutTeclado",
-    "frmCadGrupo",
-    "frmSenha",
     "frmassociarmotoristasgrupos",
-    "frmCadLogin",
-    "frmCadGrupoVeiculos",
-    "frmCadAcaoEmbarcada",
     "frmCancelarComando",
-    "frmCadLayoutMacro",
-    "frmCadLayoutAvl",
-    "frmCadGrupoComando",
     "frmVeiculo",
-    "frmCadMacroKb70",
-    "frmRotinasAgendadas",
-    "frmCadGrupoFeriado",
-    "frmCadGrupoTDParametros",
-    "frmRelatoriosTDgerados",
-    "FrmCadJustificativaTempoDirecao",
-    "frmRegrasxMotoristas",
-    "frmCadTipoMacroKb70",
-    "frmCadLayoutMacroKb70",
     "frmCadAcaoEmbarcadaDetalheKRV410",
-    "frmCadAcaoEmbarcadaKRV410",
-    "frmCadLayoutAcaoEmbarcadaKRV410",
-    "frmCadEventoKRV410",
     "frmRelatorioImagens",
     "frmLayoutEmbarcado",
     "frmEnviarFormularioKB70",
-    "frmConfigGrupoPonto",
-    "frmLayoutPonto",
-    "frmCadGrupoAreasQZT",
-    "frmCadMotorista",
-    "frmCadSequenciaMacroKb70",
-    "frmCadSequenciaPontos",
     "frmRelatorioAcaoEmbarcadaQzt",
-    "frmConfigGrupoAreasQzt",
-    "frmLayoutAreasQzt",
     "frmLog",
     "frmConfigurarIconeVeiculo",
-    "frmCadEventoDlx",
-    "frmCadEventoMotos",
-    "frmCadGrpMotorista",
     "frmCadGrupoEdit",
-    "frmCadFrase",
-    "frmCadRotaEmbarcada",
     "frmFiltroCadAusencia",
     "frmCadAusencia",
     "frmChatLogin",
-    "frmCadTecladoPWX7",
-    "FrmCadAreaOnline",
-    "frmRotogramaFalado",
-    "frmEmbarqueMultiplosMotoristas",
-    "frmRegrasXMotGrupo",
-    "frmCadEventoQuirandela",
-    "frmCadEventoBramolixLight",
     "frmNotificacaoKorvan",
-    "frmCadEventoKorvanCaminhoneiro",
     "sMapa",
 };
+
+// The classes of the registers the table makes as the main window is made.
+QStringList classesDosCadastros()
+{
+    QStringList classes;
+    for (const cadastros::Cadastro &linha : cadastros::tabela()) {
+        if (linha.classe)
+            classes.append(QString::fromLatin1(linha.classe->className()));
+    }
+    return classes;
+}
 
 QMap<QString, int> contarClasses(const QObject *raiz)
 {
@@ -200,6 +131,8 @@ private slots:
         QTest::addColumn<QString>("classe");
         for (const char *classe : JANELAS)
             QTest::newRow(classe) << QString::fromLatin1(classe);
+        for (const QString &classe : classesDosCadastros())
+            QTest::newRow(qPrintable(classe)) << classe;
     }
 
     void umaInstanciaDeCadaJanela()
@@ -208,10 +141,72 @@ private slots:
         QCOMPARE(m_contagem.value(classe), 1);
     }
 
+    void cadaCadastro_data()
+    {
+        QTest::addColumn<int>("linha");
+        const std::vector<cadastros::Cadastro> &tabela = cadastros::tabela();
+        for (size_t i = 0; i < tabela.size(); ++i)
+            QTest::newRow(tabela.at(i).acao) << int(i);
+    }
+
+    // Each register's entry as its row names it, with a picture, opening a window of the row's
+    // class that the main window holds, or one made afresh at each opening.
+    void cadaCadastro()
+    {
+        QFETCH(int, linha);
+        const cadastros::Cadastro &cadastro = cadastros::tabela().at(size_t(linha));
+        auto *acao = m_janela->findChild<QAction *>(QLatin1String(cadastro.acao),
+                                                    Qt::FindDirectChildrenOnly);
+        QVERIFY(acao);
+        QCOMPARE(acao->text(), frmMain::tr(cadastro.texto));
+        QCOMPARE(acao->statusTip(), cadastro.dica ? frmMain::tr(cadastro.dica) : QString());
+        QCOMPARE(acao->shortcut(), cadastro.atalho ? QKeySequence(frmMain::tr(cadastro.atalho),
+                                                                  QKeySequence::NativeText)
+                                                   : QKeySequence());
+        QVERIFY2(!acao->icon().pixmap(16).isNull(), cadastro.icone);
+        QVERIFY(cadastro.abrir);
+        QCOMPARE(!cadastro.classe, !cadastro.criar);
+        if (!cadastro.classe) {
+            QVERIFY(!cadastro.encerrar && !cadastro.grupoTamanho);
+            return;
+        }
+        int daClasse = 0;
+        for (const QObject *filho : m_janela->children())
+            daClasse += filho->metaObject() == cadastro.classe ? 1 : 0;
+        QCOMPARE(daClasse, 1);
+    }
+
+    // No two rows share an entry, a window or a settings group.
+    void cadastrosDistintos()
+    {
+        QSet<QString> acoes;
+        QSet<const QMetaObject *> classes;
+        QSet<QString> grupos;
+        int janelas = 0;
+        int guardadas = 0;
+        for (const cadastros::Cadastro &linha : cadastros::tabela()) {
+            acoes.insert(QLatin1String(linha.acao));
+            if (linha.classe) {
+                classes.insert(linha.classe);
+                ++janelas;
+            }
+            if (linha.grupoTamanho) {
+                grupos.insert(QLatin1String(linha.grupoTamanho));
+                ++guardadas;
+            }
+        }
+        QCOMPARE(acoes.size(), int(cadastros::tabela().size()));
+        QCOMPARE(classes.size(), janelas);
+        QCOMPARE(grupos.size(), guardadas);
+    }
+
     void criadosNaOrdemDaConstrucao()
     {
         QStringList esperados;
-        for (const char *classe : CRIADOS_EM_ORDEM)
+        for (const char *classe : CRIADOS_ANTES_DOS_CADASTROS)
+            esperados.append(QString::fromLatin1(classe));
+        esperados += classesDosCadastros();
+        for (const char *classe : CRIADOS_DEPOIS_DOS_CADASTROS)
             esperados.append(QString::fromLatin1(classe));
         const QSet<QString> classes(esperados.begin(), esperados.end());
         QStringList criados;

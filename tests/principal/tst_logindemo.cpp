@@ -45,6 +45,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -410,15 +411,14 @@ VELTO_REGISTRAR_TESTE(TesteDadosDemo)
 // map docked on the first vehicle ("Ver posição no mapa") as mapa.png; then, each window closed
 // before the next, a column filter that matches nothing, the grid sorted by position date under
 // a resting pointer while positions arrive, a map window, three registers and two journey
-// windows as they open, the generated driving-time reports, the vehicle icons window narrowed
-// by its filter, the vehicle window on its alerts, the on-line logins report, the first
-// vehicle's positions report, a report in HTML as its window opens with the page still being
-// made and once it shows it, a report's PDF being written, the several drivers' loading window
-// with its box of plates still being filled and once filled, and the settings window opened a
-// second time.
-// VELTO_CAPTURA_IDIOMA names the language (pt_BR, es_AR, en_GB; Portuguese of the system's
-// choice when unset), which the files' names then end in, and which the demo server answers in
-// too.
+// windows as they open, the registers menu and its longest sub-menu open, the generated
+// driving-time reports, the vehicle icons window narrowed by its filter, the vehicle window on its
+// alerts, the on-line logins report, the first vehicle's positions report, a report in HTML as its
+// window opens with the page still being made and once it shows it, a report's PDF being written,
+// the several drivers' loading window with its box of plates still being filled and once filled,
+// and the settings window opened a second time. VELTO_CAPTURA_IDIOMA names the language (pt_BR,
+// es_AR, en_GB; Portuguese of the system's choice when unset), which the files' names then end in,
+// and which the demo server answers in too.
 class TesteCapturaDemo : public QObject
 {
     Q_OBJECT
@@ -580,6 +580,35 @@ private slots:
                     w->close();
             QTest::qWait(300);
         }
+    }
+
+    // The registers menu opened from its title in the menu bar, as the whole demo fleet fills
+    // it.
+    void menuCadastroAberto()
+    {
+        auto *menu = m_janela->findChild<QMenu *>(QStringLiteral("menuCadastro"));
+        QVERIFY(menu);
+        QMenuBar *barra = m_janela->menuBar();
+        QTest::mouseClick(barra, Qt::LeftButton, {},
+                          barra->actionGeometry(menu->menuAction()).center());
+        QTRY_VERIFY(menu->isVisible());
+        QTest::qWait(1000);
+        QVERIFY(salvarTela("menu_cadastro"));
+        // And its longest sub-menu open beside it.
+        QAction *maior = nullptr;
+        for (QAction *acao : menu->actions()) {
+            if (acao->menu()
+                && (!maior || acao->menu()->actions().size() > maior->menu()->actions().size()))
+                maior = acao;
+        }
+        if (maior) {
+            menu->setActiveAction(maior);
+            QTRY_VERIFY(maior->menu()->isVisible());
+            QTest::qWait(1000);
+            QVERIFY(salvarTela("menu_cadastro_submenu"));
+        }
+        menu->close();
+        QTRY_VERIFY(!menu->isVisible());
     }
 
     // The driving-time reports the server generated, once their rows are in the grid.

@@ -4,6 +4,7 @@
 #include "jornada/frmcadtdparametros.h"
 #include "motoristas/frmmotorista.h"
 #include "pontos/frmembarquerota.h"
+#include "principal/demologada.h"
 #include "principal/frmmain.h"
 #include "principal/idiomadoteste.h"
 #include "principal/operadorlogin.h"
@@ -151,8 +152,8 @@ bool temLetraLivre(const Mnemonico &a, const QList<Mnemonico> &lista)
 // What is wrong with the keys of one menu or window named 'onde': a letter that needs a dead
 // key or cannot be typed at all (any letter outside ASCII), and two keys live at once on one
 // letter where either could take a letter of its text that no other key takes. A menu longer
-// than the letters its entries hold between them (the registers, 36 entries) keeps a few
-// shared letters, where pressing it again moves to the next entry on it.
+// than the letters its entries hold between them keeps a few shared letters, where pressing it
+// again moves to the next entry on it.
 QStringList falhas(const QString &onde, const QList<Mnemonico> &lista)
 {
     QStringList achadas;
@@ -170,6 +171,19 @@ QStringList falhas(const QString &onde, const QList<Mnemonico> &lista)
         }
     }
     return achadas;
+}
+
+// The entries of a menu and of its sub-menus.
+int entradas(const QMenu *menu)
+{
+    int total = 0;
+    for (const QAction *acao : menu->actions()) {
+        if (acao->menu())
+            total += entradas(acao->menu());
+        else if (!acao->isSeparator())
+            ++total;
+    }
+    return total;
 }
 
 QString nomeJanela(const QWidget *janela)
@@ -191,11 +205,8 @@ class TesteMnemonicos : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_pasta.isValid());
-        QDir::setCurrent(m_pasta.path());
         // Every equipment line's registers in the menu.
-        QVERIFY(m_servidor.iniciar(24));
-        UserConfigs::instancia().setIdioma(stIdioma(1, QString(), QString()));
+        QVERIFY(iniciarDemoDeTodasAsLinhas(m_pasta, m_servidor));
     }
 
     void mnemonicos_data() { linhasDeIdioma(); }
@@ -204,17 +215,10 @@ private slots:
     {
         QFETCH(QString, idioma);
         const IdiomaDoTeste traducao(idioma);
-        cliConf conf;
-        m_servidor.apontar(conf);
-        servidorDemo::guardar(conf);
-        RespondedorDialogos respondedor;
-        m_operador.entrar(QStringLiteral("demo"), QStringLiteral("demo"));
-        servidorDemo::responderSaudacao(respondedor);
-        respondedor.responder(QCoreApplication::translate("frmMain", "Ruta Plena")
-                                  + QStringLiteral(" - 4.32.0"),
-                              QCoreApplication::translate("frmMain", "&Não"));
-        frmMain janela(&conf, qApp);
-        QTRY_COMPARE_WITH_TIMEOUT(janela.estadoLogin(), frmMain::Logado, ESPERA_MS);
+        DemoLogada demo(m_servidor, m_operador);
+        QVERIFY(demo.logada());
+        frmMain &janela = demo.janela();
+        cliConf &conf = demo.conf();
 
         // The dialogs it opens on demand, made as it makes them; its children, as the windows
         // it holds.
@@ -233,9 +237,9 @@ private slots:
         new frmMsgPopup(&janela, 1, {}, {});
         new frmRelatorio(QByteArray("<p>um</p>"), &janela, &conf, 1);
 
-        // The registers menu as the whole demo fleet fills it.
+        // The registers menu as the whole demo fleet fills it, its sub-menus too.
         const auto *cadastro = janela.findChild<QMenu *>(QStringLiteral("menuCadastro"));
-        QVERIFY(cadastro && cadastro->actions().size() > 30);
+        QVERIFY(cadastro && entradas(cadastro) > 30);
         QStringList achadas;
         int chaves = 0;
         const auto conferir = [&](const QString &onde, const QList<Mnemonico> &lista) {

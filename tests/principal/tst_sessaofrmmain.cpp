@@ -5,6 +5,7 @@
 #include "mapa/miniservidor.h"
 #include "mapa/smapa.h"
 #include "monitor/tabelamonitor.h"
+#include "principal/cadastros.h"
 #include "principal/frmmain.h"
 #include "principal/frmprogresso.h"
 #include "principal/idiomadoteste.h"
@@ -35,6 +36,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPair>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -90,6 +93,18 @@ QStringList textos(const QList<QAction *> &acoes)
 QString u(const char *texto)
 {
     return QString::fromUtf8(texto);
+}
+
+// The texts of a menu's entries and of its sub-menus' entries.
+QStringList textosComSubmenus(const QMenu *menu)
+{
+    QStringList lista;
+    for (const QAction *acao : menu->actions()) {
+        lista.append(acao->text());
+        if (acao->menu())
+            lista += textosComSubmenus(acao->menu());
+    }
+    return lista;
 }
 
 // How an entry reads to the operator, without accents or case: entries with a mnemonic
@@ -331,7 +346,7 @@ private slots:
                                &ordenacaoMenu::compararAcoes));
 
         auto *cadastro = m_janela->findChild<QMenu *>(QStringLiteral("menuCadastro"));
-        const QStringList entradas = textos(cadastro->actions());
+        const QStringList entradas = textosComSubmenus(cadastro);
         for (const char *texto : {"&Rotograma Falado", "Ro&ta Embarcável", "Log&ins",
                                   "Alterar sen&ha", "Desenhar Área &Online"})
             QVERIFY2(entradas.contains(QString::fromUtf8(texto)), texto);
@@ -360,6 +375,41 @@ private slots:
             QVERIFY2(!acao(texto)->isEnabled(), texto);
     }
 
+    // A session's end empties and closes each register window whose row says so, and leaves
+    // the others as they are: every register the main window holds shown, then a logoff.
+    void fimDaSessaoFechaOsCadastros()
+    {
+        entrarSemJanelaDeLogin();
+        QList<QPair<const cadastros::Cadastro *, QPointer<QWidget>>> abertas;
+        for (const cadastros::Cadastro &linha : cadastros::tabela()) {
+            if (!linha.classe)
+                continue;
+            QWidget *janela = nullptr;
+            for (QObject *filho : m_janela->children()) {
+                if (filho->metaObject() == linha.classe)
+                    janela = qobject_cast<QWidget *>(filho);
+            }
+            QVERIFY2(janela, linha.acao);
+            janela->show();
+            abertas.append({&linha, janela});
+        }
+        m_respondedor->responder(m_janela->windowTitle(), QStringLiteral("&Sim"));
+        m_janela->logar();
+        QCOMPARE(m_janela->estadoLogin(), frmMain::Deslogado);
+        QStringList abertasAinda;
+        QStringList fechadas;
+        for (const auto &aberta : qAsConst(abertas)) {
+            QVERIFY2(aberta.second, aberta.first->acao);
+            if (aberta.first->encerrar && aberta.second->isVisible())
+                abertasAinda << QLatin1String(aberta.first->acao);
+            if (!aberta.first->encerrar && !aberta.second->isVisible())
+                fechadas << QLatin1String(aberta.first->acao);
+            aberta.second->close();
+        }
+        QVERIFY2(abertasAinda.isEmpty(), qPrintable(abertasAinda.join(QLatin1Char(' '))));
+        QVERIFY2(fechadas.isEmpty(), qPrintable(fechadas.join(QLatin1Char(' '))));
+    }
+
     void menusEmOrdemAlfabetica_data() { linhasDeIdioma(); }
 
     // In every language each sorted menu of a session, sub-menus too, reads alphabetically by
@@ -370,10 +420,7 @@ private slots:
         QFETCH(QString, idioma);
         const IdiomaDoTeste traducao(idioma);
         m_operador.entrar(QStringLiteral("demo"), QStringLiteral("demo"));
-        servidorDemo::responderSaudacao(*m_respondedor);
-        m_respondedor->responder(QCoreApplication::translate("frmMain", "Ruta Plena")
-                                     + QStringLiteral(" - 4.32.0"),
-                                 QCoreApplication::translate("frmMain", "&Não"));
+        servidorDemo::responderSaudacaoSemReiniciar(*m_respondedor);
         m_janela = std::make_unique<frmMain>(m_conf.get(), qApp);
         QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Logado, ESPERA_MS);
 

@@ -15,22 +15,29 @@
 #include "motoristas/frmmotorista.h"
 #include "pontos/frmconfigurariconeveiculo.h"
 #include "pontos/frmpontoreferencia.h"
+#include "principal/demologada.h"
 #include "principal/frmlogin.h"
 #include "principal/frmmain.h"
 #include "principal/frmprogresso.h"
+#include "principal/idiomadoteste.h"
 #include "principal/objetosjanela.h"
+#include "principal/operadorlogin.h"
 #include "principal/semlogin.h"
+#include "principal/servidordemo.h"
 #include "protocolo/comandos.h"
 #include "relatorios/exibicaorelatoriojanela.h"
 #include "relatorios/frmrelatorio.h"
 #include "relatorios/frmrelatorioposicoes.h"
 #include "sessao/cliconf.h"
 #include "sessao/inicializacao.h"
+#include "sessao/userconfigs.h"
 #include "suporte/areasdesktop.h"
 #include "suporte/cargaconcluida.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/idiomasteste.h"
 #include "suporte/rastreadorsql.h"
+#include "suporte/respondedordialogos.h"
 #include "suporte/textoscortados.h"
 #include "veiculo/frmveiculo.h"
 #include "veiculo/sframeevento.h"
@@ -43,8 +50,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QDockWidget>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -53,6 +62,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QScreen>
@@ -63,6 +74,7 @@
 #include <QSqlDatabase>
 #include <QTableWidget>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -1459,6 +1471,104 @@ private slots:
 };
 
 VELTO_REGISTRAR_TESTE(TesteTelaPequena)
+
+namespace {
+
+// Where the menu opened, when it runs past the available area or lies over the rectangle it
+// must leave free (its title in the menu bar); empty when it does neither.
+QString foraDoLugar(const QMenu *menu, const QRect &livre)
+{
+    const QRect aberto = menu->geometry();
+    if (areaDisponivel().contains(aberto) && !aberto.intersects(livre))
+        return QString();
+    return QStringLiteral("\"%1\" %2 within %3")
+        .arg(menu->title(), textoRetangulo(aberto), textoRetangulo(areaDisponivel()));
+}
+
+// Opens each sub-menu of 'menu' as the pointer's rest on its entry does, checks where it
+// opened and does the same within it; the menus checked are counted in 'abertos'.
+void conferirSubmenus(QMenu *menu, QStringList &fora, int &abertos)
+{
+    for (QAction *acao : menu->actions()) {
+        QMenu *submenu = acao->menu();
+        if (!submenu || !acao->isVisible() || !acao->isEnabled() || submenu->isEmpty())
+            continue;
+        menu->setActiveAction(acao);
+        if (!QTest::qWaitFor([submenu] { return submenu->isVisible(); }, ESPERA_MS)) {
+            fora << QStringLiteral("\"%1\" did not open").arg(submenu->title());
+            continue;
+        }
+        ++abertos;
+        const QString lugar = foraDoLugar(submenu, QRect());
+        if (!lugar.isEmpty())
+            fora << lugar;
+        conferirSubmenus(submenu, fora, abertos);
+        submenu->hide();
+    }
+}
+
+} // namespace
+
+// The menus of a session of the whole demo fleet, in each language, opened as the operator
+// opens them on the tests' screen, which is smaller than the 1024x768 desktops the program
+// serves: each within the screen, and none over its own title in the menu bar (a menu of every
+// register at once ran two columns wide past the screen's edge, over the menu bar).
+class TesteMenusNaTela : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // Every equipment line's registers in the menu.
+        QVERIFY(iniciarDemoDeTodasAsLinhas(m_pasta, m_servidor));
+    }
+
+    void menusCabemNaTela_data() { linhasDeIdioma(); }
+
+    void menusCabemNaTela()
+    {
+        QFETCH(QString, idioma);
+        const IdiomaDoTeste traducao(idioma);
+        DemoLogada demo(m_servidor, m_operador);
+        QVERIFY(demo.logada());
+        frmMain &janela = demo.janela();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+
+        QMenuBar *barra = janela.menuBar();
+        QStringList fora;
+        int abertos = 0;
+        for (QAction *titulo : barra->actions()) {
+            QMenu *menu = titulo->menu();
+            if (!menu || menu->isEmpty())
+                continue;
+            // As a click on its title opens it.
+            barra->setActiveAction(titulo);
+            QTRY_VERIFY2_WITH_TIMEOUT(menu->isVisible(), qPrintable(menu->title()), ESPERA_MS);
+            ++abertos;
+            const QRect noTitulo = barra->actionGeometry(titulo);
+            const QString lugar
+                = foraDoLugar(menu, QRect(barra->mapToGlobal(noTitulo.topLeft()), noTitulo.size()));
+            if (!lugar.isEmpty())
+                fora << lugar;
+            conferirSubmenus(menu, fora, abertos);
+            menu->hide();
+        }
+        // The registers menu, its sub-menus and the other menus of the bar.
+        QVERIFY2(abertos >= 10, qPrintable(QString::number(abertos)));
+        // One line each: QTest cuts a long message short.
+        for (const QString &lugar : qAsConst(fora))
+            qWarning().noquote() << lugar;
+        QVERIFY2(fora.isEmpty(), qPrintable(fora.join(QStringLiteral("; "))));
+    }
+
+private:
+    QTemporaryDir m_pasta;
+    servidorDemo m_servidor;
+    operadorLogin m_operador;
+};
+
+VELTO_REGISTRAR_TESTE(TesteMenusNaTela)
 
 } // namespace tst_telapequena
 
