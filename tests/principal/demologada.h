@@ -45,7 +45,7 @@ public:
     bool logada() const
     {
         return QTest::qWaitFor([this] { return m_janela->estadoLogin() == frmMain::Logado; },
-                               ESPERA_LOGIN_MS);
+                               ESPERA_MS);
     }
 
     frmMain &janela() { return *m_janela; }
