@@ -39,10 +39,9 @@ function(velto_andares raiz)
     set(alvos_abaixo)
     foreach(alvo ${ARGN})
         velto_andares_cabecalhos(${raiz} ${alvo})
-        # The lists name the objects of the one configuration a single-configuration generator
-        # builds.
-        set(objetos ${CMAKE_CURRENT_BINARY_DIR}/andares/${alvo}.objetos)
-        set(cabecalhos ${CMAKE_CURRENT_BINARY_DIR}/andares/${alvo}.cabecalhos)
+        # One list for each configuration a generator may build.
+        set(objetos ${CMAKE_CURRENT_BINARY_DIR}/andares/${alvo}-$<CONFIG>.objetos)
+        set(cabecalhos ${CMAKE_CURRENT_BINARY_DIR}/andares/${alvo}-$<CONFIG>.cabecalhos)
         file(GENERATE OUTPUT ${objetos} CONTENT "$<JOIN:$<TARGET_OBJECTS:${alvo}>,\n>\n")
         file(GENERATE OUTPUT ${cabecalhos}
              CONTENT "$<JOIN:$<TARGET_OBJECTS:${alvo}_cabecalhos>,\n>\n")
@@ -61,7 +60,8 @@ function(velto_andares raiz)
             VERBATIM)
         add_custom_target(${alvo}_andares ALL DEPENDS ${conferido})
         add_dependencies(${alvo}_andares ${alvo} ${alvo}_cabecalhos ${alvos_abaixo})
-        list(APPEND abaixo --abaixo ${objetos} --cabecalhos-abaixo ${cabecalhos})
+        list(APPEND abaixo --abaixo ${objetos} --cabecalhos-abaixo ${cabecalhos}
+            --biblioteca-abaixo $<TARGET_FILE:${alvo}>)
         list(APPEND arquivos_abaixo ${arquivos})
         list(APPEND alvos_abaixo ${alvo} ${alvo}_cabecalhos)
     endforeach()
@@ -101,12 +101,12 @@ function(velto_andares_cabecalhos raiz alvo)
     endforeach()
     # What every unit of the target sees first (its precompiled header), so that an inline
     # function emitted here finds the types complete as the target's units do. Its warnings are
-    # the target's own units' to raise.
+    # the target's own units' to raise; a sanitizer's instrumentation calls nothing of a floor.
     get_target_property(previos ${alvo} PRECOMPILE_HEADERS)
     if(previos)
         target_precompile_headers(${alvo}_cabecalhos PRIVATE ${previos})
     endif()
-    target_compile_options(${alvo}_cabecalhos PRIVATE -O0 -w
+    target_compile_options(${alvo}_cabecalhos PRIVATE -O0 -w -fno-sanitize=all
         $<$<CXX_COMPILER_ID:Clang>:-femit-all-decls -gline-tables-only>
         $<$<CXX_COMPILER_ID:GNU>:-fkeep-inline-functions -g1 -gdwarf-4>)
     # The forms' generated headers, which window headers include.

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Keeps the floors' order (scripts/andares.py) in what the compiler read and what the objects
-need, before a library links.
+need, once a library has linked.
 
 It reads what the compiler itself wrote down, so that no spelling gets past: the headers each
 unit of the library read (the dependency files the compiles leave, or Ninja's record of them,
@@ -9,26 +9,29 @@ and the symbols each object needs, weakly or not, against the folders whose obje
 them (nm). Each folder's headers come compiled alone too, one unit a folder with every inline
 function emitted (cmake/andares.cmake): what a header reads and what its inline functions call
 is charged to the header's floor, not to the higher unit that uses it. Refused, each with the
-file and the line that did it (the include found again by the preprocessor's line markers, the
-call by the object's line table):
+file and the line that did it (the include found in the directives of what the unit read, or
+else by the preprocessor's line markers; the call by the object's line table):
   - a unit or a folder's headers reading a header of a higher floor, a widget header of Qt's
     below the widgets, or a header of a window folder it may not reach (a name only probed
     with __has_include is no read);
   - a unit or a folder's headers needing a function or a variable that only a folder it may
     not reach defines, declared by hand without an include, weak or not;
   - a unit defining weakly what such a folder defines: its calls would end there;
-  - a unit or a folder's headers of a library below needing what this library's folders
-    define;
+  - a unit of a library below needing what this library's folders define, or defining it
+    weakly, and a folder's headers there needing it;
   - a header that a unit read but its folder's list leaves out, which nothing compiles alone.
 
     scripts/andares_compilado.py [--geradas DIR] [--nm NM] [--objdump OBJDUMP]
-            [--cabecalhos LIST] [--abaixo LIST --cabecalhos-abaixo LIST]... SRC BUILD OBJECTS
+            [--cabecalhos LIST]
+            [--abaixo LIST --cabecalhos-abaixo LIST --biblioteca-abaixo LIBRARY]...
+            SRC BUILD OBJECTS
         SRC           the include root whose folders are the floors
         BUILD         the build folder (compile_commands.json, .ninja_deps)
         OBJECTS       a file listing the library's objects, one a line
         --cabecalhos  a file listing the objects of its folders' headers compiled alone, each
                       named after its folder (dados.cpp.o)
-        --abaixo, --cabecalhos-abaixo  the same two lists of a library below it (repeatable)
+        --abaixo, --cabecalhos-abaixo, --biblioteca-abaixo  the same two lists of a library
+                      below it, and the library itself (repeatable)
         --geradas     the build tree's folder for SRC, where headers are generated
         --nm, --objdump  the tools to read the objects with (nm and objdump otherwise)
     Exits 1 and names each offence.
@@ -514,11 +517,14 @@ def simbolos(nm, lista, so_necessidades=False):
     return necessidades, definicoes
 
 
-def legiveis(simbolos_procurados):
-    """The symbols as C++ writes them ({symbol: name}), by c++filt; as they are without it."""
+def legiveis(nm, simbolos_procurados):
+    """The symbols as C++ writes them ({symbol: name}), by the demangler of nm's tool chain
+    (llvm-cxxfilt beside llvm-nm, c++filt beside binutils' nm); as they are without it."""
     simbolos_procurados = sorted(simbolos_procurados)
+    pasta, nome = os.path.split(nm)
+    filtro = os.path.join(pasta, nome.replace("nm", "cxxfilt") if "llvm" in nome else "c++filt")
     try:
-        r = subprocess.run(["c++filt"], input="\n".join(simbolos_procurados) + "\n",
+        r = subprocess.run([filtro], input="\n".join(simbolos_procurados) + "\n",
                            capture_output=True, text=True)
     except OSError:
         return {}
@@ -565,20 +571,48 @@ def onde_usou(objdump, arvore, procurados):
     return achados
 
 
-def conferir_simbolos(nm, objdump, arvore, proprias, cabecalhos, abaixo):
+def simbolos_biblioteca(nm, arquivo):
+    """What a shared library leaves to the libraries it is loaded with and what it defines
+    weakly, from its dynamic symbols: (needs, weak definitions); None when it has none (a static
+    library, whose objects are read instead)."""
+    r = subprocess.run([nm, "-D", "-P", arquivo], capture_output=True, text=True)
+    necessidades, fracas = set(), set()
+    for linha in r.stdout.splitlines():
+        campos = linha.split(None, 2)
+        if len(campos) >= 2:
+            if campos[1] in NECESSIDADES:
+                necessidades.add(campos[0])
+            elif campos[1] in FRACOS:
+                fracas.add(campos[0])
+    return (necessidades, fracas) if r.returncode == 0 and (necessidades or fracas) else None
+
+
+def conferir_simbolos(nm, objdump, arvore, proprias, cabecalhos, abaixo, bibliotecas_abaixo):
     """Units, folders' headers and units below that need what only a folder they may not
-    reach defines, and units that define weakly what such a folder defines."""
+    reach defines, and units that define weakly what such a folder defines. The units below are
+    read only for what their libraries' dynamic symbols show this library defines."""
     proprias = [u for u in proprias if u.pasta]
-    outras = [u for u in cabecalhos + abaixo if u.pasta]
+    cabecalhos = [u for u in cabecalhos if u.pasta]
     necessidades, definicoes = simbolos(nm, proprias)
-    # The headers compiled alone and the units below count by what they need alone.
-    necessidades.update(simbolos(nm, outras, so_necessidades=True)[0])
+    # The headers compiled alone count by what they need alone.
+    necessidades.update(simbolos(nm, cabecalhos, so_necessidades=True)[0])
     # Who defines each symbol: the library's own units, never the headers' emitted copies. A
     # strong definition is the one a call reaches; weak ones give way to it.
     fortes, fracos = collections.defaultdict(set), collections.defaultdict(set)
     for u in proprias:
         for s, tipo in definicoes.get(os.path.normpath(u.objeto), {}).items():
             (fortes if tipo in FORTES else fracos)[s].add(u.pasta)
+    # Below: the units of libraries whose dynamic symbols show nothing of this one's are not
+    # read further.
+    abaixo = [u for u in abaixo if u.pasta]
+    lidas = [simbolos_biblioteca(nm, b) for b in bibliotecas_abaixo]
+    if lidas and None not in lidas and not any(
+            any(s in fortes or s in fracos for s in necessarias)
+            or any(s in fortes for s in fracas) for necessarias, fracas in lidas):
+        abaixo = []
+    necessidades_abaixo, definicoes_abaixo = simbolos(nm, abaixo)
+    necessidades.update(necessidades_abaixo)
+    definicoes.update(definicoes_abaixo)
 
     def fora(u, donos):
         """The lowest of the folders a symbol's definitions stand in, when u may reach none
@@ -589,22 +623,23 @@ def conferir_simbolos(nm, objdump, arvore, proprias, cabecalhos, abaixo):
         return None if dono in u.recusadas else dono
 
     ofensas = {}
-    for u in proprias + outras:
+    for u in proprias + cabecalhos + abaixo:
         objeto = os.path.normpath(u.objeto)
         usos = {}
         for s in necessidades.get(objeto, ()):
             dono = fora(u, fortes.get(s) or fracos.get(s))
             if dono:
                 usos[s] = ("uses", dono)
-        if u in proprias:
-            for s, tipo in definicoes.get(objeto, {}).items():
-                dono = fora(u, fortes.get(s)) if tipo in FRACOS else None
-                if dono:
-                    usos[s] = ("defines weakly", dono)
+        for s, tipo in definicoes.get(objeto, {}).items():
+            dono = fora(u, fortes.get(s)) if tipo in FRACOS else None
+            if dono:
+                usos[s] = ("defines weakly", dono)
         if usos:
             ofensas[u] = usos
+    if not ofensas:
+        return []
     lugares = onde_usou(objdump, arvore, ofensas)
-    nomes = legiveis({s for usos in ofensas.values() for s in usos})
+    nomes = legiveis(nm, {s for usos in ofensas.values() for s in usos})
     erros = []
     for u, usos in ofensas.items():
         for s, (verbo, dono) in sorted(usos.items()):
@@ -629,6 +664,7 @@ def main():
     argumentos.add_argument("--cabecalhos")
     argumentos.add_argument("--abaixo", action="append", default=[])
     argumentos.add_argument("--cabecalhos-abaixo", action="append", default=[])
+    argumentos.add_argument("--biblioteca-abaixo", action="append", default=[])
     for nome in ("src", "build", "objetos"):
         argumentos.add_argument(nome)
     a = argumentos.parse_args()
@@ -660,8 +696,8 @@ def main():
     erros += conferir_listas(arvore, unidades["proprias"],
                              unidades["cabecalhos"] + unidades["cabecalhos_abaixo"])
     erros += conferir_simbolos(a.nm, a.objdump, arvore, unidades["proprias"],
-                               unidades["cabecalhos"],
-                               unidades["abaixo"] + unidades["cabecalhos_abaixo"])
+                               unidades["cabecalhos"] + unidades["cabecalhos_abaixo"],
+                               unidades["abaixo"], a.biblioteca_abaixo)
     for erro in dict.fromkeys(erros):
         print(erro)
     return 1 if erros else 0
