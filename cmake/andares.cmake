@@ -1,26 +1,28 @@
-# The floors' order is kept by two steps of the build. Before any unit of the libraries compiles,
-# and again whenever one of their sources changes, scripts/andares.py reads the includes as they
-# are written: an include that runs upward (a store file reaching the session model, a
-# header-only widget template reached from the protocol, however the name is spelled) or a
-# widget header below the widgets (<QtWidgets/...> for an enum alone) stops the build with its
-# line, where the compiler and the linker would let it through. Then, as each library is about
-# to link, scripts/andares_compilado.py checks what the compiler itself read and what the
-# objects need: the headers each unit read (its dependency file, or Ninja's record of it), so
-# that an include no reading of the text follows (a name a macro gives) is refused too, and the
-# symbols each object needs against the folders whose objects define them, so that a call to a
-# higher floor declared by hand, without any include, is refused as well. The second step runs
-# only when the library links: a build with nothing to do runs neither.
-# Reads VELTO_PYTHON; VELTO_ANDARES_LEITURA OFF leaves the first step out (a test of the second).
+# The floors' order is kept by one step of the build, scripts/andares_compilado.py, run once a
+# library has linked: it checks what the compiler read and what the objects need. It takes the
+# headers each unit read (its dependency file, or Ninja's record of it), so that an upward
+# include is refused however it is spelled and wherever a link leads it, and the symbols each
+# object needs, weakly or not, against the folders whose objects define them, so that a call to
+# a higher floor declared by hand, without any include, is refused as well. Each folder's headers
+# are also compiled alone, in one unit of the folder with every inline function emitted: what a
+# header reads and what its inline functions call is then charged to the header's own floor, not
+# to the higher unit that happens to use it, and a header no unit of its folder reads is read
+# there too. Those units are steps of the build like any other (rebuilt when a header changes,
+# taken from the compiler cache), never linked into anything. The check runs again when the
+# library, one of those units, a library below or the scripts change, and only then: a build
+# with nothing to do runs nothing. The spelling of includes, which the compiler does not record,
+# is estrutura.Andares's (scripts/andares.py). Reads VELTO_PYTHON.
 set(VELTO_SCRIPT_ANDARES ${CMAKE_CURRENT_LIST_DIR}/../scripts/andares.py)
 set(VELTO_SCRIPT_ANDARES_COMPILADO ${CMAKE_CURRENT_LIST_DIR}/../scripts/andares_compilado.py)
 
-# velto_andares(ROOT TARGET...): the targets' sources under ROOT, the include root whose
-# folders are the floors, are checked before the targets compile, and what they read and need
-# before each links. Called where the targets are made.
+# velto_andares(ROOT TARGET...): the floors kept in the TARGETs, given from the ground up, whose
+# sources stand under ROOT, the include root whose folders are the floors. Each target's check
+# also reads what the targets below it need, so that a call from a lower library into a higher
+# one is refused where the lower library links with symbols left unresolved. Each check is the
+# target <TARGET>_andares, part of the default build; what must not be built on a library that
+# breaks the floors depends on it. Called where the targets are made, once their sources and
+# precompiled headers are set.
 function(velto_andares raiz)
-    if(NOT DEFINED VELTO_ANDARES_LEITURA OR VELTO_ANDARES_LEITURA)
-        velto_andares_leitura(${raiz} ${ARGN})
-    endif()
     # Headers CMake generates under ROOT's folder names in the build tree (comum/versao.h).
     file(RELATIVE_PATH relativo ${CMAKE_SOURCE_DIR} ${raiz})
     set(geradas ${CMAKE_BINARY_DIR}/${relativo})
@@ -32,43 +34,84 @@ function(velto_andares raiz)
     if(NOT objdump)
         set(objdump objdump)
     endif()
+    set(abaixo)
+    set(arquivos_abaixo)
+    set(alvos_abaixo)
     foreach(alvo ${ARGN})
+        velto_andares_cabecalhos(${raiz} ${alvo})
         # One list for each configuration a generator may build.
         set(objetos ${CMAKE_CURRENT_BINARY_DIR}/andares/${alvo}-$<CONFIG>.objetos)
+        set(cabecalhos ${CMAKE_CURRENT_BINARY_DIR}/andares/${alvo}-$<CONFIG>.cabecalhos)
         file(GENERATE OUTPUT ${objetos} CONTENT "$<JOIN:$<TARGET_OBJECTS:${alvo}>,\n>\n")
+        file(GENERATE OUTPUT ${cabecalhos}
+             CONTENT "$<JOIN:$<TARGET_OBJECTS:${alvo}_cabecalhos>,\n>\n")
         # The check finds each unit's compile to name the line that broke the floors.
         set_property(TARGET ${alvo} PROPERTY EXPORT_COMPILE_COMMANDS ON)
-        add_custom_command(TARGET ${alvo} PRE_LINK
+        set(conferido ${CMAKE_CURRENT_BINARY_DIR}/andares/${alvo}.conferido)
+        set(arquivos $<TARGET_FILE:${alvo}> $<TARGET_OBJECTS:${alvo}_cabecalhos>)
+        add_custom_command(OUTPUT ${conferido}
             COMMAND ${VELTO_PYTHON} ${VELTO_SCRIPT_ANDARES_COMPILADO} --geradas ${geradas}
-                --nm ${nm} --objdump ${objdump} ${raiz} ${CMAKE_BINARY_DIR} ${objetos}
+                --nm ${nm} --objdump ${objdump} --cabecalhos ${cabecalhos} ${abaixo}
+                ${raiz} ${CMAKE_BINARY_DIR} ${objetos}
+            COMMAND ${CMAKE_COMMAND} -E touch ${conferido}
+            DEPENDS ${arquivos} ${arquivos_abaixo}
+                ${VELTO_SCRIPT_ANDARES} ${VELTO_SCRIPT_ANDARES_COMPILADO}
             COMMENT "Checking the floors in what ${alvo} read and needs"
             VERBATIM)
-        # A change to the checks checks the library again.
-        set_property(TARGET ${alvo} APPEND PROPERTY LINK_DEPENDS
-            ${VELTO_SCRIPT_ANDARES} ${VELTO_SCRIPT_ANDARES_COMPILADO})
+        add_custom_target(${alvo}_andares ALL DEPENDS ${conferido})
+        add_dependencies(${alvo}_andares ${alvo} ${alvo}_cabecalhos ${alvos_abaixo})
+        list(APPEND abaixo --abaixo ${objetos} --cabecalhos-abaixo ${cabecalhos}
+            --biblioteca-abaixo $<TARGET_FILE:${alvo}>)
+        list(APPEND arquivos_abaixo ${arquivos})
+        list(APPEND alvos_abaixo ${alvo} ${alvo}_cabecalhos)
     endforeach()
 endfunction()
 
-# The includes as written, one step that the targets wait for.
-function(velto_andares_leitura raiz)
-    set(fontes)
-    foreach(alvo ${ARGN})
-        get_target_property(lista ${alvo} SOURCES)
-        foreach(fonte ${lista})
-            if(fonte MATCHES "\\.(h|cpp)$" AND fonte MATCHES "^${raiz}/")
-                list(APPEND fontes ${fonte})
-            endif()
+# The headers of each of the target's folders compiled alone, one unit a folder, with the
+# target's own flags and every inline function emitted, unoptimised, with line tables: the
+# objects of target_cabecalhos, which the check reads and nothing links.
+function(velto_andares_cabecalhos raiz alvo)
+    get_target_property(fontes ${alvo} SOURCES)
+    set(pastas)
+    foreach(fonte ${fontes})
+        if(fonte MATCHES "^${raiz}/([^/]+)/(.+\\.h)$")
+            list(APPEND pastas ${CMAKE_MATCH_1})
+            list(APPEND cabecalhos_${CMAKE_MATCH_1} ${CMAKE_MATCH_1}/${CMAKE_MATCH_2})
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES pastas)
+    set(unidades)
+    foreach(pasta ${pastas})
+        set(texto "// Written by CMake: the headers of ${pasta}, compiled alone for the floors.\n")
+        list(SORT cabecalhos_${pasta})
+        foreach(cabecalho ${cabecalhos_${pasta}})
+            string(APPEND texto "#include \"${cabecalho}\"\n")
         endforeach()
+        set(unidade ${CMAKE_CURRENT_BINARY_DIR}/andares/${alvo}/${pasta}.cpp)
+        file(CONFIGURE OUTPUT ${unidade} CONTENT "${texto}")
+        list(APPEND unidades ${unidade})
     endforeach()
-    set(carimbo ${CMAKE_CURRENT_BINARY_DIR}/andares.carimbo)
-    add_custom_command(OUTPUT ${carimbo}
-        COMMAND ${VELTO_PYTHON} ${VELTO_SCRIPT_ANDARES} ${raiz} -
-        COMMAND ${CMAKE_COMMAND} -E touch ${carimbo}
-        DEPENDS ${VELTO_SCRIPT_ANDARES} ${fontes}
-        COMMENT "Checking the floors' includes"
-        VERBATIM)
-    add_custom_target(velto_andares DEPENDS ${carimbo})
-    foreach(alvo ${ARGN})
-        add_dependencies(${alvo} velto_andares)
+    add_library(${alvo}_cabecalhos OBJECT ${unidades})
+    set_target_properties(${alvo}_cabecalhos PROPERTIES
+        AUTOMOC OFF AUTOUIC OFF AUTORCC OFF EXPORT_COMPILE_COMMANDS ON
+        POSITION_INDEPENDENT_CODE ON)
+    foreach(propriedade INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS)
+        set_property(TARGET ${alvo}_cabecalhos PROPERTY ${propriedade}
+            "$<TARGET_PROPERTY:${alvo},${propriedade}>")
     endforeach()
+    # What every unit of the target sees first (its precompiled header), so that an inline
+    # function emitted here finds the types complete as the target's units do. Its warnings are
+    # the target's own units' to raise; a sanitizer's instrumentation calls nothing of a floor.
+    get_target_property(previos ${alvo} PRECOMPILE_HEADERS)
+    if(previos)
+        target_precompile_headers(${alvo}_cabecalhos PRIVATE ${previos})
+    endif()
+    target_compile_options(${alvo}_cabecalhos PRIVATE -O0 -w -fno-sanitize=all
+        $<$<CXX_COMPILER_ID:Clang>:-femit-all-decls -gline-tables-only>
+        $<$<CXX_COMPILER_ID:GNU>:-fkeep-inline-functions -g1 -gdwarf-4>)
+    # The forms' generated headers, which window headers include.
+    get_target_property(automatico ${alvo} AUTOUIC)
+    if(automatico)
+        add_dependencies(${alvo}_cabecalhos ${alvo}_autogen)
+    endif()
 endfunction()

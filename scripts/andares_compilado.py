@@ -1,29 +1,44 @@
 #!/usr/bin/env python3
-"""Checks the floors' order from what the compiler read and what the objects need, before a
-library links.
+"""Keeps the floors' order (scripts/andares.py) in what the compiler read and what the objects
+need, once a library has linked.
 
-The reading of the sources (scripts/andares.py) follows an include as it is written; this check
-takes what the compiler itself wrote down, so that no spelling gets past: every header each
-unit of the library read (the dependency files the compile leaves, or Ninja's record of them,
-.ninja_deps), and every symbol each unit's object needs (nm) against the folder whose objects
-define it. A unit reading a header of a higher floor, a widget header of Qt's below the
-widgets, or a header of a window folder it may not reach, and a unit needing a function or
-variable that only a higher floor defines (declared by hand, without an include), are named
-with the file and the line that did it: the include is found again by the preprocessor's
-line markers, the call by the object's line table when it has one. A header no unit of its
-own folder reads is read for its folder too, by the preprocessor alone. The floors and the
-window folders' pairs are those of scripts/andares.py.
+It reads what the compiler itself wrote down, so that no spelling gets past: the headers each
+unit of the library read (the dependency files the compiles leave, or Ninja's record of them,
+.ninja_deps), each path resolved (a link in a lower folder to a higher header is that header),
+and the symbols each object needs, weakly or not, against the folders whose objects define
+them (nm). Each folder's headers come compiled alone too, one unit a folder with every inline
+function emitted (cmake/andares.cmake): what a header reads and what its inline functions call
+is charged to the header's floor, not to the higher unit that uses it. Refused, each with the
+file and the line that did it (the include found in the directives of what the unit read, or
+else by the preprocessor's line markers; the call by the object's line table):
+  - a unit or a folder's headers reading a header of a higher floor, a widget header of Qt's
+    below the widgets, or a header of a window folder it may not reach (a name only probed
+    with __has_include is no read);
+  - a unit or a folder's headers needing a function or a variable that only a folder it may
+    not reach defines, declared by hand without an include, weak or not;
+  - a unit defining weakly what such a folder defines: its calls would end there;
+  - a unit of a library below needing what this library's folders define, or defining it
+    weakly, and a folder's headers there needing it;
+  - a header that a unit read but its folder's list leaves out, which nothing compiles alone.
 
-    scripts/andares_compilado.py [--geradas DIR] [--nm NM] [--objdump OBJDUMP] SRC BUILD OBJECTS
-        SRC        the include root whose folders are the floors
-        BUILD      the build folder (compile_commands.json, .ninja_deps)
-        OBJECTS    a file listing the library's objects, one a line
-        --geradas  the build tree's folder for SRC, where headers are generated
+    scripts/andares_compilado.py [--geradas DIR] [--nm NM] [--objdump OBJDUMP]
+            [--cabecalhos LIST]
+            [--abaixo LIST --cabecalhos-abaixo LIST --biblioteca-abaixo LIBRARY]...
+            SRC BUILD OBJECTS
+        SRC           the include root whose folders are the floors
+        BUILD         the build folder (compile_commands.json, .ninja_deps)
+        OBJECTS       a file listing the library's objects, one a line
+        --cabecalhos  a file listing the objects of its folders' headers compiled alone, each
+                      named after its folder (dados.cpp.o)
+        --abaixo, --cabecalhos-abaixo, --biblioteca-abaixo  the same two lists of a library
+                      below it, and the library itself (repeatable)
+        --geradas     the build tree's folder for SRC, where headers are generated
         --nm, --objdump  the tools to read the objects with (nm and objdump otherwise)
     Exits 1 and names each offence.
 """
 import argparse
 import collections
+import functools
 import json
 import os
 import re
@@ -31,65 +46,87 @@ import shlex
 import struct
 import subprocess
 import sys
-import tempfile
 
 import ajuda
 import andares
 
 FONTES_CPP = (".cpp", ".cc", ".cxx", ".c")
-# Qt's widget modules, by the folder their headers stand in.
-PASTAS_WIDGETS = {m.rstrip("/") for m in andares.MODULOS_WIDGETS}
-# Symbol kinds nm gives a definition (upper case: global); U is a need.
-DEFINIDOS = set("TDBRVWGSCiu")
+# nm's kinds (-P): a need, upper case a global definition, V and W (u: unique) a weak one.
+NECESSIDADES = set("Uwv")
+FORTES = set("TDBRGSCi")
+FRACOS = set("VWu")
 
 
 class Arvore:
-    """Where the include roots are, and which folder (floor) a path belongs to."""
+    """Where the include roots are, and which folder (floor) a path belongs to, the path
+    resolved as the file system does (a link stands for what it leads to)."""
 
     def __init__(self, src, geradas):
         raizes = [src] + ([geradas] if geradas else [])
-        # Each root as given and as the file system resolves it: the paths read are whole.
+        self.src = os.path.abspath(src)
+        self.src_real = os.path.realpath(src)
         self.raizes = list(dict.fromkeys(
             [os.path.abspath(r) for r in raizes] + [os.path.realpath(r) for r in raizes]))
         self.pastas = {p for p in os.listdir(src) if os.path.isdir(os.path.join(src, p))}
-        self.projeto = os.path.dirname(os.path.abspath(src))
-        self.vistos = {}
+        self.projeto = os.path.dirname(self.src)
+        self.reais, self.pastas_reais, self.relativos, self.donos = {}, {}, {}, {}
 
     def exibido(self, caminho):
         """How a message names a file: from the folder that holds the include root."""
         return os.path.relpath(caminho, self.projeto)
 
-    def relativo(self, caminho):
-        """The path from the include root, or None outside it (caminho whole and normal)."""
-        if caminho not in self.vistos:
-            self.vistos[caminho] = None
+    def real(self, caminho):
+        """The path with every link resolved (caminho whole and normal)."""
+        achado = self.reais.get(caminho)
+        if achado is None:
+            pasta, nome = os.path.split(caminho)
+            real = self.pastas_reais.get(pasta)
+            if real is None:
+                real = self.pastas_reais[pasta] = os.path.realpath(pasta)
+            achado = os.path.join(real, nome)
+            if os.path.islink(achado):
+                achado = os.path.realpath(achado)
+            self.reais[caminho] = achado
+        return achado
+
+    def escrito(self, caminho):
+        """The path from the include root as found, unresolved, or None outside it."""
+        if caminho not in self.relativos:
+            self.relativos[caminho] = None
             for raiz in self.raizes:
                 if caminho.startswith(raiz + os.sep):
                     relativo = caminho[len(raiz) + 1:].replace(os.sep, "/")
                     if relativo.split("/")[0] in self.pastas:
-                        self.vistos[caminho] = relativo
+                        self.relativos[caminho] = relativo
                         break
-        return self.vistos[caminho]
+        return self.relativos[caminho]
+
+    def relativo(self, caminho):
+        """The path from the include root of what caminho leads to, or None outside it."""
+        return self.escrito(self.real(caminho))
 
     def pasta(self, caminho):
-        relativo = self.relativo(caminho)
-        return relativo.split("/")[0] if relativo and "/" in relativo else None
+        if caminho not in self.donos:
+            relativo = self.relativo(caminho)
+            self.donos[caminho] = (relativo.split("/")[0] if relativo and "/" in relativo
+                                   else None)
+        return self.donos[caminho]
+
+    def nome(self, caminho):
+        """A header as a message names it: what it is, and the link it was reached by."""
+        relativo, escrito = self.relativo(caminho), self.escrito(caminho)
+        texto = '"%s"' % relativo
+        if escrito != relativo:
+            texto += ' (through "%s")' % (escrito or self.exibido(caminho))
+        return texto
 
 
-def permitido(pasta, alvo):
-    """Whether a unit of pasta may read a header of alvo or need what alvo defines: its own
-    floor or a lower one, or a window folder reached through the windows it opens."""
-    if alvo == pasta or andares.andar(alvo) < andares.andar(pasta):
-        return True
-    return (andares.andar(alvo) == andares.andar(pasta) == andares.ANDAR_JANELAS
-            and alvo in andares.fecho_janelas(pasta))
-
-
+@functools.lru_cache(maxsize=None)
 def widget_qt(caminho):
     """The widget header's name as an include writes it (<QtWidgets/QMessageBox>), or None."""
     partes = caminho.replace(os.sep, "/").split("/")
     for i, parte in enumerate(partes[:-1]):
-        if parte in PASTAS_WIDGETS:
+        if parte in andares.MODULOS_WIDGETS:
             return "/".join(partes[i:])
     return None
 
@@ -130,14 +167,8 @@ def ler_deps_ninja(build):
             for s, ids in deps.items() if s < len(nomes)}
 
 
-def ler_arquivo_d(caminho):
-    """The dependencies a compiler's .d file lists (make's syntax)."""
-    with open(caminho, encoding="utf-8", errors="replace") as arquivo:
-        return ler_regra(arquivo.read())
-
-
 def ler_regra(texto):
-    """The prerequisites of a make rule (a .d file, or what the preprocessor's -M writes)."""
+    """The prerequisites of a make rule (a compiler's .d file)."""
     texto = texto.replace("\\\n", " ")
     regra = texto.split(": ", 1)[1] if ": " in texto else ""
     # An escaped blank belongs to the name.
@@ -174,46 +205,71 @@ def comandos_compilacao(build, objetos):
 
 
 class Unidade:
-    """One object of the library: its compile, what it read, the folder it belongs to."""
+    """One object: its compile, what it read, the folder it belongs to."""
 
-    def __init__(self, objeto, comando, lidos, arvore):
+    def __init__(self, objeto, comando, lidos, pasta):
         self.objeto = objeto
         self.comando = comando
         self.lidos = lidos
-        pastas = {arvore.pasta(c) for c in lidos + ([comando[2]] if comando else [])
-                  if c.endswith(FONTES_CPP)}
-        pastas.discard(None)
-        # Batches never mix folders; a generated unit (moc, resources) belongs to none.
-        self.pastas = sorted(pastas, key=andares.andar)
-        self.fontes = sorted({c for c in lidos if c.endswith(FONTES_CPP) and arvore.relativo(c)})
-
-    @property
-    def pasta(self):
-        return self.pastas[0] if self.pastas else None
+        self.pasta = pasta
+        self.recusadas = set()
 
     def nome(self, arvore):
-        return ", ".join(arvore.exibido(f) for f in self.fontes) or os.path.basename(self.objeto)
+        if self.comando and arvore.pasta(self.comando[2]):
+            return arvore.exibido(self.comando[2])
+        fontes = sorted(arvore.exibido(c) for c in self.lidos
+                        if c.endswith(FONTES_CPP) and arvore.pasta(c))
+        if fontes:
+            return ", ".join(fontes)
+        return "the headers of %s" % self.pasta if self.pasta else os.path.basename(self.objeto)
 
 
-def unidades(objetos, build, arvore):
-    comandos = comandos_compilacao(build, objetos)
-    ninja = None
-    lista, faltando = [], []
-    for objeto in objetos:
-        comando = comandos.get(objeto)
-        pasta = comando[0] if comando else build
+class Leitor:
+    """Reads each object's record of what it read, once."""
+
+    def __init__(self, build, comandos, arvore):
+        self.build, self.comandos, self.arvore = build, comandos, arvore
+        self.ninja = None
+        self.normais = {}
+
+    def lidos(self, objeto):
+        comando = self.comandos.get(objeto)
+        pasta = comando[0] if comando else self.build
         if os.path.exists(objeto + ".d"):
-            lidos = ler_arquivo_d(objeto + ".d")
+            with open(objeto + ".d", encoding="utf-8", errors="replace") as arquivo:
+                lidos = ler_regra(arquivo.read())
         else:
-            if ninja is None:
-                ninja = ler_deps_ninja(build)
-            lidos = ninja.get(os.path.relpath(objeto, build))
+            if self.ninja is None:
+                self.ninja = ler_deps_ninja(self.build)
+            lidos = self.ninja.get(os.path.relpath(objeto, self.build))
         if lidos is None:
-            faltando.append(objeto)
-            continue
-        lidos = [os.path.normpath(os.path.join(pasta, c)) for c in lidos]
-        lista.append(Unidade(objeto, comando, lidos, arvore))
-    return lista, faltando
+            return None
+        saida = []
+        for c in lidos:
+            chave = (pasta, c)
+            if chave not in self.normais:
+                self.normais[chave] = os.path.normpath(os.path.join(pasta, c))
+            saida.append(self.normais[chave])
+        return saida
+
+    def unidade(self, objeto, pasta=None):
+        """The unit of objeto; its folder that of the sources it read unless given."""
+        lidos = self.lidos(objeto)
+        if lidos is None:
+            return None
+        comando = self.comandos.get(objeto)
+        if pasta is None:
+            pastas = {self.arvore.pasta(c) for c in lidos + ([comando[2]] if comando else [])
+                      if c.endswith(FONTES_CPP)}
+            pastas.discard(None)
+            # Batches never mix folders; a generated unit (moc, resources) belongs to none.
+            pasta = min(pastas, key=andares.andar) if pastas else None
+        return Unidade(objeto, comando, lidos, pasta)
+
+
+def pasta_cabecalhos(objeto):
+    """The folder whose headers an object of the headers compiled alone holds (dados.cpp.o)."""
+    return os.path.basename(objeto).split(".")[0]
 
 
 # --- where an include came from ---------------------------------------------------------------
@@ -221,9 +277,9 @@ def unidades(objetos, build, arvore):
 PCH = re.compile(r"cmake_pch\.(hxx|h)(\.pch|\.gch)?$")
 
 
-def argumentos_preprocessador(comando, fonte_nova=None):
+def argumentos_preprocessador(comando):
     """A unit's compile turned into a run of the preprocessor alone (the precompiled header,
-    the object and the dependency file left out), on fonte_nova when given."""
+    the object, the dependency file and the source left out)."""
     pasta_compilacao, argumentos, fonte = comando
     if isinstance(argumentos, str):
         argumentos = shlex.split(argumentos)
@@ -248,19 +304,34 @@ def argumentos_preprocessador(comando, fonte_nova=None):
         if os.path.normpath(os.path.join(pasta_compilacao, a)) != fonte:
             novos.append(a)
         i += 1
-    return novos + ["-E", fonte_nova or fonte]
+    return novos + ["-E"]
 
 
 MARCA = re.compile(rb'^# (\d+) "((?:[^"\\]|\\.)*)"((?: \d)*)\s*$')
 
 
-def arestas(pasta_compilacao, argumentos):
-    """Every include the preprocessor followed: (includer, its line, included), paths whole."""
-    r = subprocess.run(argumentos, cwd=pasta_compilacao, stdout=subprocess.PIPE,
-                       stderr=subprocess.DEVNULL)
+def arestas(comandos):
+    """Every include the preprocessor followed in each unit: {source: [(includer, its line,
+    included)]}, paths whole. Units compiled alike are preprocessed in one run."""
+    grupos = collections.defaultdict(list)
+    for comando in comandos:
+        grupos[(comando[0], tuple(argumentos_preprocessador(comando)))].append(comando[2])
+    vistas = {}
+    for (pasta_compilacao, argumentos), fontes in grupos.items():
+        r = subprocess.run(list(argumentos) + fontes, cwd=pasta_compilacao,
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        vistas.update(marcas(r.stdout, pasta_compilacao, set(fontes)))
+    return vistas
+
+
+def marcas(saida, pasta_compilacao, fontes):
+    """The includes the preprocessor's line markers show, for each of the sources its output
+    holds one after another: {source: [(includer, its line, included)]}."""
+    # The files the preprocessor is in, innermost last; "<built-in>" and "<command line>" too.
     pilha = []
-    vistas = []
-    for linha in r.stdout.split(b"\n"):
+    vistas = collections.defaultdict(list)
+    fonte = None
+    for linha in saida.split(b"\n"):
         if not linha.startswith(b"# "):
             continue
         m = MARCA.match(linha)
@@ -269,44 +340,29 @@ def arestas(pasta_compilacao, argumentos):
         numero = int(m.group(1))
         nome = m.group(2).decode("utf-8", "replace").replace('\\"', '"').replace("\\\\", "\\")
         bandeiras = m.group(3).split()
-        if nome.startswith("<"):
-            continue
-        caminho = os.path.normpath(os.path.join(pasta_compilacao, nome))
+        if not nome.startswith("<"):
+            nome = os.path.normpath(os.path.join(pasta_compilacao, nome))
         if b"1" in bandeiras:
-            pilha.append(caminho)
-        elif b"2" in bandeiras:
-            while len(pilha) > 1 and pilha[-1] != caminho:
+            pilha.append(nome)
+        elif b"2" in bandeiras and nome in pilha:
+            while pilha[-1] != nome:
                 filho = pilha.pop()
-                if pilha[-1] == caminho:
+                if pilha[-1] == nome and not nome.startswith("<") and not filho.startswith("<"):
                     # The directive stood on the line before the one the includer resumes at.
-                    vistas.append((caminho, numero - 1, filho))
-        elif not pilha:
-            pilha.append(caminho)
+                    vistas[fonte].append((nome, numero - 1, filho))
+        elif b"2" in bandeiras:
+            # Back in a file entered without a mark (GCC's "<command-line>"): it replaces the
+            # one left.
+            if len(pilha) > 1:
+                pilha.pop()
+            pilha.append(nome)
+        elif nome in fontes and nome not in pilha:
+            # The next source of the run.
+            fonte = nome
+            pilha = [nome]
+        elif nome in pilha:
+            del pilha[pilha.index(nome) + 1:]
     return vistas
-
-
-def ofensa_include(arvore, includer, incluido):
-    """What an include breaks, or None."""
-    pasta = arvore.pasta(includer)
-    if pasta is None:
-        return None
-    alvo = arvore.pasta(incluido)
-    if alvo is not None:
-        return andares.ofensa(pasta, alvo, '"%s"' % arvore.relativo(incluido))
-    widget = widget_qt(incluido)
-    if widget and pasta in andares.SEM_WIDGETS:
-        return andares.ofensa_widget(pasta, widget)
-    return None
-
-
-def onde_incluiu(arvore, pasta_compilacao, argumentos):
-    """The includes of a unit that break the floors, as file:line: message."""
-    achadas = []
-    for includer, linha, incluido in arestas(pasta_compilacao, argumentos):
-        ofensa = ofensa_include(arvore, includer, incluido)
-        if ofensa:
-            achadas.append("%s:%d: %s" % (arvore.exibido(includer), linha, ofensa))
-    return list(dict.fromkeys(achadas))
 
 
 # --- the checks ---------------------------------------------------------------------------------
@@ -315,163 +371,289 @@ def leitura_proibida(arvore, pasta, lido):
     """Whether a unit of pasta may not have read the header lido."""
     alvo = arvore.pasta(lido)
     if alvo is not None:
-        return not permitido(pasta, alvo)
-    return pasta in andares.SEM_WIDGETS and widget_qt(lido) is not None
+        return not andares.permitido(pasta, alvo)
+    return pasta in andares.SEM_WIDGETS and widget_qt(arvore.real(lido)) is not None
 
 
-def conferir_leituras(arvore, unidade, lidos=None, argumentos=None):
-    """The unit's reads that break the floors, each named by its file and line."""
-    pasta = unidade.pasta
-    proibidos = [l for l in (lidos or unidade.lidos) if leitura_proibida(arvore, pasta, l)]
-    if not proibidos:
-        return []
-    if unidade.comando:
-        achadas = onde_incluiu(arvore, unidade.comando[0],
-                               argumentos or argumentos_preprocessador(unidade.comando))
-        if achadas:
-            return achadas
-    # No line found (no compile command, or a read the markers do not show).
-    return ['%s: %s read "%s", which %s may not include'
-            % (unidade.nome(arvore), pasta, arvore.relativo(l) or l, pasta) for l in proibidos[:5]]
+def ofensa_leitura(arvore, pasta, lido):
+    """What a unit of pasta reading lido breaks, or None."""
+    if not leitura_proibida(arvore, pasta, lido):
+        return None
+    alvo = arvore.pasta(lido)
+    if alvo is None:
+        return "%s includes the widget header <%s>" % (pasta, widget_qt(arvore.real(lido)))
+    return "%s includes %s %s" % (pasta, arvore.nome(lido), andares.como(pasta, alvo))
 
 
-def cabecalhos_sem_leitor(arvore, src, lista):
-    """Per folder, the headers that no unit of the folder read: {folder: [paths]}."""
-    lidos = collections.defaultdict(set)
-    for u in lista:
-        for l in u.lidos:
-            if u.pasta:
-                lidos[u.pasta].add(l)
-    sobras = {}
-    for pasta in lidos:
-        raiz = os.path.join(src, pasta)
-        faltam = []
-        for dirpath, _, arquivos in os.walk(raiz):
-            for nome in sorted(arquivos):
-                caminho = os.path.normpath(os.path.join(dirpath, nome))
-                if nome.endswith(".h") and caminho not in lidos[pasta]:
-                    faltam.append(caminho)
-        if faltam:
-            sobras[pasta] = faltam
-    return sobras
+def pastas_de_busca(comando):
+    """Where the compile looks for a quoted name after the including file's folder, and for a
+    name in angle brackets: (quoted, angle), folders whole."""
+    pasta_compilacao, argumentos, _ = comando
+    if isinstance(argumentos, str):
+        argumentos = shlex.split(argumentos)
+    aspas, angulares = [], []
+    i = 0
+    while i < len(argumentos):
+        a = argumentos[i]
+        for opcao, lista in (("-iquote", aspas), ("-I", angulares), ("-isystem", angulares),
+                             ("-idirafter", angulares)):
+            if a == opcao and i + 1 < len(argumentos):
+                lista.append(os.path.normpath(os.path.join(pasta_compilacao, argumentos[i + 1])))
+                i += 1
+                break
+            if a.startswith(opcao) and len(a) > len(opcao) and opcao in ("-I", "-iquote"):
+                lista.append(os.path.normpath(os.path.join(pasta_compilacao, a[len(opcao):])))
+                break
+        i += 1
+    return aspas + angulares, angulares
 
 
-def conferir_cabecalhos(arvore, src, lista, tmp):
-    """The headers no unit of their folder read, each folder's read at once by the
-    preprocessor with the flags of one of its units."""
+def arestas_escritas(arvore, unidade, procurados, pastas):
+    """The includes of procurados that the directives of the files the unit read name, found
+    by resolving each name as the compiler does: [(includer, its line, included)]. What a
+    macro names is not there; the preprocessor finds it."""
+    aspas, angulares = pastas_de_busca(unidade.comando)
+    vistas = []
+    for includer in unidade.lidos:
+        if not includer.startswith(pastas):
+            continue  # not the project's nor the build's: a system or Qt header
+        try:
+            with open(includer, encoding="utf-8", errors="replace") as arquivo:
+                texto = arquivo.read()
+        except OSError:
+            continue
+        for linha, nome, quoted in andares.includes_escritos(texto):
+            lugares = ([os.path.dirname(includer)] + aspas) if quoted else angulares
+            for lugar in lugares:
+                achado = os.path.normpath(os.path.join(lugar, nome))
+                if os.path.isfile(achado):
+                    if achado in procurados:
+                        vistas.append((includer, linha, achado))
+                    break
+    return vistas
+
+
+def conferir_leituras(arvore, unidades, pastas):
+    """The units' reads that break the floors, each named by the include that did it: found
+    in the directives of what the unit read, or else by the preprocessor's line markers. A name
+    the preprocessor never entered was only probed (__has_include): no read. The folders whose
+    headers a unit may not read are kept in its recusadas: what it needs of them is said.
+    pastas: the folders whose files' directives are read (the project's and the build's)."""
+    proibidos = {}
     erros = []
-    por_pasta = {u.pasta: u for u in lista if u.pasta and u.comando}
-    for pasta, cabecalhos in cabecalhos_sem_leitor(arvore, src, lista).items():
-        unidade = por_pasta.get(pasta)
-        if unidade is None:
-            continue
-        fonte = os.path.join(tmp, "cabecalhos_%s.cpp" % pasta)
-        with open(fonte, "w", encoding="utf-8") as arquivo:
-            for c in cabecalhos:
-                arquivo.write('#include "%s"\n' % c)
-        pasta_compilacao = unidade.comando[0]
-        argumentos = argumentos_preprocessador(unidade.comando, fonte)
-        argumentos_m = argumentos[:-2] + ["-M", "-MG", fonte]
-        r = subprocess.run(argumentos_m, cwd=pasta_compilacao, capture_output=True, text=True)
-        if r.returncode != 0:
-            erros.append("the headers of %s could not be read: %s" % (pasta, r.stderr.strip()))
-            continue
-        lidos = [os.path.normpath(os.path.join(pasta_compilacao, c))
-                 for c in ler_regra(r.stdout)]
-        erros += conferir_leituras(arvore, unidade, lidos, argumentos)
+    for u in unidades:
+        lidos = {l for l in u.lidos if leitura_proibida(arvore, u.pasta, l)}
+        if lidos and u.comando:
+            proibidos[u] = lidos
+        elif lidos:
+            erros += ['%s: %s read %s, which %s may not include'
+                      % (u.nome(arvore), u.pasta, arvore.nome(l), u.pasta) for l in sorted(lidos)]
+    vistas = {}
+    for u, lidos in proibidos.items():
+        escritas = arestas_escritas(arvore, u, lidos, pastas)
+        if {incluido for _, _, incluido in escritas} == lidos:
+            vistas[u.comando[2]] = escritas
+    vistas.update(arestas([u.comando for u in proibidos if u.comando[2] not in vistas]))
+    for u, lidos in proibidos.items():
+        recusados = set()
+        for includer, linha, incluido in vistas.get(u.comando[2], []):
+            dono = arvore.pasta(includer)
+            if dono is not None:
+                ofensa = ofensa_leitura(arvore, dono, incluido)
+            elif incluido in lidos and includer not in lidos:
+                # A generated header (a form's) read for the unit's folder.
+                ofensa = ofensa_leitura(arvore, u.pasta, incluido)
+            else:
+                ofensa = None
+            if ofensa:
+                erros.append("%s:%d: %s" % (arvore.exibido(includer), linha, ofensa))
+                recusados.add(incluido)
+        u.recusadas = {arvore.pasta(l) for l in recusados & lidos}
     return erros
 
 
-def simbolos(nm, lista):
-    """Each unit's needs and definitions from nm: ({object: needs}, {symbol: folders})."""
+def conferir_listas(arvore, unidades, cabecalhos):
+    """Headers of the include root that units read but no folder's headers compiled alone did."""
+    compilados = collections.defaultdict(set)
+    for u in cabecalhos:
+        compilados[u.pasta].update(arvore.real(l) for l in u.lidos)
+    erros = []
+    for u in unidades:
+        for lido in u.lidos:
+            pasta = arvore.pasta(lido)
+            real = arvore.real(lido)
+            if (pasta in compilados and real.endswith(".h") and real not in compilados[pasta]
+                    and real.startswith(arvore.src_real + os.sep)):
+                erros.append("%s: %s/CMakeLists.txt does not list it, so it is never compiled "
+                             "alone for the floors' check" % (arvore.exibido(real), pasta))
+    return erros
+
+
+def simbolos(nm, lista, so_necessidades=False):
+    """What each unit needs and defines, from nm: ({object: needs}, {object: {symbol: kind}});
+    its needs alone if so_necessidades."""
+    necessidades = collections.defaultdict(set)
+    definicoes = collections.defaultdict(dict)
     if not lista:
-        return {}, {}
-    pastas = {u.objeto: u.pasta for u in lista}
-    r = subprocess.run([nm, "-A", "-g", "-P"] + [u.objeto for u in lista],
-                       capture_output=True, text=True)
+        return necessidades, definicoes
+    r = subprocess.run([nm, "-u" if so_necessidades else "-g", "-P", "-p"]
+                       + [u.objeto for u in lista], capture_output=True, text=True)
     if r.returncode != 0:
         raise SystemExit("%s could not read the objects: %s" % (nm, r.stderr.strip()))
-    necessidades = collections.defaultdict(set)
-    definidores = collections.defaultdict(set)
-    normais = {}
+    # Each object's symbols follow a line that names it (none when there is one object).
+    objeto = os.path.normpath(lista[0].objeto)
     for linha in r.stdout.splitlines():
-        objeto, _, resto = linha.partition(": ")
-        campos = resto.split(None, 2)
+        if linha.endswith(":"):
+            objeto = os.path.normpath(linha[:-1])
+            continue
+        campos = linha.split(None, 2)
         if len(campos) < 2:
             continue
         simbolo, tipo = campos[0], campos[1]
-        if objeto not in normais:
-            normais[objeto] = os.path.normpath(objeto)
-        objeto = normais[objeto]
-        if tipo == "U":
+        if tipo in NECESSIDADES:
             necessidades[objeto].add(simbolo)
-        elif tipo in DEFINIDOS and pastas.get(objeto):
-            definidores[simbolo].add(pastas[objeto])
-    return necessidades, definidores
+        elif tipo in FORTES or tipo in FRACOS:
+            definicoes[objeto][simbolo] = tipo
+    return necessidades, definicoes
 
 
-NOME_NM = re.compile(r"^(.*) [A-Za-z?](?: [0-9a-fA-F]+)*\s*$")
-
-
-def legiveis(nm, objeto):
-    """The object's symbols as C++ writes them ({symbol: name}): nm lists them twice in the
-    table's order, as they are and demangled."""
-    listas = [subprocess.run([nm, "-g", "-p", "-P"] + opcao + [objeto], capture_output=True,
-                             text=True).stdout.splitlines() for opcao in ([], ["-C"])]
-    # A demangled name holds blanks; the kind, and the value and size if any, stand at the end.
-    return {a.split()[0]: NOME_NM.match(b).group(1) if NOME_NM.match(b) else a.split()[0]
-            for a, b in zip(*listas) if a.split()}
+def legiveis(nm, simbolos_procurados):
+    """The symbols as C++ writes them ({symbol: name}), by the demangler of nm's tool chain
+    (llvm-cxxfilt beside llvm-nm, c++filt beside binutils' nm); as they are without it."""
+    simbolos_procurados = sorted(simbolos_procurados)
+    pasta, nome = os.path.split(nm)
+    filtro = os.path.join(pasta, nome.replace("nm", "cxxfilt") if "llvm" in nome else "c++filt")
+    try:
+        r = subprocess.run([filtro], input="\n".join(simbolos_procurados) + "\n",
+                           capture_output=True, text=True)
+    except OSError:
+        return {}
+    nomes = r.stdout.splitlines()
+    return dict(zip(simbolos_procurados, nomes)) if len(nomes) == len(simbolos_procurados) else {}
 
 
 LINHA_FONTE = re.compile(r"^(?:; )?(/\S+|\S+\.(?:cpp|cc|cxx|c|h|hpp)):(\d+)")
 RELOCACAO = re.compile(r"\sR_\w+\s+(\S+?)(?:[-+]0x[0-9a-f]+)?$")
+FORMATO = re.compile(r"^(\S.*?):\s+file format ")
 
 
-def onde_usou(objdump, arvore, unidade, simbolos_procurados):
-    """Where in the sources the unit uses each symbol, by its object's line table:
-    {symbol: file:line}; nothing without a line table."""
+def onde_usou(objdump, arvore, procurados):
+    """Where in the sources each unit uses each of its symbols, by its object's line table, in
+    one run over the objects: {(object, symbol): file:line}; nothing without a line table.
+    procurados: {unit: symbols}."""
+    if not procurados:
+        return {}
+    unidades = {os.path.normpath(u.objeto): u for u in procurados}
     try:
-        r = subprocess.run([objdump, "-d", "-r", "-l", "--no-show-raw-insn", unidade.objeto],
+        r = subprocess.run([objdump, "-d", "-r", "-l", "--no-show-raw-insn"] + list(unidades),
                            capture_output=True, text=True)
     except OSError:
         return {}
-    pasta_compilacao = unidade.comando[0] if unidade.comando else os.getcwd()
     achados = {}
-    atual = None
+    unidade = atual = None
     for linha in r.stdout.splitlines():
+        m = FORMATO.match(linha)
+        if m and os.path.normpath(m.group(1)) in unidades:
+            unidade = unidades[os.path.normpath(m.group(1))]
+            pasta_compilacao = unidade.comando[0] if unidade.comando else os.getcwd()
+            atual = None
+            continue
         m = LINHA_FONTE.match(linha.strip())
-        if m:
+        if m and unidade:
             caminho = os.path.normpath(os.path.join(pasta_compilacao, m.group(1)))
-            relativo = arvore.relativo(caminho)
-            atual = "%s:%s" % (arvore.exibido(caminho), m.group(2)) if relativo else None
+            atual = None
+            if arvore.pasta(caminho):
+                atual = "%s:%s" % (arvore.exibido(caminho), m.group(2))
             continue
         m = RELOCACAO.search(linha)
-        if m and m.group(1) in simbolos_procurados and atual:
-            achados.setdefault(m.group(1), atual)
+        if m and unidade and atual and m.group(1) in procurados[unidade]:
+            achados.setdefault((unidade.objeto, m.group(1)), atual)
     return achados
 
 
-def conferir_simbolos(nm, objdump, arvore, lista):
-    """Units that need what only a folder they may not reach defines."""
-    com_pasta = [u for u in lista if u.pasta]
-    necessidades, definidores = simbolos(nm, com_pasta)
+def simbolos_biblioteca(nm, arquivo):
+    """What a shared library leaves to the libraries it is loaded with and what it defines
+    weakly, from its dynamic symbols: (needs, weak definitions); None when it has none (a static
+    library, whose objects are read instead)."""
+    r = subprocess.run([nm, "-D", "-P", arquivo], capture_output=True, text=True)
+    necessidades, fracas = set(), set()
+    for linha in r.stdout.splitlines():
+        campos = linha.split(None, 2)
+        if len(campos) >= 2:
+            if campos[1] in NECESSIDADES:
+                necessidades.add(campos[0])
+            elif campos[1] in FRACOS:
+                fracas.add(campos[0])
+    return (necessidades, fracas) if r.returncode == 0 and (necessidades or fracas) else None
+
+
+def conferir_simbolos(nm, objdump, arvore, proprias, cabecalhos, abaixo, bibliotecas_abaixo):
+    """Units, folders' headers and units below that need what only a folder they may not
+    reach defines, and units that define weakly what such a folder defines. The units below are
+    read only for what their libraries' dynamic symbols show this library defines."""
+    proprias = [u for u in proprias if u.pasta]
+    cabecalhos = [u for u in cabecalhos if u.pasta]
+    necessidades, definicoes = simbolos(nm, proprias)
+    # The headers compiled alone count by what they need alone.
+    necessidades.update(simbolos(nm, cabecalhos, so_necessidades=True)[0])
+    # Who defines each symbol: the library's own units, never the headers' emitted copies. A
+    # strong definition is the one a call reaches; weak ones give way to it.
+    fortes, fracos = collections.defaultdict(set), collections.defaultdict(set)
+    for u in proprias:
+        for s, tipo in definicoes.get(os.path.normpath(u.objeto), {}).items():
+            (fortes if tipo in FORTES else fracos)[s].add(u.pasta)
+    # Below: the units of libraries whose dynamic symbols show nothing of this one's are not
+    # read further.
+    abaixo = [u for u in abaixo if u.pasta]
+    lidas = [simbolos_biblioteca(nm, b) for b in bibliotecas_abaixo]
+    if lidas and None not in lidas and not any(
+            any(s in fortes or s in fracos for s in necessarias)
+            or any(s in fortes for s in fracas) for necessarias, fracas in lidas):
+        abaixo = []
+    necessidades_abaixo, definicoes_abaixo = simbolos(nm, abaixo)
+    necessidades.update(necessidades_abaixo)
+    definicoes.update(definicoes_abaixo)
+
+    def fora(u, donos):
+        """The lowest of the folders a symbol's definitions stand in, when u may reach none
+        of them and its reading of none was refused already; None otherwise."""
+        if not donos or any(andares.permitido(u.pasta, d) for d in donos):
+            return None
+        dono = min(donos, key=andares.andar)
+        return None if dono in u.recusadas else dono
+
+    ofensas = {}
+    for u in proprias + cabecalhos + abaixo:
+        objeto = os.path.normpath(u.objeto)
+        usos = {}
+        for s in necessidades.get(objeto, ()):
+            dono = fora(u, fortes.get(s) or fracos.get(s))
+            if dono:
+                usos[s] = ("uses", dono)
+        for s, tipo in definicoes.get(objeto, {}).items():
+            dono = fora(u, fortes.get(s)) if tipo in FRACOS else None
+            if dono:
+                usos[s] = ("defines weakly", dono)
+        if usos:
+            ofensas[u] = usos
+    if not ofensas:
+        return []
+    lugares = onde_usou(objdump, arvore, ofensas)
+    nomes = legiveis(nm, {s for usos in ofensas.values() for s in usos})
     erros = []
-    for u in com_pasta:
-        proibidos = {}
-        for s in necessidades.get(os.path.normpath(u.objeto), ()):
-            donos = definidores.get(s)
-            if donos and not any(permitido(u.pasta, d) for d in donos):
-                proibidos[s] = sorted(donos, key=andares.andar)[0]
-        if not proibidos:
-            continue
-        lugares = onde_usou(objdump, arvore, u, proibidos)
-        nomes = legiveis(nm, u.objeto)
-        for s, dono in sorted(proibidos.items()):
-            como = ("from a higher floor" if andares.andar(dono) > andares.andar(u.pasta)
-                    else "but opens no window of %s (JANELAS_ABERTAS)" % dono)
-            erros.append('%s: %s uses "%s" of %s %s'
-                         % (lugares.get(s, u.nome(arvore)), u.pasta, nomes.get(s, s), dono, como))
+    for u, usos in ofensas.items():
+        for s, (verbo, dono) in sorted(usos.items()):
+            erros.append('%s: %s %s "%s" of %s %s'
+                         % (lugares.get((u.objeto, s), u.nome(arvore)), u.pasta, verbo,
+                            nomes.get(s, s), dono, andares.como(u.pasta, dono)))
     return erros
+
+
+def ler_lista(build, caminho):
+    with open(caminho, encoding="utf-8") as arquivo:
+        # Not the precompiled header, which the list of objects names too.
+        return [os.path.normpath(os.path.join(build, l.strip()))
+                for l in arquivo if l.strip() and not PCH.search(l.strip())]
 
 
 def main():
@@ -479,25 +661,43 @@ def main():
     argumentos.add_argument("--geradas")
     argumentos.add_argument("--nm", default="nm")
     argumentos.add_argument("--objdump", default="objdump")
+    argumentos.add_argument("--cabecalhos")
+    argumentos.add_argument("--abaixo", action="append", default=[])
+    argumentos.add_argument("--cabecalhos-abaixo", action="append", default=[])
+    argumentos.add_argument("--biblioteca-abaixo", action="append", default=[])
     for nome in ("src", "build", "objetos"):
         argumentos.add_argument(nome)
     a = argumentos.parse_args()
-    src = os.path.abspath(a.src)
     build = os.path.abspath(a.build)
-    with open(a.objetos, encoding="utf-8") as arquivo:
-        # Not the precompiled header, which the list of objects names too.
-        objetos = [os.path.normpath(os.path.join(build, l.strip()))
-                   for l in arquivo if l.strip() and not PCH.search(l.strip())]
-    arvore = Arvore(src, a.geradas)
-    lista, faltando = unidades(objetos, build, arvore)
-    erros = ["%s: no record of the headers it read (its dependency file)"
-             % os.path.relpath(o, build) for o in faltando]
-    for u in lista:
-        if u.pasta:
-            erros += conferir_leituras(arvore, u)
-    with tempfile.TemporaryDirectory() as tmp:
-        erros += conferir_cabecalhos(arvore, src, lista, tmp)
-    erros += conferir_simbolos(a.nm, a.objdump, arvore, lista)
+    # (objects, whether each is a folder's headers compiled alone), for each group.
+    grupos = {
+        "proprias": (ler_lista(build, a.objetos), False),
+        "cabecalhos": (ler_lista(build, a.cabecalhos) if a.cabecalhos else [], True),
+        "abaixo": ([o for l in a.abaixo for o in ler_lista(build, l)], False),
+        "cabecalhos_abaixo": ([o for l in a.cabecalhos_abaixo for o in ler_lista(build, l)], True),
+    }
+    arvore = Arvore(os.path.abspath(a.src), a.geradas)
+    leitor = Leitor(build, comandos_compilacao(
+        build, [o for lista, _ in grupos.values() for o in lista]), arvore)
+    erros = []
+    unidades = {}
+    for grupo, (lista, de_cabecalhos) in grupos.items():
+        unidades[grupo] = []
+        for objeto in lista:
+            u = leitor.unidade(objeto, pasta_cabecalhos(objeto) if de_cabecalhos else None)
+            if u is None:
+                erros.append("%s: no record of the headers it read (its dependency file)"
+                             % os.path.relpath(objeto, build))
+            else:
+                unidades[grupo].append(u)
+    pastas = tuple(p + os.sep for p in (arvore.projeto, build))
+    erros += conferir_leituras(arvore, [u for u in unidades["proprias"] + unidades["cabecalhos"]
+                                        if u.pasta], pastas)
+    erros += conferir_listas(arvore, unidades["proprias"],
+                             unidades["cabecalhos"] + unidades["cabecalhos_abaixo"])
+    erros += conferir_simbolos(a.nm, a.objdump, arvore, unidades["proprias"],
+                               unidades["cabecalhos"] + unidades["cabecalhos_abaixo"],
+                               unidades["abaixo"], a.biblioteca_abaixo)
     for erro in dict.fromkeys(erros):
         print(erro)
     return 1 if erros else 0

@@ -5,7 +5,9 @@
 # And the classes that run in PARTES tests, each a share of the class's rows, so that none holds a
 # core alone at the end of a run or nears its limit on a busy machine. Tests not named here start
 # after these, in the order they were declared. Measured on 2026-12-16 at commit bba9550 (ctest's
-# times, Testing/Temporary/LastTest.log).
+# times, Testing/Temporary/LastTest.log); the floors' checks at commit d11d0af, the same day, the
+# fourteen structure checks on those three cores with the machine's own load besides.
+velto_agenda(estrutura.AndaresNoBuild 206 PARTES 2)
 velto_agenda(principal.TesteTelaPequena 87 PARTES 4)
 velto_agenda(principal.TestePainelMensagens 52 PARTES 3)
 velto_agenda(jornada.TstLinhasNoLimite 50 PARTES 3)
@@ -19,7 +21,6 @@ velto_agenda(estrutura.TabelaFiguras 32)
 velto_agenda(protocolo.TesteFrotaDemo 30 PARTES 3)
 velto_agenda(protocolo.TesteRespostasRelatorios 29)
 velto_agenda(principal.TesteConfiguracoes 29 PARTES 2)
-velto_agenda(estrutura.Andares 28)
 velto_agenda(jornada.TstCaixasTerminaisNoLimite 26 PARTES 2)
 velto_agenda(jornada.TstListasNoLimite 25 PARTES 2)
 velto_agenda(jornada.TstGruposNoLimite 21 PARTES 2)
@@ -40,6 +41,7 @@ velto_agenda(monitor.TesteComandosGrade 11)
 velto_agenda(protocolo.TesteEventosServidor 10)
 velto_agenda(pontos.TesteCadastroRotas 10 PARTES 2)
 velto_agenda(monitor.TesteOrdenacaoGrade 10)
+velto_agenda(estrutura.Andares 9)
 velto_agenda(protocolo.TesteRequisicoesComandos 8)
 velto_agenda(principal.TestePinturaAoVivo 8)
 velto_agenda(principal.TesteLoginDemo 8)
@@ -56,7 +58,6 @@ velto_agenda(protocolo.TesteRespostasGruposQzt 5)
 velto_agenda(principal.TesteRelatoriosRespostas 5)
 velto_agenda(principal.TesteProxyNavegador 5)
 velto_agenda(plataforma.TesteWinHttpHelper 5)
-velto_agenda(estrutura.AndaresNoBuild 5)
 velto_agenda(areas.TestePaginaPopup 5)
 velto_agenda(areas.TesteGrupoAreasQzt 5)
 velto_agenda(veiculo.TstJanelaVeiculo 4)

@@ -24,6 +24,12 @@ EmbarqueLayoutRotograma::EmbarqueLayoutRotograma(QWidget *editor, cliConf *conf)
     , m_conf(conf)
 {}
 
+// Here rather than in the header, where the picker's class is only declared.
+frmSelecionarVeiculos *EmbarqueLayoutRotograma::seletorVeiculos() const
+{
+    return m_seletor;
+}
+
 void EmbarqueLayoutRotograma::abrirSeletor(uint32_t idLayout, const std::function<bool()> &validar)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");

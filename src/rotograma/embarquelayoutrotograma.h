@@ -30,7 +30,7 @@ public:
 
     // Runs the picker for the layout; 'validar' is asked before each embark.
     void abrirSeletor(uint32_t idLayout, const std::function<bool()> &validar);
-    frmSelecionarVeiculos *seletorVeiculos() const { return m_seletor; }
+    frmSelecionarVeiculos *seletorVeiculos() const;
 
     // False, after telling the operator, when a group of the layout holds nothing.
     static bool validarGruposLayout(QWidget *editor, const GruposRotograma &grupos,
