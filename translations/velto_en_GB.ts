@@ -7399,6 +7399,10 @@ Once it is added, search again with the period you want in order to see it!</tra
         <source>Veí­culo não tem a configuração mí­nima</source>
         <translation>Vehicle does not have the minimum configuration</translation>
     </message>
+    <message>
+        <source>Este alerta tem condições ou ações que este cadastro não oferece: elas aparecem marcadas e são salvas como estão, a menos que outra seja escolhida.</source>
+        <translation>This alert holds conditions or actions this register does not offer: they are marked, and saved as they are unless another is chosen.</translation>
+    </message>
 </context>
 <context>
     <name>frmCadEventoBramolixLight</name>
@@ -15685,6 +15689,17 @@ Nearby vehicles:
     <message>
         <source>Não enviar imediatamente</source>
         <translation>Do not send immediately</translation>
+    </message>
+</context>
+<context>
+    <name>sFrameEventoItemAbstract</name>
+    <message>
+        <source>%1 (não oferecido aqui: mantido como está)</source>
+        <translation>%1 (not offered here: kept as it is)</translation>
+    </message>
+    <message>
+        <source>Este cadastro não oferece este item: ele é salvo como está, a menos que outro seja escolhido.</source>
+        <translation>This register does not offer this item: it is saved as it is unless another is chosen.</translation>
     </message>
 </context>
 <context>

@@ -7399,6 +7399,10 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <source>Veí­culo não tem a configuração mí­nima</source>
         <translation>El vehículo no tiene la configuración mínima</translation>
     </message>
+    <message>
+        <source>Este alerta tem condições ou ações que este cadastro não oferece: elas aparecem marcadas e são salvas como estão, a menos que outra seja escolhida.</source>
+        <translation>Esta alerta tiene condiciones o acciones que este registro no ofrece: aparecen marcadas y se guardan tal como están, salvo que se elija otra.</translation>
+    </message>
 </context>
 <context>
     <name>frmCadEventoBramolixLight</name>
@@ -15685,6 +15689,17 @@ Vehículos cercanos:
     <message>
         <source>Não enviar imediatamente</source>
         <translation>No enviar de inmediato</translation>
+    </message>
+</context>
+<context>
+    <name>sFrameEventoItemAbstract</name>
+    <message>
+        <source>%1 (não oferecido aqui: mantido como está)</source>
+        <translation>%1 (no ofrecido aquí: se mantiene tal como está)</translation>
+    </message>
+    <message>
+        <source>Este cadastro não oferece este item: ele é salvo como está, a menos que outro seja escolhido.</source>
+        <translation>Este registro no ofrece este ítem: se guarda tal como está, salvo que se elija otro.</translation>
     </message>
 </context>
 <context>

@@ -7399,6 +7399,10 @@ Após concluída a inclusão, para visualizar deve ser feito uma nova consulta c
         <source>Veí­culo não tem a configuração mí­nima</source>
         <translation>Veí­culo não tem a configuração mí­nima</translation>
     </message>
+    <message>
+        <source>Este alerta tem condições ou ações que este cadastro não oferece: elas aparecem marcadas e são salvas como estão, a menos que outra seja escolhida.</source>
+        <translation>Este alerta tem condições ou ações que este cadastro não oferece: elas aparecem marcadas e são salvas como estão, a menos que outra seja escolhida.</translation>
+    </message>
 </context>
 <context>
     <name>frmCadEventoBramolixLight</name>
@@ -15685,6 +15689,17 @@ Veí­culos Próximos:
     <message>
         <source>Não enviar imediatamente</source>
         <translation>Não enviar imediatamente</translation>
+    </message>
+</context>
+<context>
+    <name>sFrameEventoItemAbstract</name>
+    <message>
+        <source>%1 (não oferecido aqui: mantido como está)</source>
+        <translation>%1 (não oferecido aqui: mantido como está)</translation>
+    </message>
+    <message>
+        <source>Este cadastro não oferece este item: ele é salvo como está, a menos que outro seja escolhido.</source>
+        <translation>Este cadastro não oferece este item: ele é salvo como está, a menos que outro seja escolhido.</translation>
     </message>
 </context>
 <context>

@@ -83,6 +83,17 @@ void CamposRegra::criarCamposRegra(QDialog *janela, const QString &titulo)
     larguraTexto::acomodarLinhas(lstwVeiculosFora);
     larguraTexto::acomodarLinhas(lstwVeiculosDentro);
 
+    lblNaoOferecidos = nomear(
+        new QLabel(traduzir(QT_TRANSLATE_NOOP(
+                       "frmCadEvento",
+                       "Este alerta tem condições ou ações que este cadastro não oferece: elas "
+                       "aparecem marcadas e são salvas como estão, a menos que outra seja "
+                       "escolhida.")),
+                   janela),
+        "lblNaoOferecidos");
+    lblNaoOferecidos->setTextFormat(Qt::PlainText);
+    lblNaoOferecidos->setWordWrap(true);
+    lblNaoOferecidos->hide();
     lblEventos = nomear(new QLabel(traduzir(QT_TRANSLATE_NOOP("frmCadEvento", "Alertas:")), janela),
                         "lblEventos");
     scrEventos = nomear(new QScrollArea(janela), "scrEventos");
@@ -133,7 +144,8 @@ void CamposRegra::criarCamposRegra(QDialog *janela, const QString &titulo)
     principal->addLayout(topo);
     principal->addWidget(separador);
     principal->addWidget(fraVeiculos);
-    for (QWidget *w : std::initializer_list<QWidget *>{lblEventos, scrEventos, lblAcoes, scrAcoes})
+    for (QWidget *w : std::initializer_list<QWidget *>{lblNaoOferecidos, lblEventos, scrEventos,
+                                                       lblAcoes, scrAcoes})
         principal->addWidget(w);
 }
 
@@ -148,6 +160,13 @@ void CamposRegra::mostrarRegra(bool aberta)
     for (QWidget *w : std::initializer_list<QWidget *>{scrEventos, lblEventos, scrAcoes, lblAcoes})
         w->setVisible(aberta);
     fraVeiculos->setVisible(!aberta);
+    if (!aberta)
+        avisarNaoOferecidos(false);
+}
+
+void CamposRegra::avisarNaoOferecidos(bool avisar)
+{
+    lblNaoOferecidos->setVisible(avisar);
 }
 
 uint32_t CamposRegra::regraEscolhida() const

@@ -21,6 +21,9 @@ struct CamposRegra
     void criarCamposRegra(QDialog *janela, const QString &titulo);
     // The rows of an open rule, or the list and the vehicles.
     void mostrarRegra(bool aberta);
+    // Tells the operator, under the rule open, whether it holds an element this register does
+    // not offer.
+    void avisarNaoOferecidos(bool avisar);
     // The id of the rule chosen in the list; 0 when none is, or it is not saved yet.
     uint32_t regraEscolhida() const;
 
@@ -39,6 +42,8 @@ struct CamposRegra
     QPushButton *btnAtualizar = nullptr;
     QLabel *lblVeiculosDentro = nullptr;
     QListWidget *lstwVeiculosDentro = nullptr;
+    // Shown while the rule open holds an element this register does not offer.
+    QLabel *lblNaoOferecidos = nullptr;
     QLabel *lblEventos = nullptr;
     QScrollArea *scrEventos = nullptr;
     QFrame *fraEventos = nullptr;

@@ -207,6 +207,7 @@ sFrameEventoItem *frmCadEvento::novaLinha(QFrame *pai, QVBoxLayout *layout, int 
                                           const QList<ItemCatalogo> &catalogo)
 {
     auto *item = new sFrameEventoItem(pai, conf, contexto, OPCAO_LINHA);
+    item->setManterNaoOferecidos(true);
     layout->addWidget(item);
     for (const ItemCatalogo &entrada : catalogo)
         item->cboEvento->addItem(entrada.first, entrada.second);

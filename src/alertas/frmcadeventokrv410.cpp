@@ -74,9 +74,19 @@ QList<sFrameEventoItemQzt *> linhasDe(const QVBoxLayout *layout)
     return sFrameEventoItemAbstract::linhasDe<sFrameEventoItemQzt>(layout);
 }
 
+// The catalogue item of that code, not a stored element kept beside it; -1 when none.
+int entradaDoCatalogo(const QComboBox *combo, const QString &dado)
+{
+    for (int i = 0; i < combo->count(); ++i)
+        if (combo->itemData(i).toString() == dado
+            && combo->itemData(i, sFrameEventoItemAbstract::PAPEL_GUARDADO).isNull())
+            return i;
+    return -1;
+}
+
 void removerEntrada(QComboBox *combo, const QString &dado)
 {
-    const int i = combo->findData(dado);
+    const int i = entradaDoCatalogo(combo, dado);
     if (i >= 0)
         combo->removeItem(i);
 }
@@ -199,6 +209,7 @@ sFrameEventoItemQzt *frmCadEventoKRV410::novaLinha(QFrame *pai, QVBoxLayout *lay
                                                    const QList<ItemCatalogo> &catalogo)
 {
     auto *item = new sFrameEventoItemQzt(pai, conf, contexto, OPCAO_LINHA);
+    item->setManterNaoOferecidos(true);
     layout->addWidget(item);
     for (const ItemCatalogo &entrada : catalogo)
         item->cboEvento->addItem(entrada.first, entrada.second);
@@ -240,7 +251,8 @@ void frmCadEventoKRV410::adicionarItemEvento(QString texto)
     // A single-condition entry: offered only while the rule has one condition.
     const QString unica = QString::number(CODIGO_SO_MAIOR);
     for (sFrameEventoItemQzt *linha : {item, linhas.first()}) {
-        const bool escolhida = linha->cboEvento->currentData().toString() == unica;
+        const bool escolhida
+            = !linha->guardado() && linha->cboEvento->currentData().toString() == unica;
         removerEntrada(linha->cboEvento, unica);
         // The row that had it chosen now shows another entry: its widgets must follow.
         if (escolhida)
@@ -278,7 +290,7 @@ void frmCadEventoKRV410::removerItemEvento(QWidget *item)
         return;
     const QString unica = QString::number(CODIGO_SO_MAIOR);
     QComboBox *combo = linhas.first()->cboEvento;
-    if (combo->findData(unica) >= 0)
+    if (entradaDoCatalogo(combo, unica) >= 0)
         return;
     const QString atual = combo->currentData().toString();
     const int indiceAtual = combo->currentIndex();
@@ -308,6 +320,10 @@ QString frmCadEventoKRV410::montarDescricaoEvento() const
 {
     QStringList triplas;
     for (const sFrameEventoItemQzt *linha : linhasDe(layEventos)) {
+        if (linha->guardado()) {
+            triplas.append(linha->triplaGuardada());
+            continue;
+        }
         const QString codigo = linha->cboEvento->currentData().toString();
         const QString v = linha->cboParametro1->currentData().toString();
         const QString textoP1 = linha->cboParametro1->currentText();
@@ -352,6 +368,10 @@ QPair<bool, QString> frmCadEventoKRV410::montarDescricaoAcao()
     QStringList triplas;
     QList<QPair<int, int>> valores;
     for (const sFrameEventoItemQzt *linha : linhasDe(layAcoes)) {
+        if (linha->guardado()) {
+            triplas.append(linha->triplaGuardada());
+            continue;
+        }
         const QString codigo = linha->cboEvento->currentData().toString();
         if (codigo == QLatin1String("-1"))
             continue;
@@ -380,16 +400,6 @@ QPair<bool, QString> frmCadEventoKRV410::montarDescricaoAcao()
 }
 
 // --- list and rule states
-
-QStringList frmCadEventoKRV410::triplaDeAcao(const QStringList &tripla) const
-{
-    if (tripla.at(0).toUShort() != CODIGO_CAMERA)
-        return tripla;
-    const QStringList partes = tripla.at(2).split(QLatin1Char(','));
-    if (partes.size() < 6)
-        return tripla;
-    return {tripla.at(0), partes.at(2), partes.at(5)};
-}
 
 void frmCadEventoKRV410::salvar()
 {

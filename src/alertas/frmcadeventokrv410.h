@@ -71,8 +71,6 @@ private:
 
     enum class Recarga { Abertura, Gravacao, Exclusao, Associacao };
 
-    // A camera action is stored as the equipment's own list; its row takes camera and flag.
-    QStringList triplaDeAcao(const QStringList &tripla) const override;
     void pedirExclusao(uint32_t eveoid) override;
     void aposExclusao() override;
     void associar(uint32_t eveoid, const QList<uint32_t> &veiculos) override;

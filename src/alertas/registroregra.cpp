@@ -13,6 +13,8 @@
 #include <QTimeZone>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int CODIGO_TEMPO_ENVIO = 515;
@@ -126,7 +128,7 @@ void RegistroRegra::adicionarTriplas(const QString &texto, bool condicoes)
         if (condicoes)
             adicionarItemEvento(tripla.join(QLatin1Char(' ')));
         else
-            adicionarItemAcao(triplaDeAcao(tripla).join(QLatin1Char(' ')));
+            adicionarItemAcao(tripla.join(QLatin1Char(' ')));
     }
 }
 
@@ -147,6 +149,11 @@ void RegistroRegra::editar()
     adicionarTriplas(evento.getAcao(), false);
     atual->setText(QStringLiteral("*") + atual->text());
     mostrarRegra(true);
+    const QList<sFrameEventoItemAbstract *> linhas = sFrameEventoItemAbstract::linhasDe(layEventos)
+                                                     + sFrameEventoItemAbstract::linhasDe(layAcoes);
+    avisarNaoOferecidos(
+        std::any_of(linhas.cbegin(), linhas.cend(),
+                    [](const sFrameEventoItemAbstract *l) { return l->guardado(); }));
 }
 
 void RegistroRegra::excluir()

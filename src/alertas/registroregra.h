@@ -42,8 +42,6 @@ public slots:
     virtual void carregaEventos() = 0;
 
 protected:
-    // A stored action triple as its row takes it.
-    virtual QStringList triplaDeAcao(const QStringList &tripla) const { return tripla; }
     virtual void pedirExclusao(uint32_t eveoid) = 0;
     // After a removal has cleared the rows.
     virtual void aposExclusao() {}

@@ -36,16 +36,6 @@ QString campo(const QStringList &linha, int coluna)
 
 } // namespace
 
-bool sFrameEventoItem::contextoCondicao(int contexto)
-{
-    return contexto == 0 || contexto == 2 || contexto == 4 || contexto == 6;
-}
-
-bool sFrameEventoItem::contextoAcao(int contexto)
-{
-    return contexto == 1 || contexto == 3 || contexto == 5 || contexto == 7 || contexto == 8;
-}
-
 sFrameEventoItem::RotulosEstado sFrameEventoItem::rotulosEstado(int contexto, char &tipo,
                                                                 bool semElemento)
 {
@@ -111,6 +101,8 @@ int sFrameEventoItem::codigo() const
 
 QString sFrameEventoItem::textoCondicao() const
 {
+    if (guardado())
+        return triplaGuardada();
     const QString v = cboParametro1->currentData().toString();
     QString p1 = v;
     if (v.startsWith(QLatin1Char('<')) || v == QLatin1String("R"))
@@ -139,6 +131,8 @@ QString sFrameEventoItem::textoCondicao() const
 
 QString sFrameEventoItem::textoAcao(Operador operador) const
 {
+    if (guardado())
+        return triplaGuardada();
     const int cod = codigo();
     if (cod == -1)
         return QString();
@@ -183,6 +177,10 @@ void sFrameEventoItem::cboEventoAtivado(int index, QString p1, QString p2)
     cboMacroPWX7->hide();
 
     mostrarFuso(fusoHorario);
+    if (guardadoEm(index)) {
+        cboParametro1->hide();
+        return;
+    }
 
     const uint16_t codigo = static_cast<uint16_t>(cboEvento->itemData(index).toUInt());
     char tipo = static_cast<char>(conf->getAtuador(codigo).getTipo());
@@ -249,7 +247,7 @@ void sFrameEventoItem::montarLigaDesliga(const QString &dado, const QString &des
     cboParametro1->addItem(desligado, dado);
     cboParametro1->addItem(ligado, dado);
     if (restaurar)
-        cboParametro1->setCurrentIndex(p2.toInt());
+        selecionarIndice(cboParametro1, p2);
 }
 
 void sFrameEventoItem::montarComparacao(uint16_t codigo, char tipo, const QString &p1,
@@ -273,6 +271,8 @@ void sFrameEventoItem::montarComparacao(uint16_t codigo, char tipo, const QStrin
     if (i >= 0) {
         cboParametro1->setCurrentIndex(i);
         txtValor->setText(comBrancos(p2));
+    } else {
+        marcarNaoRestaurado();
     }
 }
 
@@ -317,12 +317,8 @@ void sFrameEventoItem::montarPontos(const QString &p1, const QString &p2, bool r
 void sFrameEventoItem::montarMensagens(uint16_t codigo, const QString &p2, bool restaurar)
 {
     oferecerMensagensTeclado(codigo, QStringLiteral("M"));
-    if (restaurar) {
-        const int i
-            = cboParametro1->findText(comBrancos(p2), Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (i >= 0)
-            cboParametro1->setCurrentIndex(i);
-    }
+    if (restaurar)
+        selecionarPorTexto(cboParametro1, comBrancos(p2));
 }
 
 void sFrameEventoItem::montarMacroPWX7(const QString &p2)
@@ -337,20 +333,28 @@ void sFrameEventoItem::montarMacroPWX7(const QString &p2)
     if (p2.isEmpty())
         return;
     const QStringList partes = p2.split(QLatin1Char('&'));
-    int escolhido = 0;
+    int escolhido = -1;
     if (partes.size() >= 3)
         for (int i = 0; i < cboLayoutPWX7->count(); ++i)
             if (cboLayoutPWX7->itemData(i).toString() == partes.at(0))
                 escolhido = i;
+    if (escolhido < 0) {
+        marcarNaoRestaurado();
+        escolhido = 0;
+    }
     cboLayoutPWX7->setCurrentIndex(escolhido);
     preencherMacrosPWX7(cboLayoutPWX7->itemData(escolhido).toInt());
     if (partes.size() < 3)
         return;
     const QString macro = partes.at(1) + QLatin1Char('&') + partes.at(2);
-    int selecionada = 0;
+    int selecionada = -1;
     for (int i = 0; i < cboMacroPWX7->count(); ++i)
         if (cboMacroPWX7->itemData(i).toString() == macro)
             selecionada = i;
+    if (selecionada < 0) {
+        marcarNaoRestaurado();
+        selecionada = 0;
+    }
     cboMacroPWX7->setCurrentIndex(selecionada);
 }
 
@@ -407,14 +411,18 @@ void sFrameEventoItem::carregar(QString texto)
     const uint16_t codigo = campos.at(0).toUShort();
     QString p1 = campos.at(1);
     QString p2 = campos.at(2);
-    // A stored 529 is not offered again: the row falls back to its first entry.
+    iniciarRestauracao();
+    // A stored 529 is not offered again: the row keeps it as it was when its owner asks for
+    // that, else falls back to its first entry.
     if (codigo == CODIGO_DESCARTADO) {
+        if (manterGuardado(texto, fusoHorario))
+            return;
         cboEvento->setCurrentIndex(0);
         cboEventoAtivado(0, QString(), QString());
         return;
     }
     for (int i = 0; i < cboEvento->count(); ++i) {
-        if (cboEvento->itemData(i).toInt() != codigo)
+        if (cboEvento->itemData(i).toInt() != codigo || guardadoEm(i))
             continue;
         cboEvento->setCurrentIndex(i);
         if (codigo == CODIGO_CAMERA) {
@@ -422,13 +430,15 @@ void sFrameEventoItem::carregar(QString texto)
                 p1 = QStringLiteral("0");
             p2 = p2 == QLatin1String("0") ? QStringLiteral("1") : QStringLiteral("0");
             cboEventoAtivado(i, p1, p2);
-            cboParametro1->setCurrentIndex(p1.toInt());
-            cboParametro2->setCurrentIndex(p2.toInt());
+            selecionarIndice(cboParametro1, p1);
+            selecionarIndice(cboParametro2, p2);
         } else {
             cboEventoAtivado(i, p1, p2);
         }
+        manterSeNaoRestaurado(texto, fusoHorario);
         return;
     }
+    manterGuardado(texto, fusoHorario);
 }
 
 void sFrameEventoItem::btnRemClicked()

@@ -48,9 +48,6 @@ public:
         sFrameEventoItemAbstract::descartarTodas<sFrameEventoItem>(layout);
     }
 
-    static bool contextoCondicao(int contexto);
-    static bool contextoAcao(int contexto);
-
     // The captions of the off and on entries of a two-state element in a row of this
     // context. An action row on an inhibit element, or on the entry without an element,
     // offers inhibiting and then counts as an inhibit element ('E').

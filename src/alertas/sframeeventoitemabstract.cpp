@@ -27,6 +27,16 @@ sFrameEventoItemAbstract::sFrameEventoItemAbstract(QWidget *parent, cliConf *con
     , opcao(opcao)
 {}
 
+bool sFrameEventoItemAbstract::contextoCondicao(int contexto)
+{
+    return contexto == 0 || contexto == 2 || contexto == 4 || contexto == 6;
+}
+
+bool sFrameEventoItemAbstract::contextoAcao(int contexto)
+{
+    return contexto == 1 || contexto == 3 || contexto == 5 || contexto == 7 || contexto == 8;
+}
+
 void sFrameEventoItemAbstract::criarWidgetsComuns()
 {
     auto nomear = [](auto *w, const char *nome) {
@@ -78,6 +88,7 @@ void sFrameEventoItemAbstract::selecionarPorDado(QComboBox *combo, const QString
             return;
         }
     }
+    marcarNaoRestaurado();
 }
 
 void sFrameEventoItemAbstract::selecionarPorTexto(QComboBox *combo, const QString &texto)
@@ -85,6 +96,58 @@ void sFrameEventoItemAbstract::selecionarPorTexto(QComboBox *combo, const QStrin
     const int i = combo->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (i >= 0)
         combo->setCurrentIndex(i);
+    else
+        marcarNaoRestaurado();
+}
+
+void sFrameEventoItemAbstract::selecionarIndice(QComboBox *combo, const QString &indice)
+{
+    bool numero = false;
+    const int i = indice.toInt(&numero);
+    combo->setCurrentIndex(i);
+    if (!numero || i < 0 || i >= combo->count())
+        marcarNaoRestaurado();
+}
+
+bool sFrameEventoItemAbstract::guardadoEm(int index) const
+{
+    return !cboEvento->itemData(index, PAPEL_GUARDADO).toString().isEmpty();
+}
+
+bool sFrameEventoItemAbstract::guardado() const
+{
+    return cboEvento->currentIndex() >= 0 && guardadoEm(cboEvento->currentIndex());
+}
+
+QString sFrameEventoItemAbstract::triplaGuardada() const
+{
+    return guardado() ? cboEvento->currentData(PAPEL_GUARDADO).toString() : QString();
+}
+
+bool sFrameEventoItemAbstract::manterSeNaoRestaurado(const QString &tripla, const QString &fuso)
+{
+    return m_naoRestaurado && manterGuardado(tripla, fuso);
+}
+
+bool sFrameEventoItemAbstract::manterGuardado(const QString &tripla, const QString &fuso)
+{
+    if (!m_manterNaoOferecidos)
+        return false;
+    // Shown as the rule list shows it.
+    const QString descricao = contextoCondicao(contexto)
+                                  ? conf->montarDescricaoEventos(tripla, false, fuso, false)
+                                  : conf->montarDescricaoAcoes(tripla, true, false);
+    cboEvento->addItem(tr("%1 (não oferecido aqui: mantido como está)").arg(descricao),
+                       tripla.section(QLatin1Char(' '), 0, 0));
+    const int i = cboEvento->count() - 1;
+    cboEvento->setItemData(i, tripla, PAPEL_GUARDADO);
+    cboEvento->setItemData(i,
+                           tr("Este cadastro não oferece este item: ele é salvo como está, a "
+                              "menos que outro seja escolhido."),
+                           Qt::ToolTipRole);
+    cboEvento->setCurrentIndex(i);
+    cboEventoAtivado(i);
+    return true;
 }
 
 void sFrameEventoItemAbstract::oferecerMensagensTeclado(uint16_t codigo, const QVariant &dado)

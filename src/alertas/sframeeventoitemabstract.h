@@ -40,6 +40,21 @@ public:
     int contexto = 0;
     quint8 opcao = 0;
 
+    // Whether a row of this context is a condition, or an action.
+    static bool contextoCondicao(int contexto);
+    static bool contextoAcao(int contexto);
+
+    // The item role that marks a catalogue item holding a stored element kept as it was.
+    static constexpr int PAPEL_GUARDADO = Qt::UserRole + 1;
+    // A stored element that the row cannot show with its own choices (a code its catalogue
+    // lacks, or a choice its lists no longer hold) is kept, when the owner asks for it, as an
+    // item of its own, marked as not offered: the row writes it back unchanged until the
+    // operator picks another. Otherwise the row falls back to what it can show.
+    void setManterNaoOferecidos(bool manter) { m_manterNaoOferecidos = manter; }
+    // Whether the current item is such an element, and the stored triple it writes back.
+    bool guardado() const;
+    QString triplaGuardada() const;
+
     // The rows of a kind that a layout holds, in order.
     template <typename Linha = sFrameEventoItemAbstract>
     static QList<Linha *> linhasDe(const QLayout *layout)
@@ -80,9 +95,23 @@ protected:
     void dispor(const QList<QWidget *> &parametros);
 
     // Makes current the first item with that data (as text), or the text (exact, case
-    // included); without one the combo stays as it was.
-    static void selecionarPorDado(QComboBox *combo, const QString &dado);
-    static void selecionarPorTexto(QComboBox *combo, const QString &texto);
+    // included); without one the combo stays as it was and the restoring row is marked as
+    // not restored.
+    void selecionarPorDado(QComboBox *combo, const QString &dado);
+    void selecionarPorTexto(QComboBox *combo, const QString &texto);
+    // Makes current the item at the stored index; an index the combo lacks marks the row.
+    void selecionarIndice(QComboBox *combo, const QString &indice);
+
+    // Restoring a stored triple: the row starts it, each part that finds no choice to show it
+    // marks it, and the row then keeps the stored triple when it may (true then).
+    void iniciarRestauracao() { m_naoRestaurado = false; }
+    void marcarNaoRestaurado() { m_naoRestaurado = true; }
+    bool manterSeNaoRestaurado(const QString &tripla, const QString &fuso);
+    // Keeps the stored triple as a current item of its own, when the owner asked for it
+    // (true then).
+    bool manterGuardado(const QString &tripla, const QString &fuso);
+    // Whether the catalogue item at the index is a kept element; its row shows no parameter.
+    bool guardadoEm(int index) const;
     // The time-zone label of a time element: "(UTC offset) zone name".
     void mostrarFuso(const QString &fuso);
     // The driver-keypad messages of the keypad a message code writes to (KB60, VLQR or KB70),
@@ -105,4 +134,8 @@ protected:
     QValidator *m_validadorInteiro = nullptr;
     QValidator *m_validadorHora = nullptr;
     QValidator *m_validadorTexto = nullptr;
+
+private:
+    bool m_manterNaoOferecidos = false;
+    bool m_naoRestaurado = false;
 };

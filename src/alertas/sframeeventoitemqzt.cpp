@@ -75,6 +75,10 @@ void sFrameEventoItemQzt::cboEventoAtivado(int index, QString p1, QString p2)
     cboParametro1->show();
 
     mostrarFuso(fusoHorario);
+    if (guardadoEm(index)) {
+        cboParametro1->hide();
+        return;
+    }
 
     const uint16_t codigo = codigoDe(cboEvento->itemData(index));
     char tipo = static_cast<char>(conf->getAtuador(codigo).getTipo());
@@ -173,8 +177,10 @@ void sFrameEventoItemQzt::montarEstados(const QString &dado, const QStringList &
 {
     for (const QString &texto : textos)
         cboParametro1->addItem(texto, dado);
+    bool numero = false;
+    const int indice = p2.toInt(&numero) - deslocamento;
     if (restaurar)
-        cboParametro1->setCurrentIndex(p2.toInt() - deslocamento);
+        selecionarIndice(cboParametro1, numero ? QString::number(indice) : p2);
 }
 
 void sFrameEventoItemQzt::montarComparacao(uint16_t codigo, char tipo, const QString &p1,
@@ -202,10 +208,12 @@ void sFrameEventoItemQzt::montarComparacao(uint16_t codigo, char tipo, const QSt
     // comparisons write their group letter, which both operators carry. Either comes back
     // with its value, so that a rule saved untouched goes out as it came.
     const int i = cboParametro1->findText(p1, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (i >= 0)
+    if (i >= 0) {
         cboParametro1->setCurrentIndex(i);
-    else if (p1 != dado)
+    } else if (p1 != dado) {
+        marcarNaoRestaurado();
         return;
+    }
     txtValor->setText(comBrancos(p2));
 }
 
@@ -237,35 +245,46 @@ void sFrameEventoItemQzt::carregar(QString texto)
     const auto codigo = static_cast<uint16_t>(campos.at(0).toUInt());
     QString p1 = campos.at(1);
     QString p2 = campos.at(2);
+    iniciarRestauracao();
     if (codigo == CODIGO_DESCARTADO) {
+        if (manterGuardado(texto, fusoHorario))
+            return;
         cboEvento->setCurrentIndex(0);
         cboEventoAtivado(0, QString(), QString());
         return;
     }
     int indice = -1;
     for (int i = 0; i < cboEvento->count(); ++i) {
-        if (codigoDe(cboEvento->itemData(i)) == codigo) {
+        if (codigoDe(cboEvento->itemData(i)) == codigo && !guardadoEm(i)) {
             indice = i;
             break;
         }
     }
-    if (indice < 0)
-        return;
-    if (codigo == CODIGO_SENSOR_1 || codigo == CODIGO_SENSOR_2) {
-        carregarSensor(indice, p1, p2);
+    if (indice < 0) {
+        manterGuardado(texto, fusoHorario);
         return;
     }
-    cboEvento->setCurrentIndex(indice);
-    if (codigo == CODIGO_CAMERA) {
+    if (codigo == CODIGO_SENSOR_1 || codigo == CODIGO_SENSOR_2) {
+        carregarSensor(indice, p1, p2);
+    } else if (codigo == CODIGO_CAMERA) {
+        // The equipment's own list: camera and flag are its third and sixth values.
+        const QStringList lista = p2.split(QLatin1Char(','));
+        if (lista.size() >= 6) {
+            p1 = lista.at(2);
+            p2 = lista.at(5);
+        }
         if (p1 == QLatin1String("5"))
             p1 = QStringLiteral("0");
         p2 = p2 == QLatin1String("0") ? QStringLiteral("1") : QStringLiteral("0");
+        cboEvento->setCurrentIndex(indice);
         cboEventoAtivado(indice, p1, p2);
-        cboParametro1->setCurrentIndex(p1.toInt());
-        cboParametro2->setCurrentIndex(p2.toInt());
-        return;
+        selecionarIndice(cboParametro1, p1);
+        selecionarIndice(cboParametro2, p2);
+    } else {
+        cboEvento->setCurrentIndex(indice);
+        cboEventoAtivado(indice, p1, p2);
     }
-    cboEventoAtivado(indice, p1, p2);
+    manterSeNaoRestaurado(texto, fusoHorario);
 }
 
 // The register lists each sensor entry once per sensor, appending the number to the
@@ -290,6 +309,7 @@ void sFrameEventoItemQzt::carregarSensor(int indice, const QString &p1, const QS
     const int sensor = p2.section(QLatin1Char('|'), 1, 1).toInt(&numero);
     if (!numero || sensor < 1 || sensor > SENSORES) {
         VELTO_LOG(SDebug::Metodos, "Evento ou ação mal formada: %s\n", p2.toLatin1().constData());
+        marcarNaoRestaurado();
         return;
     }
     const uint16_t codigo = codigoDe(cboEvento->itemData(indice));
@@ -301,8 +321,10 @@ void sFrameEventoItemQzt::carregarSensor(int indice, const QString &p1, const QS
             break;
         }
     }
-    if (escolhido < 0)
+    if (escolhido < 0) {
+        marcarNaoRestaurado();
         return;
+    }
     cboEvento->setCurrentIndex(escolhido);
     cboEventoAtivado(escolhido, p1, valor);
     if (txtValor->isVisibleTo(this))

@@ -95,10 +95,14 @@ bool portaNaLinhaDeComando()
     return false;
 }
 
-// An empty stored id, like a missing one, means the system's zone.
+// An empty stored id, like a missing one, means the system's zone. The store lists the zones
+// an operator may choose, which may leave out the machine's own (a link such as Etc/UTC): the
+// session then takes the machine's zone as Qt names it, so that its first login names the
+// zone its times are shown in.
 QTimeZone fusoDoId(const QByteArray &id, const QTimeZone &sistema)
 {
-    return id.isEmpty() ? sistema : QTimeZone(id);
+    const QTimeZone zona = id.isEmpty() ? sistema : QTimeZone(id);
+    return zona.isValid() ? zona : QTimeZone::systemTimeZone();
 }
 
 void lerTamanho(QSettings &loja, const JanelaGuardada &j)

@@ -171,6 +171,8 @@ QString formatarCoordenada(double valor, char negativo, char positivo)
 // moment answers every other moment inside it: the grid converts a date for every vehicle of
 // a login, and Qt works out a zone's offset from its rules (parsing the POSIX rule past the
 // last listed transition) at every call: half of the grid's work on a login's positions.
+// Where the zone names no next transition, the interval is remembered only a day past the
+// moment asked: after that the zone is asked again.
 struct IntervaloZona
 {
     QTimeZone zona;
@@ -180,6 +182,7 @@ struct IntervaloZona
 };
 
 constexpr int INTERVALOS_LEMBRADOS = 4;
+constexpr qint64 MS_ALCANCE_SEM_TRANSICAO = qint64(24) * 3600 * 1000;
 
 struct IntervalosLembrados
 {
@@ -205,12 +208,21 @@ bool intervaloDaZona(const QTimeZone &zona, const QDateTime &utc, int deslocamen
     // The transition at the moment itself begins its interval: the one strictly before the
     // next millisecond.
     const QTimeZone::OffsetData anterior = zona.previousTransition(utc.addMSecs(1));
-    const QTimeZone::OffsetData seguinte = zona.nextTransition(utc);
+    QTimeZone::OffsetData seguinte = zona.nextTransition(utc);
+    // Qt reads the zone's rule only strictly past its last listed transition: at that
+    // transition itself it names no next one, though the rule may change the offset again
+    // months later.
+    if (!seguinte.atUtc.isValid())
+        seguinte = zona.nextTransition(utc.addMSecs(1));
     if (anterior.atUtc.isValid() && anterior.offsetFromUtc != deslocamento)
         return false;
-    intervalo.inicio = anterior.atUtc.isValid() ? anterior.atUtc.toMSecsSinceEpoch() : MINIMO;
-    intervalo.fim = seguinte.atUtc.isValid() ? seguinte.atUtc.toMSecsSinceEpoch() : MAXIMO;
     const qint64 msecs = utc.toMSecsSinceEpoch();
+    intervalo.inicio = anterior.atUtc.isValid() ? anterior.atUtc.toMSecsSinceEpoch() : MINIMO;
+    if (seguinte.atUtc.isValid())
+        intervalo.fim = seguinte.atUtc.toMSecsSinceEpoch();
+    else
+        intervalo.fim
+            = msecs < MAXIMO - MS_ALCANCE_SEM_TRANSICAO ? msecs + MS_ALCANCE_SEM_TRANSICAO : MAXIMO;
     return intervalo.inicio <= msecs && msecs < intervalo.fim;
 }
 

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QJsonArray>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -429,6 +430,96 @@ private slots:
         QCOMPARE(linhasVisiveis(), 1);
         botao("btnExcluir")->click();
         QCOMPARE(linhasVisiveis(), 1);
+    }
+
+    // A stored rule may hold what this register does not offer: a code of another line, a
+    // code never offered again, an area or a command group gone, a state its element lacks.
+    // Opened, the rule shows such an element as it is, marked, and tells the operator; saved
+    // untouched, it goes out as it came.
+    void naoOferecidoSalvoComoEsta_data()
+    {
+        QTest::addColumn<QString>("condicoesGuardadas");
+        QTest::addColumn<QString>("acoesGuardadas");
+        QTest::addColumn<int>("marcadas");
+        QTest::newRow("tudo oferecido") << "501 E 1 522 R Zona^Norte,17"
+                                        << "534 121 5" << 0;
+        QTest::newRow("código de outra linha") << "700 E 1 501 E 1"
+                                               << "501 E 1" << 1;
+        QTest::newRow("código que não volta") << "501 E 1"
+                                              << "529 I 15 501 E 1" << 1;
+        QTest::newRow("área que não existe mais") << "522 R Zona^Oeste,99"
+                                                  << "501 E 1" << 1;
+        QTest::newRow("grupo de comandos apagado") << "501 E 1"
+                                                   << "534 121 77" << 1;
+        QTest::newRow("estado que o elemento não tem") << "501 E 7"
+                                                       << "501 E 1" << 1;
+        QTest::newRow("mensagem que não existe mais") << "508 M Pneu^furado 700 E 0"
+                                                      << "501 E 0" << 2;
+    }
+    void naoOferecidoSalvoComoEsta()
+    {
+        QFETCH(QString, condicoesGuardadas);
+        QFETCH(QString, acoesGuardadas);
+        QFETCH(int, marcadas);
+        abrir();
+        m_conf->insEvento(20, condicoesGuardadas, acoesGuardadas, QStringLiteral("ana"), 1,
+                          QString());
+        emit m_conf->carregaEventos();
+        regras()->setCurrentRow(0);
+        QCOMPARE(regras()->currentItem()->data(Qt::UserRole).toUInt(), 20u);
+        botao("btnEditar")->click();
+        int vistas = 0;
+        for (sFrameEventoItem *linha : condicoes() + acoes()) {
+            if (!linha->guardado())
+                continue;
+            ++vistas;
+            QVERIFY(linha->cboEvento->currentText().contains(QStringLiteral("não oferecido")));
+            QVERIFY(!linha->cboParametro1->isVisibleTo(linha));
+        }
+        QCOMPARE(vistas, marcadas);
+        QCOMPARE(filho<QLabel>("lblNaoOferecidos")->isVisibleTo(m_janela.get()), marcadas > 0);
+
+        QSignalSpy atualizar(m_janela.get(), &frmCadEvento::atualizarEvento);
+        const int antes = recebidos();
+        botao("btnSalvar")->click();
+        QCOMPARE(atualizar.count(), 1);
+        QCOMPARE(atualizar.at(0).at(2).toString(), condicoesGuardadas);
+        QCOMPARE(atualizar.at(0).at(3).toString(), acoesGuardadas);
+        QVERIFY(!m_servidor->esperarPacote(19, antes).isEmpty());
+        QCOMPARE(blocoDe(ultimo(19)), QStringLiteral("03 00 04 00 14 00 00 00 01 ")
+                                          + hexTexto(condicoesGuardadas) + QStringLiteral(" 02 ")
+                                          + hexTexto(acoesGuardadas));
+        // The list's rows again: the notice goes with the rule.
+        QVERIFY(!filho<QLabel>("lblNaoOferecidos")->isVisibleTo(m_janela.get()));
+    }
+
+    // The element kept stays a choice of its row: the operator may pick an offered entry,
+    // which is then sent, or come back to the element kept.
+    void naoOferecidoTrocadoPeloOperador()
+    {
+        abrir();
+        m_conf->insEvento(20, QStringLiteral("700 E 1"), QStringLiteral("529 I 15"),
+                          QStringLiteral("ana"), 1, QString());
+        emit m_conf->carregaEventos();
+        regras()->setCurrentRow(0);
+        botao("btnEditar")->click();
+        sFrameEventoItem *condicao = condicoes().at(0);
+        sFrameEventoItem *acao = acoes().at(0);
+        QVERIFY(condicao->guardado() && acao->guardado());
+        const int guardada = acao->cboEvento->currentIndex();
+        escolher(condicao, IGNICAO);
+        QVERIFY(!condicao->guardado());
+        QVERIFY(condicao->cboParametro1->isVisibleTo(condicao));
+        condicao->cboParametro1->setCurrentIndex(0);
+        escolher(acao, IGNICAO);
+        acao->cboEvento->setCurrentIndex(guardada);
+        emit acao->cboEvento->activated(guardada);
+        QVERIFY(acao->guardado());
+        QSignalSpy atualizar(m_janela.get(), &frmCadEvento::atualizarEvento);
+        botao("btnSalvar")->click();
+        QCOMPARE(atualizar.count(), 1);
+        QCOMPARE(atualizar.at(0).at(2).toString(), QStringLiteral("501 E 0"));
+        QCOMPARE(atualizar.at(0).at(3).toString(), QStringLiteral("529 I 15"));
     }
 
     void modoConfiguracaoEscondeVeiculos()

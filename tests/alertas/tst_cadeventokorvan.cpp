@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QJsonArray>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -32,6 +33,7 @@ constexpr int TECLAS = 354;
 constexpr int REGRAS = 343;
 constexpr int VINCULOS = 344;
 constexpr int INSERIR = 339;
+constexpr int ATUALIZAR = 341;
 constexpr uint16_t SO_CONDICAO = 221;
 constexpr uint16_t SATELITAL_528 = 528;
 
@@ -291,6 +293,35 @@ private slots:
         QCOMPARE(linha->codigo(), int(MACRO_PWX7));
         QCOMPARE(linha->cboLayoutPWX7->currentData().toString(), QStringLiteral("12"));
         QCOMPARE(linha->cboMacroPWX7->currentData().toString(), QStringLiteral("3&5"));
+    }
+
+    // A rule of conditions and actions this line does not offer (the demo once seeded such
+    // rules): opened, its rows keep them, marked, and the operator is told; saved untouched,
+    // it goes out as it came.
+    void regraComElementosNaoOferecidos()
+    {
+        preparar();
+        QVERIFY(m_servidor->comando(
+            {{"cmd", "comandos"},
+             {"regras", simuladorServidor::listaDeListas(
+                            {QJsonArray{"KorvanCaminhoneiro", 8, "501 E 1 502 > 80",
+                                        "509 O 1 515 I 60", "ana", "America/Sao_Paulo"}})}}));
+        abrir();
+        regras()->setCurrentRow(0);
+        botao("btnEditar")->click();
+        QCOMPARE(condicoes().size(), 2);
+        QVERIFY(condicoes().at(0)->guardado());
+        QVERIFY(!condicoes().at(1)->guardado());
+        QVERIFY(acoes().at(0)->guardado());
+        QVERIFY(!acoes().at(1)->guardado());
+        QVERIFY(filho<QLabel>("lblNaoOferecidos")->isVisibleTo(m_janela.get()));
+        QSignalSpy atualizado(m_comandos.get(), &comandos::atualizarEventoKorvanCaminhoneiroOk);
+        botao("btnSalvar")->click();
+        QVERIFY(atualizado.wait(ESPERA_MS));
+        QCOMPARE(blocoDe(ultimo(ATUALIZAR)), QStringLiteral("03 00 04 00 08 00 00 00 01 ")
+                                                 + hexTexto(QStringLiteral("501 E 1 502 > 80"))
+                                                 + QStringLiteral(" 02 ")
+                                                 + hexTexto(QStringLiteral("509 O 1 515 I 60")));
     }
 };
 

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QJsonArray>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -275,34 +276,56 @@ private slots:
     void regraReabertaSaiComoVeio_data()
     {
         QTest::addColumn<QString>("condicao");
-        QTest::newRow("R") << QStringLiteral("60 R 24");
-        QTest::newRow("2 fora dos sensores") << QStringLiteral("58 2 7.5");
-        QTest::newRow("< com >") << QStringLiteral("510 > 24");
-        QTest::newRow("< com <") << QStringLiteral("510 < 24");
-        QTest::newRow("sensor") << QStringLiteral("56 < 12.5|2");
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<int>("marcadas");
+        const QString saida = QStringLiteral("501 E 1");
+        QTest::newRow("R") << QStringLiteral("60 R 24") << saida << 0;
+        QTest::newRow("2 fora dos sensores") << QStringLiteral("58 2 7.5") << saida << 0;
+        QTest::newRow("< com >") << QStringLiteral("510 > 24") << saida << 0;
+        QTest::newRow("< com <") << QStringLiteral("510 < 24") << saida << 0;
+        QTest::newRow("sensor") << QStringLiteral("56 < 12.5|2") << saida << 0;
+        QTest::newRow("câmera") << QStringLiteral("510 > 24") << QStringLiteral("538 i 0,1,3,1,1,1")
+                                << 0;
+        // What the register does not offer stays as it was, marked.
+        QTest::newRow("condição que a linha não oferece")
+            << QStringLiteral("673 M 12&3&5") << saida << 1;
+        QTest::newRow("sensor que a linha não tem") << QStringLiteral("56 > 12.5|9") << saida << 1;
+        QTest::newRow("ação que não volta")
+            << QStringLiteral("510 > 24") << QStringLiteral("529 I 9 501 E 1") << 1;
+        QTest::newRow("câmera e grupo que a linha não oferece")
+            << QStringLiteral("510 > 24") << QStringLiteral("538 i 0,1,3,1,1,1 534 121 77") << 1;
     }
 
     // A rule reopened and saved without a change goes out as it came: the comparisons that
-    // write their group letter get their value back with it.
+    // write their group letter get their value back with it, and what the register does not
+    // offer is kept, marked, and told.
     void regraReabertaSaiComoVeio()
     {
         QFETCH(QString, condicao);
+        QFETCH(QString, acao);
+        QFETCH(int, marcadas);
         QVERIFY(m_servidor->comando(
             {{"cmd", "comandos"},
              {"limpar", true},
-             {"regras", simuladorServidor::listaDeListas({QJsonArray{
-                            "KRV410", 7, condicao, "509 O 1", "ana", "America/Sao_Paulo"}})},
+             {"regras", simuladorServidor::listaDeListas(
+                            {QJsonArray{"KRV410", 7, condicao, acao, "ana", "America/Sao_Paulo"}})},
              {"vinculos", simuladorServidor::listaDeListas({QJsonArray{7, 1234}})}}));
         abrir();
         QCOMPARE(regras()->count(), 1);
         regras()->setCurrentRow(0);
         botao("btnEditar")->click();
         QCOMPARE(condicoes().size(), 1);
+        int vistas = 0;
+        for (const sFrameEventoItemQzt *linha : condicoes() + acoes())
+            vistas += linha->guardado() ? 1 : 0;
+        QCOMPARE(vistas, marcadas);
+        QCOMPARE(filho<QLabel>("lblNaoOferecidos")->isVisibleTo(m_janela.get()), marcadas > 0);
         QSignalSpy atualizar(m_janela.get(), &frmCadEventoKRV410::atualizarEventoKRV410);
         botao("btnSalvar")->click();
         QCOMPARE(atualizar.count(), 1);
         QCOMPARE(atualizar.at(0).at(1).toUInt(), 7u);
         QCOMPARE(atualizar.at(0).at(2).toString(), condicao);
+        QCOMPARE(atualizar.at(0).at(3).toString(), acao);
     }
 
     void entradaUnicaSoComUmaCondicao()

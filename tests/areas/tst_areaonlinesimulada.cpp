@@ -388,6 +388,7 @@ private slots:
         QString chamadas;
         QVariant desenho;
         QString aviso;
+        QString recusa;
         MapaSegurado mapa([&](QDialog *janela) {
             // A window may be shown twice (show, then exec): it is worked once.
             if (vista)
@@ -409,26 +410,36 @@ private slots:
                     QStringLiteral("[document.querySelectorAll('#desenho polygon').length,"
                                    " document.querySelector('#desenho text').textContent]"));
                 // Three clicks on the map, a name, and the page's save.
-                resultadoScript(
-                    web->page(),
-                    QStringLiteral("var r = document.getElementById('desenho')"
-                                   ".getBoundingClientRect();"
-                                   "[[0.2, 0.2], [0.4, 0.2], [0.3, 0.4]].forEach(function (f) {"
-                                   " document.getElementById('desenho').dispatchEvent("
-                                   "  new MouseEvent('click', {bubbles: true,"
-                                   "   clientX: r.left + f[0] * r.width,"
-                                   "   clientY: r.top + f[1] * r.height})); });"
-                                   "document.getElementById('nome').value = 'Desenhada';"
-                                   "salvar();"));
-                (void)QTest::qWaitFor(
-                    [&] {
-                        aviso = resultadoScript(
-                                    web->page(),
-                                    QStringLiteral("document.getElementById('aviso').textContent"))
-                                    .toString();
-                        return aviso.contains(QLatin1String("Desenhada"));
-                    },
-                    ESPERA_MS);
+                const auto desenharESalvar = [web](const QString &nome) {
+                    resultadoScript(
+                        web->page(),
+                        QStringLiteral("var r = document.getElementById('desenho')"
+                                       ".getBoundingClientRect();"
+                                       "[[0.2, 0.2], [0.4, 0.2], [0.3, 0.4]].forEach(function (f) {"
+                                       " document.getElementById('desenho').dispatchEvent("
+                                       "  new MouseEvent('click', {bubbles: true,"
+                                       "   clientX: r.left + f[0] * r.width,"
+                                       "   clientY: r.top + f[1] * r.height})); });"
+                                       "document.getElementById('nome').value = '%1';"
+                                       "salvar();")
+                            .arg(nome));
+                };
+                const auto avisoCom = [web](const char *trecho, QString &texto) {
+                    (void)QTest::qWaitFor(
+                        [&] {
+                            texto = resultadoScript(web->page(),
+                                                    QStringLiteral("document.getElementById("
+                                                                   "'aviso').textContent"))
+                                        .toString();
+                            return texto.contains(QLatin1String(trecho));
+                        },
+                        ESPERA_MS);
+                };
+                desenharESalvar(QStringLiteral("Desenhada"));
+                avisoCom("Desenhada", aviso);
+                // A name another area has is refused, as the register's own saves are.
+                desenharESalvar(QStringLiteral("Aeroporto"));
+                avisoCom("nome", recusa);
             }
             janela->reject();
         });
@@ -439,6 +450,7 @@ private slots:
         QCOMPARE(chamadas, QStringLiteral("add_area(%1)|initMap()").arg(area));
         QCOMPARE(desenho.toList(), (QVariantList{1, QStringLiteral("Aeroporto")}));
         QCOMPARE(aviso, QStringLiteral("Área salva: Desenhada"));
+        QCOMPARE(recusa, QStringLiteral("Já existe uma área com esse nome"));
         QTRY_VERIFY_WITH_TIMEOUT(linhaDe(QStringLiteral("Desenhada")) >= 0, ESPERA_MS);
         QTRY_VERIFY_WITH_TIMEOUT(!aguarde()->isVisible(), ESPERA_MS);
         QStringList servidas;
@@ -447,8 +459,8 @@ private slots:
                             .arg(pedido.value(QStringLiteral("metodo")).toString(),
                                  pedido.value(QStringLiteral("caminho")).toString())
                             .arg(pedido.value(QStringLiteral("status")).toInt());
-        for (const char *pedido :
-             {"GET /mapa 200", "GET /areas 200", "GET /figura 200", "POST /areas 200"})
+        for (const char *pedido : {"GET /mapa 200", "GET /areas 200", "GET /figura 200",
+                                   "POST /areas 200", "POST /areas 409"})
             QVERIFY2(servidas.contains(QLatin1String(pedido)), qPrintable(servidas.join(", ")));
     }
 

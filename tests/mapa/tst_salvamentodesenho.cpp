@@ -5,8 +5,10 @@
 #include "suporte/respondedordialogos.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -223,6 +225,55 @@ private slots:
         VERIFICAR_MANTIDO(acao, pontos);
     }
 
+    void nomeEmUso_data()
+    {
+        QTest::addColumn<int>("desenho");
+        QTest::addColumn<QString>("recusa");
+        QTest::newRow("rota") << int(sMapa::DesenharRota)
+                              << QStringLiteral("Já existe uma rota com esse nome");
+        QTest::newRow("area") << int(sMapa::DesenharArea)
+                              << QStringLiteral("Já existe uma área com esse nome");
+        QTest::newRow("ponto") << int(sMapa::DesenharPontoReferencia)
+                               << QStringLiteral("Já existe um ponto de referência com esse nome");
+    }
+
+    // The server itself refuses a name already in use, as the real one does: the drawing stays
+    // with the refusal told, and saved under another name it goes.
+    void nomeEmUso()
+    {
+        QFETCH(int, desenho);
+        QFETCH(QString, recusa);
+        const auto acao = sMapa::Acao(desenho);
+        const int codigo = codigoDoInsert(acao);
+        QVERIFY(m_servidor->comando({{QStringLiteral("cmd"), QStringLiteral("comandos")},
+                                     {QStringLiteral("limpar"), true}}));
+        QSignalSpy aceitos(m_comandos.get(), &comandos::comandoAceito);
+        QSignalSpy recusas(m_comandos.get(), &comandos::comandoRecusado);
+        desenhar(acao);
+        if (QTest::currentTestFailed())
+            return;
+        salvar(acao, QStringLiteral("Entrega Centro"));
+        QTRY_VERIFY(!m_mapa->acaoMarcada(acao));
+
+        desenhar(acao);
+        if (QTest::currentTestFailed())
+            return;
+        const int pontos = m_mapa->pontosDesenhados();
+        salvar(acao, QStringLiteral("Entrega Centro"));
+        QTRY_COMPARE(recusas.count(), 1);
+        QCOMPARE(recusas.at(0).at(0).toInt(), codigo);
+        VERIFICAR_MANTIDO(acao, pontos);
+        QCOMPARE(m_mapa->barraStatus()->currentMessage(),
+                 QStringLiteral("O servidor recusou o salvamento (%1): o desenho continua no mapa "
+                                "para ser corrigido e salvo de novo.")
+                     .arg(recusa));
+
+        salvar(acao, QStringLiteral("Entrega Centro 2"));
+        QTRY_VERIFY(!m_mapa->acaoMarcada(acao));
+        QCOMPARE(recusas.count(), 1);
+        QCOMPARE(m_respondedor->pendentes(), 0);
+    }
+
     // A QZT area accepted without the server's stored flag was not stored: the drawing stays,
     // and "Salvar" may send it again.
     void qztAceitaSemGravar()
@@ -313,10 +364,20 @@ private:
         }
     }
 
-    // "Salvar", its dialog confirmed as drawn.
-    void salvar(sMapa::Acao desenho)
+    // "Salvar", its dialog confirmed under the name given, else under a name of its own: the
+    // server refuses a name already in use.
+    void salvar(sMapa::Acao desenho, const QString &nome = QString())
     {
-        m_respondedor->responder(tituloDoDialogo(desenho), QStringLiteral("&Ok"));
+        const QString escolhido
+            = nome.isEmpty() ? QStringLiteral("Desenho %1").arg(++m_desenhos) : nome;
+        m_respondedor->responder(tituloDoDialogo(desenho), QStringLiteral("&Ok"), [escolhido] {
+            QWidget *dialogo = QApplication::activeModalWidget();
+            // The route's and area's dialog, and the point's editor.
+            for (const char *nome : {"nome", "ledtNome"})
+                if (auto *campo
+                    = dialogo ? dialogo->findChild<QLineEdit *>(QLatin1String(nome)) : nullptr)
+                    campo->setText(escolhido);
+        });
         m_mapa->acaoSalvar()->trigger();
     }
 
@@ -330,6 +391,7 @@ private:
 
     std::unique_ptr<sMapa> m_mapa;
     std::unique_ptr<RespondedorDialogos> m_respondedor;
+    int m_desenhos = 0;
 };
 
 VELTO_REGISTRAR_TESTE(TesteSalvamentoDesenho)

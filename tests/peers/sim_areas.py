@@ -21,6 +21,9 @@ from 5000 (polygons) and 7000 (circles).
               array elements
   417         inserts (id 0) or updates a circular area
   457         the minimum area in square metres, after a version number
+
+A name another polygon area has (another circular area, for a circular one) is refused, on
+insert and on update alike.
 """
 
 import datetime
@@ -137,14 +140,31 @@ class Areas:
                                  "classe": classe, "login": sim_operador.login(),
                                  "data": sim_acoes.texto_agora(), "vertices": vertices}
 
+    @staticmethod
+    def _nome_em_uso(areas, nome, proprio=None):
+        """The refusal of a name another area of the list has; None when it is free."""
+        if any(a["nome"] == nome and i != proprio for i, a in areas.items()):
+            return sim_blocos.recusar("Já existe uma área com esse nome")
+        return None
+
+    def nome_em_uso(self, nome):
+        """Whether a polygon area has that name."""
+        return self._nome_em_uso(self.poligonos, nome) is not None
+
     def inserir_desenhada(self, nome, vertices):
-        """A polygon the operator drew on the online page: its new id."""
+        """A polygon the operator drew on the online page: its new id; None when another
+        area has its name."""
+        if self.nome_em_uso(nome):
+            return None
         ident = self.proxima
         self.proxima += 1
         self._guardar(ident, nome, "", 0, 0, list(vertices))
         return ident
 
     def inserir(self, valores, cauda):
+        recusa = self._nome_em_uso(self.poligonos, _texto(valores.get(0)))
+        if recusa:
+            return recusa
         ident = self.proxima
         self.proxima += 1
         self._guardar(ident, _texto(valores.get(0)), "", _numero(valores.get(1)),
@@ -155,6 +175,9 @@ class Areas:
         ident = _numero(valores.get(0))
         if ident not in self.poligonos:
             return sim_blocos.recusar("Área não encontrada")
+        recusa = self._nome_em_uso(self.poligonos, _texto(valores.get(1)), ident)
+        if recusa:
+            return recusa
         self._guardar(ident, _texto(valores.get(1)), self.poligonos[ident]["descricao"],
                       _numero(valores.get(2)), _numero(valores.get(3)),
                       vertices_do_array(valores.get(4, b"")))
@@ -199,6 +222,9 @@ class Areas:
 
     def salvar_com_descricao(self, valores, _cauda):
         ident = _numero(valores.get(0))
+        recusa = self._nome_em_uso(self.poligonos, _texto(valores.get(1)), ident or None)
+        if recusa:
+            return recusa
         if ident == 0:
             ident = self.proxima
             self.proxima += 1
@@ -209,6 +235,9 @@ class Areas:
 
     def salvar_circular(self, valores, _cauda):
         ident = _numero(valores.get(0))
+        recusa = self._nome_em_uso(self.circulares, _texto(valores.get(1)), ident or None)
+        if recusa:
+            return recusa
         if ident == 0:
             ident = self.proxima_circular
             self.proxima_circular += 1

@@ -118,7 +118,11 @@ ATUADORES = [(1, "Bloqueio", ord("A"), 1), (2, "Sirene", ord("A"), 1),
              (233, "Pisca", ord("S"), 7), (252, "Trava baú", ord("S"), 7),
              (234, "Bloqueio", ord("S"), 7),
              (224, "Terminal KB70", ord("X"), 7), (235, "Teclado", ord("X"), 7),
-             (203, "Teclado PWX7", ord("X"), 7)]
+             (203, "Teclado PWX7", ord("X"), 7),
+             # A comparison and a value that every line's rules take, the motorcycle lines'
+             # among them.
+             (502, "Velocidade (km/h)", ord("<"), 15),
+             (515, "Tempo de envio de posições", ord("A"), 15)]
 SENSORES = [0, 246, 247, 249, 243, 206]
 SAIDAS = [0, 240, 197, 233, 252]
 SERIAIS_0 = [0, 0, 224, 235]
@@ -144,11 +148,19 @@ LINHAS_EQUIPAMENTO = [
 
 # The alert rules of the demo, two per rule line: the first bound to the line's first vehicle
 # (by its place in LINHAS_EQUIPAMENTO), the second to the line's vehicle of the second turn.
+# Each line's rules are made of conditions and actions its register offers (its catalogue
+# groups, equipment bits and codes), so that a rule opened and saved again goes out as it came.
 # An alarm whose condition and action are a rule's is raised on a vehicle bound to that rule,
-# as the server raises it. (line, condition, action)
-REGRAS_DEMO = [("geral", 0), ("KRV410", 1), ("Dlx", 2), ("Motos", 3), ("Quirandela", 4),
-               ("BramolixLight", 5), ("KorvanCaminhoneiro", 6)]
-CONDICOES_DEMO = [("246 E 1", "240 S 1"), ("249 E 1", "234 S 1")]
+# as the server raises it. (line, vehicle's place, [(condition, action)])
+ENTRADAS_E_SAIDAS = [("246 E 1", "240 S 1"), ("249 E 1", "234 S 1")]
+# The motorcycle lines offer comparisons and valued actions only.
+VELOCIDADE_E_ENVIO = [("502 > 80", "515 I 60"), ("502 > 110", "515 I 30")]
+# The product lines offer only their devices' codes: the driver's door among the inputs.
+PORTA_E_VELOCIDADE = [("247 E 1", "240 S 1"), ("502 > 80", "234 S 1")]
+REGRAS_DEMO = [("geral", 0, ENTRADAS_E_SAIDAS), ("KRV410", 1, ENTRADAS_E_SAIDAS),
+               ("Dlx", 2, ENTRADAS_E_SAIDAS), ("Motos", 3, VELOCIDADE_E_ENVIO),
+               ("Quirandela", 4, VELOCIDADE_E_ENVIO), ("BramolixLight", 5, PORTA_E_VELOCIDADE),
+               ("KorvanCaminhoneiro", 6, PORTA_E_VELOCIDADE)]
 # Command groups: (id, name, commands as the rule actions write them)
 GRUPOS_COMANDO_DEMO = [(1, "Bloqueio noturno", "234 S 1 240 S 1"),
                        (2, "Liberação pela manhã", "234 S 0 240 S 0")]
@@ -313,7 +325,9 @@ class Frota:
         self.conclusoes = 0
         self.proxima_notificacao = 1
         self.notificacoes = [self.nova_notificacao() for _ in range(n_notificacoes)]
-        self.rotas = [self._rota(i + 1) for i in range(max(3, min(veiculos // 4, MAX_ROTAS)))]
+        self.rotas = []
+        for i in range(max(3, min(veiculos // 4, MAX_ROTAS))):
+            self.rotas.append(self._rota(i + 1))
         self.pontos = [self._ponto(i + 1) for i in range(min(40 + 8 * veiculos, MAX_PONTOS))]
         # Drawn for the seed's sequence only: sim_areas.py keeps the areas the server serves.
         self.areas = [self._area(i + 1) for i in range(max(4, min(veiculos // 3, MAX_AREAS)))]
@@ -411,7 +425,14 @@ class Frota:
     def _rota(self, rotoid):
         rng = self.rng
         origem, destino = rng.sample(BAIRROS, 2)
-        return {"rotoid": rotoid, "rotnome": "%s - %s" % (origem, destino),
+        # The server refuses a name in use: a pair drawn again is told apart by a number.
+        nome = "%s - %s" % (origem, destino)
+        usados = {r["rotnome"] for r in self.rotas}
+        numero = 2
+        while nome in usados:
+            nome = "%s - %s %d" % (origem, destino, numero)
+            numero += 1
+        return {"rotoid": rotoid, "rotnome": nome,
                 "rotraio": rng.choice([50, 100, 200, 500]),
                 "rotquantveiculos": rng.randrange(0, 6),
                 "rotquantpontos": rng.randrange(2, 40), "rotlogin": "operador"}
@@ -503,8 +524,8 @@ class Frota:
         """The demo's alert rules, as the server's control command takes them, the vehicles
         bound to them and the command groups."""
         regras, vinculos = [], []
-        for i, (linha, indice) in enumerate(REGRAS_DEMO):
-            for j, (condicao, acao) in enumerate(CONDICOES_DEMO):
+        for i, (linha, indice, condicoes) in enumerate(REGRAS_DEMO):
+            for j, (condicao, acao) in enumerate(condicoes):
                 ident = 2 * i + j + 1
                 regras.append((linha, ident, condicao, acao, "demo", ZONA_SERVIDOR.key))
                 veiculo = indice + j * len(LINHAS_EQUIPAMENTO)

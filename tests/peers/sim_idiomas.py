@@ -48,6 +48,8 @@ TEXTOS = {
     "Botão de pânico": ("Botón de pánico", "Panic button"),
     "Teste de pânico": ("Prueba de pánico", "Panic test"),
     "Velocidade": ("Velocidad", "Speed"),
+    "Velocidade (km/h)": ("Velocidad (km/h)", "Speed (km/h)"),
+    "Tempo de envio de posições": ("Tiempo de envío de posiciones", "Position sending interval"),
     # vehicle colours
     "Branco": ("Blanco", "White"),
     "Prata": ("Plata", "Silver"),
@@ -431,6 +433,13 @@ TEXTOS = {
     "Status de frase inválido": ("Estado de frase inválido", "Invalid phrase status"),
     "Já existe um grupo com esse nome": ("Ya existe un grupo con ese nombre",
                                          "A group with that name already exists"),
+    "Já existe uma rota com esse nome": ("Ya existe una ruta con ese nombre",
+                                         "A route with that name already exists"),
+    "Já existe uma área com esse nome": ("Ya existe un área con ese nombre",
+                                         "An area with that name already exists"),
+    "Já existe um ponto de referência com esse nome": (
+        "Ya existe un punto de referencia con ese nombre",
+        "A reference point with that name already exists"),
     "Nome do grupo inválido": ("Nombre de grupo inválido", "Invalid group name"),
     "Ausência inexistente": ("Ausencia inexistente", "No such absence"),
     "Data inválida": ("Fecha inválida", "Invalid date"),

@@ -40,13 +40,13 @@ MAX_VERTICES = 1000
 MAX_NOME = 100
 ESPERA_PEDIDO_S = 10
 STATUS = {200: "OK", 400: "Bad Request", 403: "Forbidden", 404: "Not Found",
-          405: "Method Not Allowed", 413: "Payload Too Large"}
+          405: "Method Not Allowed", 409: "Conflict", 413: "Payload Too Large"}
 
 # The page's own texts, looked up in the server's table (sim_idiomas.py).
 TEXTOS = ["Áreas online", "Clique no mapa para marcar os vértices de uma nova área.",
           "Nome da nova área", "Desfazer", "Salvar área", "Área salva: %s",
           "Dê um nome à área e marque ao menos três vértices.",
-          "Não foi possível salvar a área."]
+          "Não foi possível salvar a área.", "Já existe uma área com esse nome"]
 
 PAGINA = """<!DOCTYPE html>
 <html lang="%(lang)s"><head><meta charset="utf-8"><title>%(titulo)s</title>
@@ -190,7 +190,7 @@ function salvar() {
       desenhar();
       avisar(TEXTOS.salva.replace('%%s', nome));
     })
-    .catch(function () { avisar(TEXTOS.falha); });
+    .catch(function (e) { avisar(e === 409 ? TEXTOS.nome_em_uso : TEXTOS.falha); });
 }
 </script></body></html>
 """
@@ -277,7 +277,8 @@ class PaginaAreas:
             "nome": html.escape(texto[2]), "desfazer": html.escape(texto[3]),
             "salvar": html.escape(texto[4]), "max_nome": MAX_NOME,
             "textos": json.dumps({"salva": texto[5], "incompleta": texto[6],
-                                  "falha": texto[7]}).replace("</", "<\\/"),
+                                  "falha": texto[7], "nome_em_uso": texto[8]}).replace(
+                                      "</", "<\\/"),
             "div_lon": sim_mapa.DIVISOR_LONGITUDE, "div_lat": sim_mapa.DIVISOR_LATITUDE,
         }).encode("utf-8")
 
@@ -321,6 +322,8 @@ class PaginaAreas:
                            and abs(lon) <= 180 for lat, lon in vertices)):
             return 400, "text/plain", b""
         ident = self.comandos.areas.inserir_desenhada(nome, vertices)
+        if ident is None:
+            return 409, "text/plain", b""
         return 200, "application/json", json.dumps({"id": ident}).encode("utf-8")
 
     @staticmethod

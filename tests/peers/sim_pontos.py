@@ -127,7 +127,16 @@ class Pontos:
                 "porelatitude2": _real(v(4)), "porelongitude2": _real(v(5)),
                 "poreacao": _texto(v(6)), "poreembarcado": _numero(v(7))}
 
+    def _nome_em_uso(self, nome, proprio=None):
+        """The refusal of a name another point has; None when it is free."""
+        if any(p["porenome"] == nome and i != proprio for i, p in self.pontos.items()):
+            return _recusar("Já existe um ponto de referência com esse nome")
+        return None
+
     def inserir(self, _codigo, valores, _cauda):
+        recusa = self._nome_em_uso(_texto(valores.get(0, b"")))
+        if recusa:
+            return recusa
         poreoid = max(self.pontos, default=0) + 1
         ponto = {"poreoid": poreoid, "poreid_embarcado": 0,
                  "porelogin": sim_operador.login(),
@@ -138,9 +147,13 @@ class Pontos:
         return _aceitar([["U", 0, poreoid]])
 
     def atualizar(self, _codigo, valores, _cauda):
-        ponto = self.pontos.get(_numero(valores.get(0)))
+        poreoid = _numero(valores.get(0))
+        ponto = self.pontos.get(poreoid)
         if ponto is None:
             return _recusar("Ponto de referência inexistente")
+        recusa = self._nome_em_uso(_texto(valores.get(1, b"")), poreoid)
+        if recusa:
+            return recusa
         ponto.update(self._ponto_da_requisicao(valores, 1))
         self.guardada.esquecer()
         return _aceitar()

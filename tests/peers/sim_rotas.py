@@ -13,6 +13,8 @@ does not keep (the fleet's) has points made up from its id, always the same ones
               records after the packet (name, radius, longitude, latitude)
   24 / 23     the older update / insert, with the points as array elements (name, radius,
               latitude, longitude); 110 is the insert with its force flag before the points
+              A name another listed route has is refused, by every insert and update but a
+              forced insert.
   460         the embedded routes (id 0: all of them): id, name, tolerance, reaction, map flag,
               risk manager, client
   461 .. 464  delete / save / embark / disembark an embedded route: a list whose one element
@@ -141,13 +143,33 @@ class Rotas:
             return sim_blocos.recusar("Veículo inválido")
         return _aceitar()
 
-    def atualizar(self, valores, cauda):
-        rotoid = _numero(valores.get(0))
-        self.rotas[rotoid] = (_texto(valores.get(1)), _numero(valores.get(2)),
-                              pontos_da_cauda(cauda))
+    def _nomes(self):
+        """The listed routes' names, by id."""
+        nomes = {r["rotoid"]: r["rotnome"] for r in self.base}
+        nomes.update({rotoid: rota[0] for rotoid, rota in self.rotas.items()})
+        return {rotoid: nome for rotoid, nome in nomes.items() if rotoid not in self.excluidas}
+
+    def _nome_em_uso(self, nome, proprio=None):
+        """The refusal of a name another listed route has; None when it is free."""
+        if any(n == nome and r != proprio for r, n in self._nomes().items()):
+            return sim_blocos.recusar("Já existe uma rota com esse nome")
+        return None
+
+    def _guardar(self, rotoid, nome, raio, pontos):
+        recusa = self._nome_em_uso(nome, rotoid)
+        if recusa:
+            return recusa
+        self.rotas[rotoid] = (nome, raio, pontos)
         return _aceitar()
 
-    def _nova(self, nome, raio, pontos):
+    def atualizar(self, valores, cauda):
+        return self._guardar(_numero(valores.get(0)), _texto(valores.get(1)),
+                             _numero(valores.get(2)), pontos_da_cauda(cauda))
+
+    def _nova(self, nome, raio, pontos, forcada=False):
+        recusa = None if forcada else self._nome_em_uso(nome)
+        if recusa:
+            return recusa
         rotoid = self.proxima
         self.proxima += 1
         self.rotas[rotoid] = (nome, raio, pontos)
@@ -165,13 +187,11 @@ class Rotas:
     def inserir_array_forcado(self, valores, _cauda):
         # The flag only lets the server insert a route it would otherwise question.
         return self._nova(_texto(valores.get(0)), _numero(valores.get(1)),
-                          pontos_do_array(valores.get(3)))
+                          pontos_do_array(valores.get(3)), forcada=_numero(valores.get(2)) != 0)
 
     def atualizar_array(self, valores, _cauda):
-        rotoid = _numero(valores.get(0))
-        self.rotas[rotoid] = (_texto(valores.get(1)), _numero(valores.get(2)),
-                              pontos_do_array(valores.get(3)))
-        return _aceitar()
+        return self._guardar(_numero(valores.get(0)), _texto(valores.get(1)),
+                             _numero(valores.get(2)), pontos_do_array(valores.get(3)))
 
     def embarcadas(self, valores, _cauda):
         pedido = _numero(valores.get(0))

@@ -215,10 +215,12 @@ class SimSessao:
         parametros = pacote["parametros"]
         versao = tuple(pacote["versao"][1:4])
         pid = numero_de(parametros, 4, "<H")
-        if pid:
-            return self.login_eventos(conexao, pid)
+        # Every login names the locale and the zone of its session, the events connection's
+        # too: what the server writes from then on follows them.
         self.locale_sessao = texto_de(parametros, 5)
         self.fuso_sessao = texto_de(parametros, 7)
+        if pid:
+            return self.login_eventos(conexao, pid)
         if versao < self.versao_minima:
             texto = FRASE_VERSAO + ".".join(str(x) for x in self.versao_minima[:2])
             return cabecalho("N", 1, 0) + bloco([("s", texto)])
@@ -232,7 +234,8 @@ class SimSessao:
         self.sessoes[pid] = sessao
         # Attach packets of temporary connections name this session.
         self.servidor.sessao = {"pid": pid, "token": sessao["token"].hex()}
-        self.emitir({"evento": "sessao", "pid": pid, "token": sessao["token"].hex()})
+        self.emitir({"evento": "sessao", "pid": pid, "token": sessao["token"].hex(),
+                     "fuso": self.fuso_operador()})
         return self.aceite_login(sessao)
 
     def aceite_login(self, sessao):

@@ -1,3 +1,4 @@
+#include "alertas/sframeeventoitemabstract.h"
 #include "comum/comando.h"
 #include "comum/nomesacoes.h"
 #include "dados/dadosocorrencia.h"
@@ -21,7 +22,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFrame>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -329,6 +333,63 @@ private slots:
         QTRY_COMPARE(linhas(), antes - 1);
         QCOMPARE(alertas(veioid).size(), antes - 1);
         janela->close();
+    }
+
+    void regrasDaDemoComOQueALinhaOferece_data()
+    {
+        QTest::addColumn<QString>("acao");
+        for (const char *linha :
+             {NomeAcao::Alertas, NomeAcao::AlertasQzt, NomeAcao::AlertasDlx, NomeAcao::AlertasMotos,
+              NomeAcao::AlertasQuirandela, NomeAcao::AlertasBramolixLight,
+              NomeAcao::AlertasKorvanCaminhoneiro})
+            QTest::newRow(linha) << QString::fromLatin1(linha);
+    }
+
+    // Each line's demo rules are made of what its register offers: opened for editing, every
+    // row shows the stored element itself, none kept aside as one the register does not
+    // offer, so that "Salvar" sends the rule as it came.
+    void regrasDaDemoComOQueALinhaOferece()
+    {
+        QFETCH(QString, acao);
+        int abertas = 0;
+        QStringList naoOferecidas;
+        const QString classe
+            = examinarCadastro(m_janela.get(), acao, [&](QWidget *janela, bool listou) {
+                  auto *regras = janela->findChild<QListWidget *>(QStringLiteral("lstwEventos"));
+                  const auto botao = [janela](const char *nome) {
+                      return janela->findChild<QPushButton *>(QLatin1String(nome));
+                  };
+                  if (!listou || !regras)
+                      return;
+                  // The rows are read hidden: shown on this small screen, a rule's rows make
+                  // the window scroll its content, which the window limiter does by deleting
+                  // the layout that the show is activating.
+                  janela->hide();
+                  for (int i = 0; i < regras->count(); ++i) {
+                      regras->setCurrentRow(i);
+                      const QString regra = regras->currentItem()->text();
+                      botao("btnEditar")->click();
+                      ++abertas;
+                      for (const char *quadro : {"fraEventos", "fraAcoes"}) {
+                          const QLayout *linhas
+                              = janela->findChild<QFrame *>(QLatin1String(quadro))->layout();
+                          for (const sFrameEventoItemAbstract *linha :
+                               sFrameEventoItemAbstract::linhasDe(linhas))
+                              if (linha->guardado())
+                                  naoOferecidas
+                                      << regra + QStringLiteral(": ") + linha->triplaGuardada();
+                      }
+                      if (janela->findChild<QLabel *>(QStringLiteral("lblNaoOferecidos"))
+                              ->isVisibleTo(janela))
+                          naoOferecidas << regra + QStringLiteral(": notice shown");
+                      // Out of the rule as a new session leaves it: "Cancelar" would make the
+                      // KRV410 register reload, and show itself again once closed.
+                      QMetaObject::invokeMethod(janela, "limpar");
+                  }
+              });
+        QVERIFY2(!classe.isEmpty(), "no window opened");
+        QCOMPARE(abertas, 2);
+        QVERIFY2(naoOferecidas.isEmpty(), qPrintable(naoOferecidas.join(QStringLiteral("; "))));
     }
 
     void cadaCadastroListaLinhas_data()

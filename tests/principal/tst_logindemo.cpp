@@ -27,6 +27,7 @@
 #include "suporte/respondedordialogos.h"
 #include "suporte/retencaothreads.h"
 #include "suporte/travatrabalhador.h"
+#include "suporte/zonadamaquina.h"
 #include "widgets/exibidorhtml.h"
 #include "widgets/modelorelatorio.h"
 #include "widgets/retencaoponteiro.h"
@@ -60,6 +61,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimeZone>
 #include <QTimer>
 #include <QToolButton>
 
@@ -130,6 +132,8 @@ private slots:
     {
         QVERIFY(m_servidor.prepararDemo(m_pasta, VEICULOS, m_conf));
         m_conf.setKeepAlive(true);
+        // As the program starts it: no zone until the main window reads one.
+        m_conf.setTimeZone(QTimeZone());
     }
 
     void loginPeloDialogo()
@@ -155,6 +159,21 @@ private slots:
         QCOMPARE(rotulo->text(), QStringLiteral("Login: usuario / demo"));
         // The File menu's entry now logs off, and says so.
         QCOMPARE(entradaLogin()->text(), QStringLiteral("&Logoff"));
+    }
+
+    // The first login of the run names the zone the client shows its times in, on the main
+    // connection as on the events one, though the machine's zone is one the store does not
+    // list: the server writes its texts in that zone from the first login on.
+    void primeiroLoginNomeiaOFusoDaSessao()
+    {
+        const QByteArray fuso = m_conf.getTimeZone().id();
+        QCOMPARE(fuso, QByteArrayLiteral("Etc/UTC"));
+        const QList<QJsonObject> logins = m_servidor.pacotes(QStringLiteral("L"), 1);
+        QCOMPARE(logins.size(), 2);
+        for (const QJsonObject &login : logins)
+            QCOMPARE(servidorDemo::parametro(login, 7), fuso);
+        QCOMPARE(m_servidor.sessao().value(QStringLiteral("fuso")).toString(),
+                 QString::fromLatin1(fuso));
     }
 
     // The server answers every request of the login and of its completion: ten seconds after
@@ -302,6 +321,9 @@ private:
         servidorDemo::responderSaudacao(m_respondedor);
     }
 
+    // The machine's zone a link that the store's list of zones leaves out, as on the machines
+    // that run the demo.
+    ZonaDaMaquina m_zona{QByteArrayLiteral("Etc/UTC")};
     QTemporaryDir m_pasta;
     servidorDemo m_servidor;
     cliConf m_conf;

@@ -189,7 +189,7 @@ void TesteCadeiaLogin::cadeiaCompletaNaOrdemDoFio()
     QCOMPARE(m_chicote->contar("veiculo"), VEICULOS);
     QCOMPARE(m_chicote->contar("veiculo_posicao"), VEICULOS);
     QCOMPARE(m_chicote->contar("ocorrencia"), OCORRENCIAS);
-    QCOMPARE(m_chicote->contar("atuador"), 24);
+    QCOMPARE(m_chicote->contar("atuador"), 26);
     QCOMPARE(m_chicote->contar("relatorio"), 9);
     QTRY_COMPARE(m_chicote->contar("idioma"), 4);
     QCOMPARE(m_chicote->conf.getQuantidadeVeiculos(), uint32_t(VEICULOS));

@@ -2,6 +2,7 @@
 #include "sessao/cliconf.h"
 #include "sessao/fusohorario.h"
 #include "suporte/executor.h"
+#include "suporte/zonadamaquina.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -13,8 +14,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <ctime>
+#include <functional>
 #include <limits>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -50,27 +52,54 @@ QTimeZone zona(const char *id)
     return QTimeZone(QByteArray(id));
 }
 
-// Changes the machine's zone for the lifetime of the object.
-class ZonaDaMaquina
+QDateTime utc(int ano, int mes, int dia, int hora = 0)
 {
-public:
-    explicit ZonaDaMaquina(const QByteArray &id)
-        : m_anterior(qgetenv("TZ"))
-    {
-        qputenv("TZ", id);
-        tzset();
-    }
-    ~ZonaDaMaquina()
-    {
-        qputenv("TZ", m_anterior);
-        tzset();
-    }
-    ZonaDaMaquina(const ZonaDaMaquina &) = delete;
-    ZonaDaMaquina &operator=(const ZonaDaMaquina &) = delete;
+    return QDateTime(QDate(ano, mes, dia), QTime(hora, 0), Qt::UTC);
+}
 
-private:
-    QByteArray m_anterior;
-};
+// A text of the standard form converted as Qt's zones convert it: the wall clock placed in its
+// zone by the zone's offsets, read apart so that the machine's zone has no say.
+QString conversaoDoQt(const QString &texto, const QTimeZone &origem, const QTimeZone &destino)
+{
+    const QDate data = QDate::fromString(texto.left(10), QStringLiteral("yyyy-MM-dd"));
+    const QTime hora = QTime::fromString(texto.mid(11), QStringLiteral("HH:mm:ss"));
+    if (texto.size() != 19 || !data.isValid() || !hora.isValid())
+        return QString();
+    const QDateTime relogio(data, hora, Qt::UTC);
+    const int o1 = origem.offsetFromUtc(relogio);
+    QDateTime momento = relogio.addSecs(-o1);
+    const int o2 = origem.offsetFromUtc(momento);
+    if (o2 != o1)
+        momento = momento.addSecs(o1 - o2);
+    return momento.addSecs(destino.offsetFromUtc(momento)).toString(FORMATO);
+}
+
+// The transitions of the zone between two moments, as Qt lists them one after the other; at
+// the last listed transition Qt names no next one, so the search goes on from the second
+// after it.
+QVector<QDateTime> transicoes(const QTimeZone &zona, const QDateTime &de, const QDateTime &ate)
+{
+    QVector<QDateTime> lista;
+    QDateTime t = de;
+    while (t < ate) {
+        QTimeZone::OffsetData seguinte = zona.nextTransition(t);
+        if (!seguinte.atUtc.isValid())
+            seguinte = zona.nextTransition(t.addSecs(1));
+        if (!seguinte.atUtc.isValid() || seguinte.atUtc >= ate)
+            break;
+        t = seguinte.atUtc;
+        lista.append(t);
+    }
+    return lista;
+}
+
+// Runs the work on a thread of its own: the conversions' remembered offsets are per thread,
+// so the work starts with none remembered, and each conversion follows the ones before it.
+void emThreadNova(const std::function<void()> &trabalho)
+{
+    std::thread linha(trabalho);
+    linha.join();
+}
 
 // Marks every text of the context "cliConf" it translates, so a test sees which texts went
 // through the translation and under which context.
@@ -376,40 +405,38 @@ private slots:
     // moment of a sweep of years, across the zones' transitions and into their gaps and overlaps,
     // converts as QDateTime and the zones' own offsets convert it, and dates the calendar does
     // not have (a 29th of February out of a leap year, a 31st of April, year 0) give nothing.
+    void converterDataHora_formatoPadraoComoOsDaZona_data()
+    {
+        QTest::addColumn<QDateTime>("de");
+        QTest::addColumn<QDateTime>("ate");
+        QTest::addColumn<int>("passo");
+        // Today's years closely; the years of the zones' older rules, and those past the
+        // listed transitions, where the zones' POSIX rules take over, more loosely.
+        QTest::newRow("2017-2021") << utc(2017, 1, 1) << utc(2021, 1, 1) << 37 * 60 + 7;
+        QTest::newRow("1940-1970") << utc(1940, 1, 1) << utc(1970, 1, 1) << 7 * 3600 + 1373;
+        QTest::newRow("2036-2046") << utc(2036, 1, 1) << utc(2046, 1, 1) << 2 * 3600 + 1373;
+    }
     void converterDataHora_formatoPadraoComoOsDaZona()
     {
-        const auto referencia = [](const QString &texto, const QTimeZone &origem,
-                                   const QTimeZone &destino) {
-            // Read apart, so that the machine's zone has no say.
-            const QDate data = QDate::fromString(texto.left(10), QStringLiteral("yyyy-MM-dd"));
-            const QTime hora = QTime::fromString(texto.mid(11), QStringLiteral("HH:mm:ss"));
-            if (!data.isValid() || !hora.isValid())
-                return QString();
-            const QDateTime relogio(data, hora, Qt::UTC);
-            const int o1 = origem.offsetFromUtc(relogio);
-            QDateTime utc = relogio.addSecs(-o1);
-            const int o2 = origem.offsetFromUtc(utc);
-            if (o2 != o1)
-                utc = utc.addSecs(o1 - o2);
-            return utc.addSecs(destino.offsetFromUtc(utc)).toString(FORMATO);
-        };
+        QFETCH(QDateTime, de);
+        QFETCH(QDateTime, ate);
+        QFETCH(int, passo);
         const std::pair<const char *, const char *> pares[]
             = {{"America/Sao_Paulo", "UTC"},
                {"UTC", "America/Sao_Paulo"},
                {"Europe/Lisbon", "America/Sao_Paulo"},
+               {"America/Sao_Paulo", "Europe/Lisbon"},
                {"Asia/Kolkata", "Australia/Lord_Howe"},
                {"America/New_York", "Pacific/Kiritimati"}};
         int comparados = 0;
-        for (const auto &[de, para] : pares) {
-            const QTimeZone origem = zona(de);
-            const QTimeZone destino = zona(para);
-            QVERIFY2(origem.isValid() && destino.isValid(), de);
-            for (QDateTime t(QDate(2017, 1, 1), QTime(0, 0), Qt::UTC);
-                 t < QDateTime(QDate(2021, 1, 1), QTime(0, 0), Qt::UTC);
-                 t = t.addSecs(37 * 60 + 7)) {
+        for (const auto &[id1, id2] : pares) {
+            const QTimeZone origem = zona(id1);
+            const QTimeZone destino = zona(id2);
+            QVERIFY2(origem.isValid() && destino.isValid(), id1);
+            for (QDateTime t = de; t < ate; t = t.addSecs(passo)) {
                 const QString texto = t.toString(FORMATO);
                 QCOMPARE(::converterDataHora(texto, FORMATO, origem, destino),
-                         referencia(texto, origem, destino));
+                         conversaoDoQt(texto, origem, destino));
                 ++comparados;
             }
             for (const char *texto :
@@ -417,9 +444,72 @@ private slots:
                   "0000-01-01 00:00:00", "0001-01-01 00:00:00", "9999-12-31 23:59:59",
                   "2021-01-01 24:00:00", "2021-01-01 23:60:00"})
                 QCOMPARE(::converterDataHora(QString::fromLatin1(texto), FORMATO, origem, destino),
-                         referencia(QString::fromLatin1(texto), origem, destino));
+                         conversaoDoQt(QString::fromLatin1(texto), origem, destino));
         }
         QVERIFY(comparados > 100000);
+    }
+
+    // At a zone's last listed transition Qt names no next one: the offset found there must not
+    // answer for the years after it, whose summers the zone's rule still keeps. São Paulo's
+    // 22:00 of 2037-10-24 is Lisbon's last listed transition.
+    void converterDataHora_depoisDaUltimaTransicaoListada()
+    {
+        const QTimeZone saoPaulo = zona("America/Sao_Paulo");
+        const QTimeZone lisboa = zona("Europe/Lisbon");
+        QStringList convertidos;
+        emThreadNova([&] {
+            for (const char *texto : {"2037-10-24 22:00:00", "2041-07-01 12:00:00",
+                                      "2037-10-24 22:00:00", "2038-03-28 00:00:00"})
+                convertidos.append(
+                    ::converterDataHora(QLatin1String(texto), FORMATO, saoPaulo, lisboa));
+        });
+        QCOMPARE(convertidos, (QStringList{QStringLiteral("2037-10-25 01:00:00"),
+                                           QStringLiteral("2041-07-01 16:00:00"),
+                                           QStringLiteral("2037-10-25 01:00:00"),
+                                           QStringLiteral("2038-03-28 04:00:00")}));
+    }
+
+    // Every zone that has transitions, one after the other in one thread: each of its
+    // transitions before 1970 and past 2036 (its last listed one among them), the second
+    // before and the second after each, then a winter and a summer moment of every year up to
+    // 2046, converted from UTC into the zone and back, as Qt's zones convert them.
+    void converterDataHora_todasAsZonasComoOsDaZona()
+    {
+        const QTimeZone universal = QTimeZone::utc();
+        int zonas = 0;
+        int comparados = 0;
+        QStringList diferencas;
+        emThreadNova([&] {
+            for (const QByteArray &id : QTimeZone::availableTimeZoneIds()) {
+                const QTimeZone z(id);
+                if (!z.isValid() || !z.hasTransitions())
+                    continue;
+                ++zonas;
+                QVector<QDateTime> momentos;
+                for (const QDateTime &t : transicoes(z, utc(1900, 1, 1), utc(1970, 1, 1))
+                                              + transicoes(z, utc(2036, 1, 1), utc(2046, 1, 1)))
+                    momentos << t.addSecs(-1) << t << t.addSecs(1);
+                for (int ano = 2037; ano < 2046; ++ano)
+                    momentos << utc(ano, 1, 15, 12) << utc(ano, 7, 15, 12);
+                for (const QDateTime &momento : qAsConst(momentos)) {
+                    const QString texto = momento.toString(FORMATO);
+                    for (const auto &[origem, destino] :
+                         {std::pair{universal, z}, std::pair{z, universal}}) {
+                        const QString obtido = ::converterDataHora(texto, FORMATO, origem, destino);
+                        const QString esperado = conversaoDoQt(texto, origem, destino);
+                        ++comparados;
+                        if (obtido != esperado && diferencas.size() < 10)
+                            diferencas.append(QStringLiteral("%1 %2 %3: %4, Qt %5")
+                                                  .arg(QString::fromLatin1(origem.id()),
+                                                       QString::fromLatin1(destino.id()), texto,
+                                                       obtido, esperado));
+                    }
+                }
+            }
+        });
+        QVERIFY2(diferencas.isEmpty(), qPrintable(diferencas.join(QLatin1Char('\n'))));
+        QVERIFY2(zonas > 300, qPrintable(QString::number(zonas)));
+        QVERIFY2(comparados > 50000, qPrintable(QString::number(comparados)));
     }
 
     void converterDataHora_naoDependeDaZonaDaMaquina()
@@ -438,28 +528,29 @@ private slots:
 
     // The remembered intervals answer as the zone does at every edge: the second before a
     // transition, the transition itself, the second after, and the middle of each interval,
-    // visited forwards and backwards, the zones taking turns so that each lookup follows
-    // another zone's (zones with listed transitions, a POSIX rule past them, a rule without
-    // daylight time, half-hour offsets, no transitions at all).
+    // before 1970 and past the listed transitions, visited forwards and backwards, the zones
+    // taking turns so that each lookup follows another zone's (zones with listed transitions,
+    // a POSIX rule past them, a rule without daylight time, half-hour offsets, no transitions
+    // at all).
     void deslocamentoNaZona_igualAoDaZona()
     {
-        const QDateTime de(QDate(2017, 1, 1), QTime(0, 0), Qt::UTC);
-        const QDateTime ate(QDate(2040, 1, 1), QTime(0, 0), Qt::UTC);
         QVector<QPair<QTimeZone, QDateTime>> consultas;
         for (const char *id : {"America/Sao_Paulo", "Europe/Lisbon", "America/New_York",
                                "Australia/Lord_Howe", "Asia/Kolkata", "UTC"}) {
             const QTimeZone z = zona(id);
             QVERIFY2(z.isValid(), id);
-            QDateTime anterior = de;
-            for (const QTimeZone::OffsetData &t : z.transitions(de, ate)) {
-                const qint64 meio
-                    = (t.atUtc.toMSecsSinceEpoch() - anterior.toMSecsSinceEpoch()) / 2;
-                for (const QDateTime &momento : {anterior.addMSecs(meio), t.atUtc.addSecs(-1),
-                                                 t.atUtc.addMSecs(-1), t.atUtc, t.atUtc.addSecs(1)})
-                    consultas.append({z, momento});
-                anterior = t.atUtc;
+            for (const auto &[de, ate] : {std::pair{utc(1940, 1, 1), utc(1970, 1, 1)},
+                                          std::pair{utc(2017, 1, 1), utc(2046, 1, 1)}}) {
+                QDateTime anterior = de;
+                for (const QDateTime &t : transicoes(z, de, ate)) {
+                    const qint64 meio = (t.toMSecsSinceEpoch() - anterior.toMSecsSinceEpoch()) / 2;
+                    for (const QDateTime &momento :
+                         {anterior.addMSecs(meio), t.addSecs(-1), t.addMSecs(-1), t, t.addSecs(1)})
+                        consultas.append({z, momento});
+                    anterior = t;
+                }
+                consultas.append({z, ate.addYears(5)});
             }
-            consultas.append({z, ate.addYears(5)});
         }
         QVERIFY(consultas.size() > 400);
         // Forwards, then backwards, then the zones interleaved.
