@@ -550,8 +550,13 @@ void LimitadorJanelas::rolarConteudo(QWidget *janela)
         return;
     const QMargins margens = antigo->contentsMargins();
     const QLayout::SizeConstraint restricao = antigo->sizeConstraint();
-    // Emptied: the window's widgets now hang from the transplanted layout.
-    delete antigo;
+    // Emptied: the window's widgets now hang from the transplanted layout. It may be the layout
+    // whose activation resized the window (a fixed size, as its content grew), and that
+    // activation goes on once this returns: it is let go of once the event loop has it back,
+    // from a holder of its own, which frees the window for the new layout.
+    auto *cova = new QWidget;
+    cova->setLayout(antigo);
+    cova->deleteLater();
 
     auto *externo = new QVBoxLayout(janela);
     externo->setContentsMargins(0, 0, 0, margens.bottom());

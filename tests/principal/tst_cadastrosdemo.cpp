@@ -361,10 +361,6 @@ private slots:
                   };
                   if (!listou || !regras)
                       return;
-                  // The rows are read hidden: shown on this small screen, a rule's rows make
-                  // the window scroll its content, which the window limiter does by deleting
-                  // the layout that the show is activating.
-                  janela->hide();
                   for (int i = 0; i < regras->count(); ++i) {
                       regras->setCurrentRow(i);
                       const QString regra = regras->currentItem()->text();

@@ -522,6 +522,37 @@ private slots:
         QCOMPARE(botoes->parentWidget(), &dialogo);
     }
 
+    // A dialog whose layout fixes its size to its content, which grows past the screen once it
+    // is shown (rows laid in after the show): the layout resizes the window while it is being
+    // activated, and the window's content goes into a scroll area then. The layout being
+    // activated outlives its activation (deleted from inside it, the instrumented build read
+    // freed memory as the activation went on).
+    void conteudoFixadoPeloLayoutRola()
+    {
+        LimitadorJanelas limitador;
+        qApp->installEventFilter(&limitador);
+        QDialog dialogo;
+        auto *coluna = new QVBoxLayout(&dialogo);
+        coluna->setSizeConstraint(QLayout::SetFixedSize);
+        const auto campos = [&dialogo, coluna](int quantos) {
+            for (int i = 0; i < quantos; ++i) {
+                auto *campo = new QLineEdit(&dialogo);
+                campo->setMinimumHeight(30);
+                coluna->addWidget(campo);
+            }
+        };
+        campos(2);
+        dialogo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialogo));
+        QVERIFY(!dialogo.findChild<QScrollArea *>());
+        campos(58);
+        QTRY_VERIFY(dialogo.findChild<QScrollArea *>());
+        QCOMPARE(dialogo.findChild<QScrollArea *>()->widget()->findChildren<QLineEdit *>().size(),
+                 60);
+        QTRY_VERIFY2(areaDisponivel().contains(dialogo.frameGeometry()),
+                     qPrintable(textoRetangulo(dialogo.frameGeometry())));
+    }
+
     // Every window the main window holds or makes for a report, in the three languages, on a
     // 1280x800 and a 1024x768 desktop: its frame inside the available area, and its content
     // given the room its layout needs (scrolling where the area is smaller).
