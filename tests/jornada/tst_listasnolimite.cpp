@@ -59,6 +59,8 @@
 #include <memory>
 #include <vector>
 
+namespace tst_listasnolimite {
+
 namespace {
 
 constexpr int LIMITE_LISTA = int(tcpClient::MAX_ELEMENTOS_RESPOSTA);
@@ -940,4 +942,7 @@ VELTO_REGISTRAR_TESTE(TstCadastrosNoLimite)
 VELTO_REGISTRAR_TESTE(TstGruposNoLimite)
 VELTO_REGISTRAR_TESTE(TstCaixasVeiculosNoLimite)
 VELTO_REGISTRAR_TESTE(TstCaixasTerminaisNoLimite)
+
+} // namespace tst_listasnolimite
+
 #include "tst_listasnolimite.moc"
