@@ -15,7 +15,7 @@ files and lines where it meets itself.
         BUILD       a build folder configured with batches (compile_commands.json)
         --jobs      units compiled at once (1)
         --parte     the K-th of N shares of the units, dealt by what each costs (its sources'
-                    bytes and its headers), so that N runs side by side compile them all
+                    bytes, its headers' share), so that N runs side by side compile them all
         --unidades  the list of units to compile (BUILD/lotes_juntos.txt otherwise): lines of
                     target, unit and first batch, separated by tabs
     Exits 1 and names every clash.
@@ -116,16 +116,20 @@ def verificar(alvo, unidade, lote, todos):
                     % (alvo, pastaFontes, len(fontes), corpo))
 
 
-def peso(unidade):
+def peso(linha, todos):
     """What a unit's compile costs, roughly: the bytes of its sources, and its headers' share,
-    which a unit pays once whatever its size (as much as some 300 KB of sources)."""
+    which a unit pays once whatever its size: as much as some 150 KB of sources with a
+    precompiled header (the libraries'), 450 KB without one (the tests')."""
+    _, unidade, lote = linha
     with open(unidade, encoding="utf-8") as arquivo:
         fontes = INCLUSAO.findall(arquivo.read())
     caminhos = (os.path.join(RAIZ, fonte) for fonte in fontes)
-    return 300000 + sum(os.path.getsize(c) for c in caminhos if os.path.exists(c))
+    pch = "-include-pch" in todos.get(lote, ("", []))[1]
+    return (150000 if pch else 450000) + sum(os.path.getsize(c) for c in caminhos
+                                             if os.path.exists(c))
 
 
-def parte(linhas, texto):
+def parte(linhas, texto, todos):
     """Share K of N: each unit, the costliest first, goes to the share that has least so far."""
     k, n = (int(x) for x in texto.split("/"))
     if not 1 <= k <= n:
@@ -134,7 +138,7 @@ def parte(linhas, texto):
     partes = [[] for _ in range(n)]
     for linha in linhas:
         menor = cargas.index(min(cargas))
-        cargas[menor] += peso(linha[1])
+        cargas[menor] += peso(linha, todos)
         partes[menor].append(linha)
     return partes[k - 1]
 
@@ -155,9 +159,9 @@ def main():
         linhas = [linha.split("\t") for linha in arquivo.read().splitlines() if linha.strip()]
     todos = comandos(build)
     # The costliest units first, so that the last to finish is a small one.
-    linhas.sort(key=lambda linha: (-peso(linha[1]), linha[1]))
+    linhas.sort(key=lambda linha: (-peso(linha, todos), linha[1]))
     if opcoes.parte:
-        linhas = parte(linhas, opcoes.parte)
+        linhas = parte(linhas, opcoes.parte, todos)
     recusas = []
     total = 0
     with concurrent.futures.ThreadPoolExecutor(max(1, opcoes.jobs)) as executor:
