@@ -16,11 +16,14 @@ if(NOT VELTO_RSVG_CONVERT)
 endif()
 
 # The drawing tool runs during the build: left out of the instrumented build's sanitizers,
-# whose leak report at exit would fail the build.
+# whose leak report at exit would fail the build. It compiles with the project's warnings, and
+# links with the project's linker, like every other target.
 add_executable(velto_figuras ${CMAKE_SOURCE_DIR}/imagens/figuras.cpp)
 target_link_libraries(velto_figuras PRIVATE Qt5::Gui)
+get_directory_property(VELTO_LIGACAO_FIGURAS LINK_OPTIONS)
+list(FILTER VELTO_LIGACAO_FIGURAS EXCLUDE REGEX "^-fsanitize")
 set_target_properties(velto_figuras PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF
-    COMPILE_OPTIONS "-Wall;-Wextra" LINK_OPTIONS "")
+    LINK_OPTIONS "${VELTO_LIGACAO_FIGURAS}")
 
 set(VELTO_DIR_TEMA ${CMAKE_CURRENT_BINARY_DIR}/imagens/tema)
 set(VELTO_DIR_DESENHOS ${CMAKE_CURRENT_BINARY_DIR}/imagens/desenhos)

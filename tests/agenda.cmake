@@ -64,3 +64,10 @@ velto_agenda(veiculo.TstJanelaVeiculo 4)
 velto_agenda(rotograma.TesteAcoesGrupo 4)
 velto_agenda(protocolo.TesteRespostasTeclado 4)
 velto_agenda(admin.TesteConfig 4)
+# The whole units' compile (estrutura.Unidades, tests/CMakeLists.txt) in its four parts: each
+# part's seconds at two tests at once while other builds kept the load at 6 to 17 (2026-12-16,
+# commit f90541a).
+velto_agenda(estrutura.Unidades.1 42)
+velto_agenda(estrutura.Unidades.2 42)
+velto_agenda(estrutura.Unidades.3 37)
+velto_agenda(estrutura.Unidades.4 41)

@@ -11,7 +11,7 @@ const QStringList COLUNAS_AREA_CHAVE{QStringLiteral("areoid"), QStringLiteral("a
                                      QStringLiteral("arequantpontos"), QStringLiteral("arelogin")};
 const QStringList COLUNAS_PONTO_AREA{QStringLiteral("ponindice"), QStringLiteral("ponlatitude"),
                                      QStringLiteral("ponlongitude")};
-const QStringList COORDENADAS{QStringLiteral("ponlatitude"), QStringLiteral("ponlongitude")};
+const QStringList COORDENADAS_AREA{QStringLiteral("ponlatitude"), QStringLiteral("ponlongitude")};
 
 const QString SQL_INS_AREA = QStringLiteral(
     "insert into area (areoid, arenome, arequantpontos, arelogin, aredt_alteracao, areregra, "
@@ -87,7 +87,7 @@ QList<QStringList> dados::getPontosArea()
                        "pontos_area order by ponindice"),
         {}, QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela pontos_area.\nDetalhes: "),
         "dados::getPontosArea");
-    return linhasDeTexto(query, COLUNAS_PONTO_AREA, COORDENADAS);
+    return linhasDeTexto(query, COLUNAS_PONTO_AREA, COORDENADAS_AREA);
 }
 
 QStringList dados::getArea(uint32_t areoid)

@@ -3,7 +3,7 @@
 #include <QSqlQuery>
 
 namespace {
-const char *const ERRO_LEITURA
+const char *const ERRO_LEITURA_ATUADOR
     = QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela atuador.\nDetalhes: ");
 } // namespace
 
@@ -37,7 +37,7 @@ QList<QStringList> dados::getAtuadores(uint8_t grupo, uint8_t tpEquipamento)
 
     QList<QStringList> linhas;
     QSqlQuery query(m_db);
-    if (!executarSql(query, sql, valores, ERRO_LEITURA, "dados::getAtuadores"))
+    if (!executarSql(query, sql, valores, ERRO_LEITURA_ATUADOR, "dados::getAtuadores"))
         return linhas;
     while (query.next()) {
         const uint mascara = query.value(QStringLiteral("atutpequipamento")).toUInt();
@@ -57,7 +57,7 @@ dadosAtuador dados::getAtuador(uint16_t atuoid)
     if (!executarSql(query,
                      QStringLiteral("SELECT atudescricao, atutipo, atutpequipamento FROM atuador "
                                     "WHERE atuoid = :atuoid"),
-                     {{":atuoid", int(atuoid)}}, ERRO_LEITURA, "dados::getAtuador")
+                     {{":atuoid", int(atuoid)}}, ERRO_LEITURA_ATUADOR, "dados::getAtuador")
         || !query.next())
         return dadosAtuador();
     return dadosAtuador(

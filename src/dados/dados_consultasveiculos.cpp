@@ -11,7 +11,7 @@ const char *const ERRO_CLIENTE
     = QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela cliente.\nDetalhes: ");
 const char *const ERRO_VEICULO
     = QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela veiculo.\nDetalhes: ");
-const char *const ERRO_POSICAO
+const char *const ERRO_LEITURA_POSICAO
     = QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela veiculo_posicao.\nDetalhes: ");
 
 // The server joins the ids with commas. Anything that is not such a list is refused whole:
@@ -124,7 +124,7 @@ QHash<uint32_t, uint8_t> dados::getIgnicoesVeiculos()
     QHash<uint32_t, uint8_t> ignicoes;
     QSqlQuery query(m_db);
     if (!executarSql(query, QStringLiteral("select veipveioid, veipignicao from veiculo_posicao"),
-                     {}, ERRO_POSICAO, "dados::getIgnicoesVeiculos"))
+                     {}, ERRO_LEITURA_POSICAO, "dados::getIgnicoesVeiculos"))
         return ignicoes;
     while (query.next())
         ignicoes.insert(query.value(0).toUInt(), static_cast<uint8_t>(query.value(1).toUInt()));
@@ -150,7 +150,7 @@ dadosVeiculo_posicao dados::getVeiculo_posicao(uint32_t veioid)
                 "veippontoreferencia_cod, veippontoreferencia_dist, veippontoreferencia_graus, "
                 "veipmotoristalogin, veipGps2, veipBateria2, tempDig1, tempDig2, tempDig3, "
                 "umidDig1, umidDig2, umidDig3 FROM veiculo_posicao WHERE veipveioid = :veioid"),
-            {{":veioid", veioid}}, ERRO_POSICAO)) {
+            {{":veioid", veioid}}, ERRO_LEITURA_POSICAO)) {
         VELTO_LOG_EM("dados::getVeiculo_posicao", SDebug::BancoDeDados, " %s%s\n",
                      "erro=", m_erro.toLatin1().constData());
         return dadosVeiculo_posicao();
@@ -269,7 +269,7 @@ QList<QStringList> dados::getVeiculosProximos()
     executarSql(query,
                 QStringLiteral("select veiplaca, veiplatitude, veiplongitude from "
                                "veiculo,veiculo_posicao where veioid = veipveioid "),
-                {}, ERRO_POSICAO, "dados::getVeiculosProximos");
+                {}, ERRO_LEITURA_POSICAO, "dados::getVeiculosProximos");
     return linhasDeTexto(query, {QStringLiteral("veiplaca"), QStringLiteral("veiplatitude"),
                                  QStringLiteral("veiplongitude")});
 }
@@ -297,7 +297,7 @@ QList<QStringList> dados::getVeiculosPanicoTeste(const QString &veioids)
                                "veiculo on (veipveioid = veioid) join cliente on (veiclioid = "
                                "clioid) where veioid in (")
                     + lista.join(QLatin1Char(',')) + QStringLiteral(") order by veiplaca"),
-                {}, ERRO_POSICAO, "dados::getVeiculosPanicoTeste");
+                {}, ERRO_LEITURA_POSICAO, "dados::getVeiculosPanicoTeste");
     return linhasDeTexto(query, {QStringLiteral("clinome"), QStringLiteral("veiplaca"),
                                  QStringLiteral("veipdata"), QStringLiteral("veipvelocidade"),
                                  QStringLiteral("veipignicao"), QStringLiteral("veipestado"),

@@ -7,7 +7,7 @@
 #include <QSqlQuery>
 
 namespace {
-const char *const ERRO_LEITURA
+const char *const ERRO_LEITURA_OBRIGACAO
     = QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela obrigacao_financeira.\nDetalhes: ");
 } // namespace
 
@@ -86,7 +86,8 @@ QList<QStringList> dados::veiculosDaObrigacao(int64_t obroid, uint32_t clioid)
         valores.append({":clioid", clioid});
     }
     QSqlQuery query(m_db);
-    executarSql(query, sql, valores, ERRO_LEITURA, "dados::getVeiculosObrigacaoFinanceira");
+    executarSql(query, sql, valores, ERRO_LEITURA_OBRIGACAO,
+                "dados::getVeiculosObrigacaoFinanceira");
     return linhasDeTexto(query, {QStringLiteral("veioid"), QStringLiteral("veiplaca")});
 }
 
@@ -99,7 +100,8 @@ bool dados::getPermObrigacaoFinanceira(uint32_t veioid, uint32_t atgoid)
     if (!executarSql(governado,
                      QStringLiteral("select count(*) as qtde from obrigacao_financeira where "
                                     "atgoid = :idAtgoid"),
-                     {{":idAtgoid", atgoid}}, ERRO_LEITURA, "dados::getPermObrigacaoFinanceira"))
+                     {{":idAtgoid", atgoid}}, ERRO_LEITURA_OBRIGACAO,
+                     "dados::getPermObrigacaoFinanceira"))
         return true;
     if (!governado.next() || governado.value(0).toLongLong() <= 0)
         return true;
@@ -109,7 +111,7 @@ bool dados::getPermObrigacaoFinanceira(uint32_t veioid, uint32_t atgoid)
                      QStringLiteral("select count(*) as qtde from obrigacao_financeira where "
                                     "atgoid = :idAtgoid and veioid = :idVeioid and obagpermitido "
                                     "= 1 "),
-                     {{":idAtgoid", atgoid}, {":idVeioid", veioid}}, ERRO_LEITURA,
+                     {{":idAtgoid", atgoid}, {":idVeioid", veioid}}, ERRO_LEITURA_OBRIGACAO,
                      "dados::getPermObrigacaoFinanceira"))
         return false;
     return permitido.next() && permitido.value(0).toLongLong() > 0;
@@ -122,7 +124,7 @@ bool dados::isVeiculoObrigacaoFinanceira(uint32_t veioid, uint32_t obroid)
     if (!executarSql(query,
                      QStringLiteral("select veioid from obrigacao_financeira where veioid = "
                                     ":veioid and obroid = :obroid"),
-                     {{":veioid", veioid}, {":obroid", obroid}}, ERRO_LEITURA,
+                     {{":veioid", veioid}, {":obroid", obroid}}, ERRO_LEITURA_OBRIGACAO,
                      "dados::isVeiculoObrigacaoFinanceira"))
         return false;
     return query.next();

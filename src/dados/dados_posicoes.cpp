@@ -57,7 +57,7 @@ const QString SQL_UPSERT_POSICAO = QStringLiteral(
     "tempDig2=excluded.tempDig2, tempDig3=excluded.tempDig3, umidDig1=excluded.umidDig1, "
     "umidDig2=excluded.umidDig2, umidDig3=excluded.umidDig3;");
 
-const char *const ERRO_POSICAO
+const char *const ERRO_INSERCAO_POSICAO
     = QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela veiculo_posicao.\nDetalhes: ");
 
 constexpr int NUM_VALORES_POSICAO = 56;
@@ -139,11 +139,11 @@ dadosVeiculo_posicao dados::comoGuardada(dadosVeiculo_posicao posicao)
 void dados::insVeiculo_posicao(const dadosVeiculo_posicao &posicao)
 {
     ComandoSqlite *comando
-        = comandoPreparado(m_insVeiculoPosicao, SQL_UPSERT_POSICAO, ERRO_POSICAO);
+        = comandoPreparado(m_insVeiculoPosicao, SQL_UPSERT_POSICAO, ERRO_INSERCAO_POSICAO);
     if (!comando)
         return;
     vincularPosicao(*comando, posicao);
-    executar(*comando, ERRO_POSICAO);
+    executar(*comando, ERRO_INSERCAO_POSICAO);
 }
 
 // A record that fails is reported and the load goes on: stopping would drop the positions
@@ -153,11 +153,11 @@ void dados::insVeiculo_posicao_carga_inicial(const QList<dadosVeiculo_posicao> &
     if (posicoes.isEmpty())
         return;
     ComandoSqlite *comando
-        = comandoPreparado(m_insVeiculoPosicao, SQL_UPSERT_POSICAO, ERRO_POSICAO);
+        = comandoPreparado(m_insVeiculoPosicao, SQL_UPSERT_POSICAO, ERRO_INSERCAO_POSICAO);
     if (!comando)
         return;
     for (const dadosVeiculo_posicao &posicao : posicoes) {
         vincularPosicao(*comando, posicao);
-        executar(*comando, ERRO_POSICAO);
+        executar(*comando, ERRO_INSERCAO_POSICAO);
     }
 }

@@ -9,7 +9,7 @@ const QStringList COLUNAS_ROTA{QStringLiteral("rotoid"),         QStringLiteral(
 const QStringList COLUNAS_PONTO_ROTA{QStringLiteral("ponindice"), QStringLiteral("ponnome"),
                                      QStringLiteral("ponraio"), QStringLiteral("ponlatitude"),
                                      QStringLiteral("ponlongitude")};
-const QStringList COORDENADAS{QStringLiteral("ponlatitude"), QStringLiteral("ponlongitude")};
+const QStringList COORDENADAS_ROTA{QStringLiteral("ponlatitude"), QStringLiteral("ponlongitude")};
 
 const QString SQL_INS_ROTA = QStringLiteral(
     "insert into rota (rotoid, rotnome, rotraio, rotquantveiculos, rotquantpontos, rotlogin) "
@@ -88,7 +88,7 @@ QList<QStringList> dados::getPontosRota()
                        "ponlongitude from  pontos_rota order by ponindice desc"),
         {}, QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela pontos_rota.\nDetalhes: "),
         "dados::getPontosRota");
-    return linhasDeTexto(query, COLUNAS_PONTO_ROTA, COORDENADAS);
+    return linhasDeTexto(query, COLUNAS_PONTO_ROTA, COORDENADAS_ROTA);
 }
 
 QStringList dados::getRota(uint32_t rotoid)

@@ -12,12 +12,12 @@ namespace {
 
 const QString TODOS = QStringLiteral("-1");
 const QString SEM_GRUPO = QStringLiteral("0");
-const QString SEPARADOR = QStringLiteral(" - ");
+const QString SEPARADOR_DONOS = QStringLiteral(" - ");
 
 // The store keeps a group's name with the names of its owners before it.
 QString nomeCurto(const QString &nome)
 {
-    return nome.split(SEPARADOR, Qt::KeepEmptyParts).constLast();
+    return nome.split(SEPARADOR_DONOS, Qt::KeepEmptyParts).constLast();
 }
 
 QString escolha(const QComboBox *combo)

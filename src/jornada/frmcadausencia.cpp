@@ -9,12 +9,6 @@
 #include <QDateTimeEdit>
 #include <QMessageBox>
 
-namespace {
-
-enum Modo { Adicionar = 1, Alterar = 2, Excluir = 3 };
-
-} // namespace
-
 frmCadAusencia::frmCadAusencia(QWidget *parent, cliConf *conf, int32_t idAusencia,
                                const QString &nomeJustificativa, int16_t modo, int64_t idMotorista,
                                const QDate &inicio, const QDate &fim)

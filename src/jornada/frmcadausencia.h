@@ -20,6 +20,9 @@ class frmCadAusencia : public QDialog, public Ui::frmCadAusencia
     Q_OBJECT
 
 public:
+    // What the editor does with its absence.
+    enum Modo : int16_t { Adicionar = 1, Alterar = 2, Excluir = 3 };
+
     frmCadAusencia(QWidget *parent, cliConf *conf, int32_t idAusencia,
                    const QString &nomeJustificativa, int16_t modo, int64_t idMotorista,
                    const QDate &inicio, const QDate &fim);

@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int TAMANHO_DESCRICAO = 50;
-const QString FORMATO_DATA = QStringLiteral("dd/MM/yyyy");
+const QString FORMATO_DATA_FERIADO = QStringLiteral("dd/MM/yyyy");
 
 enum Coluna { ColData = 0, ColDescricao };
 
@@ -70,7 +70,8 @@ void frmCadFeriados::carregarFeriados()
              quantidade,
              [this, ordem](int i) {
                  const stFeriado &f = feriados.at(i);
-                 ordem->datas.append(f.data.isValid() ? f.data.toString(FORMATO_DATA) : QString());
+                 ordem->datas.append(f.data.isValid() ? f.data.toString(FORMATO_DATA_FERIADO)
+                                                      : QString());
                  ordem->numeroData.append(ordem->colunas.adicionar(ColData, ordem->datas.last()));
                  ordem->numeroNome.append(ordem->colunas.adicionar(ColDescricao, f.nome));
              }),
@@ -134,7 +135,7 @@ void frmCadFeriados::on_twFeriados_itemChanged(QTableWidgetItem *item)
         if (item->text().isEmpty())
             return;
         const QDate data = QDate::fromString(item->text(), QStringLiteral("d/M/yyyy"));
-        item->setText(data.isValid() ? data.toString(FORMATO_DATA) : QString());
+        item->setText(data.isValid() ? data.toString(FORMATO_DATA_FERIADO) : QString());
         return;
     }
     if (item->text().size() <= TAMANHO_DESCRICAO)
@@ -171,7 +172,7 @@ void frmCadFeriados::on_btnSalvar_clicked()
                                   QMessageBox::Ok);
             return;
         }
-        f.data = QDate::fromString(data ? data->text() : QString(), FORMATO_DATA);
+        f.data = QDate::fromString(data ? data->text() : QString(), FORMATO_DATA_FERIADO);
         if (!f.data.isValid()) {
             QMessageBox::critical(this, tr("Data Inválida"),
                                   tr("A data do feriado %1 - %2 é inválida, corrija a mesma "

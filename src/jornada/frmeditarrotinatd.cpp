@@ -23,7 +23,7 @@ namespace {
 
 constexpr int DIAS_SEMANA = 7;
 constexpr int COLUNA_TOTAL = 7;
-const QString FORMATO_DATA = QStringLiteral("dd/MM/yyyy");
+const QString FORMATO_DATA_ROTINA = QStringLiteral("dd/MM/yyyy");
 const QString DSR = QStringLiteral("DSR");
 
 // Positions of the journey options (1 to 47) that no check box sets.
@@ -76,7 +76,7 @@ bool ehDsr(const QString &texto)
 
 QString textoData(const QDate &d)
 {
-    return d.isValid() ? d.toString(FORMATO_DATA) : QString();
+    return d.isValid() ? d.toString(FORMATO_DATA_ROTINA) : QString();
 }
 
 // Day `dia` of the date's month, or its last day when the month is shorter; 0 gives no date.

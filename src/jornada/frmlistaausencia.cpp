@@ -10,12 +10,6 @@
 #include <QLocale>
 #include <QMessageBox>
 
-namespace {
-
-enum Modo { Adicionar = 1, Alterar = 2, Excluir = 3 };
-
-} // namespace
-
 frmListaAusencia::frmListaAusencia(QWidget *parent, int32_t idMotorista, const QDate &inicio,
                                    const QDate &fim, const QString &nomeMotorista, cliConf *conf)
     : QDialog(parent)
@@ -58,7 +52,8 @@ void frmListaAusencia::getAusenciaOk(uint16_t ticket, const QList<stAusencia> &l
 
 void frmListaAusencia::on_btnAdicionar_clicked()
 {
-    frmCadAusencia editor(this, conf, 0, QString(), Adicionar, idMotorista, inicio, fim);
+    frmCadAusencia editor(this, conf, 0, QString(), frmCadAusencia::Adicionar, idMotorista, inicio,
+                          fim);
     editor.exec();
     buscarAusencias();
 }
@@ -85,12 +80,12 @@ void frmListaAusencia::editarSelecionada(int16_t modo, const QString &titulo)
 
 void frmListaAusencia::on_btnEditar_clicked()
 {
-    editarSelecionada(Alterar, tr("Editar Ausência"));
+    editarSelecionada(frmCadAusencia::Alterar, tr("Editar Ausência"));
 }
 
 void frmListaAusencia::on_btnExcluir_clicked()
 {
-    editarSelecionada(Excluir, tr("Excluir Ausencia"));
+    editarSelecionada(frmCadAusencia::Excluir, tr("Excluir Ausencia"));
 }
 
 void frmListaAusencia::on_btnFechar_clicked()

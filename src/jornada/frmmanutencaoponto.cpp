@@ -24,7 +24,8 @@ constexpr int TIPO_FIM = 7;
 constexpr int TIPO_REPOUSO = 9;
 // After a rest this long the next mark starts another working day.
 constexpr qint64 INTERVALO_NOVA_JORNADA = 25200;
-constexpr int SEPARADOR = -1;
+// The id a separator row's cells carry in place of a mark's or an absence's.
+constexpr int LINHA_SEPARADORA = -1;
 
 } // namespace
 
@@ -145,7 +146,7 @@ void frmManutencaoPonto::inserirLinhaSeparadora(int linha)
 {
     lstMascros->insertRow(linha);
     for (int c = 0; c < lstMascros->columnCount(); ++c) {
-        QTableWidgetItem *item = celulaPonto(QString(), SEPARADOR);
+        QTableWidgetItem *item = celulaPonto(QString(), LINHA_SEPARADORA);
         item->setBackground(QBrush(Qt::gray));
         lstMascros->setItem(linha, c, item);
     }
@@ -231,7 +232,7 @@ void frmManutencaoPonto::acompanharSelecao()
 
 void frmManutencaoPonto::on_lstMascros_itemClicked(QTableWidgetItem *item)
 {
-    const bool marca = item->data(Qt::UserRole).toInt() != SEPARADOR;
+    const bool marca = item->data(Qt::UserRole).toInt() != LINHA_SEPARADORA;
     btnEditar->setEnabled(marca);
     btnExcluir->setEnabled(marca);
 }
@@ -251,8 +252,8 @@ void frmManutencaoPonto::on_btnAdicionar_clicked()
 void frmManutencaoPonto::abrirMarca(int modo, QPushButton *botao, const QString &titulo)
 {
     const QList<QTableWidgetItem *> selecionados = lstMascros->selectedItems();
-    const int linha
-        = selecionados.isEmpty() ? SEPARADOR : selecionados.first()->data(Qt::UserRole).toInt();
+    const int linha = selecionados.isEmpty() ? LINHA_SEPARADORA
+                                             : selecionados.first()->data(Qt::UserRole).toInt();
     if (!mapaMacros.contains(linha)) {
         QMessageBox::information(this, tr("Editar Notificação"),
                                  tr("Favor selecione uma justificativa"), QMessageBox::Ok);
@@ -319,7 +320,7 @@ void frmManutencaoPonto::on_btnExcluirAusencia_clicked()
 
 void frmManutencaoPonto::on_lstAusencia_itemClicked(QTableWidgetItem *item)
 {
-    const bool ausencia = item->data(Qt::UserRole).toInt() != SEPARADOR;
+    const bool ausencia = item->data(Qt::UserRole).toInt() != LINHA_SEPARADORA;
     btnEditarAusencia->setEnabled(ausencia);
     btnExcluirAusencia->setEnabled(ausencia);
 }

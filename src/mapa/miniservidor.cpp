@@ -3,6 +3,7 @@
 #include "comum/arquivoprivado.h"
 #include "comum/cargaemturnos.h"
 #include "comum/notificador.h"
+#include "comum/satelite.h"
 #include "comum/sdebug.h"
 #include "comum/stveiculokml.h"
 #include "dados/dadoscliente.h"
@@ -70,8 +71,6 @@ struct DocumentoKml
 
 namespace {
 
-constexpr uint8_t SATELITE_TERRESTRE = 0;
-constexpr uint8_t SATELITE_TEXTO_LIVRE = 2;
 constexpr int CASAS_COORDENADA = 7;
 constexpr int PALAVRAS_SEGREDO = 4; // 128 bits
 
@@ -383,7 +382,7 @@ QString descricao(const LeituraKml &leitura, const stVeiculoKml &v)
 {
     const RotulosKml &r = leitura.rotulos;
     const auto h = [](const QString &texto) { return texto.toHtmlEscaped(); };
-    const bool textoLivre = v.satelite == SATELITE_TEXTO_LIVRE;
+    const bool textoLivre = v.satelite == Satelite::TextoLivre;
     const auto simNao = [&r](bool valor) { return valor ? r.sim : r.nao; };
     const QString tracoFixo = QStringLiteral("- -");
 
@@ -409,7 +408,7 @@ QString descricao(const LeituraKml &leitura, const stVeiculoKml &v)
     d += r.bairro + h(v.bairro);
     d += r.numero + QString::number(v.numero);
     d += r.satelite
-         + (v.satelite == SATELITE_TERRESTRE ? r.nao : (textoLivre ? r.simTextoLivre : r.sim));
+         + (v.satelite == Satelite::Terrestre ? r.nao : (textoLivre ? r.simTextoLivre : r.sim));
     d += r.memoria + (textoLivre ? r.traco : simNao(v.memoria));
     d += r.operacao + (textoLivre ? r.traco : simNao(v.operacao));
     d += r.rota + h(v.rota);

@@ -1,4 +1,5 @@
 // Map window: the vehicles drawn at their last positions.
+#include "comum/satelite.h"
 #include "comum/sdebug.h"
 #include "mapa/graphicsimagemveiculo.h"
 #include "mapa/graphicsscenemapa.h"
@@ -14,14 +15,10 @@
 
 #include <utility>
 
-namespace {
-constexpr uint8_t SATELITE_TEXTO_LIVRE = 2;
-}
-
 QString sMapa::textoVeiculo(const resumoPosicaoVeiculo &veip, const dadosVeiculo &veiculo,
                             const QString &dataConvertida)
 {
-    const bool textoLivre = veip.satelite == SATELITE_TEXTO_LIVRE;
+    const bool textoLivre = veip.satelite == Satelite::TextoLivre;
     const QString traco = QStringLiteral("- -");
     QStringList linhas;
     linhas << veiculo.getPlaca();

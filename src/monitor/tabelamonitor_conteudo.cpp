@@ -2,6 +2,7 @@
 
 #include "monitor/tabelamonitor.h"
 
+#include "comum/satelite.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "sessao/fusohorario.h"
@@ -22,7 +23,6 @@
 
 namespace {
 const QString SEM_VALOR = QStringLiteral("- -");
-constexpr uint8_t SATELITE_TEXTO_LIVRE = 2;
 
 QString textoTemperatura(const QString &texto)
 {
@@ -132,7 +132,7 @@ QString tabelaMonitor::textoOdometro(const QString &texto) const
 void tabelaMonitor::escreverCelulasPosicao(const dadosVeiculo_posicao &pos, uint32_t veioid,
                                            bool textoVazioSemPonto)
 {
-    const bool livre = pos.getSatelite() == SATELITE_TEXTO_LIVRE;
+    const bool livre = pos.getSatelite() == Satelite::TextoLivre;
     {
         Cronometro cronometro(perfilDetalhado, perfil.itemsMs);
         const bool novaData = !dadoCelula(veioid, ColDataPosicao, Qt::UserRole).isValid();

@@ -49,11 +49,6 @@ QListWidgetItem *entradaPonto(uint32_t poreoid, const QString &nome, const QStri
     return item;
 }
 
-uint32_t idDe(const QListWidgetItem *item)
-{
-    return item ? item->data(Qt::UserRole).toUInt() : 0;
-}
-
 // Moves the selected entries, in the order they were selected, to the end of the other list.
 void moverSelecionados(QListWidget *origem, QListWidget *destino)
 {
@@ -280,7 +275,7 @@ void frmCadGrupo::grupoSelecionado(QListWidgetItem *current, QListWidgetItem *)
     if (!current)
         return;
     carregaPontosFora();
-    emit getPontosGrupo(this, idDe(current));
+    emit getPontosGrupo(this, linhaLista::idDe(current));
     m_edtNome->setText(current->text());
     m_chkAlvo->setChecked(current->data(PAPEL_ALVO).toInt() != 0);
 }
@@ -295,7 +290,7 @@ void frmCadGrupo::getPontosGrupoOk(uint16_t ticket, QList<uint32_t> poreoids, QS
     // group now shown, and its next save would write the wrong members.
     const QListWidgetItem *atual = m_lstGrupos->currentItem();
     const uint32_t pedido = m_conf->getComando(ticket).parametros.toList().value(0).toUInt();
-    if (!atual || idDe(atual) != pedido)
+    if (!atual || linhaLista::idDe(atual) != pedido)
         return;
 
     carregarPontos(poreoids, porenomes, poredescricoes);
@@ -349,8 +344,9 @@ void frmCadGrupo::associarGrupoPontos()
         return;
     QList<uint32_t> pontos;
     for (int i = 0; i < m_lstDentro->count(); ++i)
-        pontos.append(idDe(m_lstDentro->item(i)));
-    emit manipularGrupoPontoAlvo(this, idDe(atual), nome, pontos, m_chkAlvo->isChecked() ? 1 : 0);
+        pontos.append(linhaLista::idDe(m_lstDentro->item(i)));
+    emit manipularGrupoPontoAlvo(this, linhaLista::idDe(atual), nome, pontos,
+                                 m_chkAlvo->isChecked() ? 1 : 0);
 }
 
 void frmCadGrupo::inserirGrupoOk(uint16_t ticket, uint32_t)
@@ -369,7 +365,7 @@ void frmCadGrupo::excluir()
     if (!atual)
         return;
     // Taken before the question, whose loop may reload the list.
-    const uint32_t id = idDe(atual);
+    const uint32_t id = linhaLista::idDe(atual);
     const int linhaAntes = m_lstGrupos->row(atual);
     if (QMessageBox::question(this, windowTitle(),
                               tr("Tem certeza que deseja excluir este Grupo de pontos?"),
@@ -396,7 +392,7 @@ void frmCadGrupo::selecionarVeiculos()
     VELTO_LOG(SDebug::Metodos, "selecionarVeiculos()\n");
     // A group not saved yet has no id the server could load into a vehicle.
     const QListWidgetItem *atual = m_lstGrupos->currentItem();
-    if (!atual || idDe(atual) == 0) {
+    if (!atual || linhaLista::idDe(atual) == 0) {
         QMessageBox::information(nullptr, tr("Alerta"),
                                  tr("Deve ser selecionado um grupo de pontos!"));
         return;
@@ -408,11 +404,11 @@ void frmCadGrupo::embarcar()
 {
     VELTO_LOG(SDebug::Metodos, "embarcar()\n");
     const QListWidgetItem *atual = m_lstGrupos->currentItem();
-    if (!atual || idDe(atual) == 0) {
+    if (!atual || linhaLista::idDe(atual) == 0) {
         m_selecionarVeiculos->habilitarBotoes(true);
         return;
     }
-    emit embarcarGrupoPontosMulti(this, idDe(atual),
+    emit embarcarGrupoPontosMulti(this, linhaLista::idDe(atual),
                                   m_selecionarVeiculos->getVeiculosSelecionados());
 }
 

@@ -4,6 +4,7 @@
 #include "pontos/frmselecaolistwidget.h"
 #include "sessao/cliconf.h"
 #include "widgets/caixaveiculos.h"
+#include "widgets/linhalista.h"
 #include "widgets/nomesgrupos.h"
 #include "widgets/textopermitido.h"
 
@@ -22,11 +23,6 @@ namespace {
 
 constexpr int ABAS = 3;
 constexpr int PAGINAS = 5;
-
-uint32_t idDe(const QListWidgetItem *item)
-{
-    return item ? item->data(Qt::UserRole).toUInt() : 0;
-}
 
 } // namespace
 
@@ -131,7 +127,7 @@ int layoutGrupos::grupoDoItem(uint32_t id) const
     for (int g = 0; g < m_w.listas.size(); ++g) {
         const QListWidget *lista = m_w.listas.at(g);
         for (int i = 0; i < lista->count(); ++i)
-            if (idDe(lista->item(i)) == id)
+            if (linhaLista::idDe(lista->item(i)) == id)
                 return g + 1;
     }
     return 0;
@@ -144,7 +140,7 @@ void layoutGrupos::removerItemDosGrupos(uint32_t id)
         return;
     QListWidget *lista = m_w.listas.at(grupo - 1);
     for (int i = 0; i < lista->count(); ++i) {
-        if (idDe(lista->item(i)) == id) {
+        if (linhaLista::idDe(lista->item(i)) == id) {
             delete lista->takeItem(i);
             return;
         }
@@ -211,7 +207,7 @@ void layoutGrupos::layoutsRecebidos(const QStringList &nomes, const QList<uint32
     // earlier save, say) must not load another layout into the slots the operator is filling:
     // the list is refilled quietly and keeps the layout being edited current.
     const bool emEdicao = m_novo || m_editando;
-    const uint32_t atual = idDe(m_w.layouts->currentItem());
+    const uint32_t atual = linhaLista::idDe(m_w.layouts->currentItem());
     const QSignalBlocker bloqueio(emEdicao ? m_w.layouts : nullptr);
     m_w.layouts->clear();
     const int n = std::min(nomes.size(), ids.size());
@@ -232,7 +228,7 @@ void layoutGrupos::layoutAtualMudou(int linha)
 {
     limpar();
     if (linha >= 0)
-        m_pedidos.detalhe(idDe(m_w.layouts->item(linha)));
+        m_pedidos.detalhe(linhaLista::idDe(m_w.layouts->item(linha)));
 }
 
 void layoutGrupos::detalheRecebido(const QStringList &nomes, const QList<uint32_t> &ids,
@@ -288,7 +284,7 @@ void layoutGrupos::on_btnEditar_clicked()
     m_w.nome->setFocus();
     habilitarListas(true);
     esvaziarListas();
-    m_pedidos.detalhe(idDe(atual));
+    m_pedidos.detalhe(linhaLista::idDe(atual));
 }
 
 void layoutGrupos::on_btnExcluir_clicked()
@@ -301,7 +297,7 @@ void layoutGrupos::on_btnExcluir_clicked()
     if (!atual)
         return;
     // Taken before the question, whose loop may reload the list.
-    const uint32_t id = idDe(atual);
+    const uint32_t id = linhaLista::idDe(atual);
     if (perguntar(tr("Tem certeza que deseja excluir o seguinte layout? \n%1").arg(atual->text()),
                   tr("&Sim"), tr("&Não")))
         m_pedidos.exclusao(id);
@@ -316,7 +312,7 @@ void layoutGrupos::on_btnSalvar_clicked()
     for (int g = 0; g < m_w.listas.size(); ++g) {
         const QListWidget *lista = m_w.listas.at(g);
         for (int i = 0; i < lista->count(); ++i) {
-            ids.append(idDe(lista->item(i)));
+            ids.append(linhaLista::idDe(lista->item(i)));
             grupos.append(uint16_t(g + 1));
         }
     }
@@ -331,7 +327,7 @@ void layoutGrupos::on_btnSalvar_clicked()
         return;
     }
     const QListWidgetItem *atual = m_w.layouts->currentItem();
-    m_pedidos.gravacao(m_editando ? idDe(atual) : 0, m_w.nome->text(), ids, grupos);
+    m_pedidos.gravacao(m_editando ? linhaLista::idDe(atual) : 0, m_w.nome->text(), ids, grupos);
     voltarAoInicio();
     m_pedidos.layouts();
     QDialog::show();
@@ -353,7 +349,7 @@ void layoutGrupos::adicionarItens()
         return;
     QListWidget *destino = listaAtual();
     for (const QListWidgetItem *escolhido : lista.getItensSelecionados())
-        anexar(destino, idDe(escolhido), escolhido->text());
+        anexar(destino, linhaLista::idDe(escolhido), escolhido->text());
 }
 
 void layoutGrupos::copiarDoGrupo()
@@ -363,7 +359,7 @@ void layoutGrupos::copiarDoGrupo()
     if (lista.exec() != QDialog::Accepted)
         return;
     for (const QListWidgetItem *escolhido : lista.getItensSelecionados())
-        m_pedidos.itensDoGrupo(idDe(escolhido));
+        m_pedidos.itensDoGrupo(linhaLista::idDe(escolhido));
 }
 
 void layoutGrupos::itensDoGrupoRecebidos(const QList<uint32_t> &ids, const QStringList &nomes)
@@ -402,7 +398,7 @@ void layoutGrupos::on_btnEmbarcar_clicked()
     if (!atual)
         return;
     const uint32_t veioid = m_w.veiculos->currentData().toUInt();
-    const uint32_t id = idDe(atual);
+    const uint32_t id = linhaLista::idDe(atual);
     const dadosVeiculo veiculo = m_conf->getVeiculo(veioid);
     if (perguntar(
             perguntaEmbarque(atual->text(), m_w.veiculos->currentText(), veiculo.getEquipModelo()),

@@ -133,8 +133,8 @@ frmMain::frmMain(cliConf *conf, QApplication *app, QWidget *parent, Qt::WindowFl
     ligarRotaEmbarcada();
 
     m_frmFiltroCadAusencia = new frmFiltroCadAusencia(this, m_conf);
-    m_frmCadAusencia = new frmCadAusencia(this, m_conf, 0, QString(), 1, 0, hojeDaSessao(*m_conf),
-                                          hojeDaSessao(*m_conf));
+    m_frmCadAusencia = new frmCadAusencia(this, m_conf, 0, QString(), frmCadAusencia::Adicionar, 0,
+                                          hojeDaSessao(*m_conf), hojeDaSessao(*m_conf));
     m_frmChatLogin = new frmChatLogin(this, enderecoChat(), m_conf);
     ligarAreaOnline();
     ligarRotograma();

@@ -53,16 +53,6 @@ const QSet<QString> &relatoriosDeJornada()
 
 enum ColunaRelatorio { RelOid = 0, RelNome = 1, RelIcone = 3, RelMenu = 5, ColunasRelatorio = 8 };
 
-void perfil(const char *evento, const QString &detalhe = QString())
-{
-    LoginProfiler::instancia().registrar(QString::fromLatin1(evento), detalhe);
-}
-
-QString duracao(const QElapsedTimer &relogio)
-{
-    return QStringLiteral("duration_ms=%1").arg(relogio.elapsed());
-}
-
 QIcon icone(const char *arquivo)
 {
     return QIcon(QStringLiteral(":/main/imagens/") + QLatin1String(arquivo));
@@ -112,13 +102,13 @@ void frmMain::loginVeiculosOk(QObject *)
 {
     QElapsedTimer relogio;
     relogio.start();
-    perfil("frmMain.loginVeiculosOk.begin");
+    LoginProfiler::marcar("frmMain.loginVeiculosOk.begin");
     esvaziarMenuCadastro();
     if (m_menuCadastro)
         montarMenuCadastro();
-    perfil("frmMain.loginVeiculosOk.end", QStringLiteral("duration_ms=%1 actions=%2")
-                                              .arg(relogio.elapsed())
-                                              .arg(m_acoesCadastro.size()));
+    LoginProfiler::marcar("frmMain.loginVeiculosOk.end", QStringLiteral("duration_ms=%1 actions=%2")
+                                                             .arg(relogio.elapsed())
+                                                             .arg(m_acoesCadastro.size()));
     emit acertarFiltroColunas();
 }
 
@@ -192,8 +182,9 @@ void frmMain::montarMenuCadastro()
 void frmMain::loginFinalizado(bool erro)
 {
     VELTO_LOG(SDebug::Testes, "loginFinalizado()\n");
-    perfil("frmMain.loginFinalizado.begin",
-           QStringLiteral("erro=%1 cancelado=%2").arg(int(erro)).arg(int(m_loginCancelado)));
+    LoginProfiler::marcar(
+        "frmMain.loginFinalizado.begin",
+        QStringLiteral("erro=%1 cancelado=%2").arg(int(erro)).arg(int(m_loginCancelado)));
     LoginProfiler &perfilador = LoginProfiler::instancia();
     if (m_loginCancelado) {
         // The login was already ended by a cancel, a refusal or an error.
@@ -223,7 +214,7 @@ void frmMain::loginFinalizado(bool erro)
     QElapsedTimer relogio;
     relogio.start();
     m_conf->criarIndices();
-    perfil("frmMain.createDatabaseIndexes.done", duracao(relogio));
+    LoginProfiler::marcar("frmMain.createDatabaseIndexes.done", LoginProfiler::duracao(relogio));
 
     if (m_rotuloFusoHorario)
         m_rotuloFusoHorario->setText(m_conf->getNomeFusoHorario(m_conf->getTimeZone())
@@ -240,31 +231,31 @@ void frmMain::loginFinalizado(bool erro)
                    true);
 
     enviarPedidosPosLogin();
-    perfil("frmMain.postLoginRequests.sent");
+    LoginProfiler::marcar("frmMain.postLoginRequests.sent");
 
     relogio.restart();
     m_frmConfig->logon();
-    perfil("frmMain.janConfig.logon.done", duracao(relogio));
+    LoginProfiler::marcar("frmMain.janConfig.logon.done", LoginProfiler::duracao(relogio));
 
     relogio.restart();
     m_mapa->configServMapa();
     m_mapa->setEnabled(true);
     m_mapa->getMapaImagem();
-    perfil("frmMain.mapaMonitor.init.done", duracao(relogio));
+    LoginProfiler::marcar("frmMain.mapaMonitor.init.done", LoginProfiler::duracao(relogio));
 
     relogio.restart();
     m_tabelaMonitor->setLogado(true);
     m_tabelaMonitor->selectRow(0);
-    perfil("frmMain.tbMonitor.ready", duracao(relogio));
+    LoginProfiler::marcar("frmMain.tbMonitor.ready", LoginProfiler::duracao(relogio));
 
     relogio.restart();
     const int relatorios = montarMenusRelatorios();
     ordenacaoMenu::ordenarMenu(m_menuCadastro);
-    perfil("frmMain.reportMenus.done",
-           QStringLiteral("duration_ms=%1 relatorios=%2 relatorios_menu=%3")
-               .arg(relogio.elapsed())
-               .arg(relatorios)
-               .arg(m_relatoriosPrincipais.size()));
+    LoginProfiler::marcar("frmMain.reportMenus.done",
+                          QStringLiteral("duration_ms=%1 relatorios=%2 relatorios_menu=%3")
+                              .arg(relogio.elapsed())
+                              .arg(relatorios)
+                              .arg(m_relatoriosPrincipais.size()));
 
     if (m_conf->getKeepAlive())
         m_timerKeepAlive->start(m_intervaloKeepAlive);
@@ -272,14 +263,14 @@ void frmMain::loginFinalizado(bool erro)
 
     relogio.restart();
     carregarPontosReferencia();
-    perfil("frmMain.carregarPontosReferencia.done", duracao(relogio));
+    LoginProfiler::marcar("frmMain.carregarPontosReferencia.done", LoginProfiler::duracao(relogio));
 
     // From here on the grid shows the vehicles' event videos, and may put their icons in.
     m_conf->setExibirVideoEvento(true);
     m_conf->setVideoIconesAplicados(true);
     relogio.restart();
     aplicarIconesVideo();
-    perfil("frmMain.aplicarIconesVideo.done", duracao(relogio));
+    LoginProfiler::marcar("frmMain.aplicarIconesVideo.done", LoginProfiler::duracao(relogio));
 
     enviarLogDesconexao();
     perfilador.finalizar(QStringLiteral("login.ready"),

@@ -28,19 +28,9 @@
 
 namespace {
 
-void perfil(const char *evento, const QString &detalhe = QString())
-{
-    LoginProfiler::instancia().registrar(QString::fromLatin1(evento), detalhe);
-}
-
 QString simNao(bool valor)
 {
     return valor ? QStringLiteral("yes") : QStringLiteral("no");
-}
-
-QString duracao(const QElapsedTimer &relogio)
-{
-    return QStringLiteral("duration_ms=%1").arg(relogio.elapsed());
 }
 
 // A server text shown as it came, never read as markup.
@@ -128,9 +118,10 @@ void frmMain::iniciarLogin(int resultado)
     LoginProfiler::instancia().iniciarSessao(
         QStringLiteral("load_occurrences_%1_admin_%2")
             .arg(simNao(carregarOcorrencias), simNao(modoConfiguracao)));
-    perfil("frmMain.iniciarLogin.accepted", QStringLiteral("load_occurrences=%1 admin=%2")
-                                                .arg(int(carregarOcorrencias))
-                                                .arg(int(modoConfiguracao)));
+    LoginProfiler::marcar("frmMain.iniciarLogin.accepted",
+                          QStringLiteral("load_occurrences=%1 admin=%2")
+                              .arg(int(carregarOcorrencias))
+                              .arg(int(modoConfiguracao)));
 
     if (modoConfiguracao) {
         QMessageBox::information(this, tr("Modo Configuração"),
@@ -139,12 +130,12 @@ void frmMain::iniciarLogin(int resultado)
                                     "configurações."),
                                  QMessageBox::Ok);
         telaModoAdministrador(true);
-        perfil("frmMain.adminMode.ready");
+        LoginProfiler::marcar("frmMain.adminMode.ready");
     } else {
         QElapsedTimer relogio;
         relogio.start();
         readSettings(false);
-        perfil("frmMain.readSettings.done", duracao(relogio));
+        LoginProfiler::marcar("frmMain.readSettings.done", LoginProfiler::duracao(relogio));
     }
 
     // Each attempt shows its own first connection error: an earlier failed attempt, with
@@ -161,20 +152,20 @@ void frmMain::iniciarLogin(int resultado)
     m_frmProgresso->show();
 
     m_tabelaMonitor->limpar();
-    perfil("frmMain.loginUi.ready");
+    LoginProfiler::marcar("frmMain.loginUi.ready");
     mensagemNova(tr("Efetuando login no sistema"));
     aplicarConfiguracaoProxy();
 
     m_tcpClientPrincipal->setServPorta(m_conf->getServidor(), m_conf->getPorta());
     m_conf->setPid(0);
-    perfil("frmMain.tcpPrincipal.connect.begin");
+    LoginProfiler::marcar("frmMain.tcpPrincipal.connect.begin");
     const QPointer<frmProgresso> progresso = m_frmProgresso;
     if (m_tcpClientPrincipal->conectar()) {
-        perfil("frmMain.tcpPrincipal.connect.done");
+        LoginProfiler::marcar("frmMain.tcpPrincipal.connect.done");
         const QString usuario = m_conf->getUsuario();
         m_tcpClientPrincipal->login(usuario, m_conf->getLoginSessao(), m_conf->getSenha(),
                                     m_conf->getTimeZone());
-        perfil("frmMain.tcpPrincipal.login.sent");
+        LoginProfiler::marcar("frmMain.tcpPrincipal.login.sent");
         m_conf->setLoginEmail(usuario.contains(QLatin1Char('@')));
     } else {
         const QAbstractSocket::SocketError erro = m_tcpClientPrincipal->error();
@@ -193,8 +184,8 @@ void frmMain::iniciarLogin(int resultado)
 void frmMain::loginAceito(uint16_t, QString mensagem)
 {
     VELTO_LOG(SDebug::Testes, "loginAceito()\n");
-    perfil("frmMain.loginAceito.begin",
-           QStringLiteral("has_message=%1").arg(mensagem.isEmpty() ? 0 : 1));
+    LoginProfiler::marcar("frmMain.loginAceito.begin",
+                          QStringLiteral("has_message=%1").arg(mensagem.isEmpty() ? 0 : 1));
     definirEstadoLogin(Logando);
 
     if (!mensagem.isEmpty()) {
@@ -230,7 +221,7 @@ void frmMain::loginAceito(uint16_t, QString mensagem)
     else
         m_miniServidor = new miniServidor(this, m_conf);
     m_erroConexaoExibido = 0;
-    perfil("frmMain.loginAceito.end");
+    LoginProfiler::marcar("frmMain.loginAceito.end");
 }
 
 void frmMain::loginRecusado(QString motivo)
@@ -250,7 +241,8 @@ void frmMain::loginProgresso(int passo, int passos, QString texto)
             m_frmProgresso->hide();
         return;
     }
-    perfil("frmMain.loginProgresso", QStringLiteral("%1/%2 %3").arg(passo).arg(passos).arg(texto));
+    LoginProfiler::marcar("frmMain.loginProgresso",
+                          QStringLiteral("%1/%2 %3").arg(passo).arg(passos).arg(texto));
     if (m_frmProgresso) {
         m_frmProgresso->setMaximum(passos);
         m_frmProgresso->setValue(passo);
@@ -266,13 +258,13 @@ void frmMain::loginProgresso(int passo, int passos, QString texto)
 void frmMain::iniciarSegundaConexao()
 {
     VELTO_LOG(SDebug::Testes, "segundaConexao()\n");
-    perfil("frmMain.tcpEvento.connect.begin");
+    LoginProfiler::marcar("frmMain.tcpEvento.connect.begin");
     m_tcpClientEventos->setServPorta(m_conf->getServidor(), m_conf->getPorta());
     if (m_tcpClientEventos->conectar()) {
-        perfil("frmMain.tcpEvento.connect.done");
+        LoginProfiler::marcar("frmMain.tcpEvento.connect.done");
         m_tcpClientEventos->login(m_conf->getUsuario(), m_conf->getLoginSessao(),
                                   m_conf->getSenha(), m_conf->getTimeZone());
-        perfil("frmMain.tcpEvento.login.sent");
+        LoginProfiler::marcar("frmMain.tcpEvento.login.sent");
         return;
     }
     const QAbstractSocket::SocketError erro = m_tcpClientEventos->error();

@@ -49,13 +49,10 @@ void escreverValor(char letra, const valorParametro &v, uint8_t *destino, uint32
         return;
     switch (letra) {
     case 'd': {
-        const double real = v.tipo == valorParametro::Tipo::Real
-                                ? v.real
-                                : static_cast<double>(static_cast<int64_t>(v.inteiro));
-        uint64_t bits = 0;
-        std::memcpy(&bits, &real, sizeof bits);
-        for (uint32_t i = 0; i < 8; ++i)
-            destino[i] = static_cast<uint8_t>(bits >> (8 * i));
+        codecParametros::escreverReal(destino,
+                                      v.tipo == valorParametro::Tipo::Real
+                                          ? v.real
+                                          : static_cast<double>(static_cast<int64_t>(v.inteiro)));
         return;
     }
     case 's':

@@ -131,6 +131,23 @@ public:
         p[0] = static_cast<uint8_t>(v);
         p[1] = static_cast<uint8_t>(v >> 8);
     }
+    // A real as a value and a raw record carry it: its eight bytes, little-endian.
+    static double lerReal(const uint8_t *p)
+    {
+        uint64_t bits = 0;
+        for (uint32_t i = 0; i < 8; ++i)
+            bits |= uint64_t(p[i]) << (8 * i);
+        double real;
+        std::memcpy(&real, &bits, sizeof real);
+        return real;
+    }
+    static void escreverReal(uint8_t *p, double real)
+    {
+        uint64_t bits = 0;
+        std::memcpy(&bits, &real, sizeof bits);
+        for (uint32_t i = 0; i < 8; ++i)
+            p[i] = static_cast<uint8_t>(bits >> (8 * i));
+    }
     // Stores up to 'tamanho' bytes of a value into a destination, bounded by it, and ends
     // a text with its zero. Returns whether the destination was given.
     static bool guardar(const destinoParametro &destino, const uint8_t *valor, uint32_t tamanho)

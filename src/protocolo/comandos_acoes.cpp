@@ -17,8 +17,6 @@ namespace {
 
 // The page of a vehicle's current KRV410 action: 4095 bytes and the terminator.
 constexpr size_t TAM_HTML = 4096;
-// The date of a layout's last embark: 31 bytes and the terminator.
-constexpr size_t TAM_DATA_STATUS = 32;
 
 struct acaoEmbarcada
 {
@@ -133,7 +131,7 @@ struct elementoLayoutKRV410
 struct elementoStatusEmbarque
 {
     uint8_t status = 0;
-    char data[TAM_DATA_STATUS] = {};
+    char data[TAM_DATA_EMBARQUE] = {};
 
     std::array<destinoParametro, 2> destinos() { return {{status, data}}; }
 };

@@ -1,15 +1,13 @@
 #include "protocolo/comandos.h"
 
 #include "comum/sdebug.h"
+#include "protocolo/codecparametros.h"
 #include "protocolo/destinoparametro.h"
 #include "protocolo/substituirtabela.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
 
-#include <QtEndian>
-
 #include <array>
-#include <cstring>
 
 // Answers of the polygon, circular and online areas family.
 
@@ -19,8 +17,6 @@ namespace {
 // one byte more, so that a longer text shows and is refused instead of read cut.
 constexpr size_t MAX_TEXTO_NUMERO = 31;
 constexpr size_t TAM_TEXTO_NUMERO = MAX_TEXTO_NUMERO + 2;
-// A raw vertex: the longitude, then the latitude.
-constexpr uint32_t TAM_VERTICE_BRUTO = 16;
 
 struct area
 {
@@ -128,14 +124,6 @@ struct elementoAreaCircular
     }
 };
 
-double lerDouble(const uint8_t *origem)
-{
-    const quint64 bits = qFromLittleEndian<quint64>(origem);
-    double valor;
-    std::memcpy(&valor, &bits, sizeof valor);
-    return valor;
-}
-
 } // namespace
 
 int32_t comandos::ack_inserirArea(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
@@ -167,13 +155,13 @@ int32_t comandos::ack_getPontosArea(tcpClient *origem, uint16_t nrComando, uint1
     // Bytes after the last whole vertex belong to none.
     QList<double> latitudes;
     QList<double> longitudes;
-    const uint32_t vertices = tamanho / TAM_VERTICE_BRUTO;
+    const uint32_t vertices = tamanho / tcpClient::TAM_VERTICE_BRUTO;
     latitudes.reserve(int(vertices));
     longitudes.reserve(int(vertices));
     for (uint32_t i = 0; i < vertices; ++i) {
-        const uint8_t *vertice = bytes + i * TAM_VERTICE_BRUTO;
-        longitudes.append(lerDouble(vertice));
-        latitudes.append(lerDouble(vertice + 8));
+        const uint8_t *vertice = bytes + i * tcpClient::TAM_VERTICE_BRUTO;
+        longitudes.append(codecParametros::lerReal(vertice));
+        latitudes.append(codecParametros::lerReal(vertice + 8));
     }
     const QVariantList guardados = m_conf->getComando(nrTicket).parametros.toList();
     const uint32_t areoid = guardados.isEmpty() ? 0 : guardados.first().toUInt();

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr uint32_t TAM_CONFIGURACAO = 4096;
-constexpr uint32_t TAM_MENSAGEM = 1024;
+// A pop-up's and a notification's text: 1023 bytes and the terminator.
+constexpr uint32_t TAM_MENSAGEM_EVENTO = 1024;
 // Fields of an operator notification: id, type, type name, message, plate, date.
 constexpr int CAMPOS_NOTIFICACAO = 6;
 constexpr uint32_t EVENTO_COMANDO_EXPIRADO = 4;
@@ -134,8 +134,8 @@ int32_t comandos::evt_ocorrencia(tcpClient *origem, uint16_t nrComando, uint16_t
     VELTO_LOG(SDebug::Rede, "%s\n", " > evt_ocorrencia()");
     uint64_t ocooid = 0;
     uint32_t veioid = 0;
-    char configuracao[TAM_CONFIGURACAO] = {};
-    char evento[TAM_CONFIGURACAO] = {};
+    char configuracao[TAM_CONFIGURACAO_EVENTO] = {};
+    char evento[TAM_CONFIGURACAO_EVENTO] = {};
     char acao[TAM_TEXTO] = {};
     char data[TAM_TEXTO] = {};
     uint32_t eveoid = 0;
@@ -170,7 +170,7 @@ int32_t comandos::evt_atuOcorrencia(tcpClient *origem, uint16_t nrComando, uint1
     VELTO_LOG(SDebug::Rede, "%s\n", " > evt_atuOcorrencia()");
     uint64_t ocooid = 0;
     uint8_t modo = 0;
-    char configuracao[TAM_CONFIGURACAO] = {};
+    char configuracao[TAM_CONFIGURACAO_EVENTO] = {};
     char login[TAM_TEXTO] = {};
     char data[TAM_TEXTO] = {};
     uint32_t eveoid = 0;
@@ -213,7 +213,7 @@ int32_t comandos::evt_atuOcorrencia(tcpClient *origem, uint16_t nrComando, uint1
 int32_t comandos::evt_popup(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > evt_popup()");
-    char mensagem[TAM_MENSAGEM] = {};
+    char mensagem[TAM_MENSAGEM_EVENTO] = {};
     const destinoParametro destinos[] = {mensagem};
     if (!lerEvento(origem, nrComando, nrTicket, destinos, 1))
         return -1;
@@ -226,7 +226,7 @@ int32_t comandos::evt_popup(tcpClient *origem, uint16_t nrComando, uint16_t nrTi
 int32_t comandos::evt_notificacao_korvan(tcpClient *origem, uint16_t nrComando, uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > evt_notificacao_korvan()");
-    char texto[TAM_MENSAGEM] = {};
+    char texto[TAM_MENSAGEM_EVENTO] = {};
     const destinoParametro destinos[] = {texto};
     if (!lerEvento(origem, nrComando, nrTicket, destinos, 1))
         return -1;

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr size_t TAM_CONFIGURACAO = 65536;
+constexpr size_t TAM_CONFIGURACAO_GRUPO = 65536;
 
 struct grupoComando
 {
@@ -125,11 +125,11 @@ int32_t comandos::ack_getGrupoComando(tcpClient *origem, uint16_t nrComando, uin
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_getGrupoComando()");
     uint32_t grcooid = 0;
     char nome[TAM_TEXTO];
-    const std::unique_ptr<char[]> configuracao(new char[TAM_CONFIGURACAO]);
+    const std::unique_ptr<char[]> configuracao(new char[TAM_CONFIGURACAO_GRUPO]);
     QVector<grupoComando> grupos;
     const int32_t resultado = listaResposta::ler(
         origem, Q_FUNC_INFO,
-        {grcooid, nome, destinoParametro(configuracao.get(), TAM_CONFIGURACAO, true)},
+        {grcooid, nome, destinoParametro(configuracao.get(), TAM_CONFIGURACAO_GRUPO, true)},
         [&] {
             grcooid = 0;
             nome[0] = '\0';

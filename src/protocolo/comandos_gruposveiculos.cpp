@@ -17,7 +17,7 @@ namespace {
 constexpr size_t TAM_TEXTO_GRUPO = 4096;
 
 // A group: its id and name.
-struct elementoGrupo
+struct elementoGrupoVeiculos
 {
     uint32_t id = 0;
     char nome[TAM_TEXTO_GRUPO] = {};
@@ -27,7 +27,7 @@ struct elementoGrupo
 };
 
 // A vehicle of a group's lists: its id and the two texts the windows join with " - ".
-struct elementoVeiculo
+struct elementoVeiculoGrupo
 {
     uint32_t id = 0;
     char primeiro[TAM_TEXTO_GRUPO] = {};
@@ -84,32 +84,33 @@ int32_t comandos::ack_carregarGrupoVeiculos(tcpClient *origem, uint16_t nrComand
                                             uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_carregarGrupoVeiculos()");
-    return repassarRegistros<elementoGrupo>(origem, nrComando, nrTicket, Q_FUNC_INFO,
-                                            &comandos::carregarGrupoVeiculosOk);
+    return repassarRegistros<elementoGrupoVeiculos>(origem, nrComando, nrTicket, Q_FUNC_INFO,
+                                                    &comandos::carregarGrupoVeiculosOk);
 }
 
 int32_t comandos::ack_carregarGrupoVeiculosLogin(tcpClient *origem, uint16_t nrComando,
                                                  uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_carregarGrupoVeiculosLogin()");
-    return repassarRegistros<elementoGrupo>(origem, nrComando, nrTicket, Q_FUNC_INFO,
-                                            &comandos::carregarGrupoVeiculosLoginOk);
+    return repassarRegistros<elementoGrupoVeiculos>(origem, nrComando, nrTicket, Q_FUNC_INFO,
+                                                    &comandos::carregarGrupoVeiculosLoginOk);
 }
 
 int32_t comandos::ack_carregarGrupoVeiculosSelecionadosLogin(tcpClient *origem, uint16_t nrComando,
                                                              uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_carregarGrupoVeiculosSelecionadosLogin()");
-    return repassarRegistros<elementoGrupo>(origem, nrComando, nrTicket, Q_FUNC_INFO,
-                                            &comandos::carregarGrupoVeiculosSelecionadosLoginOk);
+    return repassarRegistros<elementoGrupoVeiculos>(
+        origem, nrComando, nrTicket, Q_FUNC_INFO,
+        &comandos::carregarGrupoVeiculosSelecionadosLoginOk);
 }
 
 int32_t comandos::ack_carregarVeiculosGruposVeiculos(tcpClient *origem, uint16_t nrComando,
                                                      uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_carregarVeiculosGruposVeiculos()");
-    return repassarRegistros<elementoVeiculo>(origem, nrComando, nrTicket, Q_FUNC_INFO,
-                                              &comandos::carregarVeiculosGruposVeiculosOk);
+    return repassarRegistros<elementoVeiculoGrupo>(origem, nrComando, nrTicket, Q_FUNC_INFO,
+                                                   &comandos::carregarVeiculosGruposVeiculosOk);
 }
 
 int32_t comandos::ack_carregarVeiculosGruposVeiculosSelecionados(tcpClient *origem,
@@ -117,7 +118,7 @@ int32_t comandos::ack_carregarVeiculosGruposVeiculosSelecionados(tcpClient *orig
                                                                  uint16_t nrTicket)
 {
     VELTO_LOG(SDebug::Rede, "%s\n", " > ack_carregarVeiculosGruposVeiculosSelecionados()");
-    return repassarRegistros<elementoVeiculo>(
+    return repassarRegistros<elementoVeiculoGrupo>(
         origem, nrComando, nrTicket, Q_FUNC_INFO,
         &comandos::carregarVeiculosGruposVeiculosSelecionadosOk);
 }

@@ -19,7 +19,6 @@
 namespace {
 
 constexpr uint32_t TAM_CAMPO = 4096;
-constexpr uint32_t TAM_DATA_STATUS = 32;
 // The driver and login types of the filters travel joined by this mark.
 const QString SEPARADOR_FILTROS = QStringLiteral("$|$");
 
@@ -129,7 +128,7 @@ struct elementoGrupoMotorista
 struct cabecalhoEmbarque
 {
     uint8_t status = 'N';
-    char data[TAM_DATA_STATUS] = {};
+    char data[TAM_DATA_EMBARQUE] = {};
 
     std::array<destinoParametro, 2> destinos() { return {{status, data}}; }
 };

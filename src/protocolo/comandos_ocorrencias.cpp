@@ -17,15 +17,13 @@
 
 namespace {
 
-constexpr uint32_t TAM_CONFIGURACAO = 4096;
-
 struct elementoOcorrencia
 {
     uint64_t ocooid = 0;
     uint32_t ocoveioid = 0;
-    char configuracao[TAM_CONFIGURACAO] = {};
-    char ocoevento[TAM_CONFIGURACAO] = {};
-    char ocoacao[TAM_CONFIGURACAO] = {};
+    char configuracao[TAM_CONFIGURACAO_EVENTO] = {};
+    char ocoevento[TAM_CONFIGURACAO_EVENTO] = {};
+    char ocoacao[TAM_CONFIGURACAO_EVENTO] = {};
     char ocodt_ocorrencia[TAM_TEXTO] = {};
     char ocologinvisualizador[TAM_TEXTO] = {};
     char ocodt_visualizado[TAM_TEXTO] = {};

@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr size_t TAM_MENSAGEM = 4096;
+constexpr size_t TAM_MENSAGEM_GRUPO = 4096;
 
-struct elementoGrupo
+struct elementoGrupoPontos
 {
     uint32_t grpooid = 0;
     char nome[TAM_TEXTO] = {};
@@ -76,7 +76,7 @@ int32_t comandos::ack_getGrupo(tcpClient *origem, uint16_t nrComando, uint16_t n
     QList<uint32_t> grpooids;
     QStringList grponomes;
     QList<uint8_t> grpoalvos;
-    if (!lista.lerTudo<elementoGrupo>([&](const elementoGrupo &e) {
+    if (!lista.lerTudo<elementoGrupoPontos>([&](const elementoGrupoPontos &e) {
             grpooids.append(e.grpooid);
             grponomes.append(QString::fromLatin1(e.nome));
             grpoalvos.append(e.alvo);
@@ -143,7 +143,7 @@ int32_t comandos::lerMensagemGrupoVeiculos(tcpClient *origem, uint16_t nrComando
                                            const char *metodo,
                                            void (comandos::*sinal)(uint16_t, QString))
 {
-    char mensagem[TAM_MENSAGEM] = {};
+    char mensagem[TAM_MENSAGEM_GRUPO] = {};
     const int32_t lidos = origem->parser({mensagem});
     if (origem->fluxoPerdido())
         return -1;

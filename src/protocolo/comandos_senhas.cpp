@@ -13,8 +13,6 @@ namespace {
 
 // Passwords, counter-passwords and times: 31 characters and the terminator.
 constexpr uint32_t TAM_SENHA = 32;
-constexpr int ENTRADAS_TERMINAL = 8;
-constexpr int SAIDAS_TERMINAL = 5;
 
 QString texto(const char *buffer)
 {
@@ -118,9 +116,9 @@ int32_t comandos::lerSenhaTerminal(tcpClient *origem, uint16_t nrComando, uint16
     double latitude = 0;
     double longitude = 0;
     uint8_t alarme = 0;
-    std::array<int32_t, ENTRADAS_TERMINAL + SAIDAS_TERMINAL> estados{};
-    std::array<destinoParametro, 5 + ENTRADAS_TERMINAL + SAIDAS_TERMINAL> destinos{
-        {dia, hora, latitude, longitude, alarme}};
+    std::array<int32_t, tcpClient::ENTRADAS_TERMINAL + tcpClient::SAIDAS_TERMINAL> estados{};
+    std::array<destinoParametro, 5 + tcpClient::ENTRADAS_TERMINAL + tcpClient::SAIDAS_TERMINAL>
+        destinos{{dia, hora, latitude, longitude, alarme}};
     for (size_t k = 0; k < estados.size(); ++k)
         destinos[5 + k] = destinoParametro(estados[k]);
     if (origem->parser(destinos.data(), destinos.size()) < int32_t(destinos.size())
@@ -128,8 +126,9 @@ int32_t comandos::lerSenhaTerminal(tcpClient *origem, uint16_t nrComando, uint16
         return 1;
     if (!respondePedido(metodo, nrComando, nrTicket))
         return 0;
-    const QVector<int32_t> entradas(estados.begin(), estados.begin() + ENTRADAS_TERMINAL);
-    const QVector<int32_t> saidas(estados.begin() + ENTRADAS_TERMINAL, estados.end());
+    const QVector<int32_t> entradas(estados.begin(),
+                                    estados.begin() + tcpClient::ENTRADAS_TERMINAL);
+    const QVector<int32_t> saidas(estados.begin() + tcpClient::ENTRADAS_TERMINAL, estados.end());
     emit(this->*sinal)(nrTicket, dia, texto(hora), latitude, longitude, entradas, saidas, alarme);
     return 0;
 }

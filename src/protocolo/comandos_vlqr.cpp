@@ -16,9 +16,8 @@ namespace {
 // A VLQR layout's content fills at most one parameter: 65535 bytes and the terminator.
 constexpr uint32_t TAM_CONTEUDO = 65536;
 constexpr size_t TAM_NOME_AVL = 4096;
-constexpr int TEXTOS_LAYOUT_AVL = 64;
 
-struct elementoLayout
+struct elementoLayoutVlqr
 {
     uint32_t id = 0;
     char nome[TAM_TEXTO] = {};
@@ -46,7 +45,7 @@ int32_t comandos::lerListaLayouts(tcpClient *origem, uint16_t nrComando, uint16_
     QList<uint32_t> ids;
     QStringList nomes;
     QStringList rotulos;
-    if (!lista.lerTudo<elementoLayout>([&](const elementoLayout &e) {
+    if (!lista.lerTudo<elementoLayoutVlqr>([&](const elementoLayoutVlqr &e) {
             ids.append(e.id);
             nomes.append(QString::fromLatin1(e.nome));
             rotulos.append(QString::fromLatin1(e.rotulo));
@@ -72,7 +71,7 @@ bool comandos::lerLayoutAvl(tcpClient *origem, const char *metodo, layoutAvlLido
 
 bool comandos::layoutAvlCompleto(const char *metodo, const layoutAvlLido &layout)
 {
-    if (layout.textos.size() >= TEXTOS_LAYOUT_AVL)
+    if (layout.textos.size() >= tcpClient::TEXTOS_LAYOUT_AVL)
         return true;
     VELTO_LOG_EM(metodo, SDebug::Rede, "ERRO: não conseguiu pegar as msgs. Pegou %d\n",
                  int(layout.textos.size()));

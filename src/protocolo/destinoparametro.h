@@ -6,6 +6,12 @@
 
 // The field of a text in most answers: 511 bytes and the terminating zero.
 constexpr size_t TAM_TEXTO = 512;
+// The configuration and the event texts of an event and of a pending occurrence: 4095 bytes and
+// the terminator.
+constexpr size_t TAM_CONFIGURACAO_EVENTO = 4096;
+// The date of a last embark's status (a layout's, a vehicle's drivers'): 31 bytes and the
+// terminator.
+constexpr size_t TAM_DATA_EMBARQUE = 32;
 
 // Where the block reader stores the value of one parameter id. The capacity bounds every
 // copy: a longer value is cut and the rest of it is still taken from the stream. A text

@@ -29,7 +29,7 @@ public:
     // A line of the login-phase profile outside an answer's two.
     static void perfil(const char *evento, const QString &detalhe = QString(), qint64 contagem = -1)
     {
-        LoginProfiler::instancia().registrar(QString::fromLatin1(evento), detalhe, contagem);
+        LoginProfiler::marcar(evento, detalhe, contagem);
     }
 
     // Runs 'gravar' inside one store transaction and adds its time to the store's.

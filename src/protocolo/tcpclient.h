@@ -103,6 +103,14 @@ public:
     static constexpr uint32_t MAX_CHUNKS_RESPOSTA = 4096;
     // A list of several rows to a vehicle (the contracted services' items and actions).
     static constexpr uint32_t MAX_ELEMENTOS_POR_VEICULO = 10 * FROTA_MAXIMA;
+    // An area's raw vertex, in the requests and the answers: its longitude, then its latitude,
+    // each a raw real (codecParametros::escreverReal).
+    static constexpr uint32_t TAM_VERTICE_BRUTO = 16;
+    // A terminal's inputs and outputs, in the passwords' requests and answers.
+    static constexpr int ENTRADAS_TERMINAL = 8;
+    static constexpr int SAIDAS_TERMINAL = 5;
+    // An AVL layout holds this many texts; the server takes no more.
+    static constexpr int TEXTOS_LAYOUT_AVL = 64;
     // The elements an answer of this code may hold in lists.
     static uint32_t maximoElementos(uint16_t nrComando);
 

@@ -1,37 +1,25 @@
 #include "protocolo/tcpclient.h"
 
+#include "protocolo/codecparametros.h"
 #include "protocolo/montadorarray.h"
 #include "protocolo/tcpclientlog.h"
-
-#include <QtEndian>
-
-#include <cstring>
 
 // Requests of the polygon, circular and online areas family.
 
 namespace {
 
-// A raw vertex: the longitude, then the latitude.
-constexpr int TAM_VERTICE_BRUTO = 16;
 // The server hands an area's vertices back in one 64 KiB block: an area it could not hand
 // back is not sent.
-constexpr int MAX_VERTICES_AREA = 65536 / TAM_VERTICE_BRUTO;
-
-void escreverDouble(uint8_t *destino, double valor)
-{
-    uint64_t bits;
-    std::memcpy(&bits, &valor, sizeof bits);
-    qToLittleEndian<quint64>(bits, destino);
-}
+constexpr int MAX_VERTICES_AREA = 65536 / int(tcpClient::TAM_VERTICE_BRUTO);
 
 QByteArray verticesBrutos(const QList<ponto> &pontos)
 {
-    QByteArray vertices(pontos.size() * TAM_VERTICE_BRUTO, '\0');
+    QByteArray vertices(pontos.size() * int(tcpClient::TAM_VERTICE_BRUTO), '\0');
     auto *v = reinterpret_cast<uint8_t *>(vertices.data());
     for (const ponto &p : pontos) {
-        escreverDouble(v, p.getLongitude());
-        escreverDouble(v + 8, p.getLatitude());
-        v += TAM_VERTICE_BRUTO;
+        codecParametros::escreverReal(v, p.getLongitude());
+        codecParametros::escreverReal(v + 8, p.getLatitude());
+        v += tcpClient::TAM_VERTICE_BRUTO;
     }
     return vertices;
 }

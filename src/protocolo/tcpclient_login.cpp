@@ -12,7 +12,7 @@ namespace {
 
 void perfil(const char *evento, const QString &detalhe = QString(), qint64 bytes = -1)
 {
-    LoginProfiler::instancia().registrar(QString::fromLatin1(evento), detalhe, -1, bytes);
+    LoginProfiler::marcar(evento, detalhe, -1, bytes);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "comum/limitesrequisicao.h"
 
+#include "protocolo/codecparametros.h"
 #include "protocolo/montadorarray.h"
 #include "protocolo/tcpclientlog.h"
 
@@ -20,13 +21,6 @@ constexpr uint32_t TAM_REGISTRO_PONTO = TAM_NOME_PONTO + 4 + 8 + 8;
 // An embedded route's name is a field of 512 bytes ended by a zero.
 constexpr size_t TAM_NOME_ROTA_EMBARCADA = 512;
 
-void escreverDouble(uint8_t *destino, double valor)
-{
-    uint64_t bits;
-    std::memcpy(&bits, &valor, sizeof bits);
-    qToLittleEndian<quint64>(bits, destino);
-}
-
 // The raw records of the points, in list order.
 QByteArray registrosPontos(const QList<ponto> &pontos)
 {
@@ -36,8 +30,8 @@ QByteArray registrosPontos(const QList<ponto> &pontos)
         const QByteArray nome = p.getNome().toLatin1().left(int(TAM_NOME_PONTO));
         std::memcpy(r, nome.constData(), size_t(nome.size()));
         qToLittleEndian<quint32>(p.getRaio(), r + TAM_NOME_PONTO);
-        escreverDouble(r + TAM_NOME_PONTO + 4, p.getLongitude());
-        escreverDouble(r + TAM_NOME_PONTO + 12, p.getLatitude());
+        codecParametros::escreverReal(r + TAM_NOME_PONTO + 4, p.getLongitude());
+        codecParametros::escreverReal(r + TAM_NOME_PONTO + 12, p.getLatitude());
         r += TAM_REGISTRO_PONTO;
     }
     return registros;

@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr int ENTRADAS_TERMINAL = 8;
-constexpr int SAIDAS_TERMINAL = 5;
-
 // The first 'N' values of the list, zero where it falls short.
 template <size_t N>
 std::array<int32_t, N> tabelaFixa(const QVector<int32_t> &lista)

@@ -5,13 +5,6 @@
 
 // Requests of the VLQR and AVL layouts and forms family.
 
-namespace {
-
-// An AVL layout holds this many texts; the server takes no more.
-constexpr int TEXTOS_LAYOUT_AVL = 64;
-
-} // namespace
-
 // --- VLQR macro layouts
 
 // A content near 64 KiB leaves no room in the 16-bit packet: enviarRequisicao refuses it

@@ -52,6 +52,17 @@ void LoginProfiler::iniciarSessao(const QString &sessao)
     }
 }
 
+void LoginProfiler::marcar(const char *evento, const QString &detalhe, qint64 contagem,
+                           qint64 bytes)
+{
+    instancia().registrar(QString::fromLatin1(evento), detalhe, contagem, bytes);
+}
+
+QString LoginProfiler::duracao(const QElapsedTimer &relogio)
+{
+    return QStringLiteral("duration_ms=%1").arg(relogio.elapsed());
+}
+
 void LoginProfiler::registrar(const QString &evento, const QString &detalhe, qint64 contagem,
                               qint64 bytes)
 {

@@ -30,6 +30,11 @@ public:
     // says so. A negative count or byte size leaves its field empty.
     void registrar(const QString &evento, const QString &detalhe = QString(), qint64 contagem = -1,
                    qint64 bytes = -1);
+    // registrar() on the process-wide profiler, the event named by a literal.
+    static void marcar(const char *evento, const QString &detalhe = QString(), qint64 contagem = -1,
+                       qint64 bytes = -1);
+    // A step's detail: the milliseconds 'relogio' has measured, "duration_ms=N".
+    static QString duracao(const QElapsedTimer &relogio);
 
     // Writes a last row and closes the profile; does nothing when no profile is open.
     void finalizar(const QString &evento, const QString &detalhe = QString(), qint64 contagem = -1,

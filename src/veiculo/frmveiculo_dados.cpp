@@ -3,6 +3,7 @@
 #include "veiculo/frmveiculo.h"
 
 #include "comum/permissoes.h"
+#include "comum/satelite.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "sessao/fusohorario.h"
@@ -20,8 +21,6 @@ namespace {
 
 const QString FORMATO_DATA = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 const QString SEM_LEITURA = QStringLiteral("- -");
-// A position that came as a reduced satellite message carries no measured values.
-constexpr uint8_t SATELITE_REDUZIDA = 2;
 constexpr uint16_t SAIDA_BLOQUEIO = 234;
 constexpr uint16_t ACESSORIO_INTELIGENTE = 245;
 constexpr uint32_t SERVICO_INTELIGENTE = 1712;
@@ -187,7 +186,7 @@ void frmVeiculo::carregarDados(const dadosVeiculo &veiculo)
         = {ledtVelocidade, ledtHodometro, ledtRpm,      ledtBateria,  ledtHorimetro,
            ledtAd1Valor,   ledtAd2Valor,  ledtAd3Valor, ledtTd1Valor, ledtTd2Valor,
            ledtTd3Valor,   ledtUm1Valor,  ledtUm2Valor, ledtUm3Valor};
-    if (posicao.getSatelite() == SATELITE_REDUZIDA) {
+    if (posicao.getSatelite() == Satelite::TextoLivre) {
         for (QLineEdit *campo : medidas)
             preencher(campo, SEM_LEITURA);
     } else {
@@ -233,7 +232,7 @@ void frmVeiculo::carregarImagemStatus(const dadosVeiculo &veiculo)
                            lblPixmapOperacao, lblPixmapPanico, lblPixmapPanicoTeste})
         rotulo->setPixmap(figuraEstado(false));
 
-    const bool reduzida = posicao.getSatelite() == SATELITE_REDUZIDA;
+    const bool reduzida = posicao.getSatelite() == Satelite::TextoLivre;
     if (posicao.getSatelite() != 0)
         lblPixmapSatelite->setPixmap(figuraEstado(true));
     if (reduzida) {
@@ -298,7 +297,7 @@ void frmVeiculo::mostrarDispositivo(uint32_t veioid, uint16_t cod, const QString
         descricao += tr(" Inteligente");
     if (descricao.trimmed().isEmpty())
         return;
-    const bool reduzida = conf->getVeiculo_posicao(veioid).getSatelite() == SATELITE_REDUZIDA;
+    const bool reduzida = conf->getVeiculo_posicao(veioid).getSatelite() == Satelite::TextoLivre;
     lblPixmap->setPixmap(reduzida ? figuraSemLeitura() : figura(imagem + QStringLiteral(".png")));
     lblPixmap->show();
     lbl->setTextFormat(Qt::PlainText);
@@ -347,7 +346,7 @@ void frmVeiculo::mostrarSensor(uint8_t tipo, int16_t valor, QLabel *lblPixmap, Q
     VELTO_LOG(SDebug::Metodos, "Descricao = %s\n", qUtf8Printable(descricao));
     VELTO_LOG(SDebug::Metodos, "valor = %d\n", valor);
     QPixmap imagem;
-    if (posicao.getSatelite() == SATELITE_REDUZIDA)
+    if (posicao.getSatelite() == Satelite::TextoLivre)
         imagem = figuraSemLeitura();
     else
         imagem
@@ -393,7 +392,7 @@ void frmVeiculo::carregarAtuadores(const dadosVeiculo &veiculo)
     const bool progressivo = veiculo.getMpba() == 1;
     if (progressivo || (veiculo.getPortaBloqueio() == 1 && veiculo.getMpba() == 0)) {
         QPixmap imagem;
-        if (conf->getLoginAdministrador() || posicao.getSatelite() == SATELITE_REDUZIDA)
+        if (conf->getLoginAdministrador() || posicao.getSatelite() == Satelite::TextoLivre)
             imagem = figuraSemLeitura();
         else
             imagem = figura(QString::number(posicao.getBloqueio() != 0 ? int(SAIDA_BLOQUEIO)

@@ -12,12 +12,10 @@
 
 namespace linhaLista {
 
-namespace {
 uint32_t idDe(const QListWidgetItem *item)
 {
-    return item->data(Qt::UserRole).toUInt();
+    return item ? item->data(Qt::UserRole).toUInt() : 0;
 }
-} // namespace
 
 int reencontrar(const QListWidget *lista, uint32_t id, int linhaAntes)
 {

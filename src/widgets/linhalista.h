@@ -20,6 +20,9 @@ namespace linhaLista {
 // if that row is still unsaved. -1 when the record is no longer listed.
 int reencontrar(const QListWidget *lista, uint32_t id, int linhaAntes);
 
+// The id of a row; 0 for no row or a row not saved.
+uint32_t idDe(const QListWidgetItem *item);
+
 // The id of the current row; 0 when no row is current or the current one is not saved.
 uint32_t idAtual(const QListWidget *lista);
 

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+namespace tst_eventos {
+
 namespace {
 const QStringList CABECALHO{"eveoid", "eveevento", "eveacao", "evelogin", "evetimezone"};
 
@@ -126,7 +128,7 @@ private slots:
         semearFrota();
 
         const auto fora = m_bd->getEventoVeiculosFora(50, uint8_t(tipo));
-        QCOMPARE(::placas(fora), placas);
+        QCOMPARE(tst_eventos::placas(fora), placas);
         QVERIFY(m_bd->getEventoVeiculosDentro(50, uint8_t(tipo)).isEmpty());
         QCOMPARE(m_bd->getErro(), QString());
         if (placas.isEmpty())
@@ -138,10 +140,10 @@ private slots:
         m_bd->insEvento_veiculo(50, vinculado);
         m_bd->insEvento_veiculo(50, 2);
         m_bd->insEvento_veiculo(51, placas.first().mid(1).toUInt());
-        QCOMPARE(::placas(m_bd->getEventoVeiculosFora(50, uint8_t(tipo))),
+        QCOMPARE(tst_eventos::placas(m_bd->getEventoVeiculosFora(50, uint8_t(tipo))),
                  placas.mid(0, placas.size() - 1));
         const auto dentro = m_bd->getEventoVeiculosDentro(50, uint8_t(tipo));
-        QCOMPARE(::placas(dentro), QStringList{placas.last()});
+        QCOMPARE(tst_eventos::placas(dentro), QStringList{placas.last()});
         QCOMPARE(dentro.first().at(0), QString::number(vinculado));
         QCOMPARE(m_bd->getErro(), QString());
     }
@@ -183,4 +185,7 @@ private:
 };
 
 VELTO_REGISTRAR_TESTE(TesteEventos)
+
+} // namespace tst_eventos
+
 #include "tst_eventos.moc"

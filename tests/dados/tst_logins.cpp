@@ -9,6 +9,8 @@
 #include <functional>
 #include <map>
 
+namespace tst_logins {
+
 namespace {
 const QStringList CABECALHO{"logoid",
                             "loglogin",
@@ -306,4 +308,7 @@ void TesteLogins::falhas()
 }
 
 VELTO_REGISTRAR_TESTE(TesteLogins)
+
+} // namespace tst_logins
+
 #include "tst_logins.moc"

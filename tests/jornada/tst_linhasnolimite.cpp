@@ -51,6 +51,8 @@
 #include <limits>
 #include <memory>
 
+namespace tst_linhasnolimite {
+
 namespace {
 
 constexpr int LIMITE_LISTA = int(tcpClient::MAX_ELEMENTOS_RESPOSTA);
@@ -940,4 +942,7 @@ private:
 VELTO_REGISTRAR_TESTE(TstLinhasNoLimite)
 VELTO_REGISTRAR_TESTE(TstVeiculosNoLimite)
 VELTO_REGISTRAR_TESTE(TstRecargasDasListas)
+
+} // namespace tst_linhasnolimite
+
 #include "tst_linhasnolimite.moc"

@@ -58,6 +58,8 @@
 #include <memory>
 #include <vector>
 
+namespace tst_listasnolimite {
+
 namespace {
 
 constexpr int LIMITE_LISTA = int(tcpClient::MAX_ELEMENTOS_RESPOSTA);
@@ -938,4 +940,7 @@ VELTO_REGISTRAR_TESTE(TstCadastrosNoLimite)
 VELTO_REGISTRAR_TESTE(TstGruposNoLimite)
 VELTO_REGISTRAR_TESTE(TstCaixasVeiculosNoLimite)
 VELTO_REGISTRAR_TESTE(TstCaixasTerminaisNoLimite)
+
+} // namespace tst_listasnolimite
+
 #include "tst_listasnolimite.moc"
