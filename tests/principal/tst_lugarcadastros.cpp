@@ -52,7 +52,7 @@ std::unique_ptr<QDialog> criar(cliConf &conf)
     return std::make_unique<Janela>(nullptr, &conf);
 }
 
-QMap<QString, Cadastro> cadastros()
+QMap<QString, Cadastro> cadastrosDoLugar()
 {
     QMap<QString, Cadastro> c;
     c.insert(QStringLiteral("pontos de referência"),
@@ -190,7 +190,7 @@ private slots:
     void filtroEEntradaAtual_data()
     {
         QTest::addColumn<QString>("nome");
-        const auto todos = cadastros();
+        const auto todos = cadastrosDoLugar();
         for (auto it = todos.cbegin(); it != todos.cend(); ++it)
             QTest::newRow(qPrintable(it.key())) << it.key();
     }
@@ -198,7 +198,7 @@ private slots:
     void filtroEEntradaAtual()
     {
         QFETCH(QString, nome);
-        const Cadastro cadastro = cadastros().value(nome);
+        const Cadastro cadastro = cadastrosDoLugar().value(nome);
         cliConf conf;
         QCOMPARE(conf.iniciarBd(), QString());
         conf.setPermVisualizacao(~uint64_t(0));
