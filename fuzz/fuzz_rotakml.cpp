@@ -1,6 +1,7 @@
 // The KML route import of the route register: one route, and several routes in folders with
 // the radius dialog answered. Whatever the file holds, the import must never crash, leak or
-// read out of bounds: it imports routes or tells the operator what is wrong.
+// read out of bounds: it imports routes or tells the operator what is wrong. The file is read on
+// the register's worker; each import is waited for until its result is handled.
 
 #include "ambientefuzz.h"
 #include "pontos/frmcadrota.h"
@@ -15,6 +16,12 @@ fuzz::importacao<frmCadRota> &amb()
     fuzz::app();
     static auto *a = new fuzz::importacao<frmCadRota>(QStringLiteral("rota.kml"));
     return *a;
+}
+
+void esperar(const frmCadRota &janela)
+{
+    while (janela.importando())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
 }
 
 } // namespace
@@ -35,6 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
     if (!a.gravar(dados, tamanho))
         return 0;
     a.janela.importar();
+    esperar(a.janela);
     a.janela.importarVarias();
+    esperar(a.janela);
     return 0;
 }

@@ -9323,6 +9323,10 @@ Bramolix classes.</translation>
         <source>A&amp;juda</source>
         <translation>&amp;Help</translation>
     </message>
+    <message>
+        <source>A rota tem %1 pontos, mais que os %2 que o servidor aceita: nada foi importado.</source>
+        <translation>The route has %1 points, more than the %2 the server accepts: nothing was imported.</translation>
+    </message>
 </context>
 <context>
     <name>frmCadRotaEmbarcada</name>

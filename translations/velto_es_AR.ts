@@ -9323,6 +9323,10 @@ clases Bramolix.</translation>
         <source>A&amp;juda</source>
         <translation>A&amp;yuda</translation>
     </message>
+    <message>
+        <source>A rota tem %1 pontos, mais que os %2 que o servidor aceita: nada foi importado.</source>
+        <translation>La ruta tiene %1 puntos, más que los %2 que acepta el servidor: no se importó nada.</translation>
+    </message>
 </context>
 <context>
     <name>frmCadRotaEmbarcada</name>

@@ -9323,6 +9323,10 @@ classes Bramolix.</translation>
         <source>A&amp;juda</source>
         <translation>A&amp;juda</translation>
     </message>
+    <message>
+        <source>A rota tem %1 pontos, mais que os %2 que o servidor aceita: nada foi importado.</source>
+        <translation>A rota tem %1 pontos, mais que os %2 que o servidor aceita: nada foi importado.</translation>
+    </message>
 </context>
 <context>
     <name>frmCadRotaEmbarcada</name>

@@ -215,36 +215,32 @@ QString siglaTipo(eTipoArea tipo)
 
 QList<uint32_t> AreasExistentes::ids(eTipoArea tipo, const QString &nome)
 {
-    QList<uint32_t> encontrados;
     if (tipo == AREA_SEM_TIPO)
-        return encontrados;
-    for (const auto &area : lista(tipo))
-        if (area.second == nome)
-            encontrados.append(area.first);
-    return encontrados;
+        return {};
+    return porNome(tipo).value(nome);
 }
 
-const QList<QPair<uint32_t, QString>> &AreasExistentes::lista(eTipoArea tipo)
+const AreasExistentes::PorNome &AreasExistentes::porNome(eTipoArea tipo)
 {
     const int i = int(tipo);
     if (m_lidas[i])
-        return m_listas[i];
+        return m_porNome[i];
     m_lidas[i] = true;
-    auto &destino = m_listas[i];
+    PorNome &destino = m_porNome[i];
     switch (tipo) {
     case AREA_QZT:
         for (const dadosAreaQzt &a : m_conf->getAreasQzt())
-            destino.append({a.getAreqztoid(), a.getNome()});
+            destino[a.getNome()].append(a.getAreqztoid());
         break;
     case AREA_CIRCULAR:
         for (const dadosAreaCircular &a : m_conf->getAreasCircular())
-            destino.append({a.getIdArea(), a.getNome()});
+            destino[a.getNome()].append(a.getIdArea());
         break;
     default: {
         const QList<QStringList> linhas = m_conf->getAreas();
         for (int l = 1; l < linhas.size(); ++l)
             if (linhas.at(l).size() > 1)
-                destino.append({linhas.at(l).at(0).toUInt(), linhas.at(l).at(1)});
+                destino[linhas.at(l).at(1)].append(linhas.at(l).at(0).toUInt());
         break;
     }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -78,21 +79,25 @@ bool valoresIguais(const QList<double> &valores);
 // The kind word of a record in the inconsistency list ("CIR", "QZT", "POL" or empty).
 QString siglaTipo(eTipoArea tipo);
 
-// The existing areas' names of one kind, with their ids, read at most once per kind.
+// The existing areas' names of one kind, with their ids, read at most once per kind and looked
+// up by name: a file at the size limit holds some 16,000 areas, and each looked through the
+// whole list of existing ones.
 class AreasExistentes
 {
 public:
     explicit AreasExistentes(cliConf *conf)
         : m_conf(conf)
     {}
-    // The ids of the existing areas of that kind bearing exactly that name.
+    // The ids of the existing areas of that kind bearing exactly that name, in the store's
+    // order.
     QList<uint32_t> ids(eTipoArea tipo, const QString &nome);
 
 private:
-    const QList<QPair<uint32_t, QString>> &lista(eTipoArea tipo);
+    using PorNome = QHash<QString, QList<uint32_t>>;
+    const PorNome &porNome(eTipoArea tipo);
 
     cliConf *m_conf;
-    QList<QPair<uint32_t, QString>> m_listas[3];
+    PorNome m_porNome[3];
     bool m_lidas[3] = {false, false, false};
 };
 

@@ -7,6 +7,7 @@
 #include "mapa/graphicsimagemareaqzt.h"
 #include "mapa/graphicsimagempontoreferencia.h"
 #include "mapa/graphicsimagemveiculo.h"
+#include "mapa/graphicslinhapontos.h"
 #include "mapa/graphicspontolinhas.h"
 #include "mapa/servmapa.h"
 #include "mapa/smapa.h"
@@ -46,6 +47,21 @@ std::pair<qreal, qreal> faixaCelula(int i)
     if (i > ULTIMA_CELULA)
         return {qreal((ULTIMA_CELULA + 1) * LADO_CELULA), LONGE};
     return {qreal(i * LADO_CELULA), qreal((i + 1) * LADO_CELULA)};
+}
+
+// What the cells cover: past it a point is never in sight.
+const QRectF ALCANCE(QPointF(PRIMEIRA_CELULA *LADO_CELULA, PRIMEIRA_CELULA *LADO_CELULA),
+                     QPointF((ULTIMA_CELULA + 1) * LADO_CELULA, (ULTIMA_CELULA + 1) * LADO_CELULA));
+
+QPointF centroDoPonto(const graphicsPontoLinhas *ponto)
+{
+    return ponto->mapToScene(ponto->rect().center());
+}
+
+bool indistinguiveis(const QPointF &a, const QPointF &b)
+{
+    return qAbs(a.x() - b.x()) < graphicsSceneMapa::DISTANCIA_DISTINGUIVEL
+           && qAbs(a.y() - b.y()) < graphicsSceneMapa::DISTANCIA_DISTINGUIVEL;
 }
 
 } // namespace
@@ -122,8 +138,39 @@ void graphicsSceneMapa::setBackgroundBrush(const QBrush &brush)
                 break;
             }
         }
+        mostrarDistinguiveis(m_mapa->ultimoPonto());
     }
     QGraphicsScene::setBackgroundBrush(brush);
+}
+
+void graphicsSceneMapa::mostrarDistinguiveis(graphicsPontoLinhas *ultimo)
+{
+    graphicsPontoLinhas *ponto = ultimo;
+    while (ponto && ponto->m_linhaAnterior)
+        ponto = ponto->m_linhaAnterior->m_ponto1;
+    bool algumMostrado = false;
+    QPointF mostrado;
+    QPointF anterior;
+    while (ponto) {
+        graphicsLinhaPontos *proxima = ponto->m_linhaProxima;
+        const QPointF centro = centroDoPonto(ponto);
+        const bool mostrar = ALCANCE.contains(centro)
+                             && (!proxima || !algumMostrado || !indistinguiveis(centro, mostrado));
+        ponto->setVisible(mostrar);
+        if (mostrar) {
+            mostrado = centro;
+            algumMostrado = true;
+        }
+        if (graphicsLinhaPontos *linha = ponto->m_linhaAnterior) {
+            const graphicsPontoLinhas *inicio = linha->m_ponto1;
+            linha->setVisible(
+                (inicio->m_mostrarLinha || ponto->m_mostrarLinha)
+                && ALCANCE.intersects(QRectF(anterior, centro).normalized().adjusted(-1, -1, 1, 1))
+                && (mostrar || inicio->isVisible() || !indistinguiveis(anterior, centro)));
+        }
+        anterior = centro;
+        ponto = proxima ? proxima->m_ponto2 : nullptr;
+    }
 }
 
 void graphicsSceneMapa::moverVeiculo(QGraphicsItem *icone, const QPointF &lugar)

@@ -8,6 +8,7 @@
 
 class QuadroPintura;
 class graphicsCelulaVeiculos;
+class graphicsPontoLinhas;
 class sMapa;
 
 // The map's scene: the picture is its background; setting the background first re-places
@@ -21,6 +22,16 @@ public:
     void setBackgroundBrush(const QBrush &brush);
     // How many times the overlays were re-placed; a picture re-places them once.
     int quantidadeReposicionamentos() const { return m_reposicionamentos; }
+
+    // Shows of a route only what a paint tells apart: a point within a few pixels of the last
+    // one shown would be drawn over it, and painting every point of a route at the server's cap
+    // held the event loop for most of a second at each paint. A point shows when it lies within
+    // the cells' reach and is the route's last or the first that far from the last shown; a
+    // line shows when it meets that reach and one of its ends shows or it is that long. What
+    // is hidden comes back as the zoom spreads the points.
+    void mostrarDistinguiveis(graphicsPontoLinhas *ultimo);
+    // Points this far apart on both axes are told apart.
+    static constexpr qreal DISTANCIA_DISTINGUIVEL = 4;
 
     // Advances the scene with the next frame, once however many asked in between: each advance
     // goes over every item, and a login's first positions come in hundreds of chunks.

@@ -4,6 +4,7 @@
 #include "areas/frmareaqzt.h"
 #include "areas/frmcadarea.h"
 #include "areas/frmcadareaqzt.h"
+#include "comum/cargaemturnos.h"
 #include "comum/sdebug.h"
 #include "mapa/graphicsimagemarea.h"
 #include "mapa/graphicsimagemareaqzt.h"
@@ -63,6 +64,7 @@ sMapa::sMapa(QWidget *parent, cliConf *conf)
     m_leituraTrilha.setSingleShot(true);
     m_leituraTrilha.setInterval(0);
     connect(&m_leituraTrilha, &QTimer::timeout, this, &sMapa::lerParteTrilha);
+    m_cargaRota = new CargaEmTurnos(this);
 
     m_frmCadRota = new frmCadRota(this, conf);
     m_frmCadArea = new frmCadArea(this, conf);

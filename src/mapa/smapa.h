@@ -26,9 +26,11 @@
 #include <cstdint>
 #include <functional>
 
+class CargaEmTurnos;
 class QAction;
 class QBuffer;
 class QComboBox;
+class QGraphicsItem;
 class QGraphicsRectItem;
 class QLabel;
 class QNetworkAccessManager;
@@ -158,6 +160,8 @@ public:
     graphicsPontoLinhas *ultimoPontoTrilha() const { return m_ultimoPontoTrilha; }
     // Whether the positions report's trail is still being read from the store.
     bool lendoTrilha() const { return m_leituraTrilha.isActive(); }
+    // Whether a route opened or imported is still being laid in, a few points a turn.
+    bool desenhandoRota() const;
     graphicsImagemPontoReferencia *pontoReferenciaEditado() const { return m_pontoReferenciaTemp; }
     graphicsImagemAreaQzt *areaQztEditada() const { return m_areaQztTemp; }
     graphicsImagemArea *areaEditada() const { return m_areaTemp; }
@@ -330,6 +334,15 @@ private:
     // centres the map on the whole trail.
     void lerParteTrilha();
     void concluirTrilha();
+    // A point at the end of the route, placed for the current centre, which stays.
+    void acrescentarPontoRota(const QString &descricao, uint32_t raio, double latitude,
+                              double longitude, bool mostrarLinha);
+    // Deletes a chain of points and their lines, from its last point back.
+    static void apagarCadeia(graphicsPontoLinhas *ultimo);
+    // Lays in a route of 'quantidade' points, 'pontoEm' giving each with its name and radius,
+    // centred on its last point, over as many turns as it takes.
+    void desenharRota(int quantidade, std::function<ponto(int)> pontoEm);
+    QGraphicsItem *camadaRota(QGraphicsItem *&camada, qreal profundidade);
     // A new drawing: the route fields emptied, the window shown, drawing and editing set.
     void comecarEdicao();
     void iniciarDesenho(Acao desenho);
@@ -477,6 +490,10 @@ private:
     // The trail being read: the rows the store has, the rows between two points drawn, the
     // rows read so far and the rectangle they cover.
     QTimer m_leituraTrilha;
+    CargaEmTurnos *m_cargaRota = nullptr;
+    // Made for a route laid in, gone with it.
+    QGraphicsItem *m_camadaPontosRota = nullptr;
+    QGraphicsItem *m_camadaLinhasRota = nullptr;
     int m_trilhaTotal = 0;
     int m_trilhaPasso = 1;
     int m_trilhaLidas = 0;

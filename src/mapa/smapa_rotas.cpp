@@ -1,4 +1,6 @@
 // Map window: routes drawn point by point and the position report's trail.
+#include "comum/cargaemturnos.h"
+#include "comum/limitesrequisicao.h"
 #include "comum/notificador.h"
 #include "comum/sdebug.h"
 #include "mapa/graphicsimagemarea.h"
@@ -14,10 +16,12 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QGraphicsRectItem>
 #include <QPen>
 #include <QRectF>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -55,13 +59,7 @@ QBrush corDaPosicao(const QStringList &linha)
 void sMapa::inserirPontoRota(QString descricao, uint32_t raio, double latit, double longit,
                              bool mostrarLinha, bool mostrarJanela)
 {
-    const double lon0 = m_servidorAtual->m_cx;
-    const double lat0 = m_servidorAtual->m_cy;
-    const uint64_t zoom = m_servidorAtual->m_z;
-    graphicsPontoLinhas *novo
-        = m_view->criarPontoRota(descricao, raio, longit, latit, lon0, lat0, zoom, mostrarLinha);
-    m_view->ligarPontos(m_ultimoPonto, novo, lon0, lat0, zoom);
-    m_ultimoPonto = novo;
+    acrescentarPontoRota(descricao, raio, latit, longit, mostrarLinha);
     m_servidorAtual->m_cx = longit;
     m_servidorAtual->m_cy = latit;
     if (mostrarJanela) {
@@ -69,24 +67,107 @@ void sMapa::inserirPontoRota(QString descricao, uint32_t raio, double latit, dou
         setFocus();
         getMapaImagem();
     }
+}
+
+// Placed for the view as it is now: a picture that comes later places it again with the rest.
+void sMapa::acrescentarPontoRota(const QString &descricao, uint32_t raio, double latitude,
+                                 double longitude, bool mostrarLinha)
+{
+    const double lon0 = m_servidorAtual->m_cx;
+    const double lat0 = m_servidorAtual->m_cy;
+    const uint64_t zoom = m_servidorAtual->m_z;
+    graphicsPontoLinhas *novo = m_view->criarPontoRota(descricao, raio, longitude, latitude, lon0,
+                                                       lat0, zoom, mostrarLinha);
+    m_view->ligarPontos(m_ultimoPonto, novo, lon0, lat0, zoom);
+    m_ultimoPonto = novo;
     if (!novo->scene())
         m_cena->addItem(novo);
 }
 
+bool sMapa::desenhandoRota() const
+{
+    return m_cargaRota->emAndamento();
+}
+
 void sMapa::removerPontosRota()
 {
-    graphicsPontoLinhas *ponto = m_ultimoPonto;
-    while (ponto) {
-        graphicsLinhaPontos *linha = ponto->m_linhaAnterior;
-        graphicsPontoLinhas *anterior = linha ? linha->m_ponto1 : nullptr;
-        if (anterior)
-            anterior->m_linhaProxima = nullptr;
-        delete linha;
-        delete ponto;
-        ponto = anterior;
+    // A route still being laid in goes with what it has laid.
+    m_cargaRota->cancelar();
+    apagarCadeia(std::exchange(m_ultimoPonto, nullptr));
+    for (QGraphicsItem **camada : {&m_camadaPontosRota, &m_camadaLinhasRota}) {
+        if (*camada && (*camada)->childItems().isEmpty()) {
+            delete *camada;
+            *camada = nullptr;
+        }
     }
-    m_ultimoPonto = nullptr;
     avancarCena();
+}
+
+// A route's points and lines as items of two layers, not of the scene itself: the scene
+// keeps its own items sorted by their depth for each paint and again in the order they came
+// for each item added, and the two sorts of a route of the server's cap made each turn of its
+// laying in longer than the last. A layer's items, all of one depth, stay in the order they came.
+QGraphicsItem *sMapa::camadaRota(QGraphicsItem *&camada, qreal profundidade)
+{
+    if (!camada) {
+        auto *nova = new QGraphicsRectItem;
+        nova->setFlag(QGraphicsItem::ItemHasNoContents);
+        nova->setZValue(profundidade);
+        m_cena->addItem(nova);
+        camada = nova;
+    }
+    return camada;
+}
+
+// From the first point on, the order the scene holds them in: it looks each item up from the
+// front of its lists, and deleting a route of 100,000 points from its last took seconds.
+void sMapa::apagarCadeia(graphicsPontoLinhas *ultimo)
+{
+    graphicsPontoLinhas *ponto = ultimo;
+    while (ponto && ponto->m_linhaAnterior)
+        ponto = ponto->m_linhaAnterior->m_ponto1;
+    while (ponto) {
+        graphicsLinhaPontos *linha = ponto->m_linhaProxima;
+        graphicsPontoLinhas *proximo = linha ? linha->m_ponto2 : nullptr;
+        if (proximo)
+            proximo->m_linhaAnterior = nullptr;
+        delete ponto;
+        delete linha;
+        ponto = proximo;
+    }
+}
+
+// A route of the server's cap laid in at once, an item and its line for each point, held the
+// event loop for over a second, and every paint of it as long: the points are laid in over
+// turns, a few at a time, each at its place for the centre the route ends on, and hidden until
+// the whole route shows what a paint tells apart (graphicsSceneMapa::mostrarDistinguiveis).
+// Shown as they came, each turn painted all laid so far again.
+void sMapa::desenharRota(int quantidade, std::function<ponto(int)> pontoEm)
+{
+    if (quantidade > 0) {
+        const ponto ultimo = pontoEm(quantidade - 1);
+        m_servidorAtual->m_cx = ultimo.getLongitude();
+        m_servidorAtual->m_cy = ultimo.getLatitude();
+    }
+    reporFundo();
+    getMapaImagem();
+    m_cargaRota->iniciar({CargaEmTurnos::porItens(
+                              quantidade,
+                              [this, pontoEm = std::move(pontoEm)](int i) {
+                                  const ponto p = pontoEm(i);
+                                  acrescentarPontoRota(p.getNome(), p.getRaio(), p.getLatitude(),
+                                                       p.getLongitude(), true);
+                                  m_ultimoPonto->hide();
+                                  m_ultimoPonto->setParentItem(camadaRota(m_camadaPontosRota, 1));
+                                  if (QGraphicsItem *linha = m_ultimoPonto->m_linhaAnterior) {
+                                      linha->hide();
+                                      linha->setParentItem(camadaRota(m_camadaLinhasRota, 0));
+                                  }
+                              }),
+                          CargaEmTurnos::deUmaVez([this] {
+                              m_cena->mostrarDistinguiveis(m_ultimoPonto);
+                              avancarCena();
+                          })});
 }
 
 void sMapa::removerRota()
@@ -111,6 +192,8 @@ void sMapa::insPontoRota()
 {
     if (!m_view->m_desenhando)
         return;
+    // After the whole route, as the operator sees it once laid in.
+    m_cargaRota->concluir();
     inserirPontoRota(QString(), 0, m_servidorAtual->m_cy, m_servidorAtual->m_cx, true, false);
     avancarCena();
 }
@@ -167,15 +250,14 @@ void sMapa::getPontosRotaOk(uint16_t ticket, uint32_t rotoid)
         removerPontosRota();
         iniciaRota();
     }
-    const QList<QStringList> pontos = m_conf->getPontosRota();
-    for (const QStringList &linha : pontos) {
-        inserirPontoRota(linha.value(1), linha.value(2).toUInt(), linha.value(3).toDouble(),
-                         linha.value(4).toDouble(), true, false);
-        avancarCena();
-    }
-    // inserirPontoRota has left the centre on the last point.
-    reporFundo();
-    getMapaImagem();
+    const QList<QStringList> linhas = m_conf->getPontosRota();
+    desenharRota(int(linhas.size()), [linhas](int i) {
+        const QStringList &linha = linhas.at(i);
+        ponto p(linha.value(4).toDouble(), linha.value(3).toDouble());
+        p.setNome(linha.value(1));
+        p.setRaio(linha.value(2).toUInt());
+        return p;
+    });
     if (!editar)
         m_rotoid = 0;
 }
@@ -183,6 +265,11 @@ void sMapa::getPontosRotaOk(uint16_t ticket, uint32_t rotoid)
 void sMapa::criarRotaPontos(QList<ponto> lstPoints)
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
+    // The import refuses more; a route the server would not keep is not drawn either.
+    if (lstPoints.size() > MAX_PONTOS_ROTA) {
+        VELTO_LOG(SDebug::Erros, "rota de %d pontos recusada\n", int(lstPoints.size()));
+        return;
+    }
     show();
     marcarAcoesDesenho(DesenharRota, false);
     m_view->m_desenhando = true;
@@ -192,13 +279,11 @@ void sMapa::criarRotaPontos(QList<ponto> lstPoints)
     m_rotoid = 0;
     m_rotnome = tr("Rota importada");
     m_rotraio = RAIO_ROTA_IMPORTADA;
-    for (const ponto &p : qAsConst(lstPoints)) {
-        inserirPontoRota(QString(), RAIO_ROTA_IMPORTADA, p.getLatitude(), p.getLongitude(), true,
-                         false);
-        avancarCena();
-    }
-    reporFundo();
-    getMapaImagem();
+    desenharRota(int(lstPoints.size()), [lstPoints](int i) {
+        ponto p(lstPoints.at(i).getLongitude(), lstPoints.at(i).getLatitude());
+        p.setRaio(RAIO_ROTA_IMPORTADA);
+        return p;
+    });
 }
 
 void sMapa::carregarRelatorioPosicoes()
@@ -206,11 +291,8 @@ void sMapa::carregarRelatorioPosicoes()
     VELTO_LOG(SDebug::Metodos, "carregaRelatorioPosicoes()\n");
     m_leituraTrilha.stop();
     // The trail is a chain of its own; a route being drawn stays as it is.
-    graphicsPontoLinhas *rota = m_ultimoPonto;
-    m_ultimoPonto = m_ultimoPontoTrilha;
-    removerPontosRota();
-    m_ultimoPontoTrilha = nullptr;
-    m_ultimoPonto = rota;
+    apagarCadeia(std::exchange(m_ultimoPontoTrilha, nullptr));
+    avancarCena();
     m_trilhaLidas = 0;
     m_trilhaLimites = QRectF();
     m_trilhaTotal = m_conf->contarRelatorioPosicoes();

@@ -1,5 +1,6 @@
 // Map window: saving what was drawn (routes, areas, QZT areas, reference points).
 #include "areas/frmareaqzt.h"
+#include "comum/cargaemturnos.h"
 #include "comum/comando.h"
 #include "comum/grausminutossegundos.h"
 #include "comum/limitesrequisicao.h"
@@ -250,6 +251,8 @@ bool sMapa::salvarRota()
             break;
         QMessageBox::critical(this, tr("Erro"), tr("Nome inválido!"));
     }
+    // The route whole, though the dialog came while it was being laid in.
+    m_cargaRota->concluir();
     const QList<ponto> pontos = pontosDaRota();
     if (pontos.size() < 2) {
         QMessageBox::information(this, tr("Erro"),

@@ -1,5 +1,6 @@
 #include "pontos/frmcadrota.h"
 
+#include "comum/cargaemturnos.h"
 #include "comum/limitesrequisicao.h"
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
@@ -11,20 +12,21 @@
 #include "widgets/perguntasimnao.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QSpinBox>
+#include <QStringRef>
 #include <QVBoxLayout>
-#include <QXmlStreamReader>
+
+#include <utility>
 
 namespace {
 
@@ -36,16 +38,6 @@ constexpr int RAIO_MINIMO = 100;
 constexpr int RAIO_MAXIMO = 10000;
 constexpr int LARGURA_AJUDA = 850;
 constexpr int BYTES_POR_MIB = 1024 * 1024;
-
-const QLatin1String KML("kml");
-const QLatin1String PASTA("Folder");
-const QLatin1String NOME("name");
-const QLatin1String COORDENADAS("coordinates");
-
-bool inicio(const QXmlStreamReader &leitor, QLatin1String nome)
-{
-    return leitor.isStartElement() && leitor.name() == nome;
-}
 
 QString escolherPeloDialogo(QWidget *pai)
 {
@@ -63,6 +55,8 @@ frmCadRota::frmCadRota(QWidget *parent, cliConf *conf)
     , m_edtFiltro(new QLineEdit(this))
     , m_lstRotas(new QListWidget(this))
     , m_seletorArquivo(escolherPeloDialogo)
+    , m_importacao(new ImportacaoKml(this))
+    , m_envio(new CargaEmTurnos(this))
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setWindowTitle(tr("Cadastro de Rotas"));
@@ -97,6 +91,8 @@ frmCadRota::frmCadRota(QWidget *parent, cliConf *conf)
     connect(m_conf, &cliConf::carregaRotas, this, &frmCadRota::carregaRotas);
     connect(m_edtFiltro, &QLineEdit::textChanged, this, &frmCadRota::edtFiltro_textChanged);
     connect(this, &QDialog::finished, this, &frmCadRota::janela_finished);
+    connect(m_importacao, &ImportacaoKml::lida, this, &frmCadRota::importacaoLida);
+    connect(m_envio, &CargaEmTurnos::concluida, this, &frmCadRota::relatarEnvio);
 }
 
 frmCadRota::~frmCadRota()
@@ -225,118 +221,129 @@ void frmCadRota::erroImportacao(const QString &texto)
     QMessageBox::critical(this, tr("Erro na importação"), texto, QMessageBox::Ok);
 }
 
-bool frmCadRota::erroXml(const QXmlStreamReader &leitor)
+QString frmCadRota::textoAviso(const ImportacaoKml::Aviso &aviso)
 {
-    if (!leitor.hasError())
-        return false;
-    VELTO_LOG(SDebug::Testes, "KML parsing error: %s\n", qPrintable(leitor.errorString()));
-    erroImportacao(tr("Erro ao ler arquivo KML: %1").arg(leitor.errorString()));
-    return true;
-}
-
-bool frmCadRota::lerArquivo(QByteArray &conteudo)
-{
-    const QString nome = m_seletorArquivo(this);
-    QFile arquivo(nome);
-    if (!arquivo.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        erroImportacao(tr("Erro ao ler arquivo: %1").arg(nome));
-        return false;
+    switch (aviso.falha) {
+    case ImportacaoKml::Falha::Abertura:
+        return tr("Erro ao ler arquivo: %1").arg(aviso.primeiro);
+    case ImportacaoKml::Falha::Tamanho:
+        return tr("Arquivo %1 maior que o limite de %2 MB.")
+            .arg(aviso.primeiro)
+            .arg(MAX_BYTES_KML / BYTES_POR_MIB);
+    case ImportacaoKml::Falha::Invalido:
+        return tr("Arquivo KML inválido!");
+    case ImportacaoKml::Falha::Conversao:
+        VELTO_LOG(SDebug::Testes, "Falha ao converter a coordenada: %s, %s\n",
+                  qPrintable(aviso.primeiro), qPrintable(aviso.segundo));
+        return tr("Falha ao converter a coordenada: %1, %2").arg(aviso.primeiro, aviso.segundo);
+    case ImportacaoKml::Falha::SemCoordenada:
+        return tr("Rota sem nenhuma coordenada.");
+    case ImportacaoKml::Falha::RotaSemCoordenada:
+        return tr("Rota %1 sem nenhuma coordenada.").arg(aviso.primeiro);
+    case ImportacaoKml::Falha::Xml:
+        VELTO_LOG(SDebug::Testes, "KML parsing error: %s\n", qPrintable(aviso.primeiro));
+        return tr("Erro ao ler arquivo KML: %1").arg(aviso.primeiro);
+    case ImportacaoKml::Falha::PontosDemais:
+        return tr("A rota tem %1 pontos, mais que os %2 que o servidor aceita: nada foi "
+                  "importado.")
+            .arg(aviso.primeiro)
+            .arg(MAX_PONTOS_ROTA);
     }
-    // Read one byte past the limit, so that a file that grew after the size check is caught.
-    if (arquivo.size() > MAX_BYTES_KML
-        || (conteudo = arquivo.read(MAX_BYTES_KML + 1)).size() > MAX_BYTES_KML) {
-        conteudo.clear();
-        erroImportacao(tr("Arquivo %1 maior que o limite de %2 MB.")
-                           .arg(nome)
-                           .arg(MAX_BYTES_KML / BYTES_POR_MIB));
-        return false;
-    }
-    return true;
+    return QString();
 }
 
 bool frmCadRota::isValidKMLFile(QXmlStreamReader &leitor, bool pastas)
 {
-    bool kml = false;
-    bool pasta = false;
-    bool nome = false;
-    bool coordenadas = false;
-    while (!leitor.atEnd()) {
-        leitor.readNext();
-        if (!leitor.isStartElement())
-            continue;
-        kml = kml || leitor.name() == KML;
-        pasta = pasta || leitor.name() == PASTA;
-        nome = nome || leitor.name() == NOME;
-        coordenadas = coordenadas || leitor.name() == COORDENADAS;
-    }
-    return kml && coordenadas && (!pastas || (pasta && nome));
-}
-
-// The lines of a coordinates element, when it is a path (more than one line).
-bool frmCadRota::linhasCaminho(QXmlStreamReader &leitor, QStringList &linhas)
-{
-    QString texto = leitor.readElementText();
-    texto.remove(QLatin1Char(' '));
-    linhas = texto.trimmed().split(QLatin1Char('\n'));
-    return linhas.size() > 1;
+    return ImportacaoKml::valido(leitor, pastas);
 }
 
 QList<ponto> frmCadRota::processCoordinates(QStringList linhas)
 {
     QList<ponto> pontos;
     for (const QString &linha : linhas) {
-        const QStringList partes = linha.split(QLatin1Char(','));
-        if (partes.size() < 2)
-            continue;
-        bool longitudeOk = false;
-        bool latitudeOk = false;
-        const double longitude = partes.at(0).toDouble(&longitudeOk);
-        const double latitude = partes.at(1).toDouble(&latitudeOk);
-        if (!longitudeOk || !latitudeOk) {
-            VELTO_LOG(SDebug::Testes, "Falha ao converter a coordenada: %s, %s\n",
-                      qPrintable(partes.at(0)), qPrintable(partes.at(1)));
+        double longitude = 0;
+        double latitude = 0;
+        QStringList partes;
+        switch (ImportacaoKml::converter(QStringRef(&linha), longitude, latitude, &partes)) {
+        case ImportacaoKml::Coordenada::Nenhuma:
+            break;
+        case ImportacaoKml::Coordenada::Falha:
             erroImportacao(
-                tr("Falha ao converter a coordenada: %1, %2").arg(partes.at(0), partes.at(1)));
+                textoAviso({ImportacaoKml::Falha::Conversao, partes.value(0), partes.value(1)}));
             return {};
+        case ImportacaoKml::Coordenada::Ponto:
+            pontos.append(ponto(longitude, latitude));
+            break;
         }
-        pontos.append(ponto(longitude, latitude));
     }
     return pontos;
 }
 
-void frmCadRota::importar()
+// The file is read and parsed on the worker; the register goes on meanwhile, and closing it
+// calls the read off.
+void frmCadRota::importarArquivo(ImportacaoKml::Modo modo)
 {
-    VELTO_LOG(SDebug::Metodos, "importar()\n");
-    QByteArray conteudo;
-    if (!lerArquivo(conteudo))
+    const QString nome = m_seletorArquivo(this);
+    m_importacao->iniciar(nome, modo);
+    mostrarImportando();
+}
+
+void frmCadRota::cancelarImportacao()
+{
+    m_importacao->cancelar();
+    mostrarImportando();
+}
+
+void frmCadRota::hideEvent(QHideEvent *evento)
+{
+    if (!evento->spontaneous())
+        cancelarImportacao();
+    QDialog::hideEvent(evento);
+}
+
+void frmCadRota::mostrarImportando()
+{
+    const bool importando = this->importando();
+    for (const char *nome : {"btnImportar", "btnImportarVarias"})
+        if (auto *botao = findChild<QPushButton *>(QLatin1String(nome)))
+            botao->setEnabled(!importando);
+    if (importando)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
+}
+
+bool frmCadRota::importando() const
+{
+    return m_importacao->emAndamento() || m_envio->emAndamento();
+}
+
+void frmCadRota::importacaoLida(const ImportacaoKml::Resultado &resultado)
+{
+    mostrarImportando();
+    for (const ImportacaoKml::Aviso &aviso : resultado.avisos)
+        erroImportacao(textoAviso(aviso));
+    if (!resultado.avisos.isEmpty())
         return;
-    QXmlStreamReader validade(conteudo);
-    if (!isValidKMLFile(validade, false)) {
-        erroImportacao(tr("Arquivo KML inválido!"));
-        return;
-    }
-    QXmlStreamReader leitor(conteudo);
-    QList<ponto> pontos;
-    while (!leitor.atEnd() && pontos.isEmpty()) {
-        leitor.readNext();
-        QStringList linhas;
-        if (!inicio(leitor, COORDENADAS) || !linhasCaminho(leitor, linhas))
-            continue;
-        pontos = processCoordinates(linhas);
-        if (pontos.isEmpty()) {
-            erroImportacao(tr("Rota sem nenhuma coordenada."));
-            return;
-        }
-    }
-    if (erroXml(leitor))
-        return;
-    if (pontos.isEmpty()) {
-        erroImportacao(tr("Rota sem nenhuma coordenada."));
-        return;
-    }
+    if (resultado.modo == ImportacaoKml::UmaRota)
+        plotar(resultado.rotas.value(0).pontos);
+    else
+        enviarRotas(resultado.rotas);
+}
+
+void frmCadRota::plotar(const QList<ponto> &pontos)
+{
     hide();
     emit criarRotaPontos(pontos);
     QMessageBox::information(this, windowTitle(), tr("Rota importada com sucesso!"));
+}
+
+// One import at a time: its buttons are off meanwhile.
+void frmCadRota::importar()
+{
+    VELTO_LOG(SDebug::Metodos, "importar()\n");
+    if (!importando())
+        importarArquivo(ImportacaoKml::UmaRota);
 }
 
 bool frmCadRota::raioDasRotas(int &raio)
@@ -371,67 +378,51 @@ bool frmCadRota::raioDasRotas(int &raio)
 void frmCadRota::importarVarias()
 {
     VELTO_LOG(SDebug::Metodos, "importarVarias()\n");
-    int raio = 0;
-    if (!raioDasRotas(raio))
+    if (importando() || !raioDasRotas(m_raioImportacao))
         return;
-    QByteArray conteudo;
-    if (!lerArquivo(conteudo))
-        return;
-    QXmlStreamReader validade(conteudo);
-    if (!isValidKMLFile(validade, true)) {
-        erroImportacao(tr("Arquivo KML inválido!"));
+    importarArquivo(ImportacaoKml::VariasRotas);
+}
+
+// One route a step: a route at the cap makes a request of some 50 MB.
+void frmCadRota::enviarRotas(const QVector<ImportacaoKml::Rota> &rotas)
+{
+    m_relato = RelatoEnvio();
+    const auto raio = uint32_t(m_raioImportacao);
+    QVector<CargaEmTurnos::Passo> passos;
+    for (const ImportacaoKml::Rota &rota : rotas)
+        passos.append(CargaEmTurnos::deUmaVez([this, rota, raio] { enviarRota(rota, raio); }));
+    m_envio->iniciar(passos);
+    mostrarImportando();
+}
+
+// A route the request cannot carry is not asked for: the operator learns which.
+void frmCadRota::enviarRota(const ImportacaoKml::Rota &rota, uint32_t raio)
+{
+    if (!rota.cabe()) {
+        m_relato.grandes.append(tr("%1 (%2 pontos)").arg(rota.nome).arg(rota.total));
         return;
     }
-    QXmlStreamReader leitor(conteudo);
-    QMap<QString, QList<ponto>> rotas;
-    while (!leitor.atEnd()) {
-        leitor.readNext();
-        if (!inicio(leitor, PASTA))
-            continue;
-        QString nomeRota;
-        while (!leitor.atEnd()) {
-            leitor.readNext();
-            if (leitor.isEndElement() && leitor.name() == PASTA)
-                break;
-            QStringList linhas;
-            if (inicio(leitor, NOME) && nomeRota.isEmpty()) {
-                nomeRota = leitor.readElementText();
-            } else if (inicio(leitor, COORDENADAS) && linhasCaminho(leitor, linhas)) {
-                QList<ponto> pontos = processCoordinates(linhas);
-                if (pontos.isEmpty()) {
-                    erroImportacao(tr("Rota %1 sem nenhuma coordenada.").arg(nomeRota));
-                    return;
-                }
-                // Every point is registered with a radius of its own: the route's.
-                for (ponto &p : pontos)
-                    p.setRaio(uint32_t(raio));
-                rotas.insert(nomeRota, pontos);
-            }
-        }
-    }
-    if (erroXml(leitor))
-        return;
-    // A route the request cannot carry is not asked for: the operator learns which.
-    QStringList grandes;
-    int enviadas = 0;
-    for (auto r = rotas.cbegin(); r != rotas.cend(); ++r) {
-        if (r.value().size() > MAX_PONTOS_ROTA) {
-            grandes.append(tr("%1 (%2 pontos)").arg(r.key()).arg(r.value().size()));
-            continue;
-        }
-        emit inserirRota(this, r.key(), uint32_t(raio), r.value(), true);
-        ++enviadas;
-        VELTO_LOG(SDebug::Testes, "Inserindo rota: %s\n", qPrintable(r.key()));
-        VELTO_LOG(SDebug::Testes, "Rota com %d coordenadas e raio %d\n", int(r.value().size()),
-                  raio);
-    }
-    if (enviadas > 0)
+    // Every point is registered with a radius of its own: the route's.
+    QList<ponto> pontos = rota.pontos;
+    for (ponto &p : pontos)
+        p.setRaio(raio);
+    emit inserirRota(this, rota.nome, raio, pontos, true);
+    ++m_relato.enviadas;
+    VELTO_LOG(SDebug::Testes, "Inserindo rota: %s\n", qPrintable(rota.nome));
+    VELTO_LOG(SDebug::Testes, "Rota com %d coordenadas e raio %d\n", int(pontos.size()), int(raio));
+}
+
+void frmCadRota::relatarEnvio()
+{
+    mostrarImportando();
+    const RelatoEnvio relato = std::exchange(m_relato, RelatoEnvio());
+    if (relato.enviadas > 0)
         QMessageBox::information(this, windowTitle(), tr("Informações enviadas ao servidor!"));
-    if (!grandes.isEmpty())
+    if (!relato.grandes.isEmpty())
         QMessageBox::warning(this, windowTitle(),
                              tr("Rotas não enviadas, por terem mais de %1 pontos:\n%2")
                                  .arg(MAX_PONTOS_ROTA)
-                                 .arg(grandes.join(QLatin1Char('\n'))));
+                                 .arg(relato.grandes.join(QLatin1Char('\n'))));
 }
 
 void frmCadRota::ajuda()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "comum/ponto.h"
+#include "pontos/importacaokml.h"
 
 #include <QDialog>
 #include <QList>
@@ -10,6 +11,8 @@
 #include <cstdint>
 #include <functional>
 
+class CargaEmTurnos;
+class QHideEvent;
 class QLineEdit;
 class QListWidget;
 class QXmlStreamReader;
@@ -26,10 +29,12 @@ public:
     ~frmCadRota() override;
 
     // The largest KML file the import reads; a bigger one is refused before it is read.
-    static constexpr qint64 MAX_BYTES_KML = 32 * 1024 * 1024;
+    static constexpr qint64 MAX_BYTES_KML = ImportacaoKml::MAX_BYTES;
 
     // Where the import takes its file name from (the file dialog unless replaced).
     void setSeletorArquivo(std::function<QString(QWidget *)> seletor);
+    // A file being read, or its routes being sent.
+    bool importando() const;
 
 signals:
     void adicionarRota();
@@ -58,17 +63,37 @@ public slots:
     void edtFiltro_textChanged(QString texto);
     void janela_finished(int);
 
+protected:
+    void hideEvent(QHideEvent *evento) override;
+
 private:
-    bool lerArquivo(QByteArray &conteudo);
-    bool linhasCaminho(QXmlStreamReader &leitor, QStringList &linhas);
+    // What a many-route import sent and left out.
+    struct RelatoEnvio
+    {
+        int enviadas = 0;
+        QStringList grandes;
+    };
+
     bool raioDasRotas(int &raio);
     void abrirRotaAtual(bool editar);
     void erroImportacao(const QString &texto);
-    bool erroXml(const QXmlStreamReader &leitor);
+    static QString textoAviso(const ImportacaoKml::Aviso &aviso);
+    void importarArquivo(ImportacaoKml::Modo modo);
+    void cancelarImportacao();
+    void mostrarImportando();
+    void importacaoLida(const ImportacaoKml::Resultado &resultado);
+    void plotar(const QList<ponto> &pontos);
+    void enviarRotas(const QVector<ImportacaoKml::Rota> &rotas);
+    void enviarRota(const ImportacaoKml::Rota &rota, uint32_t raio);
+    void relatarEnvio();
 
     QString m_classe;
     cliConf *m_conf;
     QLineEdit *m_edtFiltro;
     QListWidget *m_lstRotas;
     std::function<QString(QWidget *)> m_seletorArquivo;
+    ImportacaoKml *m_importacao;
+    CargaEmTurnos *m_envio;
+    int m_raioImportacao = 0;
+    RelatoEnvio m_relato;
 };

@@ -2,9 +2,9 @@
 
 #include "comum/observadorglobal.h"
 #include "comum/tempocpu.h"
+#include "comum/trabalhadorprograma.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QPointer>
@@ -25,24 +25,13 @@ namespace {
 constexpr qreal ALTURA_MINIMA = 300;
 
 // The one thread that lays pages out, for every editor: the fonts and glyphs a thread loads
-// are its own, and a thread of each window's would load them again for each window. It
-// outlives the editors, which wait for none of its pages: the program's end calls off what no
-// editor waits for any more and waits for the step under way, before Qt's fonts go.
+// are its own, and a thread of each window's would load them again for each window. The
+// editors wait for none of its pages; the program's end waits for the step under way, before
+// Qt's fonts go.
 QThreadPool &trabalhador()
 {
     static QPointer<QThreadPool> unico;
-    if (!unico) {
-        unico = new QThreadPool(QCoreApplication::instance());
-        unico->setMaxThreadCount(1);
-        unico->setExpiryTimeout(-1);
-        qAddPostRoutine([] {
-            if (unico) {
-                unico->clear();
-                unico->waitForDone();
-            }
-        });
-    }
-    return *unico;
+    return TrabalhadorPrograma::obter(unico);
 }
 
 ObservadorGlobal &observadorComposicao()

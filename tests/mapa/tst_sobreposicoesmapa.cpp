@@ -1,5 +1,6 @@
 #include "areas/frmcadarea.h"
 #include "comum/comando.h"
+#include "comum/limitesrequisicao.h"
 #include "mapa/graphicsimagemarea.h"
 #include "mapa/graphicsimagemareaqzt.h"
 #include "mapa/graphicsimagempontoreferencia.h"
@@ -311,6 +312,55 @@ private slots:
         QVERIFY(!m_mapa->acaoMarcada(sMapa::Centralizar));
     }
 
+    // A route at the server's cap is laid in over several turns, whole and in order; one past
+    // it is not drawn at all.
+    void rotaNoLimiteEmTurnos()
+    {
+        QList<ponto> pontos;
+        for (int i = 0; i <= MAX_PONTOS_ROTA; ++i)
+            pontos.append(ponto(-49.0 - i * 1e-6, -25.0 - i * 1e-6));
+        m_mapa->criarRotaPontos(pontos);
+        QVERIFY(!m_mapa->ultimoPonto());
+        QCOMPARE(m_pedidos->count(), 0);
+
+        pontos.removeLast();
+        m_mapa->criarRotaPontos(pontos);
+        QVERIFY(m_mapa->desenhandoRota());
+        const int primeiroTurno = rotaDoMapa().size();
+        QVERIFY2(primeiroTurno > 0 && primeiroTurno < MAX_PONTOS_ROTA,
+                 qPrintable(QString::number(primeiroTurno)));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_mapa->desenhandoRota(), ESPERA_MS);
+        const QList<const graphicsPontoLinhas *> rota = rotaDoMapa();
+        QCOMPARE(rota.size(), MAX_PONTOS_ROTA);
+        QCOMPARE(rota.first()->getLongitude(), pontos.last().getLongitude());
+        QCOMPARE(rota.last()->getLongitude(), pontos.first().getLongitude());
+        QCOMPARE(rota.last()->getRaio(), 100u);
+        // The picture is asked once, around the last point.
+        QCOMPARE(m_pedidos->count(), 1);
+        QCOMPARE(m_mapa->servidorAtual()->m_cx, pontos.last().getLongitude());
+    }
+
+    // A route given up while it is laid in stops there; one saved then is saved whole.
+    void rotaInterrompida()
+    {
+        QList<ponto> pontos;
+        for (int i = 0; i < MAX_PONTOS_ROTA; ++i)
+            pontos.append(ponto(-49.0 - i * 1e-6, -25.0));
+        m_mapa->criarRotaPontos(pontos);
+        QVERIFY(m_mapa->desenhandoRota());
+        m_mapa->removerRota();
+        QVERIFY(!m_mapa->desenhandoRota());
+        QVERIFY(!m_mapa->ultimoPonto());
+        QCoreApplication::processEvents();
+        QVERIFY(!m_mapa->ultimoPonto());
+
+        m_mapa->criarRotaPontos(pontos);
+        QVERIFY(m_mapa->desenhandoRota());
+        m_mapa->insPontoRota();
+        QVERIFY(!m_mapa->desenhandoRota());
+        QCOMPARE(rotaDoMapa().size(), MAX_PONTOS_ROTA + 1);
+    }
+
     // Only the area register's answers are drawn; a longer longitude list is walked no
     // further than the latitudes, and the reverse.
     void areaListasDesiguais_data()
@@ -513,6 +563,16 @@ private:
              p = p->m_linhaAnterior ? p->m_linhaAnterior->m_ponto1 : nullptr)
             ++n;
         return n;
+    }
+
+    // The map's route, from its last point back.
+    QList<const graphicsPontoLinhas *> rotaDoMapa() const
+    {
+        QList<const graphicsPontoLinhas *> rota;
+        for (const graphicsPontoLinhas *p = m_mapa->ultimoPonto(); p;
+             p = p->m_linhaAnterior ? p->m_linhaAnterior->m_ponto1 : nullptr)
+            rota.append(p);
+        return rota;
     }
 
     std::unique_ptr<cliConf> m_conf;

@@ -1,6 +1,10 @@
 #include "comum/comando.h"
+#include "comum/limitesrequisicao.h"
+#include "mapa/graphicslinhapontos.h"
+#include "mapa/graphicspontolinhas.h"
 #include "monitor/acaodialogo.h"
 #include "pontos/frmcadrota.h"
+#include "pontos/importacaokml.h"
 #include "pontos/janelasmapa.h"
 #include "principal/frmmain_ligacoes.h"
 #include "protocolo/bytes.h"
@@ -8,6 +12,7 @@
 #include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
+#include "suporte/retencaothreads.h"
 
 #include <QAction>
 #include <QFile>
@@ -19,10 +24,14 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QTranslator>
 #include <QtEndian>
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -49,6 +58,44 @@ QByteArray real(double v)
 QByteArray registro(uint32_t raio, double longitude, double latitude)
 {
     return QByteArray(512, '\0') + u32(raio) + real(longitude) + real(latitude);
+}
+
+struct RotaGerada
+{
+    QByteArray nome;
+    int pontos;
+};
+
+// A KML document of routes, each a path of its points; in folders named after them when
+// 'pastas', else in placemarks.
+bool gravarKml(const QString &caminho, const QVector<RotaGerada> &rotas, bool pastas)
+{
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly))
+        return false;
+    arquivo.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                  "<kml xmlns=\"http://www.opengis.net/kml/2.2\"><Document>\n");
+    for (const RotaGerada &rota : rotas) {
+        arquivo.write(pastas ? "<Folder><name>" : "<Placemark><name>");
+        arquivo.write(rota.nome);
+        arquivo.write("</name><Placemark><LineString><coordinates>\n");
+        for (int i = 0; i < rota.pontos; ++i)
+            arquivo.write(QByteArray::number(-46.0 - i * 1e-6, 'f', 6) + ",-23.5,0\n");
+        arquivo.write("</coordinates></LineString></Placemark>");
+        arquivo.write(pastas ? "</Folder>\n" : "</Placemark>\n");
+    }
+    arquivo.write("</Document></kml>\n");
+    return arquivo.error() == QFileDevice::NoError;
+}
+
+// The points of a map's route, from its last one back.
+int pontosNoMapa(const sMapa &mapa)
+{
+    int pontos = 0;
+    for (const graphicsPontoLinhas *p = mapa.ultimoPonto(); p;
+         p = p->m_linhaAnterior ? p->m_linhaAnterior->m_ponto1 : nullptr)
+        ++pontos;
+    return pontos;
 }
 
 } // namespace
@@ -82,6 +129,7 @@ private slots:
 
     void cleanup()
     {
+        ImportacaoKml::setObservadorLeitura({});
         m_respondedor.reset();
         encerrarComServidor();
     }
@@ -256,6 +304,7 @@ private slots:
         cadastro(0)->QDialog::show();
         m_respondedor->responder(cadastro(0)->windowTitle(), QStringLiteral("OK"));
         botao(0, "btnImportar")->click();
+        QVERIFY(importacaoTerminada(0));
         QCOMPARE(m_respondedor->vistos().value(0).texto,
                  QStringLiteral("Rota importada com sucesso!"));
         QCOMPARE(criada.count(), 1);
@@ -302,6 +351,7 @@ private slots:
         for (int i = 0; i < textos.size(); ++i)
             m_respondedor->responder(QString::fromUtf8("Erro na importação"), QStringLiteral("OK"));
         botao(0, "btnImportar")->click();
+        QVERIFY(importacaoTerminada(0));
         QStringList vistos;
         for (const auto &v : m_respondedor->vistos())
             vistos << v.texto;
@@ -325,6 +375,7 @@ private slots:
                 [&criada](const QList<ponto> &p) { criada.append(p); });
         m_respondedor->responder(cadastro(0)->windowTitle(), QStringLiteral("OK"));
         botao(0, "btnImportar")->click();
+        QVERIFY(importacaoTerminada(0));
         QCOMPARE(criada.count(), 1);
         QCOMPARE(criada.at(0).size(), 2);
     }
@@ -340,6 +391,7 @@ private slots:
         f.close();
         m_respondedor->responder(QString::fromUtf8("Erro na importação"), QStringLiteral("OK"));
         botao(0, "btnImportar")->click();
+        QVERIFY(importacaoTerminada(0));
         QCOMPARE(m_respondedor->vistos().value(0).texto,
                  QStringLiteral("Arquivo %1 maior que o limite de 32 MB.").arg(m_arquivo));
     }
@@ -356,6 +408,7 @@ private slots:
         m_respondedor->responder(cadastro(0)->windowTitle(), QStringLiteral("OK"));
         botao(0, "btnImportarVarias")->click();
         QVERIFY(raio.executada());
+        QVERIFY(importacaoTerminada(0));
         QCOMPARE(m_respondedor->vistos().value(0).texto,
                  QString::fromUtf8("Informações enviadas ao servidor!"));
         QVERIFY(m_servidor->esperarPacotes(antes + 2));
@@ -388,22 +441,7 @@ private slots:
         QTemporaryDir pasta;
         QVERIFY(pasta.isValid());
         m_arquivo = pasta.filePath(QStringLiteral("grandes.kml"));
-        QFile arquivo(m_arquivo);
-        QVERIFY(arquivo.open(QIODevice::WriteOnly));
-        const auto rota = [&arquivo](const char *nome, int pontos) {
-            arquivo.write("<Folder><name>");
-            arquivo.write(nome);
-            arquivo.write("</name><Placemark><LineString><coordinates>\n");
-            for (int i = 0; i < pontos; ++i)
-                arquivo.write(QByteArray::number(-46.0 - i * 1e-6, 'f', 6) + ",-23.5,0\n");
-            arquivo.write("</coordinates></LineString></Placemark></Folder>\n");
-        };
-        arquivo.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<kml xmlns=\"http://www.opengis.net/kml/2.2\"><Document>\n");
-        rota("Longa", 100001);
-        rota("Curta", 2);
-        arquivo.write("</Document></kml>\n");
-        arquivo.close();
+        QVERIFY(gravarKml(m_arquivo, {{"Longa", MAX_PONTOS_ROTA + 1}, {"Curta", 2}}, true));
 
         AcaoDialogo raio(QStringLiteral("Raio das rotas"), [](QDialog *d) { d->accept(); });
         const int antes = m_servidor->pacotes().size();
@@ -411,6 +449,7 @@ private slots:
         m_respondedor->responder(cadastro(0)->windowTitle(), QStringLiteral("OK"));
         botao(0, "btnImportarVarias")->click();
         QVERIFY(raio.executada());
+        QVERIFY(importacaoTerminada(0));
         QCOMPARE(m_respondedor->pendentes(), 0);
         QCOMPARE(m_respondedor->vistos().value(0).texto,
                  QString::fromUtf8("Informações enviadas ao servidor!"));
@@ -442,8 +481,129 @@ private slots:
         AcaoDialogo raio(QStringLiteral("Raio das rotas"), [](QDialog *d) { d->accept(); });
         m_respondedor->responder(QString::fromUtf8("Erro na importação"), QStringLiteral("OK"));
         botao(0, "btnImportarVarias")->click();
+        QVERIFY(importacaoTerminada(0));
         QCOMPARE(m_respondedor->vistos().value(0).texto,
                  QString::fromUtf8("Arquivo KML inválido!"));
+    }
+
+    // One route past the server's cap is refused whole, with its count; one at the cap reaches
+    // the map whole. The map never gets more than the cap.
+    void umaRotaNoLimite_data()
+    {
+        QTest::addColumn<int>("pontos");
+        QTest::addColumn<bool>("aceita");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("noMapa");
+        QTest::newRow("no limite")
+            << MAX_PONTOS_ROTA << true << QStringLiteral("Rota importada com sucesso!")
+            << MAX_PONTOS_ROTA;
+        QTest::newRow("além do limite")
+            << MAX_PONTOS_ROTA + 1 << false
+            << QStringLiteral("A rota tem 100001 pontos, mais que os 100000 que o servidor "
+                              "aceita: nada foi importado.")
+            << 0;
+    }
+
+    void umaRotaNoLimite()
+    {
+        QFETCH(int, pontos);
+        QFETCH(bool, aceita);
+        QFETCH(QString, texto);
+        QFETCH(int, noMapa);
+        QTemporaryDir pasta;
+        QVERIFY(pasta.isValid());
+        m_arquivo = pasta.filePath(QStringLiteral("rota.kml"));
+        QVERIFY(gravarKml(m_arquivo, {{"Rota", pontos}}, false));
+        int maiorEntregue = 0;
+        connect(cadastro(0), &frmCadRota::criarRotaPontos, this,
+                [&maiorEntregue](const QList<ponto> &p) {
+                    maiorEntregue = std::max(maiorEntregue, int(p.size()));
+                });
+        m_respondedor->responder(aceita ? cadastro(0)->windowTitle()
+                                        : QString::fromUtf8("Erro na importação"),
+                                 QStringLiteral("OK"));
+        botao(0, "btnImportar")->click();
+        QVERIFY(importacaoTerminada(0));
+        QCOMPARE(m_respondedor->pendentes(), 0);
+        QCOMPARE(m_respondedor->vistos().size(), 1);
+        QCOMPARE(m_respondedor->vistos().at(0).texto, texto);
+        QCOMPARE(maiorEntregue, noMapa);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_mapas[0]->desenhandoRota(), ESPERA_MS);
+        QCOMPARE(pontosNoMapa(*m_mapas[0]), noMapa);
+    }
+
+    // The file is read on another thread; meanwhile the register answers and offers no second
+    // import.
+    void leituraForaDaGui()
+    {
+        m_arquivo = fixture("rota_uma.kml");
+        QList<QList<ponto>> criada;
+        connect(cadastro(0), &frmCadRota::criarRotaPontos, this,
+                [&criada](const QList<ponto> &p) { criada.append(p); });
+        RetencaoThreads retencao;
+        ImportacaoKml::setObservadorLeitura(retencao.gancho());
+        cadastro(0)->QDialog::show();
+        m_respondedor->responder(cadastro(0)->windowTitle(), QStringLiteral("OK"));
+        botao(0, "btnImportar")->click();
+        QVERIFY(retencao.esperarChegada());
+        QVERIFY(retencao.primeiraForaDaGui());
+        QCOMPARE(retencao.retidas(), 1);
+        QVERIFY(cadastro(0)->importando());
+        QVERIFY(!botao(0, "btnImportar")->isEnabled());
+        QVERIFY(!botao(0, "btnImportarVarias")->isEnabled());
+        botao(0, "btnImportar")->click();
+        QCOMPARE(m_escolhas, 1);
+        QCOMPARE(criada.count(), 0);
+        retencao.liberar();
+        QVERIFY(importacaoTerminada(0));
+        QVERIFY(!retencao.esgotada());
+        QCOMPARE(criada.count(), 1);
+        QCOMPARE(criada.at(0).size(), 3);
+        QVERIFY(botao(0, "btnImportar")->isEnabled());
+    }
+
+    // A register closed, or gone with its map, while its file is read calls the read off and
+    // waits for nothing; the read's end then reaches no one.
+    void fechadoDuranteLeitura_data()
+    {
+        QTest::addColumn<bool>("destruir");
+        QTest::newRow("fechado") << false;
+        QTest::newRow("destruído") << true;
+    }
+
+    void fechadoDuranteLeitura()
+    {
+        QFETCH(bool, destruir);
+        m_arquivo = fixture("rota_uma.kml");
+        int criadas = 0;
+        connect(cadastro(0), &frmCadRota::criarRotaPontos, this, [&criadas] { ++criadas; });
+        RetencaoThreads retencao;
+        ImportacaoKml::setObservadorLeitura(retencao.gancho());
+        cadastro(0)->QDialog::show();
+        botao(0, "btnImportar")->click();
+        QVERIFY(retencao.esperarChegada());
+        const auto *importacao = cadastro(0)->findChild<ImportacaoKml *>();
+        QVERIFY(importacao);
+        const std::shared_ptr<const std::atomic_bool> pedido = importacao->pedido();
+        QVERIFY(pedido && !*pedido);
+        if (destruir) {
+            m_mapas[0].reset();
+        } else {
+            botao(0, "btnFechar")->click();
+            QVERIFY(!cadastro(0)->importando());
+            QVERIFY(botao(0, "btnImportar")->isEnabled());
+        }
+        QVERIFY(*pedido);
+        QCOMPARE(retencao.retidas(), 1);
+        retencao.liberar();
+        ImportacaoKml::trabalhador()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(!retencao.esgotada());
+        QCOMPARE(criadas, 0);
+        QCOMPARE(m_respondedor->vistos().size(), 0);
+        if (!destruir)
+            QVERIFY(!m_mapas[0]->ultimoPonto());
     }
 
     void ajuda()
@@ -468,6 +628,12 @@ private:
     QPushButton *botao(int i, const char *nome) const
     {
         return cadastro(i)->findChild<QPushButton *>(QLatin1String(nome));
+    }
+
+    // The register's file read and handled, and its routes sent.
+    bool importacaoTerminada(int i) const
+    {
+        return QTest::qWaitFor([this, i] { return !cadastro(i)->importando(); }, ESPERA_MS);
     }
 
     std::unique_ptr<RespondedorDialogos> m_respondedor;
