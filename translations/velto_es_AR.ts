@@ -13400,6 +13400,10 @@ Ahora la macro tiene %2 líneas</translation>
         <source>O link do Google Earth foi gravado em %1. Abra esse arquivo no Google Earth para acompanhar as posições dos veículos.</source>
         <translation>El enlace de Google Earth se guardó en %1. Abra ese archivo en Google Earth para seguir las posiciones de los vehículos.</translation>
     </message>
+    <message>
+        <source>Um desenho do mapa esperava a resposta do servidor e sai com a sessão. No próximo login, confira no cadastro se o servidor o gravou.</source>
+        <translation>Un dibujo del mapa esperaba la respuesta del servidor y sale con la sesión. En el próximo login, verifique en el registro si el servidor lo guardó.</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>
@@ -16154,8 +16158,12 @@ El área dibujada tiene %2 m²</translation>
         <translation>El servidor respondió sin grabar: el dibujo sigue en el mapa para guardarlo de nuevo.</translation>
     </message>
     <message>
-        <source>A conexão caiu antes da resposta do servidor: o desenho continua no mapa para ser salvo de novo.</source>
-        <translation>La conexión se cayó antes de la respuesta del servidor: el dibujo sigue en el mapa para guardarlo de nuevo.</translation>
+        <source>A conexão caiu antes da resposta: a sessão termina e leva o desenho. No próximo login, confira no cadastro se o servidor o gravou.</source>
+        <translation>La conexión se cayó antes de la respuesta: la sesión termina y se lleva el dibujo. En el próximo login, verifique en el registro si el servidor lo guardó.</translation>
+    </message>
+    <message>
+        <source>O servidor não respondeu a tempo: o desenho fica no mapa. Antes de salvar de novo, confira no cadastro se o servidor o gravou.</source>
+        <translation>El servidor no respondió a tiempo: el dibujo queda en el mapa. Antes de guardarlo de nuevo, verifique en el registro si el servidor lo guardó.</translation>
     </message>
 </context>
 <context>

@@ -13400,6 +13400,10 @@ Agora a macro está com %2 linhas</translation>
         <source>O link do Google Earth foi gravado em %1. Abra esse arquivo no Google Earth para acompanhar as posições dos veículos.</source>
         <translation>O link do Google Earth foi gravado em %1. Abra esse arquivo no Google Earth para acompanhar as posições dos veículos.</translation>
     </message>
+    <message>
+        <source>Um desenho do mapa esperava a resposta do servidor e sai com a sessão. No próximo login, confira no cadastro se o servidor o gravou.</source>
+        <translation>Um desenho do mapa esperava a resposta do servidor e sai com a sessão. No próximo login, confira no cadastro se o servidor o gravou.</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>
@@ -16154,8 +16158,12 @@ A área desenhada possui %2 m²</translation>
         <translation>O servidor respondeu sem gravar: o desenho continua no mapa para ser salvo de novo.</translation>
     </message>
     <message>
-        <source>A conexão caiu antes da resposta do servidor: o desenho continua no mapa para ser salvo de novo.</source>
-        <translation>A conexão caiu antes da resposta do servidor: o desenho continua no mapa para ser salvo de novo.</translation>
+        <source>A conexão caiu antes da resposta: a sessão termina e leva o desenho. No próximo login, confira no cadastro se o servidor o gravou.</source>
+        <translation>A conexão caiu antes da resposta: a sessão termina e leva o desenho. No próximo login, confira no cadastro se o servidor o gravou.</translation>
+    </message>
+    <message>
+        <source>O servidor não respondeu a tempo: o desenho fica no mapa. Antes de salvar de novo, confira no cadastro se o servidor o gravou.</source>
+        <translation>O servidor não respondeu a tempo: o desenho fica no mapa. Antes de salvar de novo, confira no cadastro se o servidor o gravou.</translation>
     </message>
 </context>
 <context>
