@@ -4289,6 +4289,14 @@ Detalhes: </translation>
         <source>A&amp;tualizar</source>
         <translation>A&amp;tualizar</translation>
     </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
 </context>
 <context>
     <name>dlgCadLoginDetalhe</name>
