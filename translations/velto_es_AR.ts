@@ -10663,7 +10663,7 @@ Todos los logins vinculados serán quitados de este perfil.</translation>
     </message>
     <message>
         <source>Feriados e DSR Noturna</source>
-        <translation>Feriados y descanso semanal nocturno</translation>
+        <translation>Feriados y DSR nocturno</translation>
     </message>
     <message>
         <source>Hora Noturna Reduzida</source>

@@ -550,8 +550,12 @@ void LimitadorJanelas::rolarConteudo(QWidget *janela)
         return;
     const QMargins margens = antigo->contentsMargins();
     const QLayout::SizeConstraint restricao = antigo->sizeConstraint();
-    // Emptied: the window's widgets now hang from the transplanted layout.
-    delete antigo;
+    // Emptied: the window's widgets now hang from the transplanted layout. It goes later: a
+    // resize its own activation made brings the window here, and the activation goes on with it
+    // once this returns (a driver form, on a screen too small for it, choosing its country).
+    auto *descarte = new QWidget;
+    descarte->setLayout(antigo);
+    descarte->deleteLater();
 
     auto *externo = new QVBoxLayout(janela);
     externo->setContentsMargins(0, 0, 0, margens.bottom());
