@@ -7,7 +7,7 @@
 # relatorios_gerados, icones_veiculo_filtrados, aberta_veiculo, relatorio,
 # relatorio_html_carregando, relatorio_html, relatorio_posicoes,
 # relatorio_pdf_exportando, embarque_motoristas_carregando, embarque_motoristas,
-# motorista_editor, motorista_filiais,
+# motorista_editor, motorista_filiais, login_detalhe, rotina_opcionais, mapa_recusa,
 # configuracoes_reaberta).
 #   scripts/captura_tela.sh [FOLDER [WIDTHxHEIGHT]]   another folder than docs/, another screen
 #   VELTO_CAPTURA_IDIOMA=pt_BR|es_AR|en_GB            the client's and the demo server's language

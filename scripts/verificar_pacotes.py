@@ -502,6 +502,10 @@ def verificar_configuracao(build, v):
                 else:
                     v.conferir("PACOTES_CMAKE", pacote, esperado, configuracao)
                 continue
+        # A compiler named again on the command line of a configured folder stays in the cache
+        # as the bare name given: it is the program the build runs, found on the PATH.
+        if nome.endswith("_COMPILER") and valor and os.sep not in valor:
+            valor = shutil.which(valor) or valor
         for parte in valor.split(";"):
             v.usar(parte, nome)
     # The .pc file of every pkg-config module found.

@@ -4289,6 +4289,14 @@ Details: </translation>
         <source>A&amp;tualizar</source>
         <translation>Upda&amp;te</translation>
     </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
 </context>
 <context>
     <name>dlgCadLoginDetalhe</name>
@@ -13428,6 +13436,10 @@ The macro now has %2 lines</translation>
         <source>&amp;Motoristas</source>
         <translation>&amp;Drivers</translation>
     </message>
+    <message>
+        <source>Um desenho do mapa esperava a resposta do servidor e sai com a sessão. No próximo login, confira no cadastro se o servidor o gravou.</source>
+        <translation>A drawing on the map was waiting for the server&apos;s answer and goes with the session. At the next login, check in the register whether the server saved it.</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>
@@ -16193,8 +16205,12 @@ The area drawn has %2 m²</translation>
         <translation>The server answered without storing it: the drawing stays on the map to be saved again.</translation>
     </message>
     <message>
-        <source>A conexão caiu antes da resposta do servidor: o desenho continua no mapa para ser salvo de novo.</source>
-        <translation>The connection dropped before the server&apos;s answer: the drawing stays on the map to be saved again.</translation>
+        <source>A conexão caiu antes da resposta: a sessão termina e leva o desenho. No próximo login, confira no cadastro se o servidor o gravou.</source>
+        <translation>The connection dropped before the answer: the session ends and takes the drawing with it. At the next login, check in the register whether the server saved it.</translation>
+    </message>
+    <message>
+        <source>O servidor não respondeu a tempo: o desenho fica no mapa. Antes de salvar de novo, confira no cadastro se o servidor o gravou.</source>
+        <translation>The server did not answer in time: the drawing stays on the map. Before saving it again, check in the register whether the server saved it.</translation>
     </message>
 </context>
 <context>

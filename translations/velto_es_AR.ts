@@ -4289,6 +4289,14 @@ Detalles: </translation>
         <source>A&amp;tualizar</source>
         <translation>Ac&amp;tualizar</translation>
     </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
 </context>
 <context>
     <name>dlgCadLoginDetalhe</name>
@@ -10663,7 +10671,7 @@ Todos los logins vinculados serán quitados de este perfil.</translation>
     </message>
     <message>
         <source>Feriados e DSR Noturna</source>
-        <translation>Feriados y descanso semanal nocturno</translation>
+        <translation>Feriados y DSR nocturno</translation>
     </message>
     <message>
         <source>Hora Noturna Reduzida</source>
@@ -13427,6 +13435,10 @@ Ahora la macro tiene %2 líneas</translation>
     <message>
         <source>&amp;Motoristas</source>
         <translation>&amp;Conductores</translation>
+    </message>
+    <message>
+        <source>Um desenho do mapa esperava a resposta do servidor e sai com a sessão. No próximo login, confira no cadastro se o servidor o gravou.</source>
+        <translation>Un dibujo del mapa esperaba la respuesta del servidor y sale con la sesión. En el próximo login, verifique en el registro si el servidor lo guardó.</translation>
     </message>
 </context>
 <context>
@@ -16193,8 +16205,12 @@ El área dibujada tiene %2 m²</translation>
         <translation>El servidor respondió sin grabar: el dibujo sigue en el mapa para guardarlo de nuevo.</translation>
     </message>
     <message>
-        <source>A conexão caiu antes da resposta do servidor: o desenho continua no mapa para ser salvo de novo.</source>
-        <translation>La conexión se cayó antes de la respuesta del servidor: el dibujo sigue en el mapa para guardarlo de nuevo.</translation>
+        <source>A conexão caiu antes da resposta: a sessão termina e leva o desenho. No próximo login, confira no cadastro se o servidor o gravou.</source>
+        <translation>La conexión se cayó antes de la respuesta: la sesión termina y se lleva el dibujo. En el próximo login, verifique en el registro si el servidor lo guardó.</translation>
+    </message>
+    <message>
+        <source>O servidor não respondeu a tempo: o desenho fica no mapa. Antes de salvar de novo, confira no cadastro se o servidor o gravou.</source>
+        <translation>El servidor no respondió a tiempo: el dibujo queda en el mapa. Antes de guardarlo de nuevo, verifique en el registro si el servidor lo guardó.</translation>
     </message>
 </context>
 <context>

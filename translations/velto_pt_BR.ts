@@ -4289,6 +4289,14 @@ Detalhes: </translation>
         <source>A&amp;tualizar</source>
         <translation>A&amp;tualizar</translation>
     </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
 </context>
 <context>
     <name>dlgCadLoginDetalhe</name>
@@ -13428,6 +13436,10 @@ Agora a macro está com %2 linhas</translation>
         <source>&amp;Motoristas</source>
         <translation>&amp;Motoristas</translation>
     </message>
+    <message>
+        <source>Um desenho do mapa esperava a resposta do servidor e sai com a sessão. No próximo login, confira no cadastro se o servidor o gravou.</source>
+        <translation>Um desenho do mapa esperava a resposta do servidor e sai com a sessão. No próximo login, confira no cadastro se o servidor o gravou.</translation>
+    </message>
 </context>
 <context>
     <name>frmManutencaoPonto</name>
@@ -16193,8 +16205,12 @@ A área desenhada possui %2 m²</translation>
         <translation>O servidor respondeu sem gravar: o desenho continua no mapa para ser salvo de novo.</translation>
     </message>
     <message>
-        <source>A conexão caiu antes da resposta do servidor: o desenho continua no mapa para ser salvo de novo.</source>
-        <translation>A conexão caiu antes da resposta do servidor: o desenho continua no mapa para ser salvo de novo.</translation>
+        <source>A conexão caiu antes da resposta: a sessão termina e leva o desenho. No próximo login, confira no cadastro se o servidor o gravou.</source>
+        <translation>A conexão caiu antes da resposta: a sessão termina e leva o desenho. No próximo login, confira no cadastro se o servidor o gravou.</translation>
+    </message>
+    <message>
+        <source>O servidor não respondeu a tempo: o desenho fica no mapa. Antes de salvar de novo, confira no cadastro se o servidor o gravou.</source>
+        <translation>O servidor não respondeu a tempo: o desenho fica no mapa. Antes de salvar de novo, confira no cadastro se o servidor o gravou.</translation>
     </message>
 </context>
 <context>

@@ -4,8 +4,54 @@
 #include "comum/sdebug.h"
 #include "dados/dadoslogin.h"
 #include "sessao/cliconf.h"
+#include "widgets/limitadorjanelas.h"
 
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+// The check boxes of a permissions tab laid out again in 'colunas' columns, in the order the
+// form reads them (row by row), under the row of the tab's two buttons; a spacer stays below
+// them.
+void disporCaixas(QGridLayout *grade, int colunas)
+{
+    struct Caixa
+    {
+        int linha;
+        int coluna;
+        QLayoutItem *item;
+    };
+    QList<Caixa> caixas;
+    QLayoutItem *botoes = nullptr;
+    QList<QLayoutItem *> espacos;
+    while (grade->count() > 0) {
+        int linha = 0, coluna = 0, linhas = 1, larguras = 1;
+        grade->getItemPosition(0, &linha, &coluna, &linhas, &larguras);
+        QLayoutItem *item = grade->takeAt(0);
+        if (linha == 0)
+            botoes = item;
+        else if (item->widget())
+            caixas.append({linha, coluna, item});
+        else
+            espacos.append(item);
+    }
+    std::stable_sort(caixas.begin(), caixas.end(), [](const Caixa &a, const Caixa &b) {
+        return std::make_pair(a.linha, a.coluna) < std::make_pair(b.linha, b.coluna);
+    });
+    if (QLayout *linha = botoes ? botoes->layout() : nullptr)
+        grade->addLayout(linha, 0, 0, 1, colunas);
+    for (int k = 0; k < caixas.size(); ++k)
+        grade->addItem(caixas.at(k).item, 1 + k / colunas, k % colunas);
+    const int abaixo = 1 + (int(caixas.size()) + colunas - 1) / colunas;
+    for (QLayoutItem *espaco : qAsConst(espacos))
+        grade->addItem(espaco, abaixo, colunas - 1);
+}
+
+} // namespace
 
 frmCadLoginDetalhe::frmCadLoginDetalhe(QWidget *parent, cliConf *conf)
     : QDialog(parent)
@@ -87,9 +133,33 @@ int frmCadLoginDetalhe::exec()
     return exec(0, false);
 }
 
+void frmCadLoginDetalhe::disporPermissoes(int colunas)
+{
+    if (colunas == m_colunas)
+        return;
+    m_colunas = colunas;
+    for (QGridLayout *grade : {gridVis, gridCom}) {
+        disporCaixas(grade, colunas);
+        // The sizes the widgets above it keep are asked again.
+        for (QWidget *w = grade->parentWidget(); w && w != this; w = w->parentWidget())
+            w->updateGeometry();
+    }
+    layout()->invalidate();
+}
+
+void frmCadLoginDetalhe::caberEm(const QRect &area)
+{
+    disporPermissoes(COLUNAS_PERMISSOES);
+    const QMargins moldura = LimitadorJanelas::moldura(this);
+    if (minimumSizeHint().width() + moldura.left() + moldura.right() > area.width())
+        disporPermissoes(COLUNAS_PERMISSOES - 1);
+}
+
 int frmCadLoginDetalhe::exec(uint32_t id, bool editando)
 {
     VELTO_LOG(SDebug::Metodos, "exec()\n");
+    if (const QScreen *tela = screen())
+        caberEm(tela->availableGeometry());
     idLogin = id;
     editar = editando;
     limparCampos();

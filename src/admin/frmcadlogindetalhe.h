@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
@@ -26,6 +27,12 @@ public:
     // The mask a set of check boxes stands for, and the boxes checked for a mask.
     uint64_t mascaraVisualizacao() const;
     uint64_t mascaraComandos() const;
+
+    // Lays the permissions out in three columns, or in two where three would not fit 'area'
+    // (a screen 1,024 pixels wide, in Portuguese or Spanish), in the same order: every label
+    // and both buttons of a tab show without scrolling. Opening fits them to the screen.
+    void caberEm(const QRect &area);
+    int colunasPermissoes() const { return m_colunas; }
 
 public slots:
     // Opens for a new login (0, false) or for the stored login with the id (id, true).
@@ -55,6 +62,7 @@ private:
     void carregarLogin();
     bool validar();
     void recusar(const QString &texto, QWidget *campo);
+    void disporPermissoes(int colunas);
 
     static uint64_t mascara(const QList<caixaBit> &caixas);
     static void marcar(const QList<caixaBit> &caixas, uint64_t mascara);
@@ -64,4 +72,7 @@ private:
     uint32_t idLogin = 0;
     QList<caixaBit> m_caixasVisualizacao;
     QList<caixaBit> m_caixasComandos;
+    // The form's columns of permissions, and those they stand in now.
+    static constexpr int COLUNAS_PERMISSOES = 3;
+    int m_colunas = COLUNAS_PERMISSOES;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comum/limitesrequisicao.h"
 #include "widgets/embarqueaguarde.h"
 
 #include <QTimer>
@@ -13,7 +14,7 @@ class EsperaAssociacao
 {
 public:
     // How long the dialog waits for the end before it gives up.
-    static constexpr int TEMPO_LIMITE_MS = 60000;
+    static constexpr int TEMPO_LIMITE_MS = ESPERA_RESPOSTA_MS;
 
     // `aoExpirar` is called when the time limit ends the wait.
     explicit EsperaAssociacao(std::function<void()> aoExpirar);

@@ -5,6 +5,7 @@
 #include "areas/frmimpareamodelo.h"
 #include "areas/itemdatahora.h"
 #include "comum/comando.h"
+#include "comum/limitesrequisicao.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "widgets/embarqueaguarde.h"
@@ -30,7 +31,7 @@ constexpr int COLUNA_CLASSE = 3;
 constexpr int COLUNA_REGRA = 4;
 constexpr int COLUNAS = 6;
 // A list request the server never answers must not leave the register covered for good.
-constexpr int TEMPO_LIMITE_RECARGA_MS = 60000;
+constexpr int TEMPO_LIMITE_RECARGA_MS = ESPERA_RESPOSTA_MS;
 
 eTipoArea tipoDoTexto(const QString &texto)
 {

@@ -1,5 +1,6 @@
 #include "mapa/salvamentodesenho.h"
 
+#include "comum/limitesrequisicao.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 
@@ -7,7 +8,11 @@ SalvamentoDesenho::SalvamentoDesenho(cliConf *conf, QObject *solicitante)
     : QObject(solicitante)
     , m_conf(conf)
     , m_solicitante(solicitante)
-{}
+{
+    m_prazo.setSingleShot(true);
+    m_prazo.setInterval(ESPERA_RESPOSTA_MS);
+    connect(&m_prazo, &QTimer::timeout, this, &SalvamentoDesenho::expirar);
+}
 
 bool SalvamentoDesenho::enviar(int desenho, int32_t comando, Prova prova,
                                const std::function<void()> &emitir)
@@ -26,10 +31,12 @@ bool SalvamentoDesenho::enviar(int desenho, int32_t comando, Prova prova,
     if (pedido.nrComando != comando || pedido.solicitante != m_solicitante)
         return false;
     m_aguardando = true;
+    m_escutando = true;
     m_desenho = desenho;
     m_comando = comando;
     m_ticket = ticket;
     m_prova = prova;
+    m_prazo.start();
     VELTO_LOG(SDebug::Metodos, " ticket %u\n", unsigned(ticket));
     return true;
 }
@@ -38,7 +45,7 @@ bool SalvamentoDesenho::enviar(int desenho, int32_t comando, Prova prova,
 // still be this requester's.
 bool SalvamentoDesenho::responde(uint16_t comando, uint16_t ticket) const
 {
-    return m_aguardando && comando == m_comando && ticket == m_ticket
+    return m_escutando && comando == m_comando && ticket == m_ticket
            && m_conf->getComando(ticket).solicitante == m_solicitante;
 }
 
@@ -60,15 +67,33 @@ void SalvamentoDesenho::recusado(uint16_t comando, uint16_t ticket, const QStrin
         concluir(Desfecho::Recusado, texto);
 }
 
-void SalvamentoDesenho::conexaoPerdida()
+bool SalvamentoDesenho::conexaoPerdida()
 {
-    if (m_aguardando)
+    const bool aguardava = m_aguardando;
+    if (aguardava)
         concluir(Desfecho::ConexaoPerdida);
+    esquecer();
+    return aguardava;
+}
+
+void SalvamentoDesenho::esquecer()
+{
+    m_prazo.stop();
+    m_aguardando = false;
+    m_escutando = false;
 }
 
 void SalvamentoDesenho::concluir(Desfecho desfecho, const QString &texto)
 {
     VELTO_LOG(SDebug::Metodos, " ticket %u: %d\n", unsigned(m_ticket), int(desfecho));
-    m_aguardando = false;
+    esquecer();
     emit respondido(m_desenho, desfecho, texto);
+}
+
+// "Salvar" is free again; the request's answer is still heard until another save goes out.
+void SalvamentoDesenho::expirar()
+{
+    VELTO_LOG(SDebug::Metodos, " ticket %u sem resposta\n", unsigned(m_ticket));
+    m_aguardando = false;
+    emit respondido(m_desenho, Desfecho::SemResposta, QString());
 }

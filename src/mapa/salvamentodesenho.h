@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <cstdint>
 #include <functional>
@@ -12,7 +13,9 @@ class cliConf;
 // request, so that only the answer to that very request ends it. Its acceptance ends it as
 // saved; a refusal, an answer that stored nothing or the connection lost end it as not
 // saved, and the drawing stays for the operator to correct and save again. While it waits,
-// nothing more is sent.
+// nothing more is sent, for as long as the client waits for any answer of its own: past that,
+// "Salvar" is free again, and the answer, should it still come before another save goes out,
+// ends the drawing all the same.
 class SalvamentoDesenho : public QObject
 {
     Q_OBJECT
@@ -22,13 +25,15 @@ public:
     // answer of its own that comes before the acceptance (the acceptance alone then stored
     // nothing).
     enum class Prova { Aceite, RespostaPropria };
-    enum class Desfecho { Salvo, Recusado, NaoGravado, ConexaoPerdida };
+    enum class Desfecho { Salvo, Recusado, NaoGravado, ConexaoPerdida, SemResposta };
     Q_ENUM(Desfecho)
 
     // 'solicitante' is the requester the requests are recorded under, and the parent.
     SalvamentoDesenho(cliConf *conf, QObject *solicitante);
 
     bool aguardando() const { return m_aguardando; }
+    // Tests shorten the wait.
+    void setPrazoMs(int ms) { m_prazo.setInterval(ms); }
 
     // Runs 'emitir', the emission of the save's request; when it recorded a request of that
     // code for the requester, waits for its answer, under the caller's mark of the drawing.
@@ -39,21 +44,26 @@ public:
     void confirmar(uint16_t ticket);
     void aceito(uint16_t comando, uint16_t ticket);
     void recusado(uint16_t comando, uint16_t ticket, const QString &texto);
-    void conexaoPerdida();
+    // The session ends with its connection: true when a save still waited, which it ends.
+    bool conexaoPerdida();
     // The drawing is gone: the answer, when it comes, ends nothing.
-    void esquecer() { m_aguardando = false; }
+    void esquecer();
 
 signals:
-    // The answer came, or will not come: 'texto' is the server's for a refusal.
+    // The answer came, or will not come in time: 'texto' is the server's for a refusal.
     void respondido(int desenho, SalvamentoDesenho::Desfecho desfecho, const QString &texto);
 
 private:
     bool responde(uint16_t comando, uint16_t ticket) const;
     void concluir(Desfecho desfecho, const QString &texto = QString());
+    void expirar();
 
     cliConf *const m_conf;
     QObject *const m_solicitante;
+    QTimer m_prazo;
+    // Whether "Salvar" waits, and whether the request's answer still ends the drawing.
     bool m_aguardando = false;
+    bool m_escutando = false;
     int m_desenho = 0;
     int32_t m_comando = 0;
     uint16_t m_ticket = 0;

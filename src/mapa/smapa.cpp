@@ -48,6 +48,8 @@ constexpr uint64_t ZOOM_INICIAL = 10000000;
 constexpr int NIVEL_INICIAL = 7;
 // After each of the legend's entries, in place of the bar that separates them in their texts.
 constexpr int ESPACO_LEGENDA = 10;
+// The most lines the status line's message takes of the map's height.
+constexpr int MAX_LINHAS_MENSAGEM = 4;
 
 } // namespace
 
@@ -162,6 +164,25 @@ bool sMapa::acaoMarcada(Acao qual) const
 void sMapa::criarStatusBar()
 {
     m_barraStatus = new QStatusBar(this);
+    m_barraStatus->installEventFilter(this);
+    // A message longer than the bar's line beside the place and coordinates (a refusal and what
+    // became of the drawing read "...o desenho conti" there) stands over the bar, the map's
+    // whole width, on as many lines as it needs up to MAX_LINHAS_MENSAGEM, and whole in its
+    // tip; a short one keeps to the bar's line, and the picture its height.
+    m_rotuloMensagem = new QLabel(this);
+    m_rotuloMensagem->setObjectName(QStringLiteral("rotuloMensagem"));
+    m_rotuloMensagem->setTextFormat(Qt::PlainText);
+    m_rotuloMensagem->setWordWrap(true);
+    m_rotuloMensagem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QString linhas = QStringLiteral("x\n").repeated(MAX_LINHAS_MENSAGEM).chopped(1);
+    m_rotuloMensagem->setMaximumHeight(
+        m_rotuloMensagem->fontMetrics().boundingRect(QRect(), 0, linhas).height());
+    // Its lines come out of the picture's height, never the window's: shown over a bar still
+    // narrow as the main window first lays its docks out, it grew the window.
+    m_rotuloMensagem->setMinimumHeight(1);
+    m_rotuloMensagem->hide();
+    m_fimMensagem.setSingleShot(true);
+    connect(&m_fimMensagem, &QTimer::timeout, this, [this] { mostrarMensagem(QString(), 0); });
     m_barraProgresso = new QProgressBar(m_barraStatus);
     m_barraProgresso->setMaximumWidth(100);
     // The status bar's line is as high as its tallest widget, shown or hidden: a bar of its
@@ -250,7 +271,8 @@ void sMapa::montarLayout()
     // Under the picture, to the right edge: a span past the last column made a column of its
     // own that took a share of every width the dock gained, beside the picture.
     grade->addWidget(criarLegenda(), 5, 1, 1, 2);
-    grade->addWidget(m_barraStatus, 6, 0, 1, 3);
+    grade->addWidget(m_rotuloMensagem, 6, 0, 1, 3);
+    grade->addWidget(m_barraStatus, 7, 0, 1, 3);
     grade->setColumnStretch(1, 1);
 }
 

@@ -172,6 +172,14 @@ public:
     // Whether a drawing's save went out and its answer is awaited: until it comes, the drawing
     // stays and "Salvar" sends nothing more.
     bool salvamentoPendente() const { return m_salvamento->aguardando(); }
+    // Tests shorten the wait for a save's answer.
+    void setPrazoSalvamento(int ms) { m_salvamento->setPrazoMs(ms); }
+    // The session ends with its connection: true when a drawing's save still waited for its
+    // answer, which the map then says will not come, and that the drawing goes with the
+    // session.
+    bool conexaoPerdida();
+    // The status line's message, whole, wherever it shows.
+    QString mensagem() const { return m_mensagem; }
     uint32_t getRotaId() const { return m_rotoid; }
     QString getRotaNome() const { return m_rotnome; }
     uint32_t getRotaRaio() const { return m_rotraio; }
@@ -304,12 +312,13 @@ public slots:
     void salvar_ponto_referencia();
     void salvar_area_qzt();
     // The answers that end a drawing's save: the dispatcher's outcome of every request (only
-    // the map's own save is looked at), the QZT area's stored flag, and the loss of the
-    // connection the save went out on.
+    // the map's own save is looked at) and the QZT area's stored flag.
     void comandoAceito(uint16_t comando, uint16_t ticket);
     void comandoRecusado(uint16_t comando, uint16_t ticket, QString texto);
     void inserirAtualizarAreasQztOk(uint32_t areqztoid, uint16_t ticket);
-    void conexaoPerdida();
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void criarActions();
@@ -321,6 +330,8 @@ private:
     void montarLayout();
     void ligarSinais();
     void trocarServidor(sMapaServidor *novo);
+    // The status line's message on the bar's line, or over the bar where the line is too short.
+    void exibirMensagem();
     // Puts a picture, from the main server or from an HTTP source, under the items.
     void instalarImagem(const QPixmap &imagem);
     // Whether a picture asked for the viewport (latitude, longitude, zoom) fits the current
@@ -430,6 +441,11 @@ private:
     QStatusBar *m_barraStatus = nullptr;
     QProgressBar *m_barraProgresso = nullptr;
     QLabel *m_rotuloCoordenadas = nullptr;
+    // The status line's message, where it shows when longer than the bar's line, and the end
+    // of one shown for a while.
+    QString m_mensagem;
+    QLabel *m_rotuloMensagem = nullptr;
+    QTimer m_fimMensagem;
     QLabel *m_rotuloLocal = nullptr;
     graphicsSceneMapa *m_cena = nullptr;
     graphicsViewMapa *m_view = nullptr;

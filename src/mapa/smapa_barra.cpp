@@ -286,6 +286,7 @@ void sMapa::actVisAreasQzt_clicked(bool checked)
 void sMapa::actVisStatusBar_clicked(bool checked)
 {
     m_barraStatus->setVisible(checked);
+    exibirMensagem();
 }
 
 void sMapa::actVisBotDirecao_clicked(bool checked)

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QGraphicsRectItem>
 #include <QLabel>
+#include <QProgressBar>
 #include <QStatusBar>
 
 #include <cmath>
@@ -272,7 +273,45 @@ void sMapa::getAreaMinimaOk(uint32_t valorAreaMinima)
 
 void sMapa::mostrarMensagem(const QString &texto, int milissegundos)
 {
-    m_barraStatus->showMessage(texto, milissegundos);
+    m_mensagem = texto;
+    if (milissegundos > 0)
+        m_fimMensagem.start(milissegundos);
+    else
+        m_fimMensagem.stop();
+    exibirMensagem();
+}
+
+void sMapa::exibirMensagem()
+{
+    // As the bar lays its message out: from 6 pixels in to 2 before the first of the place,
+    // the coordinates and the progress that shows.
+    int direita = m_barraStatus->width() - 12;
+    const QWidget *permanentes[] = {m_barraProgresso, m_rotuloCoordenadas, m_rotuloLocal};
+    for (const QWidget *permanente : permanentes) {
+        if (permanente->isVisible())
+            direita = qMin(direita, permanente->x() - 2);
+    }
+    // Not laid out yet, the bar has no width to judge by: its first resize comes with its show.
+    const bool naLinha
+        = !m_barraStatus->isVisible()
+          || m_barraStatus->fontMetrics().horizontalAdvance(m_mensagem) <= direita - 6;
+    m_barraStatus->showMessage(naLinha ? m_mensagem : QString());
+    const QString acima = naLinha ? QString() : m_mensagem;
+    m_rotuloMensagem->setText(acima);
+    // A refusal carries the server's text.
+    m_rotuloMensagem->setToolTip(
+        acima.isEmpty() ? QString() : QStringLiteral("<p>%1</p>").arg(acima.toHtmlEscaped()));
+    m_rotuloMensagem->setVisible(!acima.isEmpty() && !m_barraStatus->isHidden());
+}
+
+bool sMapa::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // The bar's width decides where its message shows: once it is laid out, when shown again.
+    if (objeto == m_barraStatus && evento->type() == QEvent::Resize)
+        exibirMensagem();
+    else if (objeto == m_barraStatus && evento->type() == QEvent::Show)
+        QTimer::singleShot(0, this, &sMapa::exibirMensagem);
+    return QWidget::eventFilter(objeto, evento);
 }
 
 void sMapa::reporFundo()

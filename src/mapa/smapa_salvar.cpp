@@ -56,6 +56,7 @@ struct TextosDialogo
 {
     QString titulo;
     QString rotuloNome;
+    QString nomeInicial;
     QString rotuloRaio;
     QString dicaRaio;
     QString ok;
@@ -69,7 +70,7 @@ DialogoSalvar montarDialogo(QWidget *pai, const TextosDialogo &textos)
     d.dialogo->setWindowTitle(textos.titulo);
     auto *linha1 = new QHBoxLayout;
     linha1->addWidget(new QLabel(textos.rotuloNome, d.dialogo));
-    d.nome = new QLineEdit(QStringLiteral("novo"), d.dialogo);
+    d.nome = new QLineEdit(textos.nomeInicial, d.dialogo);
     d.nome->setObjectName(QStringLiteral("nome"));
     d.nome->setValidator(textoPermitido::validador(d.nome));
     linha1->addWidget(d.nome);
@@ -234,7 +235,7 @@ bool sMapa::salvarRota()
     if (!m_ultimoPonto)
         return false;
     const DialogoSalvar d
-        = montarDialogo(this, {tr("Salvar rota"), tr("Nome da rota:"), tr("Raio:"),
+        = montarDialogo(this, {tr("Salvar rota"), tr("Nome da rota:"), tr("novo"), tr("Raio:"),
                                tr("Raio de 100 a 10.000 metros"), tr("&Ok"), tr("&Cancelar")});
     // Gone with the map if it closes while the dialog runs (a logout).
     const JanelaGuardada<QDialog> dono(d.dialogo);
@@ -301,8 +302,8 @@ void sMapa::salvar_area()
     if (!areaAcimaDoMinimo(int64_t(calcularAreaPoligono(vertices))))
         return;
     const uint32_t areoid = m_areaTemp->m_areoid;
-    const DialogoSalvar d = montarDialogo(this, {tr("Salvar área"), tr("Nome da área:"), QString(),
-                                                 QString(), tr("&Ok"), tr("&Cancelar")});
+    const DialogoSalvar d = montarDialogo(this, {tr("Salvar área"), tr("Nome da área:"), tr("novo"),
+                                                 QString(), QString(), tr("&Ok"), tr("&Cancelar")});
     // Gone with the map if it closes while the dialog runs (a logout).
     const JanelaGuardada<QDialog> dono(d.dialogo);
     if (areoid != 0)
@@ -456,8 +457,13 @@ void sMapa::salvamentoRespondido(int desenho, SalvamentoDesenho::Desfecho desfec
                         0);
         break;
     case Desfecho::ConexaoPerdida:
-        mostrarMensagem(tr("A conexão caiu antes da resposta do servidor: o desenho continua no "
-                           "mapa para ser salvo de novo."),
+        mostrarMensagem(tr("A conexão caiu antes da resposta: a sessão termina e leva o desenho. "
+                           "No próximo login, confira no cadastro se o servidor o gravou."),
+                        0);
+        break;
+    case Desfecho::SemResposta:
+        mostrarMensagem(tr("O servidor não respondeu a tempo: o desenho fica no mapa. Antes de "
+                           "salvar de novo, confira no cadastro se o servidor o gravou."),
                         0);
         break;
     }
@@ -479,9 +485,9 @@ void sMapa::inserirAtualizarAreasQztOk(uint32_t areqztoid, uint16_t ticket)
     m_salvamento->confirmar(ticket);
 }
 
-void sMapa::conexaoPerdida()
+bool sMapa::conexaoPerdida()
 {
-    m_salvamento->conexaoPerdida();
+    return m_salvamento->conexaoPerdida();
 }
 
 int sMapa::pontosDesenhados() const

@@ -284,6 +284,12 @@ QList<ponto> frmCadRota::processCoordinates(QStringList linhas)
 void frmCadRota::importarArquivo(ImportacaoKml::Modo modo)
 {
     const QString nome = m_seletorArquivo(this);
+    // A cancelled dialog names no file, which cannot be opened: told at once, as the dialog
+    // returns. The session may have ended while it ran, and nothing is then left to read for.
+    if (nome.isEmpty()) {
+        erroImportacao(textoAviso({ImportacaoKml::Falha::Abertura, nome, QString()}));
+        return;
+    }
     m_importacao->iniciar(nome, modo);
     mostrarImportando();
 }

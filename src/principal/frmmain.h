@@ -284,8 +284,9 @@ private:
     void esvaziarMapa();
     QString textoErroConexao(QAbstractSocket::SocketError erro, const QString &textoSocket) const;
     // Closes every connection of the session (the temporary one too) and stops the keep-alive
-    // at once, when the main or the events connection is lost.
-    void encerrarSessaoPerdida();
+    // at once, when the main or the events connection is lost. A drawing of a map whose save
+    // waited for its answer goes with the session: the text that says so, or empty.
+    QString encerrarSessaoPerdida();
     QString registrarErroConexao(const tcpClient &conexao, QAbstractSocket::SocketError erro,
                                  bool conexaoEventos);
     void criarArquivoLogDesconexao();

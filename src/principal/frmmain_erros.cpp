@@ -1,12 +1,14 @@
 #include "principal/frmmain.h"
 
 #include "comum/sdebug.h"
+#include "mapa/smapa.h"
 #include "principal/registrodesconexao.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
 #include "widgets/caixaespontanea.h"
 
 #include <QDateTime>
+#include <QMainWindow>
 #include <QMessageBox>
 
 // Socket errors of the main and events connections, and the disconnection log that records
@@ -42,7 +44,7 @@ QString frmMain::registrarErroConexao(const tcpClient &conexao, QAbstractSocket:
     return propria ? conexao.errorString() : textoErroConexao(erro, conexao.errorString());
 }
 
-void frmMain::encerrarSessaoPerdida()
+QString frmMain::encerrarSessaoPerdida()
 {
     // While the operator reads why the session ended, nothing of it may go on: no keep-alive
     // or request is written, on any connection of the session, and no event is read and
@@ -52,15 +54,29 @@ void frmMain::encerrarSessaoPerdida()
     m_tcpClientPrincipal->abort();
     m_tcpClientEventos->abort();
     fecharConexaoTemporaria();
+    // Told before the box, with the drawing still on the map: the session's end clears it.
+    bool desenhoPerdido = m_mapa->conexaoPerdida();
+    for (QMainWindow *janela : qAsConst(m_janelasMapa)) {
+        if (auto *mapa = janela ? janela->findChild<sMapa *>() : nullptr)
+            desenhoPerdido = mapa->conexaoPerdida() || desenhoPerdido;
+    }
+    return desenhoPerdido ? tr("Um desenho do mapa esperava a resposta do servidor e sai com a "
+                               "sessão. No próximo login, confira no cadastro se o servidor o "
+                               "gravou.")
+                          : QString();
 }
 
 void frmMain::loginErro(QAbstractSocket::SocketError erro)
 {
     VELTO_LOG(SDebug::Testes, "loginErro()\n");
     mensagemNova(tr("Falha na conexão."), true);
-    const QString texto = registrarErroConexao(*m_tcpClientPrincipal, erro, false);
-    encerrarSessaoPerdida();
+    QString texto = registrarErroConexao(*m_tcpClientPrincipal, erro, false);
+    const QString desenho = encerrarSessaoPerdida();
     mensagemNova(texto.toHtmlEscaped(), true);
+    if (!desenho.isEmpty()) {
+        mensagemNova(desenho.toHtmlEscaped(), true);
+        texto += QStringLiteral("\n\n") + desenho;
+    }
     if (m_erroConexaoExibido != 0)
         return;
     m_erroConexaoExibido = 1;
@@ -75,8 +91,10 @@ void frmMain::loginErroRec(QAbstractSocket::SocketError erro)
     VELTO_LOG(SDebug::Testes, "loginErroRec()\n");
     mensagemNova(tr("Falha na segunda conexão."), true);
     const QString texto = registrarErroConexao(*m_tcpClientEventos, erro, true);
-    encerrarSessaoPerdida();
+    const QString desenho = encerrarSessaoPerdida();
     mensagemNova(texto.toHtmlEscaped(), true);
+    if (!desenho.isEmpty())
+        mensagemNova(desenho.toHtmlEscaped(), true);
     cancelarLogin(true);
 }
 

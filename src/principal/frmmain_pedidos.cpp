@@ -285,8 +285,6 @@ void ligacoes::pedidos(sMapa *emissor, tcpClient *principal)
                      &tcpClient::inserirAtualizarAreaQzt);
     QObject::connect(emissor, &sMapa::inserirRota, principal, &tcpClient::inserirRota2);
     QObject::connect(emissor, &sMapa::atualizarRota, principal, &tcpClient::atualizarRota2);
-    // The saves go out on this connection: its loss ends the wait for their answers.
-    QObject::connect(principal, &QAbstractSocket::errorOccurred, emissor, &sMapa::conexaoPerdida);
 }
 
 void ligacoes::pedidos(frmCadArea *emissor, tcpClient *principal)

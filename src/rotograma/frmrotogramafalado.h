@@ -2,6 +2,7 @@
 
 #include "comum/gruporotograma.h"
 #include "comum/gruposrotograma.h"
+#include "comum/limitesrequisicao.h"
 #include "comum/mapintstr.h"
 #include "ui_frmrotogramafalado.h"
 
@@ -33,7 +34,7 @@ public:
     static constexpr int MAX_GRUPOS = 28;
     static constexpr int MAX_VERTICES = 11000;
     // How long the loading wait lasts before the editor gives up on the server.
-    static constexpr int TEMPO_LIMITE_AGUARDE_MS = 60000;
+    static constexpr int TEMPO_LIMITE_AGUARDE_MS = ESPERA_RESPOSTA_MS;
 
     frmRotogramaFalado(QWidget *parent, cliConf *conf);
 

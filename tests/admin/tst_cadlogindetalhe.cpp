@@ -4,6 +4,9 @@
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QMap>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -164,7 +167,61 @@ private slots:
         m_editor->exec();
     }
 
+    void colunasConformeATela_data()
+    {
+        QTest::addColumn<int>("largura");
+        QTest::addColumn<int>("colunas");
+        QTest::newRow("larga") << 4000 << 3;
+        QTest::newRow("estreita") << 400 << 2;
+        QTest::newRow("larga de novo") << 4000 << 3;
+    }
+
+    // The permissions stand in the form's three columns where they fit, in two where they do
+    // not, in the same order and under the row of the tab's buttons; what was checked stays.
+    void colunasConformeATela()
+    {
+        QFETCH(int, largura);
+        QFETCH(int, colunas);
+        const QList<QCheckBox *> ordem = caixasEmOrdem(m_editor->gridVis);
+        QCOMPARE(ordem.size(), 33);
+        const QList<QCheckBox *> ordemComandos = caixasEmOrdem(m_editor->gridCom);
+        m_editor->chkVisJanCadRota->setChecked(true);
+        if (QByteArray(QTest::currentDataTag()) == "larga de novo")
+            m_editor->caberEm(QRect(0, 0, 400, 768));
+        m_editor->caberEm(QRect(0, 0, largura, 768));
+        QCOMPARE(m_editor->colunasPermissoes(), colunas);
+        for (QGridLayout *grade : {m_editor->gridVis, m_editor->gridCom}) {
+            int linha = 0, coluna = 0, linhas = 0, larguras = 0;
+            for (int i = 0; i < grade->count(); ++i) {
+                grade->getItemPosition(i, &linha, &coluna, &linhas, &larguras);
+                if (grade->itemAt(i)->layout()) {
+                    QCOMPARE(linha, 0);
+                    QCOMPARE(larguras, colunas);
+                } else if (grade->itemAt(i)->widget()) {
+                    QVERIFY(linha > 0);
+                    QVERIFY(coluna < colunas);
+                }
+            }
+        }
+        QCOMPARE(caixasEmOrdem(m_editor->gridVis), ordem);
+        QCOMPARE(caixasEmOrdem(m_editor->gridCom), ordemComandos);
+        QVERIFY(m_editor->chkVisJanCadRota->isChecked());
+    }
+
 private:
+    // The check boxes of a tab, row by row.
+    static QList<QCheckBox *> caixasEmOrdem(QGridLayout *grade)
+    {
+        QMap<QPair<int, int>, QCheckBox *> lugares;
+        for (int i = 0; i < grade->count(); ++i) {
+            int linha = 0, coluna = 0, linhas = 0, larguras = 0;
+            grade->getItemPosition(i, &linha, &coluna, &linhas, &larguras);
+            if (auto *caixa = qobject_cast<QCheckBox *>(grade->itemAt(i)->widget()))
+                lugares.insert(qMakePair(linha, coluna), caixa);
+        }
+        return lugares.values();
+    }
+
     std::unique_ptr<cliConf> m_conf;
     std::unique_ptr<frmCadLoginDetalhe> m_editor;
 };

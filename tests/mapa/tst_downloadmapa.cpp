@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QProgressBar>
 #include <QSignalSpy>
-#include <QStatusBar>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -141,10 +140,8 @@ private slots:
         QFETCH(QString, mensagem);
         m_servidor->resposta = resposta;
         m_mapa->getMapaImagem();
-        QTRY_VERIFY(m_mapa->barraStatus()->currentMessage()
-                    != QStringLiteral("Solicitando mapa..."));
-        QVERIFY2(m_mapa->barraStatus()->currentMessage().startsWith(mensagem),
-                 qPrintable(m_mapa->barraStatus()->currentMessage()));
+        QTRY_VERIFY(m_mapa->mensagem() != QStringLiteral("Solicitando mapa..."));
+        QVERIFY2(m_mapa->mensagem().startsWith(mensagem), qPrintable(m_mapa->mensagem()));
         QCOMPARE(m_mapa->cena()->backgroundBrush().style(), Qt::NoBrush);
         QVERIFY(m_mapa->barraProgresso()->isHidden());
         QCOMPARE(m_servidor->linhas.size(), 1);
@@ -157,8 +154,8 @@ private slots:
         m_mapa->getMapaImagem();
         m_mapa->deslocarL();
         QTRY_COMPARE(m_mapa->cena()->backgroundBrush().style(), Qt::TexturePattern);
-        QVERIFY(m_mapa->barraStatus()->currentMessage().isEmpty()
-                || !m_mapa->barraStatus()->currentMessage().startsWith(QStringLiteral("Falha")));
+        QVERIFY(m_mapa->mensagem().isEmpty()
+                || !m_mapa->mensagem().startsWith(QStringLiteral("Falha")));
     }
 
 private:

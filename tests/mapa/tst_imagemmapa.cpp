@@ -8,7 +8,6 @@
 
 #include <QLabel>
 #include <QSignalSpy>
-#include <QStatusBar>
 #include <QTest>
 #include <QtEndian>
 
@@ -79,7 +78,7 @@ private slots:
         m_mapa->getMapaImagemOk(ticket, cidade, uf, imagem);
         QCOMPARE(m_mapa->rotuloLocal()->text(),
                  QString(48, QLatin1Char('c')) + QLatin1Char('-') + uf.left(16));
-        QCOMPARE(m_mapa->barraStatus()->currentMessage(), QStringLiteral("Imagem recebida."));
+        QCOMPARE(m_mapa->mensagem(), QStringLiteral("Imagem recebida."));
         QCOMPARE(m_mapa->cena()->backgroundBrush().texture().size(), QSize(600, 600));
         QCOMPARE(m_mapa->cena()->quantidadeReposicionamentos(), reposicionamentos + 1);
         // The other window's label is not touched.
@@ -127,7 +126,7 @@ private slots:
         QSignalSpy pedidos(m_mapa.get(), &sMapa::report);
         m_mapa->getMapaImagem();
         QCOMPARE(pedidos.count(), 1);
-        QCOMPARE(m_mapa->barraStatus()->currentMessage(), QStringLiteral("Solicitando mapa..."));
+        QCOMPARE(m_mapa->mensagem(), QStringLiteral("Solicitando mapa..."));
         m_conf->setTipoServidorMapa(1);
         m_mapa->getMapaImagem();
         QCOMPARE(pedidos.count(), 1);

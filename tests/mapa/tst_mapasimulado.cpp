@@ -8,7 +8,6 @@
 
 #include <QLabel>
 #include <QSignalSpy>
-#include <QStatusBar>
 #include <QTest>
 
 #include <memory>
@@ -73,10 +72,7 @@ private:
         const uint16_t ticket = m_conf->novoComando(Comando::Report, QVariant(), m_mapa.get());
         m_mapa->reportOk(ticket, m_cliente);
         if (!QTest::qWaitFor(
-                [this] {
-                    return m_mapa->barraStatus()->currentMessage()
-                           == QStringLiteral("Imagem recebida.");
-                },
+                [this] { return m_mapa->mensagem() == QStringLiteral("Imagem recebida."); },
                 ESPERA_MS)) {
             return QImage();
         }

@@ -1,7 +1,9 @@
 #include "comum/comando.h"
 #include "mapa/smapa.h"
 #include "protocolo/clientesimulado.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
+#include "suporte/idiomasteste.h"
 #include "suporte/respondedordialogos.h"
 
 #include <QAction>
@@ -10,7 +12,6 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QStatusBar>
 #include <QTest>
 
 #include <memory>
@@ -23,10 +24,14 @@ namespace {
 enum Caso {
     Aceito,
     Recusado,
-    ConexaoPerdida,
     // A second "Salvar" while the server holds the answer to the first.
-    SegundoSalvar
+    SegundoSalvar,
+    // The answer held past the map's wait, then given.
+    SemResposta
 };
+
+// The map's wait for a save's answer, shortened: the server holds the answer until told.
+constexpr int PRAZO_CURTO_MS = 50;
 
 constexpr uint64_t TODAS_AS_PERMISSOES = 0x40 | 0x80 | 0x100 | 0x20000;
 
@@ -34,8 +39,9 @@ const QString RECUSA = QStringLiteral("Nome já utilizado");
 const QString AVISO_RECUSA
     = QStringLiteral("O servidor recusou o salvamento (Nome já utilizado): o desenho continua no "
                      "mapa para ser corrigido e salvo de novo.");
-const QString AVISO_PERDA = QStringLiteral("A conexão caiu antes da resposta do servidor: o "
-                                           "desenho continua no mapa para ser salvo de novo.");
+const QString AVISO_SEM_RESPOSTA
+    = QStringLiteral("O servidor não respondeu a tempo: o desenho fica no mapa. Antes de salvar de "
+                     "novo, confira no cadastro se o servidor o gravou.");
 
 QJsonObject resposta(const char *tipo, const char *falha = nullptr)
 {
@@ -57,8 +63,9 @@ QJsonObject resposta(const char *tipo, const char *falha = nullptr)
 
 // A drawing on the map saved against the simulated server: it ends when the server accepts
 // that very request, and stays, for the operator to correct and save again, when the server
-// refuses it or the connection drops before the answer; a second "Salvar" while the answer is
-// awaited inserts nothing.
+// refuses it; a second "Salvar" while the answer is awaited inserts nothing, and an answer
+// that does not come in time frees "Salvar" again. (A connection lost meanwhile ends the
+// session: the main window's tests see what becomes of the drawing.)
 class TesteSalvamentoDesenho : public QObject, private ClienteSimulado
 {
     Q_OBJECT
@@ -96,8 +103,8 @@ private slots:
         const std::pair<Caso, const char *> casos[] = {
             {Aceito, "aceito"},
             {Recusado, "recusado"},
-            {ConexaoPerdida, "conexao perdida"},
             {SegundoSalvar, "segundo salvar em espera"},
+            {SemResposta, "sem resposta a tempo"},
         };
         for (const auto &d : desenhos)
             for (const auto &c : casos)
@@ -122,16 +129,15 @@ private slots:
             QVERIFY(m_servidor->regra(codigo, {{QStringLiteral("tipo"), QStringLiteral("recusar")},
                                                {QStringLiteral("texto"), RECUSA}}));
             break;
-        case ConexaoPerdida:
-            // The server stores it, but closes the connection instead of answering.
-            QVERIFY(m_servidor->regra(codigo, resposta("propria", "fechar")));
+        case SemResposta:
+            m_mapa->setPrazoSalvamento(PRAZO_CURTO_MS);
+            QVERIFY(m_servidor->regra(codigo, resposta("propria", "retido")));
             break;
         case SegundoSalvar:
             QVERIFY(m_servidor->regra(codigo, resposta("propria", "retido")));
             break;
         }
         QSignalSpy recusas(m_comandos.get(), &comandos::comandoRecusado);
-        QSignalSpy perdas(m_cliente.data(), &QAbstractSocket::errorOccurred);
         salvar(acao);
         QVERIFY(!m_servidor->esperarPacote(codigo, desde).isEmpty());
 
@@ -141,19 +147,24 @@ private slots:
         case Recusado:
             QTRY_COMPARE(recusas.count(), 1);
             VERIFICAR_MANTIDO(acao, pontos);
-            QCOMPARE(m_mapa->barraStatus()->currentMessage(), AVISO_RECUSA);
+            QCOMPARE(m_mapa->mensagem(), AVISO_RECUSA);
             // Corrected, it is saved again.
             salvar(acao);
             break;
-        case ConexaoPerdida:
-            QTRY_VERIFY(perdas.count() > 0);
+        case SemResposta: {
+            QTRY_VERIFY_WITH_TIMEOUT(!m_mapa->salvamentoPendente(), ESPERA_MS);
             VERIFICAR_MANTIDO(acao, pontos);
-            QCOMPARE(m_mapa->barraStatus()->currentMessage(), AVISO_PERDA);
-            // Connected again, the same drawing is saved again.
-            QVERIFY(m_cliente->conectar());
-            QVERIFY(m_servidor->esperarConexao(++m_conexoes));
-            salvar(acao);
+            QCOMPARE(m_mapa->mensagem(), AVISO_SEM_RESPOSTA);
+            // "Salvar" asks again; given up, it sends nothing.
+            RespondedorDialogos guarda;
+            guarda.responder(tituloDoDialogo(acao), QString());
+            m_mapa->acaoSalvar()->trigger();
+            QCOMPARE(guarda.pendentes(), 0);
+            QVERIFY(m_mapa->acaoMarcada(acao));
+            // The answer that comes late still ends the drawing it saved.
+            QVERIFY(m_servidor->comando({{QStringLiteral("cmd"), QStringLiteral("soltar")}}));
             break;
+        }
         case SegundoSalvar: {
             QVERIFY(m_mapa->salvamentoPendente());
             // A save dialog opened now would be closed unanswered, and seen.
@@ -178,7 +189,7 @@ private slots:
         QCOMPARE(m_mapa->pontosDesenhados(), 0);
         QVERIFY(!m_mapa->salvamentoPendente());
         marcarFimDoEnvio();
-        const int inseridos = caso == Aceito || caso == SegundoSalvar ? 1 : 2;
+        const int inseridos = caso == Recusado ? 2 : 1;
         QCOMPARE(pacotesDe(codigo, desde).size(), inseridos);
         QCOMPARE(m_respondedor->pendentes(), 0);
     }
@@ -263,7 +274,7 @@ private slots:
         QTRY_COMPARE(recusas.count(), 1);
         QCOMPARE(recusas.at(0).at(0).toInt(), codigo);
         VERIFICAR_MANTIDO(acao, pontos);
-        QCOMPARE(m_mapa->barraStatus()->currentMessage(),
+        QCOMPARE(m_mapa->mensagem(),
                  QStringLiteral("O servidor recusou o salvamento (%1): o desenho continua no mapa "
                                 "para ser corrigido e salvo de novo.")
                      .arg(recusa));
@@ -288,14 +299,58 @@ private slots:
         salvar(sMapa::DesenharAreaQzt);
         QTRY_COMPARE(aceitos.count(), 1);
         VERIFICAR_MANTIDO(sMapa::DesenharAreaQzt, 2);
-        QCOMPARE(m_mapa->barraStatus()->currentMessage(),
+        QCOMPARE(m_mapa->mensagem(),
                  QStringLiteral("O servidor respondeu sem gravar: o desenho continua no mapa para "
                                 "ser salvo de novo."));
     }
 
+    void nomeInicialNoIdioma_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<int>("desenho");
+        QTest::addColumn<QString>("nome");
+        const std::pair<const char *, const char *> idiomas[]
+            = {{"pt_BR", "novo"}, {"es_AR", "nuevo"}, {"en_GB", "new"}};
+        for (const auto &idioma : idiomas) {
+            QTest::addRow("%s rota", idioma.first)
+                << QString::fromLatin1(idioma.first) << int(sMapa::DesenharRota)
+                << QString::fromLatin1(idioma.second);
+            QTest::addRow("%s area", idioma.first)
+                << QString::fromLatin1(idioma.first) << int(sMapa::DesenharArea)
+                << QString::fromLatin1(idioma.second);
+        }
+    }
+
+    // The save dialog of a new route or area offers a name in the operator's language.
+    void nomeInicialNoIdioma()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(int, desenho);
+        QFETCH(QString, nome);
+        const TraducaoInstalada traducao(idioma);
+        QVERIFY(traducao.carregada());
+        const auto acao = sMapa::Acao(desenho);
+        desenhar(acao);
+        if (QTest::currentTestFailed())
+            return;
+        QString oferecido;
+        m_respondedor->responder(
+            QCoreApplication::translate("sMapa", qPrintable(tituloDoDialogo(acao))), QString(),
+            [&oferecido] {
+                const QWidget *dialogo = QApplication::activeModalWidget();
+                const auto *campo
+                    = dialogo ? dialogo->findChild<QLineEdit *>(QStringLiteral("nome")) : nullptr;
+                if (campo)
+                    oferecido = campo->text();
+            });
+        m_mapa->acaoSalvar()->trigger();
+        QCOMPARE(m_respondedor->pendentes(), 0);
+        QCOMPARE(oferecido, nome);
+    }
+
 private:
     // What the main window connects for each map: its saves to the main connection, the
-    // dispatcher's answers and the connection's loss to the map.
+    // dispatcher's answers to the map.
     void ligarMapa()
     {
         sMapa *mapa = m_mapa.get();
@@ -309,7 +364,6 @@ private:
         connect(m_comandos.get(), &comandos::comandoRecusado, mapa, &sMapa::comandoRecusado);
         connect(m_comandos.get(), &comandos::inserirAtualizarAreasQztOk, mapa,
                 &sMapa::inserirAtualizarAreasQztOk);
-        connect(cliente, &QAbstractSocket::errorOccurred, mapa, &sMapa::conexaoPerdida);
     }
 
     static int codigoDoInsert(sMapa::Acao desenho)

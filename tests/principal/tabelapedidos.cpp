@@ -439,8 +439,6 @@ const std::vector<Linha> &tabelaPedidos()
                 &frmCadRota::inserirRota, o.principal, &tcpClient::inserirRota2),
         LIGACAO("sMapa::atualizarRota -> tcpClient::atualizarRota2", o.obj<sMapa>(),
                 &sMapa::atualizarRota, o.principal, &tcpClient::atualizarRota2),
-        LIGACAO("tcpClient::error -> sMapa::conexaoPerdida", o.principal,
-                &QAbstractSocket::errorOccurred, o.obj<sMapa>(), &sMapa::conexaoPerdida),
         LIGACAO("frmCadEventoKRV410::getAreasKRV410 -> tcpClient::getAreas",
                 o.obj<frmCadEventoKRV410>(), &frmCadEventoKRV410::getAreasKRV410, o.principal,
                 &tcpClient::getAreas),

@@ -1,8 +1,14 @@
 #include "admin/frmcadgrupoveiculos.h"
+#include "admin/frmcadlogin.h"
 #include "admin/frmconfig.h"
+#include "comum/comando.h"
 #include "comum/nomesacoes.h"
 #include "comum/permissoes.h"
+#include "jornada/frmeditarrotinatd.h"
 #include "jornada/frmrelatoriostdgerados.h"
+#include "jornada/frmrotinasagendadas.h"
+#include "mapa/graphicsviewmapa.h"
+#include "mapa/smapa.h"
 #include "monitor/tabelamonitor.h"
 #include "motoristas/frmcadmotorista.h"
 #include "motoristas/frmembarquemultiplosmotoristas.h"
@@ -23,6 +29,7 @@
 #include "suporte/cargaconcluida.h"
 #include "suporte/espera.h"
 #include "suporte/executor.h"
+#include "suporte/pedidosrespondidos.h"
 #include "suporte/rastreadorsql.h"
 #include "suporte/respondedordialogos.h"
 #include "suporte/retencaothreads.h"
@@ -66,6 +73,7 @@
 #include <QToolButton>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -73,7 +81,6 @@ namespace tst_logindemo {
 
 namespace {
 
-constexpr int ESPERA_SESSAO_MS = 10000;
 constexpr int VEICULOS = 5;
 const QString SAUDACAO = QStringLiteral("Bem-vindo ao servidor de demonstração, usuario.");
 
@@ -117,6 +124,87 @@ private:
     const CargaEmTurnos *m_carga;
     QPointer<QTimer> m_relogio;
 };
+
+// The driver the operator includes: a Brazilian CPF of valid check digits and a login that no
+// driver of the demo holds.
+const QString NOME_MOTORISTA = QStringLiteral("Quitéria Bonfim Assunção");
+const QString CPF_MOTORISTA = QStringLiteral("123.456.789-09");
+constexpr uint32_t LOGIN_MOTORISTA = 60713;
+
+bool listaTem(const QListWidget *lista, const QString &texto)
+{
+    return !lista->findItems(texto, Qt::MatchExactly).isEmpty();
+}
+
+// A new driver included through the driver register as the operator does it: the editor
+// filled with the name, a Brazilian CPF and the demo's longest branch, then "Salvar".
+// 'preenchido' runs with the editor filled, before "Salvar". What the operator then sees is
+// checked: the request went out with what was typed, the server answered that very request,
+// and the register's list, asked again on the answer, holds the driver.
+void incluirMotorista(frmMain &janela, cliConf &conf, servidorDemo &servidor,
+                      RespondedorDialogos &respondedor,
+                      const std::function<void(frmMotorista *)> &preenchido = {})
+{
+    auto *cadastro = janela.findChild<frmCadMotorista *>();
+    auto *acao = janela.findChild<QAction *>(QLatin1String(NomeAcao::Motorista));
+    const auto *despachante = ObjetosJanela(&janela, &conf).obj<comandos>();
+    QVERIFY(cadastro && acao && despachante);
+    acao->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(cadastro->isVisible() && cargaConcluida(cadastro), ESPERA_MS);
+    QVERIFY(!listaTem(cadastro->lstwMotoristas, NOME_MOTORISTA));
+    QSignalSpy gravados(despachante, &comandos::inserirAtualizarMotoristaOk);
+    uint32_t filial = 0;
+    const int desde = servidor.pacotes().size();
+    respondedor.responder(
+        QCoreApplication::translate("dlgMotorista", "Cadastro Motorista"),
+        QCoreApplication::translate("dlgMotorista", "&Salvar"), [&] {
+            auto *editor = qobject_cast<frmMotorista *>(QApplication::activeModalWidget());
+            QVERIFY(editor);
+            QVERIFY(editor->cmbFilial->count() > 1);
+            editor->ledNome->setText(NOME_MOTORISTA);
+            editor->cmbTpFunc->setCurrentIndex(1);
+            editor->cmbPais->setCurrentIndex(
+                editor->cmbPais->findText(QCoreApplication::translate("frmMotorista", "Brasil")));
+            editor->cmbTpDocBr->setCurrentIndex(
+                editor->cmbTpDocBr->findText(QStringLiteral("CPF")));
+            editor->ledNumDocBr->setText(CPF_MOTORISTA);
+            int maisLonga = 1;
+            for (int i = 1; i < editor->cmbFilial->count(); ++i)
+                if (editor->cmbFilial->itemText(i).size()
+                    > editor->cmbFilial->itemText(maisLonga).size())
+                    maisLonga = i;
+            editor->cmbFilial->setCurrentIndex(maisLonga);
+            filial = editor->cmbFilial->currentData().toUInt();
+            for (QLineEdit *campo : {editor->ledtLogin, editor->ledtSenha, editor->ledtConfSenha})
+                campo->setText(QString::number(LOGIN_MOTORISTA));
+            // Nothing in the store stands in the save's way: no box comes over the editor.
+            bool lida = false;
+            QVERIFY(conf.validaMotorista(CPF_MOTORISTA, QStringLiteral("F"), LOGIN_MOTORISTA, 0,
+                                         filial, &lida)
+                        .isEmpty());
+            QVERIFY(lida);
+            if (preenchido)
+                preenchido(editor);
+        });
+    cadastro->findChild<QPushButton *>(QStringLiteral("btnAdicionar"))->click();
+    QCOMPARE(respondedor.pendentes(), 0);
+
+    const QJsonObject pedido = servidor.esperarPacote(Comando::InserirAtualizarMotorista, desde);
+    QVERIFY(!pedido.isEmpty());
+    QCOMPARE(servidorDemo::parametro(pedido, 0), QByteArray(4, '\0'));
+    QCOMPARE(servidorDemo::parametro(pedido, 1), NOME_MOTORISTA.toLatin1());
+    QCOMPARE(servidorDemo::parametro(pedido, 4), QByteArray("F"));
+    QCOMPARE(servidorDemo::parametro(pedido, 5), QByteArray("12345678909"));
+    QVERIFY(filial > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(gravados.count(), 1, ESPERA_MS);
+    QCOMPARE(gravados.at(0).at(1).value<uint16_t>(),
+             uint16_t(pedido.value(QStringLiteral("ticket")).toInt()));
+    QVERIFY(gravados.at(0).at(0).toUInt() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        cargaConcluida(cadastro) && listaTem(cadastro->lstwMotoristas, NOME_MOTORISTA), ESPERA_MS);
+    cadastro->close();
+    QTRY_VERIFY(!cadastro->isVisible());
+}
 
 } // namespace
 
@@ -176,15 +264,19 @@ private slots:
                  QString::fromLatin1(fuso));
     }
 
-    // The server answers every request of the login and of its completion: ten seconds after
-    // the login completed the session is still up, with the registrations in the store.
+    // The server answers every request of the login and of its completion, and the client
+    // reads each answer: once all are answered the session is still up, with the
+    // registrations in the store.
     void sessaoSegueComOsCadastrosNaLoja()
     {
         const ObjetosJanela objetos(m_janela.get(), &m_conf);
         QVERIFY(objetos.principal);
         QSignalSpy erro(objetos.principal, &QAbstractSocket::errorOccurred);
         QSignalSpy desconexao(objetos.principal, &QAbstractSocket::disconnected);
-        QVERIFY(!erro.wait(ESPERA_SESSAO_MS));
+        // The table of requests starts again at each login.
+        QTRY_VERIFY_WITH_TIMEOUT(m_conf.quantidadeComandos() > 0 && pedidosRespondidos(m_conf, 0),
+                                 ESPERA_MS);
+        QCOMPARE(erro.count(), 0);
         QCOMPARE(desconexao.count(), 0);
         QCOMPARE(objetos.principal->state(), QAbstractSocket::ConnectedState);
         QCOMPARE(m_janela->estadoLogin(), 1);
@@ -413,6 +505,10 @@ private slots:
             QVERIFY2(textos.at(i) != textos.at(i - 1), qPrintable(textos.at(i)));
     }
 
+    // A new driver, of the demo's longest branch and with a Brazilian CPF, saved from the driver
+    // register: sent, answered and listed.
+    void motoristaIncluido() { incluirMotorista(*m_janela, m_conf, m_servidor, m_respondedor); }
+
 private:
     static constexpr int FROTA_DEMO = 50;
 
@@ -437,10 +533,13 @@ VELTO_REGISTRAR_TESTE(TesteDadosDemo)
 // driving-time reports, the vehicle icons window narrowed by its filter, the vehicle window on its
 // alerts, the on-line logins report, the first vehicle's positions report, a report in HTML as its
 // window opens with the page still being made and once it shows it, a report's PDF being written,
-// the several drivers' loading window with its box of plates still being filled and once filled,
-// and the settings window opened a second time. VELTO_CAPTURA_IDIOMA names the language (pt_BR,
-// es_AR, en_GB; Portuguese of the system's choice when unset), which the files' names then end in,
-// and which the demo server answers in too.
+// the several drivers' loading window with its box of plates still being filled and once filled, a
+// new driver's editor and its branch list (the driver then saved), a new login's editor, a new
+// monthly schedule's report options, a route refused on the docked map, and the settings window
+// opened a second time. Its fixed waits let the window manager and the paint settle before a
+// picture; what comes by the event loop is waited for by its state. VELTO_CAPTURA_IDIOMA names the
+// language (pt_BR, es_AR, en_GB; Portuguese of the system's choice when unset), which the files'
+// names then end in, and which the demo server answers in too.
 class TesteCapturaDemo : public QObject
 {
     Q_OBJECT
@@ -471,11 +570,11 @@ private slots:
             m_conf.setIdioma(m_idioma);
             Inicializacao::escolherLocale(m_conf, QLocale(QStringLiteral("pt_BR")));
         }
-        // The login as it opens over the main window, once the window manager has had the
-        // time to maximize that.
+        // The login as it opens over the main window, once the window manager has maximized
+        // that.
         bool loginSalvo = false;
         m_operador.antesDaProxima([this, &loginSalvo] {
-            QTest::qWait(2000);
+            assentar(ASSENTAR_GERENCIADOR_MS);
             loginSalvo = salvarTela(QStringLiteral("login"));
         });
         m_operador.entrarSenha(QStringLiteral("demo"));
@@ -507,14 +606,18 @@ private slots:
 
     void principalLogado()
     {
-        // A picture, not a check: a few seconds of live positions and the map's picture.
-        QTest::qWait(3000);
+        // The dock's map with its picture, and a few seconds of live positions on the grid.
+        const graphicsViewMapa *vista = m_janela->findChild<sMapa *>()->view();
+        QTRY_VERIFY_WITH_TIMEOUT(!vista->m_pixmap.isNull() && m_grade->rowCount() > 0, ESPERA_MS);
+        assentar(ASSENTAR_POSICOES_MS);
         QVERIFY(m_janela->grab().save(arquivo("principal")));
         QVERIFY(salvarTela("tela"));
-        QVERIFY(m_grade->rowCount() > 0);
         m_grade->setCurrentCell(0, 0);
+        // The map centred on the vehicle: the picture of that view.
+        const qint64 anterior = vista->m_pixmap.cacheKey();
         QVERIFY(QMetaObject::invokeMethod(m_grade, "cmdVerMapa"));
-        QTest::qWait(3000);
+        QTRY_VERIFY_WITH_TIMEOUT(vista->m_pixmap.cacheKey() != anterior, ESPERA_MS);
+        assentar();
         QVERIFY(salvarTela("mapa"));
         // The map's vehicle filtered the grid to its plate: the whole fleet again, as the
         // operator would have it before the pictures that follow.
@@ -542,7 +645,7 @@ private slots:
         QTest::keyClicks(filtro, QStringLiteral("ZZZ9Z99"));
         QTest::keyClick(filtro, Qt::Key_Return);
         QTRY_COMPARE(m_grade->model()->rowCount(), 0);
-        QTest::qWait(1500);
+        assentar();
         QVERIFY(salvarTela("filtro_colunas"));
         acao->trigger();
         QTRY_VERIFY(m_grade->model()->rowCount() > 0);
@@ -564,19 +667,19 @@ private slots:
         if (cabecalho->sortIndicatorOrder() != Qt::DescendingOrder)
             clicarCabecalho();
         QCOMPARE(cabecalho->sortIndicatorSection(), int(tabelaMonitor::ColDataPosicao));
-        QTest::qWait(500);
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(m_grade), ESPERA_MS);
         const int linha = qMin(2, m_grade->model()->rowCount() - 1);
         QVERIFY(linha >= 0);
         const QRect celula = m_grade->visualRect(m_grade->model()->index(linha, 0));
         QTest::mouseMove(m_grade->viewport(), celula.center());
         const QLabel *aviso = m_grade->retencaoPonteiro()->aviso();
-        if (!QTest::qWaitFor([aviso] { return aviso && aviso->isVisible(); }, 8000))
+        if (!QTest::qWaitFor([aviso] { return aviso && aviso->isVisible(); }, ESPERA_MS))
             qWarning("no update was held back under the pointer");
-        QTest::qWait(2000);
+        assentar();
         QVERIFY(salvarTela("grade_retida"));
         // The pointer leaves the grid: the rows take their places.
         QTest::mouseMove(m_janela->statusBar());
-        QTest::qWait(500);
+        QTRY_VERIFY(!aviso || !aviso->isVisible());
     }
 
     // Where windows of their own open over the main window: a further map window and the
@@ -590,17 +693,9 @@ private slots:
             const QList<QWidget *> antes = QApplication::topLevelWidgets();
             QAction *entrada = acaoJanela(nome);
             QVERIFY2(entrada, nome);
-            entrada->trigger();
-            QTest::qWait(3000);
-            // The answers are in by now; a long list may still be coming in over turns.
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (w != m_janela.get() && w->isVisible())
-                    QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(w), ESPERA_MS);
+            abrirEAssentar([entrada] { entrada->trigger(); });
             QVERIFY(salvarTela(QStringLiteral("aberta_%1").arg(QLatin1String(nome))));
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (!antes.contains(w) || (w != m_janela.get() && w->isVisible()))
-                    w->close();
-            QTest::qWait(300);
+            fecharAbertas(antes);
         }
     }
 
@@ -644,7 +739,7 @@ private slots:
                                      && relatorios->twRelatorios->model()->rowCount() > 0
                                      && cargaConcluida(relatorios),
                                  ESPERA_MS);
-        QTest::qWait(1500);
+        assentar();
         QVERIFY(salvarTela("relatorios_gerados"));
         relatorios->close();
         QTRY_VERIFY(!relatorios->isVisible());
@@ -667,7 +762,7 @@ private slots:
             icones->tbtnFiltrar->click();
             QVERIFY(QTest::qWaitFor([&] { return cargaConcluida(icones); }, ESPERA_MS));
             QVERIFY(lista->count() > 0 && lista->count() < todos);
-            QTest::qWait(1500);
+            assentar();
             salva = salvarTela("icones_veiculo_filtrados");
         });
         acao->trigger();
@@ -681,13 +776,10 @@ private slots:
     {
         m_grade->setCurrentCell(0, 0);
         const QList<QWidget *> antes = QApplication::topLevelWidgets();
-        QVERIFY(QMetaObject::invokeMethod(m_janela.get(), "mostrarVeiculoAlerta"));
-        QTest::qWait(3000);
+        abrirEAssentar(
+            [this] { QVERIFY(QMetaObject::invokeMethod(m_janela.get(), "mostrarVeiculoAlerta")); });
         QVERIFY(salvarTela(QStringLiteral("aberta_veiculo")));
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (!antes.contains(w) || (w != m_janela.get() && w->isVisible()))
-                w->close();
-        QTest::qWait(300);
+        fecharAbertas(antes);
     }
 
     // The grid's report of the operators on line, modal, closed by its own button.
@@ -695,9 +787,10 @@ private slots:
     {
         m_grade->setCurrentCell(0, 0);
         bool salva = false;
+        // It opens with the server's answer in it.
         m_respondedor.responder(QCoreApplication::translate("frmMain", "Relatório de login online"),
                                 QCoreApplication::translate("frmMain", "&Fechar"), [&] {
-                                    QTest::qWait(1500);
+                                    assentar();
                                     salva = salvarTela("relatorio");
                                 });
         QVERIFY(QMetaObject::invokeMethod(m_grade, "cmdRelatorioLoginOnline"));
@@ -725,13 +818,13 @@ private slots:
                                      && relatorio->isVisible(),
                                  ESPERA_MS);
         QVERIFY(QTest::qWaitForWindowExposed(relatorio));
-        QTest::qWait(1500);
+        assentar();
         QVERIFY(relatorio->aguardando());
         QCOMPARE(relatorio->pagina()->toPlainText(), exibidorHtml::avisoCarregando());
         QVERIFY(salvarTela("relatorio_html_carregando"));
         trava->liberar();
         QTRY_VERIFY_WITH_TIMEOUT(!relatorio->aguardando(), ESPERA_MS);
-        QTest::qWait(1000);
+        assentar();
         QVERIFY(salvarTela("relatorio_html"));
         m_paginaRelatorio = relatorio->conteudo();
         m_textoPagina = relatorio->pagina()->toPlainText();
@@ -750,7 +843,7 @@ private slots:
                                      && relatorio->relatorio()->completo()
                                      && relatorio->relatorio()->rowCount() > 0,
                                  ESPERA_MS);
-        QTest::qWait(1500);
+        assentar();
         QVERIFY(salvarTela("relatorio_posicoes"));
         relatorio->close();
         QTRY_VERIFY(!relatorio->isVisible());
@@ -798,7 +891,7 @@ private slots:
         QVERIFY(relatorio->exportando());
         QVERIFY(retencao.esperarChegada());
         QTRY_COMPARE(relatorio->progressoPdf()->value(), PAGINA_RETIDA);
-        QTest::qWait(1000);
+        assentar();
         // Looked at in the picture: a toolbar too narrow folds them into its menu.
         if (!relatorio->progressoPdf()->isVisible() || !relatorio->cancelarPdf()->isVisible())
             qWarning("the export's progress or its Cancel button is out of the toolbar");
@@ -840,58 +933,93 @@ private slots:
             QVERIFY(!cargaConcluida(embarque));
             QTRY_VERIFY_WITH_TIMEOUT(embarque->isVisible(), ESPERA_MS);
             QVERIFY(QTest::qWaitForWindowExposed(embarque));
-            QTest::qWait(1500);
+            assentar();
             QVERIFY(turnos.retido() && !placas->isEnabled());
             QVERIFY(salvarTela("embarque_motoristas_carregando"));
         }
         QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(embarque), ESPERA_MS);
         QVERIFY(placas->isEnabled() && placas->count() > 1);
-        QTest::qWait(1000);
+        assentar();
         QVERIFY(salvarTela("embarque_motoristas"));
         embarque->close();
         QTRY_VERIFY(!embarque->isVisible());
     }
 
     // A new driver from the driver register, which offers every branch, with a Brazilian CPF
-    // and the demo's longest branch chosen; then with the branch list open.
+    // and the demo's longest branch chosen; then with the branch list open; then saved.
     void motoristaAoIncluir()
     {
-        auto *cadastro = m_janela->findChild<frmCadMotorista *>();
-        QAction *acao = acaoJanela(NomeAcao::Motorista);
-        QVERIFY(cadastro && acao);
-        acao->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(cadastro->isVisible() && cargaConcluida(cadastro), ESPERA_MS);
         bool salvas = false;
-        m_respondedor.responder(
-            QCoreApplication::translate("dlgMotorista", "Cadastro Motorista"), QString(), [&] {
-                auto *editor = qobject_cast<frmMotorista *>(QApplication::activeModalWidget());
-                QVERIFY(editor);
-                auto *pais = editor->findChild<QComboBox *>(QStringLiteral("cmbPais"));
-                auto *documento = editor->findChild<QComboBox *>(QStringLiteral("cmbTpDocBr"));
-                auto *filial = editor->findChild<QComboBox *>(QStringLiteral("cmbFilial"));
-                QVERIFY(pais && documento && filial && filial->count() > 1);
-                editor->findChild<QLineEdit *>(QStringLiteral("ledNome"))
-                    ->setText(QStringLiteral("Sebastião Uchôa Vasconcelos"));
-                pais->setCurrentIndex(
-                    pais->findText(QCoreApplication::translate("frmMotorista", "Brasil")));
-                documento->setCurrentIndex(documento->findText(QStringLiteral("CPF")));
-                int maisLonga = 1;
-                for (int i = 1; i < filial->count(); ++i)
-                    if (filial->itemText(i).size() > filial->itemText(maisLonga).size())
-                        maisLonga = i;
-                filial->setCurrentIndex(maisLonga);
-                QTest::qWait(1500);
-                const bool fechada = salvarTela("motorista_editor");
-                filial->showPopup();
-                QTest::qWait(1000);
-                salvas = fechada && salvarTela("motorista_filiais");
-                filial->hidePopup();
-            });
-        cadastro->findChild<QPushButton *>(QStringLiteral("btnAdicionar"))->click();
-        QTRY_COMPARE_WITH_TIMEOUT(m_respondedor.pendentes(), 0, ESPERA_MS);
+        incluirMotorista(*m_janela, m_conf, m_servidor, m_respondedor, [&](frmMotorista *editor) {
+            QComboBox *filial = editor->cmbFilial;
+            assentar();
+            const bool fechada = salvarTela("motorista_editor");
+            filial->showPopup();
+            QVERIFY(QTest::qWaitFor([filial] { return filial->view()->isVisible(); }, ESPERA_MS));
+            assentar();
+            salvas = fechada && salvarTela("motorista_filiais");
+            filial->hidePopup();
+        });
         QVERIFY(salvas);
-        cadastro->close();
-        QTRY_VERIFY(!cadastro->isVisible());
+    }
+
+    // A new login's editor from the login register, on the tab of the windows it may open.
+    void loginDetalheAoIncluir()
+    {
+        editorNovoAoAbrir(NomeAcao::Logins, m_janela->findChild<frmCadLogin *>(),
+                          QCoreApplication::translate("dlgCadLoginDetalhe", "Cadastro de logins"),
+                          QStringLiteral("login_detalhe"));
+    }
+
+    // A new monthly driving-time schedule, on the tab of its journey report's options.
+    void rotinaAoIncluir()
+    {
+        editorNovoAoAbrir(
+            NomeAcao::AgendamentoMensal, m_janela->findChild<frmRotinasAgendadas *>(),
+            QCoreApplication::translate("frmEditarRotinaTD",
+                                        "Agendamento Mensal Tempo de Direção - %1")
+                .arg(QCoreApplication::translate("frmEditarRotinaTD", "Novo Agendamento")),
+            QStringLiteral("rotina_opcionais"), [] {
+                auto *editor = qobject_cast<frmEditarRotinaTD *>(QApplication::activeModalWidget());
+                QVERIFY(editor);
+                editor->tabWidget->setCurrentIndex(editor->tabWidget->count() - 1);
+            });
+    }
+
+    // A route drawn on the docked map, its save refused by the server: the map's status line
+    // says so, and what became of the drawing.
+    void mapaComSalvamentoRecusado()
+    {
+        auto *mapa = m_janela->findChild<sMapa *>();
+        QVERIFY(mapa);
+        // Its picture in first: the notice of a picture received would take the line.
+        QTRY_VERIFY_WITH_TIMEOUT(!mapa->view()->m_pixmap.isNull() && !mapa->lendoTrilha(),
+                                 ESPERA_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(mapa->mensagem().isEmpty(), ESPERA_MS);
+        QVERIFY(m_servidor.regra(Comando::InserirRota2,
+                                 {{QStringLiteral("tipo"), QStringLiteral("recusar")},
+                                  {QStringLiteral("texto"), QStringLiteral("Nome já utilizado")}}));
+        mapa->acao(sMapa::DesenharRota)->setChecked(true);
+        const QPoint centro = mapa->view()->viewport()->rect().center();
+        for (const QPoint &deslocamento : {QPoint(-60, -30), QPoint(0, 20), QPoint(70, -10)}) {
+            double latitude = 0.0;
+            double longitude = 0.0;
+            QVERIFY(mapa->pixelParaCoordenada(centro + deslocamento, latitude, longitude));
+            mapa->inserirPontoRota(QString(), 0, latitude, longitude);
+        }
+        QVERIFY(mapa->pontosDesenhados() >= 2);
+        m_respondedor.responder(QCoreApplication::translate("sMapa", "Salvar rota"),
+                                QCoreApplication::translate("sMapa", "&Ok"));
+        // The refusal's own box, from the main window, is closed for the picture of the map.
+        m_respondedor.responder(QCoreApplication::translate("frmMain", "Comando recusado"),
+                                QString());
+        mapa->acaoSalvar()->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(m_respondedor.pendentes() == 0 && !mapa->salvamentoPendente(),
+                                 ESPERA_MS);
+        QVERIFY(mapa->mensagem().contains(QStringLiteral("Nome já utilizado")));
+        assentar();
+        QVERIFY(salvarTela("mapa_recusa"));
+        mapa->acao(sMapa::DesenharRota)->setChecked(false);
     }
 
     // The settings window opened, closed by "Cancelar" and opened again.
@@ -903,15 +1031,18 @@ private slots:
         QVERIFY(acao);
         auto *cancelar = configuracoes->findChild<QPushButton *>(QStringLiteral("btnCancelar"));
         QVERIFY(cancelar);
+        // It shows itself once the server's answers came; it is closed once they all did.
+        int desde = m_conf.quantidadeComandos();
         acao->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(configuracoes->isVisible(), ESPERA_MS);
-        QTest::qWait(1000);
+        QTRY_VERIFY_WITH_TIMEOUT(configuracoes->isVisible() && pedidosRespondidos(m_conf, desde),
+                                 ESPERA_MS);
         cancelar->click();
         QTRY_VERIFY(!configuracoes->isVisible());
-        QTest::qWait(500);
+        desde = m_conf.quantidadeComandos();
         acao->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(configuracoes->isVisible(), ESPERA_MS);
-        QTest::qWait(1500);
+        QTRY_VERIFY_WITH_TIMEOUT(configuracoes->isVisible() && pedidosRespondidos(m_conf, desde),
+                                 ESPERA_MS);
+        assentar();
         QVERIFY(salvarTela("configuracoes_reaberta"));
         cancelar->click();
         QTRY_VERIFY(!configuracoes->isVisible());
@@ -920,6 +1051,64 @@ private slots:
 private:
     // The fleet and the traffic scripts/executar.sh starts.
     static constexpr int FROTA_DEMO = 50;
+    // Before a picture, what the program cannot wait on: the window manager's frames and
+    // placement, and the paint that follows; the window manager's maximizing of the main
+    // window under the login; live positions moving on the grid.
+    static constexpr int ASSENTAR_MS = 1500;
+    static constexpr int ASSENTAR_GERENCIADOR_MS = 2000;
+    static constexpr int ASSENTAR_POSICOES_MS = 3000;
+
+    // This class runs only when pictures are asked for: its fixed waits are for them alone.
+    static void assentar(int ms = ASSENTAR_MS) { QTest::qWait(ms); }
+
+    // 'abrir' opens windows; then every request sent meanwhile has had its answer, and every
+    // window shown has laid its lists in.
+    void abrirEAssentar(const std::function<void()> &abrir)
+    {
+        const int desde = m_conf.quantidadeComandos();
+        abrir();
+        QTRY_VERIFY_WITH_TIMEOUT(pedidosRespondidos(m_conf, desde), ESPERA_MS);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != m_janela.get() && w->isVisible())
+                QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(w), ESPERA_MS);
+        assentar();
+    }
+
+    // The register of the entry 'acao' opened, and the editor its "Adicionar" opens pictured as
+    // 'arquivo' once 'preparar' has run in it, then given up.
+    void editorNovoAoAbrir(const char *acao, QWidget *cadastro, const QString &titulo,
+                           const QString &arquivo, const std::function<void()> &preparar = {})
+    {
+        QAction *entrada = acaoJanela(acao);
+        QVERIFY(cadastro && entrada);
+        abrirEAssentar([entrada] { entrada->trigger(); });
+        QVERIFY(cadastro->isVisible());
+        bool salva = false;
+        m_respondedor.responder(titulo, QString(), [&] {
+            if (preparar)
+                preparar();
+            assentar();
+            salva = salvarTela(arquivo);
+        });
+        cadastro->findChild<QPushButton *>(QStringLiteral("btnAdicionar"))->click();
+        QCOMPARE(m_respondedor.pendentes(), 0);
+        QVERIFY(salva);
+        cadastro->close();
+        QTRY_VERIFY(!cadastro->isVisible());
+    }
+
+    // Closes the windows opened since 'antes' and those left visible over the main window.
+    void fecharAbertas(const QList<QWidget *> &antes)
+    {
+        QList<QPointer<QWidget>> fechadas;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (!antes.contains(w) || (w != m_janela.get() && w->isVisible())) {
+                w->close();
+                fechadas.append(w);
+            }
+        for (const QPointer<QWidget> &w : qAsConst(fechadas))
+            QTRY_VERIFY(!w || !w->isVisible());
+    }
     // The demo catalogue's handled occurrences, a report of a period in HTML alone.
     static constexpr uint32_t RELATORIO_HTML = 8;
     // A report whose window offers the PDF export, of a few pages, held at its fifth.

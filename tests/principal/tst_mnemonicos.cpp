@@ -125,20 +125,23 @@ QList<Mnemonico> mnemonicosDoMenu(const QMenu *menu)
     return lista;
 }
 
-// A key a plain key press types: an ASCII letter or digit.
+// A key a plain key press types, Shift at most, on the keyboards of the client's languages (US
+// and UK, Brazilian ABNT2, Spanish and Latin American): an ASCII letter, digit or sign, but the
+// signs some of them make with a dead key. Qt takes Alt+Shift+'.' for the Alt+'>' of "&>>".
 bool teclaSimples(QChar letra)
 {
-    return letra.unicode() < 0x80 && letra.isLetterOrNumber();
+    static const QString mortas = QStringLiteral("'\"`^~");
+    return letra.unicode() > 0x20 && letra.unicode() < 0x7F && !mortas.contains(letra);
 }
 
-// Whether the text of 'a' holds a plain key that no key live with it takes: 'a' could move
-// there and leave the letter it shares.
+// Whether the text of 'a' holds an ASCII letter or digit that no key live with it takes: 'a'
+// could move there and leave the key it shares.
 bool temLetraLivre(const Mnemonico &a, const QList<Mnemonico> &lista)
 {
     QString visto = a.texto;
     visto.replace(QStringLiteral("&&"), QStringLiteral(" ")).remove(QLatin1Char('&'));
     for (const QChar c : visto.toLower()) {
-        if (!teclaSimples(c))
+        if (c.unicode() >= 0x80 || !c.isLetterOrNumber())
             continue;
         const bool tomada = std::any_of(lista.cbegin(), lista.cend(), [&](const Mnemonico &b) {
             return b.letra == c && juntos(a, b);
@@ -149,11 +152,22 @@ bool temLetraLivre(const Mnemonico &a, const QList<Mnemonico> &lista)
     return false;
 }
 
-// What is wrong with the keys of one menu or window named 'onde': a letter that needs a dead
-// key or cannot be typed at all (any letter outside ASCII), and two keys live at once on one
-// letter where either could take a letter of its text that no other key takes. A menu longer
-// than the letters its entries hold between them keeps a few shared letters, where pressing it
-// again moves to the next entry on it.
+// Whether the text of 'a' shows no letter or digit at all ("&>>"): its key is the only one it
+// can have.
+bool soSinais(const Mnemonico &a)
+{
+    QString visto = a.texto;
+    visto.replace(QStringLiteral("&&"), QStringLiteral(" ")).remove(QLatin1Char('&'));
+    return std::none_of(visto.cbegin(), visto.cend(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+// What is wrong with the keys of one menu or window named 'onde': a key that needs a dead key
+// or cannot be typed at all (any character outside ASCII), and two keys live at once on one
+// character where either could take a letter of its text that no other key takes, or where
+// both texts are signs alone, which no other key can serve (two "&>>" in one window: Alt+>
+// only moves the focus between them). A menu longer than the letters its entries hold between
+// them (the registers, 36 entries) keeps a few shared letters, where pressing it again moves
+// to the next entry on it.
 QStringList falhas(const QString &onde, const QList<Mnemonico> &lista)
 {
     QStringList achadas;
@@ -165,7 +179,8 @@ QStringList falhas(const QString &onde, const QList<Mnemonico> &lista)
         for (int j = i + 1; j < lista.size(); ++j) {
             const Mnemonico &b = lista.at(j);
             if (a.letra == b.letra && juntos(a, b)
-                && (temLetraLivre(a, lista) || temLetraLivre(b, lista)))
+                && (temLetraLivre(a, lista) || temLetraLivre(b, lista)
+                    || (soSinais(a) && soSinais(b))))
                 achadas << QStringLiteral("%1: \"%2\" and \"%3\" share '%4'")
                                .arg(onde, a.texto, b.texto, a.letra);
         }
@@ -207,6 +222,39 @@ private slots:
     {
         // Every equipment line's registers in the menu.
         QVERIFY(iniciarDemoDeTodasAsLinhas(m_pasta, m_servidor));
+    }
+
+    void letraDoAtalho_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("letra");
+        QTest::newRow("letra") << "Sa&lvar"
+                               << "l";
+        QTest::newRow("maiuscula") << "&Ok"
+                                   << "o";
+        QTest::newRow("simbolo") << "&>>"
+                                 << ">";
+        QTest::newRow("simbolo de volta") << "&<<"
+                                          << "<";
+        QTest::newRow("acento") << "&Área"
+                                << "á";
+        QTest::newRow("e comercial") << "Salvar && sair" << QString();
+        QTest::newRow("e comercial e atalho") << "A && &B"
+                                              << "b";
+        QTest::newRow("e comercial antes do atalho") << "&&&x"
+                                                     << "x";
+        QTest::newRow("so o e comercial") << "&&x" << QString();
+        QTest::newRow("no fim") << "Fim&" << QString();
+        QTest::newRow("sem") << "Salvar" << QString();
+    }
+
+    // The key a text gives, as Qt reads it: the character after a lone '&', any character.
+    void letraDoAtalho()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, letra);
+        const QChar achada = letraAtalho(texto);
+        QCOMPARE(achada.isNull() ? QString() : QString(achada), letra);
     }
 
     void mnemonicos_data() { linhasDeIdioma(); }

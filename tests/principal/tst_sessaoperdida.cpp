@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -25,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -299,6 +301,8 @@ private slots:
         });
         vigia.start(ESPERA_MS);
         acionar();
+        // A file's import is read off the event loop: its error box comes once the read is done.
+        QTRY_VERIFY(vista || largada);
         vigia.stop();
 
         QVERIFY(vista);
@@ -313,6 +317,111 @@ private slots:
 
         entrar();
         QCOMPARE(m_janela->estadoLogin(), frmMain::Logado);
+        sair();
+    }
+
+    void desenhoSalvoNaPerda_data()
+    {
+        QTest::addColumn<bool>("janelaPropria");
+        QTest::addColumn<bool>("principal");
+        QTest::newRow("mapa da doca, principal") << false << true;
+        QTest::newRow("janela de mapa, principal") << true << true;
+        QTest::newRow("mapa da doca, eventos") << false << false;
+    }
+
+    // A route drawn on a map is saved, and the session ends with a lost connection before the
+    // server answers: while the operator reads of the loss the drawing is still on the map,
+    // whose status line, the box and the panel say that it goes with the session and that the
+    // server may have stored it; the session's end takes it off the map; and at the next login
+    // the register holds what the server stored.
+    void desenhoSalvoNaPerda()
+    {
+        QFETCH(bool, janelaPropria);
+        QFETCH(bool, principal);
+        const QString nome = QStringLiteral("Desenho perdido %1%2")
+                                 .arg(janelaPropria ? 1 : 0)
+                                 .arg(principal ? 1 : 0);
+        const QString avisoMapa
+            = QStringLiteral("A conexão caiu antes da resposta: a sessão termina e leva o desenho. "
+                             "No próximo login, confira no cadastro se o servidor o gravou.");
+        const QString avisoSessao = QStringLiteral(
+            "Um desenho do mapa esperava a resposta do servidor e sai com a "
+            "sessão. No próximo login, confira no cadastro se o servidor o gravou.");
+        entrar();
+        sMapa *mapa = m_janela->findChild<sMapa *>();
+        if (janelaPropria) {
+            m_janela->novaJanelaMapa();
+            QCOMPARE(mapasSeparados().size(), 1);
+            mapa = mapasSeparados().first()->findChild<sMapa *>();
+        }
+        QVERIFY(mapa);
+        const QPointer<sMapa> vigia(mapa);
+        mapa->acao(sMapa::DesenharRota)->setChecked(true);
+        mapa->inserirPontoRota(QString(), 0, -23.5, -46.25);
+        mapa->inserirPontoRota(QString(), 0, -23.6, -46.35);
+        QVERIFY(mapa->pontosDesenhados() >= 2);
+
+        const auto logins = m_servidor.pacotes(QStringLiteral("L"), 1);
+        const int eventos = logins.last().value(QStringLiteral("conexao")).toInt();
+        // The server stores the route; then it closes the main connection instead of
+        // answering, or holds the answer while the events connection goes.
+        QVERIFY(
+            m_servidor.regra(Comando::InserirRota2,
+                             {{QStringLiteral("tipo"), QStringLiteral("propria")},
+                              {QStringLiteral("falha"),
+                               principal ? QStringLiteral("fechar") : QStringLiteral("retido")}}));
+        const int caixasAntes = dialogosCom(m_respondedor, TITULO_FALHA);
+        QString mensagemNaCaixa;
+        int pontosNaCaixa = -1;
+        m_respondedor.responder(QStringLiteral("Salvar rota"), QStringLiteral("&Ok"), [&] {
+            auto *campo
+                = QApplication::activeModalWidget()->findChild<QLineEdit *>(QStringLiteral("nome"));
+            QVERIFY(campo);
+            campo->setText(nome);
+        });
+        if (principal)
+            m_respondedor.responder(TITULO_FALHA, QStringLiteral("OK"), [&] {
+                mensagemNaCaixa = mapa->mensagem();
+                pontosNaCaixa = mapa->pontosDesenhados();
+            });
+        const int desde = m_servidor.pacotes().size();
+        mapa->acaoSalvar()->trigger();
+        QVERIFY(!m_servidor.esperarPacote(Comando::InserirRota2, desde).isEmpty());
+        if (!principal) {
+            QVERIFY(mapa->salvamentoPendente());
+            QVERIFY(m_servidor.comando({{QStringLiteral("cmd"), QStringLiteral("fechar")},
+                                        {QStringLiteral("conexao"), eventos}}));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(m_janela->estadoLogin(), frmMain::Deslogado, ESPERA_MS);
+        QCOMPARE(m_respondedor.pendentes(), 0);
+        if (principal) {
+            QCOMPARE(dialogosCom(m_respondedor, TITULO_FALHA), caixasAntes + 1);
+            QCOMPARE(m_respondedor.vistos().last().texto,
+                     QStringLiteral("Conexão encerrada pelo servidor.\n\n") + avisoSessao);
+            QCOMPARE(mensagemNaCaixa, avisoMapa);
+            QVERIFY(pontosNaCaixa >= 2);
+        } else if (vigia) {
+            QCOMPARE(mapa->mensagem(), avisoMapa);
+        }
+        QVERIFY(painel::linhas(*m_janela).contains(avisoSessao));
+        // The session's end took the drawing: the dock's map is emptied, a window of its own
+        // goes.
+        if (janelaPropria) {
+            QTRY_VERIFY(!vigia);
+        } else {
+            QCOMPARE(mapa->pontosDesenhados(), 0);
+            QVERIFY(!mapa->acaoMarcada(sMapa::DesenharRota));
+            QVERIFY(!mapa->salvamentoPendente());
+        }
+
+        // What the operator is told to look for: the server stored the route.
+        entrar();
+        const auto gravada = [this, &nome] {
+            const QList<QStringList> rotas = m_conf.getRotas();
+            return std::any_of(rotas.cbegin(), rotas.cend(),
+                               [&nome](const QStringList &rota) { return rota.contains(nome); });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(gravada(), ESPERA_MS);
         sair();
     }
 

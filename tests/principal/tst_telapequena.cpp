@@ -1,3 +1,4 @@
+#include "admin/frmcadlogindetalhe.h"
 #include "areas/frmareaqzt.h"
 #include "comum/comando.h"
 #include "comum/nomesacoes.h"
@@ -72,13 +73,16 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QThread>
 
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -427,6 +431,16 @@ QWidget *janelaComTextos(frmMain &principal, cliConf &conf, const QString &caso,
     }
     if (caso == QLatin1String("vehicle icon"))
         return principal.findChild<frmConfigurarIconeVeiculo *>();
+    // A login's permissions, on the tab of the windows it may open, then on its commands'.
+    // Fitted as its opening fits it, to a 1024x768 desktop.
+    if (caso.startsWith(QLatin1String("login detail"))) {
+        auto detalhe = std::make_unique<frmCadLoginDetalhe>(&principal, &conf);
+        detalhe->caberEm(QRect(0, 24, 1024, 744));
+        if (caso.endsWith(QLatin1String("commands")))
+            detalhe->findChild<QTabWidget *>()->setCurrentIndex(1);
+        propria = std::move(detalhe);
+        return propria.get();
+    }
     if (caso == QLatin1String("vehicle alerts")) {
         auto painel = std::make_unique<sFrameEvento>(nullptr, sFrameEvento::Alerta, &conf);
         // The demo's rules, each a group with its occurrences under it, two levels deep.
@@ -551,6 +565,30 @@ private slots:
                  60);
         QTRY_VERIFY2(areaDisponivel().contains(dialogo.frameGeometry()),
                      qPrintable(textoRetangulo(dialogo.frameGeometry())));
+    }
+
+    // The driver form, shown on a screen too small for it, grows when its country is chosen:
+    // from then on its content scrolls within the screen. The layout that grew it was taken away
+    // under its own activation, and the program crashed.
+    void formularioQueCresceRola()
+    {
+        SemLogin semLogin;
+        cliConf conf;
+        frmMain principal(&conf, qApp);
+        stMotorista motorista;
+        frmMotorista editor(&principal, &conf, &motorista, false);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        auto *pais = editor.findChild<QComboBox *>(QStringLiteral("cmbPais"));
+        QVERIFY(pais);
+        pais->setCurrentIndex(
+            pais->findText(QCoreApplication::translate("frmMotorista", "Brasil")));
+        QTRY_VERIFY(editor.findChild<QWidget *>(QStringLiteral("framDocBr"))->isVisible());
+        QTRY_VERIFY2(areaDisponivel().contains(editor.frameGeometry()),
+                     qPrintable(textoRetangulo(editor.frameGeometry())));
+        // Larger than the screen: the form scrolls.
+        if (editor.minimumSizeHint().height() > areaDisponivel().height())
+            QVERIFY(editor.findChild<QScrollArea *>());
     }
 
     // Every window the main window holds or makes for a report, in the three languages, on a
@@ -1155,7 +1193,8 @@ private slots:
     void textosInteiros_data()
     {
         linhasIdiomaECaso({"reference point", "QZT area", "driver", "driver, Argentina",
-                           "vehicle alerts", "vehicle icon"});
+                           "vehicle alerts", "vehicle icon", "login detail",
+                           "login detail, commands"});
     }
 
     // Windows as the operator first sees them, with the longest values their fields take and
@@ -1191,15 +1230,19 @@ private slots:
         QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QLatin1Char('\n'))));
     }
 
-    void formulariosSemRolar_data() { linhasIdiomaECaso({"driver", "driving-time schedule"}); }
+    void formulariosSemRolar_data()
+    {
+        linhasIdiomaECaso({"driver", "driving-time schedule", "login detail"});
+    }
 
     // On a 1024x768 desktop, in the font of an X desktop without a desktop environment's theme,
-    // the driver form with the CPF and the longest branch, and the monthly driving-time
-    // schedule, lay their content out within the available area in the three languages,
+    // the driver form with the CPF and the longest branch, the monthly driving-time schedule and
+    // a login's editor lay their content out within the available area in the three languages,
     // without a scroll bar: no title or label ends behind one (the schedule's report tab laid
-    // its optional columns out in five columns, 1,251 pixels in Spanish and 1,076 in
-    // Portuguese, and "Información opcional", the box of the driver's CPF, stood past the
-    // right edge).
+    // its optional columns out in a grid of five columns, 1,251 pixels in Spanish and 1,076 in
+    // Portuguese, and its three rows of boxes each as long as its own boxes 1,062 in Spanish;
+    // "Información opcional", the box of the driver's CPF, stood past the right edge; the
+    // login's three columns of permissions took 1,233 pixels in Spanish, 1,082 in Portuguese).
     void formulariosSemRolar()
     {
         QFETCH(QString, idioma);
@@ -1216,9 +1259,9 @@ private slots:
             stMotorista motorista;
             stRotinaAgendada rotina;
             QList<stRotinaAgendada> rotinas;
-            QWidget *janela = caso == QLatin1String("driver")
-                                  ? janelaComTextos(principal, conf, caso, propria, motorista)
-                                  : new frmEditarRotinaTD(&principal, &conf, &rotina, &rotinas);
+            QWidget *janela = caso == QLatin1String("driving-time schedule")
+                                  ? new frmEditarRotinaTD(&principal, &conf, &rotina, &rotinas)
+                                  : janelaComTextos(principal, conf, caso, propria, motorista);
             QVERIFY(janela);
             precisa = janela->minimumSizeHint().expandedTo(janela->minimumSize());
             cabe = QRect(0, 24, 1024, 744).marginsRemoved(LimitadorJanelas::moldura(janela)).size();
@@ -1484,6 +1527,74 @@ private slots:
         QVERIFY2(linhas >= 8, qPrintable(medidas));
         QVERIFY2(vista.width() >= figura.width() && vista.height() >= figura.height(),
                  qPrintable(medidas));
+    }
+
+    void avisosDoMapaInteiros_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QString>("aviso");
+        // What the map says of a drawing's save, the longest of its status line's messages.
+        const char *const avisos[] = {
+            QT_TRANSLATE_NOOP("sMapa", "O servidor recusou o salvamento (%1): o desenho continua "
+                                       "no mapa para ser corrigido e salvo de novo."),
+            QT_TRANSLATE_NOOP("sMapa",
+                              "O servidor respondeu sem gravar: o desenho continua no mapa "
+                              "para ser salvo de novo."),
+            QT_TRANSLATE_NOOP("sMapa",
+                              "A conexão caiu antes da resposta: a sessão termina e leva o "
+                              "desenho. No próximo login, confira no cadastro se o "
+                              "servidor o gravou."),
+            QT_TRANSLATE_NOOP("sMapa", "O servidor não respondeu a tempo: o desenho fica no mapa. "
+                                       "Antes de salvar de novo, confira no cadastro se o servidor "
+                                       "o gravou."),
+        };
+        for (const char *idioma : {"pt_BR", "es_AR", "en_GB"})
+            for (int i = 0; i < int(std::size(avisos)); ++i)
+                QTest::addRow("%s %d", idioma, i)
+                    << QString::fromLatin1(idioma) << QString::fromUtf8(avisos[i]);
+    }
+
+    // On a 1024x768 desktop, in the font of an X desktop without a desktop environment's theme,
+    // the docked map's status line shows what became of a drawing's save whole, on as many
+    // lines as it needs, and in its tip ("...o desenho conti" was all a line showed of it).
+    void avisosDoMapaInteiros()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(QString, aviso);
+        const FonteDoDesktop fonte;
+        QString medidas;
+        bool inteiro = false;
+        QString dica;
+        QString texto;
+        {
+            SessaoNoIdioma sessao(idioma);
+            SemLogin semLogin;
+            frmMain janela(&sessao.conf, nullptr);
+            QVERIFY(primeiroLeiaute(janela, QSize(1024, 768)));
+            auto *mapa = janela.findChild<sMapa *>();
+            QVERIFY(mapa);
+            texto = QCoreApplication::translate("sMapa", qPrintable(aviso));
+            if (texto.contains(QLatin1String("%1")))
+                texto = texto.arg(QStringLiteral("Nome já utilizado"));
+            mapa->mostrarMensagem(texto, 0);
+            auto *rotulo = mapa->findChild<QLabel *>(QStringLiteral("rotuloMensagem"));
+            QVERIFY(rotulo);
+            QTRY_VERIFY(rotulo->isVisible() && rotulo->text() == texto);
+            const auto caber = [rotulo] {
+                return rotulo->heightForWidth(rotulo->contentsRect().width())
+                       <= rotulo->contentsRect().height();
+            };
+            inteiro = QTest::qWaitFor(caber);
+            medidas = QStringLiteral("%1x%2 px, %3 needed")
+                          .arg(rotulo->width())
+                          .arg(rotulo->height())
+                          .arg(rotulo->heightForWidth(rotulo->contentsRect().width()));
+            QTextDocument documento;
+            documento.setHtml(rotulo->toolTip());
+            dica = documento.toPlainText();
+        }
+        QVERIFY2(inteiro, qPrintable(medidas + QStringLiteral(": ") + texto));
+        QCOMPARE(dica, texto);
     }
 
     // Without a saved layout the grid, not the map, takes most of the height.

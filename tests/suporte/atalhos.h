@@ -1,18 +1,23 @@
 #pragma once
 
 #include <QChar>
-#include <QRegularExpression>
 #include <QString>
 
-// The accelerator letter of a text ("Sa&lvar" -> 'l'), lower-cased; a null QChar when the text
-// has none ("&&" is a literal ampersand).
-inline QChar letraAtalho(QString texto)
+// The accelerator of a text as Qt reads it, lower-cased: the character after the first '&'
+// that is not part of a "&&" (a literal ampersand), whatever it is ("Sa&lvar" -> 'l',
+// "&>>" -> '>', "A && &B" -> 'b'); a null QChar when the text has none.
+inline QChar letraAtalho(const QString &texto)
 {
-    texto.remove(QStringLiteral("&&"));
-    static const QRegularExpression atalho(QStringLiteral("&(\\w)"),
-                                           QRegularExpression::UseUnicodePropertiesOption);
-    const auto achado = atalho.match(texto);
-    return achado.hasMatch() ? achado.captured(1).at(0).toLower() : QChar();
+    for (int i = 0; i + 1 < texto.size(); ++i) {
+        if (texto.at(i) != QLatin1Char('&'))
+            continue;
+        const QChar seguinte = texto.at(i + 1);
+        if (seguinte == QLatin1Char('&'))
+            ++i;
+        else if (seguinte.isPrint())
+            return seguinte.toLower();
+    }
+    return QChar();
 }
 
 // Two texts of one window that share an accelerator letter although their Portuguese sources
