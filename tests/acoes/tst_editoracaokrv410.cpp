@@ -247,7 +247,11 @@ private slots:
         abrirAcao(condicao, acao);
         // A layout the list lacks is not asked for.
         QCOMPARE(pedido.count(), 0);
+        QCOMPARE(this->condicao(), condicao);
+        QCOMPARE(this->acao(), acao);
+
         const auto *aviso = m_editor->findChild<QLabel *>(QStringLiteral("lblNaoOferecidos"));
+        QVERIFY(aviso);
         QVERIFY(aviso->isVisibleTo(m_editor.get()));
         const QComboBox *combo = nullptr;
         const bool naLinha = marca == QLatin1String("modulo") || marca == QLatin1String("atuacao");
@@ -294,8 +298,8 @@ private slots:
         abrirAcao(QStringLiteral("553 r 1 12"), QStringLiteral("621 K 1 0"));
         QCOMPARE(m_editor->ledtItemArea->text(),
                  QStringLiteral("12 (não oferecido aqui: mantido como está)"));
-        QVERIFY(m_editor->findChild<QLabel *>(QStringLiteral("lblNaoOferecidos"))
-                    ->isVisibleTo(m_editor.get()));
+        const auto *aviso = m_editor->findChild<QLabel *>(QStringLiteral("lblNaoOferecidos"));
+        QVERIFY(aviso && aviso->isVisibleTo(m_editor.get()));
     }
 
     void macroQueOLayoutNaoTemMaisVoltaComoVeio()
@@ -304,8 +308,8 @@ private slots:
         chegamMacrosDoLayout7();
         QVERIFY(m_editor->cmbItemMacro->currentText().endsWith(
             QStringLiteral("(não oferecido aqui: mantido como está)")));
-        QVERIFY(m_editor->findChild<QLabel *>(QStringLiteral("lblNaoOferecidos"))
-                    ->isVisibleTo(m_editor.get()));
+        const auto *aviso = m_editor->findChild<QLabel *>(QStringLiteral("lblNaoOferecidos"));
+        QVERIFY(aviso && aviso->isVisibleTo(m_editor.get()));
         QCOMPARE(m_editor->gerarItensFixos(), QStringLiteral("537 m 99 7 "));
         m_editor->cmbItemMacro->setCurrentIndex(1);
         QCOMPARE(m_editor->gerarItensFixos(), QStringLiteral("537 m 33 7 "));

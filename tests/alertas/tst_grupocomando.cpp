@@ -201,6 +201,7 @@ private slots:
         const QString configuracao = QStringLiteral("533 y 0 509 O 1 530 I 60 529 I 15");
         m_janela->carregarItemAcao(configuracao);
         auto *aviso = filho<QLabel>("lblNaoOferecidos");
+        QVERIFY(aviso);
         QVERIFY(aviso->isVisibleTo(m_janela.get()));
         QCOMPARE(linhas().size(), 3);
         QVERIFY(!linhas().at(0)->guardado());
