@@ -7099,6 +7099,10 @@ The area drawn has %2 m²</translation>
         <source>Cadastro de Ações Embarcadas - QZT %1</source>
         <translation>On-board actions register - QZT %1</translation>
     </message>
+    <message>
+        <source>Esta ação embarcada tem itens ou ações que este cadastro não oferece: eles aparecem marcados e são salvos como estão, a menos que outro seja escolhido.</source>
+        <translation>This on-board action holds items or actions this register does not offer: they are marked, and saved as they are unless another is chosen.</translation>
+    </message>
 </context>
 <context>
     <name>frmCadAcaoEmbarcadaKRV410</name>
@@ -8060,6 +8064,10 @@ Remove some QZT areas.</translation>
     <message>
         <source>A&amp;plicar</source>
         <translation>A&amp;pply</translation>
+    </message>
+    <message>
+        <source>Este grupo tem ações que este cadastro não oferece: elas aparecem marcadas e são salvas como estão, a menos que outra seja escolhida.</source>
+        <translation>This group holds actions this register does not offer: they are marked, and saved as they are unless another is chosen.</translation>
     </message>
 </context>
 <context>

@@ -7099,6 +7099,10 @@ El área dibujada tiene %2 m²</translation>
         <source>Cadastro de Ações Embarcadas - QZT %1</source>
         <translation>Registro de acciones a bordo - QZT %1</translation>
     </message>
+    <message>
+        <source>Esta ação embarcada tem itens ou ações que este cadastro não oferece: eles aparecem marcados e são salvos como estão, a menos que outro seja escolhido.</source>
+        <translation>Esta acción a bordo tiene ítems o acciones que este registro no ofrece: aparecen marcados y se guardan tal como están, salvo que se elija otro.</translation>
+    </message>
 </context>
 <context>
     <name>frmCadAcaoEmbarcadaKRV410</name>
@@ -8060,6 +8064,10 @@ Quite algunas áreas QZT.</translation>
     <message>
         <source>A&amp;plicar</source>
         <translation>A&amp;plicar</translation>
+    </message>
+    <message>
+        <source>Este grupo tem ações que este cadastro não oferece: elas aparecem marcadas e são salvas como estão, a menos que outra seja escolhida.</source>
+        <translation>Este grupo tiene acciones que este registro no ofrece: aparecen marcadas y se guardan tal como están, salvo que se elija otra.</translation>
     </message>
 </context>
 <context>

@@ -7099,6 +7099,10 @@ A área desenhada possui %2 m²</translation>
         <source>Cadastro de Ações Embarcadas - QZT %1</source>
         <translation>Cadastro de Ações Embarcadas - QZT %1</translation>
     </message>
+    <message>
+        <source>Esta ação embarcada tem itens ou ações que este cadastro não oferece: eles aparecem marcados e são salvos como estão, a menos que outro seja escolhido.</source>
+        <translation>Esta ação embarcada tem itens ou ações que este cadastro não oferece: eles aparecem marcados e são salvos como estão, a menos que outro seja escolhido.</translation>
+    </message>
 </context>
 <context>
     <name>frmCadAcaoEmbarcadaKRV410</name>
@@ -8060,6 +8064,10 @@ Remova algumas áreas QZT.</translation>
     <message>
         <source>A&amp;plicar</source>
         <translation>A&amp;plicar</translation>
+    </message>
+    <message>
+        <source>Este grupo tem ações que este cadastro não oferece: elas aparecem marcadas e são salvas como estão, a menos que outra seja escolhida.</source>
+        <translation>Este grupo tem ações que este cadastro não oferece: elas aparecem marcadas e são salvas como estão, a menos que outra seja escolhida.</translation>
     </message>
 </context>
 <context>

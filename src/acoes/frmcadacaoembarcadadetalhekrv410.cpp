@@ -60,17 +60,36 @@ uint32_t dadoSemSinal(const QComboBox *combo)
     return combo->currentData().toUInt();
 }
 
-// Makes current the first item from `inicio` on whose data is that number; else nothing.
-void selecionarDado(QComboBox *combo, uint32_t valor, int inicio)
+// Makes current the first item from `inicio` on whose data is that number; false when none
+// has it, the combo unchanged.
+bool selecionarDado(QComboBox *combo, uint32_t valor, int inicio)
 {
     for (int i = inicio; i < combo->count(); ++i) {
         bool ok = false;
         const uint dado = combo->itemData(i).toUInt(&ok);
         if (ok && dado == valor) {
             combo->setCurrentIndex(i);
-            return;
+            return true;
         }
     }
+    return false;
+}
+
+// Makes current the item at that stored position from `inicio` on; false when the combo has
+// none there, the combo unchanged.
+bool selecionarPosicao(QComboBox *combo, uint32_t valor, int inicio)
+{
+    if (valor < uint32_t(inicio) || valor >= uint32_t(combo->count()))
+        return false;
+    combo->setCurrentIndex(int(valor));
+    return true;
+}
+
+// The stored element a kept item writes back, with the blank after it.
+QString elementoGuardado(const QComboBox *combo)
+{
+    const QString elemento = sFrameEventoItemAbstract::elementoGuardado(combo);
+    return elemento.isEmpty() ? elemento : elemento + QLatin1Char(' ');
 }
 
 bool latinoCabe(const QString &texto)
@@ -124,6 +143,16 @@ void frmCadAcaoEmbarcadaDetalheKRV410::montarJanela()
           };
     montar(tabModulos, scrollModulos, fraModulos, layoutModulos);
     montar(tabAtuacao, scrollAtuacao, fraAtuacao, layoutAtuacao);
+
+    lblNaoOferecidos = new QLabel(
+        tr("Esta ação embarcada tem itens ou ações que este cadastro não oferece: eles aparecem "
+           "marcados e são salvos como estão, a menos que outro seja escolhido."),
+        this);
+    lblNaoOferecidos->setObjectName(QStringLiteral("lblNaoOferecidos"));
+    lblNaoOferecidos->setTextFormat(Qt::PlainText);
+    lblNaoOferecidos->setWordWrap(true);
+    lblNaoOferecidos->hide();
+    gridLayout->addWidget(lblNaoOferecidos, 3, 0, 1, 2);
 }
 
 void frmCadAcaoEmbarcadaDetalheKRV410::montarValidador()
@@ -287,6 +316,8 @@ void frmCadAcaoEmbarcadaDetalheKRV410::limpar()
     tbwAcoes->setCurrentIndex(0);
     ledtNome->clear();
     spnTempoAtivacao->setValue(0);
+    lblNaoOferecidos->hide();
+    descartarGuardados();
     preencherCombos();
     limparLayout(layoutModulos);
 
@@ -398,8 +429,11 @@ void frmCadAcaoEmbarcadaDetalheKRV410::escolherLayout(int i, QComboBox *layouts,
         macros->clear();
         macros->addItem(tr("Selecione..."));
     }
-    if (i <= 0)
+    // A kept layout is not one the terminal lists: its macros are not asked for.
+    if (i <= 0 || sFrameEventoItemAbstract::guardadoNoCombo(layouts, i))
         return;
+    // A kept macro belongs to the layout it came with.
+    sFrameEventoItemAbstract::descartarGuardados(macros);
     if (outrasMacros->currentIndex() > 0 && outraMacroPendente == 0)
         outraMacroPendente = dadoSemSinal(outrasMacros);
     idLayout = layouts->itemData(i).toUInt();
@@ -450,6 +484,18 @@ void frmCadAcaoEmbarcadaDetalheKRV410::preencherMacros(QComboBox *macros, uint32
         }
     }
     macros->setCurrentIndex(escolhido);
+    // The stored macro is no longer in its layout's menu: kept as it was. Another answer may
+    // still bring it, so it stays awaited.
+    if (idMacro != 0 && escolhido == 0)
+        manter(macros, nomeMacro(idMacro), QVariant::fromValue<uint32_t>(idMacro),
+               QString::number(idMacro));
+}
+
+// A macro by its name, or its id when the store does not know it.
+QString frmCadAcaoEmbarcadaDetalheKRV410::nomeMacro(uint32_t macro) const
+{
+    const QString nome = conf->getMacroKb70(macro).getNome().simplified();
+    return nome.isEmpty() ? QString::number(macro) : nome;
 }
 
 // --- rows
@@ -460,6 +506,7 @@ void frmCadAcaoEmbarcadaDetalheKRV410::adicionarLinha(QFrame *pai, QVBoxLayout *
                                                       const QString &elemento)
 {
     auto *linha = new sFrameEventoItemAcaoQzt(pai, conf, contexto, 3);
+    linha->setManterNaoOferecidos(true);
     layout->addWidget(linha);
     linha->cboEvento->addItem(tr("Nenhuma"), QString::number(ITEM_NENHUMA));
     for (const uint8_t grupo : grupos) {
@@ -488,6 +535,8 @@ void frmCadAcaoEmbarcadaDetalheKRV410::adicionarLinha(QFrame *pai, QVBoxLayout *
         linha->cboEventoAtivado(0, QString(), QString());
     } else {
         linha->carregar(elemento);
+        if (linha->guardado())
+            lblNaoOferecidos->show();
     }
 }
 
@@ -629,6 +678,9 @@ QString frmCadAcaoEmbarcadaDetalheKRV410::elementoMacro(int32_t codigo, const QC
 {
     if (layout->currentIndex() <= 0)
         return QString();
+    const QString guardado = elementoGuardado(layout);
+    if (!guardado.isEmpty())
+        return guardado;
     const uint32_t idLayout = dadoSemSinal(layout);
     if (macro->currentIndex() > 0)
         return montarElemento(codigo, QStringLiteral("m"), dadoSemSinal(macro), idLayout);
@@ -646,6 +698,9 @@ QString frmCadAcaoEmbarcadaDetalheKRV410::elementoLugar(int32_t codigo) const
     const QLineEdit *campo = codigo == 553   ? ledtItemArea
                              : codigo == 554 ? ledtItemPontos
                                              : ledtItemGrupoPontos;
+    const QString guardado = elementoGuardado(estado);
+    if (!guardado.isEmpty())
+        return guardado;
     if (estado->currentIndex() <= 0 || campo->text().simplified().isEmpty())
         return QString();
     const QString r = QStringLiteral("r");
@@ -660,6 +715,12 @@ QString frmCadAcaoEmbarcadaDetalheKRV410::elementoLugar(int32_t codigo) const
 QString frmCadAcaoEmbarcadaDetalheKRV410::elementoFixo(const ItemFixo &item) const
 {
     const QString letra = QString::fromLatin1(item.letra);
+    if (const auto *combo = qobject_cast<const QComboBox *>(item.widget);
+        combo && item.tipo != Tipo::Macro && item.tipo != Tipo::Lugar) {
+        const QString guardado = elementoGuardado(combo);
+        if (!guardado.isEmpty())
+            return guardado;
+    }
     switch (item.tipo) {
     case Tipo::Posicao: {
         const int i = static_cast<QComboBox *>(item.widget)->currentIndex();
@@ -700,8 +761,12 @@ QString frmCadAcaoEmbarcadaDetalheKRV410::elementoFixo(const ItemFixo &item) con
         return elementoLugar(item.codigo);
     case Tipo::Imagem: {
         const int i = cmbAcaoControleImagem->currentIndex();
-        return i > 0 ? montarElemento(item.codigo, letra, i, cmbAcaoCameras->currentIndex())
-                     : QString();
+        // A kept camera stays with whatever control is chosen, until another camera is.
+        const int64_t camera = sFrameEventoItemAbstract::guardadoNoCombo(
+                                   cmbAcaoCameras, cmbAcaoCameras->currentIndex())
+                                   ? int64_t(dadoSemSinal(cmbAcaoCameras))
+                                   : cmbAcaoCameras->currentIndex();
+        return i > 0 ? montarElemento(item.codigo, letra, i, camera) : QString();
     }
     }
     return QString();
@@ -737,6 +802,10 @@ QString frmCadAcaoEmbarcadaDetalheKRV410::gerarLinhas(QLayout *layout, bool acoe
         const auto *linha = qobject_cast<sFrameEventoItemAcaoQzt *>(layout->itemAt(i)->widget());
         if (!linha)
             continue;
+        if (linha->guardado()) {
+            elementos << linha->triplaGuardada();
+            continue;
+        }
         const QString codigo = linha->cboEvento->currentData().toString();
         if (codigo.isEmpty() || codigo.toInt() == ITEM_NENHUMA)
             continue;
@@ -806,10 +875,10 @@ bool frmCadAcaoEmbarcadaDetalheKRV410::carregarItens(const QString &aemcondicao)
         const uint32_t quarto = semSinal(quartoTexto);
         VELTO_LOG(SDebug::Metodos, "codigo = %u, tipo = %s, evento = %u,  obrigatorio = %u\n",
                   codigo, letra.toLatin1().constData(), valor, quarto);
-        if (letraDeLinha(letra))
-            adicionarItemModulo(
-                QStringLiteral("%1 %2 %3 %4").arg(codigo).arg(letra).arg(valor).arg(quarto));
-        carregarItem(codigo, valor, quarto);
+        const QString elemento = campos.join(QLatin1Char(' '));
+        // An element of no fixed widget goes to a row, which keeps it when it does not offer it.
+        if (!carregarItem(codigo, valor, quarto, elemento) || letraDeLinha(letra))
+            adicionarItemModulo(elemento);
     });
 }
 
@@ -820,15 +889,14 @@ bool frmCadAcaoEmbarcadaDetalheKRV410::carregarAcoes(const QString &aemacao)
         const QString &letra = campos.at(1);
         const uint32_t valor = semSinal(campos.at(2));
         const uint32_t quarto = semSinal(campos.at(3));
-        if (letra.startsWith(QLatin1Char('S')))
-            adicionarItemAtuacao(
-                QStringLiteral("%1 %2 %3 %4").arg(codigo).arg(letra).arg(valor).arg(quarto));
-        carregarAcao(codigo, valor, quarto);
+        const QString elemento = campos.join(QLatin1Char(' '));
+        if (!carregarAcao(codigo, valor, quarto, elemento) || letra.startsWith(QLatin1Char('S')))
+            adicionarItemAtuacao(elemento);
     });
 }
 
-void frmCadAcaoEmbarcadaDetalheKRV410::carregarItem(uint32_t codigo, uint32_t valor,
-                                                    uint32_t quarto)
+bool frmCadAcaoEmbarcadaDetalheKRV410::carregarItem(uint32_t codigo, uint32_t valor,
+                                                    uint32_t quarto, const QString &elemento)
 {
     for (const ItemFixo &item : itensFixos) {
         if (uint32_t(item.codigo) != codigo)
@@ -837,47 +905,86 @@ void frmCadAcaoEmbarcadaDetalheKRV410::carregarItem(uint32_t codigo, uint32_t va
         case Tipo::Lugar:
             if (codigo == 553) {
                 idArea = quarto;
-                ledtItemArea->setText(conf->getAreaQzt(quarto).getNome());
-                selecionarDado(cmbItemArea, valor, 0);
+                carregarLugar(cmbItemArea, ledtItemArea, conf->getAreaQzt(quarto).getNome(), valor,
+                              quarto, elemento);
             } else if (codigo == 554) {
                 idPonto = quarto;
-                ledtItemPontos->setText(conf->getPontoReferencia(quarto).getNome());
-                selecionarDado(cmbItemPontos, valor, 0);
+                carregarLugar(cmbItemPontos, ledtItemPontos,
+                              conf->getPontoReferencia(quarto).getNome(), valor, quarto, elemento);
             } else {
                 idGrupoPontos = quarto;
+                QString nomeGrupo;
                 for (const QStringList &grupo : qAsConst(gruposPonto)) {
                     if (semSinal(grupo.value(0)) == quarto && !grupo.value(0).isEmpty()) {
-                        ledtItemGrupoPontos->setText(grupo.value(1));
+                        nomeGrupo = grupo.value(1);
                         break;
                     }
                 }
-                selecionarDado(cmbItemGrupoPontos, valor, 0);
+                carregarLugar(cmbItemGrupoPontos, ledtItemGrupoPontos, nomeGrupo, valor, quarto,
+                              elemento);
             }
             break;
         case Tipo::Macro:
             idMacroItem = valor;
             layoutMacroItemCarregado = quarto;
-            selecionarDado(cmbItemLayout, quarto, 1);
+            carregarMacro(cmbItemLayout, cmbItemMacro, valor, quarto, elemento);
             break;
         default:
-            carregarFixo(item, valor, quarto);
+            carregarFixo(item, valor, quarto, elemento);
             break;
         }
-        return;
+        return true;
     }
+    return false;
 }
 
-// What the kinds shared by both sides do with a loaded value.
-void frmCadAcaoEmbarcadaDetalheKRV410::carregarFixo(const ItemFixo &item, uint32_t valor,
-                                                    uint32_t quarto)
+// A place the store does not know keeps its id in the field, marked; an analysis the combo
+// does not list is kept in it.
+void frmCadAcaoEmbarcadaDetalheKRV410::carregarLugar(QComboBox *estado, QLineEdit *campo,
+                                                     const QString &nome, uint32_t valor,
+                                                     uint32_t id, const QString &elemento)
 {
+    if (!selecionarDado(estado, valor, 1))
+        manter(estado, QString::number(valor), QVariant::fromValue<uint32_t>(valor), elemento);
+    if (!nome.isEmpty()) {
+        campo->setText(nome);
+        return;
+    }
+    campo->setText(sFrameEventoItemAbstract::textoNaoOferecido(QString::number(id)));
+    lblNaoOferecidos->show();
+}
+
+// A layout the terminal list lacks is kept with its macro, neither asked for.
+void frmCadAcaoEmbarcadaDetalheKRV410::carregarMacro(QComboBox *layouts, QComboBox *macros,
+                                                     uint32_t valor, uint32_t quarto,
+                                                     const QString &elemento)
+{
+    if (selecionarDado(layouts, quarto, 1))
+        return;
+    manter(layouts, QString::number(quarto), QVariant::fromValue<uint32_t>(quarto), elemento);
+    manter(macros, nomeMacro(valor), QVariant::fromValue<uint32_t>(valor), elemento);
+    (layouts == cmbItemLayout ? idMacroItem : idMacroAcao) = 0;
+}
+
+// What the kinds shared by both sides do with a loaded value. A choice the combo does not
+// list is kept in it as it came.
+void frmCadAcaoEmbarcadaDetalheKRV410::carregarFixo(const ItemFixo &item, uint32_t valor,
+                                                    uint32_t quarto, const QString &elemento)
+{
+    const QString numero = QString::number(valor);
     switch (item.tipo) {
-    case Tipo::Posicao:
-        static_cast<QComboBox *>(item.widget)->setCurrentIndex(comoInt(valor));
+    case Tipo::Posicao: {
+        auto *combo = static_cast<QComboBox *>(item.widget);
+        if (!selecionarPosicao(combo, valor, 1))
+            manter(combo, numero, QVariant(), elemento);
         break;
-    case Tipo::DadoCombo:
-        selecionarDado(static_cast<QComboBox *>(item.widget), valor, 0);
+    }
+    case Tipo::DadoCombo: {
+        auto *combo = static_cast<QComboBox *>(item.widget);
+        if (!selecionarDado(combo, valor, 1))
+            manter(combo, numero, QVariant::fromValue<uint32_t>(valor), elemento);
         break;
+    }
     case Tipo::Marcado:
         static_cast<QAbstractButton *>(item.widget)->setChecked(valor == 1);
         break;
@@ -892,8 +999,13 @@ void frmCadAcaoEmbarcadaDetalheKRV410::carregarFixo(const ItemFixo &item, uint32
         static_cast<QTimeEdit *>(item.widget)->setTime(QTime(comoInt(valor / 60), int(valor % 60)));
         break;
     case Tipo::Imagem:
-        cmbAcaoControleImagem->setCurrentIndex(comoInt(valor));
-        cmbAcaoCameras->setCurrentIndex(comoInt(quarto));
+        if (!selecionarPosicao(cmbAcaoControleImagem, valor, 1)) {
+            manter(cmbAcaoControleImagem, numero, QVariant(), elemento);
+            cmbAcaoCameras->setCurrentIndex(0);
+        } else if (!selecionarPosicao(cmbAcaoCameras, quarto, 0)) {
+            manter(cmbAcaoCameras, QString::number(quarto), QVariant::fromValue<uint32_t>(quarto),
+                   elemento);
+        }
         break;
     case Tipo::Macro:
     case Tipo::Lugar:
@@ -901,8 +1013,8 @@ void frmCadAcaoEmbarcadaDetalheKRV410::carregarFixo(const ItemFixo &item, uint32
     }
 }
 
-void frmCadAcaoEmbarcadaDetalheKRV410::carregarAcao(uint32_t codigo, uint32_t valor,
-                                                    uint32_t quarto)
+bool frmCadAcaoEmbarcadaDetalheKRV410::carregarAcao(uint32_t codigo, uint32_t valor,
+                                                    uint32_t quarto, const QString &elemento)
 {
     for (const ItemFixo &item : acoesFixas) {
         if (uint32_t(item.codigo) != codigo)
@@ -912,12 +1024,31 @@ void frmCadAcaoEmbarcadaDetalheKRV410::carregarAcao(uint32_t codigo, uint32_t va
         if (item.tipo == Tipo::Macro) {
             idMacroAcao = valor;
             layoutMacroAcaoCarregado = quarto;
-            selecionarDado(cmbAcaoLayout, quarto, 1);
+            carregarMacro(cmbAcaoLayout, cmbAcaoMacro, valor, quarto, elemento);
         } else {
-            carregarFixo(item, valor, quarto);
+            carregarFixo(item, valor, quarto, elemento);
         }
-        return;
+        return true;
     }
+    return false;
+}
+
+void frmCadAcaoEmbarcadaDetalheKRV410::manter(QComboBox *combo, const QString &descricao,
+                                              const QVariant &dado, const QString &elemento)
+{
+    sFrameEventoItemAbstract::manterEm(combo, descricao, dado, elemento);
+    lblNaoOferecidos->show();
+}
+
+void frmCadAcaoEmbarcadaDetalheKRV410::descartarGuardados()
+{
+    for (const std::vector<ItemFixo> *tabela : {&itensFixos, &acoesFixas})
+        for (const ItemFixo &item : *tabela)
+            if (auto *combo = qobject_cast<QComboBox *>(item.widget))
+                sFrameEventoItemAbstract::descartarGuardados(combo);
+    for (QComboBox *combo : {cmbAcaoCameras, cmbItemLayout, cmbAcaoLayout, cmbItemArea,
+                             cmbItemPontos, cmbItemGrupoPontos})
+        sFrameEventoItemAbstract::descartarGuardados(combo);
 }
 
 // --- saving

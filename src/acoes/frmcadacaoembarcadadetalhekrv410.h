@@ -136,9 +136,21 @@ private:
     QString gerarLinhas(QLayout *layout, bool acoes);
     bool paraElementos(const QString &texto, const char *registro,
                        const std::function<void(const QStringList &)> &elemento);
-    void carregarItem(uint32_t codigo, uint32_t valor, uint32_t quarto);
-    void carregarAcao(uint32_t codigo, uint32_t valor, uint32_t quarto);
-    void carregarFixo(const ItemFixo &item, uint32_t valor, uint32_t quarto);
+    // False when no fixed widget takes that element.
+    bool carregarItem(uint32_t codigo, uint32_t valor, uint32_t quarto, const QString &elemento);
+    bool carregarAcao(uint32_t codigo, uint32_t valor, uint32_t quarto, const QString &elemento);
+    void carregarFixo(const ItemFixo &item, uint32_t valor, uint32_t quarto,
+                      const QString &elemento);
+    void carregarMacro(QComboBox *layouts, QComboBox *macros, uint32_t valor, uint32_t quarto,
+                       const QString &elemento);
+    void carregarLugar(QComboBox *estado, QLineEdit *campo, const QString &nome, uint32_t valor,
+                       uint32_t id, const QString &elemento);
+    // A stored value the combo does not list is kept in it, marked, and the operator told.
+    void manter(QComboBox *combo, const QString &descricao, const QVariant &dado,
+                const QString &elemento);
+    QString nomeMacro(uint32_t macro) const;
+    // Every kept item of the fixed widgets, for the next action loaded.
+    void descartarGuardados();
     QString elementoFixo(const ItemFixo &item) const;
     QString elementoMacro(int32_t codigo, const QComboBox *layout, const QComboBox *macro,
                           uint32_t pendente, uint32_t layoutPendente) const;
@@ -162,6 +174,8 @@ private:
     uint32_t layoutMacroAcaoCarregado = 0;
     // A stored rule that could not be read must not be overwritten by what little was shown.
     bool falhaCarga = false;
+    // Shown while the action open holds an element this register does not offer.
+    QLabel *lblNaoOferecidos = nullptr;
     std::vector<ItemFixo> itensFixos;
     std::vector<ItemFixo> acoesFixas;
 };

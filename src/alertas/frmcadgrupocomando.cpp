@@ -20,6 +20,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -95,6 +96,14 @@ void frmCadGrupoComando::criarWidgets()
     chkInicioOperacao->setObjectName(QStringLiteral("chkInicioOperacao"));
     lblConfiguracao = new QLabel(tr("Configuração:"), fraGrupoComando);
     lblConfiguracao->setObjectName(QStringLiteral("lblConfiguracao"));
+    lblNaoOferecidos = new QLabel(tr("Este grupo tem ações que este cadastro não oferece: elas "
+                                     "aparecem marcadas e são salvas como estão, a menos que "
+                                     "outra seja escolhida."),
+                                  fraGrupoComando);
+    lblNaoOferecidos->setObjectName(QStringLiteral("lblNaoOferecidos"));
+    lblNaoOferecidos->setTextFormat(Qt::PlainText);
+    lblNaoOferecidos->setWordWrap(true);
+    lblNaoOferecidos->hide();
     scrAcoes = new QScrollArea(fraGrupoComando);
     scrAcoes->setObjectName(QStringLiteral("scrAcoes"));
     scrAcoes->setWidgetResizable(true);
@@ -126,6 +135,7 @@ void frmCadGrupoComando::criarWidgets()
     linhaNome->addWidget(chkInicioOperacao);
     layGrupo->addLayout(linhaNome);
     layGrupo->addLayout(new QHBoxLayout);
+    layGrupo->addWidget(lblNaoOferecidos);
     layGrupo->addWidget(lblConfiguracao);
     layGrupo->addWidget(scrAcoes);
 
@@ -202,6 +212,7 @@ void frmCadGrupoComando::limpar()
     CaixaVeiculos::preencher(cboVeiculos, tr("Selecione..."), conf->getEntradasVeiculos({0}),
                              [](const stEntradaVeiculo &v) { return v.classe != CLASSE_EXCLUIDA; });
     sFrameEventoItem::descartarTodas(layAcoes);
+    lblNaoOferecidos->hide();
 }
 
 void frmCadGrupoComando::btnAdicionar_clicked()
@@ -221,7 +232,7 @@ void frmCadGrupoComando::itemSelecionado(QListWidgetItem *current, QListWidgetIt
     const uint32_t id = current->data(Qt::UserRole).toUInt();
     if (id == 0) {
         txtNome->setText(current->text());
-        carregarItemAcao(configuracaoPadrao());
+        carregarItemAcao(configuracaoPadrao(), false);
         return;
     }
     const QStringList grupo = conf->getGrupoComando(id);
@@ -229,10 +240,12 @@ void frmCadGrupoComando::itemSelecionado(QListWidgetItem *current, QListWidgetIt
     carregarItemAcao(grupo.value(2));
 }
 
-void frmCadGrupoComando::carregarItemAcao(QString texto)
+void frmCadGrupoComando::carregarItemAcao(QString texto, bool guardado)
 {
+    m_manterNaoOferecidos = guardado;
     VELTO_LOG(SDebug::Metodos, "carregarItemAcao( )\n");
     sFrameEventoItem::descartarTodas(layAcoes);
+    lblNaoOferecidos->hide();
     const QStringList campos = texto.split(QLatin1Char(' '));
     VELTO_LOG(SDebug::Metodos, "lsteveacao.count() %d %s\n", int(campos.size()),
               texto.toLatin1().constData());
@@ -245,6 +258,9 @@ void frmCadGrupoComando::carregarItemAcao(QString texto)
     }
     for (int i = 3; i + 2 < campos.size(); i += 3)
         adicionarItemAcao(campos.mid(i, 3).join(QLatin1Char(' ')));
+    const QList<sFrameEventoItem *> atuais = linhas();
+    lblNaoOferecidos->setVisible(std::any_of(
+        atuais.cbegin(), atuais.cend(), [](const sFrameEventoItem *l) { return l->guardado(); }));
 }
 
 void frmCadGrupoComando::adicionarItemAcao()
@@ -256,6 +272,7 @@ void frmCadGrupoComando::adicionarItemAcao(QString texto)
 {
     VELTO_LOG(SDebug::Metodos, "adicionarItemAcao()\n");
     auto *linha = new sFrameEventoItem(fraAcoes, conf, CONTEXTO_GRUPO_COMANDO, OPCAO_LINHA);
+    linha->setManterNaoOferecidos(m_manterNaoOferecidos);
     layAcoes->addWidget(linha);
 
     QComboBox *catalogo = linha->cboEvento;

@@ -44,7 +44,9 @@ public slots:
     void show();
     void getGrupoComandoOk(uint16_t ticket);
     void inserirGrupoComandoOk(uint16_t ticket, uint32_t);
-    void carregarItemAcao(QString texto);
+    // The rows of a group's text; a stored group keeps an action its rows do not offer, the
+    // default configuration of a new one does not.
+    void carregarItemAcao(QString texto, bool guardado = true);
     void btnAdicionar_clicked();
     void btnSalvar_clicked();
     void btnExcluir_clicked();
@@ -76,7 +78,10 @@ private:
     QLineEdit *txtNome = nullptr;
     QCheckBox *chkInicioOperacao = nullptr;
     QLabel *lblConfiguracao = nullptr;
+    // Shown while the group open holds an action this register does not offer.
+    QLabel *lblNaoOferecidos = nullptr;
     QScrollArea *scrAcoes = nullptr;
     QFrame *fraAcoes = nullptr;
     QVBoxLayout *layAcoes = nullptr;
+    bool m_manterNaoOferecidos = false;
 };

@@ -109,19 +109,60 @@ void sFrameEventoItemAbstract::selecionarIndice(QComboBox *combo, const QString 
         marcarNaoRestaurado();
 }
 
+bool sFrameEventoItemAbstract::guardadoNoCombo(const QComboBox *combo, int index)
+{
+    return index >= 0 && !combo->itemData(index, PAPEL_GUARDADO).toString().isEmpty();
+}
+
+QString sFrameEventoItemAbstract::elementoGuardado(const QComboBox *combo)
+{
+    return guardadoNoCombo(combo, combo->currentIndex())
+               ? combo->currentData(PAPEL_GUARDADO).toString()
+               : QString();
+}
+
+QString sFrameEventoItemAbstract::textoNaoOferecido(const QString &descricao)
+{
+    return tr("%1 (não oferecido aqui: mantido como está)").arg(descricao);
+}
+
+int sFrameEventoItemAbstract::manterEm(QComboBox *combo, const QString &descricao,
+                                       const QVariant &dado, const QString &elemento)
+{
+    combo->addItem(textoNaoOferecido(descricao), dado);
+    const int i = combo->count() - 1;
+    combo->setItemData(i, elemento, PAPEL_GUARDADO);
+    combo->setItemData(i,
+                       tr("Este cadastro não oferece este item: ele é salvo como está, a "
+                          "menos que outro seja escolhido."),
+                       Qt::ToolTipRole);
+    combo->setCurrentIndex(i);
+    return i;
+}
+
+void sFrameEventoItemAbstract::descartarGuardados(QComboBox *combo)
+{
+    // Back to the first item, as a cleared register shows, before the kept one goes.
+    if (guardadoNoCombo(combo, combo->currentIndex()))
+        combo->setCurrentIndex(0);
+    for (int i = combo->count() - 1; i >= 0; --i)
+        if (guardadoNoCombo(combo, i))
+            combo->removeItem(i);
+}
+
 bool sFrameEventoItemAbstract::guardadoEm(int index) const
 {
-    return !cboEvento->itemData(index, PAPEL_GUARDADO).toString().isEmpty();
+    return guardadoNoCombo(cboEvento, index);
 }
 
 bool sFrameEventoItemAbstract::guardado() const
 {
-    return cboEvento->currentIndex() >= 0 && guardadoEm(cboEvento->currentIndex());
+    return guardadoEm(cboEvento->currentIndex());
 }
 
 QString sFrameEventoItemAbstract::triplaGuardada() const
 {
-    return guardado() ? cboEvento->currentData(PAPEL_GUARDADO).toString() : QString();
+    return elementoGuardado(cboEvento);
 }
 
 bool sFrameEventoItemAbstract::manterSeNaoRestaurado(const QString &tripla, const QString &fuso)
@@ -129,23 +170,19 @@ bool sFrameEventoItemAbstract::manterSeNaoRestaurado(const QString &tripla, cons
     return m_naoRestaurado && manterGuardado(tripla, fuso);
 }
 
+QString sFrameEventoItemAbstract::descricaoGuardada(const QString &tripla,
+                                                    const QString &fuso) const
+{
+    return contextoCondicao(contexto) ? conf->montarDescricaoEventos(tripla, false, fuso, false)
+                                      : conf->montarDescricaoAcoes(tripla, true, false);
+}
+
 bool sFrameEventoItemAbstract::manterGuardado(const QString &tripla, const QString &fuso)
 {
     if (!m_manterNaoOferecidos)
         return false;
-    // Shown as the rule list shows it.
-    const QString descricao = contextoCondicao(contexto)
-                                  ? conf->montarDescricaoEventos(tripla, false, fuso, false)
-                                  : conf->montarDescricaoAcoes(tripla, true, false);
-    cboEvento->addItem(tr("%1 (não oferecido aqui: mantido como está)").arg(descricao),
-                       tripla.section(QLatin1Char(' '), 0, 0));
-    const int i = cboEvento->count() - 1;
-    cboEvento->setItemData(i, tripla, PAPEL_GUARDADO);
-    cboEvento->setItemData(i,
-                           tr("Este cadastro não oferece este item: ele é salvo como está, a "
-                              "menos que outro seja escolhido."),
-                           Qt::ToolTipRole);
-    cboEvento->setCurrentIndex(i);
+    const int i = manterEm(cboEvento, descricaoGuardada(tripla, fuso),
+                           tripla.section(QLatin1Char(' '), 0, 0), tripla);
     cboEventoAtivado(i);
     return true;
 }

@@ -55,6 +55,19 @@ public:
     bool guardado() const;
     QString triplaGuardada() const;
 
+    // The same keeping for any combo box of a register: the stored value, shown by its
+    // description and marked as not offered, becomes a current item of its own with the given
+    // data; the stored element is what its owner writes back while that item stays chosen.
+    static int manterEm(QComboBox *combo, const QString &descricao, const QVariant &dado,
+                        const QString &elemento);
+    // The stored element of the combo's current item when it is a kept one; else empty.
+    static QString elementoGuardado(const QComboBox *combo);
+    static bool guardadoNoCombo(const QComboBox *combo, int index);
+    // Takes the kept items out, for the next element loaded.
+    static void descartarGuardados(QComboBox *combo);
+    // A stored value's description, marked as not offered, as the kept items show it.
+    static QString textoNaoOferecido(const QString &descricao);
+
     // The rows of a kind that a layout holds, in order.
     template <typename Linha = sFrameEventoItemAbstract>
     static QList<Linha *> linhasDe(const QLayout *layout)
@@ -112,6 +125,8 @@ protected:
     bool manterGuardado(const QString &tripla, const QString &fuso);
     // Whether the catalogue item at the index is a kept element; its row shows no parameter.
     bool guardadoEm(int index) const;
+    // How a kept element is shown: as the rule list shows it.
+    virtual QString descricaoGuardada(const QString &tripla, const QString &fuso) const;
     // The time-zone label of a time element: "(UTC offset) zone name".
     void mostrarFuso(const QString &fuso);
     // The driver-keypad messages of the keypad a message code writes to (KB60, VLQR or KB70),

@@ -62,6 +62,8 @@ void sFrameEventoItemAcaoQzt::btnRemClicked()
 
 QString sFrameEventoItemAcaoQzt::texto() const
 {
+    if (guardado())
+        return triplaGuardada();
     const QString tipo = cboParametro1->currentData().toString();
     const int estado = cboParametro1->currentIndex() + (estadoDeUm(tipo) ? 1 : 0);
     const int obrigatorio
@@ -83,6 +85,11 @@ void sFrameEventoItemAcaoQzt::cboEventoAtivado(int index, QString p1, QString p2
     for (QWidget *w :
          std::initializer_list<QWidget *>{cboParametro2, txtValor, cboParametro3, cboObrigatorio})
         w->hide();
+    cboParametro1->show();
+    if (guardadoEm(index)) {
+        cboParametro1->hide();
+        return;
+    }
 
     const QString dado = cboEvento->itemData(index).toString();
     bool numero = false;
@@ -238,6 +245,14 @@ void sFrameEventoItemAcaoQzt::montarDentroFora(const QString &fora, const QStrin
         cboParametro2->setCurrentIndex(1);
 }
 
+QString sFrameEventoItemAcaoQzt::descricaoGuardada(const QString &tripla, const QString &) const
+{
+    const QString nome
+        = conf->getAtuador(static_cast<uint16_t>(tripla.section(QLatin1Char(' '), 0, 0).toUInt()))
+              .getDescricao();
+    return nome.isEmpty() ? tripla : nome + QStringLiteral(" (") + tripla + QLatin1Char(')');
+}
+
 void sFrameEventoItemAcaoQzt::carregar(QString texto)
 {
     const QStringList campos = texto.split(QLatin1Char(' '));
@@ -246,23 +261,33 @@ void sFrameEventoItemAcaoQzt::carregar(QString texto)
                   texto.toLatin1().constData());
         return;
     }
+    const QString elemento = campos.mid(0, CAMPOS).join(QLatin1Char(' '));
     const auto codigo = static_cast<uint16_t>(campos.at(0).toShort());
     const QString tipo = campos.at(1);
-    int estado = campos.at(2).toInt();
-    const int obrigatorio = campos.at(3).toInt();
+    const int estado = campos.at(2).toInt();
+    iniciarRestauracao();
     int indice = -1;
     for (int i = 0; i < cboEvento->count(); ++i) {
-        if (cboEvento->itemData(i).toInt() == int(codigo)) {
+        if (cboEvento->itemData(i).toInt() == int(codigo) && !guardadoEm(i)) {
             indice = i;
             break;
         }
     }
-    if (indice < 0)
+    if (indice < 0) {
+        manterGuardado(elemento, QString());
         return;
+    }
     cboEvento->setCurrentIndex(indice);
     cboEventoAtivado(indice, tipo, QString::number(estado));
-    if (estado > 0 && estadoDeUm(tipo))
-        --estado;
-    cboParametro1->setCurrentIndex(estado);
-    cboObrigatorio->setCurrentIndex(obrigatorio);
+    // A state the row lists, under the letter it writes: else the row would send another.
+    selecionarIndice(cboParametro1, QString::number(estado - (estadoDeUm(tipo) ? 1 : 0)));
+    if (cboParametro1->currentData().toString() != tipo)
+        marcarNaoRestaurado();
+    if (sFrameEventoItem::contextoAcao(contexto)) {
+        if (campos.at(3) != QLatin1String("1"))
+            marcarNaoRestaurado();
+    } else {
+        selecionarIndice(cboObrigatorio, campos.at(3));
+    }
+    manterSeNaoRestaurado(elemento, QString());
 }

@@ -16,7 +16,8 @@ public:
 
     QComboBox *getCboObrigatorio() const { return cboObrigatorio; }
 
-    // The row's four fields; an actuation is always mandatory.
+    // The row's four fields; an actuation is always mandatory. A stored element the row does
+    // not offer (kept when the owner asks for it) comes back as it was.
     QString texto() const;
 
 signals:
@@ -27,6 +28,10 @@ public slots:
     void cboEventoAtivado(int index, QString p1 = QString(), QString p2 = QString()) override;
     void carregar(QString texto) override;
     void btnRemClicked() override;
+
+protected:
+    // A kept element is shown by its catalogue name, when there is one, and its four fields.
+    QString descricaoGuardada(const QString &tripla, const QString &fuso) const override;
 
 private:
     void montarEstados(const QString &dado, const QStringList &textos, const QString &p2,

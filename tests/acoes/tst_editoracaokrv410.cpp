@@ -4,6 +4,7 @@
 #include "suporte/respondedordialogos.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMetaObject>
 #include <QTime>
 
@@ -179,10 +180,10 @@ private slots:
                                         << "556 @ 1 0 571 Z 1 0";
         QTest::newRow("código fora das tabelas") << "999 Z 1 0"
                                                  << "";
-        QTest::newRow("área que a loja não tem") << "553 r 1 12"
-                                                 << "";
-        QTest::newRow("operação fora da lista não é escrita") << "556 @ 9 0"
-                                                              << "";
+        QTest::newRow("área que a loja não tem volta como veio") << "553 r 1 12"
+                                                                 << "553 r 1 12";
+        QTest::newRow("operação fora da lista volta como veio") << "556 @ 9 0"
+                                                                << "556 @ 9 0";
         QTest::newRow("motorista acima de 2^31") << "557 m 3000000000 0"
                                                  << "557 m 3000000000 0";
         QTest::newRow("macro ainda não chegou") << "537 m 33 7"
@@ -197,10 +198,121 @@ private slots:
         QCOMPARE(m_editor->gerarItensFixos().simplified(), gerado);
     }
 
-    void operacaoForaDaListaFicaSemItem()
+    // A stored element the editor's lists do not offer is kept in its row or combo, marked,
+    // the operator told, and saved as it came.
+    void naoOferecidoVoltaComoVeio_data()
     {
-        abrirAcao(QStringLiteral("556 @ 9 0"), QStringLiteral("621 K 1 0"));
-        QCOMPARE(m_editor->cmbItemOperacao->currentIndex(), -1);
+        QTest::addColumn<QString>("condicao");
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QString>("marca"); // the combo, or the row ("modulo", "atuacao")
+        const QString item = QStringLiteral("556 @ 1 0");
+        const QString acao = QStringLiteral("621 K 1 0");
+        QTest::newRow("item de código que a linha não tem") << "999 E 1 0" << acao << "modulo";
+        QTest::newRow("código fora das tabelas") << "999 Z 1 0" << acao << "modulo";
+        QTest::newRow("estado além da lista") << "800 G 4 1" << acao << "modulo";
+        QTest::newRow("estado 0 contado de 1") << "800 G 0 1" << acao << "modulo";
+        QTest::newRow("obrigatoriedade além da lista") << "801 E 1 2" << acao << "modulo";
+        QTest::newRow("letra de outro tipo") << "800 E 1 1" << acao << "modulo";
+        QTest::newRow("ação de código que a linha não tem") << item << "999 S 1 1"
+                                                            << "atuacao";
+        QTest::newRow("ação não obrigatória") << item << "701 S 1 0"
+                                              << "atuacao";
+        QTest::newRow("ação além da lista") << item << "701 S 2 1"
+                                            << "atuacao";
+        QTest::newRow("seletor desconhecido") << item << "618 v 80 7"
+                                              << "atuacao";
+        QTest::newRow("operação além da lista") << "556 @ 9 0" << acao << "cmbItemOperacao";
+        QTest::newRow("operação 0") << "556 @ 0 0" << acao << "cmbItemOperacao";
+        QTest::newRow("motorista que a lista não tem")
+            << "557 m 77 0" << acao << "cmbItemIdentificacao";
+        QTest::newRow("análise de área além da lista") << "553 r 7 12" << acao << "cmbItemArea";
+        QTest::newRow("layout de item que a lista não tem")
+            << "537 m 33 3" << acao << "cmbItemLayout";
+        QTest::newRow("layout de ação que a lista não tem") << item << "605 m 34 3"
+                                                            << "cmbAcaoLayout";
+        QTest::newRow("áudio que a lista não tem") << item << "615 a 9 0"
+                                                   << "cmbAcaoDispararAudio";
+        QTest::newRow("controle de imagem além da lista") << item << "617 f 99 1"
+                                                          << "cmbAcaoControleImagem";
+        QTest::newRow("câmera além da lista") << item << "617 f 2 99"
+                                              << "cmbAcaoCameras";
+    }
+
+    void naoOferecidoVoltaComoVeio()
+    {
+        QFETCH(QString, condicao);
+        QFETCH(QString, acao);
+        QFETCH(QString, marca);
+        QSignalSpy pedido(m_editor.get(), &frmCadAcaoEmbarcadaDetalheKRV410::getDetalheLayoutKb70);
+        abrirAcao(condicao, acao);
+        // A layout the list lacks is not asked for.
+        QCOMPARE(pedido.count(), 0);
+        QCOMPARE(this->condicao(), condicao);
+        QCOMPARE(this->acao(), acao);
+
+        const auto *aviso = m_editor->findChild<QLabel *>(QStringLiteral("lblNaoOferecidos"));
+        QVERIFY(aviso);
+        QVERIFY(aviso->isVisibleTo(m_editor.get()));
+        const QComboBox *combo = nullptr;
+        const bool naLinha = marca == QLatin1String("modulo") || marca == QLatin1String("atuacao");
+        if (naLinha) {
+            auto *l = linha(marca == QLatin1String("modulo") ? m_editor->layoutModulos
+                                                             : m_editor->layoutAtuacao,
+                            0);
+            QVERIFY(l->guardado());
+            QVERIFY(!l->cboParametro1->isVisibleTo(l));
+            combo = l->cboEvento;
+        } else {
+            combo = m_editor->findChild<QComboBox *>(marca);
+        }
+        QVERIFY(combo->currentText().endsWith(
+            QStringLiteral("(não oferecido aqui: mantido como está)")));
+        RespondedorDialogos respondedor;
+        respondedor.responder(m_editor->windowTitle(), QStringLiteral("Sim"));
+        QVERIFY(salvar());
+        QCOMPARE(m_editor->getRetorno().mid(3), (QStringList{condicao, acao}));
+
+        // The next action opened shows none of it; the rows go with the action.
+        m_editor->limpar();
+        QVERIFY(!aviso->isVisibleTo(m_editor.get()));
+        if (!naLinha)
+            QCOMPARE(combo->findText(QStringLiteral("(não oferecido aqui: mantido como está)"),
+                                     Qt::MatchEndsWith),
+                     -1);
+    }
+
+    void naoOferecidoTrocadoPeloOperador()
+    {
+        abrirAcao(QStringLiteral("999 E 1 0 556 @ 9 0"), QStringLiteral("605 m 34 3"));
+        escolher(linha(m_editor->layoutModulos, 0), PORTA, 1);
+        m_editor->cmbItemOperacao->setCurrentIndex(2);
+        m_editor->cmbAcaoLayout->setCurrentIndex(1);
+        chegamMacrosDoLayout7();
+        m_editor->cmbAcaoMacro->setCurrentIndex(1);
+        QCOMPARE(condicao(), QStringLiteral("801 E 1 1 556 @ 2 0"));
+        QCOMPARE(acao(), QStringLiteral("605 m 33 7"));
+    }
+
+    void areaQueALojaNaoTemMarcada()
+    {
+        abrirAcao(QStringLiteral("553 r 1 12"), QStringLiteral("621 K 1 0"));
+        QCOMPARE(m_editor->ledtItemArea->text(),
+                 QStringLiteral("12 (não oferecido aqui: mantido como está)"));
+        const auto *aviso = m_editor->findChild<QLabel *>(QStringLiteral("lblNaoOferecidos"));
+        QVERIFY(aviso && aviso->isVisibleTo(m_editor.get()));
+    }
+
+    void macroQueOLayoutNaoTemMaisVoltaComoVeio()
+    {
+        abrirAcao(QStringLiteral("537 m 99 7"), QStringLiteral("621 K 1 0"));
+        chegamMacrosDoLayout7();
+        QVERIFY(m_editor->cmbItemMacro->currentText().endsWith(
+            QStringLiteral("(não oferecido aqui: mantido como está)")));
+        const auto *aviso = m_editor->findChild<QLabel *>(QStringLiteral("lblNaoOferecidos"));
+        QVERIFY(aviso && aviso->isVisibleTo(m_editor.get()));
+        QCOMPARE(m_editor->gerarItensFixos(), QStringLiteral("537 m 99 7 "));
+        m_editor->cmbItemMacro->setCurrentIndex(1);
+        QCOMPARE(m_editor->gerarItensFixos(), QStringLiteral("537 m 33 7 "));
     }
 
     void areaAcimaDe2a31()
@@ -335,8 +447,8 @@ private slots:
                                 << "617 f 2 3 649 U 5 0";
         QTest::newRow("áudio e posição") << "615 a 5 0 623 p 2 0"
                                          << "623 p 2 0 615 a 5 0";
-        QTest::newRow("layout desconhecido") << "605 m 7 3"
-                                             << "";
+        QTest::newRow("layout desconhecido volta como veio") << "605 m 7 3"
+                                                             << "605 m 7 3";
     }
 
     void idaEVoltaDaAcao()

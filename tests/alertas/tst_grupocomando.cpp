@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QJsonArray>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -189,6 +190,38 @@ private slots:
         m_janela->carregarItemAcao(QStringLiteral("533 y 1 509"));
         QVERIFY(inicio->isChecked());
         QCOMPARE(linhas().size(), 1);
+    }
+
+    // A stored group's action its rows do not offer is kept, marked, the operator told, and
+    // sent back as it came; the default of a new group keeps none.
+    void acaoNaoOferecidaVoltaComoVeio()
+    {
+        abrir();
+        lista()->setCurrentRow(0);
+        const QString configuracao = QStringLiteral("533 y 0 509 O 1 530 I 60 529 I 15");
+        m_janela->carregarItemAcao(configuracao);
+        auto *aviso = filho<QLabel>("lblNaoOferecidos");
+        QVERIFY(aviso);
+        QVERIFY(aviso->isVisibleTo(m_janela.get()));
+        QCOMPARE(linhas().size(), 3);
+        QVERIFY(!linhas().at(0)->guardado());
+        for (int i : {1, 2}) {
+            QVERIFY(linhas().at(i)->guardado());
+            QVERIFY(linhas().at(i)->cboEvento->currentText().endsWith(
+                QStringLiteral("(não oferecido aqui: mantido como está)")));
+        }
+        QSignalSpy salvo(m_comandos.get(), &comandos::inserirGrupoComandoOk);
+        QSignalSpy recarregado(m_comandos.get(), &comandos::getGrupoComandoOk);
+        filho<QPushButton>("btnSalvar")->click();
+        QVERIFY(salvo.wait(ESPERA_MS));
+        QVERIFY(recarregado.wait(ESPERA_MS));
+        QCOMPARE(m_conf->getGrupoComando(5).value(2), configuracao);
+
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(m_janela.get()), ESPERA_MS);
+        filho<QPushButton>("btnAdicionar")->click();
+        QVERIFY(!aviso->isVisibleTo(m_janela.get()));
+        for (const sFrameEventoItem *l : linhas())
+            QVERIFY(!l->guardado());
     }
 
     void ultimaLinhaFicaEValorInvalidoRecusado()

@@ -166,6 +166,41 @@ private slots:
         QCOMPARE(item->txtValor->text(), QStringLiteral("80"));
     }
 
+    // With its owner asking for it, a row keeps a stored element it does not offer, marked,
+    // and writes it back as it came.
+    void naoOferecidoMantido_data()
+    {
+        QTest::addColumn<int>("contexto");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("código ausente") << 0 << "999 G 3 0";
+        QTest::newRow("estado além da lista") << 0 << "800 G 4 0";
+        QTest::newRow("estado 0 contado de 1") << 0 << "800 G 0 1";
+        QTest::newRow("obrigatoriedade além da lista") << 0 << "501 E 1 2";
+        QTest::newRow("letra de outro tipo") << 0 << "800 E 1 0";
+        QTest::newRow("atuação não obrigatória") << 8 << "802 S 1 0";
+        QTest::newRow("atuação além da lista") << 8 << "802 S 2 1";
+    }
+
+    void naoOferecidoMantido()
+    {
+        QFETCH(int, contexto);
+        QFETCH(QString, texto);
+        auto item = linha(contexto);
+        item->setManterNaoOferecidos(true);
+        escolher(item.get(), catalogo::VELOCIDADE);
+        item->carregar(texto);
+        QVERIFY(item->guardado());
+        QVERIFY(item->cboEvento->currentText().endsWith(
+            QStringLiteral("(não oferecido aqui: mantido como está)")));
+        QVERIFY(!item->cboParametro1->isVisibleTo(item.get()));
+        QCOMPARE(item->texto(), texto);
+        // Another choice is written as the row shows it.
+        escolher(item.get(), VALIDADE);
+        item->cboParametro1->setCurrentIndex(1);
+        QVERIFY(!item->guardado());
+        QCOMPARE(item->texto().section(QLatin1Char(' '), 0, 2), QStringLiteral("800 G 2"));
+    }
+
     void remocaoPorContexto()
     {
         auto condicao = linha(0);
