@@ -455,6 +455,21 @@
     </message>
 </context>
 <context>
+    <name>ValorGuardado</name>
+    <message>
+        <source>%1 (não oferecido aqui: mantido como está)</source>
+        <translation>%1 (not offered here: kept as it is)</translation>
+    </message>
+    <message>
+        <source>Este cadastro não oferece este item: ele é salvo como está, a menos que outro seja escolhido.</source>
+        <translation>This register does not offer this item: it is saved as it is unless another is chosen.</translation>
+    </message>
+    <message>
+        <source>Este registro tem valores que esta tela não oferece: eles aparecem marcados e são salvos como estão, a menos que outro seja escolhido.</source>
+        <translation>This record holds values this screen does not offer: they are shown marked and saved as they are, unless another is chosen.</translation>
+    </message>
+</context>
+<context>
     <name>WinHttpHelper</name>
     <message>
         <source>WinHttpCrackUrl falhou: %1</source>
@@ -11730,6 +11745,10 @@ Follow its execution in the command report!</translation>
         <source>A vocalização de frase personalizada não está disponível para vocalização prévia, porém a frase será vocalizada normalmente no tablet.</source>
         <translation>Custom phrases cannot be previewed, but the tablet will speak the phrase as usual.</translation>
     </message>
+    <message>
+        <source>Nenhum áudio</source>
+        <translation>No audio</translation>
+    </message>
 </context>
 <context>
     <name>frmLayoutAreasQzt</name>
@@ -15713,17 +15732,6 @@ Nearby vehicles:
     <message>
         <source>Não enviar imediatamente</source>
         <translation>Do not send immediately</translation>
-    </message>
-</context>
-<context>
-    <name>sFrameEventoItemAbstract</name>
-    <message>
-        <source>%1 (não oferecido aqui: mantido como está)</source>
-        <translation>%1 (not offered here: kept as it is)</translation>
-    </message>
-    <message>
-        <source>Este cadastro não oferece este item: ele é salvo como está, a menos que outro seja escolhido.</source>
-        <translation>This register does not offer this item: it is saved as it is unless another is chosen.</translation>
     </message>
 </context>
 <context>

@@ -455,6 +455,21 @@
     </message>
 </context>
 <context>
+    <name>ValorGuardado</name>
+    <message>
+        <source>%1 (não oferecido aqui: mantido como está)</source>
+        <translation>%1 (no ofrecido aquí: se mantiene tal como está)</translation>
+    </message>
+    <message>
+        <source>Este cadastro não oferece este item: ele é salvo como está, a menos que outro seja escolhido.</source>
+        <translation>Este registro no ofrece este ítem: se guarda tal como está, salvo que se elija otro.</translation>
+    </message>
+    <message>
+        <source>Este registro tem valores que esta tela não oferece: eles aparecem marcados e são salvos como estão, a menos que outro seja escolhido.</source>
+        <translation>Este registro tiene valores que esta pantalla no ofrece: aparecen marcados y se guardan tal como están, salvo que se elija otro.</translation>
+    </message>
+</context>
+<context>
     <name>WinHttpHelper</name>
     <message>
         <source>WinHttpCrackUrl falhou: %1</source>
@@ -11730,6 +11745,10 @@ Acompanhe a execução através do relatório de comandos!</source>
         <source>A vocalização de frase personalizada não está disponível para vocalização prévia, porém a frase será vocalizada normalmente no tablet.</source>
         <translation>La vocalización de frase personalizada no está disponible para vista previa, pero la frase será vocalizada normalmente en la tableta.</translation>
     </message>
+    <message>
+        <source>Nenhum áudio</source>
+        <translation>Ningún audio</translation>
+    </message>
 </context>
 <context>
     <name>frmLayoutAreasQzt</name>
@@ -15713,17 +15732,6 @@ Vehículos cercanos:
     <message>
         <source>Não enviar imediatamente</source>
         <translation>No enviar de inmediato</translation>
-    </message>
-</context>
-<context>
-    <name>sFrameEventoItemAbstract</name>
-    <message>
-        <source>%1 (não oferecido aqui: mantido como está)</source>
-        <translation>%1 (no ofrecido aquí: se mantiene tal como está)</translation>
-    </message>
-    <message>
-        <source>Este cadastro não oferece este item: ele é salvo como está, a menos que outro seja escolhido.</source>
-        <translation>Este registro no ofrece este ítem: se guarda tal como está, salvo que se elija otro.</translation>
     </message>
 </context>
 <context>

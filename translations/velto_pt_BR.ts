@@ -455,6 +455,21 @@
     </message>
 </context>
 <context>
+    <name>ValorGuardado</name>
+    <message>
+        <source>%1 (não oferecido aqui: mantido como está)</source>
+        <translation>%1 (não oferecido aqui: mantido como está)</translation>
+    </message>
+    <message>
+        <source>Este cadastro não oferece este item: ele é salvo como está, a menos que outro seja escolhido.</source>
+        <translation>Este cadastro não oferece este item: ele é salvo como está, a menos que outro seja escolhido.</translation>
+    </message>
+    <message>
+        <source>Este registro tem valores que esta tela não oferece: eles aparecem marcados e são salvos como estão, a menos que outro seja escolhido.</source>
+        <translation>Este registro tem valores que esta tela não oferece: eles aparecem marcados e são salvos como estão, a menos que outro seja escolhido.</translation>
+    </message>
+</context>
+<context>
     <name>WinHttpHelper</name>
     <message>
         <source>WinHttpCrackUrl falhou: %1</source>
@@ -11730,6 +11745,10 @@ Acompanhe a execução através do relatório de comandos!</translation>
         <source>A vocalização de frase personalizada não está disponível para vocalização prévia, porém a frase será vocalizada normalmente no tablet.</source>
         <translation>A vocalização de frase personalizada não está disponível para vocalização prévia, porém a frase será vocalizada normalmente no tablet.</translation>
     </message>
+    <message>
+        <source>Nenhum áudio</source>
+        <translation>Nenhum áudio</translation>
+    </message>
 </context>
 <context>
     <name>frmLayoutAreasQzt</name>
@@ -15713,17 +15732,6 @@ Veí­culos Próximos:
     <message>
         <source>Não enviar imediatamente</source>
         <translation>Não enviar imediatamente</translation>
-    </message>
-</context>
-<context>
-    <name>sFrameEventoItemAbstract</name>
-    <message>
-        <source>%1 (não oferecido aqui: mantido como está)</source>
-        <translation>%1 (não oferecido aqui: mantido como está)</translation>
-    </message>
-    <message>
-        <source>Este cadastro não oferece este item: ele é salvo como está, a menos que outro seja escolhido.</source>
-        <translation>Este cadastro não oferece este item: ele é salvo como está, a menos que outro seja escolhido.</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "sessao/cliconf.h"
 #include "widgets/perguntasimnao.h"
 #include "widgets/textopermitido.h"
+#include "widgets/valorguardado.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -88,7 +89,7 @@ bool selecionarPosicao(QComboBox *combo, uint32_t valor, int inicio)
 // The stored element a kept item writes back, with the blank after it.
 QString elementoGuardado(const QComboBox *combo)
 {
-    const QString elemento = sFrameEventoItemAbstract::elementoGuardado(combo);
+    const QString elemento = ValorGuardado::elementoGuardado(combo);
     return elemento.isEmpty() ? elemento : elemento + QLatin1Char(' ');
 }
 
@@ -144,14 +145,10 @@ void frmCadAcaoEmbarcadaDetalheKRV410::montarJanela()
     montar(tabModulos, scrollModulos, fraModulos, layoutModulos);
     montar(tabAtuacao, scrollAtuacao, fraAtuacao, layoutAtuacao);
 
-    lblNaoOferecidos = new QLabel(
+    lblNaoOferecidos = ValorGuardado::criarAviso(
+        this,
         tr("Esta ação embarcada tem itens ou ações que este cadastro não oferece: eles aparecem "
-           "marcados e são salvos como estão, a menos que outro seja escolhido."),
-        this);
-    lblNaoOferecidos->setObjectName(QStringLiteral("lblNaoOferecidos"));
-    lblNaoOferecidos->setTextFormat(Qt::PlainText);
-    lblNaoOferecidos->setWordWrap(true);
-    lblNaoOferecidos->hide();
+           "marcados e são salvos como estão, a menos que outro seja escolhido."));
     gridLayout->addWidget(lblNaoOferecidos, 3, 0, 1, 2);
 }
 
@@ -430,10 +427,10 @@ void frmCadAcaoEmbarcadaDetalheKRV410::escolherLayout(int i, QComboBox *layouts,
         macros->addItem(tr("Selecione..."));
     }
     // A kept layout is not one the terminal lists: its macros are not asked for.
-    if (i <= 0 || sFrameEventoItemAbstract::guardadoNoCombo(layouts, i))
+    if (i <= 0 || ValorGuardado::guardadoNoCombo(layouts, i))
         return;
     // A kept macro belongs to the layout it came with.
-    sFrameEventoItemAbstract::descartarGuardados(macros);
+    ValorGuardado::descartarGuardados(macros);
     if (outrasMacros->currentIndex() > 0 && outraMacroPendente == 0)
         outraMacroPendente = dadoSemSinal(outrasMacros);
     idLayout = layouts->itemData(i).toUInt();
@@ -762,10 +759,10 @@ QString frmCadAcaoEmbarcadaDetalheKRV410::elementoFixo(const ItemFixo &item) con
     case Tipo::Imagem: {
         const int i = cmbAcaoControleImagem->currentIndex();
         // A kept camera stays with whatever control is chosen, until another camera is.
-        const int64_t camera = sFrameEventoItemAbstract::guardadoNoCombo(
-                                   cmbAcaoCameras, cmbAcaoCameras->currentIndex())
-                                   ? int64_t(dadoSemSinal(cmbAcaoCameras))
-                                   : cmbAcaoCameras->currentIndex();
+        const int64_t camera
+            = ValorGuardado::guardadoNoCombo(cmbAcaoCameras, cmbAcaoCameras->currentIndex())
+                  ? int64_t(dadoSemSinal(cmbAcaoCameras))
+                  : cmbAcaoCameras->currentIndex();
         return i > 0 ? montarElemento(item.codigo, letra, i, camera) : QString();
     }
     }
@@ -950,7 +947,7 @@ void frmCadAcaoEmbarcadaDetalheKRV410::carregarLugar(QComboBox *estado, QLineEdi
         campo->setText(nome);
         return;
     }
-    campo->setText(sFrameEventoItemAbstract::textoNaoOferecido(QString::number(id)));
+    campo->setText(ValorGuardado::textoNaoOferecido(QString::number(id)));
     lblNaoOferecidos->show();
 }
 
@@ -1036,7 +1033,7 @@ bool frmCadAcaoEmbarcadaDetalheKRV410::carregarAcao(uint32_t codigo, uint32_t va
 void frmCadAcaoEmbarcadaDetalheKRV410::manter(QComboBox *combo, const QString &descricao,
                                               const QVariant &dado, const QString &elemento)
 {
-    sFrameEventoItemAbstract::manterEm(combo, descricao, dado, elemento);
+    ValorGuardado::manterEm(combo, descricao, dado, elemento);
     lblNaoOferecidos->show();
 }
 
@@ -1045,10 +1042,10 @@ void frmCadAcaoEmbarcadaDetalheKRV410::descartarGuardados()
     for (const std::vector<ItemFixo> *tabela : {&itensFixos, &acoesFixas})
         for (const ItemFixo &item : *tabela)
             if (auto *combo = qobject_cast<QComboBox *>(item.widget))
-                sFrameEventoItemAbstract::descartarGuardados(combo);
+                ValorGuardado::descartarGuardados(combo);
     for (QComboBox *combo : {cmbAcaoCameras, cmbItemLayout, cmbAcaoLayout, cmbItemArea,
                              cmbItemPontos, cmbItemGrupoPontos})
-        sFrameEventoItemAbstract::descartarGuardados(combo);
+        ValorGuardado::descartarGuardados(combo);
 }
 
 // --- saving

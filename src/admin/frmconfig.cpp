@@ -355,7 +355,10 @@ void frmConfig::montarListas()
     cmbIdioma->addItem(tr("Selecione..."), int(stIdioma::ID_SISTEMA));
     for (const stIdioma &idioma : conf->getListaIdiomas())
         cmbIdioma->addItem(idioma.getNome(), int(idioma.getId()));
-    if (UserConfigs::instancia().getIdioma().getId() == stIdioma::ID_SISTEMA)
+    // A language the list lacks (the login keeps none but "none", id 0) cannot be shown nor
+    // run in: it opens as the system's, and is saved as what the dialog shows.
+    const int idioma = int(UserConfigs::instancia().getIdioma().getId());
+    if (idioma == stIdioma::ID_SISTEMA || cmbIdioma->findData(idioma) < 0)
         on_rbIdiomaPadrao_clicked();
     else
         on_rbIdiomaDiferente_clicked();
@@ -403,8 +406,9 @@ void frmConfig::on_rbIdiomaDiferente_clicked()
 {
     rbIdiomaDiferente->setChecked(true);
     cmbIdioma->setEnabled(true);
-    const uint16_t id = UserConfigs::instancia().getIdioma().getId();
-    cmbIdioma->setCurrentIndex(id == stIdioma::ID_SISTEMA ? 0 : cmbIdioma->findData(int(id)));
+    // "Selecione..." stands for the system's language, as the other choice does.
+    cmbIdioma->setCurrentIndex(
+        qMax(0, cmbIdioma->findData(int(UserConfigs::instancia().getIdioma().getId()))));
 }
 
 // --- command expiry

@@ -5,6 +5,7 @@
 #include "alertas/sframeeventoitemqzt.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "widgets/valorguardado.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -79,7 +80,7 @@ int entradaDoCatalogo(const QComboBox *combo, const QString &dado)
 {
     for (int i = 0; i < combo->count(); ++i)
         if (combo->itemData(i).toString() == dado
-            && combo->itemData(i, sFrameEventoItemAbstract::PAPEL_GUARDADO).isNull())
+            && combo->itemData(i, ValorGuardado::PAPEL).isNull())
             return i;
     return -1;
 }

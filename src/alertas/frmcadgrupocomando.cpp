@@ -8,6 +8,7 @@
 #include "widgets/caixaveiculos.h"
 #include "widgets/linhalista.h"
 #include "widgets/textopermitido.h"
+#include "widgets/valorguardado.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -96,14 +97,9 @@ void frmCadGrupoComando::criarWidgets()
     chkInicioOperacao->setObjectName(QStringLiteral("chkInicioOperacao"));
     lblConfiguracao = new QLabel(tr("Configuração:"), fraGrupoComando);
     lblConfiguracao->setObjectName(QStringLiteral("lblConfiguracao"));
-    lblNaoOferecidos = new QLabel(tr("Este grupo tem ações que este cadastro não oferece: elas "
-                                     "aparecem marcadas e são salvas como estão, a menos que "
-                                     "outra seja escolhida."),
-                                  fraGrupoComando);
-    lblNaoOferecidos->setObjectName(QStringLiteral("lblNaoOferecidos"));
-    lblNaoOferecidos->setTextFormat(Qt::PlainText);
-    lblNaoOferecidos->setWordWrap(true);
-    lblNaoOferecidos->hide();
+    lblNaoOferecidos = ValorGuardado::criarAviso(
+        fraGrupoComando, tr("Este grupo tem ações que este cadastro não oferece: elas aparecem "
+                            "marcadas e são salvas como estão, a menos que outra seja escolhida."));
     scrAcoes = new QScrollArea(fraGrupoComando);
     scrAcoes->setObjectName(QStringLiteral("scrAcoes"));
     scrAcoes->setWidgetResizable(true);

@@ -4,6 +4,7 @@
 
 #include "sessao/cliconf.h"
 #include "widgets/textopermitido.h"
+#include "widgets/valorguardado.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -109,50 +110,9 @@ void sFrameEventoItemAbstract::selecionarIndice(QComboBox *combo, const QString 
         marcarNaoRestaurado();
 }
 
-bool sFrameEventoItemAbstract::guardadoNoCombo(const QComboBox *combo, int index)
-{
-    return index >= 0 && !combo->itemData(index, PAPEL_GUARDADO).toString().isEmpty();
-}
-
-QString sFrameEventoItemAbstract::elementoGuardado(const QComboBox *combo)
-{
-    return guardadoNoCombo(combo, combo->currentIndex())
-               ? combo->currentData(PAPEL_GUARDADO).toString()
-               : QString();
-}
-
-QString sFrameEventoItemAbstract::textoNaoOferecido(const QString &descricao)
-{
-    return tr("%1 (não oferecido aqui: mantido como está)").arg(descricao);
-}
-
-int sFrameEventoItemAbstract::manterEm(QComboBox *combo, const QString &descricao,
-                                       const QVariant &dado, const QString &elemento)
-{
-    combo->addItem(textoNaoOferecido(descricao), dado);
-    const int i = combo->count() - 1;
-    combo->setItemData(i, elemento, PAPEL_GUARDADO);
-    combo->setItemData(i,
-                       tr("Este cadastro não oferece este item: ele é salvo como está, a "
-                          "menos que outro seja escolhido."),
-                       Qt::ToolTipRole);
-    combo->setCurrentIndex(i);
-    return i;
-}
-
-void sFrameEventoItemAbstract::descartarGuardados(QComboBox *combo)
-{
-    // Back to the first item, as a cleared register shows, before the kept one goes.
-    if (guardadoNoCombo(combo, combo->currentIndex()))
-        combo->setCurrentIndex(0);
-    for (int i = combo->count() - 1; i >= 0; --i)
-        if (guardadoNoCombo(combo, i))
-            combo->removeItem(i);
-}
-
 bool sFrameEventoItemAbstract::guardadoEm(int index) const
 {
-    return guardadoNoCombo(cboEvento, index);
+    return ValorGuardado::guardadoNoCombo(cboEvento, index);
 }
 
 bool sFrameEventoItemAbstract::guardado() const
@@ -162,7 +122,7 @@ bool sFrameEventoItemAbstract::guardado() const
 
 QString sFrameEventoItemAbstract::triplaGuardada() const
 {
-    return elementoGuardado(cboEvento);
+    return ValorGuardado::elementoGuardado(cboEvento);
 }
 
 bool sFrameEventoItemAbstract::manterSeNaoRestaurado(const QString &tripla, const QString &fuso)
@@ -181,8 +141,8 @@ bool sFrameEventoItemAbstract::manterGuardado(const QString &tripla, const QStri
 {
     if (!m_manterNaoOferecidos)
         return false;
-    const int i = manterEm(cboEvento, descricaoGuardada(tripla, fuso),
-                           tripla.section(QLatin1Char(' '), 0, 0), tripla);
+    const int i = ValorGuardado::manterEm(cboEvento, descricaoGuardada(tripla, fuso),
+                                          tripla.section(QLatin1Char(' '), 0, 0), tripla);
     cboEventoAtivado(i);
     return true;
 }

@@ -44,29 +44,14 @@ public:
     static bool contextoCondicao(int contexto);
     static bool contextoAcao(int contexto);
 
-    // The item role that marks a catalogue item holding a stored element kept as it was.
-    static constexpr int PAPEL_GUARDADO = Qt::UserRole + 1;
     // A stored element that the row cannot show with its own choices (a code its catalogue
     // lacks, or a choice its lists no longer hold) is kept, when the owner asks for it, as an
-    // item of its own, marked as not offered: the row writes it back unchanged until the
-    // operator picks another. Otherwise the row falls back to what it can show.
+    // item of its own, marked as not offered (ValorGuardado): the row writes it back unchanged
+    // until the operator picks another. Otherwise the row falls back to what it can show.
     void setManterNaoOferecidos(bool manter) { m_manterNaoOferecidos = manter; }
     // Whether the current item is such an element, and the stored triple it writes back.
     bool guardado() const;
     QString triplaGuardada() const;
-
-    // The same keeping for any combo box of a register: the stored value, shown by its
-    // description and marked as not offered, becomes a current item of its own with the given
-    // data; the stored element is what its owner writes back while that item stays chosen.
-    static int manterEm(QComboBox *combo, const QString &descricao, const QVariant &dado,
-                        const QString &elemento);
-    // The stored element of the combo's current item when it is a kept one; else empty.
-    static QString elementoGuardado(const QComboBox *combo);
-    static bool guardadoNoCombo(const QComboBox *combo, int index);
-    // Takes the kept items out, for the next element loaded.
-    static void descartarGuardados(QComboBox *combo);
-    // A stored value's description, marked as not offered, as the kept items show it.
-    static QString textoNaoOferecido(const QString &descricao);
 
     // The rows of a kind that a layout holds, in order.
     template <typename Linha = sFrameEventoItemAbstract>

@@ -4,6 +4,7 @@
 #include "dados/dadoscliente.h"
 #include "sessao/cliconf.h"
 #include "sessao/relogiosessao.h"
+#include "widgets/valorguardado.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -98,6 +99,8 @@ frmEditarRotinaTD::frmEditarRotinaTD(QWidget *parent, cliConf *conf, stRotinaAge
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
+    lblNaoOferecidos = ValorGuardado::criarAviso(this);
+    layoutPrincipal->insertWidget(0, lblNaoOferecidos);
     carregarCombos();
     const bool gerenciadora = conf->isLoginGerenciadora();
     if (gerenciadora) {
@@ -183,7 +186,10 @@ void frmEditarRotinaTD::carregarRotina()
         cbMotoGrupos->setEnabled(true);
     }
     selecionarValor(cbMotoGrupos, r.grupoMotorista);
-    selecionarValor(cbFeriados, r.grupoFeriado);
+    // A holiday table the list lacks would be saved as "not considered": it is kept instead.
+    if (ValorGuardado::selecionarOuManter(cbFeriados, r.grupoFeriado,
+                                          QString::number(r.grupoFeriado)))
+        lblNaoOferecidos->show();
     for (int dia = 0; dia < DIAS_SEMANA; ++dia) {
         const int32_t segundos = r.jornada[size_t(dia)];
         twJornadaDiaria->item(0, dia)->setText(

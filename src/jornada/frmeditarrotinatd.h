@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+class QLabel;
 class cliConf;
 
 // The editor of one scheduled routine: what it generates, when, for whom and with which
@@ -65,4 +66,6 @@ private:
     stRotinaAgendada *rotina = nullptr;
     QList<stRotinaAgendada> *rotinas = nullptr;
     cliConf *conf = nullptr;
+    // Shown while the routine holds a value the form does not list.
+    QLabel *lblNaoOferecidos = nullptr;
 };

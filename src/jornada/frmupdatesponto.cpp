@@ -6,6 +6,7 @@
 #include "sessao/cliconf.h"
 #include "sessao/relogiosessao.h"
 #include "widgets/perguntasimnao.h"
+#include "widgets/valorguardado.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -51,6 +52,8 @@ frmUpdatesPonto::frmUpdatesPonto(QWidget *parent, int modo, int32_t motorista, c
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
+    lblNaoOferecidos = ValorGuardado::criarAviso(this);
+    gridLayout->addWidget(lblNaoOferecidos, gridLayout->rowCount(), 0, 1, 3);
 
     preencherPlacas();
     const QDateTime agora = relogioDaSessao(*conf);
@@ -100,8 +103,17 @@ void frmUpdatesPonto::preencherPlacas()
         cbPlaca->addItem(p.value(), p.key());
         cbPlaca->setItemData(cbPlaca->count() - 1, QBrush(Qt::red), Qt::BackgroundRole);
     }
-    if (veiculo != 0)
-        cbPlaca->setCurrentIndex(cbPlaca->findData(QString::number(veiculo)));
+    if (veiculo == 0)
+        return;
+    const QString dado = QString::number(veiculo);
+    if (modo != Editar || cbPlaca->findData(dado) >= 0) {
+        cbPlaca->setCurrentIndex(cbPlaca->findData(dado));
+        return;
+    }
+    // An edited mark's vehicle that the list lacks goes back as it came, not as vehicle 0.
+    const QString placa = conf->getVeiculo(uint32_t(veiculo)).getPlaca();
+    ValorGuardado::manterEm(cbPlaca, placa.isEmpty() ? dado : placa, dado, dado);
+    lblNaoOferecidos->show();
 }
 
 // Whether the mark would stand next to one of its own type: consecutive marks differ.
@@ -154,7 +166,8 @@ bool frmUpdatesPonto::validarPonto()
         dtData->setFocus();
         return false;
     }
-    if (cbPlaca->currentIndex() <= 0 || modo == Excluir)
+    // A kept vehicle is one the list lacks: it skips the vehicle's checks as before.
+    if (cbPlaca->currentIndex() <= 0 || modo == Excluir || ValorGuardado::guardadoAtual(cbPlaca))
         return true;
     const dadosVeiculo registro = conf->getVeiculo(cbPlaca->currentData().toUInt());
     const QDateTime s0 = semMilissegundos(s);

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+class QLabel;
 class cliConf;
 
 // The editor of one time-clock mark of a driver: adds, changes or deletes it by hand after
@@ -62,4 +63,6 @@ private:
     QList<QDateTime> datasMacros;
     QList<stMacroAjustes> listaMacros;
     QDateTime dataPontoAtual;
+    // Shown while the mark holds a vehicle the list lacks.
+    QLabel *lblNaoOferecidos = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "widgets/larguratexto.h"
 #include "widgets/textopermitido.h"
 #include "widgets/validadormascara.h"
+#include "widgets/valorguardado.h"
 
 #include <QDate>
 #include <QFile>
@@ -74,6 +75,8 @@ frmMotorista::frmMotorista(QWidget *parent, cliConf *conf, stMotorista *motorist
     for (QComboBox *caixa : {cmbFilial, cmbGrupo})
         larguraTexto::acompanharCaixa(caixa);
     connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    lblNaoOferecidos = ValorGuardado::criarAviso(this);
+    gridLayout->addWidget(lblNaoOferecidos, gridLayout->rowCount(), 0, 1, 2);
     adicionarItensFixos();
     carregarDados();
 }
@@ -133,7 +136,7 @@ void frmMotorista::carregarDados()
         // A branch that is not listed is no branch: the save then asks for one.
         const int filial = cmbFilial->findData(QString::number(motorista->motofilioid));
         cmbFilial->setCurrentIndex(motorista->motofilioid == 0 || filial < 0 ? 0 : filial);
-        cmbGrupo->setCurrentIndex(cmbGrupo->findData(QString::number(motorista->motomogroid)));
+        manterGrupo();
         ledtChaveiro->setText(QString::number(motorista->motochaveirooid, 16));
         if (motorista->motoGenerico == 1) {
             chbMotoristaGenerico->setChecked(true);
@@ -160,7 +163,7 @@ void frmMotorista::carregarDados()
         if (motorista->motopaisid == idBrasil) {
             cmbTpDocBr->setCurrentIndex(cmbTpDocBr->findData(int(motorista->mototp_chave)));
             ledNumDocBr->setText(motorista->motochave);
-            cmbCatCnhBr->setCurrentIndex(cmbCatCnhBr->findData(motorista->mototp_cnh.trimmed()));
+            manterCategoriaCnh();
             definirData(dedtVencCnhBr, motorista->motodt_cnhvenc);
             ledtTelefoneBr->setText(motorista->motofone);
             ledtCelularBr->setText(motorista->motocel);
@@ -189,6 +192,33 @@ void frmMotorista::carregarDados()
         dtInativacao->setEnabled(false);
     }
     configurarMotoristaGenerico();
+}
+
+// A group or category the form does not list is kept as stored, marked, and the operator told:
+// saved as the form shows it, the driver would lose it unseen (no group, a blank category).
+void frmMotorista::manterGrupo()
+{
+    const uint32_t grupo = motorista->motomogroid;
+    const QString dado = QString::number(grupo);
+    if (grupo == 0 || motorista->motoGenerico == 1 || cmbGrupo->findData(dado) >= 0) {
+        cmbGrupo->setCurrentIndex(cmbGrupo->findData(dado));
+        return;
+    }
+    QString nome = dado;
+    for (const QStringList &linha : conf->getGrupoMotorista().mid(1))
+        if (linha.value(0) == dado)
+            nome = linha.value(1);
+    ValorGuardado::manterEm(cmbGrupo, nome, dado, dado);
+    lblNaoOferecidos->show();
+}
+
+void frmMotorista::manterCategoriaCnh()
+{
+    const QString categoria = motorista->mototp_cnh.trimmed();
+    if (categoria.isEmpty())
+        cmbCatCnhBr->setCurrentIndex(-1);
+    else if (ValorGuardado::selecionarOuManter(cmbCatCnhBr, categoria, categoria))
+        lblNaoOferecidos->show();
 }
 
 void frmMotorista::configurarMotoristaGenerico()

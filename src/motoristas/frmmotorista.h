@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class QComboBox;
+class QLabel;
 class cliConf;
 struct stMotorista;
 
@@ -54,6 +55,8 @@ public slots:
 private:
     void carregarDados();
     void configurarMotoristaGenerico();
+    void manterGrupo();
+    void manterCategoriaCnh();
     void exibirDocumentosPais(uint32_t pais);
     void limparDocumentosBr();
     void limparLicencaBr();
@@ -81,4 +84,6 @@ private:
     // Set while the generic option itself clears the branch, so that the branch switch
     // leaves the option as the operator just set it.
     bool aplicandoGenerico = false;
+    // Shown while the driver open holds a value the form does not list.
+    QLabel *lblNaoOferecidos = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "comum/sdebug.h"
 #include "rotograma/barrasalvar.h"
 #include "rotograma/previaaudio.h"
+#include "widgets/valorguardado.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,11 +41,15 @@ QComboBox *listaVelocidades(QWidget *pai, const char *nome)
     return c;
 }
 
-// A stored value that no item carries leaves the list without a current item: what the list
-// shows, nothing, is what saving writes (0).
-void escolher(QComboBox *lista, uint32_t valor)
+// A stored value that no item carries is kept as an item of its own, marked, so that saving
+// writes it back unchanged (true then); 0, none, shows no item and is saved as 0.
+bool escolher(QComboBox *lista, uint32_t valor)
 {
-    lista->setCurrentIndex(lista->findData(valor, Qt::UserRole));
+    if (valor == 0) {
+        lista->setCurrentIndex(lista->findData(valor, Qt::UserRole));
+        return false;
+    }
+    return ValorGuardado::selecionarOuManter(lista, valor, QString::number(valor));
 }
 
 uint32_t valor(const QComboBox *lista)
@@ -156,6 +161,8 @@ frmItensAnaliseRotograma::frmItensAnaliseRotograma(cliConf *, QWidget *parent,
     gradeSair->addWidget(previaSair, 1, 1);
     m_tabWidget->addTab(sair, tr("Ao Sair"));
     m_tabWidget->setCurrentIndex(0);
+    m_lblNaoOferecidos = ValorGuardado::criarAviso(this);
+    geral->addWidget(m_lblNaoOferecidos);
 
     QPushButton *salvar = nullptr;
     geral->addLayout(montarBarraSalvar(this, salvar));
@@ -188,19 +195,24 @@ void frmItensAnaliseRotograma::carregar()
 {
     if (!acoes)
         return;
-    escolher(m_cbVelEntradaChuva, acoes->velEntradaChuva);
-    escolher(m_cbVelEntradaSeco, acoes->velEntradaSeco);
-    escolher(m_cbVelSaidaChuva, acoes->velSaidaChuva);
-    escolher(m_cbVelSaidaSeco, acoes->velSaidaSeco);
+    bool guardados = false;
+    const auto manter = [&guardados](QComboBox *lista, uint32_t valor) {
+        guardados = escolher(lista, valor) || guardados;
+    };
+    manter(m_cbVelEntradaChuva, acoes->velEntradaChuva);
+    manter(m_cbVelEntradaSeco, acoes->velEntradaSeco);
+    manter(m_cbVelSaidaChuva, acoes->velSaidaChuva);
+    manter(m_cbVelSaidaSeco, acoes->velSaidaSeco);
     m_cbRestaurarConfPadrao->setChecked(acoes->restaurarPadrao != 0);
     on_cbRestaurarConfPadrao_toggled(m_cbRestaurarConfPadrao->isChecked());
     m_sbTempoAtivar->setValue(int(std::min<uint32_t>(acoes->tempoAtivacao, TEMPO_MAXIMO)));
     m_gbLimiteVelocidadeEntrada->setChecked(acoes->limiteEntradaLigado != 0);
     m_gbAudioTrechoEntrada->setChecked(acoes->audioEntrada != 0);
-    escolher(m_cbAudioEntrar, acoes->audioEntrada);
+    manter(m_cbAudioEntrar, acoes->audioEntrada);
     m_gbLimiteVelocidadeSaida->setChecked(acoes->limiteSaidaLigado != 0);
     m_gbAudioTrechoSaida->setChecked(acoes->audioSaida != 0);
-    escolher(m_cbAudioSair, acoes->audioSaida);
+    manter(m_cbAudioSair, acoes->audioSaida);
+    m_lblNaoOferecidos->setVisible(guardados);
 }
 
 void frmItensAnaliseRotograma::on_btnSalvar_clicked()

@@ -10,6 +10,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
@@ -65,4 +66,6 @@ private:
     QComboBox *m_cbAudioSair;
     QPushButton *m_btnReproduzirSairSeco;
     QPushButton *m_btnReproduzirSairChuva;
+    // Shown while the group holds a speed or message the lists do not offer.
+    QLabel *m_lblNaoOferecidos = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "rotograma/barrasalvar.h"
 #include "rotograma/previaaudio.h"
 #include "widgets/paginaweb.h"
+#include "widgets/valorguardado.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -86,6 +87,8 @@ frmItensAnaliseRotogramaVelocidadeArea::frmItensAnaliseRotogramaVelocidadeArea(Q
         = abas("tabAoSair", tr("Ao Sair"), "tabWidget_2", "tabSairSeco", "gridLayoutSairSeco",
                "tabSairChuva", "gridLayoutSairChuva", &m_gridSairSeco, &m_gridSairChuva);
     direita->addWidget(m_tabWidget);
+    m_lblNaoOferecidos = ValorGuardado::criarAviso(this);
+    direita->addWidget(m_lblNaoOferecidos);
 
     QPushButton *salvar = nullptr;
     direita->addLayout(montarBarraSalvar(this, salvar));
@@ -162,8 +165,12 @@ QComboBox *frmItensAnaliseRotogramaVelocidadeArea::criarComboVelocidade(QWidget 
     auto *lista = new QComboBox(pai);
     for (int i = VELOCIDADES; i >= 1; --i)
         lista->addItem(QString::number(i * PASSO_VELOCIDADE), i * PASSO_VELOCIDADE);
-    // A stored speed off the list shows no current item, and saving writes 0 for it.
-    lista->setCurrentIndex(lista->findData(velocidade, Qt::UserRole));
+    // A stored speed off the list is kept, marked, and saved as stored; 0, none, shows no
+    // item and is saved as 0.
+    if (velocidade == 0)
+        lista->setCurrentIndex(-1);
+    else if (ValorGuardado::selecionarOuManter(lista, velocidade, QString::number(velocidade)))
+        m_lblNaoOferecidos->show();
     lista->setMinimumWidth(60);
     lista->setMaximumWidth(85);
     lista->setFixedHeight(ALTURA);
@@ -188,13 +195,18 @@ QComboBox *frmItensAnaliseRotogramaVelocidadeArea::criarComboAudio(QWidget *pai,
 {
     auto *lista = new QComboBox(pai);
     PreviaAudio::preencherMensagens(lista, mensagens);
-    // A message the list does not hold (or none) leaves the first message current, as the
-    // list shows it; saving stores that one.
+    // A message the list does not hold, or none, which the list does not offer, is kept,
+    // marked, and saved as stored: shown as the list's first message, it was saved as that.
     const int indice = audio != 0 && mensagens && mensagens->contains(audio)
                            ? lista->findText(mensagens->value(audio))
                            : -1;
-    if (indice >= 0)
+    if (indice >= 0) {
         lista->setCurrentIndex(indice);
+    } else {
+        const QString dado = QString::number(audio);
+        ValorGuardado::manterEm(lista, audio == 0 ? tr("Nenhum áudio") : dado, audio, dado);
+        m_lblNaoOferecidos->show();
+    }
     lista->setMinimumWidth(80);
     lista->setMaximumWidth(600);
     lista->setFixedHeight(ALTURA);
@@ -359,6 +371,8 @@ void frmItensAnaliseRotogramaVelocidadeArea::on_btnSalvar_clicked()
                 continue;
             const uint32_t n = s.numero;
             const auto numeroDe = [](const QComboBox *lista) {
+                if (lista && ValorGuardado::guardadoAtual(lista))
+                    return lista->currentData().toUInt();
                 return lista && lista->currentIndex() >= 0
                            ? uint32_t(extrairNumero(lista->currentText()))
                            : 0u;
@@ -368,6 +382,10 @@ void frmItensAnaliseRotogramaVelocidadeArea::on_btnSalvar_clicked()
             if (const QLineEdit *espera = mapaEsperaSeco.value(n))
                 s.valores[2] = uint32_t(extrairNumero(espera->text()));
             const QComboBox *audio = mapaAudioSeco.value(n);
+            if (audio && ValorGuardado::guardadoAtual(audio)) {
+                s.valores[3] = audio->currentData().toUInt();
+                continue;
+            }
             bool achou = false;
             const uint32_t mensagem
                 = idDaMensagem(s.sentido[0] == 'E' ? mensagensEntrada : mensagensSaida,

@@ -94,4 +94,6 @@ private:
     QGridLayout *m_gridEntrarChuva;
     QGridLayout *m_gridSairSeco;
     QGridLayout *m_gridSairChuva;
+    // Shown while an arrow holds a speed or message the lists do not offer.
+    QLabel *m_lblNaoOferecidos = nullptr;
 };

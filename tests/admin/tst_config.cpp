@@ -434,6 +434,47 @@ private slots:
         QVERIFY(!m_dialogo->isVisible());
     }
 
+    void idiomaGuardado_data()
+    {
+        QTest::addColumn<int>("guardado");
+        QTest::addColumn<bool>("diferente");
+        QTest::addColumn<int>("salvo");
+        QTest::newRow("listado") << 2 << true << 2;
+        QTest::newRow("do sistema") << 1 << false << 1;
+        QTest::newRow("fora da lista") << 9 << false << 1;
+        QTest::newRow("nenhum") << 0 << false << 1;
+    }
+
+    // A language the list lacks cannot be shown nor run in: it opens as the system's and is
+    // saved as that, as the dialog shows it (before, "Diferente" with no item, saved as id 0,
+    // no language at all); "Diferente" chosen then starts from "Selecione...", the system's.
+    void idiomaGuardado()
+    {
+        QFETCH(int, guardado);
+        QFETCH(bool, diferente);
+        QFETCH(int, salvo);
+        UserConfigs &usuario = UserConfigs::instancia();
+        const stIdioma idiomaAntes = usuario.getIdioma();
+        const QString fusoAntes = usuario.getTimeZone();
+        usuario.setIdioma(stIdioma(uint16_t(guardado), QString(), QString()));
+        usuario.setTimeZone(QString());
+        // The server's table holds the system's row, which the list leaves out.
+        m_conf->insIdioma(1, QString(), QStringLiteral("Sistema"));
+        m_conf->insIdioma(2, QStringLiteral("es_AR"), QStringLiteral("Español"));
+        abrirLogado(QStringLiteral("ana"));
+        QCOMPARE(m_dialogo->rbIdiomaDiferente->isChecked(), diferente);
+        QCOMPARE(m_dialogo->rbIdiomaPadrao->isChecked(), !diferente);
+        m_dialogo->rbIdiomaDiferente->click();
+        QCOMPARE(m_dialogo->cmbIdioma->currentData().toInt(), salvo);
+        QSignalSpy enviar(m_dialogo.get(), &frmConfig::signalEnviarUserConfigs);
+        m_dialogo->btnOk->click();
+        const uint16_t escolhido = usuario.getIdioma().getId();
+        usuario.setIdioma(idiomaAntes);
+        usuario.setTimeZone(fusoAntes);
+        QCOMPARE(enviar.count(), 1);
+        QCOMPARE(int(escolhido), salvo);
+    }
+
     // The language chosen goes to the user configuration and to the server; a different time
     // zone without a current row keeps the one stored, with a warning.
     void idiomaEFuso()

@@ -378,21 +378,43 @@ private slots:
         QCOMPARE(pacote().s(2), QStringLiteral("2025-03-10 10:00:00"));
     }
 
-    void edicaoDeVeiculoForaDaListaVaiComVeiculoZero()
+    void veiculoDaEdicao_data()
     {
-        const stMacroAjustes m = marca(3, em(5, 9), 0, 99);
+        QTest::addColumn<int>("veiculo");
+        QTest::addColumn<QString>("mostrado");
+        QTest::addColumn<bool>("guardado");
+        QTest::newRow("listado") << 5 << QStringLiteral("AAA-5") << false;
+        QTest::newRow("fora da lista, na sessão")
+            << 6 << QStringLiteral("BBB-6 (não oferecido aqui: mantido como está)") << true;
+        QTest::newRow("fora da lista e da sessão")
+            << 99 << QStringLiteral("99 (não oferecido aqui: mantido como está)") << true;
+    }
+
+    // An edited mark's vehicle that the plate list lacks goes back as it came (before, as
+    // vehicle 0), shown marked by its plate or id and the operator told; it skips the
+    // vehicle's checks as an unlisted one did.
+    void veiculoDaEdicao()
+    {
+        QFETCH(int, veiculo);
+        QFETCH(QString, mostrado);
+        QFETCH(bool, guardado);
+        m_conf->insVeiculo(fabrica::veiculo(6, QStringLiteral("BBB-6"), "2025-03-05 08:00:00"));
+        const stMacroAjustes m = marca(3, em(5, 9), 0, veiculo);
         auto e = editor(frmUpdatesPonto::Editar, {m}, m);
-        QCOMPARE(campo<QComboBox>(e.get(), "cbPlaca")->currentIndex(), -1);
+        QCOMPARE(campo<QComboBox>(e.get(), "cbPlaca")->currentText(), mostrado);
+        QCOMPARE(campo<QLabel>(e.get(), "lblNaoOferecidos")->isVisibleTo(e.get()), guardado);
         QCOMPARE(campo<QComboBox>(e.get(), "cbTipoEvento")->currentText(),
                  QStringLiteral("Tipo 3"));
         escolher(e.get(), "cbJustificativa", 3);
+        // Moved off its own second, which a listed vehicle's checks would refuse.
+        campo<QDateTimeEdit>(e.get(), "dtData")->setDateTime(em(5, 10));
         QCOMPARE(salvar(e.get()), QString());
         const Pacote p = pacote();
         QCOMPARE(p.codigo, uint16_t(Comando::InsereMacroAjuste));
         QCOMPARE(p.U(0), 103u);
         QCOMPARE(p.U(1), 203u);
-        QCOMPARE(p.s(2), QStringLiteral("2025-03-05 09:00:00"));
-        QCOMPARE(p.U(4), 0u);
+        QCOMPARE(p.s(2), QStringLiteral("2025-03-05 10:00:00"));
+        QCOMPARE(p.U(4), uint32_t(veiculo));
     }
 };
 

@@ -319,6 +319,42 @@ private slots:
                  QStringLiteral("Selecione um grupo de Motoristas."));
     }
 
+    void tabelaDeFeriados_data()
+    {
+        QTest::addColumn<int>("tabela");
+        QTest::addColumn<QString>("mostrado");
+        QTest::addColumn<bool>("guardada");
+        QTest::newRow("listada") << 4 << QStringLiteral("Nacionais") << false;
+        QTest::newRow("nenhuma") << 0 << QStringLiteral("Não considerar feriados") << false;
+        QTest::newRow("que a loja não tem")
+            << 77 << QStringLiteral("77 (não oferecido aqui: mantido como está)") << true;
+    }
+
+    // A stored holiday table the list lacks is saved as stored (before, as 0: no holidays),
+    // shown marked and the operator told; one picked instead is saved as picked.
+    void tabelaDeFeriados()
+    {
+        QFETCH(int, tabela);
+        QFETCH(QString, mostrado);
+        QFETCH(bool, guardada);
+        stRotinaAgendada r = rotina(9, QStringLiteral("Mensal"));
+        r.analiticoCsv = 1;
+        r.grupoFeriado = tabela;
+        frmEditarRotinaTD e(nullptr, m_conf.get(), &r, nullptr);
+        QCOMPARE(salvar(&e), QString());
+        QCOMPARE(r.grupoFeriado, tabela);
+        QCOMPARE(campo<QComboBox>(&e, "cbFeriados")->currentText(), mostrado);
+        QCOMPARE(campo<QLabel>(&e, "lblNaoOferecidos")->isVisibleTo(&e), guardada);
+
+        stRotinaAgendada outra = rotina(9, QStringLiteral("Mensal"));
+        outra.analiticoCsv = 1;
+        outra.grupoFeriado = tabela;
+        frmEditarRotinaTD e2(nullptr, m_conf.get(), &outra, nullptr);
+        escolher(&e2, "cbFeriados", 4);
+        QCOMPARE(salvar(&e2), QString());
+        QCOMPARE(outra.grupoFeriado, 4);
+    }
+
     // --- save
 
     void verificacoes_data()

@@ -164,6 +164,22 @@ private slots:
         QCOMPARE(pacote().codigo, uint16_t(Comando::GetMacroKb70));
     }
 
+    // A macro whose stored type the list lacks shows no type, and saving sends nothing, not
+    // even the reload: the type is never sent changed, nor written to other macros chosen.
+    void tipoForaDaListaNadaEnvia()
+    {
+        abrir();
+        m_conf->insMacroKb70(12, QStringLiteral("Fim"), QString(), QString(), 0, 9, 0);
+        const QList<QListWidgetItem *> fim
+            = lista()->findItems(QStringLiteral("Fim"), Qt::MatchExactly);
+        QCOMPARE(fim.size(), 1);
+        lista()->setCurrentRow(0);
+        lista()->setCurrentItem(fim.first());
+        QCOMPARE(tipo()->currentIndex(), -1);
+        salvar();
+        QVERIFY(nadaMais());
+    }
+
     void semTiposOuSemMacrosNadaFalha()
     {
         m_janela->show();

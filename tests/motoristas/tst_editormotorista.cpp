@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -393,6 +394,69 @@ private slots:
         QCOMPARE(e.result(), int(QDialog::Accepted));
         QCOMPARE(m.mototp_chave, uint8_t('F'));
         QCOMPARE(m.mototp_mot, uint8_t('F'));
+    }
+
+    void valorNaoListado_data()
+    {
+        QTest::addColumn<uint32_t>("grupo");
+        QTest::addColumn<QString>("categoria");
+        QTest::addColumn<int>("documento");
+        QTest::addColumn<QString>("combo");
+        QTest::addColumn<QString>("mostrado");
+        QTest::newRow("grupo de outro cliente")
+            << 6u << QStringLiteral("D") << int('F') << QStringLiteral("cmbGrupo")
+            << QStringLiteral("Grupo B");
+        QTest::newRow("grupo que a loja não tem")
+            << 99u << QStringLiteral("D") << int('F') << QStringLiteral("cmbGrupo")
+            << QStringLiteral("99");
+        QTest::newRow("categoria oculta, com CPF")
+            << 5u << QStringLiteral("ACC") << int('F') << QStringLiteral("cmbCatCnhBr")
+            << QStringLiteral("ACC");
+        QTest::newRow("categoria da CNH") << 5u << QStringLiteral("ACC") << int('C')
+                                          << QStringLiteral("cmbCatCnhBr") << QStringLiteral("ACC");
+        QTest::newRow("listados") << 5u << QStringLiteral("D") << int('F') << QString()
+                                  << QString();
+    }
+
+    // A group or licence category the form does not list is saved as stored (before, a group
+    // went out as 0 and a hidden category blank, unseen), shown marked and the operator told;
+    // one the operator picks instead is saved as picked.
+    void valorNaoListado()
+    {
+        QFETCH(uint32_t, grupo);
+        QFETCH(QString, categoria);
+        QFETCH(int, documento);
+        QFETCH(QString, combo);
+        QFETCH(QString, mostrado);
+        SessaoComLoja s;
+        semearLoja(s.conf);
+        stMotorista m = ana();
+        m.motomogroid = grupo;
+        m.mototp_cnh = categoria;
+        m.mototp_chave = uint8_t(documento);
+        frmMotorista e(nullptr, &s.conf, &m, false);
+        RespondedorDialogos r;
+        // A category the form cannot show was refused with the licence's.
+        r.responder(QStringLiteral("Campo deve ser selecionado"), QStringLiteral("OK"));
+        e.on_btnSalvar_clicked();
+        QCOMPARE(r.vistos().size(), 0);
+        QCOMPARE(e.result(), int(QDialog::Accepted));
+        QCOMPARE(m.motomogroid, grupo);
+        QCOMPARE(m.mototp_cnh, categoria);
+        QCOMPARE(m.mototp_chave, uint8_t(documento));
+
+        auto *aviso = e.findChild<QLabel *>(QStringLiteral("lblNaoOferecidos"));
+        QVERIFY(aviso);
+        QCOMPARE(aviso->isVisibleTo(&e), !combo.isEmpty());
+        if (combo.isEmpty())
+            return;
+        auto *caixa = e.findChild<QComboBox *>(combo);
+        QCOMPARE(caixa->currentText(),
+                 QStringLiteral("%1 (não oferecido aqui: mantido como está)").arg(mostrado));
+        caixa->setCurrentIndex(1);
+        e.on_btnSalvar_clicked();
+        QCOMPARE(combo == QLatin1String("cmbGrupo") ? QString::number(m.motomogroid) : m.mototp_cnh,
+                 caixa->itemData(1).toString());
     }
 
     // Above 65535 a password is refused as it is typed and again at the save.

@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHash>
+#include <QLabel>
 #include <QMediaPlaylist>
 #include <QProcess>
 #include <QPushButton>
@@ -152,23 +154,18 @@ private slots:
         QCOMPARE(entrar->currentData().toUInt(), 12u);
     }
 
-    // Opening and saving without a touch writes what the dialog shows: a value that no list
-    // item carries shows no item and is saved as 0, a delay beyond the spin box's range is
-    // shown and saved as 60, and the rest goes back as stored.
+    // Opening and saving without a touch writes back what was stored: a delay beyond the spin
+    // box's range is shown and saved as 60, a speed of 0 shows no item and is saved as 0.
     void salvarSemMudarNada()
     {
         acoesEmbarcadas a = acoesDeTeste();
-        a.velEntradaSeco = 63;
         a.velEntradaChuva = 0;
         a.tempoAtivacao = 90;
-        a.audioEntrada = 999;
         a.audioSaida = 0;
         a.limiteSaidaLigado = 0;
         a.restaurarPadrao = 1;
         acoesEmbarcadas esperado = a;
-        esperado.velEntradaSeco = 0;
         esperado.tempoAtivacao = 60;
-        esperado.audioEntrada = 0;
         frmItensAnaliseRotograma dialogo(nullptr, nullptr, QStringLiteral("G"), &a, &m_entrar,
                                          &m_sair);
         QCOMPARE(filho<QSpinBox>(&dialogo, "sbTempoAtivar")->value(), 60);
@@ -176,14 +173,55 @@ private slots:
         QVERIFY(!filho<QGroupBox>(&dialogo, "gbAudioTrechoSaida")->isChecked());
         QVERIFY(!filho<QComboBox>(&dialogo, "cbVelSaidaSeco")->isEnabled());
         QCOMPARE(filho<QComboBox>(&dialogo, "cbVelEntradaChuva")->currentIndex(), -1);
-        for (const char *lista : {"cbVelEntradaSeco", "cbAudioEntrar"}) {
-            QCOMPARE(filho<QComboBox>(&dialogo, lista)->currentIndex(), -1);
-            QCOMPARE(filho<QComboBox>(&dialogo, lista)->findText(QStringLiteral("63")), -1);
-        }
         QVERIFY(filho<QGroupBox>(&dialogo, "gbAudioTrechoEntrada")->isChecked());
+        QVERIFY(!filho<QLabel>(&dialogo, "lblNaoOferecidos")->isVisibleTo(&dialogo));
         filho<QPushButton>(&dialogo, "btnSalvar")->click();
         QCOMPARE(dialogo.result(), int(QDialog::Accepted));
         QCOMPARE(std::memcmp(&a, &esperado, sizeof a), 0);
+    }
+
+    void valorForaDaLista_data()
+    {
+        QTest::addColumn<QString>("lista");
+        QTest::addColumn<uint32_t>("valor");
+        QTest::newRow("velocidade de entrada no seco") << "cbVelEntradaSeco" << 63u;
+        QTest::newRow("velocidade de saída com chuva") << "cbVelSaidaChuva" << 33u;
+        QTest::newRow("velocidade acima da lista") << "cbVelSaidaSeco" << 120u;
+        QTest::newRow("mensagem de entrada") << "cbAudioEntrar" << 999u;
+        QTest::newRow("mensagem de saída") << "cbAudioSair" << 12u;
+    }
+
+    // A speed or message that no list item carries is saved as stored (before, as 0), shown
+    // marked and the operator told; one picked instead is saved as picked.
+    void valorForaDaLista()
+    {
+        QFETCH(QString, lista);
+        QFETCH(uint32_t, valor);
+        const QHash<QString, uint32_t acoesEmbarcadas::*> campos{
+            {QStringLiteral("cbVelEntradaSeco"), &acoesEmbarcadas::velEntradaSeco},
+            {QStringLiteral("cbVelSaidaChuva"), &acoesEmbarcadas::velSaidaChuva},
+            {QStringLiteral("cbVelSaidaSeco"), &acoesEmbarcadas::velSaidaSeco},
+            {QStringLiteral("cbAudioEntrar"), &acoesEmbarcadas::audioEntrada},
+            {QStringLiteral("cbAudioSair"), &acoesEmbarcadas::audioSaida}};
+        acoesEmbarcadas a = acoesDeTeste();
+        a.*campos.value(lista) = valor;
+        const acoesEmbarcadas antes = a;
+        frmItensAnaliseRotograma dialogo(nullptr, nullptr, QStringLiteral("G"), &a, &m_entrar,
+                                         &m_sair);
+        auto *caixa = dialogo.findChild<QComboBox *>(lista);
+        QCOMPARE(caixa->currentText(),
+                 QStringLiteral("%1 (não oferecido aqui: mantido como está)").arg(valor));
+        QVERIFY(filho<QLabel>(&dialogo, "lblNaoOferecidos")->isVisibleTo(&dialogo));
+        filho<QPushButton>(&dialogo, "btnSalvar")->click();
+        QCOMPARE(dialogo.result(), int(QDialog::Accepted));
+        QCOMPARE(std::memcmp(&a, &antes, sizeof a), 0);
+
+        frmItensAnaliseRotograma outro(nullptr, nullptr, QStringLiteral("G"), &a, &m_entrar,
+                                       &m_sair);
+        auto *escolha = outro.findChild<QComboBox *>(lista);
+        escolha->setCurrentIndex(1);
+        filho<QPushButton>(&outro, "btnSalvar")->click();
+        QCOMPARE(a.*campos.value(lista), escolha->itemData(1).toUInt());
     }
 
     // What the operator changes is what is saved; the road-direction flag is not the dialog's.

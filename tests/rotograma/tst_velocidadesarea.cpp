@@ -176,29 +176,57 @@ private slots:
                  QStringLiteral("Fim do trecho"));
     }
 
-    // Saving untouched writes what the window shows: a speed off the list shows no item and
-    // is saved as 0; no message, or one that is not listed, shows the list's first message
-    // and saves its id. An arrow of neither direction is left alone.
+    void salvarSemMudarNada_data()
+    {
+        QTest::addColumn<QString>("grade");
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<int>("valor");
+        QTest::addColumn<uint32_t>("guardado");
+        QTest::addColumn<QString>("mostrado");
+        const QString marca = QStringLiteral(" (não oferecido aqui: mantido como está)");
+        QTest::newRow("listados") << "gridLayoutEntrarSeco" << 3 << 0 << 60u << "60";
+        QTest::newRow("velocidade no seco")
+            << "gridLayoutEntrarSeco" << 3 << 0 << 63u << QStringLiteral("63") + marca;
+        QTest::newRow("velocidade com chuva")
+            << "gridLayoutEntrarChuva" << 3 << 1 << 42u << QStringLiteral("42") + marca;
+        QTest::newRow("mensagem que a lista não tem")
+            << "gridLayoutEntrarSeco" << 5 << 3 << 555u << QStringLiteral("555") + marca;
+        QTest::newRow("sem mensagem")
+            << "gridLayoutEntrarSeco" << 5 << 3 << 0u << QStringLiteral("Nenhum áudio") + marca;
+    }
+
+    // Saving untouched writes back what was stored: a speed off the list, or a message the
+    // list does not offer (none among them), is kept, shown marked and the operator told
+    // (before, a speed went out as 0 and a message as the list's first). One picked instead
+    // is saved as picked. An arrow of neither direction is left alone.
     void salvarSemMudarNada()
     {
-        QList<areaSeta> setas{seta(1, 'E', 1, 10, 63, 40, 5, 0),
-                              seta(2, 'E', 2, 20, 50, 45, 8, 555), seta(3, 'X', 3, 0, 1, 2, 3, 4)};
-        QList<areaSeta> esperadas = setas;
-        esperadas[0].valores[0] = 0;
-        // The first by text: "Curva perigosa".
-        esperadas[0].valores[3] = 12;
-        esperadas[1].valores[3] = 12;
+        QFETCH(QString, grade);
+        QFETCH(int, coluna);
+        QFETCH(int, valor);
+        QFETCH(uint32_t, guardado);
+        QFETCH(QString, mostrado);
+        QList<areaSeta> setas{seta(1, 'E', 1, 10, 60, 40, 5, 12), seta(2, 'E', 2, 20, 50, 45, 8, 7),
+                              seta(3, 'X', 3, 0, 1, 2, 3, 4)};
+        setas[0].valores[valor] = guardado;
+        const QList<areaSeta> esperadas = setas;
         auto j = janela(&setas);
-        auto *velocidade = celula<QComboBox>(j.get(), "gridLayoutEntrarSeco", 1, 3);
-        QCOMPARE(velocidade->currentIndex(), -1);
-        QCOMPARE(velocidade->findText(QStringLiteral("63")), -1);
-        for (int linha : {1, 2})
-            QCOMPARE(celula<QComboBox>(j.get(), "gridLayoutEntrarSeco", linha, 5)->currentText(),
-                     QStringLiteral("Curva perigosa"));
+        const QByteArray nome = grade.toLatin1();
+        auto *lista = celula<QComboBox>(j.get(), nome.constData(), 1, coluna);
+        QCOMPARE(lista->currentText(), mostrado);
+        QCOMPARE(j->findChild<QLabel *>(QStringLiteral("lblNaoOferecidos"))->isVisibleTo(j.get()),
+                 mostrado.endsWith(QLatin1Char(')')));
         j->findChild<QPushButton *>("btnSalvar")->click();
         QCOMPARE(j->result(), int(QDialog::Accepted));
         for (int i = 0; i < setas.size(); ++i)
             QCOMPARE(std::memcmp(&setas.at(i), &esperadas.at(i), sizeof(areaSeta)), 0);
+
+        auto outra = janela(&setas);
+        auto *escolha = celula<QComboBox>(outra.get(), nome.constData(), 1, coluna);
+        escolha->setCurrentIndex(1);
+        outra->findChild<QPushButton *>("btnSalvar")->click();
+        // The speeds' second item is 95; the messages' is "Frase".
+        QCOMPARE(setas.at(0).valores[valor], coluna == 3 ? 95u : 10001u);
     }
 
     // An edit on the "Com chuva" tab saved without leaving it counts.
