@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QPointer>
-#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
 #include <QWindow>
@@ -58,8 +57,6 @@ class TesteCaixasEspontaneas : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { qRegisterMetaType<QWindow *>(); }
-
     void init()
     {
         m_conf = std::make_unique<cliConf>();
@@ -117,8 +114,16 @@ private slots:
         if (origem == Origem::IdiomaDoServidor)
             titulo = m_janela->windowTitle();
 
+        // Whether the main window was activated is told as each window comes: a spy would keep
+        // the pointers of the boxes' windows, gone once the boxes close, and reading them back
+        // afterwards touches freed memory.
         QWindow *const principal = m_janela->windowHandle();
-        QSignalSpy ativadas(qApp, &QGuiApplication::focusWindowChanged);
+        bool principalAtivada = false;
+        QObject ouvinte;
+        connect(qApp, &QGuiApplication::focusWindowChanged, &ouvinte,
+                [&principalAtivada, principal](QWindow *janela) {
+                    principalAtivada = principalAtivada || janela == principal;
+                });
         QPointer<QWindow> transitoria;
         QPointer<QWidget> pai;
         bool vista = false;
@@ -138,9 +143,7 @@ private slots:
         QVERIFY(!pai);
         // Nothing but the box took the focus on its way (which window has it back once the box
         // closes is the window manager's doing, which the offscreen tests lack).
-        for (const QList<QVariant> &ativada : qAsConst(ativadas))
-            QVERIFY2(ativada.value(0).value<QWindow *>() != principal,
-                     "the main window was activated");
+        QVERIFY2(!principalAtivada, "the main window was activated");
     }
 
 private:

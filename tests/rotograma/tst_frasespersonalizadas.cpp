@@ -211,6 +211,8 @@ private slots:
         const uint16_t ticket
             = m_conf->novoComando(Comando::CarregaFrases, QVariant(), m_janela.get());
         emit m_conf->getFraseOk(ticket, frases);
+        // Laid in over turns: how many the first turn holds depends on the machine.
+        QTRY_VERIFY(cargaConcluida(m_janela.get()));
         QCOMPARE(ids(lista()), ids(&referencia));
         QVERIFY(lista()->isSortingEnabled());
     }
