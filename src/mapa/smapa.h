@@ -334,6 +334,12 @@ private:
     void exibirMensagem();
     // Puts a picture, from the main server or from an HTTP source, under the items.
     void instalarImagem(const QPixmap &imagem);
+    // A picture's notices (asked for, received) give way to a standing word of a save (its
+    // wait, its outcome), which the operator has to read: a picture that comes on its own
+    // connection after the main one fell put its notice over the word on the lost drawing.
+    // The word stands until another message of the save or the drawing's end.
+    void mostrarRotina(const QString &texto, int milissegundos);
+    void mostrarMensagemSalvamento(const QString &texto);
     // Whether a picture asked for the viewport (latitude, longitude, zoom) fits the current
     // one; a request that kept no viewport fits any.
     bool vistaAtual(const QVariant &vistaPedida) const;
@@ -446,6 +452,7 @@ private:
     QString m_mensagem;
     QLabel *m_rotuloMensagem = nullptr;
     QTimer m_fimMensagem;
+    bool m_mensagemSalvamento = false;
     QLabel *m_rotuloLocal = nullptr;
     graphicsSceneMapa *m_cena = nullptr;
     graphicsViewMapa *m_view = nullptr;

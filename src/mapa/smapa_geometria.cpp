@@ -168,7 +168,7 @@ void sMapa::verMapa(double latitude, double longitude, bool mostrarJanela, uint6
 void sMapa::getMapaImagem()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
-    mostrarMensagem(tr("Solicitando mapa..."), 0);
+    mostrarRotina(tr("Solicitando mapa..."), 0);
     const uint32_t tipo = m_conf->getTipoServidorMapa();
     if (sMapaServidor::tipoDaConfiguracao(tipo) != sMapaServidor::ServidorPrincipal)
         downloadFile();
@@ -223,7 +223,7 @@ void sMapa::instalarImagem(const QPixmap &imagem)
     // Every picture is drawn around the centre it was asked for (the vehicle shown, the point
     // clicked): a view smaller than the picture, docked, shows that middle, not its corner.
     m_view->centerOn(m_cena->sceneRect().center());
-    mostrarMensagem(tr("Imagem recebida."), 2000);
+    mostrarRotina(tr("Imagem recebida."), 2000);
 }
 
 void sMapa::trocarServidor(sMapaServidor *novo)
@@ -271,8 +271,21 @@ void sMapa::getAreaMinimaOk(uint32_t valorAreaMinima)
     m_areaMinima = valorAreaMinima;
 }
 
+void sMapa::mostrarRotina(const QString &texto, int milissegundos)
+{
+    if (!m_mensagemSalvamento)
+        mostrarMensagem(texto, milissegundos);
+}
+
+void sMapa::mostrarMensagemSalvamento(const QString &texto)
+{
+    mostrarMensagem(texto, 0);
+    m_mensagemSalvamento = true;
+}
+
 void sMapa::mostrarMensagem(const QString &texto, int milissegundos)
 {
+    m_mensagemSalvamento = false;
     m_mensagem = texto;
     if (milissegundos > 0)
         m_fimMensagem.start(milissegundos);

@@ -145,6 +145,7 @@ void sMapa::encerrarDesenho()
     if (m_rotoid != 0)
         removerPontosRota();
     apagarTemporarios();
+    m_mensagemSalvamento = false;
     m_view->m_desenhando = false;
     m_editando = false;
     ++m_desenhosRetidos;

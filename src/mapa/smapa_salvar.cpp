@@ -429,7 +429,7 @@ bool sMapa::salvamentoEmEspera()
 {
     if (!m_salvamento->aguardando())
         return false;
-    mostrarMensagem(tr("Salvando: aguardando a resposta do servidor..."), 0);
+    mostrarMensagemSalvamento(tr("Salvando: aguardando a resposta do servidor..."));
     return true;
 }
 
@@ -446,25 +446,25 @@ void sMapa::salvamentoRespondido(int desenho, SalvamentoDesenho::Desfecho desfec
     case Desfecho::Recusado:
         // The refusal's own box comes from the main window; this says what became of the
         // drawing.
-        mostrarMensagem(tr("O servidor recusou o salvamento (%1): o desenho continua no mapa "
-                           "para ser corrigido e salvo de novo.")
-                            .arg(texto),
-                        0);
+        mostrarMensagemSalvamento(
+            tr("O servidor recusou o salvamento (%1): o desenho continua no mapa "
+               "para ser corrigido e salvo de novo.")
+                .arg(texto));
         break;
     case Desfecho::NaoGravado:
-        mostrarMensagem(tr("O servidor respondeu sem gravar: o desenho continua no mapa para ser "
-                           "salvo de novo."),
-                        0);
+        mostrarMensagemSalvamento(
+            tr("O servidor respondeu sem gravar: o desenho continua no mapa para ser "
+               "salvo de novo."));
         break;
     case Desfecho::ConexaoPerdida:
-        mostrarMensagem(tr("A conexão caiu antes da resposta: a sessão termina e leva o desenho. "
-                           "No próximo login, confira no cadastro se o servidor o gravou."),
-                        0);
+        mostrarMensagemSalvamento(
+            tr("A conexão caiu antes da resposta: a sessão termina e leva o desenho. "
+               "No próximo login, confira no cadastro se o servidor o gravou."));
         break;
     case Desfecho::SemResposta:
-        mostrarMensagem(tr("O servidor não respondeu a tempo: o desenho fica no mapa. Antes de "
-                           "salvar de novo, confira no cadastro se o servidor o gravou."),
-                        0);
+        mostrarMensagemSalvamento(
+            tr("O servidor não respondeu a tempo: o desenho fica no mapa. Antes de "
+               "salvar de novo, confira no cadastro se o servidor o gravou."));
         break;
     }
 }

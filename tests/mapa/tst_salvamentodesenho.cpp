@@ -1,4 +1,5 @@
 #include "comum/comando.h"
+#include "mapa/graphicsscenemapa.h"
 #include "mapa/smapa.h"
 #include "protocolo/clientesimulado.h"
 #include "suporte/espera.h"
@@ -11,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -148,12 +150,16 @@ private slots:
             QTRY_COMPARE(recusas.count(), 1);
             VERIFICAR_MANTIDO(acao, pontos);
             QCOMPARE(m_mapa->mensagem(), AVISO_RECUSA);
+            imagemChega();
+            QCOMPARE(m_mapa->mensagem(), AVISO_RECUSA);
             // Corrected, it is saved again.
             salvar(acao);
             break;
         case SemResposta: {
             QTRY_VERIFY_WITH_TIMEOUT(!m_mapa->salvamentoPendente(), ESPERA_MS);
             VERIFICAR_MANTIDO(acao, pontos);
+            QCOMPARE(m_mapa->mensagem(), AVISO_SEM_RESPOSTA);
+            imagemChega();
             QCOMPARE(m_mapa->mensagem(), AVISO_SEM_RESPOSTA);
             // "Salvar" asks again; given up, it sends nothing.
             RespondedorDialogos guarda;
@@ -349,6 +355,18 @@ private slots:
     }
 
 private:
+    // A picture of the map arrives, on a connection of its own: its notice must not take the
+    // place of the save's standing word (it took it, and the word on a lost drawing was gone).
+    void imagemChega()
+    {
+        const uint16_t ticket
+            = m_conf->novoComando(Comando::GetMapaImagem, QVariant(), m_mapa.get());
+        QPixmap imagem(64, 64);
+        imagem.fill(Qt::yellow);
+        m_mapa->getMapaImagemOk(ticket, QStringLiteral("Campinas"), QStringLiteral("SP"), imagem);
+        QCOMPARE(m_mapa->cena()->backgroundBrush().texture().size(), QSize(64, 64));
+    }
+
     // What the main window connects for each map: its saves to the main connection, the
     // dispatcher's answers to the map.
     void ligarMapa()
