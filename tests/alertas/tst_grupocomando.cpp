@@ -174,6 +174,8 @@ private slots:
                                            + hexTexto(QStringLiteral("Grupo novo"))
                                            + QStringLiteral(" 02 ") + hexTexto(configuracao));
         QVERIFY(recarregado.wait(ESPERA_MS));
+        // Laid in over turns: how many the first turn holds depends on the machine.
+        QTRY_VERIFY(cargaConcluida(m_janela.get()));
         QCOMPARE(lista()->count(), 3);
         QCOMPARE(linhas().size(), 0);
         QCOMPARE(m_conf->getGrupoComando(7).value(2), configuracao);

@@ -45,6 +45,8 @@ private slots:
         QSignalSpy ocioso(&decodificador, &DecodificadorImagens::ocioso);
         Entregas entregas;
         QObject vista;
+        // Decoded whole, however slow the machine: the deadline is tried below.
+        decodificador.setPrazo(ESPERA_MS);
         decodificador.decodificar(&vista, 1, lenta(), ImagemLimitada::tipoMapa(),
                                   entregas.registrar(1));
         QVERIFY(entregas.marcas.isEmpty());

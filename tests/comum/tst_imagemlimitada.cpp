@@ -1,4 +1,5 @@
 #include "comum/imagemlimitada.h"
+#include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/imagemdeclarada.h"
 
@@ -175,7 +176,10 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QSize, maximo);
         QFETCH(int, falha);
-        const ImagemLimitada::Resultado r = ImagemLimitada::ler(bytes, maximo);
+        // A deadline no honest picture meets: the verdict is the picture's cost, whatever the
+        // machine gets done in the product's two seconds.
+        const ImagemLimitada::Resultado r
+            = ImagemLimitada::ler(bytes, maximo, ImagemLimitada::Prazo(ESPERA_MS));
         QCOMPARE(int(r.falha), falha);
         QCOMPARE(r.imagem.isNull(), falha != int(ImagemLimitada::Falha::Nenhuma));
         // Refused before any decoding starts: a deadline already past changes nothing.
@@ -190,7 +194,8 @@ private slots:
     {
         const QByteArray bytes = jpegProgressivo(QSize(2048, 2048), 10);
         const ImagemLimitada::Tipo tipo = ImagemLimitada::tipoMapa();
-        QCOMPARE(int(ImagemLimitada::ler(bytes, tipo).falha), int(ImagemLimitada::Falha::Nenhuma));
+        QCOMPARE(int(ImagemLimitada::ler(bytes, tipo, ImagemLimitada::Prazo(ESPERA_MS)).falha),
+                 int(ImagemLimitada::Falha::Nenhuma));
         const ImagemLimitada::Resultado vencido
             = ImagemLimitada::ler(bytes, tipo, ImagemLimitada::Prazo(0));
         QCOMPARE(int(vencido.falha), int(ImagemLimitada::Falha::Esgotada));

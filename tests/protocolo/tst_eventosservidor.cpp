@@ -552,6 +552,9 @@ void TesteEventosServidor::confirmacoesDeUmTurnoNumaEscrita()
     QVERIFY(logar());
     const int antes = m_servidor->relatos(QStringLiteral("fluxo")).size();
     const int escritasAntes = m_chicote->eventos->escritas();
+    // A budget no burst spends: the writes then count the batches, whatever a machine gets done
+    // in a turn's few milliseconds.
+    m_chicote->eventos->setOrcamentoTurno(ESPERA_MS);
     QVERIFY(m_servidor->comando(
         {{"cmd", "fluxo_posicoes"}, {"quantidade", POSICOES}, {"janela", POSICOES}}));
     QVERIFY(m_servidor->esperarRelato(QStringLiteral("fluxo"), antes + 1, ESPERA_MS));

@@ -241,6 +241,8 @@ void TesteRespostasMapa::imagemCustosaNaoTravaOLaco()
     const uint16_t ticket = pedido(386);
     QSignalSpy anunciadas(m_comandos.get(), &comandos::getMapaImagemOk);
     GravadorNotificacoes avisos;
+    // Decoded whole, however slow the machine: the refusals here are told by the bytes.
+    m_comandos->decodificadorImagens()->setPrazo(ESPERA_MS);
     entregarComDecodificacaoRetida(respostaImagem(386, ticket, "Campinas", "SP", imagem));
     if (anunciada.isValid()) {
         QCOMPARE(anunciadas.count(), 1);

@@ -181,6 +181,7 @@ private slots:
         emit m_conf->getFraseOk(ticket, {stFrase{1, "A", "Rota Norte", "a"},
                                          stFrase{2, "A", "Fim da rota", "b"},
                                          stFrase{3, "A", "Nova rota sul", "c"}});
+        QTRY_VERIFY(cargaConcluida(m_janela.get()));
         m_janela->findChild<QLineEdit *>("lndFiltro")->setText(QStringLiteral("rota"));
         QCOMPARE(titulos(true), (QStringList{"Fim da rota", "Rota Norte"}));
         m_janela->findChild<QLineEdit *>("lndFiltro")->clear();
