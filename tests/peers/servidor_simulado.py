@@ -34,7 +34,7 @@ It also serves the online area-drawing page over HTTP on another loopback port, 
 the answer to 413 gives (sim_paginaareas.py).
 
 The first line written to stdout is the chosen port. After it, every line is a JSON object:
-  {"evento": "conexao", "conexao": N}            a client connected (N counts from 1)
+  {"evento": "conexao", "conexao": N, "porta": P}   a client connected from port P (N from 1)
   {"evento": "desconexao", "conexao": N}
   {"evento": "pacote", "conexao": N, "tipo": "C", "codigo": .., "ticket": .., ...}
   {"evento": "desconhecido", "conexao": N, "hex": ..}   bytes that frame no packet
@@ -296,7 +296,8 @@ class Conexao:
             self.escritor.close()
 
     async def receber(self):
-        emitir({"evento": "conexao", "conexao": self.numero})
+        emitir({"evento": "conexao", "conexao": self.numero,
+                "porta": self.escritor.get_extra_info("peername")[1]})
         pendente = b""
         try:
             while True:

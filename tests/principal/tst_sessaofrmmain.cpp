@@ -191,6 +191,9 @@ private slots:
         m_janela.reset();
         m_respondedor.reset();
         m_conf.reset();
+        // A session that ends at once leaves its map's picture on the way; on a slow machine
+        // the server would see its connection and packets during the next test.
+        QVERIFY(m_servidor.esperarConexoesEncerradas());
     }
 
     // Cancelling from the progress dialog writes "Login cancelado" and no record; late
@@ -518,7 +521,8 @@ private slots:
     // connection is made asks once.
     void conexaoTemporariaPorSolicitante()
     {
-        const int conexoesAntes = conexoesAceitas();
+        const int conexoesAntes = m_servidor.conexoesAteAqui();
+        QVERIFY(conexoesAntes > 0);
         const int anexosAntes = m_servidor.pacotes(QStringLiteral("R"), Comando::Report).size();
         const int mapasAntes
             = m_servidor.pacotes(QStringLiteral("C"), Comando::GetMapaImagem).size();
@@ -541,7 +545,8 @@ private slots:
 
         const int anexos = m_servidor.pacotes(QStringLiteral("R"), Comando::Report).size();
         const int pedidos = m_servidor.pacotes(QStringLiteral("C"), Comando::GetMapaImagem).size();
-        const int conexoes = conexoesAceitas();
+        const int conexoes = m_servidor.conexoesAteAqui();
+        QVERIFY(conexoes > 0);
         m_janela->report(doca);
         m_janela->report(separado);
         m_janela->report(doca);

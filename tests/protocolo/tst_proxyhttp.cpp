@@ -119,8 +119,9 @@ void TesteProxyHttp::senhaErradaNaoConecta()
     QVERIFY(desafio.count() >= 1);
     QVERIFY(erro.count() >= 1);
     QCOMPARE(conexao->state(), QAbstractSocket::UnconnectedState);
-    // Whatever the proxy answered, the server never saw the connection.
-    QVERIFY(!m_servidor->esperarConexao(m_aceitas + 1, 200));
+    // Whatever the proxy answered, the server never saw the connection: the next it accepts is
+    // the test's own.
+    QCOMPARE(m_servidor->conexoesAteAqui(), ++m_aceitas);
 }
 
 void TesteProxyHttp::proxyNaoConfiguradoNaoRecebeCredenciais_data()
@@ -149,7 +150,7 @@ void TesteProxyHttp::proxyNaoConfiguradoNaoRecebeCredenciais()
     QVERIFY(!conexao->conectar());
     QVERIFY(desafio.count() >= 1);
     QCOMPARE(conexao->state(), QAbstractSocket::UnconnectedState);
-    QVERIFY(!m_servidor->esperarConexao(m_aceitas + 1, 200));
+    QCOMPARE(m_servidor->conexoesAteAqui(), ++m_aceitas);
 }
 
 VELTO_REGISTRAR_TESTE(TesteProxyHttp)

@@ -2,7 +2,9 @@
 #include "suporte/caminhos.h"
 #include "suporte/espera.h"
 
+#include <QHostAddress>
 #include <QJsonDocument>
+#include <QTcpSocket>
 #include <QTest>
 
 simuladorServidor::simuladorServidor(QObject *parent)
@@ -75,7 +77,7 @@ void simuladorServidor::lerSaida()
         else if (evento == QLatin1String("desconhecido"))
             m_desconhecidos.append(objeto);
         else if (evento == QLatin1String("conexao"))
-            m_conexoes.append(objeto.value(QStringLiteral("conexao")).toInt());
+            registrarConexao(objeto);
         else if (evento == QLatin1String("desconexao"))
             m_desconexoes.append(objeto.value(QStringLiteral("conexao")).toInt());
         else if (evento == QLatin1String("erro"))
@@ -153,6 +155,41 @@ QJsonObject simuladorServidor::esperarPacote(int codigo, int desde, int ms)
 bool simuladorServidor::esperarConexao(int n, int ms)
 {
     return QTest::qWaitFor([this, n] { return m_conexoes.contains(n); }, ms);
+}
+
+void simuladorServidor::registrarConexao(const QJsonObject &relato)
+{
+    const int conexao = relato.value(QStringLiteral("conexao")).toInt();
+    m_conexoes.append(conexao);
+    m_conexaoDaPorta.insert(quint16(relato.value(QStringLiteral("porta")).toInt()), conexao);
+}
+
+int simuladorServidor::conexoesAteAqui()
+{
+    QTcpSocket sonda;
+    sonda.connectToHost(QHostAddress::LocalHost, m_porta);
+    if (!sonda.waitForConnected(ESPERA_MS))
+        return 0;
+    const quint16 porta = sonda.localPort();
+    if (!QTest::qWaitFor([this, porta] { return m_conexaoDaPorta.contains(porta); }, ESPERA_MS))
+        return 0;
+    return m_conexaoDaPorta.value(porta);
+}
+
+bool simuladorServidor::esperarConexoesEncerradas()
+{
+    // The probe closes as it returns, and ends at the peer after all the others were accepted.
+    const int ultima = conexoesAteAqui();
+    return ultima > 0
+           && QTest::qWaitFor(
+               [this, ultima] {
+                   for (int n = 1; n <= ultima; ++n) {
+                       if (!m_desconexoes.contains(n))
+                           return false;
+                   }
+                   return true;
+               },
+               ESPERA_MS);
 }
 
 bool simuladorServidor::esperarDesconexao(int n, int ms)

@@ -3,6 +3,7 @@
 #include "suporte/espera.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -55,6 +56,15 @@ public:
     // Waits for the nth connection (from 1) to be accepted / to end.
     bool esperarConexao(int n, int ms = ESPERA_MS);
     bool esperarDesconexao(int n, int ms = ESPERA_MS);
+    // Connects once itself and waits until the peer has accepted that connection: the peer
+    // accepts in the order connections came, so every one a client began before the call has
+    // been accepted too. Returns the number of that connection (0 when it failed), from which
+    // the later ones count; a test that counts what a client opened does not count one a
+    // window of an earlier test began and the peer, slowed down, accepted late.
+    int conexoesAteAqui();
+    // Waits until every connection begun so far has ended at the peer, all it carried
+    // reported: what the windows of one test left on their way does not reach the next.
+    bool esperarConexoesEncerradas();
     // Whether the nth connection has ended, as far as the peer has reported.
     bool desconectada(int n) const { return m_desconexoes.contains(n); }
     QList<QJsonObject> desconhecidos() const { return m_desconhecidos; }
@@ -71,6 +81,7 @@ public:
 
 private:
     void lerSaida();
+    void registrarConexao(const QJsonObject &relato);
 
     QProcess m_processo;
     quint16 m_porta = 0;
@@ -80,6 +91,8 @@ private:
     QList<QJsonObject> m_desconhecidos;
     QList<QJsonObject> m_relatos;
     QList<int> m_conexoes;
+    // Connection by the client's port.
+    QHash<quint16, int> m_conexaoDaPorta;
     QList<int> m_desconexoes;
     QByteArray m_pendente;
 };
