@@ -4,6 +4,7 @@
 
 #include <QHostAddress>
 #include <QJsonDocument>
+#include <QNetworkProxy>
 #include <QTcpSocket>
 #include <QTest>
 
@@ -167,10 +168,15 @@ void simuladorServidor::registrarConexao(const QJsonObject &relato)
 int simuladorServidor::conexoesAteAqui()
 {
     QTcpSocket sonda;
+    // Straight to the peer, whatever proxy the test set for the application.
+    sonda.setProxy(QNetworkProxy::NoProxy);
     sonda.connectToHost(QHostAddress::LocalHost, m_porta);
     if (!sonda.waitForConnected(ESPERA_MS))
         return 0;
     const quint16 porta = sonda.localPort();
+    // An earlier connection may have had this port; the peer's report of the probe is read only
+    // by the wait below.
+    m_conexaoDaPorta.remove(porta);
     if (!QTest::qWaitFor([this, porta] { return m_conexaoDaPorta.contains(porta); }, ESPERA_MS))
         return 0;
     return m_conexaoDaPorta.value(porta);
@@ -184,7 +190,7 @@ bool simuladorServidor::esperarConexoesEncerradas()
            && QTest::qWaitFor(
                [this, ultima] {
                    for (int n = 1; n <= ultima; ++n) {
-                       if (!m_desconexoes.contains(n))
+                       if (!desconectada(n))
                            return false;
                    }
                    return true;
