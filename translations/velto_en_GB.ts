@@ -562,6 +562,13 @@ Details: %1</translation>
     </message>
 </context>
 <context>
+    <name>arquivoEscolhido</name>
+    <message>
+        <source>%1 não é um arquivo comum (é uma pasta, um dispositivo ou um FIFO): escolha um arquivo.</source>
+        <translation>%1 is not a regular file (it is a folder, a device or a FIFO): choose a file.</translation>
+    </message>
+</context>
+<context>
     <name>arquivoPrivado</name>
     <message>
         <source>o caminho não é absoluto</source>
@@ -18936,6 +18943,13 @@ Date of last position: %3</translation>
     <message>
         <source>Limite de %1 caracteres excedido!</source>
         <translation>Limit of %1 characters exceeded!</translation>
+    </message>
+</context>
+<context>
+    <name>trechoLegivel</name>
+    <message>
+        <source>… e mais %1</source>
+        <translation>… and %1 more</translation>
     </message>
 </context>
 </TS>

@@ -562,6 +562,13 @@ Detalles: %1</translation>
     </message>
 </context>
 <context>
+    <name>arquivoEscolhido</name>
+    <message>
+        <source>%1 não é um arquivo comum (é uma pasta, um dispositivo ou um FIFO): escolha um arquivo.</source>
+        <translation>%1 no es un archivo común (es una carpeta, un dispositivo o un FIFO): elija un archivo.</translation>
+    </message>
+</context>
+<context>
     <name>arquivoPrivado</name>
     <message>
         <source>o caminho não é absoluto</source>
@@ -18936,6 +18943,13 @@ Fecha de la última posición: %3</translation>
     <message>
         <source>Limite de %1 caracteres excedido!</source>
         <translation>¡Límite de %1 caracteres excedido!</translation>
+    </message>
+</context>
+<context>
+    <name>trechoLegivel</name>
+    <message>
+        <source>… e mais %1</source>
+        <translation>… y %1 más</translation>
     </message>
 </context>
 </TS>

@@ -562,6 +562,13 @@ Detalhes: %1</translation>
     </message>
 </context>
 <context>
+    <name>arquivoEscolhido</name>
+    <message>
+        <source>%1 não é um arquivo comum (é uma pasta, um dispositivo ou um FIFO): escolha um arquivo.</source>
+        <translation>%1 não é um arquivo comum (é uma pasta, um dispositivo ou um FIFO): escolha um arquivo.</translation>
+    </message>
+</context>
+<context>
     <name>arquivoPrivado</name>
     <message>
         <source>o caminho não é absoluto</source>
@@ -18936,6 +18943,13 @@ Data da última posição: %3</translation>
     <message>
         <source>Limite de %1 caracteres excedido!</source>
         <translation>Limite de %1 caracteres excedido!</translation>
+    </message>
+</context>
+<context>
+    <name>trechoLegivel</name>
+    <message>
+        <source>… e mais %1</source>
+        <translation>… e mais %1</translation>
     </message>
 </context>
 </TS>
