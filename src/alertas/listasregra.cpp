@@ -86,7 +86,8 @@ void listasRegra::incluirVeiculos(QWidget *janela, cliConf *conf, const QListWid
             traduzir(QT_TRANSLATE_NOOP("frmCadEvento", "Veí\u00AD"
                                                        "culo não tem a configuração mí\u00AD"
                                                        "nima"))
-                + QStringLiteral(":\n") + trechoLegivel::lista(recusados, QStringLiteral("\n")));
+                + QStringLiteral(":\n") + trechoLegivel::lista(recusados, QStringLiteral("\n"))
+                + QLatin1Char('\n'));
 }
 
 QList<uint32_t> listasRegra::ids(const QListWidget *lista)
