@@ -3,6 +3,7 @@
 #include "alertas/sframeeventoitem.h"
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
+#include "comum/trecholegivel.h"
 #include "sessao/cliconf.h"
 #include "widgets/caixaveiculos.h"
 #include "widgets/textopermitido.h"
@@ -550,9 +551,10 @@ void frmCadAcaoEmbarcada::btnEmbarcar_clicked()
     }
     const uint32_t veioid = cboVeiculos->currentData().toUInt();
     const uint32_t acemoid = acaoAtual();
-    const QString texto = tr("Tem certeza que deseja embarcar \"%1\" no veí\u00AD"
-                             "culo %2?")
-                              .arg(atual->text(), cboVeiculos->currentText());
+    const QString texto
+        = tr("Tem certeza que deseja embarcar \"%1\" no veí\u00AD"
+             "culo %2?")
+              .arg(trechoLegivel::de(atual->text()), trechoLegivel::de(cboVeiculos->currentText()));
     if (QMessageBox::question(this, windowTitle(), texto, tr("&Sim"), tr("&Não"), QString(), 0, -1)
         != 0)
         return;
@@ -574,7 +576,7 @@ void frmCadAcaoEmbarcada::btnDesembarcar_clicked()
     const uint32_t veioid = cboVeiculos->currentData().toUInt();
     const QString texto = tr("Tem certeza que deseja desembarcar a macro do veí\u00AD"
                              "culo  %1?")
-                              .arg(cboVeiculos->currentText());
+                              .arg(trechoLegivel::de(cboVeiculos->currentText()));
     if (QMessageBox::question(this, windowTitle(), texto, tr("&Sim"), tr("&Não"), QString(), 0, -1)
         != 0)
         return;

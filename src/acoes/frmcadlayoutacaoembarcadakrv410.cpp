@@ -2,6 +2,7 @@
 
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
+#include "comum/trecholegivel.h"
 #include "sessao/cliconf.h"
 #include "widgets/caixaveiculos.h"
 #include "widgets/linhalista.h"
@@ -239,7 +240,7 @@ void frmCadLayoutAcaoEmbarcadaKRV410::on_btnExcluir_clicked()
     const uint32_t laemoid = idDe(atual);
     const int linha = lstwLayouts->row(atual);
     if (!perguntar(tr("Tem certeza que deseja excluir o layout de ação embarcada \"%1\"?")
-                       .arg(atual->text())))
+                       .arg(trechoLegivel::de(atual->text()))))
         return;
     if (laemoid == 0) {
         // Never saved: the server has nothing to delete.
@@ -260,7 +261,8 @@ void frmCadLayoutAcaoEmbarcadaKRV410::on_btnSalvar_clicked()
     const int linha = lstwLayouts->row(atual);
     const QString nome = ledtNome->text().simplified();
     const QString acoes = textoAcoes(lstwAcoesEmbarcadas);
-    if (!perguntar(tr("Tem certeza que deseja alterar o layout \"%1\"?").arg(atual->text())))
+    if (!perguntar(tr("Tem certeza que deseja alterar o layout \"%1\"?")
+                       .arg(trechoLegivel::de(atual->text()))))
         return;
     if (QListWidgetItem *item
         = lstwLayouts->item(linhaLista::reencontrar(lstwLayouts, laemoid, linha)))
@@ -354,7 +356,8 @@ void frmCadLayoutAcaoEmbarcadaKRV410::getMotoristasEmbarcadosOk(uint16_t ticket,
     const uint32_t laemoid = idDe(layout);
     if (!perguntar(tr("Tem certeza que deseja embarcar \"%1\" no veí\u00AD"
                       "culo \"%2\"?")
-                       .arg(layout->text(), cmbVeiculos->currentText())))
+                       .arg(trechoLegivel::de(layout->text()),
+                            trechoLegivel::de(cmbVeiculos->currentText()))))
         return;
     // The question's loop may have let the operator choose another vehicle.
     if (veiculoEscolhido() != veioid)

@@ -1,5 +1,6 @@
 #include "admin/framenotificacaokorvan.h"
 
+#include "comum/trecholegivel.h"
 #include "sessao/cliconf.h"
 #include "widgets/itemarvoredica.h"
 
@@ -240,8 +241,8 @@ void FrameNotificacaoKorvan::treeNotificacao_itemDoubleClicked(QTreeWidgetItem *
 {
     if (!item || item->childCount() > 0 || !item->parent())
         return;
-    const QString descricao = item->data(0, PAPEL_DESCRICAO).toString();
-    const QString texto = tr("Placa %1 - %2").arg(item->text(1), descricao);
+    const QString descricao = trechoLegivel::de(item->data(0, PAPEL_DESCRICAO).toString());
+    const QString texto = tr("Placa %1 - %2").arg(trechoLegivel::de(item->text(1)), descricao);
     // The plate and the description are the server's: plain text, never taken for HTML.
     if (m_modo == Historico) {
         QMessageBox caixa(QMessageBox::Information, descricao, texto, QMessageBox::Ok, this);

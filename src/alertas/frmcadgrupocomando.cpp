@@ -4,6 +4,7 @@
 #include "comum/cargaemturnos.h"
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
+#include "comum/trecholegivel.h"
 #include "sessao/cliconf.h"
 #include "widgets/caixaveiculos.h"
 #include "widgets/linhalista.h"
@@ -374,9 +375,10 @@ void frmCadGrupoComando::btnAplicar_clicked()
     // Both ids are taken before asking: the question's loop may change the list.
     const uint32_t grupo = item->data(Qt::UserRole).toUInt();
     const uint32_t veioid = cboVeiculos->currentData().toUInt();
-    const QString texto = tr("Tem certeza que deseja aplicar \"%1\" no veí\u00AD"
-                             "culo %2?")
-                              .arg(item->text(), cboVeiculos->currentText());
+    const QString texto
+        = tr("Tem certeza que deseja aplicar \"%1\" no veí\u00AD"
+             "culo %2?")
+              .arg(trechoLegivel::de(item->text()), trechoLegivel::de(cboVeiculos->currentText()));
     if (perguntar(texto) && veioid != 0)
         emit aplicarGrupoComando(this, veioid, grupo);
 }

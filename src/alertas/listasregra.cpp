@@ -1,6 +1,7 @@
 #include "alertas/listasregra.h"
 
 #include "comum/permissoes.h"
+#include "comum/trecholegivel.h"
 #include "sessao/cliconf.h"
 
 #include <QCoreApplication>
@@ -63,20 +64,21 @@ void listasRegra::incluirVeiculos(QWidget *janela, cliConf *conf, const QListWid
     const uint64_t especial = conf->getPermEspecial();
     const bool verificarCondicoes = (especial & PermEspecial::AnalisarAlertaItemCondicao) == 0;
     const bool verificarAcoes = (especial & PermEspecial::AnalisarAlertaItemAcao) == 0;
-    QString relatorio;
+    // A vehicle's name is the server's; the box names the first vehicles and counts the rest.
+    QStringList recusados;
     for (QListWidgetItem *item : selecionados) {
         QString motivo;
         if (conf->verificarEventoVeiculo(item->data(Qt::UserRole).toUInt(), eveoid,
                                          verificarCondicoes, verificarAcoes, motivo)) {
             dentro->addItem(fora->takeItem(fora->row(item)));
         } else if (motivo.isEmpty()) {
-            relatorio += item->text() + QLatin1Char('\n');
+            recusados << item->text();
         } else {
-            relatorio += item->text().section(QLatin1Char(' '), 0, 0) + QStringLiteral(" - ")
-                         + motivo + QLatin1Char('\n');
+            recusados << item->text().section(QLatin1Char(' '), 0, 0) + QStringLiteral(" - ")
+                             + motivo;
         }
     }
-    if (!relatorio.isEmpty())
+    if (!recusados.isEmpty())
         QMessageBox::information(
             janela,
             traduzir(QT_TRANSLATE_NOOP("frmCadEvento", "Adicionar veí\u00AD"
@@ -84,7 +86,8 @@ void listasRegra::incluirVeiculos(QWidget *janela, cliConf *conf, const QListWid
             traduzir(QT_TRANSLATE_NOOP("frmCadEvento", "Veí\u00AD"
                                                        "culo não tem a configuração mí\u00AD"
                                                        "nima"))
-                + QStringLiteral(":\n") + relatorio);
+                + QStringLiteral(":\n") + trechoLegivel::lista(recusados, QStringLiteral("\n"))
+                + QLatin1Char('\n'));
 }
 
 QList<uint32_t> listasRegra::ids(const QListWidget *lista)

@@ -5,6 +5,7 @@
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "comum/stentradalista.h"
+#include "comum/trecholegivel.h"
 #include "dados/dadosareaqzt.h"
 #include "sessao/cliconf.h"
 #include "widgets/caixaveiculos.h"
@@ -292,7 +293,7 @@ void frmCadGrupoAreasQZT::on_btnEmbarcar_clicked()
     const uint32_t grupo = idDe(atual);
     const QString pergunta
         = tr("Tem certeza que deseja embarcar as áreas QZT do grupo \"%1\" no veículo %2?")
-              .arg(atual->text(), cbmVeiculos->currentText());
+              .arg(trechoLegivel::de(atual->text()), trechoLegivel::de(cbmVeiculos->currentText()));
     if (perguntar(pergunta))
         emit embarcarGrupoAreasQzt(this, veioid, grupo);
 }
@@ -307,7 +308,7 @@ void frmCadGrupoAreasQZT::on_btnDesembarcar_clicked()
     }
     const uint32_t veioid = cbmVeiculos->currentData().toUInt();
     if (perguntar(tr("Tem certeza que deseja desembarcar as áreas QZT do veículo %1?")
-                      .arg(cbmVeiculos->currentText())))
+                      .arg(trechoLegivel::de(cbmVeiculos->currentText()))))
         emit desembarcarGrupoAreasQZT(this, veioid);
 }
 

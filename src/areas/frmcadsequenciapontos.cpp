@@ -4,6 +4,7 @@
 #include "comum/modelosequipamento.h"
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
+#include "comum/trecholegivel.h"
 #include "sessao/cliconf.h"
 #include "widgets/caixaveiculos.h"
 
@@ -153,12 +154,12 @@ void frmCadSequenciaPontos::on_btnEmbarcar_clicked()
                       "arquivo.\nATENÇÃO: Para o veí\u00AD"
                       "culo %1 NÃO será realizado o embarque, apenas o upload dos pontos. Para "
                       "realizar o embarque deve ser utilizado o menu \"Layout de Pontos\" ")
-                       .arg(cmbVeiculoEmbarcar->currentText());
+                       .arg(trechoLegivel::de(cmbVeiculoEmbarcar->currentText()));
     } else if (cmbVeiculoEmbarcar->isEnabled()) {
         pergunta = tr("Tem certeza que deseja embarcar os pontos de referência do arquivo no "
                       "veí\u00AD"
                       "culo  %1?")
-                       .arg(cmbVeiculoEmbarcar->currentText());
+                       .arg(trechoLegivel::de(cmbVeiculoEmbarcar->currentText()));
     } else {
         pergunta = tr("Tem certeza que deseja fazer o upload dos pontos de referência do arquivo?");
     }

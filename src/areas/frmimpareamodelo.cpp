@@ -3,6 +3,7 @@
 #include "comum/eventoservidor.h"
 #include "comum/sdebug.h"
 
+#include "comum/trecholegivel.h"
 #include "ui_frmimpareamodelo.h"
 
 #include <QDir>
@@ -68,9 +69,10 @@ void frmImpAreaModelo::salvarModelo(QString caminho)
     if (QFile::exists(caminho))
         QFile::remove(caminho);
     if (!QFile::copy(QString::fromLatin1(MODELO), caminho)) {
-        QMessageBox::critical(this, windowTitle(),
-                              tr("Não foi possível salvar o modelo em %1.").arg(caminho),
-                              QMessageBox::Ok);
+        QMessageBox::critical(
+            this, windowTitle(),
+            tr("Não foi possível salvar o modelo em %1.").arg(trechoLegivel::de(caminho)),
+            QMessageBox::Ok);
         return;
     }
     // The resource copy is read-only; the operator's file must not be.

@@ -5,6 +5,7 @@
 #include "comum/modelosequipamento.h"
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
+#include "comum/trecholegivel.h"
 #include "sessao/cliconf.h"
 
 #include <QMessageBox>
@@ -78,7 +79,7 @@ QString frmLayoutAreasQzt::perguntaEmbarque(const QString &layout, const QString
     QString texto = tr("Tem certeza que deseja embarcar o layout de grupos de áreas QZT \"%1\"no "
                        "veí\u00AD"
                        "culo %2?")
-                        .arg(layout, placa);
+                        .arg(trechoLegivel::de(layout), trechoLegivel::de(placa));
     if (modeloCarga(modelo))
         texto += tr("\n\nObs. Para este veí\u00AD"
                     "culo serão embarcados apenas os grupos \"ÁREA DE RISCO\" e \"CENTRO DE "
@@ -90,14 +91,14 @@ QString frmLayoutAreasQzt::perguntaDesembarque(const QString &placa) const
 {
     return tr("Tem certeza que deseja desembarcar o layout de grupos de áreas QZT do veí\u00AD"
               "culo %1?")
-        .arg(placa);
+        .arg(trechoLegivel::de(placa));
 }
 
 QString frmLayoutAreasQzt::perguntaJaEncontrado(const QString &nome, int grupo) const
 {
     return tr("A área qzt %1 já foi encontrada na lista %2!\n Você deseja manter a área qzt no "
               "grupo ou mover para um novo grupo?")
-        .arg(nome)
+        .arg(trechoLegivel::de(nome))
         .arg(grupo);
 }
 

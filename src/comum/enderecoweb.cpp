@@ -1,5 +1,7 @@
 #include "comum/enderecoweb.h"
 
+#include "comum/trecholegivel.h"
+
 #include <QHostAddress>
 #include <QUrl>
 
@@ -29,7 +31,7 @@ QString EnderecoWeb::recusa(const QUrl &url)
 {
     return tr("O endereço %1 não foi aberto: só são aceitos endereços https e, deste "
               "computador (localhost), http.")
-        .arg(url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery));
+        .arg(trechoLegivel::de(url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery)));
 }
 
 QString EnderecoWeb::tituloRecusa()

@@ -3,6 +3,7 @@
 #include "dados/comandosqlite.h"
 
 #include "comum/sdebug.h"
+#include "comum/trecholegivel.h"
 
 #include <QAtomicInteger>
 #include <QSqlError>
@@ -10,6 +11,9 @@
 #include <QVariant>
 
 namespace {
+// A driver's error names a table, its columns and the reason: a few lines of a box.
+constexpr int CARACTERES_DETALHES = 4 * trechoLegivel::CARACTERES;
+
 const QString DRIVER = QStringLiteral("QSQLITE");
 const QString BASE_EM_MEMORIA = QStringLiteral(":memory:");
 
@@ -101,7 +105,9 @@ QString dados::getNomeConexao() const
 void dados::anexarErro(const QString &mensagem, const QString &detalhes)
 {
     m_erro += mensagem;
-    m_erro += detalhes;
+    // The driver's text may quote a whole value (a trigger's message, the token a statement
+    // stopped at), and it ends in a box.
+    m_erro += trechoLegivel::de(detalhes, CARACTERES_DETALHES);
 }
 
 bool dados::executar(ComandoSqlite &comando, const char *mensagemErro)

@@ -3,6 +3,7 @@
 #include "comum/cargaemturnos.h"
 #include "comum/ordemlocal.h"
 #include "comum/sdebug.h"
+#include "comum/trecholegivel.h"
 #include "sessao/cliconf.h"
 #include "widgets/tamanhotabela.h"
 
@@ -178,7 +179,7 @@ void frmCadFeriados::on_btnSalvar_clicked()
                                   tr("A data do feriado %1 - %2 é inválida, corrija a mesma "
                                      "antes de continuar.")
                                       .arg(i + 1)
-                                      .arg(f.nome),
+                                      .arg(trechoLegivel::de(f.nome)),
                                   QMessageBox::Ok);
             return;
         }

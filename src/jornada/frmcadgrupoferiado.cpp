@@ -4,6 +4,7 @@
 #include "comum/comando.h"
 #include "comum/ordemlocal.h"
 #include "comum/sdebug.h"
+#include "comum/trecholegivel.h"
 #include "jornada/frmcadferiados.h"
 #include "sessao/cliconf.h"
 #include "widgets/linhalista.h"
@@ -144,7 +145,8 @@ void frmCadGrupoFeriado::on_btnExcluir_clicked()
         return;
     const int id = atual->data(Qt::UserRole).toInt();
     if (!perguntarSimNao(this, tr("Excluir"),
-                         tr("Deseja excluir a Tabela de Feriados \"%1\"?").arg(atual->text())))
+                         tr("Deseja excluir a Tabela de Feriados \"%1\"?")
+                             .arg(trechoLegivel::de(atual->text()))))
         return;
     emit insereAtualizaGrupoFeriado(this, Excluir, id, QString(), nullptr);
 }

@@ -1,6 +1,7 @@
 #include "jornada/frmcadgrupotdparametros.h"
 
 #include "comum/sdebug.h"
+#include "comum/trecholegivel.h"
 #include "jornada/frmcadtdparametros.h"
 #include "sessao/cliconf.h"
 #include "widgets/perguntasimnao.h"
@@ -150,7 +151,7 @@ void frmCadGrupoTDParametros::on_btnExcluir_clicked()
         = regra.qtdMotoristas > 0
               ? tr("Esta jornada possui motoristas vinculados que serão migrados para o DEFAULT "
                    "(Lei 13.103). Tem certeza que deseja excluir esta jornada?")
-              : tr("Deseja realmente excluir a regra: '%1'?").arg(regra.nome);
+              : tr("Deseja realmente excluir a regra: '%1'?").arg(trechoLegivel::de(regra.nome));
     if (perguntarSimNao(this, tr("Remover regra"), pergunta))
         emit inserirRegraTempoDirecao(this, 3, &regra);
 }
@@ -161,9 +162,9 @@ void frmCadGrupoTDParametros::on_twRegras_itemPressed()
     if (linha >= 0 && linha < m_regras.size()) {
         stTempoDirecaoRegra regra = m_regras.at(linha);
         if (regra.ativa != 1
-            && perguntarSimNao(
-                this, tr("Alterar regra"),
-                tr("Deseja alterar Regra Ativa para a regra: '%1'?").arg(regra.nome))) {
+            && perguntarSimNao(this, tr("Alterar regra"),
+                               tr("Deseja alterar Regra Ativa para a regra: '%1'?")
+                                   .arg(trechoLegivel::de(regra.nome)))) {
             twRegras->selectRow(linha);
             lndRegraAtiva->setText(regra.nome);
             emit alteraRegraTempoDirecaoAtiva(this, &regra);

@@ -1,6 +1,7 @@
 #include "jornada/frmcadjustificativatempodirecao.h"
 
 #include "comum/sdebug.h"
+#include "comum/trecholegivel.h"
 #include "sessao/cliconf.h"
 #include "widgets/linhalista.h"
 #include "widgets/perguntasimnao.h"
@@ -92,7 +93,8 @@ void FrmCadJustificativaTempoDirecao::on_btnExcluir_clicked()
     }
     const int32_t id = item->data(Qt::UserRole).toInt();
     if (!perguntarSimNao(this, tr("Excluir Justificativa"),
-                         tr("Deseja realmente excluir a justificativa, \"%1\"?").arg(item->text())))
+                         tr("Deseja realmente excluir a justificativa, \"%1\"?")
+                             .arg(trechoLegivel::de(item->text()))))
         return;
     emit apagaJustificativas(this, id);
     emit carregarJustificativas(this);

@@ -210,7 +210,8 @@ void frmCadTDParametros::on_btnSalvar_clicked()
     r.jornadasSemana = edtJornadasSemana->text().toInt();
     r.habTempoEspera = chkHabTempoEspera->isChecked() ? 1 : 0;
     if (r.nome != m_nomeAnterior && m_nomes.contains(r.nome)) {
-        QMessageBox::critical(this, tr("Erro"), tr("A regra com nome %1 já existe!").arg(r.nome));
+        QMessageBox::critical(this, tr("Erro"),
+                              tr("A regra com nome %1 já existe!").arg(trechoLegivel::de(r.nome)));
         return;
     }
     accept();
@@ -221,4 +222,5 @@ void frmCadTDParametros::on_btnCancelar_clicked()
     reject();
 }
 
+#include "comum/trecholegivel.h"
 #include "moc_frmcadtdparametros.cpp"

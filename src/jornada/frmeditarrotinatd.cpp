@@ -1,6 +1,7 @@
 #include "jornada/frmeditarrotinatd.h"
 
 #include "comum/sdebug.h"
+#include "comum/trecholegivel.h"
 #include "dados/dadoscliente.h"
 #include "sessao/cliconf.h"
 #include "sessao/relogiosessao.h"
@@ -562,13 +563,15 @@ void frmEditarRotinaTD::on_btnSave_clicked()
         const QString relatorio = relatorioRepetido(o);
         if (relatorio.isEmpty())
             continue;
+        const QString novo = trechoLegivel::de(leNome->text());
+        const QString existente = trechoLegivel::de(o.nome);
         QMessageBox::critical(
             this, tr("Relatório duplicado"),
             tr("Os parametros cadastrados para o agendamento %1 são iguais ao existente no "
                "agendamento %2 para o relatório %3.\nFavor alterar os parametros do agendamento "
                "%4 para evitar duplicidade de informações, se não houver necessidade de "
                "alteração, aguardar a geração dos dados no agendamento %5.")
-                .arg(leNome->text(), o.nome, relatorio, leNome->text(), o.nome),
+                .arg(novo, existente, relatorio, novo, existente),
             QMessageBox::Ok);
         return;
     }

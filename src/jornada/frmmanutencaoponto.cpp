@@ -1,6 +1,7 @@
 #include "jornada/frmmanutencaoponto.h"
 
 #include "comum/sdebug.h"
+#include "comum/trecholegivel.h"
 #include "dados/dadosveiculo.h"
 #include "jornada/frmcadausencia.h"
 #include "jornada/frmupdatesponto.h"
@@ -169,10 +170,10 @@ void frmManutencaoPonto::getMacrosAjusteOk(uint16_t ticket, const QList<stMacroA
         fecharCarregando();
         const QString nome = conf->getNomeMotorista(int32_t(m_motorista));
         const QStringList periodo = extremosPeriodo();
-        QMessageBox::critical(
-            nullptr, tr("Período: %1 até %2").arg(periodo.at(0), periodo.at(1)),
-            tr("O motorista \"%1\" não possui macros no período informado").arg(nome),
-            QMessageBox::Ok);
+        QMessageBox::critical(nullptr, tr("Período: %1 até %2").arg(periodo.at(0), periodo.at(1)),
+                              tr("O motorista \"%1\" não possui macros no período informado")
+                                  .arg(trechoLegivel::de(nome)),
+                              QMessageBox::Ok);
         btnAdicionar->setEnabled(true);
         return;
     }

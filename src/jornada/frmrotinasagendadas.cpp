@@ -4,6 +4,7 @@
 #include "comum/comando.h"
 #include "comum/ordemlocal.h"
 #include "comum/sdebug.h"
+#include "comum/trecholegivel.h"
 #include "dados/dadoscliente.h"
 #include "jornada/frmeditarrotinatd.h"
 #include "sessao/cliconf.h"
@@ -245,8 +246,9 @@ void frmRotinasAgendadas::on_btnExcluir_clicked()
     stRotinaAgendada copia;
     if (!rotinaAtual(&copia))
         return;
-    if (!perguntarSimNao(this, tr("Remover"),
-                         tr("Deseja excluir o Agendamento: %1?").arg(copia.nome)))
+    if (!perguntarSimNao(
+            this, tr("Remover"),
+            tr("Deseja excluir o Agendamento: %1?").arg(trechoLegivel::de(copia.nome))))
         return;
     // The whole record travels, as for an update.
     emit inserirAtualizaRotinaAgendada(this, Excluir, &copia);

@@ -1,6 +1,7 @@
 // Map window: the picture fetched over HTTP from the MapServer or the map portal.
 #include "comum/imagemlimitada.h"
 #include "comum/sdebug.h"
+#include "comum/trecholegivel.h"
 #include "mapa/servmapa.h"
 #include "mapa/smapa.h"
 
@@ -64,7 +65,8 @@ void sMapa::imagemBaixada(QNetworkReply *resposta)
         return; // replaced by a newer request
     if (resposta->error() != QNetworkReply::NoError) {
         VELTO_LOG(SDebug::Metodos, "erro: %s\n", qPrintable(resposta->errorString()));
-        mostrarMensagem(tr("Falha ao obter o mapa: %1").arg(resposta->errorString()), 5000);
+        mostrarMensagem(
+            tr("Falha ao obter o mapa: %1").arg(trechoLegivel::de(resposta->errorString())), 5000);
         return;
     }
     m_imagens->decodificar(

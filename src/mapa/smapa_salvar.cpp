@@ -6,6 +6,7 @@
 #include "comum/limitesrequisicao.h"
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
+#include "comum/trecholegivel.h"
 #include "mapa/geometriamapa.h"
 #include "mapa/graphicsimagemarea.h"
 #include "mapa/graphicsimagemareaqzt.h"
@@ -449,7 +450,7 @@ void sMapa::salvamentoRespondido(int desenho, SalvamentoDesenho::Desfecho desfec
         mostrarMensagemSalvamento(
             tr("O servidor recusou o salvamento (%1): o desenho continua no mapa "
                "para ser corrigido e salvo de novo.")
-                .arg(texto));
+                .arg(trechoLegivel::de(texto)));
         break;
     case Desfecho::NaoGravado:
         mostrarMensagemSalvamento(

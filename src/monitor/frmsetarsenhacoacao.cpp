@@ -1,5 +1,7 @@
 #include "monitor/frmsetarsenhacoacao.h"
 
+#include "comum/trecholegivel.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegExpValidator>
@@ -47,10 +49,10 @@ void frmSetarSenhaCoacao::on_btnOk_clicked()
         ledtSenhaCoacao->clear();
         return;
     }
-    QMessageBox pergunta(
-        QMessageBox::Question, windowTitle(),
-        tr("Deseja mesmo setar a senha de coação para o veículo placa %1?").arg(placaVeiculo),
-        QMessageBox::NoButton, this);
+    QMessageBox pergunta(QMessageBox::Question, windowTitle(),
+                         tr("Deseja mesmo setar a senha de coação para o veículo placa %1?")
+                             .arg(trechoLegivel::de(placaVeiculo)),
+                         QMessageBox::NoButton, this);
     QPushButton *sim = pergunta.addButton(tr("&Sim"), QMessageBox::YesRole);
     pergunta.addButton(tr("&Não"), QMessageBox::NoRole);
     pergunta.setDefaultButton(sim);

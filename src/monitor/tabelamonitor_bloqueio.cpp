@@ -3,6 +3,7 @@
 #include "monitor/tabelamonitor.h"
 
 #include "comum/permissoes.h"
+#include "comum/trecholegivel.h"
 #include "sessao/cliconf.h"
 
 #include <QDateTime>
@@ -131,7 +132,7 @@ void tabelaMonitor::cmdPanicoTeste()
     // One text with the plate inside, so that a translation places its own parenthesis and mark.
     const QString texto = tr("Tem certeza que deseja atribuir pânico teste para este veí\u00AD"
                              "culo(Placa: %1) ?")
-                              .arg(placa);
+                              .arg(trechoLegivel::de(placa));
     if (!confirmarEnvio(tr("Pânico teste"), texto) || !continuaNaGrade(*alvo))
         return;
     emit insPanicoTeste(this, alvo->veioid, placa);

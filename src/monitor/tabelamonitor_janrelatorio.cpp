@@ -6,6 +6,7 @@
 #include "comum/comando.h"
 #include "comum/emconjunto.h"
 #include "comum/sdebug.h"
+#include "comum/trecholegivel.h"
 #include "rotograma/frmrelalteracoes.h"
 #include "rotograma/frmrelembarquerotograma.h"
 #include "sessao/cliconf.h"
@@ -318,7 +319,8 @@ void tabelaMonitor::abrirJanRelatorio(uint32_t reloid, uint32_t veioid)
 
     const QString recusa = recusaRelatorio(reloid, valores);
     if (!recusa.isEmpty()) {
-        QMessageBox::information(this, definicao.at(ColRelNome), recusa, QMessageBox::Ok);
+        QMessageBox::information(this, trechoLegivel::de(definicao.at(ColRelNome)), recusa,
+                                 QMessageBox::Ok);
         abrirJanRelatorio(reloid, veioid);
         return;
     }

@@ -6,6 +6,7 @@
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "comum/stmotorista.h"
+#include "comum/trecholegivel.h"
 #include "motoristas/fotomotorista.h"
 #include "motoristas/frmmotorista.h"
 #include "sessao/cliconf.h"
@@ -340,9 +341,9 @@ void frmCadMotorista::mostrarSenhaMotorista()
     VELTO_LOG(SDebug::Metodos, ">\n");
     if (motoristaEscolhido == 0)
         return;
-    QMessageBox::about(
-        this, tr("Mostrar Senha do motorista"),
-        tr("O motorista %1 possui a senha %2").arg(nomeExibido, QString::number(senhaExibida)));
+    QMessageBox::about(this, tr("Mostrar Senha do motorista"),
+                       tr("O motorista %1 possui a senha %2")
+                           .arg(trechoLegivel::de(nomeExibido), QString::number(senhaExibida)));
 }
 
 #include "moc_frmcadmotorista.cpp"

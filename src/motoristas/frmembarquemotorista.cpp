@@ -3,6 +3,7 @@
 #include "comum/comando.h"
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
+#include "comum/trecholegivel.h"
 #include "motoristas/frmembarquemultiplosmotoristas.h"
 #include "sessao/cliconf.h"
 #include "sessao/relogiosessao.h"
@@ -208,7 +209,7 @@ void frmEmbarqueMotorista::on_btnEmbarcar_clicked()
     if (perguntarSimNao(this, windowTitle(),
                         tr("Tem certeza que deseja embarcar o(s) motorista(s) no veí\u00AD"
                            "culo placa %1?")
-                            .arg(cbVeiculos->currentText())))
+                            .arg(trechoLegivel::de(cbVeiculos->currentText()))))
         emit associarMotoristasVeiculo(this, veioid, idsParaEmbarcar());
 }
 
@@ -225,7 +226,7 @@ void frmEmbarqueMotorista::on_btnDesembarcar_clicked()
     if (perguntarSimNao(this, windowTitle(),
                         tr("Tem certeza que deseja desembarcar os motoristas do veí\u00AD"
                            "culo placa %1?")
-                            .arg(cbVeiculos->currentText())))
+                            .arg(trechoLegivel::de(cbVeiculos->currentText()))))
         emit desassociarMotoristasVeiculo(this, cbVeiculos->currentData().toUInt());
 }
 

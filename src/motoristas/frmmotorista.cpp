@@ -3,6 +3,7 @@
 #include "comum/imagemlimitada.h"
 #include "comum/sdebug.h"
 #include "comum/stmotorista.h"
+#include "comum/trecholegivel.h"
 #include "motoristas/fotomotorista.h"
 #include "sessao/cliconf.h"
 #include "sessao/relogiosessao.h"
@@ -610,9 +611,10 @@ bool frmMotorista::conferirConflitos()
         return true;
     const QString texto
         = conflito.size() <= 2
-              ? tr("O %1 já está em uso pelo motorista %2").arg(conflito.value(1), conflito.at(0))
+              ? tr("O %1 já está em uso pelo motorista %2")
+                    .arg(conflito.value(1), trechoLegivel::de(conflito.at(0)))
               : tr("O %1 e o %2 já estão em uso pelo motorista %3")
-                    .arg(conflito.value(1), conflito.value(2), conflito.at(0));
+                    .arg(conflito.value(1), conflito.value(2), trechoLegivel::de(conflito.at(0)));
     QMessageBox::critical(nullptr, titulo, texto, QMessageBox::Ok);
     return false;
 }

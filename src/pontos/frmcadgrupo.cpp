@@ -6,6 +6,8 @@
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "comum/stentradalista.h"
+#include "comum/trecholegivel.h"
+#include "protocolo/destinoparametro.h"
 #include "sessao/cliconf.h"
 #include "teclado/frmselecionarveiculos.h"
 #include "widgets/itemlistadica.h"
@@ -421,7 +423,8 @@ void frmCadGrupo::desembarcar()
 void frmCadGrupo::respostaEmbarque(const QString &mensagem)
 {
     m_selecionarVeiculos->habilitarBotoes(true);
-    QMessageBox::information(this, windowTitle(), mensagem);
+    // The server's text: no more than one text field of an answer carries.
+    QMessageBox::information(this, windowTitle(), trechoLegivel::de(mensagem, int(TAM_TEXTO)));
 }
 
 void frmCadGrupo::embarcarGrupoPontosMultiOk(uint16_t ticket, QString mensagem)

@@ -4,6 +4,7 @@
 #include "comum/dadosrotas.h"
 #include "comum/ordemlocal.h"
 #include "comum/sdebug.h"
+#include "comum/trecholegivel.h"
 #include "pontos/ambientesroteirizacao.h"
 #include "pontos/frmcadrotaembarcadamapa.h"
 #include "pontos/frmembarquerota.h"
@@ -495,10 +496,10 @@ void frmCadRotaEmbarcada::on_btnExcluir_clicked()
     if (!umaLinhaSelecionada())
         return;
     const int linha = linhaAtual();
-    if (QMessageBox::question(
-            this, windowTitle(),
-            tr("Deseja realmente excluir a rota (%1) selecionada?").arg(texto(linha, ColRota)),
-            tr("&Sim"), tr("&Não"), QString(), 0, -1)
+    if (QMessageBox::question(this, windowTitle(),
+                              tr("Deseja realmente excluir a rota (%1) selecionada?")
+                                  .arg(trechoLegivel::de(texto(linha, ColRota))),
+                              tr("&Sim"), tr("&Não"), QString(), 0, -1)
         != 0)
         return;
     emit delRotasEmbarcadas(this, numero(linha, ColId));

@@ -1,6 +1,7 @@
 #include "pontos/frmcadrotaembarcadamapa.h"
 
 #include "comum/sdebug.h"
+#include "comum/trecholegivel.h"
 #include "pontos/ambientesroteirizacao.h"
 #include "sessao/userconfigs.h"
 #include "widgets/paginaweb.h"
@@ -165,7 +166,7 @@ void frmCadRotaEmbarcadaMapa::pedirToken(const DadosMapa &dados)
             tr("A resposta do serviço de roteirização passou de %1 KB e foi recusada.")
                 .arg(BYTES_MAXIMOS_TOKEN / 1024));
     else if (!m_iniciado)
-        QMessageBox::information(this, tr("Erro"), reply->errorString());
+        QMessageBox::information(this, tr("Erro"), trechoLegivel::de(reply->errorString()));
     reply->deleteLater();
 }
 
@@ -210,8 +211,9 @@ void frmCadRotaEmbarcadaMapa::closeEvent(QCloseEvent *evento)
     VELTO_LOG(SDebug::Testes, "---------\n%s\n---------\n", qPrintable(endereco));
     if (reply->error() != QNetworkReply::NoError) {
         m_associado = false;
-        QMessageBox::information(this, tr("Rotas Embarcadas"),
-                                 tr("Erro ao associar Mapa! - %1").arg(reply->errorString()));
+        QMessageBox::information(
+            this, tr("Rotas Embarcadas"),
+            tr("Erro ao associar Mapa! - %1").arg(trechoLegivel::de(reply->errorString())));
     }
     reply->deleteLater();
     evento->accept();

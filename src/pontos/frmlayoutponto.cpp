@@ -4,6 +4,7 @@
 #include "comum/emconjunto.h"
 #include "comum/modelosequipamento.h"
 #include "comum/sdebug.h"
+#include "comum/trecholegivel.h"
 #include "sessao/cliconf.h"
 
 frmLayoutPonto::frmLayoutPonto(QWidget *parent, cliConf *conf)
@@ -71,7 +72,7 @@ QString frmLayoutPonto::perguntaEmbarque(const QString &layout, const QString &p
     QString texto = tr("Tem certeza que deseja embarcar o layout de grupos de pontos \"%1\" no "
                        "veí\u00AD"
                        "culo %2?")
-                        .arg(layout, placa);
+                        .arg(trechoLegivel::de(layout), trechoLegivel::de(placa));
     if (modeloCarga(modelo))
         texto += tr("\n\nObs. Para este veículo serão embarcados apenas os grupos \"PONTO "
                     "PARADA NO CLIENTE\" e \"PONTO DE CHECAGEM\" \nNão serão embarcados os "
@@ -83,14 +84,14 @@ QString frmLayoutPonto::perguntaDesembarque(const QString &placa) const
 {
     return tr("Tem certeza que deseja desembarcar o layout de grupos de pontos do veí\u00AD"
               "culo %1?")
-        .arg(placa);
+        .arg(trechoLegivel::de(placa));
 }
 
 QString frmLayoutPonto::perguntaJaEncontrado(const QString &nome, int grupo) const
 {
     return tr("O ponto %1 já foi encontrado na lista %2!\nVocê deseja manter o ponto no grupo ou "
               "mover para o novo grupo?")
-        .arg(nome)
+        .arg(trechoLegivel::de(nome))
         .arg(grupo);
 }
 

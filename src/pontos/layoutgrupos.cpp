@@ -1,6 +1,7 @@
 #include "pontos/layoutgrupos.h"
 
 #include "comum/sdebug.h"
+#include "comum/trecholegivel.h"
 #include "pontos/frmselecaolistwidget.h"
 #include "sessao/cliconf.h"
 #include "widgets/caixaveiculos.h"
@@ -298,7 +299,8 @@ void layoutGrupos::on_btnExcluir_clicked()
         return;
     // Taken before the question, whose loop may reload the list.
     const uint32_t id = linhaLista::idDe(atual);
-    if (perguntar(tr("Tem certeza que deseja excluir o seguinte layout? \n%1").arg(atual->text()),
+    if (perguntar(tr("Tem certeza que deseja excluir o seguinte layout? \n%1")
+                      .arg(trechoLegivel::de(atual->text())),
                   tr("&Sim"), tr("&Não")))
         m_pedidos.exclusao(id);
     m_pedidos.layouts();

@@ -220,6 +220,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // A server's text (a refusal, a login message, a note on a command) as a box, a panel line
+    // or the status bar quotes it: no more than one text field of the protocol carries.
+    static QString textoServidor(const QString &texto);
+
     // --- construction
     bool criarLoja();
     void readFeatureToggles();

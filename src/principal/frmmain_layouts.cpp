@@ -4,6 +4,7 @@
 #include "areas/frmrelatorioacaoembarcadaqzt.h"
 #include "comum/comando.h"
 #include "comum/sdebug.h"
+#include "comum/trecholegivel.h"
 #include "monitor/tabelamonitor.h"
 #include "sessao/cliconf.h"
 #include "sessao/relogiosessao.h"
@@ -138,7 +139,7 @@ void frmMain::getLayoutVLQRAtualOk(uint16_t ticket, uint32_t oid, QString nome,
     if (oid == 0) {
         enfileirarPopup(tr("Layout VLQR"), tr("Nenhum layout VLQR embarcado no veí\u00AD"
                                               "culo %1.")
-                                               .arg(veiculo.getPlaca()));
+                                               .arg(trechoLegivel::de(veiculo.getPlaca())));
         return;
     }
     const QList<MacroVlqr> macros = macrosVlqr(configuracao);
@@ -171,7 +172,7 @@ void frmMain::getLayoutAtualAvlOk(uint16_t ticket, uint32_t oid, QString nome, Q
     if (oid == 0) {
         enfileirarPopup(tr("Layout AVL"), tr("Nenhum layout AVL embarcado no veí\u00AD"
                                              "culo %1.")
-                                              .arg(veiculo.getPlaca()));
+                                              .arg(trechoLegivel::de(veiculo.getPlaca())));
         return;
     }
     DialogoLayout dialogo(this, veiculo.getPlaca() + QStringLiteral(" - ") + nome, nome, textos,

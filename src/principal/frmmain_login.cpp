@@ -187,6 +187,7 @@ void frmMain::loginAceito(uint16_t, QString mensagem)
     LoginProfiler::marcar("frmMain.loginAceito.begin",
                           QStringLiteral("has_message=%1").arg(mensagem.isEmpty() ? 0 : 1));
     definirEstadoLogin(Logando);
+    mensagem = textoServidor(mensagem);
 
     if (!mensagem.isEmpty()) {
         const uint16_t aparencia = m_conf->getLookAndFeel();
@@ -229,7 +230,7 @@ void frmMain::loginRecusado(QString motivo)
     VELTO_LOG(SDebug::Testes, "loginRecusado()\n");
     mensagemNova(tr("Login recusado"));
     cancelarLogin(true);
-    QMessageBox caixa(QMessageBox::Warning, windowTitle(), motivo, QMessageBox::Ok);
+    QMessageBox caixa(QMessageBox::Warning, windowTitle(), textoServidor(motivo), QMessageBox::Ok);
     caixa.setTextFormat(Qt::PlainText);
     caixaEspontanea::exibir(caixa);
 }

@@ -5,6 +5,7 @@
 #include "comum/comando.h"
 #include "comum/eventoservidor.h"
 #include "comum/sdebug.h"
+#include "comum/trecholegivel.h"
 #include "mapa/smapa.h"
 #include "monitor/tabelamonitor.h"
 #include "motoristas/frmcadmotorista.h"
@@ -13,6 +14,7 @@
 #include "principal/frmmain.h"
 #include "principal/frmsenha.h"
 #include "protocolo/comandos.h"
+#include "protocolo/destinoparametro.h"
 #include "relatorios/frmrelatorioposicoes.h"
 #include "sessao/cliconf.h"
 #include "veiculo/frmveiculo.h"
@@ -51,6 +53,11 @@ QChar caractereEstado(const QVariant &valor)
 } // namespace
 
 // --- the message panel
+
+QString frmMain::textoServidor(const QString &texto)
+{
+    return trechoLegivel::de(texto, int(TAM_TEXTO));
+}
 
 void frmMain::escreverGrupo(const QStringList &detalhes, const QString &cabecalho)
 {
@@ -139,6 +146,7 @@ void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, QString erro)
 {
     VELTO_LOG(SDebug::Metodos, "> comando=%u ticket=%u\n", unsigned(comando), unsigned(ticket));
     emit closeLoadScreen();
+    erro = textoServidor(erro);
     escreverGrupo({erro.toHtmlEscaped(), comandos::getDescricaoComando(comando).toHtmlEscaped()},
                   tr("Comando recusado pelo servidor:"));
     avisarRecusa(comando, ticket);
@@ -178,6 +186,7 @@ void frmMain::comandoComErro(uint16_t comando, uint16_t ticket, QString erro)
 {
     VELTO_LOG(SDebug::Metodos, "> comando=%u ticket=%u\n", unsigned(comando), unsigned(ticket));
     emit closeLoadScreen();
+    erro = textoServidor(erro);
     escreverGrupo({erro.toHtmlEscaped(), comandos::getDescricaoComando(comando).toHtmlEscaped()},
                   tr("Falha no comando:"));
 }
@@ -185,6 +194,7 @@ void frmMain::comandoComErro(uint16_t comando, uint16_t ticket, QString erro)
 void frmMain::comandoAceito_ou_duplicado_msg(uint16_t comando, uint16_t ticket, QString texto)
 {
     VELTO_LOG(SDebug::Metodos, "> comando=%u ticket=%u\n", unsigned(comando), unsigned(ticket));
+    texto = textoServidor(texto);
     escreverGrupo({texto.toHtmlEscaped(), comandos::getDescricaoComando(comando).toHtmlEscaped()},
                   tr("Comando aceito pelo servidor:"));
     cadastro<frmEmbarqueMultiplosMotoristas>()->adicionarMensagem(texto);
@@ -196,9 +206,9 @@ void frmMain::novoEvento(uint16_t tipo, QVariantList dados)
     switch (tipo) {
     case EventoServidor::AtuCliente:
         texto = tr("Alerta de atualização de cadastro de clientes: %1 - %2 - %3")
-                    .arg(item(dados, 1).toString().toHtmlEscaped(),
-                         item(dados, 2).toString().toHtmlEscaped(),
-                         item(dados, 3).toString().toHtmlEscaped());
+                    .arg(trechoLegivel::de(item(dados, 1).toString()).toHtmlEscaped(),
+                         trechoLegivel::de(item(dados, 2).toString()).toHtmlEscaped(),
+                         trechoLegivel::de(item(dados, 3).toString()).toHtmlEscaped());
         break;
     case EventoServidor::AtuVeiculo:
         return;
@@ -255,7 +265,7 @@ void frmMain::novoEvento(uint16_t tipo, QVariantList dados)
 
 void frmMain::progresso(uint16_t, uint16_t, QString texto)
 {
-    statusBar()->showMessage(texto, DURACAO_PROGRESSO_MS);
+    statusBar()->showMessage(textoServidor(texto), DURACAO_PROGRESSO_MS);
     QCoreApplication::processEvents();
 }
 

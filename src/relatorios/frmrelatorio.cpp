@@ -2,6 +2,7 @@
 
 #include "comum/notificador.h"
 #include "comum/sdebug.h"
+#include "comum/trecholegivel.h"
 #include "monitor/tabelamonitor.h"
 #include "protocolo/comandos.h"
 #include "relatorios/exibicaorelatoriojanela.h"
@@ -637,14 +638,14 @@ QString frmRelatorio::avisoJanelaFechada(const QString &nome)
 {
     return tr("A janela do relatório foi fechada antes de o PDF ficar pronto: o arquivo "
               "incompleto %1 foi apagado.")
-        .arg(nome);
+        .arg(trechoLegivel::de(nome));
 }
 
 QString frmRelatorio::avisoArquivoGrande(const QString &nome, qint64 maximo)
 {
     return tr("O PDF passou de %1, o máximo que o arquivo pode ter: o arquivo incompleto %2 foi "
               "apagado. Peça o relatório de um período menor.")
-        .arg(QLocale().formattedDataSize(maximo), nome);
+        .arg(QLocale().formattedDataSize(maximo), trechoLegivel::de(nome));
 }
 
 void frmRelatorio::concluirExportacao(FimExportacao fim, const QString &nome)
@@ -670,7 +671,7 @@ void frmRelatorio::concluirExportacao(FimExportacao fim, const QString &nome)
         Notificador::informacao(tr("Imprimir"),
                                 tr("A exportação do PDF foi cancelada: o arquivo incompleto %1 "
                                    "foi apagado.")
-                                    .arg(nome));
+                                    .arg(trechoLegivel::de(nome)));
         break;
     case FimExportacao::Retirada:
         Notificador::aviso(tr("Imprimir"), avisoJanelaFechada(nome));

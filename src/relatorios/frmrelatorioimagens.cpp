@@ -2,6 +2,7 @@
 
 #include "comum/comando.h"
 #include "comum/sdebug.h"
+#include "comum/trecholegivel.h"
 #include "relatorios/listaimagens.h"
 #include "sessao/cliconf.h"
 #include "sessao/relogiosessao.h"
@@ -332,7 +333,8 @@ void frmRelatorioImagens::on_btnSalvarRecuperar_clicked()
             return;
         // The row's own picture: the one on show may still be another's.
         if (r->getImagem().isNull() || !r->getImagem().save(arquivo, "PNG"))
-            QMessageBox::warning(this, windowTitle(), tr("Não pode salvar em %1.").arg(arquivo),
+            QMessageBox::warning(this, windowTitle(),
+                                 tr("Não pode salvar em %1.").arg(trechoLegivel::de(arquivo)),
                                  QMessageBox::Ok);
         return;
     }

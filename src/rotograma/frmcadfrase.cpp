@@ -4,6 +4,7 @@
 #include "comum/ordemlocal.h"
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
+#include "comum/trecholegivel.h"
 #include "rotograma/frmcadfrasepopup.h"
 #include "sessao/cliconf.h"
 #include "widgets/botaocadastro.h"
@@ -263,7 +264,8 @@ void frmCadFrase::on_btnExcluir_clicked()
     const QListWidgetItem *item = selecionados.first();
     // Taken before the question, whose loop may reload the list.
     const int id = item->data(Qt::UserRole).toInt();
-    const QString texto = tr("Deseja realmente excluir a frase, \"%1\"?").arg(item->text());
+    const QString texto
+        = tr("Deseja realmente excluir a frase, \"%1\"?").arg(trechoLegivel::de(item->text()));
     if (QMessageBox::question(this, tr("Excluir Frase"), texto, tr("&Sim"), tr("&Não"), QString(),
                               0, -1)
         != 0)

@@ -6,6 +6,7 @@
 #include "comum/permissoes.h"
 #include "comum/relacaogrupopontoarea.h"
 #include "comum/sdebug.h"
+#include "comum/trecholegivel.h"
 #include "rotograma/embarquelayoutrotograma.h"
 #include "rotograma/frmeditargruporotograma.h"
 #include "rotograma/frmitensanaliserotograma.h"
@@ -414,9 +415,10 @@ void frmRotogramaFalado::on_btnExcluirLayout_clicked()
     // Taken before the question, whose loop may reload the list.
     const uint32_t id = atual->data(Qt::UserRole).toUInt();
     const int linha = lstwLayouts->row(atual);
-    if (QMessageBox::question(this, tr("Excluir Layout Rotograma Falado"),
-                              tr("Deseja realmente excluir o Layout %1?").arg(atual->text()),
-                              tr("&Sim"), tr("&Não"), QString(), 0, -1)
+    if (QMessageBox::question(
+            this, tr("Excluir Layout Rotograma Falado"),
+            tr("Deseja realmente excluir o Layout %1?").arg(trechoLegivel::de(atual->text())),
+            tr("&Sim"), tr("&Não"), QString(), 0, -1)
         != 0)
         return;
     emit iuLayoutRotograma(this, Comando::ExcluirLayoutRotograma, id, QString());
@@ -559,10 +561,10 @@ void frmRotogramaFalado::on_btnExcluirGrupo_clicked()
         return;
     // The group asked about is the one deleted, whatever the question's loop changed.
     const uint32_t id = idGrupoAtual();
-    if (QMessageBox::question(
-            this, tr("Excluir Grupo Rotograma Falado"),
-            tr("Tem certeza que deseja excluir o Grupo %1?").arg(tbGrupos->itemText(atual)),
-            tr("&Sim"), tr("&Não"), QString(), 0, -1)
+    if (QMessageBox::question(this, tr("Excluir Grupo Rotograma Falado"),
+                              tr("Tem certeza que deseja excluir o Grupo %1?")
+                                  .arg(trechoLegivel::de(tbGrupos->itemText(atual))),
+                              tr("&Sim"), tr("&Não"), QString(), 0, -1)
         != 0)
         return;
     const int indice = idsGrupos.indexOf(id);

@@ -786,6 +786,9 @@ private:
     {
         const char *titulo;
         QString texto;
+        // Texts after the box's first trechoLegivel::ITENS, only counted.
+        int outros = 0;
+        int textos = 1;
     };
 
     static const char *const TITULO_ERRO;

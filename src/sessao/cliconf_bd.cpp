@@ -2,6 +2,7 @@
 
 #include "comum/notificador.h"
 #include "comum/sdebug.h"
+#include "comum/trecholegivel.h"
 #include "dados/dados.h"
 
 #include <QSqlDatabase>
@@ -135,10 +136,18 @@ void cliConf::mostrarErro(const char *titulo, const QString &texto)
     if (m_transacoesAbertas > 0) {
         // One box per title when the transaction ends; a bulk load that fails row after row
         // repeats the same text, which is said once.
+        // A load that fails on every row with a text of its own makes a list as long as the
+        // load: the box names the first texts and counts the others.
         for (ErroAdiado &adiado : m_errosAdiados) {
             if (qstrcmp(adiado.titulo, titulo) == 0) {
-                if (!adiado.texto.contains(texto))
+                if (adiado.texto.contains(texto))
+                    return;
+                if (adiado.textos < trechoLegivel::ITENS) {
                     adiado.texto += QLatin1Char('\n') + texto;
+                    ++adiado.textos;
+                } else {
+                    ++adiado.outros;
+                }
                 return;
             }
         }
@@ -152,8 +161,12 @@ void cliConf::mostrarErrosAdiados()
 {
     // Taken first: a box pumps events, and a handler run from there may defer boxes anew.
     const QList<ErroAdiado> adiados = std::exchange(m_errosAdiados, {});
-    for (const ErroAdiado &adiado : adiados)
-        mostrarErro(adiado.titulo, adiado.texto);
+    for (const ErroAdiado &adiado : adiados) {
+        QString texto = adiado.texto;
+        if (adiado.outros > 0)
+            texto += QLatin1Char('\n') + trechoLegivel::tr("… e mais %1").arg(adiado.outros);
+        mostrarErro(adiado.titulo, texto);
+    }
 }
 
 void cliConf::descartarErrosAdiados()

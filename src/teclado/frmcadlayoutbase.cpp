@@ -1,6 +1,7 @@
 #include "teclado/frmcadlayoutbase.h"
 
 #include "comum/sdebug.h"
+#include "comum/trecholegivel.h"
 #include "sessao/cliconf.h"
 #include "widgets/caixaveiculos.h"
 #include "widgets/linhalista.h"
@@ -179,8 +180,9 @@ bool frmCadLayoutBase::confirmarEmbarque(const QString &semEscolha, const QStrin
         QMessageBox::information(this, titulo, tr("Salve o layout antes."));
         return false;
     }
-    return perguntarSimNao(
-        this, titulo, pergunta.arg(lstwLayouts->currentItem()->text(), cmbVeiculos->currentText()));
+    return perguntarSimNao(this, titulo,
+                           pergunta.arg(trechoLegivel::de(lstwLayouts->currentItem()->text()),
+                                        trechoLegivel::de(cmbVeiculos->currentText())));
 }
 
 bool frmCadLayoutBase::confirmarDesembarque(const QString &semVeiculo, const QString &titulo,
@@ -190,7 +192,8 @@ bool frmCadLayoutBase::confirmarDesembarque(const QString &semVeiculo, const QSt
         QMessageBox::information(this, titulo, semVeiculo);
         return false;
     }
-    return perguntarSimNao(this, titulo, pergunta.arg(cmbVeiculos->currentText()));
+    return perguntarSimNao(this, titulo,
+                           pergunta.arg(trechoLegivel::de(cmbVeiculos->currentText())));
 }
 
 void frmCadLayoutBase::definirPassos(const Passos &passos)

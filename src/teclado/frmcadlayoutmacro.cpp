@@ -2,6 +2,7 @@
 
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
+#include "comum/trecholegivel.h"
 #include "sessao/cliconf.h"
 #include "teclado/sbuttonmacro.h"
 #include "widgets/textopermitido.h"
@@ -189,16 +190,18 @@ bool frmCadLayoutMacro::macrosValidas()
             continue;
         if (tecla->getMacro().contains(QLatin1Char('{'))
             || tecla->getMacro().contains(QLatin1Char('}'))) {
-            QMessageBox::critical(this, tr("Erro"),
-                                  tr("Macro com chaves: \"%1\".").arg(tecla->text()));
+            QMessageBox::critical(
+                this, tr("Erro"),
+                tr("Macro com chaves: \"%1\".").arg(trechoLegivel::de(tecla->text())));
             return false;
         }
         nomes << tecla->text().trimmed().toUpper();
     }
     for (const QString &nome : qAsConst(nomes)) {
         if (nomes.indexOf(nome) != nomes.lastIndexOf(nome)) {
-            QMessageBox::critical(this, tr("Erro"),
-                                  tr("Macro com nome repetido: \"%1\".").arg(nome));
+            QMessageBox::critical(
+                this, tr("Erro"),
+                tr("Macro com nome repetido: \"%1\".").arg(trechoLegivel::de(nome)));
             return false;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
+#include "comum/trecholegivel.h"
 #include "sessao/cliconf.h"
 #include "widgets/caixaveiculos.h"
 #include "widgets/linhalista.h"
@@ -336,7 +337,8 @@ void frmCadLayoutMacroKb70::getMotoristasEmbarcadosOk(uint16_t ticket, QList<uin
     if (!layout || recusarNaoSalvo())
         return;
     const QString pergunta = tr("Tem certeza que deseja embarcar \"%1\" no veículo %2?")
-                                 .arg(layout->text(), cmbVeiculos->currentText());
+                                 .arg(trechoLegivel::de(layout->text()),
+                                      trechoLegivel::de(cmbVeiculos->currentText()));
     if (!perguntarSimNao(this, windowTitle(), pergunta))
         return;
     emit embarcarLayoutKb70(this, veioid, idLayoutAtual());
@@ -354,7 +356,7 @@ void frmCadLayoutMacroKb70::on_btnDesembarcar_clicked()
     }
     if (!perguntarSimNao(this, windowTitle(),
                          tr("Tem certeza que deseja desembarcar a macro do veículo %1")
-                             .arg(cmbVeiculos->currentText())))
+                             .arg(trechoLegivel::de(cmbVeiculos->currentText()))))
         return;
     emit desembarcarLayoutKb70(this, cmbVeiculos->itemData(idx).toUInt());
 }

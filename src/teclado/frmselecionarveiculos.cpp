@@ -3,6 +3,7 @@
 #include "comum/cargaemturnos.h"
 #include "comum/emconjunto.h"
 #include "comum/sdebug.h"
+#include "comum/trecholegivel.h"
 #include "sessao/cliconf.h"
 #include "sessao/veiculosemturnos.h"
 #include "widgets/linhalista.h"
@@ -338,7 +339,7 @@ void frmSelecionarVeiculos::on_btnDesembarcar_clicked()
     if (!confirmar(tr("Tem certeza que deseja desembarcar %1 para os veí\u00AD"
                       "culos "
                       "selecionados?")
-                       .arg(m_descricao)))
+                       .arg(trechoLegivel::de(m_descricao))))
         return;
     emit desembarcar();
 }

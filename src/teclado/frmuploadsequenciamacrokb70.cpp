@@ -1,6 +1,7 @@
 #include "teclado/frmuploadsequenciamacrokb70.h"
 
 #include "comum/sdebug.h"
+#include "comum/trecholegivel.h"
 #include "teclado/validadormcx.h"
 #include "ui_frmuploadsequenciamacrokb70.h"
 #include "widgets/perguntasimnao.h"
@@ -87,7 +88,7 @@ void frmUploadSequenciaMacroKb70::on_tbtnArquivo_clicked()
         return;
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly)) {
-        erro(tr("Erro ao ler o arquivos [ %1]").arg(caminho));
+        erro(tr("Erro ao ler o arquivos [ %1]").arg(trechoLegivel::de(caminho)));
         return;
     }
     // The size is judged before anything is parsed, so an oversized file is never read whole.
@@ -103,7 +104,7 @@ void frmUploadSequenciaMacroKb70::on_tbtnArquivo_clicked()
     }
     QByteArray bytes = arquivo.read(TAMANHO_MAXIMO + 1);
     if (bytes.size() != tamanho) {
-        erro(tr("Erro ao ler o arquivos [ %1]").arg(caminho));
+        erro(tr("Erro ao ler o arquivos [ %1]").arg(trechoLegivel::de(caminho)));
         return;
     }
     const bool mcx = QFileInfo(caminho).suffix() == QLatin1String("mcx");

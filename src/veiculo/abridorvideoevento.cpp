@@ -2,6 +2,7 @@
 
 #include "comum/arquivoprivado.h"
 #include "comum/sdebug.h"
+#include "comum/trecholegivel.h"
 #include "plataforma/navegadorpadrao.h"
 #include "plataforma/winhttphelper.h"
 #include "sessao/cliconf.h"
@@ -304,9 +305,9 @@ void abridorVideoEvento::cleanupFinishedBrowsers() {}
 
 void abridorVideoEvento::avisar(const QString &detalhes)
 {
-    QMessageBox::warning(
-        janela, tr("Erro"),
-        tr("Erro ao obter ultimo video de ocorrencia.\nDetalhes: %1").arg(detalhes));
+    QMessageBox::warning(janela, tr("Erro"),
+                         tr("Erro ao obter ultimo video de ocorrencia.\nDetalhes: %1")
+                             .arg(trechoLegivel::de(detalhes)));
 }
 
 void abridorVideoEvento::removerArquivos()

@@ -3,6 +3,7 @@
 
 #include "comum/notificador.h"
 #include "comum/sdebug.h"
+#include "comum/trecholegivel.h"
 #include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
 #include "sessao/fusohorario.h"
@@ -392,7 +393,8 @@ void frmVeiculo::on_btnSalvarImagem_clicked()
     if (nome.isNull())
         return;
     if (!lblImagem->pixmap(Qt::ReturnByValue).save(nome, "PNG", -1))
-        Notificador::aviso(windowTitle(), tr("Não pode salvar em %1.").arg(nome));
+        Notificador::aviso(windowTitle(),
+                           tr("Não pode salvar em %1.").arg(trechoLegivel::de(nome)));
 }
 
 QString frmVeiculo::chaveMotorista(uint32_t login, uint32_t veioid)

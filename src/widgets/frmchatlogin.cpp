@@ -1,6 +1,7 @@
 #include "widgets/frmchatlogin.h"
 
 #include "comum/sdebug.h"
+#include "comum/trecholegivel.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -25,11 +26,12 @@ void frmChatLogin::mostraTelaLogin(const QString &)
               qPrintable(url.toDisplayString()));
     // Without a browser the menu entry would do nothing visible: the operator is told, with
     // the address to open by other means.
-    QMessageBox aviso(
-        QMessageBox::Warning, tr("Chat-Online"),
-        tr("Não foi possível abrir o chat no navegador.")
-            + (url.isEmpty() ? QString() : QStringLiteral("\n") + url.toDisplayString()),
-        QMessageBox::Ok, parentWidget());
+    QMessageBox aviso(QMessageBox::Warning, tr("Chat-Online"),
+                      tr("Não foi possível abrir o chat no navegador.")
+                          + (url.isEmpty()
+                                 ? QString()
+                                 : QStringLiteral("\n") + trechoLegivel::de(url.toDisplayString())),
+                      QMessageBox::Ok, parentWidget());
     aviso.setTextFormat(Qt::PlainText);
     aviso.exec();
 }

@@ -1,5 +1,6 @@
 #include "widgets/tabelarelatorio.h"
 
+#include "widgets/dicatextosimples.h"
 #include "widgets/larguratexto.h"
 #include "widgets/modelorelatorio.h"
 #include "widgets/tamanhotabela.h"
@@ -305,8 +306,8 @@ bool tabelaRelatorio::viewportEvent(QEvent *evento)
     if (indice.isValid()
         && itemDelegate(indice)->sizeHint(viewOptions(), indice).width()
                > columnWidth(indice.column())) {
-        QToolTip::showText(ajuda->globalPos(), indice.data().toString(), viewport(),
-                           visualRect(indice));
+        QToolTip::showText(ajuda->globalPos(), dicaTextoSimples(indice.data().toString()),
+                           viewport(), visualRect(indice));
     } else {
         QToolTip::hideText();
     }

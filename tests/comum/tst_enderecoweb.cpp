@@ -1,4 +1,5 @@
 #include "comum/enderecoweb.h"
+#include "comum/trecholegivel.h"
 #include "suporte/executor.h"
 
 #include <QTest>
@@ -52,6 +53,17 @@ private slots:
         QCOMPARE(texto, QStringLiteral("O endereço file://127.0.0.1/etc/passwd não foi aberto: "
                                        "só são aceitos endereços https e, deste computador "
                                        "(localhost), http."));
+    }
+
+    // A page's link may be a data address of megabytes: the box quotes its beginning.
+    void recusaCitaEnderecoCortado()
+    {
+        const QString endereco
+            = QStringLiteral("data:text/plain,") + QString(1024 * 1024, QLatin1Char('z'));
+        const QString texto = EnderecoWeb::recusa(QUrl(endereco));
+        const QString semEndereco = EnderecoWeb::recusa(QUrl());
+        QVERIFY(texto.startsWith(QStringLiteral("O endereço data:text/plain,zzz")));
+        QCOMPARE(texto.size(), semEndereco.size() + trechoLegivel::CARACTERES + 1);
     }
 };
 

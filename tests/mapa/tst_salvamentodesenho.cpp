@@ -1,4 +1,5 @@
 #include "comum/comando.h"
+#include "comum/trecholegivel.h"
 #include "mapa/graphicsscenemapa.h"
 #include "mapa/smapa.h"
 #include "protocolo/clientesimulado.h"
@@ -240,6 +241,30 @@ private slots:
         }
         QTRY_COMPARE(aceitos.count(), 1);
         VERIFICAR_MANTIDO(acao, pontos);
+    }
+
+    // A refusal as long as its field (511 characters) is quoted in the map's status line by its
+    // beginning: the line says what became of the drawing, and the main window's box carries
+    // the server's text.
+    void recusaLongaCitadaCortada()
+    {
+        const auto acao = sMapa::DesenharRota;
+        const QString recusa(511, QLatin1Char('r'));
+        QVERIFY(m_servidor->regra(codigoDoInsert(acao),
+                                  {{QStringLiteral("tipo"), QStringLiteral("recusar")},
+                                   {QStringLiteral("texto"), recusa}}));
+        QSignalSpy recusas(m_comandos.get(), &comandos::comandoRecusado);
+        desenhar(acao);
+        if (QTest::currentTestFailed())
+            return;
+        salvar(acao);
+        QTRY_COMPARE(recusas.count(), 1);
+        QCOMPARE(recusas.at(0).at(2).toString(), recusa);
+        const QString aviso
+            = QStringLiteral("O servidor recusou o salvamento (%1): o desenho continua no mapa "
+                             "para ser corrigido e salvo de novo.");
+        QCOMPARE(m_mapa->mensagem(),
+                 aviso.arg(recusa.left(trechoLegivel::CARACTERES) + QChar(0x2026)));
     }
 
     void nomeEmUso_data()

@@ -2,6 +2,7 @@
 #include "suporte/executor.h"
 
 #include "comum/comando.h"
+#include "comum/trecholegivel.h"
 #include "pontos/frmlayoutponto.h"
 #include "principal/frmmain_ligacoes.h"
 #include "protocolo/bytes.h"
@@ -252,6 +253,34 @@ private slots:
         m_j->lstwPontos2_02->item(0)->setSelected(true);
         m_j->btnExcluirPonto->click();
         QCOMPARE(idsDaLista(m_j->lstwPontos2_02), (QList<uint32_t>{7, 9, 10}));
+    }
+
+    // A layout's name is the server's: the delete question quotes no more than its beginning,
+    // whatever its length, and a short one whole.
+    void exclusaoCitaNomeCortado_data()
+    {
+        QTest::addColumn<int>("tamanho");
+        QTest::addColumn<int>("citado");
+        QTest::newRow("curto") << 12 << 12;
+        QTest::newRow("um campo de resposta") << 511 << trechoLegivel::CARACTERES + 1;
+        QTest::newRow("1 MiB") << 1024 * 1024 << trechoLegivel::CARACTERES + 1;
+    }
+
+    void exclusaoCitaNomeCortado()
+    {
+        QFETCH(int, tamanho);
+        QFETCH(int, citado);
+        m_j = std::make_unique<frmLayoutPonto>(nullptr, m_conf.get());
+        const QString nome = QString(tamanho, QLatin1Char('L'));
+        m_j->getLayoutsGrupoPontoOk(ticket(Comando::GetLayoutsGrupoPonto), {nome}, {31});
+        m_j->lstwLayouts->setCurrentRow(0);
+        RespondedorDialogos r;
+        r.responder(m_j->windowTitle(), u("Não"));
+        m_j->btnExcluir->click();
+        const QString pergunta = u("Tem certeza que deseja excluir o seguinte layout? \n");
+        const QString texto = r.vistos().value(0).texto;
+        QVERIFY(texto.startsWith(pergunta + QStringLiteral("LLL")));
+        QCOMPARE(texto.size(), pergunta.size() + citado);
     }
 
     void salvarRecusado()

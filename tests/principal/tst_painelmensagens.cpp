@@ -5,6 +5,7 @@
 #include "principal/painel.h"
 #include "principal/semlogin.h"
 #include "protocolo/comandos.h"
+#include "protocolo/destinoparametro.h"
 #include "sessao/cliconf.h"
 #include "sessao/sessaocomloja.h"
 #include "suporte/espera.h"
@@ -602,6 +603,52 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_respondedor->pendentes(), 0, ESPERA_MS);
         QCOMPARE(ticks.count(), 1);
         QCOMPARE(m_respondedor->vistos().last().titulo, QStringLiteral("Aviso da central"));
+    }
+
+    // A server's text of a megabyte about a command reaches the box, the panel and the status
+    // bar as no more than one text field of an answer carries, its beginning kept.
+    void textoDoServidorCortado_data()
+    {
+        QTest::addColumn<int>("via");
+        QTest::newRow("recusa: caixa") << 0;
+        QTest::newRow("recusa: painel") << 1;
+        QTest::newRow("falha: painel") << 2;
+        QTest::newRow("aceito com mensagem: painel") << 3;
+        QTest::newRow("progresso: barra de status") << 4;
+    }
+
+    void textoDoServidorCortado()
+    {
+        QFETCH(int, via);
+        const QString enorme = QStringLiteral("inicio ") + QString(1024 * 1024, QLatin1Char('x'));
+        comandos *despachante = m_objetos->obj<comandos>();
+        QString visto;
+        switch (via) {
+        case 0:
+        case 1:
+            m_respondedor->responder(QStringLiteral("Comando recusado"), QStringLiteral("OK"));
+            emit despachante->comandoRecusado(17, 4, enorme);
+            QCOMPARE(m_respondedor->pendentes(), 0);
+            visto = via == 0 ? m_respondedor->vistos().value(0).texto
+                             : painel::linhas(*m_janela).value(2);
+            break;
+        case 2:
+            emit despachante->comandoComErro(17, 4, enorme);
+            visto = painel::linhas(*m_janela).value(2);
+            break;
+        case 3:
+            m_janela->comandoAceito_ou_duplicado_msg(17, 4, enorme);
+            visto = painel::linhas(*m_janela).value(2);
+            break;
+        default:
+            emit despachante->progresso(1, 2, enorme);
+            visto = m_janela->statusBar()->currentMessage();
+            break;
+        }
+        // The panel breaks long runs with zero-width spaces; they are not the server's.
+        visto.remove(QChar(0x200B));
+        QVERIFY(visto.startsWith(QStringLiteral("inicio xxx")));
+        QVERIFY2(visto.size() <= int(TAM_TEXTO) + 1, qPrintable(QString::number(visto.size())));
     }
 
     void progresso()

@@ -25,6 +25,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
 
@@ -320,7 +321,13 @@ private slots:
         QHelpEvent dica(QEvent::ToolTip, celula.center(),
                         tabela->viewport()->mapToGlobal(celula.center()));
         QCoreApplication::sendEvent(tabela->viewport(), &dica);
-        QTRY_COMPARE(QToolTip::text(), rua);
+        // The tip shows the cell's text as it is, bounded, never read as markup.
+        const auto textoDaDica = [] {
+            QTextDocument documento;
+            documento.setHtml(QToolTip::text());
+            return documento.toPlainText();
+        };
+        QTRY_COMPARE(textoDaDica(), rua);
         QToolTip::hideText();
     }
 

@@ -1,3 +1,4 @@
+#include "comum/trecholegivel.h"
 #include "sessao/sessaocomloja.h"
 #include "suporte/capturalog.h"
 #include "suporte/executor.h"
@@ -482,6 +483,53 @@ private slots:
         QVERIFY(foraDeTransacao);
         QCOMPARE(s.contar("veiculo"), 1);
         QCOMPARE(s.contar("rota"), 1);
+    }
+
+    // The driver's text may quote a whole value, here a trigger's message of a megabyte: the
+    // box quotes its beginning, and says which table failed.
+    void erroQueCitaValorCortado()
+    {
+        GravadorNotificacoes caixas;
+        SessaoComLoja s;
+        const QString enorme = QStringLiteral("inicio ") + QString(1024 * 1024, QLatin1Char('y'));
+        QVERIFY(s.executar(QStringLiteral("create trigger recusar before insert on veiculo "
+                                          "begin select raise(fail, '%1'); end")
+                               .arg(enorme)));
+        s.conf.insVeiculo(fabricarVeiculo(1));
+        const auto vistas = caixas.tomar();
+        QCOMPARE(vistas.size(), 1);
+        const QString texto = vistas.first().texto;
+        QVERIFY2(texto.contains(QStringLiteral("veiculo"))
+                     && texto.contains("\nDetalhes: inicio yyy"),
+                 qPrintable(texto.left(200)));
+        QVERIFY2(texto.size() <= 1000, qPrintable(QString::number(texto.size())));
+    }
+
+    // A load that fails on every row with a text of its own makes one box that names the first
+    // texts and counts the others, rather than a box as long as the load.
+    void errosAdiadosContados()
+    {
+        constexpr int RECUSAS = 30;
+        GravadorNotificacoes caixas;
+        SessaoComLoja s;
+        for (int veioid = 1; veioid <= RECUSAS; ++veioid)
+            QVERIFY(s.executar(QStringLiteral("create trigger recusar%1 before insert on veiculo "
+                                              "when new.veioid = %1 begin "
+                                              "select raise(fail, 'recusado %1'); end")
+                                   .arg(veioid)));
+        s.conf.openSqliteTransaction();
+        for (int veioid = 1; veioid <= RECUSAS; ++veioid)
+            s.conf.insVeiculo(fabricarVeiculo(uint32_t(veioid)));
+        s.conf.commitSqliteTransaction();
+        const auto vistas = caixas.tomar();
+        QCOMPARE(vistas.size(), 1);
+        const QString texto = vistas.first().texto;
+        QCOMPARE(texto.count(QStringLiteral("\nDetalhes: ")), trechoLegivel::ITENS);
+        QVERIFY(texto.contains(QStringLiteral("recusado 20")));
+        QVERIFY(!texto.contains(QStringLiteral("recusado 21")));
+        QVERIFY2(
+            texto.endsWith(QStringLiteral("\n… e mais %1").arg(RECUSAS - trechoLegivel::ITENS)),
+            qPrintable(texto.right(100)));
     }
 
     void transacoesAninhadasEsperamAMaisExterna()
