@@ -30,8 +30,6 @@ using namespace catalogo;
 namespace {
 const QString TITULO = QStringLiteral("Cadastro de Alertas");
 const QString SH = QStringLiteral("\u00ad");
-// An output stored under "S", as the server's catalogue has some.
-constexpr uint16_t SIRENE = 240;
 } // namespace
 
 // The standard alert register against the simulated server: loading, new and edited rules,
