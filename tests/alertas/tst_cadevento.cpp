@@ -567,6 +567,32 @@ private slots:
         QCOMPARE(atualizar.at(0).at(3).toString(), QStringLiteral("529 I 15"));
     }
 
+    // The rows the operator changes are sent as the rows write them, the others as they came:
+    // a piece kept aside becomes the entry chosen, an output under "S" keeps its letter when
+    // only its state changes and takes the register's own when its entry changes.
+    void linhaMudadaSaiComoALinhaEscreve()
+    {
+        abrir();
+        m_conf->insAtuador(dadosAtuador(SIRENE, QStringLiteral("Sirene"), 'S', 1));
+        m_conf->insEvento(20, QStringLiteral("501 E 1 9"), QStringLiteral("240 S 1 240 S 1"),
+                          QStringLiteral("ana"), 1, QString());
+        emit m_conf->carregaEventos();
+        regras()->setCurrentRow(0);
+        botao("btnEditar")->click();
+        QCOMPARE(condicoes().size(), 2);
+        QVERIFY(condicoes().at(1)->guardado());
+        escolher(condicoes().at(1), IGNICAO);
+        condicoes().at(1)->cboParametro1->setCurrentIndex(0);
+        acoes().at(0)->cboParametro1->setCurrentIndex(0);
+        escolher(acoes().at(1), SIRENE);
+        acoes().at(1)->cboParametro1->setCurrentIndex(1);
+        QSignalSpy atualizar(m_janela.get(), &frmCadEvento::atualizarEvento);
+        botao("btnSalvar")->click();
+        QCOMPARE(atualizar.count(), 1);
+        QCOMPARE(atualizar.at(0).at(2).toString(), QStringLiteral("501 E 1 501 E 0"));
+        QCOMPARE(atualizar.at(0).at(3).toString(), QStringLiteral("240 S 0 240 O 1"));
+    }
+
     void modoConfiguracaoEscondeVeiculos()
     {
         m_conf->setLoginAdministrador(true);

@@ -353,8 +353,8 @@ private slots:
         QVERIFY(m_servidor->comando(
             {{"cmd", "comandos"},
              {"regras", simuladorServidor::listaDeListas(
-                            {QJsonArray{"KorvanCaminhoneiro", 8, condicoesGuardadas,
-                                        acoesGuardadas, "ana", "America/Sao_Paulo"}})}}));
+                            {QJsonArray{"KorvanCaminhoneiro", 8, condicoesGuardadas, acoesGuardadas,
+                                        "ana", "America/Sao_Paulo"}})}}));
         abrir();
         regras()->setCurrentRow(0);
         botao("btnEditar")->click();

@@ -294,28 +294,30 @@ private slots:
         // What the register does not offer stays as it was, marked.
         QTest::newRow("condição que a linha não oferece")
             << QStringLiteral("673 M 12&3&5") << saida << 1 << 1;
-        QTest::newRow("sensor que a linha não tem") << QStringLiteral("56 > 12.5|9") << saida << 1 << 1;
+        QTest::newRow("sensor que a linha não tem")
+            << QStringLiteral("56 > 12.5|9") << saida << 1 << 1;
         QTest::newRow("ação que não volta")
             << QStringLiteral("510 > 24") << QStringLiteral("529 I 9 501 E 1") << 1 << 1;
         QTest::newRow("câmera e grupo que a linha não oferece")
-            << QStringLiteral("510 > 24") << QStringLiteral("538 i 0,1,3,1,1,1 534 121 77") << 1 << 1;
+            << QStringLiteral("510 > 24") << QStringLiteral("538 i 0,1,3,1,1,1 534 121 77") << 1
+            << 1;
         // Outputs stored under "S" keep their letter.
-        QTest::newRow("saída sob S") << QStringLiteral("240 S 1") << QStringLiteral("240 S 0")
-                                     << 0 << 1;
+        QTest::newRow("saída sob S")
+            << QStringLiteral("240 S 1") << QStringLiteral("240 S 0") << 0 << 1;
         // What the rows cannot write back as stored: kept as it came, each piece its own row.
         const QString sirene = QStringLiteral("240 S 1");
         QTest::newRow("campo além de três") << QStringLiteral("501 E 1 9") << sirene << 1 << 2;
         QTest::newRow("dois campos") << QStringLiteral("501 E") << sirene << 1 << 1;
         QTest::newRow("um campo") << QStringLiteral("abc") << sirene << 1 << 1;
         QTest::newRow("branco dobrado") << QStringLiteral("501  E 1") << sirene << 1 << 1;
-        QTest::newRow("letra que o elemento não tem") << QStringLiteral("501 Z 1") << sirene << 1
-                                                      << 1;
-        QTest::newRow("igualdade sob outra letra") << QStringLiteral("513 X texto") << sirene << 1
-                                                   << 1;
-        QTest::newRow("grupo sob outro número") << QStringLiteral("501 E 1")
-                                                << QStringLiteral("534 999 5") << 1 << 1;
-        QTest::newRow("estado com zero à esquerda") << QStringLiteral("501 E 01") << sirene << 1
-                                                    << 1;
+        QTest::newRow("letra que o elemento não tem")
+            << QStringLiteral("501 Z 1") << sirene << 1 << 1;
+        QTest::newRow("igualdade sob outra letra")
+            << QStringLiteral("513 X texto") << sirene << 1 << 1;
+        QTest::newRow("grupo sob outro número")
+            << QStringLiteral("501 E 1") << QStringLiteral("534 999 5") << 1 << 1;
+        QTest::newRow("estado com zero à esquerda")
+            << QStringLiteral("501 E 01") << sirene << 1 << 1;
         QTest::newRow("branco no fim") << QStringLiteral("501 E ") << sirene << 1 << 1;
     }
 
