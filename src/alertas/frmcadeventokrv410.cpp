@@ -322,10 +322,15 @@ void frmCadEventoKRV410::adicionarItemEvento(QString texto)
     for (sFrameEventoItemQzt *linha : {item, linhas.first()}) {
         const bool escolhida
             = !linha->guardado() && linha->cboEvento->currentData().toString() == unica;
+        const QString escrita = escolhida ? textoCondicao(*linha) : QString();
         removerEntrada(linha->cboEvento, unica);
-        // The row that had it chosen now shows another entry: its widgets must follow.
-        if (escolhida)
+        // The row that had it chosen now shows another entry: its widgets must follow. A
+        // stored rule that holds it beside other conditions keeps it as it came.
+        if (escolhida) {
             linha->cboEventoAtivado(linha->cboEvento->currentIndex(), QString(), QString());
+            if (!texto.isEmpty())
+                linha->conferirEscrita(escrita, textoCondicao(*linha), fusoHorario);
+        }
     }
 }
 

@@ -319,6 +319,9 @@ private slots:
         QTest::newRow("estado com zero à esquerda")
             << QStringLiteral("501 E 01") << sirene << 1 << 1;
         QTest::newRow("branco no fim") << QStringLiteral("501 E ") << sirene << 1 << 1;
+        // An entry offered only to a rule of one condition, stored beside another.
+        QTest::newRow("entrada única entre outras")
+            << QStringLiteral("510 > 24 501 E 1") << sirene << 1 << 2;
     }
 
     // A rule reopened and saved without a change goes out as it came: the comparisons that
