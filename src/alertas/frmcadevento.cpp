@@ -231,6 +231,8 @@ void frmCadEvento::adicionarItemEvento(QString texto)
             QOverload<>::of(&frmCadEvento::adicionarItemEvento));
     connect(item, &sFrameEventoItem::removerItemEvento, this, &frmCadEvento::removerItemEvento);
     item->iniciar(texto);
+    if (!texto.isEmpty())
+        item->conferirEscrita(texto, textoCondicao(*item), fusoHorario);
 }
 
 void frmCadEvento::adicionarItemAcao()
@@ -248,6 +250,8 @@ void frmCadEvento::adicionarItemAcao(QString texto)
             QOverload<>::of(&frmCadEvento::adicionarItemAcao));
     connect(item, &sFrameEventoItem::removerItemAcao, this, &frmCadEvento::removerItemAcao);
     item->iniciar(texto);
+    if (!texto.isEmpty())
+        item->conferirEscrita(texto, item->textoAcao(), fusoHorario);
 }
 
 void frmCadEvento::removerItemEvento(QWidget *item)

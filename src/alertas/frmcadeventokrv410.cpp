@@ -75,6 +75,73 @@ QList<sFrameEventoItemQzt *> linhasDe(const QVBoxLayout *layout)
     return sFrameEventoItemAbstract::linhasDe<sFrameEventoItemQzt>(layout);
 }
 
+// A condition row as the line stores it.
+QString textoCondicao(const sFrameEventoItemQzt &linha)
+{
+    if (linha.guardado())
+        return linha.triplaGuardada();
+    const QString codigo = linha.cboEvento->currentData().toString();
+    const QString v = linha.cboParametro1->currentData().toString();
+    const QString textoP1 = linha.cboParametro1->currentText();
+    // Only the "<" group and the sensor entries write their operator; the other
+    // comparisons ("R", "2") write their group letter.
+    QString p1;
+    if (v.startsWith(QLatin1Char('<')) || codigoSensor(codigo))
+        p1 = textoP1;
+    else if (v.startsWith(QLatin1Char('r')) || v.startsWith(QLatin1Char('p')))
+        p1 = linha.cboParametro2->currentData().toString().left(1);
+    else
+        p1 = v;
+    QString p2;
+    if (linha.txtValor->isVisibleTo(&linha))
+        p2 = semBrancos(linha.txtValor->text());
+    else if (linha.cboParametro3->isVisibleTo(&linha))
+        p2 = linha.cboParametro3->currentText();
+    else if (v.startsWith(QLatin1Char('r')))
+        p2 = semBrancos(textoP1) + QLatin1Char(',') + v.mid(2);
+    else if (v.startsWith(QLatin1Char('p')))
+        p2 = v.mid(2) + QLatin1Char(',') + semBrancos(textoP1);
+    else if (v.startsWith(QLatin1Char('M')))
+        p2 = semBrancos(textoP1);
+    else
+        p2 = QString::number(linha.cboParametro1->currentIndex()
+                             + (codigo.toUShort() == CODIGO_SO_LIGAR ? 1 : 0));
+    if (const int sensor = linha.sensorEscolhido())
+        p2 += QLatin1Char('|') + QString::number(sensor);
+    return codigo + QLatin1Char(' ') + p1 + QLatin1Char(' ') + p2;
+}
+
+// An action row as the line stores it, empty for "Nenhuma"; a value the row shows is added to
+// the values, when asked for, for the check of their least.
+QString textoAcao(const sFrameEventoItemQzt &linha, QList<QPair<int, int>> *valores = nullptr)
+{
+    if (linha.guardado())
+        return linha.triplaGuardada();
+    const QString codigo = linha.cboEvento->currentData().toString();
+    if (codigo == QLatin1String("-1"))
+        return QString();
+    const uint16_t numero = codigo.toUShort();
+    const QString v = linha.cboParametro1->currentData().toString();
+    QString resto;
+    if (numero == CODIGO_GRUPO_COMANDO) {
+        resto = P1_ACAO_534 + QLatin1Char(' ') + QString::number(v.toUInt());
+    } else if (numero == CODIGO_ACAO_EMBARCADA) {
+        resto = P1_ACAO_536 + QLatin1Char(' ') + QString::number(v.toUInt());
+    } else if (numero == CODIGO_CAMERA) {
+        resto = QStringLiteral("i 0,1,") + v + QStringLiteral(",1,1,")
+                + linha.cboParametro2->currentData().toString();
+    } else if (linha.txtValor->isVisibleTo(&linha)) {
+        if (valores)
+            valores->append({numero, linha.txtValor->text().trimmed().toInt()});
+        resto = v + QLatin1Char(' ') + semBrancos(linha.txtValor->text().trimmed());
+    } else {
+        resto = v + QLatin1Char(' ')
+                + QString::number(linha.cboParametro1->currentIndex()
+                                  + (numero == CODIGO_SO_LIGAR ? 1 : 0));
+    }
+    return codigo + QLatin1Char(' ') + resto;
+}
+
 // The catalogue item of that code, not a stored element kept beside it; -1 when none.
 int entradaDoCatalogo(const QComboBox *combo, const QString &dado)
 {
@@ -245,6 +312,7 @@ void frmCadEventoKRV410::adicionarItemEvento(QString texto)
         item->cboEventoAtivado(0, QString(), QString());
     } else {
         item->carregar(texto);
+        item->conferirEscrita(texto, textoCondicao(*item), fusoHorario);
     }
     const QList<sFrameEventoItemQzt *> linhas = linhasDe(layEventos);
     if (linhas.size() < 2)
@@ -254,10 +322,15 @@ void frmCadEventoKRV410::adicionarItemEvento(QString texto)
     for (sFrameEventoItemQzt *linha : {item, linhas.first()}) {
         const bool escolhida
             = !linha->guardado() && linha->cboEvento->currentData().toString() == unica;
+        const QString escrita = escolhida ? textoCondicao(*linha) : QString();
         removerEntrada(linha->cboEvento, unica);
-        // The row that had it chosen now shows another entry: its widgets must follow.
-        if (escolhida)
+        // The row that had it chosen now shows another entry: its widgets must follow. A
+        // stored rule that holds it beside other conditions keeps it as it came.
+        if (escolhida) {
             linha->cboEventoAtivado(linha->cboEvento->currentIndex(), QString(), QString());
+            if (!texto.isEmpty())
+                linha->conferirEscrita(escrita, textoCondicao(*linha), fusoHorario);
+        }
     }
 }
 
@@ -278,6 +351,7 @@ void frmCadEventoKRV410::adicionarItemAcao(QString texto)
         item->cboEventoAtivado(0, QString(), QString());
     } else {
         item->carregar(texto);
+        item->conferirEscrita(texto, textoAcao(*item), fusoHorario);
     }
 }
 
@@ -320,41 +394,8 @@ void frmCadEventoKRV410::removerItemAcao(QWidget *item)
 QString frmCadEventoKRV410::montarDescricaoEvento() const
 {
     QStringList triplas;
-    for (const sFrameEventoItemQzt *linha : linhasDe(layEventos)) {
-        if (linha->guardado()) {
-            triplas.append(linha->triplaGuardada());
-            continue;
-        }
-        const QString codigo = linha->cboEvento->currentData().toString();
-        const QString v = linha->cboParametro1->currentData().toString();
-        const QString textoP1 = linha->cboParametro1->currentText();
-        // Only the "<" group and the sensor entries write their operator; the other
-        // comparisons ("R", "2") write their group letter.
-        QString p1;
-        if (v.startsWith(QLatin1Char('<')) || codigoSensor(codigo))
-            p1 = textoP1;
-        else if (v.startsWith(QLatin1Char('r')) || v.startsWith(QLatin1Char('p')))
-            p1 = linha->cboParametro2->currentData().toString().left(1);
-        else
-            p1 = v;
-        QString p2;
-        if (linha->txtValor->isVisibleTo(linha))
-            p2 = semBrancos(linha->txtValor->text());
-        else if (linha->cboParametro3->isVisibleTo(linha))
-            p2 = linha->cboParametro3->currentText();
-        else if (v.startsWith(QLatin1Char('r')))
-            p2 = semBrancos(textoP1) + QLatin1Char(',') + v.mid(2);
-        else if (v.startsWith(QLatin1Char('p')))
-            p2 = v.mid(2) + QLatin1Char(',') + semBrancos(textoP1);
-        else if (v.startsWith(QLatin1Char('M')))
-            p2 = semBrancos(textoP1);
-        else
-            p2 = QString::number(linha->cboParametro1->currentIndex()
-                                 + (codigo.toUShort() == CODIGO_SO_LIGAR ? 1 : 0));
-        if (const int sensor = linha->sensorEscolhido())
-            p2 += QLatin1Char('|') + QString::number(sensor);
-        triplas.append(codigo + QLatin1Char(' ') + p1 + QLatin1Char(' ') + p2);
-    }
+    for (const sFrameEventoItemQzt *linha : linhasDe(layEventos))
+        triplas.append(textoCondicao(*linha));
     return triplas.join(QLatin1Char(' '));
 }
 
@@ -369,32 +410,9 @@ QPair<bool, QString> frmCadEventoKRV410::montarDescricaoAcao()
     QStringList triplas;
     QList<QPair<int, int>> valores;
     for (const sFrameEventoItemQzt *linha : linhasDe(layAcoes)) {
-        if (linha->guardado()) {
-            triplas.append(linha->triplaGuardada());
-            continue;
-        }
-        const QString codigo = linha->cboEvento->currentData().toString();
-        if (codigo == QLatin1String("-1"))
-            continue;
-        const uint16_t numero = codigo.toUShort();
-        const QString v = linha->cboParametro1->currentData().toString();
-        QString resto;
-        if (numero == CODIGO_GRUPO_COMANDO) {
-            resto = P1_ACAO_534 + QLatin1Char(' ') + QString::number(v.toUInt());
-        } else if (numero == CODIGO_ACAO_EMBARCADA) {
-            resto = P1_ACAO_536 + QLatin1Char(' ') + QString::number(v.toUInt());
-        } else if (numero == CODIGO_CAMERA) {
-            resto = QStringLiteral("i 0,1,") + v + QStringLiteral(",1,1,")
-                    + linha->cboParametro2->currentData().toString();
-        } else if (linha->txtValor->isVisibleTo(linha)) {
-            valores.append({numero, linha->txtValor->text().trimmed().toInt()});
-            resto = v + QLatin1Char(' ') + semBrancos(linha->txtValor->text().trimmed());
-        } else {
-            resto = v + QLatin1Char(' ')
-                    + QString::number(linha->cboParametro1->currentIndex()
-                                      + (numero == CODIGO_SO_LIGAR ? 1 : 0));
-        }
-        triplas.append(codigo + QLatin1Char(' ') + resto);
+        const QString texto = textoAcao(*linha, &valores);
+        if (!texto.isEmpty())
+            triplas.append(texto);
     }
     const bool erro = !minimosAceitos(valores);
     return {erro, triplas.join(QLatin1Char(' '))};

@@ -1,5 +1,6 @@
 #include "alertas/frmcadgrupocomando.h"
 
+#include "alertas/listasregra.h"
 #include "alertas/sframeeventoitem.h"
 #include "comum/cargaemturnos.h"
 #include "comum/permissoes.h"
@@ -243,18 +244,19 @@ void frmCadGrupoComando::carregarItemAcao(QString texto, bool guardado)
     VELTO_LOG(SDebug::Metodos, "carregarItemAcao( )\n");
     sFrameEventoItem::descartarTodas(layAcoes);
     lblNaoOferecidos->hide();
-    const QStringList campos = texto.split(QLatin1Char(' '));
-    VELTO_LOG(SDebug::Metodos, "lsteveacao.count() %d %s\n", int(campos.size()),
+    const QStringList pedacos = listasRegra::pedacosRegra(texto);
+    VELTO_LOG(SDebug::Metodos, "lsteveacao.count() %d %s\n", int(pedacos.size()),
               texto.toLatin1().constData());
     // The flag is the group's own, whatever follows it: a group of no action still has one.
-    if (campos.size() >= 3)
-        chkInicioOperacao->setChecked(campos.at(2).toInt() != 0);
-    if (campos.size() <= 4) {
+    const QStringList cabeca = pedacos.value(0).split(QLatin1Char(' '));
+    if (cabeca.size() >= 3)
+        chkInicioOperacao->setChecked(cabeca.at(2).toInt() != 0);
+    if (pedacos.size() < 2) {
         adicionarItemAcao(QString());
         return;
     }
-    for (int i = 3; i + 2 < campos.size(); i += 3)
-        adicionarItemAcao(campos.mid(i, 3).join(QLatin1Char(' ')));
+    for (int i = 1; i < pedacos.size(); ++i)
+        adicionarItemAcao(pedacos.at(i));
     const QList<sFrameEventoItem *> atuais = linhas();
     lblNaoOferecidos->setVisible(std::any_of(
         atuais.cbegin(), atuais.cend(), [](const sFrameEventoItem *l) { return l->guardado(); }));
@@ -288,6 +290,9 @@ void frmCadGrupoComando::adicionarItemAcao(QString texto)
             QOverload<>::of(&frmCadGrupoComando::adicionarItemAcao));
     connect(linha, &sFrameEventoItem::removerItemAcao, this, &frmCadGrupoComando::removerItemAcao);
     linha->iniciar(texto);
+    if (!texto.isEmpty())
+        linha->conferirEscrita(texto, linha->textoAcao(sFrameEventoItem::Operador::Letra),
+                               QString());
 }
 
 void frmCadGrupoComando::removerItemAcao(QWidget *item)

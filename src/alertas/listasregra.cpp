@@ -110,3 +110,30 @@ void listasRegra::removerRegra(QListWidget *lista, bool aberta, uint32_t eveoid)
         }
     }
 }
+
+QStringList listasRegra::pedacosRegra(const QString &texto)
+{
+    QStringList pedacos;
+    if (texto.isEmpty())
+        return pedacos;
+    const QStringList campos = texto.split(QLatin1Char(' '));
+    int inicio = 0;
+    while (inicio < campos.size()) {
+        // A piece ends at its third field that holds something, or with the text.
+        int cheios = 0;
+        int fim = inicio;
+        while (fim < campos.size() && cheios < 3) {
+            if (!campos.at(fim).isEmpty())
+                ++cheios;
+            ++fim;
+        }
+        const QString pedaco = campos.mid(inicio, fim - inicio).join(QLatin1Char(' '));
+        // Blanks at the end go with the piece before them: a row of nothing cannot be kept.
+        if (cheios == 0 && !pedacos.isEmpty())
+            pedacos.last() += QLatin1Char(' ') + pedaco;
+        else
+            pedacos.append(pedaco);
+        inicio = fim;
+    }
+    return pedacos;
+}

@@ -36,4 +36,10 @@ QList<uint32_t> ids(const QListWidget *lista);
 // chosen, so it is found again.
 void removerRegra(QListWidget *lista, bool aberta, uint32_t eveoid);
 
+// A stored list of triples "code p1 p2" in the pieces its rows restore, cut at single blanks so
+// that the pieces joined again by one blank give the text back byte for byte. A piece that is
+// not three fields (fields left over, a doubled blank, a blank at an end) comes whole, for its
+// row to keep as it is. No piece for an empty text.
+QStringList pedacosRegra(const QString &texto);
+
 } // namespace listasRegra

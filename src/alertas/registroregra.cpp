@@ -115,20 +115,15 @@ void RegistroRegra::adicionar()
 
 void RegistroRegra::adicionarTriplas(const QString &texto, bool condicoes)
 {
-    const QStringList campos = texto.split(QLatin1Char(' '));
-    if (campos.size() < 3) {
+    QStringList pedacos = listasRegra::pedacosRegra(texto);
+    // A rule of nothing opens with one new row.
+    if (pedacos.isEmpty())
+        pedacos.append(QString());
+    for (const QString &pedaco : qAsConst(pedacos)) {
         if (condicoes)
-            adicionarItemEvento(QString());
+            adicionarItemEvento(pedaco);
         else
-            adicionarItemAcao(QString());
-        return;
-    }
-    for (int i = 0; i + 2 < campos.size(); i += 3) {
-        const QStringList tripla = campos.mid(i, 3);
-        if (condicoes)
-            adicionarItemEvento(tripla.join(QLatin1Char(' ')));
-        else
-            adicionarItemAcao(tripla.join(QLatin1Char(' ')));
+            adicionarItemAcao(pedaco);
     }
 }
 

@@ -196,7 +196,7 @@ void sFrameEventoItem::cboEventoAtivado(int index, QString p1, QString p2)
         break;
     case 'O':
     case 'S':
-        montarLigaDesliga(QStringLiteral("O"), desligado, ligado, p2, restaurar);
+        montarLigaDesliga(letraSaida(p1, restaurar), desligado, ligado, p2, restaurar);
         if (codigo == CODIGO_SEMPRE_LIGADO_1 || codigo == CODIGO_SEMPRE_LIGADO_2) {
             cboParametro1->setCurrentIndex(1);
             cboParametro1->hide();
@@ -402,6 +402,9 @@ void sFrameEventoItem::montarCameras()
 
 void sFrameEventoItem::carregar(QString texto)
 {
+    iniciarRestauracao();
+    if (manterSeMalFormada(texto, fusoHorario))
+        return;
     const QStringList campos = texto.split(QLatin1Char(' '));
     if (campos.size() < 3) {
         VELTO_LOG(SDebug::Metodos, "Evento ou ação mal formada: %s\n",
@@ -411,7 +414,6 @@ void sFrameEventoItem::carregar(QString texto)
     const uint16_t codigo = campos.at(0).toUShort();
     QString p1 = campos.at(1);
     QString p2 = campos.at(2);
-    iniciarRestauracao();
     // A stored 529 is not offered again: the row keeps it as it was when its owner asks for
     // that, else falls back to its first entry.
     if (codigo == CODIGO_DESCARTADO) {

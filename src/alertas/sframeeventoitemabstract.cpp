@@ -15,6 +15,8 @@
 #include <QRegularExpressionValidator>
 #include <QTimeZone>
 
+#include <algorithm>
+
 namespace {
 constexpr int CONTEXTO_SOMENTE_LEITURA = 7;
 constexpr int LADO_BOTAO = 20;
@@ -128,6 +130,27 @@ QString sFrameEventoItemAbstract::triplaGuardada() const
 bool sFrameEventoItemAbstract::manterSeNaoRestaurado(const QString &tripla, const QString &fuso)
 {
     return m_naoRestaurado && manterGuardado(tripla, fuso);
+}
+
+bool sFrameEventoItemAbstract::manterSeMalFormada(const QString &texto, const QString &fuso)
+{
+    const QStringList campos = texto.split(QLatin1Char(' '));
+    const bool tripla = campos.size() == 3
+                        && std::none_of(campos.cbegin(), campos.cend(),
+                                        [](const QString &c) { return c.isEmpty(); });
+    return !tripla && manterGuardado(texto, fuso);
+}
+
+void sFrameEventoItemAbstract::conferirEscrita(const QString &tripla, const QString &escrita,
+                                               const QString &fuso)
+{
+    if (!guardado() && escrita != tripla)
+        manterGuardado(tripla, fuso);
+}
+
+QString sFrameEventoItemAbstract::letraSaida(const QString &p1, bool restaurar)
+{
+    return restaurar && p1 == QLatin1String("S") ? p1 : QStringLiteral("O");
 }
 
 QString sFrameEventoItemAbstract::descricaoGuardada(const QString &tripla,

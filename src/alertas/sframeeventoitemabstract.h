@@ -52,6 +52,10 @@ public:
     // Whether the current item is such an element, and the stored triple it writes back.
     bool guardado() const;
     QString triplaGuardada() const;
+    // Once a stored triple is restored: when what the owner writes from the row is not that
+    // triple byte for byte, the row keeps the triple instead, as above, so that a rule saved
+    // untouched goes out as it came.
+    void conferirEscrita(const QString &tripla, const QString &escrita, const QString &fuso);
 
     // The rows of a kind that a layout holds, in order.
     template <typename Linha = sFrameEventoItemAbstract>
@@ -105,6 +109,12 @@ protected:
     void iniciarRestauracao() { m_naoRestaurado = false; }
     void marcarNaoRestaurado() { m_naoRestaurado = true; }
     bool manterSeNaoRestaurado(const QString &tripla, const QString &fuso);
+    // A stored piece that is not three fields ("501 E", "501 E 1 9", a doubled blank) is kept
+    // as it is when the owner asks for it (true then).
+    bool manterSeMalFormada(const QString &texto, const QString &fuso);
+    // The letter an output's on and off entries write: "O", or the stored one when it is the
+    // other letter outputs are stored under ("S"), so that the row writes back what it read.
+    static QString letraSaida(const QString &p1, bool restaurar);
     // Keeps the stored triple as a current item of its own, when the owner asked for it
     // (true then).
     bool manterGuardado(const QString &tripla, const QString &fuso);

@@ -97,10 +97,10 @@ void sFrameEventoItemQzt::cboEventoAtivado(int index, QString p1, QString p2)
     case 'S':
         if (codigo == CODIGO_SO_LIGAR) {
             // Only "on" is offered, and the stored index counts from 1.
-            montarEstados(QStringLiteral("O"), {ligado}, p2, restaurar, 1);
+            montarEstados(letraSaida(p1, restaurar), {ligado}, p2, restaurar, 1);
             break;
         }
-        montarEstados(QStringLiteral("O"), {desligado, ligado}, p2, restaurar);
+        montarEstados(letraSaida(p1, restaurar), {desligado, ligado}, p2, restaurar);
         if (codigo == CODIGO_SEMPRE_LIGADO_1 || codigo == CODIGO_SEMPRE_LIGADO_2) {
             cboParametro1->setCurrentIndex(1);
             cboParametro1->hide();
@@ -236,6 +236,9 @@ void sFrameEventoItemQzt::montarDentroFora(const QString &fora, const QString &d
 
 void sFrameEventoItemQzt::carregar(QString texto)
 {
+    iniciarRestauracao();
+    if (manterSeMalFormada(texto, fusoHorario))
+        return;
     const QStringList campos = texto.split(QLatin1Char(' '));
     if (campos.size() < 3) {
         VELTO_LOG(SDebug::Metodos, "Evento ou ação mal formada: %s\n",
@@ -245,7 +248,6 @@ void sFrameEventoItemQzt::carregar(QString texto)
     const auto codigo = static_cast<uint16_t>(campos.at(0).toUInt());
     QString p1 = campos.at(1);
     QString p2 = campos.at(2);
-    iniciarRestauracao();
     if (codigo == CODIGO_DESCARTADO) {
         if (manterGuardado(texto, fusoHorario))
             return;

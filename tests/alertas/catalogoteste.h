@@ -31,6 +31,7 @@ constexpr uint16_t SEMPRE_LIGADO = 652;  // O
 constexpr uint16_t CERCA = 524;          // c
 constexpr uint16_t MACRO_PWX7 = 673;     // M
 constexpr uint16_t OUTRA_LINHA = 700;    // E, of another device line only
+constexpr uint16_t SIRENE = 240;         // S, stored by the tests that need an output under "S"
 } // namespace catalogo
 
 // A catalogue entry of a device line's tests.

@@ -253,10 +253,15 @@ private slots:
         regras()->setCurrentRow(0);
         QCOMPARE(regras()->currentItem()->data(Qt::UserRole).toUInt(), 20u);
         botao("btnEditar")->click();
+        // The pieces that are not triples are kept as they came, each its own row.
         QCOMPARE(condicoes().size(), 1);
-        QCOMPARE(condicoes().at(0)->cboEvento->currentIndex(), 0);
-        QCOMPARE(acoes().size(), 2);
+        QVERIFY(condicoes().at(0)->guardado());
+        QCOMPARE(condicoes().at(0)->textoCondicao(), QStringLiteral("501 E"));
+        QCOMPARE(acoes().size(), 3);
         QCOMPARE(acoes().at(1)->textoAcao(), QStringLiteral("501 E 0"));
+        QVERIFY(!acoes().at(1)->guardado());
+        QVERIFY(acoes().at(2)->guardado());
+        QCOMPARE(acoes().at(2)->textoAcao(), QStringLiteral("99"));
     }
 
     void recargaComRegraNovaAberta()
@@ -441,27 +446,63 @@ private slots:
         QTest::addColumn<QString>("condicoesGuardadas");
         QTest::addColumn<QString>("acoesGuardadas");
         QTest::addColumn<int>("marcadas");
+        // The state the first action row shows, when the row is not marked.
+        QTest::addColumn<QString>("estadoAcao");
         QTest::newRow("tudo oferecido") << "501 E 1 522 R Zona^Norte,17"
-                                        << "534 121 5" << 0;
+                                        << "534 121 5" << 0 << QString();
         QTest::newRow("código de outra linha") << "700 E 1 501 E 1"
-                                               << "501 E 1" << 1;
+                                               << "501 E 1" << 1 << QString();
         QTest::newRow("código que não volta") << "501 E 1"
-                                              << "529 I 15 501 E 1" << 1;
+                                              << "529 I 15 501 E 1" << 1 << QString();
         QTest::newRow("área que não existe mais") << "522 R Zona^Oeste,99"
-                                                  << "501 E 1" << 1;
+                                                  << "501 E 1" << 1 << QString();
         QTest::newRow("grupo de comandos apagado") << "501 E 1"
-                                                   << "534 121 77" << 1;
+                                                   << "534 121 77" << 1 << QString();
         QTest::newRow("estado que o elemento não tem") << "501 E 7"
-                                                       << "501 E 1" << 1;
+                                                       << "501 E 1" << 1 << QString();
         QTest::newRow("mensagem que não existe mais") << "508 M Pneu^furado 700 E 0"
-                                                      << "501 E 0" << 2;
+                                                      << "501 E 0" << 2 << QString();
+        // Outputs are stored under "O" or "S": the row shows the state and writes the letter back.
+        QTest::newRow("saída sob S") << "501 E 1"
+                                     << "240 S 1" << 0 << "ATIVAR";
+        QTest::newRow("saída sob S desativada") << "501 E 1"
+                                                << "240 S 0 501 E 1" << 0 << "DESATIVAR";
+        // What the rows cannot write back as stored: kept as it came, each piece its own row.
+        QTest::newRow("campo além de três") << "501 E 1 9"
+                                            << "240 S 1" << 1 << QString();
+        QTest::newRow("dois campos") << "501 E"
+                                     << "240 S 1" << 1 << QString();
+        QTest::newRow("um campo") << "abc"
+                                  << "240 S 1" << 1 << QString();
+        QTest::newRow("branco dobrado") << "501  E 1"
+                                        << "240 S 1" << 1 << QString();
+        QTest::newRow("branco dobrado entre triplas") << "501 E 1  502 > 80"
+                                                      << "240 S 1" << 1 << QString();
+        QTest::newRow("letra que o elemento não tem") << "501 Z 1"
+                                                      << "240 S 1" << 1 << QString();
+        QTest::newRow("igualdade sob outra letra") << "513 X texto"
+                                                   << "240 S 1" << 1 << QString();
+        QTest::newRow("grupo sob outro número") << "501 E 1"
+                                                << "534 999 5" << 1 << QString();
+        QTest::newRow("estado com zero à esquerda") << "501 E 01"
+                                                    << "240 S 1" << 1 << QString();
+        QTest::newRow("branco no fim") << "501 E "
+                                       << "240 S 1" << 1 << QString();
+        QTest::newRow("branco no fim de tripla") << "501 E 1 "
+                                                 << "240 S 1 " << 2 << QString();
+        QTest::newRow("todos de uma vez")
+            << "501 E 1 501  E 1 501 Z 1 513 X texto 501 E 01 501 E 1 9"
+            << "534 999 5 240 S 1" << 6 << QString();
     }
+
     void naoOferecidoSalvoComoEsta()
     {
         QFETCH(QString, condicoesGuardadas);
         QFETCH(QString, acoesGuardadas);
         QFETCH(int, marcadas);
+        QFETCH(QString, estadoAcao);
         abrir();
+        m_conf->insAtuador(dadosAtuador(SIRENE, QStringLiteral("Sirene"), 'S', 1));
         m_conf->insEvento(20, condicoesGuardadas, acoesGuardadas, QStringLiteral("ana"), 1,
                           QString());
         emit m_conf->carregaEventos();
@@ -478,6 +519,10 @@ private slots:
         }
         QCOMPARE(vistas, marcadas);
         QCOMPARE(filho<QLabel>("lblNaoOferecidos")->isVisibleTo(m_janela.get()), marcadas > 0);
+        if (!estadoAcao.isEmpty()) {
+            QCOMPARE(acoes().at(0)->cboEvento->currentText(), QStringLiteral("Sirene"));
+            QCOMPARE(acoes().at(0)->cboParametro1->currentText(), estadoAcao);
+        }
 
         QSignalSpy atualizar(m_janela.get(), &frmCadEvento::atualizarEvento);
         const int antes = recebidos();
@@ -520,6 +565,32 @@ private slots:
         QCOMPARE(atualizar.count(), 1);
         QCOMPARE(atualizar.at(0).at(2).toString(), QStringLiteral("501 E 0"));
         QCOMPARE(atualizar.at(0).at(3).toString(), QStringLiteral("529 I 15"));
+    }
+
+    // The rows the operator changes are sent as the rows write them, the others as they came:
+    // a piece kept aside becomes the entry chosen, an output under "S" keeps its letter when
+    // only its state changes and takes the register's own when its entry changes.
+    void linhaMudadaSaiComoALinhaEscreve()
+    {
+        abrir();
+        m_conf->insAtuador(dadosAtuador(SIRENE, QStringLiteral("Sirene"), 'S', 1));
+        m_conf->insEvento(20, QStringLiteral("501 E 1 9"), QStringLiteral("240 S 1 240 S 1"),
+                          QStringLiteral("ana"), 1, QString());
+        emit m_conf->carregaEventos();
+        regras()->setCurrentRow(0);
+        botao("btnEditar")->click();
+        QCOMPARE(condicoes().size(), 2);
+        QVERIFY(condicoes().at(1)->guardado());
+        escolher(condicoes().at(1), IGNICAO);
+        condicoes().at(1)->cboParametro1->setCurrentIndex(0);
+        acoes().at(0)->cboParametro1->setCurrentIndex(0);
+        escolher(acoes().at(1), SIRENE);
+        acoes().at(1)->cboParametro1->setCurrentIndex(1);
+        QSignalSpy atualizar(m_janela.get(), &frmCadEvento::atualizarEvento);
+        botao("btnSalvar")->click();
+        QCOMPARE(atualizar.count(), 1);
+        QCOMPARE(atualizar.at(0).at(2).toString(), QStringLiteral("501 E 1 501 E 0"));
+        QCOMPARE(atualizar.at(0).at(3).toString(), QStringLiteral("240 S 0 240 O 1"));
     }
 
     void modoConfiguracaoEscondeVeiculos()

@@ -323,6 +323,53 @@ private slots:
                                                  + QStringLiteral(" 02 ")
                                                  + hexTexto(QStringLiteral("509 O 1 515 I 60")));
     }
+
+    // The line's own condition writer: a rule saved untouched goes out as it came, an output
+    // under "S" with its letter, what the rows cannot write back kept and marked.
+    void regraSalvaSemMudancaSaiComoVeio_data()
+    {
+        QTest::addColumn<QString>("condicoesGuardadas");
+        QTest::addColumn<QString>("acoesGuardadas");
+        QTest::addColumn<int>("marcadas");
+        QTest::newRow("saída sob S") << "240 S 1 502 > 80"
+                                     << "240 S 1 234 S 0" << 0;
+        QTest::newRow("campo além de três") << "502 > 80 9"
+                                            << "240 S 1" << 1;
+        QTest::newRow("branco dobrado") << "502  > 80"
+                                        << "240 S 1" << 1;
+        QTest::newRow("estado com zero à esquerda") << "240 S 01"
+                                                    << "240 S 1" << 1;
+        QTest::newRow("branco no fim") << "502 > 80"
+                                       << "240 S " << 1;
+    }
+    void regraSalvaSemMudancaSaiComoVeio()
+    {
+        QFETCH(QString, condicoesGuardadas);
+        QFETCH(QString, acoesGuardadas);
+        QFETCH(int, marcadas);
+        preparar();
+        for (const uint16_t codigo : {SIRENE, uint16_t(234)})
+            m_conf->insAtuador(dadosAtuador(codigo, QStringLiteral("Saída S"), 'S', 1));
+        QVERIFY(m_servidor->comando(
+            {{"cmd", "comandos"},
+             {"regras", simuladorServidor::listaDeListas(
+                            {QJsonArray{"KorvanCaminhoneiro", 8, condicoesGuardadas, acoesGuardadas,
+                                        "ana", "America/Sao_Paulo"}})}}));
+        abrir();
+        regras()->setCurrentRow(0);
+        botao("btnEditar")->click();
+        int vistas = 0;
+        for (const sFrameEventoItem *linha : condicoes() + acoes())
+            vistas += linha->guardado() ? 1 : 0;
+        QCOMPARE(vistas, marcadas);
+        QCOMPARE(filho<QLabel>("lblNaoOferecidos")->isVisibleTo(m_janela.get()), marcadas > 0);
+        QSignalSpy atualizar(m_janela.get(),
+                             &frmCadEventoKorvanCaminhoneiro::atualizarEventoKorvanCaminhoneiro);
+        botao("btnSalvar")->click();
+        QCOMPARE(atualizar.count(), 1);
+        QCOMPARE(atualizar.at(0).at(2).toString(), condicoesGuardadas);
+        QCOMPARE(atualizar.at(0).at(3).toString(), acoesGuardadas);
+    }
 };
 
 VELTO_REGISTRAR_TESTE(TstCadEventoKorvan)

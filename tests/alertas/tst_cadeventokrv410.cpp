@@ -115,7 +115,10 @@ private slots:
                                      {SENSOR_57, "Sensor de carga", '2'},
                                      {PRESSAO, "Pressão", '2'},
                                      {TENSAO, "Tensão", 'R'},
-                                     {TEMPO_ENVIO, "Tempo de envio", 'A'}});
+                                     {TEMPO_ENVIO, "Tempo de envio", 'A'},
+                                     {SIRENE, "Sirene", 'S'},
+                                     {TEXTO, "Texto livre", 'I'},
+                                     {GRUPO, "Grupo de comandos", 'y'}});
         m_conf->setPermVisualizacao(0x2);
         m_janela = std::make_unique<frmCadEventoKRV410>(nullptr, m_conf.get());
         ligacoes::pedidos(m_janela.get(), m_cliente.data());
@@ -278,22 +281,47 @@ private slots:
         QTest::addColumn<QString>("condicao");
         QTest::addColumn<QString>("acao");
         QTest::addColumn<int>("marcadas");
+        // The condition rows the rule opens with.
+        QTest::addColumn<int>("linhas");
         const QString saida = QStringLiteral("501 E 1");
-        QTest::newRow("R") << QStringLiteral("60 R 24") << saida << 0;
-        QTest::newRow("2 fora dos sensores") << QStringLiteral("58 2 7.5") << saida << 0;
-        QTest::newRow("< com >") << QStringLiteral("510 > 24") << saida << 0;
-        QTest::newRow("< com <") << QStringLiteral("510 < 24") << saida << 0;
-        QTest::newRow("sensor") << QStringLiteral("56 < 12.5|2") << saida << 0;
+        QTest::newRow("R") << QStringLiteral("60 R 24") << saida << 0 << 1;
+        QTest::newRow("2 fora dos sensores") << QStringLiteral("58 2 7.5") << saida << 0 << 1;
+        QTest::newRow("< com >") << QStringLiteral("510 > 24") << saida << 0 << 1;
+        QTest::newRow("< com <") << QStringLiteral("510 < 24") << saida << 0 << 1;
+        QTest::newRow("sensor") << QStringLiteral("56 < 12.5|2") << saida << 0 << 1;
         QTest::newRow("câmera") << QStringLiteral("510 > 24") << QStringLiteral("538 i 0,1,3,1,1,1")
-                                << 0;
+                                << 0 << 1;
         // What the register does not offer stays as it was, marked.
         QTest::newRow("condição que a linha não oferece")
-            << QStringLiteral("673 M 12&3&5") << saida << 1;
-        QTest::newRow("sensor que a linha não tem") << QStringLiteral("56 > 12.5|9") << saida << 1;
+            << QStringLiteral("673 M 12&3&5") << saida << 1 << 1;
+        QTest::newRow("sensor que a linha não tem")
+            << QStringLiteral("56 > 12.5|9") << saida << 1 << 1;
         QTest::newRow("ação que não volta")
-            << QStringLiteral("510 > 24") << QStringLiteral("529 I 9 501 E 1") << 1;
+            << QStringLiteral("510 > 24") << QStringLiteral("529 I 9 501 E 1") << 1 << 1;
         QTest::newRow("câmera e grupo que a linha não oferece")
-            << QStringLiteral("510 > 24") << QStringLiteral("538 i 0,1,3,1,1,1 534 121 77") << 1;
+            << QStringLiteral("510 > 24") << QStringLiteral("538 i 0,1,3,1,1,1 534 121 77") << 1
+            << 1;
+        // Outputs stored under "S" keep their letter.
+        QTest::newRow("saída sob S")
+            << QStringLiteral("240 S 1") << QStringLiteral("240 S 0") << 0 << 1;
+        // What the rows cannot write back as stored: kept as it came, each piece its own row.
+        const QString sirene = QStringLiteral("240 S 1");
+        QTest::newRow("campo além de três") << QStringLiteral("501 E 1 9") << sirene << 1 << 2;
+        QTest::newRow("dois campos") << QStringLiteral("501 E") << sirene << 1 << 1;
+        QTest::newRow("um campo") << QStringLiteral("abc") << sirene << 1 << 1;
+        QTest::newRow("branco dobrado") << QStringLiteral("501  E 1") << sirene << 1 << 1;
+        QTest::newRow("letra que o elemento não tem")
+            << QStringLiteral("501 Z 1") << sirene << 1 << 1;
+        QTest::newRow("igualdade sob outra letra")
+            << QStringLiteral("513 X texto") << sirene << 1 << 1;
+        QTest::newRow("grupo sob outro número")
+            << QStringLiteral("501 E 1") << QStringLiteral("534 999 5") << 1 << 1;
+        QTest::newRow("estado com zero à esquerda")
+            << QStringLiteral("501 E 01") << sirene << 1 << 1;
+        QTest::newRow("branco no fim") << QStringLiteral("501 E ") << sirene << 1 << 1;
+        // An entry offered only to a rule of one condition, stored beside another.
+        QTest::newRow("entrada única entre outras")
+            << QStringLiteral("510 > 24 501 E 1") << sirene << 1 << 2;
     }
 
     // A rule reopened and saved without a change goes out as it came: the comparisons that
@@ -304,6 +332,7 @@ private slots:
         QFETCH(QString, condicao);
         QFETCH(QString, acao);
         QFETCH(int, marcadas);
+        QFETCH(int, linhas);
         QVERIFY(m_servidor->comando(
             {{"cmd", "comandos"},
              {"limpar", true},
@@ -314,7 +343,7 @@ private slots:
         QCOMPARE(regras()->count(), 1);
         regras()->setCurrentRow(0);
         botao("btnEditar")->click();
-        QCOMPARE(condicoes().size(), 1);
+        QCOMPARE(condicoes().size(), linhas);
         int vistas = 0;
         for (const sFrameEventoItemQzt *linha : condicoes() + acoes())
             vistas += linha->guardado() ? 1 : 0;

@@ -226,6 +226,48 @@ private slots:
             QVERIFY(!l->guardado());
     }
 
+    // A stored group opened and saved untouched is sent as it came: an output under "S" keeps
+    // its letter, and a piece the rows cannot write back as stored is kept, each its own row,
+    // marked, and told.
+    void grupoGuardadoSaiComoVeio_data()
+    {
+        QTest::addColumn<QString>("configuracao");
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<int>("marcadas");
+        QTest::newRow("saída sob S") << "533 y 1 240 S 1 240 S 0" << 2 << 0;
+        QTest::newRow("campo além de três") << "533 y 0 501 E 1 9" << 2 << 1;
+        QTest::newRow("dois campos") << "533 y 0 501 E" << 1 << 1;
+        QTest::newRow("um campo") << "533 y 0 abc" << 1 << 1;
+        QTest::newRow("branco dobrado") << "533 y 0 501  E 1" << 1 << 1;
+        QTest::newRow("letra que o elemento não tem") << "533 y 0 501 Z 1" << 1 << 1;
+        QTest::newRow("igualdade sob outra letra") << "533 y 0 513 X texto" << 1 << 1;
+        QTest::newRow("grupo sob outro número") << "533 y 0 534 999 5" << 1 << 1;
+        QTest::newRow("estado com zero à esquerda") << "533 y 0 501 E 01" << 1 << 1;
+        QTest::newRow("branco no fim") << "533 y 0 501 E " << 1 << 1;
+    }
+    void grupoGuardadoSaiComoVeio()
+    {
+        QFETCH(QString, configuracao);
+        QFETCH(int, linhas);
+        QFETCH(int, marcadas);
+        abrir();
+        m_conf->insAtuador(dadosAtuador(catalogo::SIRENE, QStringLiteral("Sirene"), 'S', 1));
+        lista()->setCurrentRow(0);
+        m_janela->carregarItemAcao(configuracao);
+        QCOMPARE(this->linhas().size(), linhas);
+        int vistas = 0;
+        for (const sFrameEventoItem *l : this->linhas())
+            vistas += l->guardado() ? 1 : 0;
+        QCOMPARE(vistas, marcadas);
+        QCOMPARE(filho<QLabel>("lblNaoOferecidos")->isVisibleTo(m_janela.get()), marcadas > 0);
+        if (marcadas == 0)
+            QCOMPARE(this->linhas().at(0)->cboParametro1->currentText(), QStringLiteral("ATIVAR"));
+        QSignalSpy enviado(m_janela.get(), &frmCadGrupoComando::inserirGrupoComando);
+        filho<QPushButton>("btnSalvar")->click();
+        QCOMPARE(enviado.count(), 1);
+        QCOMPARE(enviado.at(0).at(3).toString(), configuracao);
+    }
+
     void ultimaLinhaFicaEValorInvalidoRecusado()
     {
         abrir();

@@ -347,7 +347,8 @@ private slots:
 
     // Each line's demo rules are made of what its register offers: opened for editing, every
     // row shows the stored element itself, none kept aside as one the register does not
-    // offer, so that "Salvar" sends the rule as it came.
+    // offer. A row keeps aside whatever it would not write back byte for byte (an output's
+    // letter "S" included), so none kept aside means "Salvar" sends the rule as it came.
     void regrasDaDemoComOQueALinhaOferece()
     {
         QFETCH(QString, acao);
