@@ -74,6 +74,25 @@ QString conversaoDoQt(const QString &texto, const QTimeZone &origem, const QTime
     return momento.addSecs(destino.offsetFromUtc(momento)).toString(FORMATO);
 }
 
+// The moment converted from UTC into the zone and back, each compared with Qt's conversion;
+// the first ten differences go into 'diferencas'. The count of conversions compared.
+int compararIdaEVolta(const QTimeZone &z, const QDateTime &momento, QStringList &diferencas)
+{
+    const QTimeZone universal = QTimeZone::utc();
+    const QString texto = momento.toString(FORMATO);
+    int comparados = 0;
+    for (const auto &[origem, destino] : {std::pair{universal, z}, std::pair{z, universal}}) {
+        const QString obtido = ::converterDataHora(texto, FORMATO, origem, destino);
+        const QString esperado = conversaoDoQt(texto, origem, destino);
+        ++comparados;
+        if (obtido != esperado && diferencas.size() < 10)
+            diferencas.append(QStringLiteral("%1 %2 %3: %4, Qt %5")
+                                  .arg(QString::fromLatin1(origem.id()),
+                                       QString::fromLatin1(destino.id()), texto, obtido, esperado));
+    }
+    return comparados;
+}
+
 // The transitions of the zone between two moments, as Qt lists them one after the other; at
 // the last listed transition Qt names no next one, so the search goes on from the second
 // after it.
@@ -472,8 +491,8 @@ private slots:
     void converterDataHora_pertoDaUltimaTransicaoListada_data()
     {
         QTest::addColumn<QByteArray>("id");
-        for (const char *id : {"Africa/Cairo", "Asia/Gaza", "Asia/Hebron", "America/Santiago",
-                               "Pacific/Easter"})
+        for (const char *id :
+             {"Africa/Cairo", "Asia/Gaza", "Asia/Hebron", "America/Santiago", "Pacific/Easter"})
             QTest::newRow(id) << QByteArray(id);
     }
 
@@ -489,7 +508,6 @@ private slots:
         QFETCH(QByteArray, id);
         const QTimeZone z(id);
         QVERIFY2(z.isValid(), id.constData());
-        const QTimeZone universal = QTimeZone::utc();
         // The last listed transition is the one at which Qt names no next one.
         QDateTime ultima;
         for (const QDateTime &t : transicoes(z, utc(2030, 1, 1), utc(2100, 1, 1))) {
@@ -520,18 +538,7 @@ private slots:
             esperados += 2 * ordem.size();
             emThreadNova([&] {
                 for (const QDateTime &momento : ordem) {
-                    const QString texto = momento.toString(FORMATO);
-                    for (const auto &[origem, destino] :
-                         {std::pair{universal, z}, std::pair{z, universal}}) {
-                        const QString obtido = ::converterDataHora(texto, FORMATO, origem, destino);
-                        const QString esperado = conversaoDoQt(texto, origem, destino);
-                        ++comparados;
-                        if (obtido != esperado && diferencas.size() < 10)
-                            diferencas.append(QStringLiteral("%1 %2 %3: %4, Qt %5")
-                                                  .arg(QString::fromLatin1(origem.id()),
-                                                       QString::fromLatin1(destino.id()), texto,
-                                                       obtido, esperado));
-                    }
+                    comparados += compararIdaEVolta(z, momento, diferencas);
                     if (::deslocamentoNaZona(z, momento) != z.offsetFromUtc(momento)
                         && diferencas.size() < 10)
                         diferencas.append(QStringLiteral("deslocamento %1: %2, Qt %3")
@@ -551,7 +558,6 @@ private slots:
     // 2046, converted from UTC into the zone and back, as Qt's zones convert them.
     void converterDataHora_todasAsZonasComoOsDaZona()
     {
-        const QTimeZone universal = QTimeZone::utc();
         int zonas = 0;
         int comparados = 0;
         QStringList diferencas;
@@ -567,20 +573,8 @@ private slots:
                     momentos << t.addSecs(-1) << t << t.addSecs(1);
                 for (int ano = 2037; ano < 2046; ++ano)
                     momentos << utc(ano, 1, 15, 12) << utc(ano, 7, 15, 12);
-                for (const QDateTime &momento : qAsConst(momentos)) {
-                    const QString texto = momento.toString(FORMATO);
-                    for (const auto &[origem, destino] :
-                         {std::pair{universal, z}, std::pair{z, universal}}) {
-                        const QString obtido = ::converterDataHora(texto, FORMATO, origem, destino);
-                        const QString esperado = conversaoDoQt(texto, origem, destino);
-                        ++comparados;
-                        if (obtido != esperado && diferencas.size() < 10)
-                            diferencas.append(QStringLiteral("%1 %2 %3: %4, Qt %5")
-                                                  .arg(QString::fromLatin1(origem.id()),
-                                                       QString::fromLatin1(destino.id()), texto,
-                                                       obtido, esperado));
-                    }
-                }
+                for (const QDateTime &momento : qAsConst(momentos))
+                    comparados += compararIdaEVolta(z, momento, diferencas);
             }
         });
         QVERIFY2(diferencas.isEmpty(), qPrintable(diferencas.join(QLatin1Char('\n'))));
