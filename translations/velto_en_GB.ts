@@ -16235,6 +16235,18 @@ The area drawn has %2 m²</translation>
         <source>O servidor não respondeu a tempo: o desenho fica no mapa. Antes de salvar de novo, confira no cadastro se o servidor o gravou.</source>
         <translation>The server did not answer in time: the drawing stays on the map. Before saving it again, check in the register whether the server saved it.</translation>
     </message>
+    <message>
+        <source>Salvo pelo servidor, que também gravou o salvamento anterior: o desenho está duas vezes no cadastro.</source>
+        <translation>Saved by the server, which also saved the earlier save: the drawing is in the register twice.</translation>
+    </message>
+    <message>
+        <source>O servidor gravou o salvamento anterior, que respondeu depois da espera: o desenho está no cadastro.</source>
+        <translation>The server saved the earlier save, which answered after the wait: the drawing is in the register.</translation>
+    </message>
+    <message>
+        <source>O servidor já tinha gravado o salvamento anterior e recusou este (%1): o desenho está no cadastro e continua no mapa.</source>
+        <translation>The server had already saved the earlier save and refused this one (%1): the drawing is in the register and stays on the map.</translation>
+    </message>
 </context>
 <context>
     <name>sMenuArea</name>

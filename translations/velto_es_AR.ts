@@ -16235,6 +16235,18 @@ El área dibujada tiene %2 m²</translation>
         <source>O servidor não respondeu a tempo: o desenho fica no mapa. Antes de salvar de novo, confira no cadastro se o servidor o gravou.</source>
         <translation>El servidor no respondió a tiempo: el dibujo queda en el mapa. Antes de guardarlo de nuevo, verifique en el registro si el servidor lo guardó.</translation>
     </message>
+    <message>
+        <source>Salvo pelo servidor, que também gravou o salvamento anterior: o desenho está duas vezes no cadastro.</source>
+        <translation>Guardado por el servidor, que también guardó el guardado anterior: el dibujo está dos veces en el registro.</translation>
+    </message>
+    <message>
+        <source>O servidor gravou o salvamento anterior, que respondeu depois da espera: o desenho está no cadastro.</source>
+        <translation>El servidor guardó el guardado anterior, que respondió después de la espera: el dibujo está en el registro.</translation>
+    </message>
+    <message>
+        <source>O servidor já tinha gravado o salvamento anterior e recusou este (%1): o desenho está no cadastro e continua no mapa.</source>
+        <translation>El servidor ya había guardado el guardado anterior y rechazó este (%1): el dibujo está en el registro y sigue en el mapa.</translation>
+    </message>
 </context>
 <context>
     <name>sMenuArea</name>

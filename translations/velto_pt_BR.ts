@@ -16235,6 +16235,18 @@ A área desenhada possui %2 m²</translation>
         <source>O servidor não respondeu a tempo: o desenho fica no mapa. Antes de salvar de novo, confira no cadastro se o servidor o gravou.</source>
         <translation>O servidor não respondeu a tempo: o desenho fica no mapa. Antes de salvar de novo, confira no cadastro se o servidor o gravou.</translation>
     </message>
+    <message>
+        <source>Salvo pelo servidor, que também gravou o salvamento anterior: o desenho está duas vezes no cadastro.</source>
+        <translation>Salvo pelo servidor, que também gravou o salvamento anterior: o desenho está duas vezes no cadastro.</translation>
+    </message>
+    <message>
+        <source>O servidor gravou o salvamento anterior, que respondeu depois da espera: o desenho está no cadastro.</source>
+        <translation>O servidor gravou o salvamento anterior, que respondeu depois da espera: o desenho está no cadastro.</translation>
+    </message>
+    <message>
+        <source>O servidor já tinha gravado o salvamento anterior e recusou este (%1): o desenho está no cadastro e continua no mapa.</source>
+        <translation>O servidor já tinha gravado o salvamento anterior e recusou este (%1): o desenho está no cadastro e continua no mapa.</translation>
+    </message>
 </context>
 <context>
     <name>sMenuArea</name>

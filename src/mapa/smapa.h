@@ -172,6 +172,12 @@ public:
     // Whether a drawing's save went out and its answer is awaited: until it comes, the drawing
     // stays and "Salvar" sends nothing more.
     bool salvamentoPendente() const { return m_salvamento->aguardando(); }
+    // Whether the map's save word tells that refusal: a save refused after the save given up
+    // before it was stored after all (its name now in use) is no error to show on its own.
+    bool recusaExplicada(uint16_t comando, uint16_t ticket) const
+    {
+        return m_salvamento->recusaExplicada(comando, ticket);
+    }
     // Tests shorten the wait for a save's answer.
     void setPrazoSalvamento(int ms) { m_salvamento->setPrazoMs(ms); }
     // The session ends with its connection: true when a drawing's save still waited for its

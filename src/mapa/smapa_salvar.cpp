@@ -444,6 +444,24 @@ void sMapa::salvamentoRespondido(int desenho, SalvamentoDesenho::Desfecho desfec
         // The drawing mode ends as the operator's uncheck ends it.
         m_acoes[desenho]->setChecked(false);
         break;
+    case Desfecho::SalvoComAnterior:
+        mostrarMensagem(tr("Salvo pelo servidor, que também gravou o salvamento anterior: o "
+                           "desenho está duas vezes no cadastro."),
+                        MS_AVISO_SALVO);
+        m_acoes[desenho]->setChecked(false);
+        break;
+    case Desfecho::AnteriorSalvo:
+        // The save sent after it may still wait: the drawing stays until its answer.
+        mostrarMensagemSalvamento(tr("O servidor gravou o salvamento anterior, que respondeu "
+                                     "depois da espera: o desenho está no cadastro."));
+        break;
+    case Desfecho::RecusadoAposAnterior:
+        // Most likely the name the earlier save took: no error of the drawing to correct.
+        mostrarMensagemSalvamento(
+            tr("O servidor já tinha gravado o salvamento anterior e recusou este (%1): o desenho "
+               "está no cadastro e continua no mapa.")
+                .arg(texto));
+        break;
     case Desfecho::Recusado:
         // The refusal's own box comes from the main window; this says what became of the
         // drawing.

@@ -444,6 +444,7 @@ private:
     // --- message panel, pop-ups, report windows, extra maps, password and language
     void escreverGrupo(const QStringList &detalhes, const QString &cabecalho);
     void avisarRecusa(uint16_t comando, uint16_t ticket);
+    QObject *solicitanteVivo(uint16_t comando, uint16_t ticket) const;
     void acaoComandoAceito(uint16_t comando, uint16_t ticket);
     void abrirVeiculoNaPagina(void (frmVeiculo::*pagina)(bool));
     bool pedidoDaGrade(uint16_t ticket, uint16_t comando) const;

@@ -150,10 +150,28 @@ void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, QString erro)
     escreverGrupo({erro.toHtmlEscaped(), comandos::getDescricaoComando(comando).toHtmlEscaped()},
                   tr("Comando recusado pelo servidor:"));
     avisarRecusa(comando, ticket);
+    // A map's save refused because the one before it was stored after all: the map says so.
+    const auto *mapa = qobject_cast<const sMapa *>(solicitanteVivo(comando, ticket));
+    if (mapa && mapa->recusaExplicada(comando, ticket))
+        return;
     // The refusal may come in while the operator works in another window (a map's drawing).
     QMessageBox caixa(QMessageBox::Critical, tr("Comando recusado"), erro, QMessageBox::Ok);
     caixa.setTextFormat(Qt::PlainText);
     caixaEspontanea::exibir(caixa);
+}
+
+// The requester of that request, when it is still one of this window's objects.
+QObject *frmMain::solicitanteVivo(uint16_t comando, uint16_t ticket) const
+{
+    const stComando pedido = m_conf->getComando(ticket);
+    if (!pedido.solicitante || pedido.nrComando != comando || pedido.ticket != ticket)
+        return nullptr;
+    QList<QObject *> vivos = findChildren<QObject *>();
+    for (QMainWindow *janela : qAsConst(m_janelasMapa)) {
+        vivos.append(janela);
+        vivos.append(janela->findChildren<QObject *>());
+    }
+    return vivos.contains(pedido.solicitante) ? pedido.solicitante : nullptr;
 }
 
 // A window that disabled itself while it waits for its answer would wait for ever: it is told
@@ -161,17 +179,9 @@ void frmMain::comandoRecusado(uint16_t comando, uint16_t ticket, QString erro)
 // again. Only a window that is still alive (one of this window's objects) is reached.
 void frmMain::avisarRecusa(uint16_t comando, uint16_t ticket)
 {
-    const stComando pedido = m_conf->getComando(ticket);
-    if (!pedido.solicitante || pedido.nrComando != comando || pedido.ticket != ticket)
+    QObject *solicitante = solicitanteVivo(comando, ticket);
+    if (!solicitante)
         return;
-    QList<QObject *> vivos = findChildren<QObject *>();
-    for (QMainWindow *janela : qAsConst(m_janelasMapa)) {
-        vivos.append(janela);
-        vivos.append(janela->findChildren<QObject *>());
-    }
-    if (!vivos.contains(pedido.solicitante))
-        return;
-    QObject *solicitante = pedido.solicitante;
     const int indice = solicitante->metaObject()->indexOfMethod("pedidoRecusado(uint16_t)");
     if (indice >= 0) {
         solicitante->metaObject()->method(indice).invoke(solicitante, Qt::DirectConnection,

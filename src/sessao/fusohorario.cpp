@@ -223,6 +223,17 @@ bool intervaloDaZona(const QTimeZone &zona, const QDateTime &utc, int deslocamen
     else
         intervalo.fim
             = msecs < MAXIMO - MS_ALCANCE_SEM_TRANSICAO ? msecs + MS_ALCANCE_SEM_TRANSICAO : MAXIMO;
+    // Just past its last listed transition Qt places the transition before from the zone's
+    // rule, which may put it up to two days before the listed one, and the offset asked there
+    // is the listed data's: the interval holds only where the zone agrees at both ends. An
+    // unsure start moves to the moment asked, whose offset is known.
+    const auto deslocamentoEm = [&zona](qint64 ms) {
+        return zona.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC));
+    };
+    if (intervalo.inicio != MINIMO && deslocamentoEm(intervalo.inicio) != deslocamento)
+        intervalo.inicio = msecs;
+    if (intervalo.fim != MAXIMO && deslocamentoEm(intervalo.fim - 1) != deslocamento)
+        return false;
     return intervalo.inicio <= msecs && msecs < intervalo.fim;
 }
 

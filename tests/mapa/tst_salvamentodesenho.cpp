@@ -1,6 +1,7 @@
 #include "comum/comando.h"
 #include "comum/trecholegivel.h"
 #include "mapa/graphicsscenemapa.h"
+#include "mapa/salvamentodesenho.h"
 #include "mapa/smapa.h"
 #include "protocolo/clientesimulado.h"
 #include "suporte/espera.h"
@@ -74,7 +75,11 @@ class TesteSalvamentoDesenho : public QObject, private ClienteSimulado
     Q_OBJECT
 
 private slots:
-    void initTestCase() { iniciarServidor(); }
+    void initTestCase()
+    {
+        qRegisterMetaType<SalvamentoDesenho::Desfecho>();
+        iniciarServidor();
+    }
     void cleanupTestCase() { encerrarServidor(); }
 
     void init()
@@ -151,6 +156,8 @@ private slots:
             QTRY_COMPARE(recusas.count(), 1);
             VERIFICAR_MANTIDO(acao, pontos);
             QCOMPARE(m_mapa->mensagem(), AVISO_RECUSA);
+            QVERIFY(!m_mapa->recusaExplicada(recusas.at(0).at(0).value<uint16_t>(),
+                                             recusas.at(0).at(1).value<uint16_t>()));
             imagemChega();
             QCOMPARE(m_mapa->mensagem(), AVISO_RECUSA);
             // Corrected, it is saved again.
@@ -313,6 +320,91 @@ private slots:
         salvar(acao, QStringLiteral("Entrega Centro 2"));
         QTRY_VERIFY(!m_mapa->acaoMarcada(acao));
         QCOMPARE(recusas.count(), 1);
+        QCOMPARE(m_respondedor->pendentes(), 0);
+    }
+
+    void anteriorGravadoDepoisDaEspera_data()
+    {
+        QTest::addColumn<int>("desenho");
+        QTest::addColumn<bool>("mesmoNome");
+        QTest::addColumn<QString>("recusa");
+        const std::tuple<sMapa::Acao, const char *, const char *> desenhos[] = {
+            {sMapa::DesenharRota, "rota", "Já existe uma rota com esse nome"},
+            {sMapa::DesenharArea, "area", "Já existe uma área com esse nome"},
+            {sMapa::DesenharPontoReferencia, "ponto",
+             "Já existe um ponto de referência com esse nome"},
+        };
+        for (const auto &[acao, nome, recusa] : desenhos) {
+            QTest::addRow("%s mesmo nome", nome) << int(acao) << true << QString::fromUtf8(recusa);
+            QTest::addRow("%s outro nome", nome) << int(acao) << false << QString();
+        }
+        // Its own answer, before the acceptance, tells that it was stored.
+        QTest::newRow("qzt outro nome") << int(sMapa::DesenharAreaQzt) << false << QString();
+    }
+
+    // The first save is answered only after its wait, once the operator saved again: its
+    // acceptance is told, and the second save's answer says what it means now. Under the same
+    // name the server refuses the second (the first took the name), which is no error of the
+    // drawing to correct; under another, the drawing is in the register twice.
+    void anteriorGravadoDepoisDaEspera()
+    {
+        QFETCH(int, desenho);
+        QFETCH(bool, mesmoNome);
+        QFETCH(QString, recusa);
+        using Desfecho = SalvamentoDesenho::Desfecho;
+        const auto acao = sMapa::Acao(desenho);
+        const int codigo = codigoDoInsert(acao);
+        QVERIFY(m_servidor->comando({{QStringLiteral("cmd"), QStringLiteral("comandos")},
+                                     {QStringLiteral("limpar"), true}}));
+        desenhar(acao);
+        if (QTest::currentTestFailed())
+            return;
+        const int pontos = m_mapa->pontosDesenhados();
+        auto *salvamento = m_mapa->findChild<SalvamentoDesenho *>();
+        QVERIFY(salvamento);
+        QSignalSpy desfechos(salvamento, &SalvamentoDesenho::respondido);
+        QSignalSpy recusas(m_comandos.get(), &comandos::comandoRecusado);
+        const int desde = m_servidor->pacotes().size();
+
+        m_mapa->setPrazoSalvamento(PRAZO_CURTO_MS);
+        QVERIFY(m_servidor->regra(codigo, resposta("propria", "retido")));
+        salvar(acao, QStringLiteral("Entrega Norte"));
+        QVERIFY(!m_servidor->esperarPacote(codigo, desde).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_mapa->salvamentoPendente(), ESPERA_MS);
+        QCOMPARE(m_mapa->mensagem(), AVISO_SEM_RESPOSTA);
+
+        // Saved again while the server still holds the first answer.
+        m_mapa->setPrazoSalvamento(ESPERA_MS);
+        salvar(acao, mesmoNome ? QStringLiteral("Entrega Norte") : QStringLiteral("Entrega Sul"));
+        QTRY_COMPARE(pacotesDe(codigo, desde).size(), 2);
+        QVERIFY(m_mapa->salvamentoPendente());
+        QVERIFY(m_servidor->comando({{QStringLiteral("cmd"), QStringLiteral("soltar")}}));
+
+        QTRY_COMPARE(desfechos.count(), 3);
+        QList<Desfecho> ordem;
+        for (const QList<QVariant> &d : qAsConst(desfechos))
+            ordem.append(d.at(1).value<Desfecho>());
+        QCOMPARE(ordem, (QList<Desfecho>{Desfecho::SemResposta, Desfecho::AnteriorSalvo,
+                                         mesmoNome ? Desfecho::RecusadoAposAnterior
+                                                   : Desfecho::SalvoComAnterior}));
+        if (mesmoNome) {
+            QCOMPARE(recusas.count(), 1);
+            // The main window shows no box of its own for it.
+            QVERIFY(m_mapa->recusaExplicada(recusas.at(0).at(0).value<uint16_t>(),
+                                            recusas.at(0).at(1).value<uint16_t>()));
+            VERIFICAR_MANTIDO(acao, pontos);
+            QCOMPARE(m_mapa->mensagem(),
+                     QStringLiteral("O servidor já tinha gravado o salvamento anterior e recusou "
+                                    "este (%1): o desenho está no cadastro e continua no mapa.")
+                         .arg(recusa));
+        } else {
+            QCOMPARE(recusas.count(), 0);
+            QVERIFY(!m_mapa->acaoMarcada(acao));
+            QCOMPARE(m_mapa->pontosDesenhados(), 0);
+            QCOMPARE(m_mapa->mensagem(),
+                     QStringLiteral("Salvo pelo servidor, que também gravou o salvamento "
+                                    "anterior: o desenho está duas vezes no cadastro."));
+        }
         QCOMPARE(m_respondedor->pendentes(), 0);
     }
 

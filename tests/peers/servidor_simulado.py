@@ -37,6 +37,7 @@ The first line written to stdout is the chosen port. After it, every line is a J
   {"evento": "conexao", "conexao": N, "porta": P}   a client connected from port P (N from 1)
   {"evento": "desconexao", "conexao": N}
   {"evento": "pacote", "conexao": N, "tipo": "C", "codigo": .., "ticket": .., ...}
+        (a packet past 1 MiB without "hex" and "cauda", its byte count under "tamanho")
   {"evento": "desconhecido", "conexao": N, "hex": ..}   bytes that frame no packet
   {"evento": "ok", "id": ..}                      a control command was applied
   {"evento": "erro", "id": .., "texto": ..}
@@ -123,6 +124,11 @@ FALHAS = {
     "fechar",
 }
 
+# A packet longer than this is reported without its bytes ("hex" and "cauda" left out, its
+# "tamanho" given): a route at the cap is tens of megabytes, which the test reading the report
+# would take in whole.
+RELATO_MAXIMO = 1 << 20
+
 LIXO = bytes([0x01, 0xFF, 0x13, 0x37, 0x00, 0x99, 0x5A, 0xC3, 0x7E, 0x10, 0x20, 0x30])
 
 LARGURAS = {"u": ("<B", "<b"), "c": ("<b", "<B"), "H": ("<H", "<h"), "h": ("<h", "<H"),
@@ -181,7 +187,11 @@ def cabecalho(tipo, codigo, ticket):
 
 
 class FluxoIncompleto(Exception):
-    pass
+    """The buffer ends inside a packet; 'falta' is the buffer length the read needed."""
+
+    def __init__(self, falta):
+        super().__init__(falta)
+        self.falta = falta
 
 
 class Leitor:
@@ -193,7 +203,7 @@ class Leitor:
 
     def pegar(self, n):
         if self.pos + n > len(self.dados):
-            raise FluxoIncompleto()
+            raise FluxoIncompleto(self.pos + n)
         parte = self.dados[self.pos:self.pos + n]
         self.pos += n
         return parte
@@ -236,6 +246,16 @@ class Leitor:
             return None
         pacote["hex"] = self.dados[inicio:self.pos].hex()
         return pacote
+
+
+def relato(pacote):
+    """What the report says of a packet: all of it, its bytes left out past RELATO_MAXIMO."""
+    tamanho = len(pacote["hex"]) // 2
+    if tamanho <= RELATO_MAXIMO:
+        return pacote
+    resumo = {chave: valor for chave, valor in pacote.items() if chave not in ("hex", "cauda")}
+    resumo["tamanho"] = tamanho
+    return resumo
 
 
 class Conexao:
@@ -298,14 +318,22 @@ class Conexao:
     async def receber(self):
         emitir({"evento": "conexao", "conexao": self.numero,
                 "porta": self.escritor.get_extra_info("peername")[1]})
-        pendente = b""
+        # Reading stays linear in what arrives, whatever a packet's size (a route at the cap
+        # is some 35 MB): the buffer grows in place, a packet not yet whole is framed again only
+        # once the bytes its framing lacked have come, and the packets framed leave the buffer
+        # once per read.
+        pendente = bytearray()
+        falta = 0
         try:
             while True:
                 parte = await self.leitor.read(65536)
                 if not parte:
                     break
                 pendente += parte
-                pendente = self.processar(pendente)
+                if len(pendente) < falta:
+                    continue
+                lidos, falta = self.processar(pendente)
+                del pendente[:lidos]
         except (ConnectionError, asyncio.CancelledError):
             pass
         finally:
@@ -314,21 +342,23 @@ class Conexao:
             self.fechar()
 
     def processar(self, pendente):
+        """Answers the whole packets at the buffer's head, in order: the bytes they took, and
+        the buffer length that the next packet's framing needs (0 when none is begun)."""
         leitor = Leitor(pendente)
         while leitor.pos < len(pendente):
             inicio = leitor.pos
             try:
                 pacote = leitor.ler_pacote()
-            except FluxoIncompleto:
-                return pendente[inicio:]
+            except FluxoIncompleto as incompleto:
+                return inicio, incompleto.falta - inicio
             if pacote is None:
                 emitir({"evento": "desconhecido", "conexao": self.numero,
                         "hex": pendente[inicio:].hex()})
-                return b""
+                return len(pendente), 0
             pacote["evento"] = "pacote"
             pacote["conexao"] = self.numero
             if self.servidor.relatar_pacotes:
-                emitir(pacote)
+                emitir(relato(pacote))
             if self.servidor.gravacao:
                 self.servidor.gravar({"conexao": self.numero, "tipo": pacote["tipo"],
                                       "codigo": pacote["codigo"],
@@ -341,7 +371,7 @@ class Conexao:
                 sys.stderr.write("servidor_simulado: código %s: %s\n" % (pacote["codigo"], erro))
                 self.agendar(Servidor.montar({"tipo": "recusar", "texto": str(erro)},
                                              pacote["codigo"], pacote.get("ticket", 0)))
-        return b""
+        return len(pendente), 0
 
 
 class Servidor:

@@ -32,6 +32,7 @@ import struct
 
 import sim_acoes
 import sim_blocos
+import sim_idiomas
 import sim_operador
 
 TAM_VERTICE = 16
@@ -143,7 +144,8 @@ class Areas:
     @staticmethod
     def _nome_em_uso(areas, nome, proprio=None):
         """The refusal of a name another area of the list has; None when it is free."""
-        if any(a["nome"] == nome and i != proprio for i, a in areas.items()):
+        if any(i != proprio and sim_idiomas.nome_tomado(a["nome"], nome)
+               for i, a in areas.items()):
             return sim_blocos.recusar("Já existe uma área com esse nome")
         return None
 

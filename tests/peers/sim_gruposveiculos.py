@@ -85,7 +85,7 @@ class GruposVeiculos:
     def _nome_recusado(self, nome, proprio=None):
         if not nome.strip():
             return _recusar("Nome do grupo inválido")
-        if any(n == nome and g != proprio for g, n in self.grupos.items()):
+        if any(g != proprio and sim_idiomas.nome_tomado(n, nome) for g, n in self.grupos.items()):
             return _recusar("Já existe um grupo com esse nome")
         return None
 

@@ -8,6 +8,8 @@ in, which its login names (a locale name such as "en_GB"). Data that is nobody's
 (plates, street and client names) stays as it is.
 """
 
+import functools
+
 IDIOMA_SISTEMA = 1
 IDIOMA_PT_BR = 2
 IDIOMA_ES_AR = 3
@@ -535,6 +537,18 @@ def traduzir(texto, idioma):
         if inicio is not None:
             return " ".join([inicio[coluna]] + palavras[fim:])
     return texto
+
+
+@functools.lru_cache(maxsize=1 << 16)
+def _traduzido(texto, idioma):
+    return traduzir(texto, idioma)
+
+
+def nome_tomado(guardado, nome):
+    """Whether a name given for a new or renamed record is taken by a stored one, as it was
+    stored or as the operator sees it in the language of the answer being written: where the
+    demo's area "Aeroporto" shows as "Aeropuerto", a second "Aeropuerto" is the same name."""
+    return nome == guardado or nome == _traduzido(guardado, atual())
 
 
 def formatar(modelo, *valores):

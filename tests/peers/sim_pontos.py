@@ -129,7 +129,8 @@ class Pontos:
 
     def _nome_em_uso(self, nome, proprio=None):
         """The refusal of a name another point has; None when it is free."""
-        if any(p["porenome"] == nome and i != proprio for i, p in self.pontos.items()):
+        if any(i != proprio and sim_idiomas.nome_tomado(p["porenome"], nome)
+               for i, p in self.pontos.items()):
             return _recusar("Já existe um ponto de referência com esse nome")
         return None
 

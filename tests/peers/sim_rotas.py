@@ -24,6 +24,7 @@ does not keep (the fleet's) has points made up from its id, always the same ones
 import struct
 
 import sim_blocos
+import sim_idiomas
 import sim_operador
 
 TAM_REGISTRO_PONTO = 532
@@ -151,7 +152,8 @@ class Rotas:
 
     def _nome_em_uso(self, nome, proprio=None):
         """The refusal of a name another listed route has; None when it is free."""
-        if any(n == nome and r != proprio for r, n in self._nomes().items()):
+        if any(r != proprio and sim_idiomas.nome_tomado(n, nome)
+               for r, n in self._nomes().items()):
             return sim_blocos.recusar("Já existe uma rota com esse nome")
         return None
 

@@ -28,6 +28,7 @@ import datetime
 
 import sim_acoes
 import sim_blocos
+import sim_idiomas
 
 _numero = sim_blocos.numero
 _texto = sim_blocos.texto
@@ -249,7 +250,8 @@ class TempoDirecao:
         return regra
 
     def _nome_usado(self, nome, ident):
-        return any(r["nome"] == nome for i, r in self.regras.items() if i != ident)
+        return any(sim_idiomas.nome_tomado(r["nome"], nome)
+                   for i, r in self.regras.items() if i != ident)
 
     def _excluir(self, ident):
         if ident not in self.regras:

@@ -1,4 +1,5 @@
 #include "comum/comando.h"
+#include "comum/limitesrequisicao.h"
 #include "dados/dadosareacircular.h"
 #include "dados/dadospontoreferencia.h"
 #include "dados/fabricaregistros.h"
@@ -45,6 +46,7 @@ private slots:
     void tempoDeExpiracao();
     void rotaInseridaVoltaComSeusPontos_data();
     void rotaInseridaVoltaComSeusPontos();
+    void rotaNoLimiteRespondida();
     void areasIdaEVolta();
     void areasCircularesIdaEVolta();
     void areaCircularComValorLongoSoElaFica();
@@ -299,6 +301,30 @@ void TesteSimuladorComandos::rotaInseridaVoltaComSeusPontos()
     QCOMPARE(linhas.at(1).at(4).toDouble(), -46.5);
     QCOMPARE(linhas.at(0).mid(0, 3), (QStringList{"2", "Fim", "60"}));
     QCOMPARE(m_cliente->state(), QAbstractSocket::ConnectedState);
+}
+
+// A route at the cap, tens of megabytes in one request, is answered within the client's wait,
+// and the request sent after it after it: the simulator framed its whole buffer again at every
+// read, and such a save was never answered, nor anything sent after it on the connection.
+void TesteSimuladorComandos::rotaNoLimiteRespondida()
+{
+    QList<ponto> pontos;
+    pontos.reserve(MAX_PONTOS_ROTA);
+    for (int i = 0; i < MAX_PONTOS_ROTA; ++i)
+        pontos.append(ponto(-46.6 + i * 1e-6, -23.5));
+    QSignalSpy aceito(m_comandos.get(), &comandos::comandoAceito);
+    const int antes = m_servidor->pacotes().size();
+    const QString nome = QStringLiteral("No limite");
+    m_cliente->inserirRota2(this, nome, 200, pontos, false);
+    m_cliente->inserirRota2(this, QStringLiteral("Depois"), 200, pontos.mid(0, 2), false);
+    QVERIFY(QTest::qWaitFor([&] { return aceito.count() == 2; }, ESPERA_RESPOSTA_MS));
+    QCOMPARE(aceito.at(0).at(0).value<uint16_t>(), uint16_t(Comando::InserirRota2));
+    QVERIFY(aceito.at(0).at(1).value<uint16_t>() < aceito.at(1).at(1).value<uint16_t>());
+    // Header, the block (count; name, radius, force flag and the records' length, each after
+    // its id and length), then a 532-byte record a point.
+    const QJsonObject pacote = m_servidor->esperarPacote(Comando::InserirRota2, antes);
+    QCOMPARE(pacote.value("tamanho").toInt(),
+             5 + 1 + (3 + nome.size()) + (3 + 4) + (3 + 1) + (3 + 4) + 532 * MAX_PONTOS_ROTA);
 }
 
 void TesteSimuladorComandos::areasIdaEVolta()

@@ -74,6 +74,25 @@ QString conversaoDoQt(const QString &texto, const QTimeZone &origem, const QTime
     return momento.addSecs(destino.offsetFromUtc(momento)).toString(FORMATO);
 }
 
+// The moment converted from UTC into the zone and back, each compared with Qt's conversion;
+// the first ten differences go into 'diferencas'. The count of conversions compared.
+int compararIdaEVolta(const QTimeZone &z, const QDateTime &momento, QStringList &diferencas)
+{
+    const QTimeZone universal = QTimeZone::utc();
+    const QString texto = momento.toString(FORMATO);
+    int comparados = 0;
+    for (const auto &[origem, destino] : {std::pair{universal, z}, std::pair{z, universal}}) {
+        const QString obtido = ::converterDataHora(texto, FORMATO, origem, destino);
+        const QString esperado = conversaoDoQt(texto, origem, destino);
+        ++comparados;
+        if (obtido != esperado && diferencas.size() < 10)
+            diferencas.append(QStringLiteral("%1 %2 %3: %4, Qt %5")
+                                  .arg(QString::fromLatin1(origem.id()),
+                                       QString::fromLatin1(destino.id()), texto, obtido, esperado));
+    }
+    return comparados;
+}
+
 // The transitions of the zone between two moments, as Qt lists them one after the other; at
 // the last listed transition Qt names no next one, so the search goes on from the second
 // after it.
@@ -469,13 +488,76 @@ private slots:
                                            QStringLiteral("2038-03-28 04:00:00")}));
     }
 
+    void converterDataHora_pertoDaUltimaTransicaoListada_data()
+    {
+        QTest::addColumn<QByteArray>("id");
+        for (const char *id :
+             {"Africa/Cairo", "Asia/Gaza", "Asia/Hebron", "America/Santiago", "Pacific/Easter"})
+            QTest::newRow(id) << QByteArray(id);
+    }
+
+    // Just past a zone's last listed transition Qt places the transition before it from the
+    // zone's rule, up to two days before the listed offset change: an interval remembered there
+    // must not answer for the moments between the two. Four days each side of every
+    // transition of the year up to the last listed one, every half hour and a second each side
+    // of each transition, converted from UTC into the zone and back as Qt's zones convert
+    // them: ascending, descending, and descending after the second past the last listed
+    // transition, each order in a thread of its own.
+    void converterDataHora_pertoDaUltimaTransicaoListada()
+    {
+        QFETCH(QByteArray, id);
+        const QTimeZone z(id);
+        QVERIFY2(z.isValid(), id.constData());
+        // The last listed transition is the one at which Qt names no next one.
+        QDateTime ultima;
+        for (const QDateTime &t : transicoes(z, utc(2030, 1, 1), utc(2100, 1, 1))) {
+            if (!z.nextTransition(t).atUtc.isValid()) {
+                ultima = t;
+                break;
+            }
+        }
+        QVERIFY2(ultima.isValid(), id.constData());
+        const QVector<QDateTime> mudancas = transicoes(z, ultima.addYears(-1), ultima.addSecs(1));
+        QVERIFY2(mudancas.size() >= 2, id.constData());
+        QVector<QDateTime> momentos;
+        for (const QDateTime &t : mudancas) {
+            for (QDateTime m = t.addDays(-4); m <= t.addDays(4); m = m.addSecs(1800))
+                momentos.append(m);
+            momentos << t.addSecs(-1) << t << t.addSecs(1);
+        }
+        std::sort(momentos.begin(), momentos.end());
+        momentos.erase(std::unique(momentos.begin(), momentos.end()), momentos.end());
+        QVector<QDateTime> descendo = momentos;
+        std::reverse(descendo.begin(), descendo.end());
+        const QVector<QVector<QDateTime>> ordens{momentos, descendo,
+                                                 QVector<QDateTime>{ultima.addSecs(1)} + descendo};
+        int comparados = 0;
+        int esperados = 0;
+        QStringList diferencas;
+        for (const QVector<QDateTime> &ordem : qAsConst(ordens)) {
+            esperados += 2 * ordem.size();
+            emThreadNova([&] {
+                for (const QDateTime &momento : ordem) {
+                    comparados += compararIdaEVolta(z, momento, diferencas);
+                    if (::deslocamentoNaZona(z, momento) != z.offsetFromUtc(momento)
+                        && diferencas.size() < 10)
+                        diferencas.append(QStringLiteral("deslocamento %1: %2, Qt %3")
+                                              .arg(momento.toString(Qt::ISODate))
+                                              .arg(::deslocamentoNaZona(z, momento))
+                                              .arg(z.offsetFromUtc(momento)));
+                }
+            });
+        }
+        QVERIFY2(diferencas.isEmpty(), qPrintable(diferencas.join(QLatin1Char('\n'))));
+        QCOMPARE(comparados, esperados);
+    }
+
     // Every zone that has transitions, one after the other in one thread: each of its
     // transitions before 1970 and past 2036 (its last listed one among them), the second
     // before and the second after each, then a winter and a summer moment of every year up to
     // 2046, converted from UTC into the zone and back, as Qt's zones convert them.
     void converterDataHora_todasAsZonasComoOsDaZona()
     {
-        const QTimeZone universal = QTimeZone::utc();
         int zonas = 0;
         int comparados = 0;
         QStringList diferencas;
@@ -491,20 +573,8 @@ private slots:
                     momentos << t.addSecs(-1) << t << t.addSecs(1);
                 for (int ano = 2037; ano < 2046; ++ano)
                     momentos << utc(ano, 1, 15, 12) << utc(ano, 7, 15, 12);
-                for (const QDateTime &momento : qAsConst(momentos)) {
-                    const QString texto = momento.toString(FORMATO);
-                    for (const auto &[origem, destino] :
-                         {std::pair{universal, z}, std::pair{z, universal}}) {
-                        const QString obtido = ::converterDataHora(texto, FORMATO, origem, destino);
-                        const QString esperado = conversaoDoQt(texto, origem, destino);
-                        ++comparados;
-                        if (obtido != esperado && diferencas.size() < 10)
-                            diferencas.append(QStringLiteral("%1 %2 %3: %4, Qt %5")
-                                                  .arg(QString::fromLatin1(origem.id()),
-                                                       QString::fromLatin1(destino.id()), texto,
-                                                       obtido, esperado));
-                    }
-                }
+                for (const QDateTime &momento : qAsConst(momentos))
+                    comparados += compararIdaEVolta(z, momento, diferencas);
             }
         });
         QVERIFY2(diferencas.isEmpty(), qPrintable(diferencas.join(QLatin1Char('\n'))));
