@@ -59,10 +59,9 @@ frmConfig::frmConfig(QWidget *parent, cliConf *conf_, QApplication *, QMainWindo
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
     seletorSom = [](QWidget *pai) {
-        const QString pasta = QCoreApplication::applicationDirPath() + QDir::separator()
-                              + QStringLiteral("som");
-        return QFileDialog::getOpenFileName(pai, tr("Escolha o arquivo"), pasta,
-                                            tr("Wav (*.wav)"));
+        const QString pasta
+            = QCoreApplication::applicationDirPath() + QDir::separator() + QStringLiteral("som");
+        return QFileDialog::getOpenFileName(pai, tr("Escolha o arquivo"), pasta, tr("Wav (*.wav)"));
     };
     // A page taller than the screen scrolls inside its tab: the tab bar, the server row and
     // the buttons stay in view.

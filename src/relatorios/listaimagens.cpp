@@ -75,7 +75,11 @@ struct LinhaLida
 class Leitor
 {
 public:
-    explicit Leitor(const QString &texto) : m_xml(texto) { m_xml.setNamespaceProcessing(false); }
+    explicit Leitor(const QString &texto)
+        : m_xml(texto)
+    {
+        m_xml.setNamespaceProcessing(false);
+    }
 
     // False when the text does not parse or passes a bound; the reason is logged.
     bool ler()
@@ -158,8 +162,7 @@ private:
                     m_item = QStringLiteral("saida");
                 }
             }
-        } else if (m_profundidade == 4 && m_lista
-                   && (m_lista->isEmpty() || nome == m_item)) {
+        } else if (m_profundidade == 4 && m_lista && (m_lista->isEmpty() || nome == m_item)) {
             if (m_lista->size() < VALORES_MAXIMOS)
                 m_lista->append(valorCortado(m_xml.attributes().value(QLatin1String("val"))));
             else

@@ -140,8 +140,8 @@ private slots:
                    + QStringLiteral("<linha>&e;</linha>") + fim
             << true << 0 << 0 << 0;
         QTest::newRow("entidade nao declarada")
-            << inicio + QStringLiteral("<linha><cidade val='&e;'/></linha>") + fim << true << 0
-            << 0 << 0;
+            << inicio + QStringLiteral("<linha><cidade val='&e;'/></linha>") + fim << true << 0 << 0
+            << 0;
         QTest::newRow("tipo citado num comentario")
             << QStringLiteral("<!-- <!DOCTYPE l [<!ENTITY e 'x'>]> -->") + inicio + uma + fim
             << false << 1 << 0 << 0;
