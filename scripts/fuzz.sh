@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the libFuzzer targets of the instrumented build (scripts/compilar.sh --instrumentado,
 # in build-fuzz/: the whole library under AddressSanitizer and UndefinedBehaviorSanitizer).
-# Each target fuzz/fuzz_<name>.cpp has its seeds in fuzz/corpus/<name>.
+# Each target fuzz/fuzz_<name>.cpp has its seeds in fuzz/corpus/<name>, and may have a libFuzzer
+# dictionary in fuzz/dicionarios/<name>.dict (the markup its mutations should try).
 #   scripts/fuzz.sh                    regression: every seed of every target, once
 #   scripts/fuzz.sh 600 [NAME...]      fuzzes each named target (all when none) for 600 s from
 #                                      its seeds; new inputs go to build-fuzz/corpus-<name>
@@ -73,8 +74,20 @@ limiteCpu() {
     esac
 }
 
+# The longest input fuzzing makes: the target's largest seed, and 8192 bytes at least. A fixed
+# cut of 8192 left a third of the rich-text seeds and every answer of a whole block unread past
+# their cut, where the faults of size are.
+tamanhoMaximo() {
+    local maior
+    maior="$(find "$1" -type f -printf '%s\n' | sort -n | tail -n 1)"
+    echo $(( ${maior:-0} > 8192 ? ${maior:-0} : 8192 ))
+}
+
 for nome in "${nomes[@]}"; do
     semente="$raiz/fuzz/corpus/$nome"
+    dicionario="$raiz/fuzz/dicionarios/$nome.dict"
+    opcoes=(-max_len="$(tamanhoMaximo "$semente")")
+    [ -f "$dicionario" ] && opcoes+=(-dict="$dicionario")
     alvo="$dir/fuzz/fuzz_$nome"
     if [ -z "$segundos" ]; then
         echo "== fuzz_$nome: $(ls "$semente" | wc -l) sementes"
@@ -85,7 +98,7 @@ for nome in "${nomes[@]}"; do
         mkdir -p "$novo"
         ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=$(desenrolar "$nome")" \
             VELTO_FUZZ_LIMITE_CPU_MS="$(limiteCpu "$nome")" \
-            "$alvo" -rss_limit_mb=4096 -max_len=8192 -timeout="$PARADA_S" \
+            "$alvo" -rss_limit_mb=4096 "${opcoes[@]}" -timeout="$PARADA_S" \
             -max_total_time="$segundos" "$novo" "$semente"
     fi
 done

@@ -2,6 +2,7 @@
 
 #include "admin/frameiprestricao.h"
 #include "admin/qdtable.h"
+#include "comum/arquivoescolhido.h"
 #include "comum/nomesacoes.h"
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -56,6 +58,11 @@ frmConfig::frmConfig(QWidget *parent, cliConf *conf_, QApplication *, QMainWindo
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
+    seletorSom = [](QWidget *pai) {
+        const QString pasta
+            = QCoreApplication::applicationDirPath() + QDir::separator() + QStringLiteral("som");
+        return QFileDialog::getOpenFileName(pai, tr("Escolha o arquivo"), pasta, tr("Wav (*.wav)"));
+    };
     // A page taller than the screen scrolls inside its tab: the tab bar, the server row and
     // the buttons stay in view.
     for (int i = 0; i < tbwConfiguracao->count(); ++i)
@@ -756,14 +763,23 @@ void frmConfig::on_tbtCorSemSinal_clicked()
     escolherCor(corSemSinal, lblCorSemSinal);
 }
 
+void frmConfig::setSeletorSom(std::function<QString(QWidget *)> seletor)
+{
+    seletorSom = std::move(seletor);
+}
+
 void frmConfig::escolherArquivoSom(QLineEdit *campo)
 {
-    const QString pasta
-        = QCoreApplication::applicationDirPath() + QDir::separator() + QStringLiteral("som");
-    const QString nome
-        = QFileDialog::getOpenFileName(this, tr("Escolha o arquivo"), pasta, tr("Wav (*.wav)"));
+    const QString nome = seletorSom(this);
     if (nome.isEmpty() || !QFileInfo::exists(nome))
         return;
+    // The sound is played from this name whenever an event asks for it: a FIFO or a device
+    // would hold the player's reading for ever.
+    QFile som;
+    if (arquivoEscolhido::abrir(som, nome) == arquivoEscolhido::Falha::NaoRegular) {
+        QMessageBox::critical(this, windowTitle(), arquivoEscolhido::textoNaoRegular(nome));
+        return;
+    }
     campo->clear();
     campo->setText(nome);
 }

@@ -9,6 +9,7 @@
 #include <QTime>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class FrameIpRestricao;
@@ -55,6 +56,9 @@ public:
     // Minutes of the command-expiry combo indexes; no current item stands for 2880.
     static uint32_t minutosDoIndice(int indice);
     static int indiceDosMinutos(uint32_t minutos);
+
+    // Replaces the file dialog that picks a sound (tests choose without a dialog).
+    void setSeletorSom(std::function<QString(QWidget *)> seletor);
 
 signals:
     void getConfTempoExp(QObject *solicitante);
@@ -211,4 +215,6 @@ private:
     uint32_t perfilEscolhido = 0;
     AcaoBotao acaoA = AcaoBotao::Nenhuma;
     AcaoBotao acaoB = AcaoBotao::Nenhuma;
+    // Picks a sound file; the file dialog, unless a test gave another.
+    std::function<QString(QWidget *)> seletorSom;
 };

@@ -4,6 +4,7 @@
 #include "areas/frmimpareainconsistencias.h"
 #include "areas/frmimpareamodelo.h"
 #include "areas/itemdatahora.h"
+#include "comum/arquivoescolhido.h"
 #include "comum/comando.h"
 #include "comum/limitesrequisicao.h"
 #include "comum/sdebug.h"
@@ -533,23 +534,22 @@ void FrmCadAreaOnline::importarArquivo(const QString &caminho)
 {
     if (caminho.isEmpty() || !QFileInfo::exists(caminho))
         return;
-    QFile arquivo(caminho);
-    const qint64 tamanho = arquivo.size();
-    if (tamanho == 0) {
-        QMessageBox::critical(this, windowTitle(), tr("O arquivo selecionado é vazio!"),
-                              QMessageBox::Ok);
-        return;
-    }
-    if (tamanho > importacaoAreas::TAMANHO_MAXIMO) {
-        QMessageBox::critical(this, windowTitle(),
-                              tr("O arquivo selecionado excede o tamanho máximo de \"%1\" bytes!")
-                                  .arg(importacaoAreas::TAMANHO_MAXIMO),
-                              QMessageBox::Ok);
-        return;
-    }
     QByteArray conteudo;
-    if (arquivo.open(QIODevice::ReadOnly))
-        conteudo = arquivo.read(importacaoAreas::TAMANHO_MAXIMO);
+    const arquivoEscolhido::Falha falha
+        = arquivoEscolhido::ler(caminho, importacaoAreas::TAMANHO_MAXIMO, conteudo);
+    QString erro;
+    if (falha == arquivoEscolhido::Falha::NaoRegular)
+        erro = arquivoEscolhido::textoNaoRegular(caminho);
+    else if (falha == arquivoEscolhido::Falha::Tamanho)
+        erro = tr("O arquivo selecionado excede o tamanho máximo de \"%1\" bytes!")
+                   .arg(importacaoAreas::TAMANHO_MAXIMO);
+    else if (falha == arquivoEscolhido::Falha::Nenhuma && conteudo.isEmpty())
+        erro = tr("O arquivo selecionado é vazio!");
+    if (!erro.isEmpty()) {
+        QMessageBox::critical(this, windowTitle(), erro, QMessageBox::Ok);
+        return;
+    }
+    // One that cannot be opened or read imports nothing, as an empty one would.
     processarImportacao(conteudo, caminho);
 }
 

@@ -1,5 +1,6 @@
 #include "areas/frmcadsequenciapontos.h"
 
+#include "comum/arquivoescolhido.h"
 #include "comum/comando.h"
 #include "comum/modelosequipamento.h"
 #include "comum/permissoes.h"
@@ -87,35 +88,34 @@ void frmCadSequenciaPontos::on_tbtnArquivo_clicked()
     const QString caminho = m_seletor(this);
     if (caminho.isEmpty() || !QFileInfo::exists(caminho))
         return;
-    QFile arquivo(caminho);
-    const bool aberto = arquivo.open(QIODevice::ReadOnly);
     m_arquivo.clear();
     ledtArquivo->clear();
+    QByteArray conteudo;
     // A file that cannot be read would otherwise leave its name in the form with nothing
     // loaded, and the operator would learn of it only when sending.
-    if (!aberto) {
-        QMessageBox::critical(this, windowTitle(),
-                              tr("Não foi possível abrir o arquivo selecionado!"));
+    QString erro;
+    switch (arquivoEscolhido::ler(caminho, TAMANHO_MAXIMO, conteudo)) {
+    case arquivoEscolhido::Falha::Nenhuma:
+        if (conteudo.isEmpty())
+            erro = tr("O arquivo selecionado é vazio!");
+        break;
+    case arquivoEscolhido::Falha::NaoRegular:
+        erro = arquivoEscolhido::textoNaoRegular(caminho);
+        break;
+    case arquivoEscolhido::Falha::Tamanho:
+        erro = tr("O arquivo selecionado excede o tamanho máximo de \"%1\" bytes!")
+                   .arg(TAMANHO_MAXIMO);
+        break;
+    case arquivoEscolhido::Falha::Abertura:
+    case arquivoEscolhido::Falha::Leitura:
+        erro = tr("Não foi possível abrir o arquivo selecionado!");
+        break;
+    }
+    if (!erro.isEmpty()) {
+        QMessageBox::critical(this, windowTitle(), erro);
         return;
     }
-    const qint64 tamanho = arquivo.size();
-    if (tamanho == 0) {
-        QMessageBox::critical(this, windowTitle(), tr("O arquivo selecionado é vazio!"));
-        return;
-    }
-    if (tamanho > TAMANHO_MAXIMO) {
-        QMessageBox::critical(this, windowTitle(),
-                              tr("O arquivo selecionado excede o tamanho máximo de \"%1\" bytes!")
-                                  .arg(TAMANHO_MAXIMO));
-        return;
-    }
-    m_arquivo = arquivo.readAll();
-    if (m_arquivo.size() != tamanho) {
-        m_arquivo.clear();
-        QMessageBox::critical(this, windowTitle(),
-                              tr("Não foi possível abrir o arquivo selecionado!"));
-        return;
-    }
+    m_arquivo = conteudo;
     ledtArquivo->setText(QFileInfo(caminho).absoluteFilePath());
 }
 

@@ -1,5 +1,6 @@
 #include "motoristas/frmmotorista.h"
 
+#include "comum/arquivoescolhido.h"
 #include "comum/imagemlimitada.h"
 #include "comum/sdebug.h"
 #include "comum/stmotorista.h"
@@ -690,8 +691,12 @@ void frmMotorista::on_btnLoadImagem_clicked()
 
 void frmMotorista::abrirFoto(const QString &arquivo)
 {
-    QFile entrada(arquivo);
-    if (!entrada.open(QIODevice::ReadOnly))
+    QFile entrada;
+    const arquivoEscolhido::Falha falha = arquivoEscolhido::abrir(entrada, arquivo);
+    if (falha == arquivoEscolhido::Falha::NaoRegular)
+        QMessageBox::critical(nullptr, tr("Abrir arquivo de foto"),
+                              arquivoEscolhido::textoNaoRegular(arquivo), QMessageBox::Ok);
+    if (falha != arquivoEscolhido::Falha::Nenhuma)
         return;
     // The size is checked on the file's header, before anything is decoded.
     const ImagemLimitada::Resultado foto

@@ -1,33 +1,202 @@
 #include "relatorios/listaimagens.h"
 
 #include "comum/sdebug.h"
+#include "protocolo/codecparametros.h"
 
 #include <QDateTime>
-#include <QDomDocument>
+#include <QHash>
+#include <QXmlStreamReader>
+
+// The list is read on the GUI thread, in one pass of a stream reader and within the bounds
+// below: the text is at most one protocol block, nothing in it is expanded past its own size
+// (a document type, where entities are declared, is refused before the reader starts), and
+// what is kept fits what the window shows. Reading the largest answer so costs a few
+// milliseconds, less than handing it to a worker and bringing the rows back would cost in
+// code that the window's state (a new search, a closed window) would have to follow.
 
 namespace {
 
-QString valor(const QDomElement &linha, const QString &nome,
+// The root, a "linha", a list of sensors and one sensor are four levels; past eight the text
+// is no list.
+constexpr int PROFUNDIDADE_MAXIMA = 8;
+// A search asks for at most 90 positions; a few times that leaves room and keeps a full table
+// (a record, a row and a look-up per sensor each) within a fraction of a second.
+constexpr int LINHAS_MAXIMAS = 500;
+// Sensors or outputs of one position: an equipment has a few dozen at most.
+constexpr int VALORES_MAXIMOS = 64;
+// A date, a number, a city's name: a longer value is cut to this.
+constexpr int TAMANHO_VALOR_MAXIMO = 256;
+// The answer comes in one block of the protocol.
+constexpr int TAMANHO_TEXTO_MAXIMO = int(codecParametros::TAM_BUFFER);
+
+// Whether what comes before the root element holds a declaration ("<!DOCTYPE", or anything
+// else after "<!" that is not a comment). Only there may a document type stand, and it is
+// looked for in the text itself: the reader reports one only after reading it whole,
+// parameter entities it expands on the way included.
+bool declaracaoNoProlog(const QString &texto)
+{
+    int pos = 0;
+    for (;;) {
+        pos = texto.indexOf(QLatin1Char('<'), pos);
+        if (pos < 0)
+            return false;
+        const QStringRef resto = texto.midRef(pos);
+        QLatin1String fim;
+        if (resto.startsWith(QLatin1String("<?")))
+            fim = QLatin1String("?>");
+        else if (resto.startsWith(QLatin1String("<!--")))
+            fim = QLatin1String("-->");
+        else
+            return resto.startsWith(QLatin1String("<!"));
+        pos = texto.indexOf(fim, pos + 2);
+        if (pos < 0)
+            return false;
+        pos += fim.size();
+    }
+}
+
+// A value within its bound; a longer one is cut, and the cut logged.
+QString valorCortado(const QStringRef &texto)
+{
+    if (texto.size() <= TAMANHO_VALOR_MAXIMO)
+        return texto.toString();
+    VELTO_LOG(SDebug::Metodos, "%s\n", "lista de imagens: valor cortado");
+    return texto.left(TAMANHO_VALOR_MAXIMO).toString();
+}
+
+// The attributes a row reads, of the first child element of each name.
+struct LinhaLida
+{
+    QHash<QString, QXmlStreamAttributes> campos;
+    QStringList entradas;
+    QStringList saidas;
+};
+
+class Leitor
+{
+public:
+    explicit Leitor(const QString &texto)
+        : m_xml(texto)
+    {
+        m_xml.setNamespaceProcessing(false);
+    }
+
+    // False when the text does not parse or passes a bound; the reason is logged.
+    bool ler()
+    {
+        while (!m_xml.atEnd()) {
+            switch (m_xml.readNext()) {
+            case QXmlStreamReader::DTD:
+            case QXmlStreamReader::EntityReference:
+                return recusar("declara um tipo de documento ou uma entidade");
+            case QXmlStreamReader::StartElement:
+                if (++m_profundidade > PROFUNDIDADE_MAXIMA)
+                    return recusar("aninhamento acima do limite");
+                m_caracteres += tamanhoAtributos();
+                if (!inicio())
+                    return recusar("linhas acima do limite");
+                break;
+            case QXmlStreamReader::EndElement:
+                fim();
+                --m_profundidade;
+                break;
+            case QXmlStreamReader::Characters:
+                m_caracteres += m_xml.text().size();
+                break;
+            default:
+                break;
+            }
+        }
+        if (m_xml.hasError()) {
+            VELTO_LOG(SDebug::Metodos, "%s\n", "Erro de parser no xml");
+            return false;
+        }
+        return true;
+    }
+
+    QString contagem() const { return m_contagem; }
+    const QList<LinhaLida> &linhas() const { return m_linhas; }
+    qint64 caracteres() const { return m_caracteres; }
+
+private:
+    bool recusar(const char *motivo)
+    {
+        VELTO_LOG(SDebug::Metodos, "xml da lista de imagens recusado: %s\n", motivo);
+        return false;
+    }
+
+    qint64 tamanhoAtributos() const
+    {
+        qint64 tamanho = 0;
+        for (const QXmlStreamAttribute &atributo : m_xml.attributes())
+            tamanho += atributo.value().size();
+        return tamanho;
+    }
+
+    // Root = 1, a row = 2, its fields = 3, a sensor = 4.
+    bool inicio()
+    {
+        const QStringRef nome = m_xml.qualifiedName();
+        if (m_profundidade == 2) {
+            if (!m_primeiroFilho) {
+                m_primeiroFilho = true;
+                m_contagem = valorCortado(m_xml.attributes().value(QLatin1String("val")));
+            }
+            m_naLinha = nome == QLatin1String("linha");
+            if (m_naLinha) {
+                if (m_linhas.size() == LINHAS_MAXIMAS)
+                    return false;
+                m_linhas.append(LinhaLida());
+            }
+        } else if (m_profundidade == 3 && m_naLinha) {
+            LinhaLida &linha = m_linhas.last();
+            const QString campo = nome.toString();
+            m_lista = nullptr;
+            if (!linha.campos.contains(campo)) {
+                linha.campos.insert(campo, m_xml.attributes());
+                if (campo == QLatin1String("entradas")) {
+                    m_lista = &linha.entradas;
+                    m_item = QStringLiteral("entrada");
+                } else if (campo == QLatin1String("saidas")) {
+                    m_lista = &linha.saidas;
+                    m_item = QStringLiteral("saida");
+                }
+            }
+        } else if (m_profundidade == 4 && m_lista && (m_lista->isEmpty() || nome == m_item)) {
+            if (m_lista->size() < VALORES_MAXIMOS)
+                m_lista->append(valorCortado(m_xml.attributes().value(QLatin1String("val"))));
+            else
+                VELTO_LOG(SDebug::Metodos, "%s\n", "lista de imagens: valores acima do limite");
+        }
+        return true;
+    }
+
+    void fim()
+    {
+        if (m_profundidade == 3)
+            m_lista = nullptr;
+        else if (m_profundidade == 2)
+            m_naLinha = false;
+    }
+
+    QXmlStreamReader m_xml;
+    int m_profundidade = 0;
+    bool m_primeiroFilho = false;
+    bool m_naLinha = false;
+    QString m_contagem;
+    QList<LinhaLida> m_linhas;
+    QStringList *m_lista = nullptr;
+    QString m_item;
+    qint64 m_caracteres = 0;
+};
+
+QString valor(const LinhaLida &linha, const QString &nome,
               const QString &atributo = QStringLiteral("val"))
 {
-    return linha.firstChildElement(nome).attribute(atributo);
+    return valorCortado(linha.campos.value(nome).value(atributo));
 }
 
-// The first child whatever its name, then every following sibling of the given name.
-QStringList valoresLista(const QDomElement &linha, const QString &lista, const QString &item)
-{
-    QStringList valores;
-    QDomElement elemento = linha.firstChildElement(lista).firstChildElement();
-    if (elemento.isNull())
-        return valores;
-    valores.append(elemento.attribute(QStringLiteral("val")));
-    for (elemento = elemento.nextSiblingElement(item); !elemento.isNull();
-         elemento = elemento.nextSiblingElement(item))
-        valores.append(elemento.attribute(QStringLiteral("val")));
-    return valores;
-}
-
-PosicaoImagem lerLinha(const QDomElement &linha)
+PosicaoImagem lerLinha(const LinhaLida &linha)
 {
     PosicaoImagem posicao;
     const QDateTime data = QDateTime::fromString(valor(linha, QStringLiteral("data")),
@@ -38,8 +207,8 @@ PosicaoImagem lerLinha(const QDomElement &linha)
     posicao.imagemOk = valor(linha, QStringLiteral("imagemok")).toInt() == 1 ? 1 : 0;
     posicao.resolucao = static_cast<uint8_t>(valor(linha, QStringLiteral("resolucao")).toUInt());
     posicao.camera = static_cast<uint8_t>(valor(linha, QStringLiteral("cameras")).toUInt());
-    posicao.entradas = valoresLista(linha, QStringLiteral("entradas"), QStringLiteral("entrada"));
-    posicao.saidas = valoresLista(linha, QStringLiteral("saidas"), QStringLiteral("saida"));
+    posicao.entradas = linha.entradas;
+    posicao.saidas = linha.saidas;
     const QString ponto = QStringLiteral("ponto_ref");
     posicao.dadosPosicao = QStringList{posicao.nome,
                                        valor(linha, QStringLiteral("ignicao")),
@@ -63,24 +232,35 @@ ListaImagens lerListaImagens(const QString &xml)
         VELTO_LOG(SDebug::Metodos, "%s\n", "retorno vazio!");
         return lista;
     }
-    QDomDocument documento;
-    if (!documento.setContent(texto, false)) {
-        VELTO_LOG(SDebug::Metodos, "%s\n", "Erro de parser no xml");
-        lista.xmlInvalido = true;
-        documento.clear();
-    }
-    const QDomElement raiz = documento.documentElement();
-    lista.totalRegistros = raiz.firstChildElement().attribute(QStringLiteral("val")).toInt();
     lista.situacao = ListaImagens::Lida;
+    // A refused or malformed text reads as an empty document: a count of 0 and no rows.
+    if (texto.size() > TAMANHO_TEXTO_MAXIMO) {
+        VELTO_LOG(SDebug::Metodos, "%s\n", "xml da lista de imagens recusado: maior que um bloco");
+        lista.xmlInvalido = true;
+        return lista;
+    }
+    if (declaracaoNoProlog(texto)) {
+        VELTO_LOG(SDebug::Metodos, "%s\n",
+                  "xml da lista de imagens recusado: declara um tipo de documento");
+        lista.xmlInvalido = true;
+        return lista;
+    }
+    Leitor leitor(texto);
+    const bool lido = leitor.ler();
+    lista.caracteresLidos = leitor.caracteres();
+    if (!lido) {
+        lista.xmlInvalido = true;
+        return lista;
+    }
+    lista.totalRegistros = leitor.contagem().toInt();
     if (lista.totalRegistros == 0)
         return lista;
-    QDomElement linha = raiz.firstChildElement(QStringLiteral("linha"));
-    if (linha.isNull()) {
+    if (leitor.linhas().isEmpty()) {
         VELTO_LOG(SDebug::Metodos, "%s\n", "Erro no comando XML");
         lista.situacao = ListaImagens::SemLinhas;
         return lista;
     }
-    for (; !linha.isNull(); linha = linha.nextSiblingElement(QStringLiteral("linha")))
+    for (const LinhaLida &linha : leitor.linhas())
         lista.linhas.append(lerLinha(linha));
     return lista;
 }

@@ -1,5 +1,6 @@
 #include "teclado/frmuploadsequenciamacrokb70.h"
 
+#include "comum/arquivoescolhido.h"
 #include "comum/sdebug.h"
 #include "comum/trecholegivel.h"
 #include "teclado/validadormcx.h"
@@ -86,25 +87,24 @@ void frmUploadSequenciaMacroKb70::on_tbtnArquivo_clicked()
     const QString caminho = m_seletor(this);
     if (caminho.isEmpty())
         return;
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly)) {
+    // The size is judged before anything is parsed, so an oversized file is never read whole.
+    QByteArray bytes;
+    const arquivoEscolhido::Falha falha = arquivoEscolhido::ler(caminho, TAMANHO_MAXIMO, bytes);
+    if (falha == arquivoEscolhido::Falha::NaoRegular) {
+        erro(arquivoEscolhido::textoNaoRegular(caminho));
+        return;
+    }
+    if (falha == arquivoEscolhido::Falha::Abertura || falha == arquivoEscolhido::Falha::Leitura) {
         erro(tr("Erro ao ler o arquivos [ %1]").arg(trechoLegivel::de(caminho)));
         return;
     }
-    // The size is judged before anything is parsed, so an oversized file is never read whole.
-    const qint64 tamanho = arquivo.size();
-    if (tamanho == 0 || tamanho > TAMANHO_MAXIMO) {
+    if (falha == arquivoEscolhido::Falha::Tamanho || bytes.isEmpty()) {
         esvaziar();
-        if (tamanho == 0)
+        if (bytes.isEmpty() && falha == arquivoEscolhido::Falha::Nenhuma)
             erro(tr("O arquivo selecionado é vazio!"));
         else
             erro(tr("O arquivo selecionado excede o tamanho máximo de \"%1\" bytes!")
                      .arg(TAMANHO_MAXIMO));
-        return;
-    }
-    QByteArray bytes = arquivo.read(TAMANHO_MAXIMO + 1);
-    if (bytes.size() != tamanho) {
-        erro(tr("Erro ao ler o arquivos [ %1]").arg(trechoLegivel::de(caminho)));
         return;
     }
     const bool mcx = QFileInfo(caminho).suffix() == QLatin1String("mcx");

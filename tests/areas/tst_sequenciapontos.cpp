@@ -1,6 +1,7 @@
 #include "suporte/executor.h"
 
 #include "areas/frmcadsequenciapontos.h"
+#include "comum/arquivoescolhido.h"
 #include "comum/comando.h"
 #include "comum/permissoes.h"
 #include "principal/frmmain_ligacoes.h"
@@ -129,7 +130,8 @@ private slots:
         QVERIFY(m_j->ledtArquivo->text().isEmpty());
         QCOMPARE(escolher(arquivo(u("vazio.csv"), QByteArray()), true),
                  u("O arquivo selecionado é vazio!"));
-        QCOMPARE(escolher(m_dir.path(), true), u("Não foi possível abrir o arquivo selecionado!"));
+        // A folder is no file to read: said so, as for a FIFO or a device.
+        QCOMPARE(escolher(m_dir.path(), true), arquivoEscolhido::textoNaoRegular(m_dir.path()));
         QVERIFY(m_j->ledtArquivo->text().isEmpty());
         QCOMPARE(escolher(m_dir.filePath(u("nao-existe.csv")), false), QString());
 

@@ -84,6 +84,105 @@ private slots:
         QCOMPARE(lista.totalRegistros, total);
         QVERIFY(lista.linhas.isEmpty());
     }
+
+    // One entity of 4,000 characters referenced to the end of a 64 KiB answer expanded to
+    // some 60 million characters; the document type is refused before the reader sees it.
+    void entidadeRecusada()
+    {
+        QString xml = QStringLiteral("<!DOCTYPE l [<!ENTITY e \"%1\">]><l><t val='1'/>"
+                                     "<linha><cidade val='")
+                          .arg(QString(4000, QLatin1Char('x')));
+        const QString fim = QStringLiteral("'/></linha></l>");
+        const QString referencia = QStringLiteral("&e;");
+        while (xml.size() + referencia.size() + fim.size() <= 65536)
+            xml += referencia;
+        xml += fim;
+        const ListaImagens lista = lerListaImagens(xml);
+        QVERIFY(lista.xmlInvalido);
+        QCOMPARE(lista.totalRegistros, 0);
+        QVERIFY(lista.linhas.isEmpty());
+        QCOMPARE(lista.caracteresLidos, qint64(0));
+    }
+
+    void limites_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<bool>("invalido");
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<int>("cidade");
+        QTest::addColumn<int>("entradas");
+        const QString inicio = QStringLiteral("<l><t val='1'/>");
+        const QString fim = QStringLiteral("</l>");
+        const QString uma = QStringLiteral("<linha/>");
+        auto repetido = [](const QString &texto, int vezes) {
+            QString r;
+            for (int i = 0; i < vezes; ++i)
+                r += texto;
+            return r;
+        };
+        auto aninhado = [&](int niveis) {
+            return inicio + QStringLiteral("<linha>") + repetido(QStringLiteral("<a>"), niveis - 2)
+                   + repetido(QStringLiteral("</a>"), niveis - 2) + QStringLiteral("</linha>")
+                   + fim;
+        };
+        QTest::newRow("tipo sem entidades")
+            << QStringLiteral("<!DOCTYPE l><l><t val='1'/><linha/></l>") << true << 0 << 0 << 0;
+        QTest::newRow("tipo apos declaracao e comentario")
+            << QStringLiteral("<?xml version='1.0'?><!-- c --><!DOCTYPE l><l><t val='1'/>"
+                              "<linha/></l>")
+            << true << 0 << 0 << 0;
+        QTest::newRow("entidade de parametro")
+            << QStringLiteral("<!DOCTYPE l [<!ENTITY % p \"<!ENTITY e 'x'>\"> %p;]>") + inicio
+                   + QStringLiteral("<linha><cidade val='&e;'/></linha>") + fim
+            << true << 0 << 0 << 0;
+        QTest::newRow("entidade externa")
+            << QStringLiteral("<!DOCTYPE l [<!ENTITY e SYSTEM 'nada.txt'>]>") + inicio
+                   + QStringLiteral("<linha>&e;</linha>") + fim
+            << true << 0 << 0 << 0;
+        QTest::newRow("entidade nao declarada")
+            << inicio + QStringLiteral("<linha><cidade val='&e;'/></linha>") + fim << true << 0 << 0
+            << 0;
+        QTest::newRow("tipo citado num comentario")
+            << QStringLiteral("<!-- <!DOCTYPE l [<!ENTITY e 'x'>]> -->") + inicio + uma + fim
+            << false << 1 << 0 << 0;
+        QTest::newRow("referencias de caractere")
+            << inicio + QStringLiteral("<linha><cidade val='&#83;&#227;o &amp; X'/></linha>") + fim
+            << false << 1 << 7 << 0;
+        QTest::newRow("oito niveis") << aninhado(8) << false << 1 << 0 << 0;
+        QTest::newRow("nove niveis") << aninhado(9) << true << 0 << 0 << 0;
+        QTest::newRow("500 linhas") << inicio + repetido(uma, 500) + fim << false << 500 << 0 << 0;
+        QTest::newRow("501 linhas") << inicio + repetido(uma, 501) + fim << true << 0 << 0 << 0;
+        QTest::newRow("maior que um bloco")
+            << inicio + uma + QStringLiteral("<!--") + QString(65536, QLatin1Char('x'))
+                   + QStringLiteral("-->") + fim
+            << true << 0 << 0 << 0;
+        QTest::newRow("valor cortado")
+            << inicio + QStringLiteral("<linha><cidade val='%1'/></linha>").arg(QString(300, 'c'))
+                   + fim
+            << false << 1 << 256 << 0;
+        QTest::newRow("sensores cortados")
+            << inicio + QStringLiteral("<linha><entradas>")
+                   + repetido(QStringLiteral("<entrada val='3'/>"), 70)
+                   + QStringLiteral("</entradas></linha>") + fim
+            << false << 1 << 0 << 64;
+    }
+    void limites()
+    {
+        QFETCH(QString, xml);
+        QFETCH(bool, invalido);
+        QFETCH(int, linhas);
+        QFETCH(int, cidade);
+        QFETCH(int, entradas);
+        const ListaImagens lista = lerListaImagens(xml);
+        QCOMPARE(lista.xmlInvalido, invalido);
+        QCOMPARE(lista.totalRegistros, invalido ? 0 : 1);
+        QCOMPARE(lista.linhas.size(), linhas);
+        QVERIFY(lista.caracteresLidos <= xml.size());
+        if (linhas > 0) {
+            QCOMPARE(lista.linhas.first().dadosPosicao.at(4).size(), cidade);
+            QCOMPARE(lista.linhas.first().entradas.size(), entradas);
+        }
+    }
 };
 
 VELTO_REGISTRAR_TESTE(TesteListaImagens)

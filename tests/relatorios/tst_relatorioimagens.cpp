@@ -353,21 +353,26 @@ private slots:
     }
 
     // The fixtures are what xmllint says of them; the window reads the sound ones as Latin-1
-    // text (a byte-order mark before the document included) and answers the broken one with
-    // the no-records message.
+    // text (a byte-order mark before the document included) and answers the broken one, and
+    // one that declares a document type (sound to xmllint, but where entities are declared),
+    // with the no-records message.
     void fixtures_data()
     {
         QTest::addColumn<QString>("arquivo");
         QTest::addColumn<bool>("boa");
-        QTest::newRow("latin-1") << QStringLiteral("lista_imagens.xml") << true;
-        QTest::newRow("bom") << QStringLiteral("lista_imagens_bom.xml") << true;
-        QTest::newRow("malformed") << QStringLiteral("lista_imagens_malformada.xml") << false;
+        QTest::addColumn<bool>("lida");
+        QTest::newRow("latin-1") << QStringLiteral("lista_imagens.xml") << true << true;
+        QTest::newRow("bom") << QStringLiteral("lista_imagens_bom.xml") << true << true;
+        QTest::newRow("malformed")
+            << QStringLiteral("lista_imagens_malformada.xml") << false << false;
+        QTest::newRow("entity") << QStringLiteral("lista_imagens_entidade.xml") << true << false;
     }
 
     void fixtures()
     {
         QFETCH(QString, arquivo);
         QFETCH(bool, boa);
+        QFETCH(bool, lida);
         const QString caminho = QStringLiteral(VELTO_DIR_FIXTURES "/imagens/") + arquivo;
         QProcess xmllint;
         xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), caminho});
@@ -377,11 +382,13 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         m_conf->setNomePontoReferencia(3, QStringLiteral("Base"));
         m_lista = m_conf->novoComando(Comando::GetListaPosImagem, QVariant(), m_janela.get());
-        if (!boa)
+        if (!lida)
             m_respondedor->responder(u("Resposta da busca"), QStringLiteral("OK"));
         m_janela->getListaPosImagemOk(m_lista, QString::fromLatin1(f.readAll()));
-        if (!boa) {
+        if (!lida) {
             QCOMPARE(m_respondedor->vistos().size(), 1);
+            QCOMPARE(m_respondedor->vistos().at(0).texto,
+                     u("Não há registros no período pesquisado.\nTente novamente!"));
             QCOMPARE(tabela()->rowCount(), 0);
             return;
         }
