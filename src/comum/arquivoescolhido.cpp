@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,6 +54,44 @@ arquivoEscolhido::Falha arquivoEscolhido::ler(const QString &caminho, qint64 max
         return Falha::Leitura;
     }
     return Falha::Nenhuma;
+}
+
+arquivoEscolhido::Falha arquivoEscolhido::abrirEscrita(QFile &arquivo, const QString &caminho,
+                                                       QIODevice::OpenMode modo)
+{
+    if (caminho.isEmpty() || arquivo.isOpen())
+        return Falha::Abertura;
+    const bool acrescentar = modo.testFlag(QIODevice::Append);
+    // Without a reader a FIFO refuses a non-blocking open for writing (ENXIO); with one, it
+    // opens and is refused below.
+    const int fd
+        = ::open(QFile::encodeName(caminho).constData(),
+                 O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | (acrescentar ? O_APPEND : 0), 0666);
+    if (fd < 0)
+        return errno == ENXIO ? Falha::NaoRegular : Falha::Abertura;
+    struct stat info = {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return Falha::NaoRegular;
+    }
+    const bool esvaziar = !acrescentar && modo.testFlag(QIODevice::Truncate);
+    const QIODevice::OpenMode modoArquivo
+        = QIODevice::WriteOnly | (modo & (QIODevice::Append | QIODevice::Text));
+    if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0
+        || (esvaziar && ::ftruncate(fd, 0) != 0)
+        || !arquivo.open(fd, modoArquivo, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return Falha::Abertura;
+    }
+    return Falha::Nenhuma;
+}
+
+bool arquivoEscolhido::destinoComum(const QString &caminho)
+{
+    struct stat info = {};
+    if (::stat(QFile::encodeName(caminho).constData(), &info) != 0)
+        return errno == ENOENT;
+    return S_ISREG(info.st_mode);
 }
 
 QString arquivoEscolhido::textoNaoRegular(const QString &caminho)

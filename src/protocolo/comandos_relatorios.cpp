@@ -1,5 +1,6 @@
 #include "protocolo/comandos.h"
 
+#include "comum/arquivoescolhido.h"
 #include "comum/notificador.h"
 #include "comum/sdebug.h"
 #include "protocolo/conteudorelatorio.h"
@@ -442,9 +443,13 @@ std::unique_ptr<QFile> comandos::abrirKml(const DownloadRelatorio &download)
         VELTO_LOG(SDebug::Rede, "%s\n", " desistiu de salvar");
         return nullptr;
     }
-    auto arquivo = std::make_unique<QFile>(nome);
-    if (!arquivo->open(ABERTURA_SEM_ESVAZIAR)) {
-        Notificador::critico(tr("Erro"), tr("Não foi possível salvar o arquivo!"));
+    auto arquivo = std::make_unique<QFile>();
+    const arquivoEscolhido::Falha falha
+        = arquivoEscolhido::abrirEscrita(*arquivo, nome, ABERTURA_SEM_ESVAZIAR);
+    if (falha != arquivoEscolhido::Falha::Nenhuma) {
+        Notificador::critico(tr("Erro"), falha == arquivoEscolhido::Falha::NaoRegular
+                                             ? arquivoEscolhido::textoNaoRegular(nome)
+                                             : tr("Não foi possível salvar o arquivo!"));
         return nullptr;
     }
     return arquivo;
@@ -464,11 +469,15 @@ std::unique_ptr<QFile> comandos::abrirPdfCsv(const DownloadRelatorio &download,
             return nullptr;
         }
         *lembrado = nome;
-        arquivo->setFileName(nome);
-        if (arquivo->open(ABERTURA_SEM_ESVAZIAR))
+        const arquivoEscolhido::Falha falha
+            = arquivoEscolhido::abrirEscrita(*arquivo, nome, ABERTURA_SEM_ESVAZIAR);
+        if (falha == arquivoEscolhido::Falha::Nenhuma)
             return arquivo;
+        const QString motivo = falha == arquivoEscolhido::Falha::NaoRegular
+                                   ? arquivoEscolhido::textoNaoRegular(nome) + QLatin1Char('\n')
+                                   : QString();
         if (!perguntar(tr("Erro"),
-                       tr("Não foi possível salvar o arquivo! Deseja tentar novamente?"))
+                       motivo + tr("Não foi possível salvar o arquivo! Deseja tentar novamente?"))
             || download.cancelado->load())
             return nullptr;
     }

@@ -1,5 +1,6 @@
 #include "relatorios/frmrelatorio.h"
 
+#include "comum/arquivoescolhido.h"
 #include "comum/notificador.h"
 #include "comum/sdebug.h"
 #include "comum/trecholegivel.h"
@@ -530,10 +531,14 @@ void frmRelatorio::actSalvarPdf_triggered()
     // A place that cannot be written is told now, not after the pages are made. An earlier file
     // of that name is emptied by the export's thread: freeing a large file's blocks held the GUI
     // thread 84-102 ms for 256 MB, on a disk mounted with discard.
-    QFile arquivo(nome);
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    QFile arquivo;
+    const arquivoEscolhido::Falha falha
+        = arquivoEscolhido::abrirEscrita(arquivo, nome, QIODevice::WriteOnly | QIODevice::Append);
+    if (falha != arquivoEscolhido::Falha::Nenhuma) {
         Notificador::aviso(tr("Imprimir"),
-                           tr("Não foi possível gerar o PDF no local selecionado."));
+                           falha == arquivoEscolhido::Falha::NaoRegular
+                               ? arquivoEscolhido::textoNaoRegular(nome)
+                               : tr("Não foi possível gerar o PDF no local selecionado."));
         return;
     }
     arquivo.close();

@@ -1,5 +1,6 @@
 #include "relatorios/frmrelatorioimagens.h"
 
+#include "comum/arquivoescolhido.h"
 #include "comum/comando.h"
 #include "comum/sdebug.h"
 #include "comum/trecholegivel.h"
@@ -331,6 +332,12 @@ void frmRelatorioImagens::on_btnSalvarRecuperar_clicked()
                                     : QFileDialog::getSaveFileName(this, titulo, inicial, filtro);
         if (arquivo.isEmpty())
             return;
+        // The picture's writer opens the name itself: a FIFO there would hold it.
+        if (!arquivoEscolhido::destinoComum(arquivo)) {
+            QMessageBox::warning(this, windowTitle(), arquivoEscolhido::textoNaoRegular(arquivo),
+                                 QMessageBox::Ok);
+            return;
+        }
         // The row's own picture: the one on show may still be another's.
         if (r->getImagem().isNull() || !r->getImagem().save(arquivo, "PNG"))
             QMessageBox::warning(this, windowTitle(),

@@ -1,6 +1,7 @@
 // Vehicle window: construction, opening and refresh, and the features of the window itself.
 #include "veiculo/frmveiculo.h"
 
+#include "comum/arquivoescolhido.h"
 #include "comum/notificador.h"
 #include "comum/sdebug.h"
 #include "comum/trecholegivel.h"
@@ -392,6 +393,11 @@ void frmVeiculo::on_btnSalvarImagem_clicked()
         nome = QFileDialog::getSaveFileName(this, titulo, sugerido, filtro);
     if (nome.isNull())
         return;
+    // The picture's writer opens the name itself: a FIFO there would hold it.
+    if (!nome.isEmpty() && !arquivoEscolhido::destinoComum(nome)) {
+        Notificador::aviso(windowTitle(), arquivoEscolhido::textoNaoRegular(nome));
+        return;
+    }
     if (!lblImagem->pixmap(Qt::ReturnByValue).save(nome, "PNG", -1))
         Notificador::aviso(windowTitle(),
                            tr("Não pode salvar em %1.").arg(trechoLegivel::de(nome)));

@@ -3,6 +3,7 @@
 #include "suporte/executor.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -78,6 +79,43 @@ private slots:
                                        QIODevice::Text),
                  arquivoEscolhido::Falha::Nenhuma);
         QCOMPARE(lido, QByteArray("a\nb"));
+    }
+
+    // The place to save: a FIFO no one reads is refused at once (the write's open waited for a
+    // reader), and so is a folder; a regular file is opened, emptied only when asked.
+    void destinoDeGravacao()
+    {
+        const QString fifo = m_pasta.filePath(QStringLiteral("saida.fifo"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString comum = gravar(QStringLiteral("saida.pdf"), "antes");
+        const QString nova = m_pasta.filePath(QStringLiteral("nova.kml"));
+        QFile arquivo;
+        QCOMPARE(arquivoEscolhido::abrirEscrita(arquivo, fifo, QIODevice::WriteOnly),
+                 arquivoEscolhido::Falha::NaoRegular);
+        QCOMPARE(arquivoEscolhido::abrirEscrita(arquivo, m_pasta.path(), QIODevice::WriteOnly),
+                 arquivoEscolhido::Falha::Abertura);
+        QVERIFY(!arquivo.isOpen());
+        QCOMPARE(arquivoEscolhido::abrirEscrita(arquivo, comum,
+                                                QIODevice::WriteOnly | QIODevice::Append),
+                 arquivoEscolhido::Falha::Nenhuma);
+        QCOMPARE(arquivo.write("depois"), qint64(6));
+        arquivo.close();
+        QByteArray lido;
+        QCOMPARE(arquivoEscolhido::ler(comum, 100, lido), arquivoEscolhido::Falha::Nenhuma);
+        QCOMPARE(lido, QByteArray("antesdepois"));
+        QCOMPARE(arquivoEscolhido::abrirEscrita(arquivo, comum,
+                                                QIODevice::WriteOnly | QIODevice::Truncate),
+                 arquivoEscolhido::Falha::Nenhuma);
+        arquivo.close();
+        QCOMPARE(QFileInfo(comum).size(), qint64(0));
+        QVERIFY(arquivoEscolhido::destinoComum(comum));
+        QVERIFY(arquivoEscolhido::destinoComum(nova));
+        QVERIFY(!arquivoEscolhido::destinoComum(fifo));
+        QVERIFY(!arquivoEscolhido::destinoComum(m_pasta.path()));
+        QCOMPARE(arquivoEscolhido::abrirEscrita(arquivo, nova, QIODevice::WriteOnly),
+                 arquivoEscolhido::Falha::Nenhuma);
+        arquivo.close();
+        QVERIFY(QFileInfo(nova).isFile());
     }
 
     void trechoCortado_data()
