@@ -21,6 +21,7 @@ which answer 41 and 317.
 """
 
 import asyncio
+import datetime
 import gc
 import json
 import struct
@@ -426,7 +427,10 @@ class SimSessao:
             if "texto" in comando:
                 return 8, [("s", comando["texto"])]
             self.popups += 1
-            agora = agora_servidor().astimezone(sim_operador.zona(self.fuso_operador()))
+            # A test names the moment, so that what it checks does not hang on the clock.
+            agora = (datetime.datetime.fromisoformat(comando["agora"]) if "agora" in comando
+                     else agora_servidor())
+            agora = agora.astimezone(sim_operador.zona(self.fuso_operador()))
             return 8, [("s", texto_popup(self.popups, self.idioma_operador(), agora))]
         if tipo == "notificacao":
             if "texto" in comando:
