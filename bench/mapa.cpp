@@ -169,6 +169,7 @@ int main(int argc, char **argv)
     const int veiculos = argumentos.inteiro(1, 10000, 1, "VEICULOS");
     const int atualizacoes = argumentos.inteiro(2, 50000, 1, "ATUALIZACOES");
     const int rodadas = argumentos.inteiro(3, 5, 1, "RODADAS");
+    argumentos.semMaisQue(3);
     if (!argumentos.validos())
         return argumentos.uso();
     Metas metas;

@@ -242,6 +242,7 @@ int main(int argc, char **argv)
     AmbienteJanela ambiente;
     Argumentos argumentos(argc, argv, "bench_relatorios [LINHAS]");
     const int n = argumentos.inteiro(1, int(tcpClient::MAX_ELEMENTOS_RESPOSTA), 1, "LINHAS");
+    argumentos.semMaisQue(1);
     if (!argumentos.validos())
         return argumentos.uso();
     std::printf("goal: first paint within %lld ms, no stall over %lld ms\n",
