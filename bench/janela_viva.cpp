@@ -97,6 +97,7 @@ constexpr double TAXA_FROTA_MAXIMA = 2000;
 constexpr double META_CPU_FROTA_MAXIMA = 35;
 // A painted position's age at the 99th percentile, grid and map alike: two frames and a half.
 constexpr double IDADE_P99_MS = 250;
+constexpr int POSICOES_MINIMAS = 100;
 
 double cpuProcessoMs()
 {
@@ -710,11 +711,18 @@ int main(int argc, char **argv)
     const AmbienteJanela ambiente;
 
     Argumentos argumentos(argc, argv, "bench_janela_viva [VEICULOS] [TAXA] [SEGUNDOS] [FILTRO]");
-    const int veiculos = argumentos.inteiro(1, 10000, 1, "VEICULOS");
+    // The least it measures with: a fleet that fills the view's part of the map, and a flow
+    // of a hundred positions at least, so that some move an icon in sight.
+    const int veiculos = argumentos.inteiro(1, 10000, 100, "VEICULOS");
     const double taxa = argumentos.real(2, 5000.0, 1, "TAXA");
     const int segundos = argumentos.inteiro(3, 10, 1, "SEGUNDOS");
     const bool filtrar = argumentos.palavra(4, "filtro");
     argumentos.semMaisQue(4);
+    if (argumentos.validos() && taxa * segundos < POSICOES_MINIMAS) {
+        std::fprintf(stderr, "TAXA x SEGUNDOS: %.0f posicoes, menos que as %d que se medem\n",
+                     taxa * segundos, POSICOES_MINIMAS);
+        return argumentos.uso();
+    }
     if (!argumentos.validos())
         return argumentos.uso();
     if (!Nucleos::escolhaValida())

@@ -59,7 +59,8 @@ int main(int argc, char **argv)
     SDebug::instancia().iniciaDebug(0, QString());
     Argumentos argumentos(argc, argv,
                           "bench_posicoes_vivas [EVENTOS] [JANELA] [VEICULOS] [TAXA] [RETIDO_S]");
-    const int eventos = argumentos.inteiro(1, 50000, 2, "EVENTOS");
+    // A rate is measured over a thousand events at least: a handful is one turn's work.
+    const int eventos = argumentos.inteiro(1, 50000, 1000, "EVENTOS");
     const int janela = argumentos.inteiro(2, 256, 1, "JANELA");
     const int veiculos = argumentos.inteiro(3, 10000, 1, "VEICULOS");
     const double taxa = argumentos.real(4, 0.0, 0, "TAXA");

@@ -253,7 +253,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     AmbienteJanela ambiente;
     Argumentos argumentos(argc, argv, "bench_relatorios [LINHAS]");
-    const int n = argumentos.inteiro(1, int(tcpClient::MAX_ELEMENTOS_RESPOSTA), 1, "LINHAS");
+    // Two rows at least: the positions' trail is a line between two of them.
+    const int n = argumentos.inteiro(1, int(tcpClient::MAX_ELEMENTOS_RESPOSTA), 2, "LINHAS");
     argumentos.semMaisQue(1);
     if (!argumentos.validos())
         return argumentos.uso();
@@ -378,7 +379,8 @@ int main(int argc, char **argv)
     mapa.servidorAtual()->m_z = 1;
     relatar(metas, "positions on map", n,
             medir([&]() -> QWidget * { return &mapa; }, [&] { mapa.carregarRelatorioPosicoes(); },
-                  [](QWidget *) {}, [&] { return mapa.servidorAtual()->m_z == ZOOM_RELATORIO; }));
+                  [](QWidget *janela) { janela->hide(); },
+                  [&] { return mapa.servidorAtual()->m_z == ZOOM_RELATORIO; }));
     const int pontos = pontosTrilha();
     std::printf("%-18s %6d points drawn\n", "positions on map", pontos);
     metas.exigir(pontos > 1, "positions on map: no trail drawn");
