@@ -57,8 +57,8 @@ public:
         if (m_valores[size_t(posicao - 1)] == QLatin1String(esperada))
             return true;
         m_erros.push_back(std::string("argumento ") + std::to_string(posicao) + ": \""
-                          + qPrintable(m_valores[size_t(posicao - 1)].left(40))
-                          + "\" nao e \"" + esperada + "\"");
+                          + qPrintable(m_valores[size_t(posicao - 1)].left(40)) + "\" nao e \""
+                          + esperada + "\"");
         return false;
     }
 

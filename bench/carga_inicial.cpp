@@ -336,8 +336,10 @@ int main(int argc, char **argv)
     // transaction a list), on the load the login waits for; docs/performance.md gives the
     // figures it was set from.
     Metas metas;
-    std::printf("%-22s %32s\n", "meta do total", metas.razaoAte("carga inicial, dados / piso", medianaDe(tempoDados, totalDe),
-                                       medianaDe(tempoApiC, totalDe), RAZAO_DADOS)
-                            .c_str());
+    std::printf("%-22s %32s\n", "meta do total",
+                metas
+                    .razaoAte("carga inicial, dados / piso", medianaDe(tempoDados, totalDe),
+                              medianaDe(tempoApiC, totalDe), RAZAO_DADOS)
+                    .c_str());
     return metas.concluir();
 }

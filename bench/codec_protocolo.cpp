@@ -361,9 +361,9 @@ int main(int argc, char **argv)
                 100.0 * (nsEventoSocket - nsEventoMemoria) / nsEventoSocket);
     // The connection's whole cost an event against decoding it alone: its buffer, reads, turns,
     // handler and acknowledgement may grow, not double.
-    std::printf("conexão / em memória   %12.2fx  %s\n", nsEventoSocket / nsEventoMemoria,
-                metas.razaoAte("conexao / eventos em memoria", sSocket, sEventosMemoria,
-                               RAZAO_CONEXAO)
-                    .c_str());
+    std::printf(
+        "conexão / em memória   %12.2fx  %s\n", nsEventoSocket / nsEventoMemoria,
+        metas.razaoAte("conexao / eventos em memoria", sSocket, sEventosMemoria, RAZAO_CONEXAO)
+            .c_str());
     return metas.concluir();
 }

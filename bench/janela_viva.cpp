@@ -239,8 +239,7 @@ void imprimirFluxo(const char *titulo, const Fluxo &f, int eventos, double taxa,
 {
     // A field the server's report lacks reads as nothing measured, not as a zero that meets a
     // goal.
-    const double segundosServidor
-        = f.relato.value(QStringLiteral("segundos")).toDouble(qQNaN());
+    const double segundosServidor = f.relato.value(QStringLiteral("segundos")).toDouble(qQNaN());
     const int confirmados = f.relato.value(QStringLiteral("confirmados")).toInt(-1);
     const double esperaP99 = f.relato.value(QStringLiteral("espera_p99_ms")).toDouble(qQNaN());
     const double cpu = cpuCliente(f);
@@ -258,7 +257,7 @@ void imprimirFluxo(const char *titulo, const Fluxo &f, int eventos, double taxa,
     std::printf("  maior travamento do laco de eventos    %8.1f ms %s\n", f.travamentoMs,
                 nota(metas, "maior travamento do laco", f.travamentoMs, 50, " ms").c_str());
     const double meta = metaCpu(taxa);
-    const char *nomeMeta = taxa <= TAXA_NOITE_CALMA     ? "CPU do cliente numa noite calma"
+    const char *nomeMeta = taxa <= TAXA_NOITE_CALMA    ? "CPU do cliente numa noite calma"
                            : taxa <= TAXA_FROTA_MAXIMA ? "CPU do cliente com a frota maxima"
                                                        : "CPU do cliente por posicao, como na "
                                                          "frota maxima";

@@ -199,10 +199,10 @@ int main(int argc, char **argv)
     const double crescimentoMb = residenteInicioKb > 0 && residenteFimKb > 0
                                      ? (residenteFimKb - residenteInicioKb) / 1024.0
                                      : qQNaN();
-    std::printf("  memoria residente, fim - inicio    %8.1f MB %s\n", crescimentoMb,
-                metas.ate("crescimento da memoria no fluxo", crescimentoMb,
-                          CRESCIMENTO_MAXIMO_MB, " MB")
-                    .c_str());
+    std::printf(
+        "  memoria residente, fim - inicio    %8.1f MB %s\n", crescimentoMb,
+        metas.ate("crescimento da memoria no fluxo", crescimentoMb, CRESCIMENTO_MAXIMO_MB, " MB")
+            .c_str());
     // A flow not acknowledged whole, or not stored whole, did not do the work it measures.
     metas.exigir(confirmados == eventos, "o servidor nao teve todas as confirmacoes");
     metas.exigir(guardadas == eventos, "o cliente nao guardou todas as posicoes");

@@ -84,8 +84,8 @@ struct Conexao
 void exigirDesfecho(Metas &metas, const char *nome, bool gravada, bool cabe)
 {
     metas.exigir(gravada == cabe,
-                 (std::string(nome) + (cabe ? ": dentro do limite e nao gravada"
-                                            : ": alem do limite e nao recusada"))
+                 (std::string(nome)
+                  + (cabe ? ": dentro do limite e nao gravada" : ": alem do limite e nao recusada"))
                      .c_str());
 }
 

@@ -300,9 +300,8 @@ private slots:
         // hour between its reading and the test's would fall outside the window checked.
         const QDateTime momento(QDate(2026, 3, 10), QTime(21, 10), Qt::UTC);
         for (int i = 0; i < popups; ++i)
-            QVERIFY(servidor.comando({{"cmd", "evento"},
-                                      {"tipo", "popup"},
-                                      {"agora", momento.toString(Qt::ISODate)}}));
+            QVERIFY(servidor.comando(
+                {{"cmd", "evento"}, {"tipo", "popup"}, {"agora", momento.toString(Qt::ISODate)}}));
         QTRY_COMPARE_WITH_TIMEOUT(eventos.count(), popups, ESPERA_MS);
         const QTime agora = momento.toTimeZone(chicote.conf.getTimeZone()).time();
         const QRegularExpression hora(QStringLiteral("\\b(\\d{1,2})(?::(\\d{2})|h)"));

@@ -493,19 +493,19 @@ private slots:
         // The first export only: the second goes to its end.
         std::atomic<bool> primeira{true};
         std::atomic<bool> aTempo{false};
-        SeguidorExportacao seguidor([&cancelada, &primeira, &aTempo, cancelar](int pagina,
-                                                                               bool impressa) {
-            if (pagina != 4 || !impressa || !primeira.exchange(false))
-                return;
-            QMetaObject::invokeMethod(
-                cancelar,
-                [&cancelada, cancelar] {
-                    cancelar->click();
-                    cancelada.release();
-                },
-                Qt::QueuedConnection);
-            aTempo = cancelada.tryAcquire(1, ESPERA_MS);
-        });
+        SeguidorExportacao seguidor(
+            [&cancelada, &primeira, &aTempo, cancelar](int pagina, bool impressa) {
+                if (pagina != 4 || !impressa || !primeira.exchange(false))
+                    return;
+                QMetaObject::invokeMethod(
+                    cancelar,
+                    [&cancelada, cancelar] {
+                        cancelar->click();
+                        cancelada.release();
+                    },
+                    Qt::QueuedConnection);
+                aTempo = cancelada.tryAcquire(1, ESPERA_MS);
+            });
         QSignalSpy concluida(&janela, &frmRelatorio::exportacaoConcluida);
         QSignalSpy evento(&janela, &frmRelatorio::novoEvento);
         janela.actSalvarPdf_triggered();
