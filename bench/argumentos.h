@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -41,9 +42,33 @@ public:
             return padrao;
         bool numero = false;
         const double valor = m_valores[size_t(posicao - 1)].toDouble(&numero);
-        if (!numero || !(valor >= minimo))
+        // "inf" and "nan" read as numbers: a run on them would never end or measure nothing.
+        if (!numero || !std::isfinite(valor) || !(valor >= minimo))
             recusar(nome, posicao, minimo);
         return valor;
+    }
+
+    // Whether the word at 'posicao' is 'palavra' (false where the line stops short of it); any
+    // other text there is refused, so that a typo does not turn an option on or off unseen.
+    bool palavra(int posicao, const char *esperada)
+    {
+        if (posicao > quantos())
+            return false;
+        if (m_valores[size_t(posicao - 1)] == QLatin1String(esperada))
+            return true;
+        m_erros.push_back(std::string("argumento ") + std::to_string(posicao) + ": \""
+                          + qPrintable(m_valores[size_t(posicao - 1)].left(40)) + "\" nao e \""
+                          + esperada + "\"");
+        return false;
+    }
+
+    // Refuses what the line holds past its 'maximo' arguments: one the benchmark does not read
+    // would be taken for a setting that was measured.
+    void semMaisQue(int maximo)
+    {
+        if (quantos() > maximo)
+            m_erros.push_back("argumentos demais: " + std::to_string(quantos()) + " (no maximo "
+                              + std::to_string(maximo) + ")");
     }
 
     // Every number from 'posicao' on, 'padrao' where there is none.

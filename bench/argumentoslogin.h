@@ -21,6 +21,7 @@ public:
     {
         Argumentos argumentos(argc, argv, uso);
         const ArgumentosLogin login(argumentos, rodadasPadrao);
+        argumentos.semMaisQue(3);
         if (!argumentos.validos())
             return argumentos.uso();
         if (!Nucleos::escolhaValida())

@@ -2,9 +2,11 @@
 // login chain does it (one transaction per list), against the same rows written through the
 // SQLite C API with one prepared statement per table inside one transaction (the floor).
 
+#include "argumentos.h"
 #include "comum/sdebug.h"
 #include "dados/dados.h"
 #include "estatistica.h"
+#include "metas.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -23,6 +25,7 @@ namespace {
 
 constexpr int NUM_VEICULOS = 10000;
 constexpr int RODADAS = 5;
+constexpr double RAZAO_DADOS = 2;
 
 QList<dadosVeiculo> criarVeiculos()
 {
@@ -96,6 +99,15 @@ Tempos cargaPeloDados(const QList<dadosVeiculo> &veiculos,
     if (!erro.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(erro));
         std::abort();
+    }
+    // A load that stored less than it was given measured nothing.
+    for (const char *tabela : {"veiculo", "veiculo_posicao"}) {
+        QSqlQuery contagem(QSqlDatabase::database(bd.getNomeConexao(), false));
+        if (!contagem.exec(QStringLiteral("select count(*) from %1").arg(QLatin1String(tabela)))
+            || !contagem.next() || contagem.value(0).toInt() != NUM_VEICULOS) {
+            std::fprintf(stderr, "a carga nao gravou as %d linhas de %s\n", NUM_VEICULOS, tabela);
+            std::abort();
+        }
     }
     if (schema && schema->isEmpty()) {
         QSqlQuery query(QSqlDatabase::database(bd.getNomeConexao(), false));
@@ -278,6 +290,10 @@ Tempos cargaPelaApiC(const QList<dadosVeiculo> &veiculos,
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    Argumentos argumentos(argc, argv, "bench_carga_inicial");
+    argumentos.semMaisQue(0);
+    if (!argumentos.validos())
+        return argumentos.uso();
     SDebug::instancia().iniciaDebug(0, QString());
 
     const QList<dadosVeiculo> veiculos = criarVeiculos();
@@ -316,5 +332,14 @@ int main(int argc, char **argv)
                 medianaDe(tempoDados, veiculosDe) / medianaDe(tempoApiC, veiculosDe),
                 medianaDe(tempoDados, posicoesDe) / medianaDe(tempoApiC, posicoesDe),
                 medianaDe(tempoDados, totalDe) / medianaDe(tempoApiC, totalDe));
-    return 0;
+    // The store's own work on top of SQLite's (binding through Qt SQL, its records, one
+    // transaction a list), on the load the login waits for; docs/performance.md gives the
+    // figures it was set from.
+    Metas metas;
+    std::printf("%-22s %32s\n", "meta do total",
+                metas
+                    .razaoAte("carga inicial, dados / piso", medianaDe(tempoDados, totalDe),
+                              medianaDe(tempoApiC, totalDe), RAZAO_DADOS)
+                    .c_str());
+    return metas.concluir();
 }

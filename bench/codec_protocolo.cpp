@@ -5,6 +5,7 @@
 // overhead: its time per event less the in-memory decode's; each the median of five rounds. A
 // stream that breaks, or an event not acknowledged, fails the run.
 
+#include "argumentos.h"
 #include "comum/sdebug.h"
 #include "estatistica.h"
 #include "metas.h"
@@ -259,6 +260,10 @@ LeituraSocket decodificarDoSocket(const std::vector<uint8_t> &eventos, int quant
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    Argumentos argumentos(argc, argv, "bench_codec_protocolo");
+    argumentos.semMaisQue(0);
+    if (!argumentos.validos())
+        return argumentos.uso();
     std::signal(SIGPIPE, SIG_IGN);
     SDebug::instancia().iniciaDebug(qEnvironmentVariableIsSet("VELTO_BENCH_LOG") ? 0x7F : 0,
                                     QString());
@@ -289,6 +294,8 @@ int main(int argc, char **argv)
     // the median of its rounds: on a shared machine a single round measures whatever else ran
     // at that moment, and the best round what the machine did once.
     constexpr int REPETICOES = 20;
+    // docs/performance.md gives the figures it was set from.
+    constexpr double RAZAO_CONEXAO = 6;
     constexpr int RODADAS = 5;
     std::vector<uint8_t> copia(fluxo.size());
     auto pos = std::make_unique<posicao>();
@@ -352,5 +359,11 @@ int main(int argc, char **argv)
     std::printf("sobrecarga da conexão  %12.0f ns/evento  (%.0f%% da conexão)\n",
                 nsEventoSocket - nsEventoMemoria,
                 100.0 * (nsEventoSocket - nsEventoMemoria) / nsEventoSocket);
+    // The connection's whole cost an event against decoding it alone: its buffer, reads, turns,
+    // handler and acknowledgement may grow, not double.
+    std::printf(
+        "conexão / em memória   %12.2fx  %s\n", nsEventoSocket / nsEventoMemoria,
+        metas.razaoAte("conexao / eventos em memoria", sSocket, sEventosMemoria, RAZAO_CONEXAO)
+            .c_str());
     return metas.concluir();
 }

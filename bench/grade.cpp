@@ -305,6 +305,24 @@ void imprimir(const char *titulo, const Medida &m, Metas &metas)
                 m.travamentoNaPosicao, m.travamentoCpuMs);
     std::printf("    maior intervalo de CPU do cliente  %8.1f ms\n", m.travamentoMaxCpuMs);
 }
+
+// The grid's column of that title, -1 when there is none; in a grid of no session when none
+// is given.
+int colunaDe(const QString &titulo, const tabelaMonitor *grade = nullptr)
+{
+    std::unique_ptr<cliConf> conf;
+    std::unique_ptr<gradeFrota> vazia;
+    if (!grade) {
+        conf = std::make_unique<cliConf>();
+        vazia = std::make_unique<gradeFrota>(*conf);
+        grade = vazia->grade.get();
+    }
+    for (int c = 0; c < grade->columnCount(); ++c)
+        if (grade->model()->headerData(c, Qt::Horizontal).toString() == titulo)
+            return c;
+    return -1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -318,8 +336,15 @@ int main(int argc, char **argv)
     const int janela = argumentos.inteiro(2, 256, 1, "JANELA");
     const int veiculos = argumentos.inteiro(3, 10000, 1, "VEICULOS");
     const QString ordenarPor = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QStringLiteral("Placa");
+    argumentos.semMaisQue(4);
     if (!argumentos.validos())
         return argumentos.uso();
+    // The column is looked for in an empty grid first: a name that is none is refused before
+    // the server starts and the fleet logs in, not after.
+    if (colunaDe(ordenarPor) < 0) {
+        std::fprintf(stderr, "coluna desconhecida: %s\n", qPrintable(ordenarPor));
+        return Metas::SAIDA_FALHA;
+    }
     if (!Nucleos::escolhaValida())
         return Metas::SAIDA_FALHA;
 
@@ -359,14 +384,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "a grade ficou vazia\n");
         return 1;
     }
-    int colunaOrdem = -1;
-    for (int c = 0; c < grade.columnCount(); ++c)
-        if (grade.model()->headerData(c, Qt::Horizontal).toString() == ordenarPor)
-            colunaOrdem = c;
-    if (colunaOrdem < 0) {
-        std::fprintf(stderr, "coluna desconhecida: %s\n", qPrintable(ordenarPor));
-        return 1;
-    }
+    const int colunaOrdem = colunaDe(ordenarPor, &grade);
     // As the operator's click on the header does it.
     QElapsedTimer ordenar;
     ordenar.start();

@@ -67,9 +67,11 @@
 #include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtNumeric>
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <vector>
@@ -95,6 +97,7 @@ constexpr double TAXA_FROTA_MAXIMA = 2000;
 constexpr double META_CPU_FROTA_MAXIMA = 35;
 // A painted position's age at the 99th percentile, grid and map alike: two frames and a half.
 constexpr double IDADE_P99_MS = 250;
+constexpr int POSICOES_MINIMAS = 100;
 
 double cpuProcessoMs()
 {
@@ -136,12 +139,15 @@ struct CustoInstrumentos
     };
 };
 
-// The client's CPU goal at a flow of 'taxa' a second, negative where there is none.
+// The client's CPU goal at a flow of 'taxa' a second. Past the largest fleet's flow a position
+// may cost what it costs there, no more: the goal grows with the flow, up to a whole core.
 double metaCpu(double taxa)
 {
     if (taxa <= TAXA_NOITE_CALMA)
         return META_CPU_NOITE_CALMA;
-    return taxa <= TAXA_FROTA_MAXIMA ? META_CPU_FROTA_MAXIMA : -1;
+    if (taxa <= TAXA_FROTA_MAXIMA)
+        return META_CPU_FROTA_MAXIMA;
+    return std::min(100.0, META_CPU_FROTA_MAXIMA * taxa / TAXA_FROTA_MAXIMA);
 }
 
 // What one flow measured.
@@ -231,9 +237,11 @@ std::string nota(Metas *metas, const char *nome, double valor, double limite, co
 void imprimirFluxo(const char *titulo, const Fluxo &f, int eventos, double taxa,
                    Metas *metas = nullptr)
 {
-    const double segundosServidor = f.relato.value(QStringLiteral("segundos")).toDouble();
-    const int confirmados = f.relato.value(QStringLiteral("confirmados")).toInt();
-    const double esperaP99 = f.relato.value(QStringLiteral("espera_p99_ms")).toDouble();
+    // A field the server's report lacks reads as nothing measured, not as a zero that meets a
+    // goal.
+    const double segundosServidor = f.relato.value(QStringLiteral("segundos")).toDouble(qQNaN());
+    const int confirmados = f.relato.value(QStringLiteral("confirmados")).toInt(-1);
+    const double esperaP99 = f.relato.value(QStringLiteral("espera_p99_ms")).toDouble(qQNaN());
     const double cpu = cpuCliente(f);
     std::printf("%s\n", titulo);
     std::printf("  oferecidas / aplicadas / confirmadas por s %8.0f / %.0f / %.0f (%d de %d "
@@ -249,13 +257,12 @@ void imprimirFluxo(const char *titulo, const Fluxo &f, int eventos, double taxa,
     std::printf("  maior travamento do laco de eventos    %8.1f ms %s\n", f.travamentoMs,
                 nota(metas, "maior travamento do laco", f.travamentoMs, 50, " ms").c_str());
     const double meta = metaCpu(taxa);
+    const char *nomeMeta = taxa <= TAXA_NOITE_CALMA    ? "CPU do cliente numa noite calma"
+                           : taxa <= TAXA_FROTA_MAXIMA ? "CPU do cliente com a frota maxima"
+                                                       : "CPU do cliente por posicao, como na "
+                                                         "frota maxima";
     std::printf("  CPU do cliente (um nucleo = 100 %%)     %8.1f %% %s\n", cpu,
-                meta > 0 ? nota(metas,
-                                taxa <= TAXA_NOITE_CALMA ? "CPU do cliente numa noite calma"
-                                                         : "CPU do cliente com a frota maxima",
-                                cpu, meta, " %")
-                               .c_str()
-                         : "");
+                nota(metas, nomeMeta, cpu, meta, " %").c_str());
     std::printf("    instrumentos do benchmark, descontados %6.1f %%\n",
                 100.0 * f.cpuInstrumentosMs / (f.segundos * 1000.0));
     std::printf("  memoria residente no inicio / no fim   %8.1f / %.1f MB\n",
@@ -703,10 +710,18 @@ int main(int argc, char **argv)
     const AmbienteJanela ambiente;
 
     Argumentos argumentos(argc, argv, "bench_janela_viva [VEICULOS] [TAXA] [SEGUNDOS] [FILTRO]");
-    const int veiculos = argumentos.inteiro(1, 10000, 1, "VEICULOS");
+    // The least it measures with: a fleet that fills the view's part of the map, and a flow
+    // of a hundred positions at least, so that some move an icon in sight.
+    const int veiculos = argumentos.inteiro(1, 10000, 100, "VEICULOS");
     const double taxa = argumentos.real(2, 5000.0, 1, "TAXA");
     const int segundos = argumentos.inteiro(3, 10, 1, "SEGUNDOS");
-    const bool filtrar = argumentos.quantos() > 3;
+    const bool filtrar = argumentos.palavra(4, "filtro");
+    argumentos.semMaisQue(4);
+    if (argumentos.validos() && taxa * segundos < POSICOES_MINIMAS) {
+        std::fprintf(stderr, "TAXA x SEGUNDOS: %.0f posicoes, menos que as %d que se medem\n",
+                     taxa * segundos, POSICOES_MINIMAS);
+        return argumentos.uso();
+    }
     if (!argumentos.validos())
         return argumentos.uso();
     if (!Nucleos::escolhaValida())

@@ -247,6 +247,9 @@ double pisoMapa(const sMapa &mapa)
     t.start();
     for (const QPointF &lugar : lugares)
         cena.addPixmap(icone)->setPos(lugar);
+    // A paint comes even when no item fell in sight (a small fleet off the view's part of the
+    // scene): the floor is the placing and one paint of the view, not a wait for none.
+    vista.viewport()->update();
     if (!pinturas.esperar(
             antes, [] { return true; }, ESPERA_MS))
         return -1;

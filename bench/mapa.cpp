@@ -166,9 +166,12 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     SDebug::instancia().iniciaDebug(0, QString());
     Argumentos argumentos(argc, argv, "bench_mapa [VEICULOS [ATUALIZACOES [RODADAS]]]");
-    const int veiculos = argumentos.inteiro(1, 10000, 1, "VEICULOS");
-    const int atualizacoes = argumentos.inteiro(2, 50000, 1, "ATUALIZACOES");
+    // The least it measures with: a fleet that fills the view's part of the map, and one frame
+    // of positions (fewer may leave the view with nothing to paint).
+    const int veiculos = argumentos.inteiro(1, 10000, 100, "VEICULOS");
+    const int atualizacoes = argumentos.inteiro(2, 50000, 500, "ATUALIZACOES");
     const int rodadas = argumentos.inteiro(3, 5, 1, "RODADAS");
+    argumentos.semMaisQue(3);
     if (!argumentos.validos())
         return argumentos.uso();
     Metas metas;

@@ -31,12 +31,16 @@
 #include <QElapsedTimer>
 #include <QJsonObject>
 #include <QTimer>
+#include <QtNumeric>
 
 #include <cstdio>
 
 namespace {
 
 constexpr int INTERVALO_MEMORIA_MS = 60000;
+// How much the resident set may grow from the flow's start to its end: the store keeps a last
+// position a vehicle, so a flow of any length costs what the fleet's warm-up does, no more.
+constexpr double CRESCIMENTO_MAXIMO_MB = 64;
 const QString TEXTO_RETIDO = QStringLiteral("Resposta retida pelo servidor");
 
 void imprimirMemoria(const char *quando, const QElapsedTimer &relogio, int guardadas)
@@ -55,11 +59,13 @@ int main(int argc, char **argv)
     SDebug::instancia().iniciaDebug(0, QString());
     Argumentos argumentos(argc, argv,
                           "bench_posicoes_vivas [EVENTOS] [JANELA] [VEICULOS] [TAXA] [RETIDO_S]");
-    const int eventos = argumentos.inteiro(1, 50000, 2, "EVENTOS");
+    // A rate is measured over a thousand events at least: a handful is one turn's work.
+    const int eventos = argumentos.inteiro(1, 50000, 1000, "EVENTOS");
     const int janela = argumentos.inteiro(2, 256, 1, "JANELA");
     const int veiculos = argumentos.inteiro(3, 10000, 1, "VEICULOS");
     const double taxa = argumentos.real(4, 0.0, 0, "TAXA");
     const int retidoS = argumentos.inteiro(5, 0, 0, "RETIDO_S");
+    argumentos.semMaisQue(5);
     if (!argumentos.validos())
         return argumentos.uso();
     if (!Nucleos::escolhaValida())
@@ -133,6 +139,7 @@ int main(int argc, char **argv)
         std::printf(", resposta da principal retida por %d s", retidoS);
     std::printf("\n");
     imprimirMemoria("no inicio", relogio, guardadas);
+    const long residenteInicioKb = MemoriaProcesso::residenteKb();
     memoria.start(INTERVALO_MEMORIA_MS);
 
     QJsonObject pedido{{QStringLiteral("cmd"), QStringLiteral("fluxo_posicoes")},
@@ -148,6 +155,7 @@ int main(int argc, char **argv)
     }
     memoria.stop();
     imprimirMemoria("no fim", relogio, guardadas);
+    const long residenteFimKb = MemoriaProcesso::residenteKb();
     if (retidoS > 0
         && !esperar([&] { return guardadasNaResposta >= 0; },
                     qMax<qint64>(0, retidoS * 1000 - retida.elapsed()) + 30000)) {
@@ -156,9 +164,11 @@ int main(int argc, char **argv)
     }
 
     const QJsonObject fluxo = servidor.relatos(QStringLiteral("fluxo")).first();
-    const int confirmados = fluxo.value(QStringLiteral("confirmados")).toInt();
-    const int recusados = fluxo.value(QStringLiteral("recusados")).toInt();
-    const double segundosServidor = fluxo.value(QStringLiteral("segundos")).toDouble();
+    // A field the server's report lacks reads as nothing measured, never as a zero that
+    // meets a goal.
+    const int confirmados = fluxo.value(QStringLiteral("confirmados")).toInt(-1);
+    const int recusados = fluxo.value(QStringLiteral("recusados")).toInt(-1);
+    const double segundosServidor = fluxo.value(QStringLiteral("segundos")).toDouble(qQNaN());
     const double segundosCliente = ultima / 1e9;
 
     std::printf("  guardadas no cliente               %8d\n", guardadas);
@@ -178,7 +188,7 @@ int main(int argc, char **argv)
                          : metas.pelomenos("eventos/s guardados", guardadasPorS, 5000).c_str());
     std::printf("  eventos/s confirmados (servidor)   %8.0f\n",
                 segundosServidor > 0 ? confirmados / segundosServidor : 0.0);
-    const double esperaMax = fluxo.value(QStringLiteral("espera_max_ms")).toDouble();
+    const double esperaMax = fluxo.value(QStringLiteral("espera_max_ms")).toDouble(qQNaN());
     std::printf("  maior espera de um evento          %8.1f ms (p99 %.1f ms) %s\n", esperaMax,
                 fluxo.value(QStringLiteral("espera_p99_ms")).toDouble(),
                 metas.ate("maior espera de um evento", esperaMax, 50, " ms").c_str());
@@ -186,6 +196,13 @@ int main(int argc, char **argv)
     if (retidoS > 0)
         std::printf("  guardadas com a resposta retida    %8d (em %.0f s)\n",
                     guardadasNaResposta - guardadasAoPedir, retidaMs / 1000.0);
+    const double crescimentoMb = residenteInicioKb > 0 && residenteFimKb > 0
+                                     ? (residenteFimKb - residenteInicioKb) / 1024.0
+                                     : qQNaN();
+    std::printf(
+        "  memoria residente, fim - inicio    %8.1f MB %s\n", crescimentoMb,
+        metas.ate("crescimento da memoria no fluxo", crescimentoMb, CRESCIMENTO_MAXIMO_MB, " MB")
+            .c_str());
     // A flow not acknowledged whole, or not stored whole, did not do the work it measures.
     metas.exigir(confirmados == eventos, "o servidor nao teve todas as confirmacoes");
     metas.exigir(guardadas == eventos, "o cliente nao guardou todas as posicoes");

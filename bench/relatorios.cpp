@@ -41,6 +41,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -123,6 +124,9 @@ struct Medida
     qint64 primeiraPintura = -1;
     qint64 completo = -1;
     qint64 maiorBloqueio = 0;
+    // From the close to the first turn that finds the window hidden, and gone where it goes
+    // on closing.
+    qint64 fechamento = -1;
     bool fechada = false;
 };
 
@@ -139,11 +143,14 @@ Medida medir(
     QElapsedTimer relogio;
     relogio.start();
     const PrimeiraPintura pintura(relogio);
-    QWidget *janela = nullptr;
+    QPointer<QWidget> janela;
+    bool achada = false;
+    qint64 fechadaEm = -1;
     int etapa = 0;
     vigia.iniciar([&] {
-        if (!janela) {
+        if (!achada) {
             janela = achar();
+            achada = !janela.isNull();
             return;
         }
         const qint64 pintou = pintura.quando(janela);
@@ -156,10 +163,14 @@ Medida medir(
             etapa = 1;
         } else if (etapa == 1) {
             etapa = 2;
+            fechadaEm = relogio.elapsed();
             fechar(janela);
-        } else if (etapa == 2) {
-            // This tick's gap is the closing's (and a copy's, made as the window closes): the
-            // watch ends only after it has counted it.
+        } else if (etapa == 2 && (!janela || !janela->isVisible())
+                   && (!janela || !janela->testAttribute(Qt::WA_DeleteOnClose))) {
+            // This tick's gap is the closing's (and a copy's, made as the window closes, and
+            // the deletion of a window that goes on closing): the watch ends only after it has
+            // counted them.
+            medida.fechamento = relogio.elapsed() - fechadaEm;
             etapa = 3;
         }
     });
@@ -226,10 +237,11 @@ void relatar(Metas &metas, const char *nome, int linhas, const Medida &medida)
     const std::string metaBloqueio = metas.ate((std::string(nome) + " longest stall").c_str(),
                                                medida.maiorBloqueio, GOAL_STALL, " ms");
     std::printf("%-18s %6d rows  first paint %6lld ms %s  every row %6lld ms  longest stall "
-                "%6lld ms %s\n",
+                "%6lld ms %s  closed in %6lld ms\n",
                 nome, linhas, static_cast<long long>(medida.primeiraPintura), metaPintura.c_str(),
                 static_cast<long long>(medida.completo),
-                static_cast<long long>(medida.maiorBloqueio), metaBloqueio.c_str());
+                static_cast<long long>(medida.maiorBloqueio), metaBloqueio.c_str(),
+                static_cast<long long>(medida.fechamento));
     std::fflush(stdout);
 }
 
@@ -241,7 +253,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     AmbienteJanela ambiente;
     Argumentos argumentos(argc, argv, "bench_relatorios [LINHAS]");
-    const int n = argumentos.inteiro(1, int(tcpClient::MAX_ELEMENTOS_RESPOSTA), 1, "LINHAS");
+    // Two rows at least: the positions' trail is a line between two of them.
+    const int n = argumentos.inteiro(1, int(tcpClient::MAX_ELEMENTOS_RESPOSTA), 2, "LINHAS");
+    argumentos.semMaisQue(1);
     if (!argumentos.validos())
         return argumentos.uso();
     std::printf("goal: first paint within %lld ms, no stall over %lld ms\n",
@@ -365,7 +379,8 @@ int main(int argc, char **argv)
     mapa.servidorAtual()->m_z = 1;
     relatar(metas, "positions on map", n,
             medir([&]() -> QWidget * { return &mapa; }, [&] { mapa.carregarRelatorioPosicoes(); },
-                  [](QWidget *) {}, [&] { return mapa.servidorAtual()->m_z == ZOOM_RELATORIO; }));
+                  [](QWidget *janela) { janela->hide(); },
+                  [&] { return mapa.servidorAtual()->m_z == ZOOM_RELATORIO; }));
     const int pontos = pontosTrilha();
     std::printf("%-18s %6d points drawn\n", "positions on map", pontos);
     metas.exigir(pontos > 1, "positions on map: no trail drawn");

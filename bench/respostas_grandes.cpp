@@ -79,6 +79,16 @@ struct Conexao
     }
 };
 
+// An answer within its limit is stored, one past it refused: a run that got either wrong
+// measured the wrong path, whatever its figures.
+void exigirDesfecho(Metas &metas, const char *nome, bool gravada, bool cabe)
+{
+    metas.exigir(gravada == cabe,
+                 (std::string(nome)
+                  + (cabe ? ": dentro do limite e nao gravada" : ": alem do limite e nao recusada"))
+                     .c_str());
+}
+
 bool abriu(Conexao &c, Metas &metas, const char *nome)
 {
     return metas.exigir(c.abrir(), (std::string(nome) + ": a conexão não abriu").c_str());
@@ -99,6 +109,8 @@ void medirLista(uint32_t elementos, Metas &metas)
                 elementos, static_cast<long long>(e.ms), e.picoMiB,
                 lida.count() > 0 ? "gravada" : "recusada (fluxo perdido)",
                 metas.ate("lista de veiculos", double(e.ms), 1000, " ms").c_str());
+    exigirDesfecho(metas, "lista de veiculos", lida.count() > 0,
+                   elementos <= tcpClient::maximoElementos(Comando::GetVeiculos));
 }
 
 // A contracted-services list of whole elements (vehicle, item, action, allowed), each vehicle
@@ -135,6 +147,8 @@ void medirServicos(uint32_t elementos, Metas &metas)
                 static_cast<long long>(e.ms), e.picoMiB,
                 c.cliente->fluxoPerdido() ? "recusada (fluxo perdido)" : "gravada",
                 metas.ate("servicos contratados", double(e.ms), 1000, " ms").c_str());
+    exigirDesfecho(metas, "servicos contratados", !c.cliente->fluxoPerdido(),
+                   elementos <= tcpClient::maximoElementos(Comando::GetPermObriFinanceira));
 }
 
 void medirImagem(int lado, Metas &metas)
@@ -187,11 +201,19 @@ int main(int argc, char **argv)
     const auto elementos = uint32_t(argumentos.inteiro(1, 390000, 1, "ELEMENTOS"));
     const int lado = argumentos.inteiro(2, 8192, 1, "LADO");
     const auto servicos = uint32_t(argumentos.inteiro(3, 400000, 1, "SERVICOS"));
+    argumentos.semMaisQue(3);
     if (!argumentos.validos())
         return argumentos.uso();
     Metas metas;
     medirLista(elementos, metas);
     medirImagem(lado, metas);
     medirServicos(servicos, metas);
+    // Whatever the sizes asked, the lists one element past their limits are refused.
+    const uint32_t alemVeiculos = tcpClient::maximoElementos(Comando::GetVeiculos) + 1;
+    const uint32_t alemServicos = tcpClient::maximoElementos(Comando::GetPermObriFinanceira) + 1;
+    if (elementos != alemVeiculos)
+        medirLista(alemVeiculos, metas);
+    if (servicos != alemServicos)
+        medirServicos(alemServicos, metas);
     return metas.concluir();
 }

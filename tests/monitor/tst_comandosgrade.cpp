@@ -440,7 +440,9 @@ private slots:
             << 0 << 310 << 0
             << QString::fromUtf8("Não foi detectado o veículo em movimento. Deseja realmente "
                                  "enviar o comando de bloqueio para o equipamento?");
-        QTest::newRow("parado, quase antiga") << 0 << 290 << 0 << detalhe;
+        // Half the validity from its end: the grid reads the clock when asked, and a case that a
+        // loaded machine stretches by seconds must not cross it.
+        QTest::newRow("parado, na metade da validade") << 0 << 150 << 0 << detalhe;
         QTest::newRow("em movimento, antiga") << 6 << 310 << 0 << detalhe;
     }
 

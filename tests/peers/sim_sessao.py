@@ -21,6 +21,7 @@ which answer 41 and 317.
 """
 
 import asyncio
+import datetime
 import gc
 import json
 import struct
@@ -90,6 +91,42 @@ def numero_de(parametros, ident, formato="<I"):
 
 def versao_de(texto):
     return tuple(int(x) for x in str(texto).split("."))
+
+
+class PosicoesFrescas:
+    """The position blocks of a flow: vehicle after vehicle, each time a little elsewhere, at
+    another speed and at the server's time, patched into the vehicle's own block (its first
+    fields stand at fixed places: id, a 19-character date, speed, ignition, block, voltage,
+    latitude, longitude)."""
+
+    DATA = slice(11, 30)
+    VELOCIDADE = 33
+    LATITUDE = 49
+    LONGITUDE = 60
+    PASSO_GRAUS = 0.001
+
+    def __init__(self, frota, quantos):
+        self.veiculos = [v["veioid"] for v in frota.veiculos[:max(1, quantos)]]
+        self.base = [frota.posicoes[v] for v in self.veiculos]
+        self.modelos = [bytearray(bloco(Frota.elemento_posicao(p))) for p in self.base]
+        self.segundo = None
+        self.data = b""
+
+    def bloco(self, indice, agora):
+        segundo = int(agora)
+        if segundo != self.segundo:
+            self.segundo = segundo
+            self.data = texto_servidor(agora_servidor()).encode("latin-1")
+        n = len(self.veiculos)
+        volta = indice // n
+        base = self.base[indice % n]
+        modelo = self.modelos[indice % n]
+        desvio = self.PASSO_GRAUS if volta % 2 == 0 else -self.PASSO_GRAUS
+        modelo[self.DATA] = self.data
+        modelo[self.VELOCIDADE] = (base["velocidade"] + 7 * (volta + 1)) % 111
+        struct.pack_into("<d", modelo, self.LATITUDE, base["latitude"] + desvio)
+        struct.pack_into("<d", modelo, self.LONGITUDE, base["longitude"] + desvio)
+        return bytes(modelo)
 
 
 class SimSessao:
@@ -426,7 +463,10 @@ class SimSessao:
             if "texto" in comando:
                 return 8, [("s", comando["texto"])]
             self.popups += 1
-            agora = agora_servidor().astimezone(sim_operador.zona(self.fuso_operador()))
+            # A test names the moment, so that what it checks does not hang on the clock.
+            agora = (datetime.datetime.fromisoformat(comando["agora"]) if "agora" in comando
+                     else agora_servidor())
+            agora = agora.astimezone(sim_operador.zona(self.fuso_operador()))
             return 8, [("s", texto_popup(self.popups, self.idioma_operador(), agora))]
         if tipo == "notificacao":
             if "texto" in comando:
@@ -473,9 +513,11 @@ class SimSessao:
         # Events up to this index are already counted as late.
         contados_ate = 0
         ultimo_envio = 0.0
-        # Built ahead: the pace measured is the client's, not this peer's.
-        eventos = [Frota.elemento_posicao(self.frota.mover()) for _ in range(min(quantidade, 2000))]
-        blocos = [bloco(p) for p in eventos]
+        # Fresh positions across the whole fleet, every vehicle in turn: one repeated byte for
+        # byte would have nothing to paint. Each vehicle's block is built ahead and its moving
+        # fields written into a copy as it leaves, so the pace measured is the client's, not
+        # this peer's.
+        posicoes = PosicoesFrescas(self.frota, min(quantidade, len(self.frota.veiculos)))
         inicio = time.perf_counter()
         ultimo_progresso = inicio
         feitos = 0
@@ -486,7 +528,7 @@ class SimSessao:
             while enviados < devidos and len(pendentes) < janela:
                 ticket = self.proximo_ticket()
                 pendentes[ticket] = agora
-                lote.append(cabecalho("E", 5, ticket) + blocos[enviados % len(blocos)])
+                lote.append(cabecalho("E", 5, ticket) + posicoes.bloco(enviados, agora))
                 enviados += 1
             if lote:
                 conexao.agendar(b"".join(lote))

@@ -39,9 +39,6 @@ namespace tst_diaoperador {
 
 namespace {
 
-// The most a step waits for the window manager or the client on a loaded machine: a bound
-// against one that never comes, not a time it takes.
-constexpr int ESPERA_MS = 20000;
 constexpr int FROTA = 20;
 
 QPoint centro(const QWidget *widget)

@@ -296,11 +296,14 @@ private slots:
         chicoteLogin &chicote = *sessao;
         QSignalSpy eventos(chicote.cmd.get(), &comandos::novoEvento);
         constexpr int popups = 4;
+        // The server's moment is named, not read from the clock twice: a shift change due on the
+        // hour between its reading and the test's would fall outside the window checked.
+        const QDateTime momento(QDate(2026, 3, 10), QTime(21, 10), Qt::UTC);
         for (int i = 0; i < popups; ++i)
-            QVERIFY(servidor.comando({{"cmd", "evento"}, {"tipo", "popup"}}));
+            QVERIFY(servidor.comando(
+                {{"cmd", "evento"}, {"tipo", "popup"}, {"agora", momento.toString(Qt::ISODate)}}));
         QTRY_COMPARE_WITH_TIMEOUT(eventos.count(), popups, ESPERA_MS);
-        const QTime agora
-            = QDateTime::currentDateTimeUtc().toTimeZone(chicote.conf.getTimeZone()).time();
+        const QTime agora = momento.toTimeZone(chicote.conf.getTimeZone()).time();
         const QRegularExpression hora(QStringLiteral("\\b(\\d{1,2})(?::(\\d{2})|h)"));
         int comHora = 0;
         for (const QList<QVariant> &evento : qAsConst(eventos)) {

@@ -970,8 +970,9 @@ void TesteTcpClient::listasAlemDoLimitePerdemOFluxo()
     QFETCH(QByteArray, corpo);
     QFETCH(bool, aceita);
     conectar();
-    // Longer than the wait below: a reader that waits for the announced chunks fails the case.
-    m_cliente->setTempoLimiteLeitura(60000);
+    // Twice the wait below: a reader that waited for the announced chunks would end the stream
+    // only after the wait had failed the case, not within it as a refusal at the count does.
+    m_cliente->setTempoLimiteLeitura(2 * ESPERA_MS);
     const uint16_t ticket = m_conf->novoComando(codigo, QVariant(), this);
     QSignalSpy erro(m_cliente.data(), &QAbstractSocket::errorOccurred);
     QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <memory>
 
 // The report windows that the download opens: at the operator's size and state, their notices
@@ -170,6 +171,9 @@ void TesteExibicaoRelatorioJanela::janelaRetiradaNaExportacaoSaiComOPdfInteiro()
     bool visivelAoSair = true;
     bool vivaAoSair = false;
     QSemaphore retirada;
+    // Whether the main thread ran the retirement while the export waited for it: a turn that
+    // came late would let the export go on unretired and change what the case tries.
+    std::atomic<bool> aTempo{false};
     SeguidorExportacao seguidor([&](int pagina, bool impressa) {
         if (pagina != 0 || !impressa)
             return;
@@ -184,11 +188,12 @@ void TesteExibicaoRelatorioJanela::janelaRetiradaNaExportacaoSaiComOPdfInteiro()
                 retirada.release();
             },
             Qt::QueuedConnection);
-        retirada.tryAcquire(1, 10000);
+        aTempo = retirada.tryAcquire(1, ESPERA_MS);
     });
     QSignalSpy evento(m_comandos.get(), &comandos::novoEvento);
     janela->actSalvarPdf_triggered();
     QTRY_VERIFY_WITH_TIMEOUT(guarda.isNull(), ESPERA_MS);
+    QVERIFY(aTempo);
     QVERIFY(ocupadaAoSair);
     QVERIFY(vivaAoSair);
     QVERIFY(!visivelAoSair);
@@ -227,6 +232,7 @@ void TesteExibicaoRelatorioJanela::exportacaoForaDeVistaTemLimite()
     const QPointer<frmRelatorio> guarda(janela);
     const QString arquivo = arquivoPdf();
     QSemaphore foraDeVista;
+    std::atomic<bool> aTempo{false};
     SeguidorExportacao seguidor([&](int pagina, bool impressa) {
         if (pagina != 0 || !impressa)
             return;
@@ -240,12 +246,13 @@ void TesteExibicaoRelatorioJanela::exportacaoForaDeVistaTemLimite()
                 foraDeVista.release();
             },
             Qt::QueuedConnection);
-        foraDeVista.tryAcquire(1, 10000);
+        aTempo = foraDeVista.tryAcquire(1, ESPERA_MS);
     });
     QSignalSpy concluida(janela, &frmRelatorio::exportacaoConcluida);
     QSignalSpy evento(m_comandos.get(), &comandos::novoEvento);
     janela->actSalvarPdf_triggered();
     QTRY_COMPARE_WITH_TIMEOUT(concluida.count(), 1, ESPERA_MS);
+    QVERIFY(aTempo);
     QCOMPARE(concluida.at(0).at(0).toBool(), inteira);
     QVERIFY(!guarda || !guarda->isVisible());
     // Retired, it goes once its export ends; closed, it waits for the next report.

@@ -421,7 +421,9 @@ private slots:
         const QPointer<frmRelatorio> guarda(janela);
         escolherPdf(*janela, arquivo);
         QSemaphore destruida;
-        SeguidorExportacao seguidor([&destruida, guarda](int pagina, bool impressa) {
+        // Whether the main thread ran the deletion while the export waited for it.
+        std::atomic<bool> aTempo{false};
+        SeguidorExportacao seguidor([&destruida, &aTempo, guarda](int pagina, bool impressa) {
             if (pagina != 0 || !impressa)
                 return;
             QMetaObject::invokeMethod(
@@ -431,10 +433,11 @@ private slots:
                     destruida.release();
                 },
                 Qt::QueuedConnection);
-            destruida.tryAcquire(1, 10000);
+            aTempo = destruida.tryAcquire(1, ESPERA_MS);
         });
         janela->actSalvarPdf_triggered();
         QTRY_COMPARE_WITH_TIMEOUT(gravador.quantidade(), 1, ESPERA_MS);
+        QVERIFY(aTempo);
         QVERIFY(guarda.isNull());
         QCOMPARE(gravador.vistas().at(0).tipo, Notificador::Tipo::Aviso);
         QVERIFY2(gravador.vistas().at(0).texto.contains(arquivo),
@@ -489,23 +492,26 @@ private slots:
         QSemaphore cancelada;
         // The first export only: the second goes to its end.
         std::atomic<bool> primeira{true};
-        SeguidorExportacao seguidor([&cancelada, &primeira, cancelar](int pagina, bool impressa) {
-            if (pagina != 4 || !impressa || !primeira.exchange(false))
-                return;
-            QMetaObject::invokeMethod(
-                cancelar,
-                [&cancelada, cancelar] {
-                    cancelar->click();
-                    cancelada.release();
-                },
-                Qt::QueuedConnection);
-            cancelada.tryAcquire(1, 10000);
-        });
+        std::atomic<bool> aTempo{false};
+        SeguidorExportacao seguidor(
+            [&cancelada, &primeira, &aTempo, cancelar](int pagina, bool impressa) {
+                if (pagina != 4 || !impressa || !primeira.exchange(false))
+                    return;
+                QMetaObject::invokeMethod(
+                    cancelar,
+                    [&cancelada, cancelar] {
+                        cancelar->click();
+                        cancelada.release();
+                    },
+                    Qt::QueuedConnection);
+                aTempo = cancelada.tryAcquire(1, ESPERA_MS);
+            });
         QSignalSpy concluida(&janela, &frmRelatorio::exportacaoConcluida);
         QSignalSpy evento(&janela, &frmRelatorio::novoEvento);
         janela.actSalvarPdf_triggered();
         QVERIFY(cancelar->isEnabled());
         QTRY_COMPARE_WITH_TIMEOUT(concluida.count(), 1, ESPERA_MS);
+        QVERIFY(aTempo);
         QCOMPARE(concluida.at(0).at(0).toBool(), false);
         QCOMPARE(seguidor.impressas(), (QList<int>{0, 1, 2, 3, 4}));
         QVERIFY(!QFileInfo::exists(arquivo));

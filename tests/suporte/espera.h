@@ -50,3 +50,38 @@ constexpr int ESPERA_MS = 120000;
         QCOMPARE((expr), esperado);                                                                \
     } while (false)
 #define QTRY_COMPARE(expr, esperado) QTRY_COMPARE_WITH_TIMEOUT((expr), esperado, ESPERA_MS)
+
+// Qt's own waits, which a test calls without a bound as often as with one, take the suite's
+// bound too: their default of five seconds was the one wait a loaded machine still failed on.
+// The names are taken over once Qt's declarations are in, so a bound given stays as given.
+namespace QTest {
+template <typename Predicado>
+bool veltoEsperarPor(Predicado predicado, int limite = ESPERA_MS)
+{
+    return qWaitFor(predicado, limite);
+}
+#ifdef QT_GUI_LIB
+inline bool veltoEsperarJanelaExposta(QWindow *janela, int limite = ESPERA_MS)
+{
+    return qWaitForWindowExposed(janela, limite);
+}
+inline bool veltoEsperarJanelaAtiva(QWindow *janela, int limite = ESPERA_MS)
+{
+    return qWaitForWindowActive(janela, limite);
+}
+#endif
+#ifdef QT_WIDGETS_LIB
+inline bool veltoEsperarJanelaExposta(QWidget *janela, int limite = ESPERA_MS)
+{
+    return qWaitForWindowExposed(janela, limite);
+}
+inline bool veltoEsperarJanelaAtiva(QWidget *janela, int limite = ESPERA_MS)
+{
+    return qWaitForWindowActive(janela, limite);
+}
+#endif
+} // namespace QTest
+
+#define qWaitFor veltoEsperarPor
+#define qWaitForWindowExposed veltoEsperarJanelaExposta
+#define qWaitForWindowActive veltoEsperarJanelaAtiva
