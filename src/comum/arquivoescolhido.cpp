@@ -9,28 +9,49 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+// Looks at what 'caminho' names through a descriptor opened without blocking ('escrita': for
+// writing, created when missing), then opens 'arquivo' by its name, so that it keeps it, and
+// checks that the name still stands for the file looked at.
+arquivoEscolhido::Falha abrirComum(QFile &arquivo, const QString &caminho, bool escrita,
+                                   QIODevice::OpenMode modo)
+{
+    using Falha = arquivoEscolhido::Falha;
+    if (caminho.isEmpty() || arquivo.isOpen())
+        return Falha::Abertura;
+    // A FIFO's open waits for the other end otherwise; without a reader, one opened for
+    // writing refuses at once (ENXIO).
+    const int sonda
+        = ::open(QFile::encodeName(caminho).constData(),
+                 (escrita ? O_WRONLY | O_CREAT : O_RDONLY) | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (sonda < 0)
+        return escrita && errno == ENXIO ? Falha::NaoRegular : Falha::Abertura;
+    struct stat olhado = {};
+    // A write may also go to a device (a disk that refuses it when flushed is told then); a
+    // read takes regular files only.
+    const bool regular = ::fstat(sonda, &olhado) == 0
+                         && (S_ISREG(olhado.st_mode) || (escrita && S_ISCHR(olhado.st_mode)));
+    Falha falha = regular ? Falha::Nenhuma : Falha::NaoRegular;
+    if (regular) {
+        arquivo.setFileName(caminho);
+        struct stat aberto = {};
+        if (!arquivo.open(modo) || ::fstat(arquivo.handle(), &aberto) != 0
+            || aberto.st_dev != olhado.st_dev || aberto.st_ino != olhado.st_ino) {
+            arquivo.close();
+            falha = Falha::Abertura;
+        }
+    }
+    ::close(sonda);
+    return falha;
+}
+
+} // namespace
+
 arquivoEscolhido::Falha arquivoEscolhido::abrir(QFile &arquivo, const QString &caminho,
                                                 QIODevice::OpenMode modo)
 {
-    if (caminho.isEmpty() || arquivo.isOpen())
-        return Falha::Abertura;
-    // O_NONBLOCK: opening a FIFO for reading waits for a writer otherwise.
-    const int fd
-        = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return Falha::Abertura;
-    struct stat info = {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return Falha::NaoRegular;
-    }
-    const QIODevice::OpenMode modoArquivo = QIODevice::ReadOnly | (modo & QIODevice::Text);
-    if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0
-        || !arquivo.open(fd, modoArquivo, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return Falha::Abertura;
-    }
-    return Falha::Nenhuma;
+    return abrirComum(arquivo, caminho, false, QIODevice::ReadOnly | (modo & QIODevice::Text));
 }
 
 arquivoEscolhido::Falha arquivoEscolhido::ler(const QString &caminho, qint64 maximo,
@@ -59,31 +80,12 @@ arquivoEscolhido::Falha arquivoEscolhido::ler(const QString &caminho, qint64 max
 arquivoEscolhido::Falha arquivoEscolhido::abrirEscrita(QFile &arquivo, const QString &caminho,
                                                        QIODevice::OpenMode modo)
 {
-    if (caminho.isEmpty() || arquivo.isOpen())
-        return Falha::Abertura;
-    const bool acrescentar = modo.testFlag(QIODevice::Append);
-    // Without a reader a FIFO refuses a non-blocking open for writing (ENXIO); with one, it
-    // opens and is refused below.
-    const int fd
-        = ::open(QFile::encodeName(caminho).constData(),
-                 O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | (acrescentar ? O_APPEND : 0), 0666);
-    if (fd < 0)
-        return errno == ENXIO ? Falha::NaoRegular : Falha::Abertura;
-    struct stat info = {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return Falha::NaoRegular;
-    }
-    const bool esvaziar = !acrescentar && modo.testFlag(QIODevice::Truncate);
+    // A file is emptied only when asked: QFile empties one opened for writing alone.
     const QIODevice::OpenMode modoArquivo
-        = QIODevice::WriteOnly | (modo & (QIODevice::Append | QIODevice::Text));
-    if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0
-        || (esvaziar && ::ftruncate(fd, 0) != 0)
-        || !arquivo.open(fd, modoArquivo, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return Falha::Abertura;
-    }
-    return Falha::Nenhuma;
+        = QIODevice::WriteOnly
+          | (modo & (QIODevice::Append | QIODevice::Text | QIODevice::Truncate))
+          | (modo.testFlag(QIODevice::Truncate) ? QIODevice::OpenMode() : QIODevice::Append);
+    return abrirComum(arquivo, caminho, true, modoArquivo);
 }
 
 bool arquivoEscolhido::destinoComum(const QString &caminho)
@@ -91,7 +93,7 @@ bool arquivoEscolhido::destinoComum(const QString &caminho)
     struct stat info = {};
     if (::stat(QFile::encodeName(caminho).constData(), &info) != 0)
         return errno == ENOENT;
-    return S_ISREG(info.st_mode);
+    return S_ISREG(info.st_mode) || S_ISCHR(info.st_mode);
 }
 
 QString arquivoEscolhido::textoNaoRegular(const QString &caminho)

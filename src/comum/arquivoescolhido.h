@@ -32,13 +32,13 @@ public:
     // grows past it while read, is refused without its bytes being kept.
     static Falha ler(const QString &caminho, qint64 maximo, QByteArray &conteudo,
                      QIODevice::OpenMode modo = QIODevice::ReadOnly);
-    // Opens 'caminho' for writing into 'arquivo' ('modo': WriteOnly with Append, Truncate or Text
-    // as given), creating it when missing, when it is a regular file: a FIFO chosen as the
-    // place to save held the thread in open() until someone read from it. A file of another
-    // kind is neither opened nor emptied.
+    // Opens 'caminho' for writing into 'arquivo', creating it when missing, when it is a regular
+    // file or a device: a FIFO chosen as the place to save held the thread in open() until
+    // someone read from it, and a folder cannot take a file. It is emptied only when 'modo' has Truncate, and then only once known to be a
+    // regular file; writes go to its end otherwise.
     static Falha abrirEscrita(QFile &arquivo, const QString &caminho, QIODevice::OpenMode modo);
     // Whether a writer that opens the name itself (an image's or a printer's) may be given
-    // 'caminho': missing, or a regular file.
+    // 'caminho': missing, a regular file or a device.
     static bool destinoComum(const QString &caminho);
     // Says why a name that is not a regular file was refused, naming it (cut to a readable
     // length).
