@@ -14,7 +14,8 @@ arquivoEscolhido::Falha arquivoEscolhido::abrir(QFile &arquivo, const QString &c
     if (caminho.isEmpty() || arquivo.isOpen())
         return Falha::Abertura;
     // O_NONBLOCK: opening a FIFO for reading waits for a writer otherwise.
-    const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd
+        = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return Falha::Abertura;
     struct stat info = {};

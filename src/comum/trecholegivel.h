@@ -23,6 +23,5 @@ public:
     static QString de(const QString &texto, int maximo = CARACTERES);
     // The first 'maximo' items, each cut as de() cuts, joined by 'separador', and a last
     // item that counts the others.
-    static QString lista(const QStringList &itens, const QString &separador,
-                         int maximo = ITENS);
+    static QString lista(const QStringList &itens, const QString &separador, int maximo = ITENS);
 };

@@ -38,8 +38,7 @@ private slots:
         const QString fifo = m_pasta.filePath(QStringLiteral("fifo.kml"));
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         const auto falha = [](arquivoEscolhido::Falha f) { return int(f); };
-        QTest::newRow("fifo") << fifo << falha(arquivoEscolhido::Falha::NaoRegular)
-                              << QByteArray();
+        QTest::newRow("fifo") << fifo << falha(arquivoEscolhido::Falha::NaoRegular) << QByteArray();
         QTest::newRow("pasta") << m_pasta.path() << falha(arquivoEscolhido::Falha::NaoRegular)
                                << QByteArray();
         QTest::newRow("dispositivo") << QStringLiteral("/dev/zero")
@@ -48,12 +47,11 @@ private slots:
                                      << falha(arquivoEscolhido::Falha::Abertura) << QByteArray();
         QTest::newRow("vazio") << QString() << falha(arquivoEscolhido::Falha::Abertura)
                                << QByteArray();
-        QTest::newRow("no limite") << gravar(QStringLiteral("dez"), "0123456789")
-                                   << falha(arquivoEscolhido::Falha::Nenhuma)
-                                   << QByteArray("0123456789");
+        QTest::newRow("no limite")
+            << gravar(QStringLiteral("dez"), "0123456789")
+            << falha(arquivoEscolhido::Falha::Nenhuma) << QByteArray("0123456789");
         QTest::newRow("acima do limite") << gravar(QStringLiteral("onze"), "0123456789a")
-                                         << falha(arquivoEscolhido::Falha::Tamanho)
-                                         << QByteArray();
+                                         << falha(arquivoEscolhido::Falha::Tamanho) << QByteArray();
     }
     void soArquivoComumELido()
     {
@@ -90,10 +88,10 @@ private slots:
         const QString reticencias(QChar(0x2026));
         QTest::newRow("curto") << QStringLiteral("abc") << 5 << QStringLiteral("abc");
         QTest::newRow("no limite") << QStringLiteral("abcde") << 5 << QStringLiteral("abcde");
-        QTest::newRow("um mebibyte") << QString(1 << 20, QLatin1Char('9')) << 8
-                                     << QStringLiteral("99999999") + reticencias;
-        QTest::newRow("quebras de linha") << QStringLiteral("a\nb\tc\u2029d") << 10
-                                          << QStringLiteral("a b c d");
+        QTest::newRow("um mebibyte")
+            << QString(1 << 20, QLatin1Char('9')) << 8 << QStringLiteral("99999999") + reticencias;
+        QTest::newRow("quebras de linha")
+            << QStringLiteral("a\nb\tc\u2029d") << 10 << QStringLiteral("a b c d");
         // U+1F600 is two UTF-16 units: the cut falls before the pair, not inside it.
         QTest::newRow("par substituto")
             << QStringLiteral("ab") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("cd") << 3
@@ -119,9 +117,9 @@ private slots:
         QCOMPARE(linhas.first(), QStringLiteral("rota 0"));
         QVERIFY2(linhas.last().contains(QString::number(474159 - trechoLegivel::ITENS)),
                  qPrintable(linhas.last()));
-        QCOMPARE(trechoLegivel::lista({QStringLiteral("a"), QStringLiteral("b")},
-                                      QStringLiteral(", ")),
-                 QStringLiteral("a, b"));
+        QCOMPARE(
+            trechoLegivel::lista({QStringLiteral("a"), QStringLiteral("b")}, QStringLiteral(", ")),
+            QStringLiteral("a, b"));
     }
 };
 
