@@ -110,7 +110,13 @@ function(velto_andares_cabecalhos raiz alvo)
     endif()
     target_compile_options(${alvo}_cabecalhos PRIVATE -O0 -w -fno-sanitize=all
         $<$<CXX_COMPILER_ID:Clang>:-femit-all-decls -gline-tables-only>
-        $<$<CXX_COMPILER_ID:GNU>:-fkeep-inline-functions -g1 -gdwarf-4>)
+        $<$<CXX_COMPILER_ID:GNU>:-g1 -gdwarf-4>)
+    # GCC's on the units alone: a precompiled header built with it makes every unit that loads
+    # it emit all of Qt's inline functions too (4.4 s of CPU for an empty unit, against 1 s).
+    # clang emits nothing of a precompiled header's unless a unit uses it.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        set_source_files_properties(${unidades} PROPERTIES COMPILE_OPTIONS -fkeep-inline-functions)
+    endif()
     # The forms' generated headers, which window headers include.
     get_target_property(automatico ${alvo} AUTOUIC)
     if(automatico)

@@ -22,6 +22,7 @@ files and lines where it meets itself.
 """
 import argparse
 import concurrent.futures
+import functools
 import json
 import os
 import re
@@ -35,6 +36,8 @@ import ajuda  # noqa: E402
 RAIZ = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 DIAGNOSTICO = re.compile(r"^(.+?):(\d+):(?:\d+:)? (fatal error|error|warning|note): (.*)$")
 INCLUSAO = re.compile(r'^#include "([^"]+)"', re.MULTILINE)
+# A precompiled header, however the compiler is handed it (clang's -include-pch, GCC's -include).
+PCH = re.compile(r"cmake_pch\.(hxx|h)(\.pch|\.gch)?$")
 CONSELHO = ("A name a source keeps to itself is its own in its target's folder: name it after "
             "the file, or keep it in a namespace named after the file (docs/building.md).")
 
@@ -67,10 +70,20 @@ def so_sintaxe(argumentos, lote, unidade, pasta):
             novos.append(unidade)
         else:
             novos.append(argumento)
-    clang = "clang" in os.path.basename(novos[0])
-    return novos + ["-fsyntax-only", "-fno-color-diagnostics",
-                    "-ferror-limit=0" if clang else "-fmax-errors=0",
-                    "-fno-caret-diagnostics" if clang else "-fno-diagnostics-show-caret"]
+    # Every error, without colours (the caret lines are left aside when the errors are read):
+    # GCC reports them all by default, clang stops at twenty.
+    limite = ["-ferror-limit=0"] if e_clang(novos[0]) else []
+    return novos + ["-fsyntax-only", "-fdiagnostics-color=never"] + limite
+
+
+@functools.lru_cache(maxsize=None)
+def e_clang(compilador):
+    """Whether the compiler is clang, by what it says of itself (c++ may be either)."""
+    try:
+        r = subprocess.run([compilador, "--version"], capture_output=True, text=True)
+    except OSError:
+        return False
+    return "clang" in r.stdout.lower()
 
 
 def da_raiz(pasta, caminho):
@@ -124,7 +137,7 @@ def peso(linha, todos):
     with open(unidade, encoding="utf-8") as arquivo:
         fontes = INCLUSAO.findall(arquivo.read())
     caminhos = (os.path.join(RAIZ, fonte) for fonte in fontes)
-    pch = "-include-pch" in todos.get(lote, ("", []))[1]
+    pch = any(PCH.search(a) for a in todos.get(lote, ("", []))[1])
     return (150000 if pch else 450000) + sum(os.path.getsize(c) for c in caminhos
                                              if os.path.exists(c))
 
