@@ -9,7 +9,9 @@ which sources share a batch changes whenever one is added or taken out before th
 folder of more than one batch the build writes a unit including all of them in the batches'
 order, listed in BUILD/lotes_juntos.txt with its target and first batch; this check compiles each
 such unit with that batch's command, syntax only, and names each clash by its name and the two
-files and lines where it meets itself.
+files and lines where it meets itself. Before that it refuses a name private to one source that
+another source of its batched folder defines too (scripts/nomes_privados.py), which may compile
+without an error and change what a call picks; the first share (--parte 1/N) does that.
 
     scripts/lotes_juntos.py [--jobs N] [--parte K/N] [--unidades LIST] BUILD
         BUILD       a build folder configured with batches (compile_commands.json)
@@ -32,6 +34,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import ajuda  # noqa: E402
+import nomes_privados  # noqa: E402
 
 RAIZ = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 DIAGNOSTICO = re.compile(r"^(.+?):(\d+):(?:\d+:)? (fatal error|error|warning|note): (.*)$")
@@ -129,6 +132,18 @@ def verificar(alvo, unidade, lote, todos):
                     % (alvo, pastaFontes, len(fontes), corpo))
 
 
+def privados_da_unidade(alvo, unidade, lote):
+    """The names private to two of a listed unit's sources, under the unit's folder."""
+    with open(unidade, encoding="utf-8") as arquivo:
+        fontes = [os.path.join(RAIZ, f) for f in INCLUSAO.findall(arquivo.read())]
+    achados = nomes_privados.choques(fontes)
+    if not achados:
+        return []
+    return ["%s, %s: a name private to a source defined in another of its folder, which "
+            "compiles with it:\n  %s" % (alvo, os.path.dirname(da_raiz(RAIZ, fontes[0])),
+                                         "\n  ".join(achados))]
+
+
 def peso(linha, todos):
     """What a unit's compile costs, roughly: the bytes of its sources, and its headers' share,
     which a unit pays once whatever its size: as much as some 150 KB of sources with a
@@ -175,7 +190,13 @@ def main():
     linhas.sort(key=lambda linha: (-peso(linha, todos), linha[1]))
     if opcoes.parte:
         linhas = parte(linhas, opcoes.parte, todos)
+    # Names private to two sources of one batched folder, which may compile together and
+    # overload each other silently: read from the sources, once, by the first share.
     recusas = []
+    if opcoes.unidades:
+        recusas += [r for linha in linhas for r in privados_da_unidade(*linha)]
+    elif not opcoes.parte or opcoes.parte.startswith("1/"):
+        recusas += nomes_privados.conferir(build)
     total = 0
     with concurrent.futures.ThreadPoolExecutor(max(1, opcoes.jobs)) as executor:
         for fontes, recusa in executor.map(lambda linha: verificar(*linha, todos), linhas):
