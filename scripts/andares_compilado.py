@@ -354,9 +354,9 @@ def arestas(comandos):
     for (pasta_compilacao, argumentos), fontes in grupos.items():
         r = subprocess.run(list(argumentos) + fontes, cwd=pasta_compilacao,
                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        arestas_run, entrados_run = marcas(r.stdout, pasta_compilacao, set(fontes))
-        vistas.update(arestas_run)
-        entrados.update(entrados_run)
+        vistas_grupo, entrados_grupo = marcas(r.stdout, pasta_compilacao, set(fontes))
+        vistas.update(vistas_grupo)
+        entrados.update(entrados_grupo)
     return vistas, entrados
 
 
