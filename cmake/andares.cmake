@@ -14,6 +14,8 @@
 # is estrutura.Andares's (scripts/andares.py). Reads VELTO_PYTHON.
 set(VELTO_SCRIPT_ANDARES ${CMAKE_CURRENT_LIST_DIR}/../scripts/andares.py)
 set(VELTO_SCRIPT_ANDARES_COMPILADO ${CMAKE_CURRENT_LIST_DIR}/../scripts/andares_compilado.py)
+# The floors below the widgets, which scripts/andares.py reads.
+set(VELTO_LISTA_NUCLEO ${CMAKE_CURRENT_LIST_DIR}/../src/pastasnucleo.txt)
 
 # velto_andares(ROOT TARGET...): the floors kept in the TARGETs, given from the ground up, whose
 # sources stand under ROOT, the include root whose folders are the floors. Each target's check
@@ -55,7 +57,7 @@ function(velto_andares raiz)
                 ${raiz} ${CMAKE_BINARY_DIR} ${objetos}
             COMMAND ${CMAKE_COMMAND} -E touch ${conferido}
             DEPENDS ${arquivos} ${arquivos_abaixo}
-                ${VELTO_SCRIPT_ANDARES} ${VELTO_SCRIPT_ANDARES_COMPILADO}
+                ${VELTO_SCRIPT_ANDARES} ${VELTO_SCRIPT_ANDARES_COMPILADO} ${VELTO_LISTA_NUCLEO}
             COMMENT "Checking the floors in what ${alvo} read and needs"
             VERBATIM)
         add_custom_target(${alvo}_andares ALL DEPENDS ${conferido})
@@ -108,7 +110,13 @@ function(velto_andares_cabecalhos raiz alvo)
     endif()
     target_compile_options(${alvo}_cabecalhos PRIVATE -O0 -w -fno-sanitize=all
         $<$<CXX_COMPILER_ID:Clang>:-femit-all-decls -gline-tables-only>
-        $<$<CXX_COMPILER_ID:GNU>:-fkeep-inline-functions -g1 -gdwarf-4>)
+        $<$<CXX_COMPILER_ID:GNU>:-g1 -gdwarf-4>)
+    # GCC's on the units alone: a precompiled header built with it makes every unit that loads
+    # it emit all of Qt's inline functions too (4.4 s of CPU for an empty unit, against 1 s).
+    # clang emits nothing of a precompiled header's unless a unit uses it.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        set_source_files_properties(${unidades} PROPERTIES COMPILE_OPTIONS -fkeep-inline-functions)
+    endif()
     # The forms' generated headers, which window headers include.
     get_target_property(automatico ${alvo} AUTOUIC)
     if(automatico)

@@ -26,14 +26,13 @@ import sys
 
 import ajuda
 
-ANDARES = [
-    ["comum"],
-    ["plataforma"],
-    ["dados"],
-    ["sessao"],
-    ["protocolo"],
-    ["widgets"],
-]
+# The floors below the widgets, from the ground up: one list, src/pastasnucleo.txt, which the
+# build reads for the lower library's folders too (src/CMakeLists.txt).
+LISTA_NUCLEO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src",
+                            "pastasnucleo.txt")
+with open(LISTA_NUCLEO, encoding="utf-8") as _lista:
+    SEM_WIDGETS = tuple(l.strip() for l in _lista if l.strip() and not l.startswith("#"))
+ANDARES = [[pasta] for pasta in SEM_WIDGETS] + [["widgets"]]
 # Every other folder is a window folder; the main window stands above them all.
 ANDAR_JANELAS = len(ANDARES)
 PRINCIPAL = "principal"
@@ -57,8 +56,8 @@ JANELAS_ABERTAS = {
     ("rotograma", "teclado"): "the route speech opens the vehicle chooser",
 }
 
-# The floors below the windows never show anything: no dialog, no widget.
-SEM_WIDGETS = ("comum", "plataforma", "dados", "sessao", "protocolo")
+# The floors below the widgets (SEM_WIDGETS) never show anything: no dialog, no widget, no
+# window of QtGui's.
 # Qt's widget modules, by the folder their headers stand in.
 MODULOS_WIDGETS = ("QtWidgets", "QtPrintSupport", "QtWebEngineWidgets", "QtMultimediaWidgets",
                    "QtQuickWidgets")

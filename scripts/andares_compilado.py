@@ -19,6 +19,11 @@ else by the preprocessor's line markers; the call by the object's line table):
   - a unit defining weakly what such a folder defines: its calls would end there;
   - a unit of a library below needing what this library's folders define, or defining it
     weakly, and a folder's headers there needing it;
+  - a unit or a folder's headers below the widgets using a window of QtGui's (QWindow,
+    QRasterWindow, QOpenGLWindow, QPaintDeviceWindow, QGuiApplication's windows);
+  - a read no line places (an -include option, a #line directive before the include): the
+    unit is named; a unit in no folder (generated, or at the include root) stands on its
+    library's highest floor; GCC's precompiled header counts as read by each unit it serves;
   - a header that a unit read but its folder's list leaves out, which nothing compiles alone.
 
     scripts/andares_compilado.py [--geradas DIR] [--nm NM] [--objdump OBJDUMP]
@@ -50,6 +55,11 @@ import sys
 import ajuda
 import andares
 
+# QtGui's windows, which the floors below the widgets never show either: their classes (members,
+# virtual tables, type information) and what of QGuiApplication reaches a window.
+JANELA_QTGUI = re.compile(r"_Z(?:N|NK|TV|TI|TS)K?(?:7QWindow|13QRasterWindow|13QOpenGLWindow"
+                          r"|18QPaintDeviceWindow|15QGuiApplication(?:10allWindows"
+                          r"|15topLevelWindows|11focusWindow|10topLevelAt|11modalWindow))")
 FONTES_CPP = (".cpp", ".cc", ".cxx", ".c")
 # nm's kinds (-P): a need, upper case a global definition, V and W (u: unique) a weak one.
 NECESSIDADES = set("Uwv")
@@ -212,10 +222,13 @@ class Unidade:
         self.comando = comando
         self.lidos = lidos
         self.pasta = pasta
+        # A unit in no folder (generated, or at the include root) takes its library's highest
+        # floor: what it reads and needs is checked, what it defines belongs to no folder.
+        self.sem_pasta = False
         self.recusadas = set()
 
     def nome(self, arvore):
-        if self.comando and arvore.pasta(self.comando[2]):
+        if self.comando and (arvore.pasta(self.comando[2]) or self.sem_pasta):
             return arvore.exibido(self.comando[2])
         fontes = sorted(arvore.exibido(c) for c in self.lidos
                         if c.endswith(FONTES_CPP) and arvore.pasta(c))
@@ -253,11 +266,16 @@ class Leitor:
         return saida
 
     def unidade(self, objeto, pasta=None):
-        """The unit of objeto; its folder that of the sources it read unless given."""
+        """The unit of objeto; its folder that of the sources it read unless given. What its
+        precompiled header read is the unit's too: GCC records none of it in the unit's own
+        dependencies."""
         lidos = self.lidos(objeto)
         if lidos is None:
             return None
         comando = self.comandos.get(objeto)
+        pch = precompilado(comando)
+        if pch:
+            lidos = list(dict.fromkeys(lidos + (self.lidos(pch) or [])))
         if pasta is None:
             pastas = {self.arvore.pasta(c) for c in lidos + ([comando[2]] if comando else [])
                       if c.endswith(FONTES_CPP)}
@@ -265,6 +283,21 @@ class Leitor:
             # Batches never mix folders; a generated unit (moc, resources) belongs to none.
             pasta = min(pastas, key=andares.andar) if pastas else None
         return Unidade(objeto, comando, lidos, pasta)
+
+
+def precompilado(comando):
+    """The precompiled header a GCC compile loads (-include X, whose X.gch it reads), as the
+    object its own compile writes, or None (clang's units record what theirs read)."""
+    if not comando:
+        return None
+    pasta_compilacao, argumentos, _ = comando
+    if isinstance(argumentos, str):
+        m = INCLUDE_PCH.search(argumentos)
+        achado = m.group(1) if m else None
+    else:
+        achado = next((b for a, b in zip(argumentos, argumentos[1:])
+                       if a == "-include" and PCH.search(b)), None)
+    return os.path.normpath(os.path.join(pasta_compilacao, achado)) + ".gch" if achado else None
 
 
 def pasta_cabecalhos(objeto):
@@ -275,11 +308,12 @@ def pasta_cabecalhos(objeto):
 # --- where an include came from ---------------------------------------------------------------
 
 PCH = re.compile(r"cmake_pch\.(hxx|h)(\.pch|\.gch)?$")
+INCLUDE_PCH = re.compile(r"(?:^|\s)-include\s+(\S*cmake_pch\.(?:hxx|h))(?:\s|$)")
 
 
 def argumentos_preprocessador(comando):
-    """A unit's compile turned into a run of the preprocessor alone (the precompiled header,
-    the object, the dependency file and the source left out)."""
+    """A unit's compile turned into a run of the preprocessor alone (the compiled form of the
+    precompiled header, the object, the dependency file and the source left out)."""
     pasta_compilacao, argumentos, fonte = comando
     if isinstance(argumentos, str):
         argumentos = shlex.split(argumentos)
@@ -294,10 +328,9 @@ def argumentos_preprocessador(comando):
         if a in ("-c", "-MD", "-MMD", "-Winvalid-pch"):
             i += 1
             continue
-        if a == "-include" and PCH.search(seguinte):
-            i += 2
-            continue
-        if (a == "-Xclang" and seguinte in ("-include-pch", "-include")
+        # The precompiled header itself is left out; its text is read in its place, so that
+        # what it holds is placed by its lines.
+        if (a == "-Xclang" and seguinte == "-include-pch"
                 and i + 3 < len(argumentos) and PCH.search(argumentos[i + 3])):
             i += 4
             continue
@@ -311,26 +344,32 @@ MARCA = re.compile(rb'^# (\d+) "((?:[^"\\]|\\.)*)"((?: \d)*)\s*$')
 
 
 def arestas(comandos):
-    """Every include the preprocessor followed in each unit: {source: [(includer, its line,
-    included)]}, paths whole. Units compiled alike are preprocessed in one run."""
+    """Every include the preprocessor followed in each unit, and the files it entered:
+    ({source: [(includer, its line, included)]}, {source: {file}}), paths whole. Units compiled
+    alike are preprocessed in one run."""
     grupos = collections.defaultdict(list)
     for comando in comandos:
         grupos[(comando[0], tuple(argumentos_preprocessador(comando)))].append(comando[2])
-    vistas = {}
+    vistas, entrados = {}, {}
     for (pasta_compilacao, argumentos), fontes in grupos.items():
         r = subprocess.run(list(argumentos) + fontes, cwd=pasta_compilacao,
                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        vistas.update(marcas(r.stdout, pasta_compilacao, set(fontes)))
-    return vistas
+        vistas_grupo, entrados_grupo = marcas(r.stdout, pasta_compilacao, set(fontes))
+        vistas.update(vistas_grupo)
+        entrados.update(entrados_grupo)
+    return vistas, entrados
 
 
 def marcas(saida, pasta_compilacao, fontes):
     """The includes the preprocessor's line markers show, for each of the sources its output
-    holds one after another: {source: [(includer, its line, included)]}."""
+    holds one after another, and the files it entered there: ({source: [(includer, its line,
+    included)]}, {source: {file}})."""
     # The files the preprocessor is in, innermost last; "<built-in>" and "<command line>" too.
     pilha = []
     vistas = collections.defaultdict(list)
     fonte = None
+    # Every file the preprocessor entered in each source, whether or not a line places it.
+    entrados = collections.defaultdict(set)
     for linha in saida.split(b"\n"):
         if not linha.startswith(b"# "):
             continue
@@ -344,6 +383,7 @@ def marcas(saida, pasta_compilacao, fontes):
             nome = os.path.normpath(os.path.join(pasta_compilacao, nome))
         if b"1" in bandeiras:
             pilha.append(nome)
+            entrados[fonte].add(nome)
         elif b"2" in bandeiras and nome in pilha:
             while pilha[-1] != nome:
                 filho = pilha.pop()
@@ -362,7 +402,7 @@ def marcas(saida, pasta_compilacao, fontes):
             pilha = [nome]
         elif nome in pilha:
             del pilha[pilha.index(nome) + 1:]
-    return vistas
+    return vistas, entrados
 
 
 # --- the checks ---------------------------------------------------------------------------------
@@ -453,21 +493,36 @@ def conferir_leituras(arvore, unidades, pastas):
         escritas = arestas_escritas(arvore, u, lidos, pastas)
         if {incluido for _, _, incluido in escritas} == lidos:
             vistas[u.comando[2]] = escritas
-    vistas.update(arestas([u.comando for u in proibidos if u.comando[2] not in vistas]))
+    preprocessadas, entrados = arestas([u.comando for u in proibidos
+                                        if u.comando[2] not in vistas])
+    vistas.update(preprocessadas)
     for u, lidos in proibidos.items():
         recusados = set()
         for includer, linha, incluido in vistas.get(u.comando[2], []):
             dono = arvore.pasta(includer)
             if dono is not None:
                 ofensa = ofensa_leitura(arvore, dono, incluido)
-            elif incluido in lidos and includer not in lidos:
-                # A generated header (a form's) read for the unit's folder.
+            elif PCH.search(includer) or (incluido in lidos and includer not in lidos):
+                # The library's precompiled header, or a generated header (a form's), read for
+                # the unit's folder.
                 ofensa = ofensa_leitura(arvore, u.pasta, incluido)
             else:
                 ofensa = None
-            if ofensa:
+            if ofensa and PCH.search(includer):
+                erros.append("%s: %s, in the precompiled header (%s:%d)"
+                             % (u.nome(arvore), ofensa, arvore.exibido(includer), linha))
+                recusados.add(incluido)
+            elif ofensa:
                 erros.append("%s:%d: %s" % (arvore.exibido(includer), linha, ofensa))
                 recusados.add(incluido)
+        # What the preprocessor entered but no line places (an -include option, a #line
+        # directive before it) is refused all the same; a name it never entered was only probed.
+        for l in sorted(lidos - recusados):
+            if l in entrados.get(u.comando[2], ()):
+                erros.append("%s: %s read %s, which %s may not include, from no line the check "
+                             "can place (an -include option, a #line directive)"
+                             % (u.nome(arvore), u.pasta, arvore.nome(l), u.pasta))
+                recusados.add(l)
         u.recusadas = {arvore.pasta(l) for l in recusados & lidos}
     return erros
 
@@ -591,7 +646,6 @@ def conferir_simbolos(nm, objdump, arvore, proprias, cabecalhos, abaixo, bibliot
     """Units, folders' headers and units below that need what only a folder they may not
     reach defines, and units that define weakly what such a folder defines. The units below are
     read only for what their libraries' dynamic symbols show this library defines."""
-    proprias = [u for u in proprias if u.pasta]
     cabecalhos = [u for u in cabecalhos if u.pasta]
     necessidades, definicoes = simbolos(nm, proprias)
     # The headers compiled alone count by what they need alone.
@@ -600,11 +654,12 @@ def conferir_simbolos(nm, objdump, arvore, proprias, cabecalhos, abaixo, bibliot
     # strong definition is the one a call reaches; weak ones give way to it.
     fortes, fracos = collections.defaultdict(set), collections.defaultdict(set)
     for u in proprias:
+        if u.sem_pasta:
+            continue
         for s, tipo in definicoes.get(os.path.normpath(u.objeto), {}).items():
             (fortes if tipo in FORTES else fracos)[s].add(u.pasta)
     # Below: the units of libraries whose dynamic symbols show nothing of this one's are not
     # read further.
-    abaixo = [u for u in abaixo if u.pasta]
     lidas = [simbolos_biblioteca(nm, b) for b in bibliotecas_abaixo]
     if lidas and None not in lidas and not any(
             any(s in fortes or s in fracos for s in necessarias)
@@ -629,11 +684,14 @@ def conferir_simbolos(nm, objdump, arvore, proprias, cabecalhos, abaixo, bibliot
         for s in necessidades.get(objeto, ()):
             dono = fora(u, fortes.get(s) or fracos.get(s))
             if dono:
-                usos[s] = ("uses", dono)
+                usos[s] = ("uses", dono, andares.como(u.pasta, dono))
+            elif u.pasta in andares.SEM_WIDGETS and JANELA_QTGUI.match(s):
+                usos[s] = ("uses", "QtGui", "to show a window, which no floor below the "
+                           "widgets does")
         for s, tipo in definicoes.get(objeto, {}).items():
             dono = fora(u, fortes.get(s)) if tipo in FRACOS else None
             if dono:
-                usos[s] = ("defines weakly", dono)
+                usos[s] = ("defines weakly", dono, andares.como(u.pasta, dono))
         if usos:
             ofensas[u] = usos
     if not ofensas:
@@ -642,10 +700,10 @@ def conferir_simbolos(nm, objdump, arvore, proprias, cabecalhos, abaixo, bibliot
     nomes = legiveis(nm, {s for usos in ofensas.values() for s in usos})
     erros = []
     for u, usos in ofensas.items():
-        for s, (verbo, dono) in sorted(usos.items()):
+        for s, (verbo, dono, como) in sorted(usos.items()):
             erros.append('%s: %s %s "%s" of %s %s'
                          % (lugares.get((u.objeto, s), u.nome(arvore)), u.pasta, verbo,
-                            nomes.get(s, s), dono, andares.como(u.pasta, dono)))
+                            nomes.get(s, s), dono, como))
     return erros
 
 
@@ -690,6 +748,11 @@ def main():
                              % os.path.relpath(objeto, build))
             else:
                 unidades[grupo].append(u)
+    for grupo in ("proprias", "abaixo"):
+        sem_pasta = [u for u in unidades[grupo] if not u.pasta]
+        andares_grupo = [u.pasta for u in unidades[grupo] if u.pasta]
+        for u in sem_pasta if andares_grupo else []:
+            u.pasta, u.sem_pasta = max(andares_grupo, key=andares.andar), True
     pastas = tuple(p + os.sep for p in (arvore.projeto, build))
     erros += conferir_leituras(arvore, [u for u in unidades["proprias"] + unidades["cabecalhos"]
                                         if u.pasta], pastas)

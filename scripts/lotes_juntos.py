@@ -9,7 +9,9 @@ which sources share a batch changes whenever one is added or taken out before th
 folder of more than one batch the build writes a unit including all of them in the batches'
 order, listed in BUILD/lotes_juntos.txt with its target and first batch; this check compiles each
 such unit with that batch's command, syntax only, and names each clash by its name and the two
-files and lines where it meets itself.
+files and lines where it meets itself. Before that it refuses a name private to one source that
+another source of its batched folder defines too (scripts/nomes_privados.py), which may compile
+without an error and change what a call picks; the first share (--parte 1/N) does that.
 
     scripts/lotes_juntos.py [--jobs N] [--parte K/N] [--unidades LIST] BUILD
         BUILD       a build folder configured with batches (compile_commands.json)
@@ -22,6 +24,7 @@ files and lines where it meets itself.
 """
 import argparse
 import concurrent.futures
+import functools
 import json
 import os
 import re
@@ -31,10 +34,13 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import ajuda  # noqa: E402
+import nomes_privados  # noqa: E402
 
 RAIZ = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 DIAGNOSTICO = re.compile(r"^(.+?):(\d+):(?:\d+:)? (fatal error|error|warning|note): (.*)$")
 INCLUSAO = re.compile(r'^#include "([^"]+)"', re.MULTILINE)
+# A precompiled header, however the compiler is handed it (clang's -include-pch, GCC's -include).
+PCH = re.compile(r"cmake_pch\.(hxx|h)(\.pch|\.gch)?$")
 CONSELHO = ("A name a source keeps to itself is its own in its target's folder: name it after "
             "the file, or keep it in a namespace named after the file (docs/building.md).")
 
@@ -67,10 +73,20 @@ def so_sintaxe(argumentos, lote, unidade, pasta):
             novos.append(unidade)
         else:
             novos.append(argumento)
-    clang = "clang" in os.path.basename(novos[0])
-    return novos + ["-fsyntax-only", "-fno-color-diagnostics",
-                    "-ferror-limit=0" if clang else "-fmax-errors=0",
-                    "-fno-caret-diagnostics" if clang else "-fno-diagnostics-show-caret"]
+    # Every error, without colours (the caret lines are left aside when the errors are read):
+    # GCC reports them all by default, clang stops at twenty.
+    limite = ["-ferror-limit=0"] if e_clang(novos[0]) else []
+    return novos + ["-fsyntax-only", "-fdiagnostics-color=never"] + limite
+
+
+@functools.lru_cache(maxsize=None)
+def e_clang(compilador):
+    """Whether the compiler is clang, by what it says of itself (c++ may be either)."""
+    try:
+        r = subprocess.run([compilador, "--version"], capture_output=True, text=True)
+    except OSError:
+        return False
+    return "clang" in r.stdout.lower()
 
 
 def da_raiz(pasta, caminho):
@@ -116,6 +132,18 @@ def verificar(alvo, unidade, lote, todos):
                     % (alvo, pastaFontes, len(fontes), corpo))
 
 
+def privados_da_unidade(alvo, unidade, lote):
+    """The names private to two of a listed unit's sources, under the unit's folder."""
+    with open(unidade, encoding="utf-8") as arquivo:
+        fontes = [os.path.join(RAIZ, f) for f in INCLUSAO.findall(arquivo.read())]
+    achados = nomes_privados.choques(fontes)
+    if not achados:
+        return []
+    return ["%s, %s: a name private to a source defined in another of its folder, which "
+            "compiles with it:\n  %s" % (alvo, os.path.dirname(da_raiz(RAIZ, fontes[0])),
+                                         "\n  ".join(achados))]
+
+
 def peso(linha, todos):
     """What a unit's compile costs, roughly: the bytes of its sources, and its headers' share,
     which a unit pays once whatever its size: as much as some 150 KB of sources with a
@@ -124,7 +152,7 @@ def peso(linha, todos):
     with open(unidade, encoding="utf-8") as arquivo:
         fontes = INCLUSAO.findall(arquivo.read())
     caminhos = (os.path.join(RAIZ, fonte) for fonte in fontes)
-    pch = "-include-pch" in todos.get(lote, ("", []))[1]
+    pch = any(PCH.search(a) for a in todos.get(lote, ("", []))[1])
     return (150000 if pch else 450000) + sum(os.path.getsize(c) for c in caminhos
                                              if os.path.exists(c))
 
@@ -162,7 +190,13 @@ def main():
     linhas.sort(key=lambda linha: (-peso(linha, todos), linha[1]))
     if opcoes.parte:
         linhas = parte(linhas, opcoes.parte, todos)
+    # Names private to two sources of one batched folder, which may compile together and
+    # overload each other silently: read from the sources, once, by the first share.
     recusas = []
+    if opcoes.unidades:
+        recusas += [r for linha in linhas for r in privados_da_unidade(*linha)]
+    elif not opcoes.parte or opcoes.parte.startswith("1/"):
+        recusas += nomes_privados.conferir(build)
     total = 0
     with concurrent.futures.ThreadPoolExecutor(max(1, opcoes.jobs)) as executor:
         for fontes, recusa in executor.map(lambda linha: verificar(*linha, todos), linhas):

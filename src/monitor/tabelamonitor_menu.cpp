@@ -15,14 +15,14 @@
 
 namespace {
 
-bool contem(std::initializer_list<uint8_t> valores, uint8_t valor)
+bool contemOcteto(std::initializer_list<uint8_t> valores, uint8_t valor)
 {
     return std::find(valores.begin(), valores.end(), valor) != valores.end();
 }
 
 bool naSerial(const dadosVeiculo &v, std::initializer_list<uint8_t> codigos)
 {
-    return contem(codigos, v.getSerial0()) || contem(codigos, v.getSerial1());
+    return contemOcteto(codigos, v.getSerial0()) || contemOcteto(codigos, v.getSerial1());
 }
 
 void adicionar(sMenuDeFuncoes &menu, std::initializer_list<uint8_t> tipos)
@@ -120,7 +120,7 @@ void tabelaMonitor::colocarCaminhoCompleto(sMenuDeFuncoes &menu, const dadosVeic
 {
     const uint8_t m = v.getEquipModelo();
     const uint8_t c = v.getEquipClasse();
-    const bool modeloCompleto = contem(MODELOS_COMPLETOS, m);
+    const bool modeloCompleto = contemOcteto(MODELOS_COMPLETOS, m);
     const bool satelital = v.getSatelital() != 0;
 
     if (c != 34 && bloqueio)
@@ -161,9 +161,9 @@ void tabelaMonitor::colocarCaminhoCompleto(sMenuDeFuncoes &menu, const dadosVeic
         if (m != 15 && m != 18)
             adicionar(menu, {49, 50});
     }
-    if (contem({0, 6, 12, 14}, m))
+    if (contemOcteto({0, 6, 12, 14}, m))
         adicionar(menu, {20, 21});
-    if (contem({1, 8, 13, 22}, m))
+    if (contemOcteto({1, 8, 13, 22}, m))
         adicionar(menu, {45});
     adicionar(menu, {53});
     if (m == 10)
@@ -193,14 +193,14 @@ void tabelaMonitor::colocarCaminhoReduzido(sMenuDeFuncoes &menu, const dadosVeic
     const uint8_t m = v.getEquipModelo();
     const uint8_t c = v.getEquipClasse();
 
-    if ((contem({6, 14}, m) && contem({177, 179}, c))
-        || (contem({19, 23, 25}, m) && contem({177, 179, 180}, c))) {
+    if ((contemOcteto({6, 14}, m) && contemOcteto({177, 179}, c))
+        || (contemOcteto({19, 23, 25}, m) && contemOcteto({177, 179, 180}, c))) {
         if (bloqueio)
             menu.addComandoOutros(1, 0);
         adicionar(menu, {27, 6, 17, 32, 33, 34, 35, 36, 37, 59, 61});
         return;
     }
-    if ((c == 41 || c == 47) && contem({3, 6, 12, 14}, m)) {
+    if ((c == 41 || c == 47) && contemOcteto({3, 6, 12, 14}, m)) {
         if (bloqueio)
             menu.addComandoOutros(1, 0);
         adicionarOperacao(menu, v);

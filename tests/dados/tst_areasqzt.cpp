@@ -18,7 +18,7 @@ dadosAreaCircular areaCircular(uint32_t id, const QString &nome, uint32_t regra 
                              QStringLiteral("op"), QStringLiteral("2024-01-02"), regra, 77);
 }
 
-QStringList nomes(const QList<dadosAreaQzt> &areas)
+QStringList nomesAreas(const QList<dadosAreaQzt> &areas)
 {
     QStringList lista;
     for (const dadosAreaQzt &a : areas)
@@ -88,7 +88,7 @@ void TesteAreasQzt::areasQztPorNomeSemCaixa()
     const QStringList entrada{"Ágata", "charlie", "Zulu", "alfa", "Bravo"};
     for (int i = 0; i < entrada.size(); ++i)
         m_bd->insAreaQzt(areaQzt(uint32_t(i + 1), entrada.at(i)));
-    QCOMPARE(nomes(m_bd->getAreasQzt()),
+    QCOMPARE(nomesAreas(m_bd->getAreasQzt()),
              (QStringList{"alfa", "Bravo", "charlie", "Zulu", "Ágata"}));
     for (int i = 0; i < entrada.size(); ++i)
         m_bd->insAreaCircular(areaCircular(uint32_t(i + 1), entrada.at(i)));

@@ -91,6 +91,8 @@ ARQUIVOS = {
                                   "int frmveiculo() { return tcpclient(); }\n",
     "qt/QtWidgets/QMessageBox": "#pragma once\nstruct QMessageBox { enum { Yes = 0x4000 }; };\n",
     "qt/QtGui/QPixmap": "#pragma once\nstruct QPixmap { int largura = 0; };\n",
+    "qt/QtGui/QRasterWindow": "#pragma once\nstruct QRasterWindow\n{\n    QRasterWindow();\n"
+                              "    void show();\n};\n",
 }
 
 SOBE = "int sobe{n}() {{ return cliconf(); }}\n"
@@ -190,6 +192,28 @@ CASOS = [
      ["veiculo uses", "smapa()", "opens no window of mapa"]),
     ({"src/pontos/caso.h": '#pragma once\n#include "mapa/smapa.h"\n'}, {},
      ["pontos", "mapa/smapa.h", "opens no window of mapa"]),
+    # A read no line places: an -include option of a folder's CMake file, a #line directive
+    # before an include a macro names.
+    ({"src/dados/caso.cpp": SOBE,
+      "src/opcoes/caso.cmake": "set_source_files_properties(dados/caso{n}.cpp DIRECTORY "
+                               "${{CMAKE_SOURCE_DIR}} PROPERTIES COMPILE_OPTIONS \"-include;"
+                               "${{CMAKE_CURRENT_SOURCE_DIR}}/sessao/cliconf.h\")\n"}, {},
+     ["dados read", "sessao/cliconf.h", "from no line"]),
+    ({"src/dados/caso.cpp": '#define CLIENTE "sessao/cliconf.h"\n#line 1 "outro.cpp"\n'
+                            "#include CLIENTE\n" + SOBE}, {},
+     ["dados read", "sessao/cliconf.h", "from no line"]),
+    # A higher header in the lower library's precompiled header, used without an include.
+    ({"src/dados/caso.cpp": "int sobe{n}() {{ return tcpclient(); }}\n",
+      "src/opcoes/caso.cmake": "target_precompile_headers(nucleo PRIVATE "
+                               "${{CMAKE_CURRENT_SOURCE_DIR}}/protocolo/tcpclient.h)\n"}, {},
+     ["dados includes", "protocolo/tcpclient.h", "precompiled header"]),
+    # A unit of the lower library in no folder, at the include root, calling upward.
+    ({"src/caso.cpp": "int barra();\nint sobe{n}() {{ return barra(); }}\n"}, {},
+     ["uses", "barra()", "of widgets from a higher floor"]),
+    # A window of QtGui's shown below the widgets.
+    ({"src/plataforma/caso.cpp": "#include <QtGui/QRasterWindow>\n"
+                                 "void mostra{n}() {{ QRasterWindow().show(); }}\n"}, {},
+     ["plataforma uses", "QRasterWindow::show()", "to show a window"]),
     ({"src/veiculo/caso.cpp": '#include "principal/frmmain.h"\n'
                               "int abre{n}() {{ return frmmain(); }}\n"}, {},
      ["veiculo", "principal/frmmain.h", "from a higher floor"]),
@@ -237,10 +261,16 @@ def listar(base, extras=()):
                     if n.startswith("src/") and n.endswith((".h", ".cpp")))
     listas = {}
     for nome in fontes:
-        biblioteca = "nucleo" if nome.split("/")[1] in NUCLEO else "janelas"
+        # A source at the include root goes to the lower library.
+        pasta = nome.split("/")[1] if nome.count("/") > 1 else NUCLEO[0]
+        biblioteca = "nucleo" if pasta in NUCLEO else "janelas"
         listas.setdefault(biblioteca, []).append(nome[len("src/"):])
+    # A case's own lines of CMake (an option, a precompiled header).
+    extras_cmake = sorted(n for n in extras if n.endswith(".cmake"))
     escrever(base, "src/CMakeLists.txt", "".join(
-        "target_sources(%s PRIVATE\n    %s)\n" % (b, "\n    ".join(f)) for b, f in listas.items()))
+        "target_sources(%s PRIVATE\n    %s)\n" % (b, "\n    ".join(f)) for b, f in listas.items())
+        + "".join("include(${CMAKE_CURRENT_SOURCE_DIR}/%s)\n" % n[len("src/"):]
+                  for n in extras_cmake))
 
 
 def arvore(base):
@@ -260,6 +290,9 @@ def construir(build, gerador, *alvos):
 
 def aplicar(base, grupos):
     """Writes the groups' files and links, and lists their sources, in place of any other's."""
+    for caminho in [os.path.join(base, "src", n) for n in os.listdir(os.path.join(base, "src"))
+                    if n.startswith("caso")]:
+        os.remove(caminho)
     for nome in os.listdir(os.path.join(base, "src")):
         for pasta, subpastas, arquivos in os.walk(os.path.join(base, "src", nome)):
             for outro in subpastas + arquivos:

@@ -2,9 +2,12 @@
 """The build's units, on a build that scripts/compilar.sh configured: every folder of several
 batches has its whole unit listed, holding its batches' sources in their order; each such unit
 compiles (scripts/lotes_juntos.py), so that no name one source keeps to itself meets another's
-whatever batch they come to share; the check refuses a planted clash, two sources a batch apart
-defining one private name differently and a private type hiding a header's, naming the name and
-both places; and every unit compiles with the project's warnings as errors.
+whatever batch they come to share; no name private to one source is defined by another of its
+folder (scripts/nomes_privados.py); the check refuses planted clashes between a folder's first and
+last sources, a whole batch of others between them so that no batch of the build holds both (a
+private constant defined twice, a private type hiding a header's, and two private functions of
+one name that compile together and overload each other), naming the name and both places; and
+every unit compiles with the project's warnings as errors.
 
     tst_unidades.py BUILD [--parte K/N]   part K of N compiles its share of the whole units
                                           (scripts/lotes_juntos.py --parte); the first part
@@ -23,11 +26,10 @@ SCRIPT = os.path.join(RAIZ, "scripts", "lotes_juntos.py")
 LOTE = re.compile(r"^(.*)_(\d+)\.cpp$")
 INCLUSAO = re.compile(r'^#include "([^"]+)"', re.MULTILINE)
 AVISOS = ("-Wall", "-Wextra", "-Werror")
-# The build's sources a batch (VELTO_LOTE_UNIDADE).
-LOTE_UNIDADE = 8
+LOTE_CACHE = re.compile(r"^VELTO_LOTE_UNIDADE:\w+=(\d+)$", re.MULTILINE)
 
-# Two sources of one folder, the first and the last, a batch or more apart: the build's batches
-# never put them together, one unit does.
+# Two sources of one folder, the first and the last, a whole batch of others between them: the
+# build's batches never put them together, one unit does.
 CONSTANTE = (
     "namespace {\nconstexpr uint32_t TAM_PLANTADO = 64;\n}\n"
     "uint32_t tamanhoPrimeiro() { return TAM_PLANTADO; }\n",
@@ -39,6 +41,13 @@ TIPO = (
     "size_t tamanhoPrimeiro() { return sizeof(elementoVeiculo); }\n",
     "namespace {\nstruct elementoVeiculo\n{\n    int id = 0;\n};\n}\n"
     "int idUltimo() { return elementoVeiculo().id; }\n")
+# Two functions of one name private to two sources: they compile together, without a warning,
+# and the last source's elemento(5) then calls the first's, an exact match (6 where it meant 10).
+SOBRECARGA = (
+    "namespace {\nint elemento(int v) { return v + 1; }\n}\n"
+    "int primeiro() { return elemento(1); }\n",
+    "static long elemento(long v) { return v * 2; }\n"
+    "long ultimo() { return elemento(5) + elemento(5L); }\n")
 DISTINTOS = (
     "namespace {\nconstexpr uint32_t TAM_PRIMEIRO = 64;\n}\n"
     "uint32_t tamanhoPrimeiro() { return TAM_PRIMEIRO; }\n",
@@ -98,11 +107,17 @@ def cobertura(build, falhas):
     return len(esperadas)
 
 
+def lote_unidade(build):
+    """The build's sources a batch (VELTO_LOTE_UNIDADE)."""
+    return int(LOTE_CACHE.search(ler(os.path.join(build, "CMakeCache.txt"))).group(1))
+
+
 def plantar(build, tmp, nome, par):
     """Runs the check on a planted folder, with a library batch's command: the pair's first
     source, a batch of others, the pair's last. (exit code, output, the pair's two sources)."""
     alvo, _, primeiro = next(linha for linha in listadas(build) if linha[0] == "velto_nucleo")
-    textos = [par[0]] + ["int outra%d() { return %d; }\n" % (i, i) for i in range(LOTE_UNIDADE)]
+    textos = [par[0]] + ["int outra%d() { return %d; }\n" % (i, i)
+                         for i in range(lote_unidade(build))]
     fontes = []
     for indice, texto in enumerate(textos + [par[1]]):
         fonte = os.path.join(tmp, "%s_%d.cpp" % (nome, indice))
@@ -149,10 +164,13 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         for nome, par, nomeado, lugares in (
                 ("constante", CONSTANTE, "TAM_PLANTADO", None),
-                ("tipo", TIPO, "elementoVeiculo", "src/protocolo/elementoveiculo.h")):
+                ("tipo", TIPO, "elementoVeiculo", "src/protocolo/elementoveiculo.h"),
+                ("sobrecarga", SOBRECARGA, "elemento", None)):
             codigo, saida, fontes = plantar(build, tmp, nome, par)
             esperados = [nomeado, fontes[1], lugares or fontes[0]]
-            if codigo != 1 or any(e not in saida for e in esperados):
+            # The overloads compile together: the name's check refuses them, not the compiler.
+            compilou = nome != "sobrecarga" or "do not compile" not in saida
+            if codigo != 1 or any(e not in saida for e in esperados) or not compilou:
                 falhas.append("a planted clash (%s) is not refused naming %s (exit code %d):\n%s"
                               % (nome, ", ".join(esperados), codigo, saida))
         codigo, saida, _ = plantar(build, tmp, "distintos", DISTINTOS)
@@ -162,7 +180,7 @@ def main():
     if falhas:
         print("\n\n".join(falhas))
         return 1
-    print("%s\n%d folders of several batches, each listed whole; a planted clash refused"
+    print("%s\n%d folders of several batches, each listed whole; the planted clashes refused"
           % (r.stdout.strip(), pastas))
     return 0
 

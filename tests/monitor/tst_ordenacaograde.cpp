@@ -92,7 +92,7 @@ bool emOrdem(int coluna, const QString &antes, const QString &depois, Qt::SortOr
     return menor.localeAwareCompare(maior) <= 0;
 }
 
-dadosOcorrencia ocorrencia(uint64_t ocooid, uint32_t veiculo)
+dadosOcorrencia ocorrenciaOrdenacao(uint64_t ocooid, uint32_t veiculo)
 {
     return dadosOcorrencia(ocooid, veiculo, QStringLiteral("conf"), QStringLiteral("evento"),
                            QStringLiteral("acao"), QStringLiteral("2024-03-04 05:06:07"), QString(),
@@ -168,12 +168,12 @@ private slots:
                 // more, or all of them solved, so "Alertas" and the colours move too.
                 const int k = ordem(i, r);
                 if (k % 3 == 1) {
-                    const dadosOcorrencia oco = ocorrencia(ocooid++, veioid(i));
+                    const dadosOcorrencia oco = ocorrenciaOrdenacao(ocooid++, veioid(i));
                     conf.insOcorrencia(oco);
                     g.tabela->insOcorrencia(oco);
                 } else if (k % 3 == 2) {
                     conf.remOcorrenciaVeiculo(veioid(i));
-                    dadosOcorrencia resolvida = ocorrencia(0, veioid(i));
+                    dadosOcorrencia resolvida = ocorrenciaOrdenacao(0, veioid(i));
                     g.tabela->atualizarOcorrencia(resolvida);
                 }
                 g.posicao(posicaoDaRodada(i, r));

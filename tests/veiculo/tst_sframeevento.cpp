@@ -20,9 +20,9 @@ namespace {
 constexpr int HORARIO = 1;
 constexpr int VIDEO = 2;
 
-dadosOcorrencia ocorrencia(uint64_t id, uint32_t codigo, const QString &conf,
-                           const QString &horario = QStringLiteral("2026-05-01 10:00:00"),
-                           const QString &video = QString(), uint32_t estadoVideo = 0)
+dadosOcorrencia ocorrenciaPainel(uint64_t id, uint32_t codigo, const QString &conf,
+                                 const QString &horario = QStringLiteral("2026-05-01 10:00:00"),
+                                 const QString &video = QString(), uint32_t estadoVideo = 0)
 {
     return dadosOcorrencia(id, 1, conf, QString(), QString(), horario, QString(), QString(), codigo,
                            QString(), video, estadoVideo);
@@ -67,12 +67,12 @@ private slots:
     {
         Sessao sessao;
         sFrameEvento painel(nullptr, sFrameEvento::Alerta, &sessao.conf);
-        painel.inserirOcorrencia(ocorrencia(1, 7, item(51)));
-        painel.inserirOcorrencia(ocorrencia(2, 7, item(51)));
-        painel.inserirOcorrencia(ocorrencia(3, 4, item(52)));
-        painel.inserirOcorrencia(ocorrencia(4, 4, item(53)));
-        painel.inserirOcorrencia(ocorrencia(5, 3, item(54)));
-        painel.inserirOcorrencia(ocorrencia(6, 7, item(55)));
+        painel.inserirOcorrencia(ocorrenciaPainel(1, 7, item(51)));
+        painel.inserirOcorrencia(ocorrenciaPainel(2, 7, item(51)));
+        painel.inserirOcorrencia(ocorrenciaPainel(3, 4, item(52)));
+        painel.inserirOcorrencia(ocorrenciaPainel(4, 4, item(53)));
+        painel.inserirOcorrencia(ocorrenciaPainel(5, 3, item(54)));
+        painel.inserirOcorrencia(ocorrenciaPainel(6, 7, item(55)));
         QTreeWidgetItem *r = raiz(painel);
         QCOMPARE(r->text(HORARIO), QStringLiteral("Total=6"));
         QCOMPARE(r->childCount(), 4);
@@ -108,11 +108,11 @@ private slots:
         sFrameEvento painel(nullptr, sFrameEvento::Alerta, &sessao.conf);
         const QString horario = QStringLiteral("2026-05-01 10:00:0%1");
         painel.inserirOcorrencia(
-            ocorrencia(1, 10, item(51), horario.arg(1), QStringLiteral("77"), 4));
+            ocorrenciaPainel(1, 10, item(51), horario.arg(1), QStringLiteral("77"), 4));
         painel.inserirOcorrencia(
-            ocorrencia(2, 11, item(52), horario.arg(2), QStringLiteral("78"), 3));
+            ocorrenciaPainel(2, 11, item(52), horario.arg(2), QStringLiteral("78"), 3));
         painel.inserirOcorrencia(
-            ocorrencia(3, 12, item(53), horario.arg(3), QStringLiteral("0"), 4));
+            ocorrenciaPainel(3, 12, item(53), horario.arg(3), QStringLiteral("0"), 4));
         QTreeWidgetItem *r = raiz(painel);
         QMap<uint64_t, QTreeWidgetItem *> linhas;
         for (int i = 0; i < r->childCount(); ++i)
@@ -150,7 +150,7 @@ private slots:
         sFrameEvento emLote(nullptr, sFrameEvento::Alerta, &sessao.conf);
         QList<dadosOcorrencia> poucas;
         for (int i = 0; i < 30; ++i)
-            poucas << ocorrencia(
+            poucas << ocorrenciaPainel(
                 uint64_t(i + 1), uint32_t(10 + i % 4), item(50 + i % 7),
                 QStringLiteral("2026-05-01 10:%1:00").arg(i, 2, 10, QLatin1Char('0')));
         for (const dadosOcorrencia &o : poucas)
@@ -178,9 +178,9 @@ private slots:
         {
             sFrameEvento::Lote lote(grande);
             for (int i = 0; i < 4000; ++i)
-                grande.inserirOcorrencia(ocorrencia(uint64_t(i + 1), uint32_t(10 + i % 50),
-                                                    item(50 + i % 50),
-                                                    QString::number(1000000 + i)));
+                grande.inserirOcorrencia(ocorrenciaPainel(uint64_t(i + 1), uint32_t(10 + i % 50),
+                                                          item(50 + i % 50),
+                                                          QString::number(1000000 + i)));
             QCOMPARE(ordenacoes.count(), 0);
         }
         QCOMPARE(ordenacoes.count(), 1);
@@ -267,8 +267,8 @@ private slots:
         QFETCH(int, concluidas);
         Sessao sessao;
         sessao.conf.setLogin(login);
-        sessao.conf.insOcorrencia(ocorrencia(1, 3, item(51)));
-        sessao.conf.insOcorrencia(ocorrencia(2, 3, item(52)));
+        sessao.conf.insOcorrencia(ocorrenciaPainel(1, 3, item(51)));
+        sessao.conf.insOcorrencia(ocorrenciaPainel(2, 3, item(52)));
         sFrameEvento painel(nullptr, sFrameEvento::Macro, &sessao.conf);
         painel.show();
         QCOMPARE(painel.findChild<QPushButton *>(QStringLiteral("btnConcluirTodasAutenticado"))
@@ -296,7 +296,7 @@ private slots:
     void verMensagemLivre()
     {
         Sessao sessao;
-        sessao.conf.insOcorrencia(ocorrencia(1, 2, item(51)));
+        sessao.conf.insOcorrencia(ocorrenciaPainel(1, 2, item(51)));
         sFrameEvento painel(nullptr, sFrameEvento::MensagemLivre, &sessao.conf);
         painel.inserirOcorrencia(sessao.conf.getOcorrencia(1));
         QSignalSpy status(&painel, &sFrameEvento::atualizarOcorrenciaStatus);
@@ -322,7 +322,7 @@ private slots:
         Sessao sessao;
         GravadorNotificacoes gravador;
         sFrameEvento painel(nullptr, sFrameEvento::Macro, &sessao.conf);
-        painel.inserirOcorrencia(ocorrencia(4, 3, item(51)));
+        painel.inserirOcorrencia(ocorrenciaPainel(4, 3, item(51)));
         QSignalSpy pontos(&painel, &sFrameEvento::inserirPontoReferenciaEvento);
         painel.criarPontoReferencia();
         QCOMPARE(gravador.quantidade(), 0);
