@@ -375,6 +375,8 @@ public:
     void limparAreas();
     void limparPontosArea();
     QList<QStringList> getAreas(); // with a name row
+    // The same areas in the same order, each its id, name and login alone (in the description).
+    QVector<stEntradaLista> getEntradasAreas();
     QList<QStringList> getPontosArea();
     // An area that is not stored gives the row: id, "[excluído]", "0", "[login]".
     QStringList getArea(uint32_t areoid);

@@ -78,6 +78,13 @@ QList<QStringList> dados::getAreas()
     return QList<QStringList>{COLUNAS_AREA} + linhasDeTexto(query, COLUNAS_AREA);
 }
 
+QVector<stEntradaLista> dados::getEntradasAreas()
+{
+    return entradasLista(QStringLiteral("select areoid, arenome, arelogin from area order by "
+                                        "upper(arenome) "),
+                         ERRO_LER_AREA, "dados::getEntradasAreas");
+}
+
 QList<QStringList> dados::getPontosArea()
 {
     QSqlQuery query(m_db);

@@ -460,6 +460,9 @@ public:
     void limparAreas();
     void limparPontosArea();
     QList<QStringList> getAreas();
+    // Each area's id, name and login (in the description), in getAreas's order, without its
+    // header row.
+    QVector<stEntradaLista> getEntradasAreas();
     QList<QStringList> getPontosArea();
     QStringList getArea(uint32_t areoid);
 

@@ -118,6 +118,11 @@ QList<QStringList> cliConf::getAreas()
     return naLoja(TITULO_ERRO, [](dados &bd) { return bd.getAreas(); });
 }
 
+QVector<stEntradaLista> cliConf::getEntradasAreas()
+{
+    return naLoja(TITULO_ERRO, [](dados &bd) { return bd.getEntradasAreas(); });
+}
+
 QList<QStringList> cliConf::getPontosArea()
 {
     return naLoja(TITULO_ERRO, [](dados &bd) { return bd.getPontosArea(); });

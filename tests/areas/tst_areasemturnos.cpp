@@ -1,9 +1,11 @@
+#include "areas/frmcadarea.h"
 #include "areas/frmcadareaonline.h"
 #include "areas/frmimpareainconsistencias.h"
 #include "areas/importacaoareas.h"
 #include "areas/lojateste.h"
 #include "areas/verificacaoimportacao.h"
 #include "comum/cargaemturnos.h"
+#include "protocolo/tcpclient.h"
 #include "suporte/capturalog.h"
 #include "suporte/cargaconcluida.h"
 #include "suporte/espera.h"
@@ -12,6 +14,8 @@
 #include "suporte/respondedordialogos.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -206,6 +210,62 @@ private slots:
         QCOMPARE(layout->item(LINHAS - 1, 0)->checkState(), Qt::Checked);
         dialogo.findChild<QPushButton *>(QStringLiteral("btnExcluir"))->click();
         QVERIFY(lista.isEmpty());
+    }
+
+    // The polygon register at one answer's limit: the rows come a block a turn at most, over
+    // several turns, and end as a whole read made them, filtered and chosen as before.
+    void cadastroNoLimiteEmTurnos()
+    {
+        const int quantidade = int(tcpClient::MAX_ELEMENTOS_RESPOSTA);
+        m_conf->openSqliteTransaction();
+        for (int i = 0; i < quantidade; ++i)
+            m_conf->insArea(uint32_t(i + 1),
+                            QStringLiteral("Area %1").arg(i, 5, 10, QLatin1Char('0')), 4,
+                            i % 2 ? QStringLiteral("op") : QStringLiteral("sup"),
+                            QStringLiteral("2024-01-01 10:00:00"), 0, 0);
+        m_conf->commitSqliteTransaction();
+        frmCadArea cadastro(nullptr, m_conf.get());
+        auto *lista = cadastro.findChild<QListWidget *>(QStringLiteral("lstAreas"));
+        auto *filtro = cadastro.findChild<QLineEdit *>(QStringLiteral("edtFiltro"));
+        {
+            LinhasPorTurno porTurno(lista->model());
+            cadastro.carregaAreas();
+            QVERIFY(lista->count() < quantidade);
+            QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(&cadastro), ESPERA_MS);
+            QVERIFY2(porTurno.maiorTurno() <= CargaEmTurnos::LINHAS_POR_BLOCO,
+                     qPrintable(QString::number(porTurno.maiorTurno())));
+            QVERIFY2(porTurno.turnosComLinhas() > 1,
+                     qPrintable(QString::number(porTurno.turnosComLinhas())));
+        }
+        QCOMPARE(lista->count(), quantidade);
+        // The operator's place: a filter, two chosen areas, one current; the list read again.
+        filtro->setText(QStringLiteral("sup: Area 001"));
+        lista->item(10)->setSelected(true);
+        lista->item(4000)->setSelected(true);
+        lista->setCurrentRow(4000, QItemSelectionModel::NoUpdate);
+        cadastro.carregaAreas();
+        QVERIFY(lista->count() < quantidade);
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(&cadastro), ESPERA_MS);
+
+        // The same rows a whole read gives, in its order.
+        const QList<QStringList> linhas = m_conf->getAreas();
+        QCOMPARE(lista->count(), linhas.size() - 1);
+        int visiveis = 0;
+        for (int i = 0; i < lista->count(); ++i) {
+            const QStringList &linha = linhas.at(i + 1);
+            QCOMPARE(lista->item(i)->text(), linha.at(3) + QStringLiteral(": ") + linha.at(1));
+            QCOMPARE(lista->item(i)->data(Qt::UserRole).toUInt(), linha.at(0).toUInt());
+            visiveis += lista->item(i)->isHidden() ? 0 : 1;
+        }
+        QCOMPARE(visiveis, 50);
+        QCOMPARE(lista->selectedItems().size(), 2);
+        QCOMPARE(lista->currentRow(), 4000);
+        QVERIFY(lista->item(10)->isSelected());
+        // Select-all takes the whole list, those still to come included.
+        cadastro.carregaAreas();
+        QVERIFY(lista->count() < quantidade);
+        cadastro.btnSelTodos_clicked();
+        QCOMPARE(lista->selectedItems().size(), quantidade);
     }
 };
 
