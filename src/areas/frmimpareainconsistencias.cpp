@@ -7,6 +7,7 @@
 
 #include "ui_frmimpareainconsistencias.h"
 
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -30,6 +31,10 @@ frmImpAreaInconsistencias::frmImpAreaInconsistencias(QWidget *parent, cliConf *c
     ui->btnRenomear->setEnabled(false);
     ui->btnSubstituir->setEnabled(false);
     ui->btnSelecionarTudo->setEnabled(true);
+    // No column sorted until the operator picks one: the header's default, the check boxes,
+    // sorted every fill by a column that orders nothing (400 ms at the record cap).
+    for (QTableWidget *t : {ui->listaAreas, ui->listaAreas_2})
+        t->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     // Connected once: every fill would otherwise add one more call per change.
     connect(ui->listaAreas, &QTableWidget::itemChanged, this,
             &frmImpAreaInconsistencias::tableitemchanged);
@@ -96,9 +101,11 @@ QString frmImpAreaInconsistencias::textoInconsistencias(uint16_t f)
 struct frmImpAreaInconsistencias::Plano
 {
     explicit Plano(cliConf *conf)
-        : existentes(conf)
+        : existentes(std::make_shared<AreasExistentes>(conf))
     {}
-    AreasExistentes existentes;
+    std::shared_ptr<AreasExistentes> existentes;
+    // The kinds whose existing areas are looked up.
+    bool procurar[3] = {false, false, false};
     QVector<Linha> linhas[2];
     QString nomeExistente;
 };
@@ -141,7 +148,7 @@ void frmImpAreaInconsistencias::planejar(Plano &plano, int registro)
     }
     if (r.tipo == AREA_SEM_TIPO || r.substituir)
         return;
-    for (uint32_t id : plano.existentes.ids(r.tipo, semAspas(r.nome))) {
+    for (uint32_t id : plano.existentes->ids(r.tipo, semAspas(r.nome))) {
         plano.linhas[0].append({registro, 0});
         r.idAreaExistente = id;
     }
@@ -175,10 +182,20 @@ void frmImpAreaInconsistencias::carregarInconsistencias()
                                                       : plano->nomeExistente);
             });
     };
-    m_carga->iniciar(
-        {CargaEmTurnos::porItens(m_lista->size(), [this, plano](int i) { planejar(*plano, i); }),
-         tabelaPorItens(0), tabelaPorItens(1),
-         CargaEmTurnos::deUmaVez([this] { concluirCarga(); })});
+    // The kinds looked up are read from the store a part at a time first.
+    QVector<CargaEmTurnos::Passo> trechos{
+        CargaEmTurnos::porItens(m_lista->size(), [this, plano](int i) {
+            const stAreaImportacao &r = m_lista->at(i);
+            if (r.inconsistencias == 0 && r.tipo != AREA_SEM_TIPO && !r.substituir)
+                plano->procurar[int(r.tipo)] = true;
+        })};
+    for (eTipoArea tipo : {AREA_CIRCULAR, AREA_QZT, AREA_POLIGONO})
+        trechos.append(AreasExistentes::lerEmPartes(
+            plano->existentes, tipo, [plano, tipo] { return plano->procurar[int(tipo)]; }));
+    trechos += {
+        CargaEmTurnos::porItens(m_lista->size(), [this, plano](int i) { planejar(*plano, i); }),
+        tabelaPorItens(0), tabelaPorItens(1), CargaEmTurnos::deUmaVez([this] { concluirCarga(); })};
+    m_carga->iniciar(std::move(trechos));
 }
 
 void frmImpAreaInconsistencias::concluirCarga()

@@ -240,6 +240,47 @@ QList<uint32_t> AreasExistentes::ids(eTipoArea tipo, const QString &nome)
     return porNome(tipo).value(nome);
 }
 
+QVector<stEntradaLista> AreasExistentes::parte(eTipoArea tipo, qint64 &depoisDe,
+                                               int quantidade) const
+{
+    switch (tipo) {
+    case AREA_QZT:
+        return m_conf->getNomesAreasQzt(depoisDe, quantidade);
+    case AREA_CIRCULAR:
+        return m_conf->getNomesAreasCirculares(depoisDe, quantidade);
+    default:
+        return m_conf->getNomesAreas(depoisDe, quantidade);
+    }
+}
+
+// In the order the rows were stored, which is the whole read's for areas of one name.
+CargaEmTurnos::Passo AreasExistentes::lerEmPartes(std::shared_ptr<AreasExistentes> existentes,
+                                                  eTipoArea tipo, std::function<bool()> precisa)
+{
+    constexpr int PARTE = 4096;
+    const int i = int(tipo);
+    return [existentes, tipo, i, precisa = std::move(precisa),
+            passo = CargaEmTurnos::Passo()]() mutable {
+        if (!passo) {
+            if (existentes->m_lidas[i] || !precisa())
+                return true;
+            existentes->m_porNome[i].clear();
+            passo = CargaEmTurnos::emPartes<stEntradaLista>(
+                PARTE,
+                [existentes, tipo, depoisDe = qint64(0)]() mutable {
+                    return existentes->parte(tipo, depoisDe, PARTE);
+                },
+                [existentes, i](const stEntradaLista &e) {
+                    existentes->m_porNome[i][e.nome].append(e.id);
+                });
+        }
+        if (!passo())
+            return false;
+        existentes->m_lidas[i] = true;
+        return true;
+    };
+}
+
 const AreasExistentes::PorNome &AreasExistentes::porNome(eTipoArea tipo)
 {
     const int i = int(tipo);

@@ -1,13 +1,19 @@
 #pragma once
 
+#include "comum/cargaemturnos.h"
+#include "comum/stentradalista.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 class cliConf;
 
@@ -108,9 +114,16 @@ public:
     // order.
     QList<uint32_t> ids(eTipoArea tipo, const QString &nome);
 
+    // A stretch of a load that reads the existing areas of that kind a part at a time, when
+    // 'precisa' says, as it starts, that they are looked up; ids() then reads them no more. A
+    // whole kind read at once held the loop 0.1-0.4 s at 50,000 areas.
+    static CargaEmTurnos::Passo lerEmPartes(std::shared_ptr<AreasExistentes> existentes,
+                                            eTipoArea tipo, std::function<bool()> precisa);
+
 private:
     using PorNome = QHash<QString, QList<uint32_t>>;
     const PorNome &porNome(eTipoArea tipo);
+    QVector<stEntradaLista> parte(eTipoArea tipo, qint64 &depoisDe, int quantidade) const;
 
     cliConf *m_conf;
     PorNome m_porNome[3];

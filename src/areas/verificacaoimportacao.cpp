@@ -25,9 +25,21 @@ bool desfeito(const std::atomic_bool &cancelado)
     return cancelado.load(std::memory_order_relaxed);
 }
 
+} // namespace
+
+// What the worker hands over: the result so far, and the kinds whose existing areas are
+// looked up.
+struct VerificacaoImportacao::Trabalho
+{
+    Resultado resultado;
+    bool procurar[3] = {false, false, false};
+};
+
+namespace {
+
 // Everything that needs no store; false when called off.
 bool verificarNoTrabalhador(const QByteArray &conteudo, VerificacaoImportacao::Resultado &r,
-                            const std::atomic_bool &cancelado)
+                            bool procurar[3], const std::atomic_bool &cancelado)
 {
     observadorVerificacao().avisar();
     r.lista = ler(conteudo);
@@ -39,8 +51,11 @@ bool verificarNoTrabalhador(const QByteArray &conteudo, VerificacaoImportacao::R
     for (int i = 0; i < r.lista.size(); ++i) {
         if (i % REGISTROS_POR_VERIFICACAO == 0 && desfeito(cancelado))
             return false;
-        if (verificarRegistro(r.lista[i]))
+        stAreaImportacao &registro = r.lista[i];
+        if (verificarRegistro(registro))
             r.inconsistente = true;
+        if (registro.tipo != AREA_SEM_TIPO && registro.inconsistencias != LinhaForaPadrao)
+            procurar[int(registro.tipo)] = true;
     }
     return !desfeito(cancelado);
 }
@@ -79,14 +94,14 @@ void VerificacaoImportacao::iniciar(const QByteArray &conteudo)
     const QPointer<VerificacaoImportacao> alvo(this);
     QThreadPool *const fila = trabalhador();
     fila->start([fila, alvo, pedido, conteudo] {
-        auto resultado = std::make_shared<Resultado>();
-        if (!verificarNoTrabalhador(conteudo, *resultado, *pedido))
+        auto trabalho = std::make_shared<Trabalho>();
+        if (!verificarNoTrabalhador(conteudo, trabalho->resultado, trabalho->procurar, *pedido))
             return;
         QMetaObject::invokeMethod(
             fila,
-            [alvo, pedido, resultado] {
+            [alvo, pedido, trabalho] {
                 if (alvo)
-                    alvo->receber(pedido, resultado);
+                    alvo->receber(pedido, trabalho);
             },
             Qt::QueuedConnection);
     });
@@ -101,26 +116,31 @@ void VerificacaoImportacao::cancelar()
     m_pedido.reset();
 }
 
-void VerificacaoImportacao::receber(const Pedido &pedido,
-                                    const std::shared_ptr<Resultado> &resultado)
+void VerificacaoImportacao::receber(const Pedido &pedido, const std::shared_ptr<Trabalho> &trabalho)
 {
     if (pedido != m_pedido)
         return;
-    // Each kind's existing areas are read once, as the first name of that kind is looked up.
+    // The kinds the file names are read from the store a part at a time, then each name looked
+    // up among them.
     auto existentes = std::make_shared<AreasExistentes>(m_conf);
-    m_nomes->iniciar(
-        {CargaEmTurnos::porItens(resultado->lista.size(),
-                                 [resultado, existentes](int i) {
-                                     if (nomeEmUso(resultado->lista.at(i), *existentes))
-                                         resultado->inconsistente = true;
-                                 }),
-         // Handed over from a turn of its own: the receiver may open a modal dialog, whose
-         // loop would run inside this load's step.
-         CargaEmTurnos::deUmaVez([this, pedido, resultado] {
-             QMetaObject::invokeMethod(
-                 this, [this, pedido, resultado] { entregar(pedido, resultado); },
-                 Qt::QueuedConnection);
-         })});
+    auto resultado = std::shared_ptr<Resultado>(trabalho, &trabalho->resultado);
+    QVector<CargaEmTurnos::Passo> trechos;
+    for (eTipoArea tipo : {AREA_CIRCULAR, AREA_QZT, AREA_POLIGONO}) {
+        const bool precisa = trabalho->procurar[int(tipo)];
+        trechos.append(
+            AreasExistentes::lerEmPartes(existentes, tipo, [precisa] { return precisa; }));
+    }
+    trechos.append(CargaEmTurnos::porItens(resultado->lista.size(), [resultado, existentes](int i) {
+        if (nomeEmUso(resultado->lista.at(i), *existentes))
+            resultado->inconsistente = true;
+    }));
+    // Handed over from a turn of its own: the receiver may open a modal dialog, whose loop
+    // would run inside this load's step.
+    trechos.append(CargaEmTurnos::deUmaVez([this, pedido, resultado] {
+        QMetaObject::invokeMethod(
+            this, [this, pedido, resultado] { entregar(pedido, resultado); }, Qt::QueuedConnection);
+    }));
+    m_nomes->iniciar(std::move(trechos));
 }
 
 void VerificacaoImportacao::entregar(const Pedido &pedido,

@@ -53,8 +53,9 @@ signals:
 
 private:
     using Pedido = std::shared_ptr<std::atomic_bool>;
+    struct Trabalho;
 
-    void receber(const Pedido &pedido, const std::shared_ptr<Resultado> &resultado);
+    void receber(const Pedido &pedido, const std::shared_ptr<Trabalho> &trabalho);
     void entregar(const Pedido &pedido, const std::shared_ptr<Resultado> &resultado);
 
     cliConf *m_conf;
