@@ -12,9 +12,13 @@
 #include "admin/frmcadgrupoveiculos.h"
 #include "admin/frmlog.h"
 #include "alertas/frmcadgrupocomando.h"
+#include "areas/frmcadarea.h"
 #include "areas/frmcadgrupoareasqzt.h"
 #include "areas/frmcadsequenciapontos.h"
+#include "areas/frmimpareainconsistencias.h"
 #include "areas/frmlayoutareasqzt.h"
+#include "areas/importacaoareas.h"
+#include "areas/verificacaoimportacao.h"
 #include "comum/cargaemturnos.h"
 #include "comum/comando.h"
 #include "comum/dadosrotas.h"
@@ -54,6 +58,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTimer>
@@ -760,6 +765,72 @@ std::vector<Caso> frases(Bancada &b)
              }}};
 }
 
+// The polygon register given its list; an area import at the record cap: its inconsistency
+// dialog filled and every row of it ticked; and the check of 9,729 areas against the stored
+// ones (as many circular areas as the list).
+std::vector<Caso> areas(Bancada &b)
+{
+    const int n = b.n;
+    b.conf.openSqliteTransaction();
+    for (int i = 0; i < n; ++i) {
+        b.conf.insArea(uint32_t(i + 1), b.nome("Area", i), 4, QStringLiteral("op"),
+                       QStringLiteral("2024-01-01 10:00:00"), 0, 0);
+        b.conf.inserirAreaCircular(uint32_t(i + 1), b.nome("Circulo", i), QStringLiteral("d"),
+                                   -25.0, -49.0, 10, QStringLiteral("op"),
+                                   QStringLiteral("2024-01-01 10:00:00"), 0, 0);
+    }
+    b.conf.commitSqliteTransaction();
+    auto cadastro = fazer<frmCadArea>(nullptr, &b.conf);
+    auto *lista = filho<QListWidget>(cadastro.get(), "lstAreas");
+
+    struct Importacao
+    {
+        QList<stAreaImportacao> registros;
+        std::unique_ptr<frmImpAreaInconsistencias> dialogo;
+        QTableWidget *tabela = nullptr;
+        std::unique_ptr<VerificacaoImportacao> verificacao;
+        bool verificada = false;
+    };
+    auto imp = std::make_shared<Importacao>();
+    constexpr int registros = importacaoAreas::MAXIMO_REGISTROS;
+    cliConf *conf = &b.conf;
+    QByteArray arquivo;
+    constexpr int AREAS_DO_ARQUIVO = 9729;
+    for (int i = 0; i < AREAS_DO_ARQUIVO; ++i)
+        arquivo += QStringLiteral("\"CIR\";\"Circulo %1\";\"D\";90;-25.5,-49.5\r\n")
+                       .arg(i * 3)
+                       .toLatin1();
+    return {
+        {"áreas (cadastro)", n, [cadastro] { cadastro->carregaAreas(); },
+         [cadastro, lista, n] { return lista->count() == n && cargaConcluida(cadastro.get()); }},
+        {"importação de áreas: inconsistências", registros,
+         [imp, conf] {
+             imp->dialogo = std::make_unique<frmImpAreaInconsistencias>(nullptr, conf,
+                                                                        &imp->registros, QString());
+             imp->tabela = filho<QTableWidget>(imp->dialogo.get(), "listaAreas_2");
+         },
+         [imp] {
+             return imp->tabela->rowCount() == registros && cargaConcluida(imp->dialogo.get());
+         },
+         [imp, conf] {
+             imp->registros = importacaoAreas::ler(QByteArray(" \n").repeated(registros / 2));
+             importacaoAreas::verificar(imp->registros, conf);
+         }},
+        {"importação de áreas: selecionar todos", registros,
+         [imp] { filho<QPushButton>(imp->dialogo.get(), "btnSelecionarTudo")->click(); },
+         [imp] { return filho<QPushButton>(imp->dialogo.get(), "btnExcluir")->isEnabled(); }},
+        {"importação de áreas: verificação", AREAS_DO_ARQUIVO,
+         [imp, arquivo] { imp->verificacao->iniciar(arquivo); }, [imp] { return imp->verificada; },
+         [imp, conf] {
+             imp->dialogo.reset();
+             imp->verificacao = std::make_unique<VerificacaoImportacao>(nullptr, conf);
+             QObject::connect(imp->verificacao.get(), &VerificacaoImportacao::concluida,
+                              [imp](const VerificacaoImportacao::Resultado &r) {
+                                  imp->verificada = r.inconsistente;
+                              });
+         }}};
+}
+
 // The macro editor given the longest stored macro in two shapes: one line, and lines with
 // field descriptors (its screen's preview is one paragraph of as many lines).
 std::vector<Caso> editorDeMacro(Bancada &b)
@@ -851,6 +922,7 @@ const struct
     {"motoristas", motoristasEGruposDeUmaRegra},
     {"escolhas", escolhasDeVeiculos},
     {"frases", frases},
+    {"areas", areas},
     {"macro", editorDeMacro},
     {"formulario", formularioVlqr},
 };

@@ -261,6 +261,10 @@
         <source>O arquivo selecionado excede o tamanho máximo de &quot;%1&quot; bytes!</source>
         <translation>The selected file exceeds the maximum size of &quot;%1&quot; bytes!</translation>
     </message>
+    <message>
+        <source>O arquivo selecionado excede o máximo de &quot;%1&quot; áreas! Divida-o em arquivos menores.</source>
+        <translation>The selected file exceeds the maximum of &quot;%1&quot; areas! Split it into smaller files.</translation>
+    </message>
 </context>
 <context>
     <name>FrmCadJustificativaTempoDirecao</name>

@@ -261,6 +261,10 @@
         <source>O arquivo selecionado excede o tamanho máximo de &quot;%1&quot; bytes!</source>
         <translation>¡El archivo seleccionado excede el tamaño máximo de &quot;%1&quot; bytes!</translation>
     </message>
+    <message>
+        <source>O arquivo selecionado excede o máximo de &quot;%1&quot; áreas! Divida-o em arquivos menores.</source>
+        <translation>¡El archivo seleccionado excede el máximo de &quot;%1&quot; áreas! Divídalo en archivos más pequeños.</translation>
+    </message>
 </context>
 <context>
     <name>FrmCadJustificativaTempoDirecao</name>

@@ -261,6 +261,10 @@
         <source>O arquivo selecionado excede o tamanho máximo de &quot;%1&quot; bytes!</source>
         <translation>O arquivo selecionado excede o tamanho máximo de &quot;%1&quot; bytes!</translation>
     </message>
+    <message>
+        <source>O arquivo selecionado excede o máximo de &quot;%1&quot; áreas! Divida-o em arquivos menores.</source>
+        <translation>O arquivo selecionado excede o máximo de &quot;%1&quot; áreas! Divida-o em arquivos menores.</translation>
+    </message>
 </context>
 <context>
     <name>FrmCadJustificativaTempoDirecao</name>

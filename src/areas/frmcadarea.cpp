@@ -1,10 +1,11 @@
 #include "areas/frmcadarea.h"
 
+#include "comum/cargaemturnos.h"
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "pontos/cadastrolista.h"
 #include "sessao/cliconf.h"
-#include "widgets/lugarlista.h"
+#include "widgets/linhalista.h"
 #include "widgets/perguntasimnao.h"
 
 #include <QLineEdit>
@@ -13,20 +14,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-// Columns of the store's area rows.
-constexpr int COLUNA_ID = 0;
-constexpr int COLUNA_NOME = 1;
-constexpr int COLUNA_LOGIN = 3;
-
-} // namespace
-
 frmCadArea::frmCadArea(QWidget *parent, cliConf *conf)
     : QDialog(parent)
     , m_conf(conf)
     , m_edtFiltro(new QLineEdit(this))
     , m_lstAreas(new QListWidget(this))
+    , m_carga(new CargaEmTurnos(this))
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setWindowTitle(tr("Cadastro de Áreas"));
@@ -34,6 +27,8 @@ frmCadArea::frmCadArea(QWidget *parent, cliConf *conf)
     m_edtFiltro->setObjectName(QStringLiteral("edtFiltro"));
     m_lstAreas->setObjectName(QStringLiteral("lstAreas"));
     m_lstAreas->setSelectionMode(QAbstractItemView::MultiSelection);
+    // Every row one line high: a list at its largest is laid out without measuring each.
+    m_lstAreas->setUniformItemSizes(true);
 
     QVBoxLayout *direita = cadastroLista::montar(this, tr("Lista de Áreas:"), tr("Filtro:"),
                                                  m_edtFiltro, m_lstAreas);
@@ -89,24 +84,42 @@ void frmCadArea::getAreasOk(uint16_t ticket)
 
 void frmCadArea::limpar()
 {
+    m_carga->cancelar();
+    m_lugar.reset();
     m_lstAreas->clear();
 }
 
 void frmCadArea::carregaAreas()
 {
     VELTO_LOG(SDebug::Metodos, "carregaAreas()\n");
+    // A list still being laid in keeps the place taken before it, unless the operator has
+    // chosen an entry since.
     const LugarLista lugar(m_lstAreas);
-    limpar();
-    const QList<QStringList> linhas = m_conf->getAreas();
-    // The first row holds the column names.
-    for (int i = 1; i < linhas.size(); ++i) {
-        const QStringList &linha = linhas.at(i);
-        auto *item = new QListWidgetItem(linha.value(COLUNA_LOGIN) + QStringLiteral(": ")
-                                         + linha.value(COLUNA_NOME));
-        item->setData(Qt::UserRole, linha.value(COLUNA_ID));
-        m_lstAreas->addItem(item);
-    }
-    lugar.restaurar(m_lstAreas, [this] { edtFiltro_textChanged(m_edtFiltro->text()); });
+    if (!m_carga->emAndamento() || lugar.temAtual() || !m_lugar)
+        m_lugar = lugar;
+    m_carga->cancelar();
+    linhaLista::esvaziar(m_lstAreas, *m_carga);
+    // In the store's order, laid in over turns of the event loop: one answer lists up to 50,000
+    // areas, and a list filled in one call held the loop for most of a second.
+    auto areas = std::make_shared<QVector<stEntradaLista>>(m_conf->getEntradasAreas());
+    m_carga->iniciar(
+        {CargaEmTurnos::porItens(areas->size(),
+                                 [this, areas](int i) {
+                                     const stEntradaLista &a = areas->at(i);
+                                     QListWidgetItem *item = linhaLista::nova(
+                                         a.descricao + QStringLiteral(": ") + a.nome, a.id);
+                                     m_lstAreas->addItem(item);
+                                     // The filter typed meanwhile hides it as it comes.
+                                     if (!item->text().contains(m_edtFiltro->text(),
+                                                                Qt::CaseInsensitive))
+                                         item->setHidden(true);
+                                 }),
+         CargaEmTurnos::deUmaVez([this] {
+             // An entry the operator chose while the rows came in outweighs the old place.
+             const LugarLista escolhido(m_lstAreas);
+             (escolhido.temAtual() ? escolhido : *m_lugar).restaurar(m_lstAreas, nullptr);
+             m_lugar.reset();
+         })});
 }
 
 void frmCadArea::edtFiltro_textChanged(QString texto)
@@ -146,6 +159,8 @@ void frmCadArea::remover()
 
 void frmCadArea::btnSelTodos_clicked()
 {
+    // Every area, those still to come included.
+    m_carga->concluir();
     cadastroLista::selecionarTodos(m_lstAreas);
 }
 

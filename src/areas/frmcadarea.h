@@ -1,10 +1,14 @@
 #pragma once
 
+#include "widgets/lugarlista.h"
+
 #include <QDialog>
 #include <QList>
 
 #include <cstdint>
+#include <optional>
 
+class CargaEmTurnos;
 class QLineEdit;
 class QListWidget;
 class cliConf;
@@ -43,4 +47,7 @@ private:
     cliConf *m_conf;
     QLineEdit *m_edtFiltro;
     QListWidget *m_lstAreas;
+    CargaEmTurnos *m_carga;
+    // The operator's place before the list under way began to be laid in.
+    std::optional<LugarLista> m_lugar;
 };

@@ -4,6 +4,7 @@
 #include "areas/frmimpareainconsistencias.h"
 #include "areas/frmimpareamodelo.h"
 #include "areas/itemdatahora.h"
+#include "areas/verificacaoimportacao.h"
 #include "comum/arquivoescolhido.h"
 #include "comum/comando.h"
 #include "comum/limitesrequisicao.h"
@@ -56,6 +57,9 @@ FrmCadAreaOnline::FrmCadAreaOnline(QWidget *parent, cliConf *conf)
     ui->setupUi(this);
     aguarde = new EmbarqueAguarde(this);
     janelaCopia = new FrmCadAreaJaEmbarcada(this);
+    m_verificacao = new VerificacaoImportacao(this, m_conf);
+    connect(m_verificacao, &VerificacaoImportacao::concluida, this,
+            &FrmCadAreaOnline::importacaoVerificada);
     m_tempoLimite.setSingleShot(true);
     m_tempoLimite.setInterval(TEMPO_LIMITE_RECARGA_MS);
     connect(&m_tempoLimite, &QTimer::timeout, this, &FrmCadAreaOnline::encerrarEspera);
@@ -508,6 +512,7 @@ void FrmCadAreaOnline::fecharJanelas()
         fechadoNoLogoff = true;
         webFrame->close();
     }
+    m_verificacao->cancelar();
     encerrarEspera();
 }
 
@@ -555,12 +560,29 @@ void FrmCadAreaOnline::importarArquivo(const QString &caminho)
 
 void FrmCadAreaOnline::processarImportacao(const QByteArray &conteudo, const QString &caminho)
 {
-    listaImportacao = importacaoAreas::ler(conteudo);
-    if (!verificarInconsistencias(listaImportacao)) {
+    listaImportacao.clear();
+    m_caminhoImportacao = caminho;
+    m_verificacao->iniciar(conteudo);
+}
+
+void FrmCadAreaOnline::importacaoVerificada(const VerificacaoImportacao::Resultado &resultado)
+{
+    if (resultado.excedeLimite) {
+        QMessageBox::critical(
+            this, windowTitle(),
+            tr("O arquivo selecionado excede o máximo de \"%1\" áreas! Divida-o em arquivos "
+               "menores.")
+                .arg(importacaoAreas::MAXIMO_REGISTROS),
+            QMessageBox::Ok);
+        return;
+    }
+    listaImportacao = resultado.lista;
+    if (!resultado.inconsistente) {
         salvarAreas(listaImportacao);
         return;
     }
-    auto *dialogo = new frmImpAreaInconsistencias(nullptr, m_conf, &listaImportacao, caminho);
+    auto *dialogo
+        = new frmImpAreaInconsistencias(nullptr, m_conf, &listaImportacao, m_caminhoImportacao);
     connect(dialogo, &frmImpAreaInconsistencias::salvarAreas, this, &FrmCadAreaOnline::salvarAreas);
     dialogo->exec();
     delete dialogo;

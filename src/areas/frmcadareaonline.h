@@ -2,6 +2,7 @@
 
 #include "areas/frmcadareaonlinewebframe.h"
 #include "areas/importacaoareas.h"
+#include "areas/verificacaoimportacao.h"
 #include "comum/gruposrotograma.h"
 #include "comum/ponto.h"
 #include "dados/dadosareacircular.h"
@@ -43,6 +44,7 @@ public:
 
     // Reads the chosen import file and hands its records on (checks, then upload or dialog).
     void importarArquivo(const QString &caminho);
+    // Starts the checks, off the event loop; importacaoVerificada goes on when they are done.
     void processarImportacao(const QByteArray &conteudo, const QString &caminho);
     bool verificarInconsistencias(QList<stAreaImportacao> &lista);
 
@@ -104,6 +106,7 @@ private slots:
 
 private:
     bool proprio(uint16_t ticket) const;
+    void importacaoVerificada(const VerificacaoImportacao::Resultado &resultado);
     void adicionarLinha(uint32_t id, const QString &login, const QString &nome, const QString &tipo,
                         bool preCerca, bool regra, const QString &data);
     void preencherQzt();
@@ -127,6 +130,8 @@ private:
     cliConf *m_conf;
     std::unique_ptr<Ui::FrmCadAreaOnline> ui;
     QList<stAreaImportacao> listaImportacao;
+    VerificacaoImportacao *m_verificacao;
+    QString m_caminhoImportacao;
     QList<dadosAreaQzt> areasQzt;
     QList<dadosAreaCircular> areasCirculares;
     QList<QStringList> linhasAreas;

@@ -1,11 +1,15 @@
 #include "areas/importacaoareas.h"
 
+#include "protocolo/tcpclient.h"
 #include "sessao/cliconf.h"
 
 #include <QRegularExpression>
 #include <QSet>
 
 namespace importacaoAreas {
+
+static_assert(MAXIMO_REGISTROS <= int(tcpClient::MAX_ELEMENTOS_RESPOSTA),
+              "the register reads an import back in one answer");
 
 namespace {
 
@@ -83,7 +87,7 @@ void verificarQzt(stAreaImportacao &r)
         r.inconsistencias |= QztCoordenadasIguais;
 }
 
-void verificarRegistro(stAreaImportacao &r, uint32_t raioLido)
+void verificarCampos(stAreaImportacao &r, uint32_t raioLido)
 {
     r.inconsistencias = 0;
     if (r.nome.size() > TAMANHO_MAXIMO_NOME)
@@ -126,7 +130,13 @@ QList<stAreaImportacao> ler(const QByteArray &conteudo)
 {
     QList<stAreaImportacao> lista;
     uint32_t linha = 0;
-    for (QByteArray bytes : conteudo.split('\n')) {
+    // Line by line, without a list of every line: a file of short lines is mostly line ends.
+    for (int inicio = 0; inicio < conteudo.size() && !excedeLimite(lista);) {
+        int fim = conteudo.indexOf('\n', inicio);
+        if (fim < 0)
+            fim = conteudo.size();
+        QByteArray bytes = conteudo.mid(inicio, fim - inicio);
+        inicio = fim + 1;
         bytes.replace('\x93', '"').replace('\x94', '"');
         bytes.replace('\r', QByteArray());
         if (bytes.isEmpty())
@@ -165,25 +175,35 @@ QList<stAreaImportacao> ler(const QByteArray &conteudo)
     return lista;
 }
 
+bool verificarRegistro(stAreaImportacao &r)
+{
+    // A malformed line is not looked into: its quotes stay.
+    if (r.inconsistencias == LinhaForaPadrao)
+        return true;
+    // A radius above the range is kept as 0 in the record; the flag set while reading
+    // tells it apart from a radius that was not a number.
+    const uint32_t raioLido = (r.inconsistencias & RaioForaFaixa) ? RAIO_MAXIMO + 1 : r.raio;
+    verificarCampos(r, raioLido);
+    if (r.tipo != AREA_SEM_TIPO)
+        r.nome.remove(ASPAS);
+    return r.inconsistencias != 0;
+}
+
+bool nomeEmUso(const stAreaImportacao &r, AreasExistentes &existentes)
+{
+    if (r.tipo == AREA_SEM_TIPO || r.inconsistencias == LinhaForaPadrao)
+        return false;
+    return !existentes.ids(r.tipo, r.nome).isEmpty();
+}
+
 bool verificar(QList<stAreaImportacao> &lista, cliConf *conf)
 {
     AreasExistentes existentes(conf);
     bool inconsistente = false;
     for (stAreaImportacao &r : lista) {
-        if (r.inconsistencias == LinhaForaPadrao) {
+        if (verificarRegistro(r))
             inconsistente = true;
-            continue;
-        }
-        // A radius above the range is kept as 0 in the record; the flag set while reading
-        // tells it apart from a radius that was not a number.
-        const uint32_t raioLido = (r.inconsistencias & RaioForaFaixa) ? RAIO_MAXIMO + 1 : r.raio;
-        verificarRegistro(r, raioLido);
-        if (r.inconsistencias != 0)
-            inconsistente = true;
-        if (r.tipo == AREA_SEM_TIPO)
-            continue;
-        r.nome.remove(ASPAS);
-        if (!existentes.ids(r.tipo, r.nome).isEmpty())
+        if (nomeEmUso(r, existentes))
             inconsistente = true;
     }
     return inconsistente;
@@ -218,6 +238,47 @@ QList<uint32_t> AreasExistentes::ids(eTipoArea tipo, const QString &nome)
     if (tipo == AREA_SEM_TIPO)
         return {};
     return porNome(tipo).value(nome);
+}
+
+QVector<stEntradaLista> AreasExistentes::parte(eTipoArea tipo, qint64 &depoisDe,
+                                               int quantidade) const
+{
+    switch (tipo) {
+    case AREA_QZT:
+        return m_conf->getNomesAreasQzt(depoisDe, quantidade);
+    case AREA_CIRCULAR:
+        return m_conf->getNomesAreasCirculares(depoisDe, quantidade);
+    default:
+        return m_conf->getNomesAreas(depoisDe, quantidade);
+    }
+}
+
+// In the order the rows were stored, which is the whole read's for areas of one name.
+CargaEmTurnos::Passo AreasExistentes::lerEmPartes(std::shared_ptr<AreasExistentes> existentes,
+                                                  eTipoArea tipo, std::function<bool()> precisa)
+{
+    constexpr int PARTE = 4096;
+    const int i = int(tipo);
+    return [existentes, tipo, i, precisa = std::move(precisa),
+            passo = CargaEmTurnos::Passo()]() mutable {
+        if (!passo) {
+            if (existentes->m_lidas[i] || !precisa())
+                return true;
+            existentes->m_porNome[i].clear();
+            passo = CargaEmTurnos::emPartes<stEntradaLista>(
+                PARTE,
+                [existentes, tipo, depoisDe = qint64(0)]() mutable {
+                    return existentes->parte(tipo, depoisDe, PARTE);
+                },
+                [existentes, i](const stEntradaLista &e) {
+                    existentes->m_porNome[i][e.nome].append(e.id);
+                });
+        }
+        if (!passo())
+            return false;
+        existentes->m_lidas[i] = true;
+        return true;
+    };
 }
 
 const AreasExistentes::PorNome &AreasExistentes::porNome(eTipoArea tipo)

@@ -1,13 +1,19 @@
 #pragma once
 
+#include "comum/cargaemturnos.h"
+#include "comum/stentradalista.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 class cliConf;
 
@@ -58,6 +64,10 @@ enum Inconsistencia : uint16_t {
 };
 
 constexpr qint64 TAMANHO_MAXIMO = 524288;
+// Records one import makes at most: as many areas as one answer lists (the register must read
+// them back), five times the largest register seen. A file of short lines within the byte cap
+// made 524,288 records, 11 s of work and 862 MB.
+constexpr int MAXIMO_REGISTROS = 50000;
 constexpr int TAMANHO_MAXIMO_NOME = 257;
 constexpr int TAMANHO_MAXIMO_DESCRICAO = 257;
 constexpr uint32_t RAIO_MAXIMO = 65000;
@@ -66,12 +76,24 @@ constexpr uint32_t RAIO_MAXIMO = 65000;
 QString padraoNome();
 bool nomeNoPadrao(const QString &nome);
 
-// Cuts the file's bytes into records, in file order.
+// Cuts the file's bytes into records, in file order. Stops with the line that takes the list
+// past MAXIMO_REGISTROS: such a list is refused whole (excedeLimite).
 QList<stAreaImportacao> ler(const QByteArray &conteudo);
+inline bool excedeLimite(const QList<stAreaImportacao> &lista)
+{
+    return lista.size() > MAXIMO_REGISTROS;
+}
 
 // Sets the flags of every record and takes the quotes out of the names it compares with the
 // existing areas; true when anything is wrong (a flag or a name already in use).
 bool verificar(QList<stAreaImportacao> &lista, cliConf *conf);
+
+// The two halves of verificar. The first needs nothing but the records (a worker runs it) and
+// says whether any got a flag.
+bool verificarRegistro(stAreaImportacao &r);
+// The second looks a record's name up among the existing areas of its kind: true when in use.
+class AreasExistentes;
+bool nomeEmUso(const stAreaImportacao &r, AreasExistentes &existentes);
 
 // True when there are at least two values and all of them are equal.
 bool valoresIguais(const QList<double> &valores);
@@ -92,9 +114,16 @@ public:
     // order.
     QList<uint32_t> ids(eTipoArea tipo, const QString &nome);
 
+    // A stretch of a load that reads the existing areas of that kind a part at a time, when
+    // 'precisa' says, as it starts, that they are looked up; ids() then reads them no more. A
+    // whole kind read at once held the loop 0.1-0.4 s at 50,000 areas.
+    static CargaEmTurnos::Passo lerEmPartes(std::shared_ptr<AreasExistentes> existentes,
+                                            eTipoArea tipo, std::function<bool()> precisa);
+
 private:
     using PorNome = QHash<QString, QList<uint32_t>>;
     const PorNome &porNome(eTipoArea tipo);
+    QVector<stEntradaLista> parte(eTipoArea tipo, qint64 &depoisDe, int quantidade) const;
 
     cliConf *m_conf;
     PorNome m_porNome[3];

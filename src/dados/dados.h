@@ -375,6 +375,13 @@ public:
     void limparAreas();
     void limparPontosArea();
     QList<QStringList> getAreas(); // with a name row
+    // The same areas in the same order, each its id, name and login alone (in the description).
+    QVector<stEntradaLista> getEntradasAreas();
+    // The ids and names of the polygon, QZT and circular areas, at most 'quantidade' past the
+    // row 'depoisDe', which is moved past them, in the order they were stored.
+    QVector<stEntradaLista> getNomesAreas(qint64 &depoisDe, int quantidade);
+    QVector<stEntradaLista> getNomesAreasQzt(qint64 &depoisDe, int quantidade);
+    QVector<stEntradaLista> getNomesAreasCirculares(qint64 &depoisDe, int quantidade);
     QList<QStringList> getPontosArea();
     // An area that is not stored gives the row: id, "[excluído]", "0", "[login]".
     QStringList getArea(uint32_t areoid);

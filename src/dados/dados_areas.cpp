@@ -78,6 +78,37 @@ QList<QStringList> dados::getAreas()
     return QList<QStringList>{COLUNAS_AREA} + linhasDeTexto(query, COLUNAS_AREA);
 }
 
+QVector<stEntradaLista> dados::getEntradasAreas()
+{
+    return entradasLista(QStringLiteral("select areoid, arenome, arelogin from area order by "
+                                        "upper(arenome) "),
+                         ERRO_LER_AREA, "dados::getEntradasAreas");
+}
+
+QVector<stEntradaLista> dados::getNomesAreas(qint64 &depoisDe, int quantidade)
+{
+    return entradasEmParte(QStringLiteral("areoid, arenome, ''"), QStringLiteral("area"), QString(),
+                           depoisDe, quantidade, ERRO_LER_AREA, "dados::getNomesAreas");
+}
+
+QVector<stEntradaLista> dados::getNomesAreasQzt(qint64 &depoisDe, int quantidade)
+{
+    return entradasEmParte(
+        QStringLiteral("areqztoid, areqztnome, ''"), QStringLiteral("area_qzt"), QString(),
+        depoisDe, quantidade,
+        QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela area_qzt.\nDetalhes: "),
+        "dados::getNomesAreasQzt");
+}
+
+QVector<stEntradaLista> dados::getNomesAreasCirculares(qint64 &depoisDe, int quantidade)
+{
+    return entradasEmParte(
+        QStringLiteral("id_area, nome, ''"), QStringLiteral("area_circular"), QString(), depoisDe,
+        quantidade,
+        QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela area_circular.\nDetalhes: "),
+        "dados::getNomesAreasCirculares");
+}
+
 QList<QStringList> dados::getPontosArea()
 {
     QSqlQuery query(m_db);

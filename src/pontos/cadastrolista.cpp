@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -57,10 +58,16 @@ QList<uint32_t> idsSelecionados(const QListWidget *lista)
     return ids;
 }
 
+// One range, told the view once: selected one by one, each row added a range the view walked
+// again at the next, and 50,000 rows took minutes.
 void selecionarTodos(QListWidget *lista)
 {
-    for (int i = 0; i < lista->count(); ++i)
-        lista->item(i)->setSelected(true);
+    if (lista->count() == 0)
+        return;
+    const QAbstractItemModel *modelo = lista->model();
+    lista->selectionModel()->select(
+        QItemSelection(modelo->index(0, 0), modelo->index(lista->count() - 1, 0)),
+        QItemSelectionModel::Select);
 }
 
 } // namespace cadastroLista

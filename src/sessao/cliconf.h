@@ -460,6 +460,13 @@ public:
     void limparAreas();
     void limparPontosArea();
     QList<QStringList> getAreas();
+    // Each area's id, name and login (in the description), in getAreas's order, without its
+    // header row.
+    QVector<stEntradaLista> getEntradasAreas();
+    // The ids and names of each kind of area a part at a time (dados::getNomesAreas).
+    QVector<stEntradaLista> getNomesAreas(qint64 &depoisDe, int quantidade);
+    QVector<stEntradaLista> getNomesAreasQzt(qint64 &depoisDe, int quantidade);
+    QVector<stEntradaLista> getNomesAreasCirculares(qint64 &depoisDe, int quantidade);
     QList<QStringList> getPontosArea();
     QStringList getArea(uint32_t areoid);
 

@@ -118,6 +118,28 @@ QList<QStringList> cliConf::getAreas()
     return naLoja(TITULO_ERRO, [](dados &bd) { return bd.getAreas(); });
 }
 
+QVector<stEntradaLista> cliConf::getEntradasAreas()
+{
+    return naLoja(TITULO_ERRO, [](dados &bd) { return bd.getEntradasAreas(); });
+}
+
+QVector<stEntradaLista> cliConf::getNomesAreas(qint64 &depoisDe, int quantidade)
+{
+    return naLoja(TITULO_ERRO, [&](dados &bd) { return bd.getNomesAreas(depoisDe, quantidade); });
+}
+
+QVector<stEntradaLista> cliConf::getNomesAreasQzt(qint64 &depoisDe, int quantidade)
+{
+    return naLoja(TITULO_ERRO,
+                  [&](dados &bd) { return bd.getNomesAreasQzt(depoisDe, quantidade); });
+}
+
+QVector<stEntradaLista> cliConf::getNomesAreasCirculares(qint64 &depoisDe, int quantidade)
+{
+    return naLoja(TITULO_ERRO,
+                  [&](dados &bd) { return bd.getNomesAreasCirculares(depoisDe, quantidade); });
+}
+
 QList<QStringList> cliConf::getPontosArea()
 {
     return naLoja(TITULO_ERRO, [](dados &bd) { return bd.getPontosArea(); });

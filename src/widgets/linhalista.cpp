@@ -90,6 +90,10 @@ void esvaziar(QListWidget *lista, CargaEmTurnos &turnos)
     auto linhas = std::make_shared<std::vector<std::unique_ptr<QListWidgetItem>>>();
     linhas->reserve(size_t(lista->count()));
     lista->selectionModel()->clear();
+    // The view keeps a persistent index for each row a filter hid, and each row taken out walks
+    // all of them: a list of 50,000 rows, most of them hidden, took 91 s to empty. Its own reset
+    // lets them go at once; the rows are going anyway.
+    lista->reset();
     {
         // Taken from the end, each in constant time, without the view told of each: clear()
         // below tells it and the selection once, of a list already empty.

@@ -273,7 +273,7 @@ private slots:
     }
 
     // The import button: cancelling reads nothing; a file of blank lines sends no area but the
-    // wait dialog opens (0 of 0) and the register reloads.
+    // wait dialog opens (0 of 0) and the register reloads once the checks are done.
     void importarPeloBotao()
     {
         QSignalSpy recarga(m_registro.get(), &FrmCadAreaOnline::getAreasQzt);
@@ -293,8 +293,9 @@ private slots:
         EscolhedorArquivo escolher(caminho);
         clicar("btnImportarArea");
         QCOMPARE(escolher.vistos, 1);
+        // The checks run off the event loop; the upload follows them.
+        QTRY_COMPARE_WITH_TIMEOUT(recarga.count(), 1, ESPERA_MS);
         QCOMPARE(circular.count(), 0);
-        QCOMPARE(recarga.count(), 1);
         auto *barra = m_registro->findChild<EmbarqueAguarde *>()->findChild<QProgressBar *>();
         QCOMPARE(barra->maximum(), 0);
         QVERIFY(m_registro->findChild<EmbarqueAguarde *>()->isVisible());

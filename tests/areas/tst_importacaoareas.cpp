@@ -182,15 +182,29 @@ private slots:
         QCOMPARE(lista.at(1).linha, 1u);
     }
 
-    // Past 65535 non-empty lines the numbers go on instead of starting again.
-    void numerosDeLinhaNaoVoltam()
+    // Lines of one blank, two malformed-line records each: the read stops with the line that
+    // takes the records past the cap, the lines numbered on from one to the next.
+    void registrosLimitados_data()
     {
-        QByteArray conteudo;
-        for (int i = 0; i < 65540; ++i)
-            conteudo += "x\n";
-        const QList<stAreaImportacao> lista = ler(conteudo);
-        QCOMPARE(lista.size(), 2 * 65540);
-        QCOMPARE(lista.last().linha, 65539u);
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<int>("registros");
+        QTest::addColumn<bool>("excede");
+        QTest::newRow("no limite") << MAXIMO_REGISTROS / 2 << MAXIMO_REGISTROS << false;
+        // A short line makes two records: the read stops with the line that passes the cap.
+        QTest::newRow("um a mais") << MAXIMO_REGISTROS / 2 + 1 << MAXIMO_REGISTROS + 2 << true;
+        // 512 KiB of short lines made 524,288 records.
+        QTest::newRow("512 KiB") << int(TAMANHO_MAXIMO / 2) << MAXIMO_REGISTROS + 2 << true;
+    }
+
+    void registrosLimitados()
+    {
+        QFETCH(int, linhas);
+        QFETCH(int, registros);
+        QFETCH(bool, excede);
+        const QList<stAreaImportacao> lista = ler(QByteArray(" \n").repeated(linhas));
+        QCOMPARE(lista.size(), registros);
+        QCOMPARE(excedeLimite(lista), excede);
+        QCOMPARE(lista.last().linha, uint32_t((registros - 1) / 2));
     }
 
     void descricaoLongaCortada()

@@ -1,0 +1,274 @@
+#include "areas/frmcadarea.h"
+#include "areas/frmcadareaonline.h"
+#include "areas/frmimpareainconsistencias.h"
+#include "areas/importacaoareas.h"
+#include "areas/lojateste.h"
+#include "areas/verificacaoimportacao.h"
+#include "comum/cargaemturnos.h"
+#include "protocolo/tcpclient.h"
+#include "suporte/capturalog.h"
+#include "suporte/cargaconcluida.h"
+#include "suporte/espera.h"
+#include "suporte/executor.h"
+#include "suporte/linhasporturno.h"
+#include "suporte/respondedordialogos.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QThread>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+QString u(const char *texto)
+{
+    return QString::fromUtf8(texto);
+}
+
+} // namespace
+
+// The areas' lists at their largest: the import's records, its dialog's tables and the polygon
+// register fill over turns of the event loop, and its check runs off it.
+class TesteAreasEmTurnos : public QObject, protected LojaTeste
+{
+    Q_OBJECT
+
+private slots:
+    void init() { abrirLoja(); }
+    void cleanup() { fecharLoja(); }
+
+    // A file past the cap is refused whole, told in a box, and nothing is sent or listed.
+    void arquivoAcimaDoLimiteRecusado()
+    {
+        FrmCadAreaOnline registro(nullptr, m_conf.get());
+        QSignalSpy envios(&registro, &FrmCadAreaOnline::inserirAtualizarAreaCircular);
+        RespondedorDialogos respondedor;
+        respondedor.responder(u("Cadastro de Áreas"), QStringLiteral("OK"));
+        registro.processarImportacao(
+            QByteArray(" \n").repeated(int(importacaoAreas::TAMANHO_MAXIMO / 2)),
+            QStringLiteral("curtas.txt"));
+        QTRY_COMPARE_WITH_TIMEOUT(respondedor.vistos().size(), 1, ESPERA_MS);
+        QCOMPARE(respondedor.vistos().at(0).texto,
+                 u("O arquivo selecionado excede o máximo de \"50000\" áreas! Divida-o em "
+                   "arquivos menores."));
+        QVERIFY(QApplication::topLevelWidgets().count() > 0);
+        for (QWidget *janela : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<frmImpAreaInconsistencias *>(janela));
+        QCOMPARE(envios.count(), 0);
+    }
+
+    // The records are checked on the worker; only the names are looked up here, a few per
+    // turn, against the existing areas.
+    void verificacaoForaDoLaco()
+    {
+        constexpr int AREAS = 5000;
+        m_conf->openSqliteTransaction();
+        for (int i = 0; i < AREAS; ++i)
+            m_conf->inserirAreaCircular(uint32_t(i + 1), QStringLiteral("A%1").arg(i),
+                                        QStringLiteral("d"), -25.0, -49.0, 10, QStringLiteral("op"),
+                                        QStringLiteral("2024-01-01 10:00:00"), 0, 0);
+        m_conf->commitSqliteTransaction();
+        QByteArray conteudo;
+        for (int i = 0; i < AREAS; ++i)
+            conteudo += QStringLiteral("\"CIR\";\"A%1\";\"D\";9;-25.5,-49.5\n").arg(i).toLatin1();
+        QThread *verificou = nullptr;
+        int verificacoes = 0;
+        VerificacaoImportacao::setObservadorVerificacao([&] {
+            verificou = QThread::currentThread();
+            ++verificacoes;
+        });
+        int maiorTurno = 0;
+        int turnos = 0;
+        CargaEmTurnos::setObservadorTurno([&](const CargaEmTurnos::Turno &turno) {
+            ++turnos;
+            maiorTurno = std::max(maiorTurno, turno.itens);
+        });
+        const auto semObservadores = qScopeGuard([] {
+            VerificacaoImportacao::setObservadorVerificacao({});
+            CargaEmTurnos::setObservadorTurno({});
+        });
+        VerificacaoImportacao verificacao(nullptr, m_conf.get());
+        QList<VerificacaoImportacao::Resultado> resultados;
+        connect(&verificacao, &VerificacaoImportacao::concluida, this,
+                [&resultados](const VerificacaoImportacao::Resultado &r) { resultados.append(r); });
+        // One called off before its end says nothing.
+        verificacao.iniciar(conteudo);
+        verificacao.cancelar();
+        verificacao.iniciar(conteudo);
+        QTRY_COMPARE_WITH_TIMEOUT(resultados.size(), 1, ESPERA_MS);
+        QTest::qWait(0);
+        QCOMPARE(resultados.size(), 1);
+        QVERIFY(verificacoes >= 1);
+        QVERIFY(verificou != nullptr);
+        QVERIFY(verificou != QThread::currentThread());
+        const VerificacaoImportacao::Resultado &r = resultados.at(0);
+        QVERIFY(!r.excedeLimite);
+        QVERIFY(r.inconsistente);
+        QCOMPARE(r.lista.size(), AREAS);
+        QCOMPARE(r.lista.at(7).nome, QStringLiteral("A7"));
+        QCOMPARE(r.lista.at(7).inconsistencias, uint16_t(0));
+        // The names looked up over several turns, a block at most each.
+        QVERIFY2(turnos > 1, qPrintable(QString::number(turnos)));
+        QVERIFY2(maiorTurno <= CargaEmTurnos::LINHAS_POR_BLOCO,
+                 qPrintable(QString::number(maiorTurno)));
+    }
+
+    void tabelaEmTurnos_data()
+    {
+        QTest::addColumn<int>("linhas");
+        QTest::newRow("16000") << 16000;
+        QTest::newRow("no limite") << importacaoAreas::MAXIMO_REGISTROS;
+    }
+
+    // The dialog's table fills a block of rows a turn at most, over several turns.
+    void tabelaEmTurnos()
+    {
+        QFETCH(int, linhas);
+        QList<stAreaImportacao> lista
+            = importacaoAreas::ler(QByteArray(" \n").repeated(linhas / 2));
+        QVERIFY(importacaoAreas::verificar(lista, m_conf.get()));
+        LinhasPorTurno porTurno;
+        frmImpAreaInconsistencias dialogo(nullptr, m_conf.get(), &lista, QString());
+        auto *layout = dialogo.findChild<QTableWidget *>(QStringLiteral("listaAreas_2"));
+        porTurno.observar(layout->model());
+        QVERIFY(!cargaConcluida(&dialogo));
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(&dialogo), ESPERA_MS);
+        QCOMPARE(layout->rowCount(), linhas);
+        QVERIFY(layout->item(linhas - 1, 4));
+        QCOMPARE(layout->item(linhas - 1, 4)->text(), u("Área fora do padrão. Favor corrigir."));
+        QVERIFY2(porTurno.maiorTurno() <= CargaEmTurnos::LINHAS_POR_BLOCO,
+                 qPrintable(QString::number(porTurno.maiorTurno())));
+        QVERIFY2(porTurno.turnosComLinhas() > 1,
+                 qPrintable(QString::number(porTurno.turnosComLinhas())));
+        QCOMPARE(dialogo.findChild<QTabWidget *>()->currentIndex(), 1);
+    }
+
+    // Selecting 16,000 rows reads each once and tells the handler of none of them; deleting
+    // them all walks the list once.
+    void selecionarTudoLinear()
+    {
+        constexpr int LINHAS = 16000;
+        QList<stAreaImportacao> lista
+            = importacaoAreas::ler(QByteArray(" \n").repeated(LINHAS / 2));
+        QVERIFY(importacaoAreas::verificar(lista, m_conf.get()));
+        frmImpAreaInconsistencias dialogo(nullptr, m_conf.get(), &lista, QString());
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(&dialogo), ESPERA_MS);
+        auto *layout = dialogo.findChild<QTableWidget *>(QStringLiteral("listaAreas_2"));
+        QCOMPARE(layout->rowCount(), LINHAS);
+        auto *excluir = dialogo.findChild<QPushButton *>(QStringLiteral("btnExcluir"));
+        QVERIFY(!excluir->isEnabled());
+        const qint64 antes = dialogo.linhasVisitadas();
+        {
+            CapturaLog captura;
+            dialogo.findChild<QPushButton *>(QStringLiteral("btnSelecionarTudo"))->click();
+            QVERIFY2(captura.conteudo().count("tableitemchanged") <= 1,
+                     qPrintable(QString::number(captura.conteudo().count("tableitemchanged"))));
+        }
+        QVERIFY2(dialogo.linhasVisitadas() - antes <= LINHAS,
+                 qPrintable(QString::number(dialogo.linhasVisitadas() - antes)));
+        QVERIFY(excluir->isEnabled());
+        for (int i = 0; i < LINHAS; i += 997)
+            QCOMPARE(layout->item(i, 0)->checkState(), Qt::Checked);
+        // One box unticked and ticked again: the buttons follow the count, not a new read.
+        const qint64 depois = dialogo.linhasVisitadas();
+        layout->item(5, 0)->setCheckState(Qt::Unchecked);
+        QVERIFY(excluir->isEnabled());
+        layout->item(5, 0)->setCheckState(Qt::Checked);
+        QCOMPARE(dialogo.linhasVisitadas(), depois);
+        excluir->click();
+        QCOMPARE(dialogo.linhasVisitadas() - depois, qint64(LINHAS));
+        QVERIFY(lista.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(&dialogo), ESPERA_MS);
+        QCOMPARE(layout->rowCount(), 0);
+        QVERIFY(dialogo.findChild<QPushButton *>(QStringLiteral("btnConcluir"))->isEnabled());
+    }
+
+    // Select-all while the table still fills: the rows still to come go in ticked.
+    void selecionarTudoDuranteACarga()
+    {
+        constexpr int LINHAS = 16000;
+        QList<stAreaImportacao> lista
+            = importacaoAreas::ler(QByteArray(" \n").repeated(LINHAS / 2));
+        QVERIFY(importacaoAreas::verificar(lista, m_conf.get()));
+        frmImpAreaInconsistencias dialogo(nullptr, m_conf.get(), &lista, QString());
+        auto *abas = dialogo.findChild<QTabWidget *>();
+        abas->setCurrentIndex(1);
+        QVERIFY(!cargaConcluida(&dialogo));
+        dialogo.findChild<QPushButton *>(QStringLiteral("btnSelecionarTudo"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(&dialogo), ESPERA_MS);
+        auto *layout = dialogo.findChild<QTableWidget *>(QStringLiteral("listaAreas_2"));
+        QCOMPARE(layout->rowCount(), LINHAS);
+        QCOMPARE(layout->item(LINHAS - 1, 0)->checkState(), Qt::Checked);
+        dialogo.findChild<QPushButton *>(QStringLiteral("btnExcluir"))->click();
+        QVERIFY(lista.isEmpty());
+    }
+
+    // The polygon register at one answer's limit: the rows come a block a turn at most, over
+    // several turns, and end as a whole read made them, filtered and chosen as before.
+    void cadastroNoLimiteEmTurnos()
+    {
+        const int quantidade = int(tcpClient::MAX_ELEMENTOS_RESPOSTA);
+        m_conf->openSqliteTransaction();
+        for (int i = 0; i < quantidade; ++i)
+            m_conf->insArea(uint32_t(i + 1),
+                            QStringLiteral("Area %1").arg(i, 5, 10, QLatin1Char('0')), 4,
+                            i % 2 ? QStringLiteral("op") : QStringLiteral("sup"),
+                            QStringLiteral("2024-01-01 10:00:00"), 0, 0);
+        m_conf->commitSqliteTransaction();
+        frmCadArea cadastro(nullptr, m_conf.get());
+        auto *lista = cadastro.findChild<QListWidget *>(QStringLiteral("lstAreas"));
+        auto *filtro = cadastro.findChild<QLineEdit *>(QStringLiteral("edtFiltro"));
+        {
+            LinhasPorTurno porTurno(lista->model());
+            cadastro.carregaAreas();
+            QVERIFY(lista->count() < quantidade);
+            QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(&cadastro), ESPERA_MS);
+            QVERIFY2(porTurno.maiorTurno() <= CargaEmTurnos::LINHAS_POR_BLOCO,
+                     qPrintable(QString::number(porTurno.maiorTurno())));
+            QVERIFY2(porTurno.turnosComLinhas() > 1,
+                     qPrintable(QString::number(porTurno.turnosComLinhas())));
+        }
+        QCOMPARE(lista->count(), quantidade);
+        // The operator's place: a filter, two chosen areas, one current; the list read again.
+        filtro->setText(QStringLiteral("sup: Area 001"));
+        lista->item(10)->setSelected(true);
+        lista->item(4000)->setSelected(true);
+        lista->setCurrentRow(4000, QItemSelectionModel::NoUpdate);
+        cadastro.carregaAreas();
+        QVERIFY(lista->count() < quantidade);
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(&cadastro), ESPERA_MS);
+
+        // The same rows a whole read gives, in its order.
+        const QList<QStringList> linhas = m_conf->getAreas();
+        QCOMPARE(lista->count(), linhas.size() - 1);
+        int visiveis = 0;
+        for (int i = 0; i < lista->count(); ++i) {
+            const QStringList &linha = linhas.at(i + 1);
+            QCOMPARE(lista->item(i)->text(), linha.at(3) + QStringLiteral(": ") + linha.at(1));
+            QCOMPARE(lista->item(i)->data(Qt::UserRole).toUInt(), linha.at(0).toUInt());
+            visiveis += lista->item(i)->isHidden() ? 0 : 1;
+        }
+        QCOMPARE(visiveis, 50);
+        QCOMPARE(lista->selectedItems().size(), 2);
+        QCOMPARE(lista->currentRow(), 4000);
+        QVERIFY(lista->item(10)->isSelected());
+        // Select-all takes the whole list, those still to come included.
+        cadastro.carregaAreas();
+        QVERIFY(lista->count() < quantidade);
+        cadastro.btnSelTodos_clicked();
+        QCOMPARE(lista->selectedItems().size(), quantidade);
+    }
+};
+
+VELTO_REGISTRAR_TESTE(TesteAreasEmTurnos)
+
+#include "tst_areasemturnos.moc"
