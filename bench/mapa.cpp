@@ -21,6 +21,7 @@
 //   bench_mapa [VEHICLES [UPDATES [ROUNDS]]]     10,000, 50,000 and 5 by default
 
 #include "argumentos.h"
+#include "comum/comando.h"
 #include "comum/limitesrequisicao.h"
 #include "comum/sdebug.h"
 #include "dados/dadosveiculo.h"
@@ -341,6 +342,17 @@ int main(int argc, char **argv)
     const long residenteComRota = MemoriaProcesso::residenteKb();
     const TrabalhoRota sobreOutra = medirRota([&] { mapa->criarRotaPontos(rota); }, rotaInteira);
     metas.exigir(sobreOutra.ms >= 0, "a rota sobre outra nao foi tracada");
+    // A picture that comes with the route on the map re-places every point.
+    const uint16_t pedidoImagem = conf.novoComando(Comando::GetMapaImagem, QVariant(), mapa.get());
+    QPixmap imagem(600, 600);
+    imagem.fill(Qt::white);
+    const TrabalhoRota figura = medirRota(
+        [&] {
+            mapa->getMapaImagemOk(pedidoImagem, QStringLiteral("Curitiba"), QStringLiteral("PR"),
+                                  imagem);
+        },
+        [] { return true; });
+    metas.exigir(figura.ms >= 0, "a imagem com a rota nao foi posta");
     const TrabalhoRota remocao
         = medirRota([&] { mapa->removerRota(); },
                     [&] { return !mapa->ultimoPonto() && !mapa->descartandoRota(); });
@@ -370,6 +382,8 @@ int main(int argc, char **argv)
     relatar("tracada no mapa sem rota", "rota tracada", "parada ao tracar", primeira);
     relatar("tracada sobre outra", "rota tracada sobre outra", "parada ao tracar sobre outra",
             sobreOutra);
+    std::printf("  imagem recebida com a rota no mapa: maior parada do laco %.1f ms\n",
+                figura.paradaMs);
     relatar("removida", nullptr, "parada ao remover", remocao);
     std::printf("  memoria residente: %ld kB sem rota, %ld kB com ela, %ld kB depois de removida\n",
                 residenteSemRota, residenteComRota, residenteDepois);
