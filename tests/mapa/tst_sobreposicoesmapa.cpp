@@ -381,7 +381,10 @@ private slots:
                  qPrintable(QString::number(descarte.maior)));
         QVERIFY(descarte.quantos >= 3 * MAX_PONTOS_ROTA / CargaEmTurnos::LINHAS_POR_BLOCO);
         QVERIFY(m_mapa->cena()->items().isEmpty());
-        // The route's pages go back to the system: at most a quarter of what it took stays.
+        // The route's pages go back to the system: at most a quarter of what it took stays. The
+        // sanitizers' allocator keeps what is freed in quarantine, and gives nothing back.
+        if (!alocadorDoSistema())
+            return;
         const qint64 residenteDepois = ContadoresProcesso::lerStatusKb("VmRSS");
         QVERIFY(residenteAntes > 0 && residenteCheio > residenteAntes);
         QVERIFY2(residenteDepois - residenteAntes <= (residenteCheio - residenteAntes) / 4,
@@ -680,6 +683,19 @@ private slots:
     }
 
 private:
+    static bool alocadorDoSistema()
+    {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+        return false;
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+        return false;
+#endif
+        return true;
+    }
+
     // The points of a chain, counted back from its last.
     static int pontos(graphicsPontoLinhas *ultimo)
     {
