@@ -201,6 +201,4 @@ void graphicsPontoLinhas::ajustarPosicao(double lon0, double lat0, uint64_t zoom
         return;
     if (m_linhaAnterior)
         m_view->ligarPontos(m_linhaAnterior->m_ponto1, this, lon0, lat0, zoom);
-    if (m_linhaProxima)
-        m_view->ligarPontos(this, m_linhaProxima->m_ponto2, lon0, lat0, zoom);
 }
