@@ -11,22 +11,35 @@
 // Qt's spatial index): the cheaper of the two is the best a plain scene does. A position moves
 // its own item only; nothing else is re-projected. A flow whose icons did not move, or a frame
 // never painted, fails.
+// Then a route at the cap (MAX_PONTOS_ROTA points) on the same shown map, as "Importar e
+// plotar" hands it: laid in on a map without a route, laid in again over it, and taken off the
+// map; for each, the wall clock until the map's work is done (laid in and shown, or let go of)
+// and the longest stretch the event loop worked without looking for events
+// (bench/vigialaco.h), and the resident memory before, with the route and after it went. A
+// route not laid in whole, or not let go of, within a minute fails.
 //
 //   bench_mapa [VEHICLES [UPDATES [ROUNDS]]]     10,000, 50,000 and 5 by default
 
 #include "argumentos.h"
+#include "comum/comando.h"
+#include "comum/limitesrequisicao.h"
 #include "comum/sdebug.h"
 #include "dados/dadosveiculo.h"
 #include "dados/dadosveiculo_posicao.h"
+#include "esperar.h"
 #include "estatistica.h"
 #include "iconesvistos.h"
 #include "mapa/graphicsimagemveiculo.h"
+#include "mapa/graphicslinhapontos.h"
+#include "mapa/graphicspontolinhas.h"
 #include "mapa/graphicsscenemapa.h"
 #include "mapa/graphicsviewmapa.h"
 #include "mapa/smapa.h"
+#include "memoria.h"
 #include "metas.h"
 #include "pinturas.h"
 #include "sessao/cliconf.h"
+#include "vigialaco.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -34,8 +47,10 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QRandomGenerator>
+#include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -77,6 +92,12 @@ constexpr double META_RAZAO_POSICAO = 1.5;
 constexpr double META_CARGA_MS = 500;
 // The wait for a frame's paint: a frame ends 100 ms after its first change.
 constexpr int ESPERA_QUADRO_MS = 5000;
+// A route at the cap laid in and shown within this, and no turn of the event loop longer
+// than the stall's goal meanwhile, nor while one is let go of.
+constexpr double META_ROTA_MS = 3000;
+constexpr double META_PARADA_MS = 100;
+// The wait for a route's work before the run fails.
+constexpr int ESPERA_ROTA_MS = 60000;
 
 double cpuMs()
 {
@@ -156,6 +177,46 @@ struct CenaNua
     Pinturas pinturas;
     std::vector<QGraphicsPixmapItem *> itens;
 };
+
+// What one piece of the route's work took: the wall clock from the call (made from the event
+// loop, as a click's handler makes it) until 'pronto', and the loop's longest stretch of work.
+struct TrabalhoRota
+{
+    double ms = -1;
+    double paradaMs = -1;
+};
+
+template <typename Acao, typename Pronto>
+TrabalhoRota medirRota(Acao acao, Pronto pronto)
+{
+    VigiaLaco vigia;
+    if (!vigia.iniciar())
+        return {};
+    QElapsedTimer relogio;
+    bool chamada = false;
+    QTimer::singleShot(0, [&] {
+        relogio.start();
+        acao();
+        chamada = true;
+    });
+    if (!esperar([&] { return chamada && pronto(); }, ESPERA_ROTA_MS))
+        return {};
+    TrabalhoRota feito;
+    feito.ms = relogio.nsecsElapsed() / 1e6;
+    // The turn after the end, in which the view lays out and paints what changed.
+    esperar([] { return false; }, 50);
+    feito.paradaMs = vigia.maiorTrabalhoMs();
+    return feito;
+}
+
+int pontosNaRota(const graphicsPontoLinhas *ultimo)
+{
+    int n = 0;
+    for (const graphicsPontoLinhas *p = ultimo; p;
+         p = p->m_linhaAnterior ? p->m_linhaAnterior->m_ponto1 : nullptr)
+        ++n;
+    return n;
+}
 
 } // namespace
 
@@ -269,6 +330,38 @@ int main(int argc, char **argv)
                  "um quadro do piso nao foi pintado");
     const double pisoUs = std::min(semIndiceUs, bspUs);
 
+    // A route at the cap: a road's worth of points a few metres apart, winding.
+    QList<ponto> rota;
+    for (int i = 0; i < MAX_PONTOS_ROTA; ++i)
+        rota.append(ponto(-49.0 - i * 2e-5, -25.0 + 0.05 * std::sin(i * 1e-3)));
+    const long residenteSemRota = MemoriaProcesso::residenteKb();
+    // The chain is counted once its load is done.
+    const auto rotaInteira = [&] {
+        return !mapa->desenhandoRota() && !mapa->descartandoRota()
+               && pontosNaRota(mapa->ultimoPonto()) == rota.size();
+    };
+    const TrabalhoRota primeira = medirRota([&] { mapa->criarRotaPontos(rota); }, rotaInteira);
+    metas.exigir(primeira.ms >= 0, "a rota nao foi tracada");
+    const long residenteComRota = MemoriaProcesso::residenteKb();
+    const TrabalhoRota sobreOutra = medirRota([&] { mapa->criarRotaPontos(rota); }, rotaInteira);
+    metas.exigir(sobreOutra.ms >= 0, "a rota sobre outra nao foi tracada");
+    // A picture that comes with the route on the map re-places every point.
+    const uint16_t pedidoImagem = conf.novoComando(Comando::GetMapaImagem, QVariant(), mapa.get());
+    QPixmap imagem(600, 600);
+    imagem.fill(Qt::white);
+    const TrabalhoRota figura = medirRota(
+        [&] {
+            mapa->getMapaImagemOk(pedidoImagem, QStringLiteral("Curitiba"), QStringLiteral("PR"),
+                                  imagem);
+        },
+        [] { return true; });
+    metas.exigir(figura.ms >= 0, "a imagem com a rota nao foi posta");
+    const TrabalhoRota remocao
+        = medirRota([&] { mapa->removerRota(); },
+                    [&] { return !mapa->ultimoPonto() && !mapa->descartandoRota(); });
+    metas.exigir(remocao.ms >= 0, "a rota nao foi removida");
+    const long residenteDepois = MemoriaProcesso::residenteKb();
+
     std::printf("veiculos=%d atualizacoes=%d, quadros de %d posicoes, a mediana de %d rodadas\n",
                 veiculos, atualizacoes, QUADRO, rodadas);
     std::printf("carga inicial ate os icones pintados: %.1f ms (%d itens no mapa) %s\n", cargaMs,
@@ -282,5 +375,20 @@ int main(int argc, char **argv)
     std::printf("  razao ao melhor piso %.2f %s\n", mapaUs / pisoUs,
                 metas.razaoAte("posicao no mapa / melhor piso", mapaUs, pisoUs, META_RAZAO_POSICAO)
                     .c_str());
+    std::printf("rota de %d pontos no mapa mostrado:\n", MAX_PONTOS_ROTA);
+    const auto relatar = [&](const char *nome, const char *metaTempo, const char *metaParada,
+                             const TrabalhoRota &t) {
+        std::printf("  %s: %.0f ms %s, maior parada do laco %.1f ms %s\n", nome, t.ms,
+                    metaTempo ? metas.ate(metaTempo, t.ms, META_ROTA_MS, " ms").c_str() : "",
+                    t.paradaMs, metas.ate(metaParada, t.paradaMs, META_PARADA_MS, " ms").c_str());
+    };
+    relatar("tracada no mapa sem rota", "rota tracada", "parada ao tracar", primeira);
+    relatar("tracada sobre outra", "rota tracada sobre outra", "parada ao tracar sobre outra",
+            sobreOutra);
+    std::printf("  imagem recebida com a rota no mapa: maior parada do laco %.1f ms\n",
+                figura.paradaMs);
+    relatar("removida", nullptr, "parada ao remover", remocao);
+    std::printf("  memoria residente: %ld kB sem rota, %ld kB com ela, %ld kB depois de removida\n",
+                residenteSemRota, residenteComRota, residenteDepois);
     return metas.concluir();
 }

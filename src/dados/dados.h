@@ -364,6 +364,10 @@ public:
     QList<QStringList> getRotas(); // with a name row
     // Coordinates as fixed-point text with 102 decimals, the points by descending index.
     QList<QStringList> getPontosRota();
+    // The same rows from row `inicio` (counted from 0 in that order), at most `quantidade`: a
+    // route at the cap read whole held the event loop over a second.
+    QList<QStringList> getPontosRota(int inicio, int quantidade);
+    int contarPontosRota();
     // A route that is not stored gives the row: id, "[excluído]", "0", "0", "0", "[login]".
     QStringList getRota(uint32_t rotoid);
 

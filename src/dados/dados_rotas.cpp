@@ -2,6 +2,8 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace {
 const QStringList COLUNAS_ROTA{QStringLiteral("rotoid"),         QStringLiteral("rotnome"),
                                QStringLiteral("rotraio"),        QStringLiteral("rotquantveiculos"),
@@ -24,6 +26,11 @@ const char *const ERRO_INS_PONTO_ROTA
     = QT_TRANSLATE_NOOP("dados", "Erro ao inserir dados na tabela pontos_rota.\nDetalhes: ");
 const char *const ERRO_LER_ROTA
     = QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela rota.\nDetalhes: ");
+const char *const ERRO_LER_PONTOS_ROTA
+    = QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela pontos_rota.\nDetalhes: ");
+// A part read from its offset walks the index instead of sorting the table each time.
+const char *const INDICE_PONTOS_ROTA
+    = "CREATE INDEX IF NOT EXISTS idx_pontos_rota_ponindice ON pontos_rota(ponindice)";
 } // namespace
 
 void dados::insRota(uint32_t rotoid, const QString &rotnome, uint32_t rotraio,
@@ -44,6 +51,7 @@ void dados::insRota(uint32_t rotoid, const QString &rotnome, uint32_t rotraio,
 void dados::insPontoRota(uint16_t ponindice, const QString &ponnome, uint32_t ponraio,
                          double ponlatitude, double ponlongitude)
 {
+    indexarUmaVez({INDICE_PONTOS_ROTA});
     executarSqlGuardado(m_insPontoRota, SQL_INS_PONTO_ROTA,
                         {{":ponindice", int(ponindice)},
                          {":ponnome", textoSql(ponnome)},
@@ -82,13 +90,36 @@ QList<QStringList> dados::getRotas()
 QList<QStringList> dados::getPontosRota()
 {
     QSqlQuery query(m_db);
-    executarSql(
-        query,
-        QStringLiteral("select ponindice, ponnome, ponraio, ponlatitude, "
-                       "ponlongitude from  pontos_rota order by ponindice desc"),
-        {}, QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela pontos_rota.\nDetalhes: "),
-        "dados::getPontosRota");
+    executarSql(query,
+                QStringLiteral("select ponindice, ponnome, ponraio, ponlatitude, "
+                               "ponlongitude from  pontos_rota order by ponindice desc"),
+                {}, ERRO_LER_PONTOS_ROTA, "dados::getPontosRota");
     return linhasDeTexto(query, COLUNAS_PONTO_ROTA, COORDENADAS_ROTA);
+}
+
+// Equal indexes come in one fixed order (the index's own), so that the parts neither repeat
+// nor skip.
+QList<QStringList> dados::getPontosRota(int inicio, int quantidade)
+{
+    indexarUmaVez({INDICE_PONTOS_ROTA});
+    QSqlQuery query(m_db);
+    executarSql(query,
+                QStringLiteral("select ponindice, ponnome, ponraio, ponlatitude, ponlongitude "
+                               "from pontos_rota order by ponindice desc, rowid desc "
+                               "limit :quantidade offset :inicio"),
+                {{":quantidade", std::max(0, quantidade)}, {":inicio", std::max(0, inicio)}},
+                ERRO_LER_PONTOS_ROTA, "dados::getPontosRota");
+    return linhasDeTexto(query, COLUNAS_PONTO_ROTA, COORDENADAS_ROTA);
+}
+
+int dados::contarPontosRota()
+{
+    QSqlQuery query(m_db);
+    if (!executarSql(query, QStringLiteral("select count(*) from pontos_rota"), {},
+                     ERRO_LER_PONTOS_ROTA, "dados::contarPontosRota")
+        || !query.next())
+        return 0;
+    return query.value(0).toInt();
 }
 
 QStringList dados::getRota(uint32_t rotoid)

@@ -28,12 +28,20 @@ QRectF retanguloDosCantos(double latitude1, double longitude1, double latitude2,
     return QRectF(p1.x(), p1.y(), std::abs(p1.x() - p2.x()), std::abs(p1.y() - p2.y()));
 }
 
+// One brush for every route point: a brush made for each held a copy of its own.
+const QBrush &pincelPonto()
+{
+    static const QBrush pincel(Qt::red, Qt::SolidPattern);
+    return pincel;
+}
+
 } // namespace
 
 graphicsLinha::graphicsLinha(QGraphicsScene *cena, graphicsViewMapa *view)
     : m_view(view)
 {
-    cena->addItem(this);
+    if (cena)
+        cena->addItem(this);
 }
 
 graphicsLinhaPontos::graphicsLinhaPontos(QGraphicsScene *cena, graphicsViewMapa *view,
@@ -153,10 +161,11 @@ graphicsPonto::graphicsPonto(QGraphicsScene *cena, graphicsViewMapa *view, const
     // The label is the point's own name: a route saved again keeps its points' names.
     setNome(rotulo);
     setRaio(raio);
-    setBrush(QBrush(Qt::red, Qt::SolidPattern));
+    setBrush(pincelPonto());
     setFlag(QGraphicsItem::ItemIsMovable);
     setZValue(1);
-    cena->addItem(this);
+    if (cena)
+        cena->addItem(this);
 }
 
 void graphicsPonto::ajustarPosicao(double lon0, double lat0, uint64_t zoom)
@@ -171,9 +180,7 @@ graphicsPontoLinhas::graphicsPontoLinhas(QGraphicsScene *cena, graphicsViewMapa 
                                          double latitude, bool mostrarLinha, uint32_t tipo)
     : graphicsPonto(cena, view, rotulo, raio, longitude, latitude, tipo)
     , m_mostrarLinha(mostrarLinha)
-{
-    setBrush(QBrush(Qt::red, Qt::SolidPattern));
-}
+{}
 
 int graphicsPontoLinhas::type() const
 {
@@ -194,6 +201,4 @@ void graphicsPontoLinhas::ajustarPosicao(double lon0, double lat0, uint64_t zoom
         return;
     if (m_linhaAnterior)
         m_view->ligarPontos(m_linhaAnterior->m_ponto1, this, lon0, lat0, zoom);
-    if (m_linhaProxima)
-        m_view->ligarPontos(this, m_linhaProxima->m_ponto2, lon0, lat0, zoom);
 }

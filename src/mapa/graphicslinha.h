@@ -8,7 +8,8 @@
 class QGraphicsScene;
 class graphicsViewMapa;
 
-// A line of the map; the view gives it its pen.
+// A line of the map; the view gives it its pen. Made without a scene, it enters one with the
+// item it is given to.
 class graphicsLinha : public QGraphicsLineItem
 {
 public:

@@ -11,7 +11,8 @@
 class QGraphicsScene;
 class graphicsViewMapa;
 
-// A movable 8 x 8 circle centred on its coordinate's pixel.
+// A movable 8 x 8 circle centred on its coordinate's pixel; made without a scene, it enters
+// one with the item it is given to (QGraphicsItem::setParentItem).
 class graphicsPonto : public QGraphicsEllipseItem, public ponto
 {
 public:

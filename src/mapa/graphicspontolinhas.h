@@ -17,6 +17,9 @@ public:
     ~graphicsPontoLinhas() override = default;
 
     int type() const override;
+    // Places the point and the line that reaches it for a viewport. Every point of a chain is
+    // placed with each picture, so the line that leaves it is placed with the next one: each
+    // point placing both of its lines placed every line of a route at the cap twice.
     void ajustarPosicao(double lon0, double lat0, uint64_t zoom);
 
     graphicsLinhaPontos *m_linhaAnterior = nullptr;

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -110,6 +111,9 @@ void graphicsSceneMapa::setBackgroundBrush(const QBrush &brush)
         ++m_reposicionamentos;
         const QList<QGraphicsItem *> lista = items(Qt::DescendingOrder);
         for (QGraphicsItem *item : lista) {
+            // A route taken off the map waits in hidden layers to be let go of.
+            if (const QGraphicsItem *camada = item->parentItem(); camada && !camada->isVisible())
+                continue;
             switch (item->type()) {
             case tiposMapa::PontoRota:
             case tiposMapa::PontoDistancia:
@@ -148,29 +152,39 @@ void graphicsSceneMapa::mostrarDistinguiveis(graphicsPontoLinhas *ultimo)
     graphicsPontoLinhas *ponto = ultimo;
     while (ponto && ponto->m_linhaAnterior)
         ponto = ponto->m_linhaAnterior->m_ponto1;
-    bool algumMostrado = false;
-    QPointF mostrado;
-    QPointF anterior;
-    while (ponto) {
+    Percurso percurso;
+    percurso.ponto = ponto;
+    while (percurso.ponto)
+        mostrarDistinguiveis(percurso, std::numeric_limits<int>::max());
+}
+
+int graphicsSceneMapa::mostrarDistinguiveis(Percurso &percurso, int maximo)
+{
+    int feitos = 0;
+    for (; percurso.ponto && feitos < maximo; ++feitos) {
+        graphicsPontoLinhas *ponto = percurso.ponto;
         graphicsLinhaPontos *proxima = ponto->m_linhaProxima;
         const QPointF centro = centroDoPonto(ponto);
         const bool mostrar = ALCANCE.contains(centro)
-                             && (!proxima || !algumMostrado || !indistinguiveis(centro, mostrado));
+                             && (!proxima || !percurso.algumMostrado
+                                 || !indistinguiveis(centro, percurso.mostrado));
         ponto->setVisible(mostrar);
         if (mostrar) {
-            mostrado = centro;
-            algumMostrado = true;
+            percurso.mostrado = centro;
+            percurso.algumMostrado = true;
         }
         if (graphicsLinhaPontos *linha = ponto->m_linhaAnterior) {
             const graphicsPontoLinhas *inicio = linha->m_ponto1;
+            const QPointF &anterior = percurso.anterior;
             linha->setVisible(
                 (inicio->m_mostrarLinha || ponto->m_mostrarLinha)
                 && ALCANCE.intersects(QRectF(anterior, centro).normalized().adjusted(-1, -1, 1, 1))
                 && (mostrar || inicio->isVisible() || !indistinguiveis(anterior, centro)));
         }
-        anterior = centro;
-        ponto = proxima ? proxima->m_ponto2 : nullptr;
+        percurso.anterior = centro;
+        percurso.ponto = proxima ? proxima->m_ponto2 : nullptr;
     }
+    return feitos;
 }
 
 void graphicsSceneMapa::moverVeiculo(QGraphicsItem *icone, const QPointF &lugar)

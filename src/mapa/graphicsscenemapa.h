@@ -4,6 +4,7 @@
 #include <QGraphicsScene>
 #include <QHash>
 #include <QPixmap>
+#include <QPointF>
 #include <QString>
 
 class QuadroPintura;
@@ -32,6 +33,18 @@ public:
     void mostrarDistinguiveis(graphicsPontoLinhas *ultimo);
     // Points this far apart on both axes are told apart.
     static constexpr qreal DISTANCIA_DISTINGUIVEL = 4;
+    // The same walk a few points at a time, from a route's first point: a route at the cap
+    // walked at once held the event loop.
+    struct Percurso
+    {
+        graphicsPontoLinhas *ponto = nullptr;
+        bool algumMostrado = false;
+        QPointF mostrado;
+        QPointF anterior;
+    };
+    // Goes at most 'maximo' points further; returns how many it went, and leaves 'ponto' null
+    // at the route's end.
+    static int mostrarDistinguiveis(Percurso &percurso, int maximo);
 
     // Advances the scene with the next frame, once however many asked in between: each advance
     // goes over every item, and a login's first positions come in hundreds of chunks.

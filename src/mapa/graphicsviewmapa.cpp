@@ -36,9 +36,12 @@ constexpr double METROS_POR_KM = 1000.0;
 constexpr double LIMITE_KM = 10000.0;
 constexpr int MAX_PROXIMOS = 10;
 
-QPen canetaRota()
+// One pen for every line of a route: a pen made for each held a copy of its own.
+const QPen &canetaRota()
 {
-    return QPen(QBrush(Qt::red, Qt::Dense4Pattern), 4, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    static const QPen caneta(QBrush(Qt::red, Qt::Dense4Pattern), 4, Qt::SolidLine, Qt::SquareCap,
+                             Qt::BevelJoin);
+    return caneta;
 }
 
 QPen canetaDistancia()
@@ -106,18 +109,23 @@ void graphicsViewMapa::drawBackground(QPainter *painter, const QRectF &exposto)
 graphicsPontoLinhas *graphicsViewMapa::criarPontoRota(const QString &rotulo, uint32_t raio,
                                                       double longitude, double latitude,
                                                       double lon0, double lat0, uint64_t zoom,
-                                                      bool mostrarLinha)
+                                                      bool mostrarLinha, QGraphicsItem *camada)
 {
     const QPoint p = geometriaMapa::pixelDaCoordenada(latitude, longitude, lon0, lat0, zoom);
-    auto *novo = new graphicsPontoLinhas(scene(), this, rotulo, raio, longitude, latitude,
-                                         mostrarLinha, graphicsPontoLinhas::Rota);
+    auto *novo = new graphicsPontoLinhas(camada ? nullptr : scene(), this, rotulo, raio, longitude,
+                                         latitude, mostrarLinha, graphicsPontoLinhas::Rota);
     novo->setPos(p.x() - 4, p.y() - 4);
-    novo->show();
+    if (camada) {
+        novo->hide();
+        novo->setParentItem(camada);
+    } else {
+        novo->show();
+    }
     return novo;
 }
 
 void graphicsViewMapa::ligarPontos(graphicsPontoLinhas *de, graphicsPontoLinhas *para, double lon0,
-                                   double lat0, uint64_t zoom)
+                                   double lat0, uint64_t zoom, QGraphicsItem *camada)
 {
     if (!de || !para)
         return;
@@ -125,14 +133,20 @@ void graphicsViewMapa::ligarPontos(graphicsPontoLinhas *de, graphicsPontoLinhas 
         = geometriaMapa::pixelDaCoordenada(de->getLatitude(), de->getLongitude(), lon0, lat0, zoom);
     const QPoint p2 = geometriaMapa::pixelDaCoordenada(para->getLatitude(), para->getLongitude(),
                                                        lon0, lat0, zoom);
-    if (!de->m_linhaProxima) {
-        de->m_linhaProxima = new graphicsLinhaPontos(scene(), this, de, para);
+    const bool nova = !de->m_linhaProxima;
+    if (nova) {
+        de->m_linhaProxima = new graphicsLinhaPontos(camada ? nullptr : scene(), this, de, para);
         de->m_linhaProxima->setPen(canetaRota());
     }
     graphicsLinhaPontos *linha = de->m_linhaProxima;
     linha->m_ponto2 = para;
     para->m_linhaAnterior = linha;
     linha->setLine(QLineF(p1, p2));
+    if (nova && camada) {
+        linha->hide();
+        linha->setParentItem(camada);
+        return;
+    }
     linha->setVisible(de->m_mostrarLinha || para->m_mostrarLinha);
 }
 

@@ -33,11 +33,14 @@ public:
 
     void setMapa(sMapa *mapa) { m_mapa = mapa; }
 
+    // Given a layer, the point (and the line a join makes) enters the scene hidden, as the
+    // layer's child: an item added shown and then hidden and moved under the layer was marked
+    // for repaint and looked up in the scene's lists twice over.
     graphicsPontoLinhas *criarPontoRota(const QString &rotulo, uint32_t raio, double longitude,
                                         double latitude, double lon0, double lat0, uint64_t zoom,
-                                        bool mostrarLinha);
+                                        bool mostrarLinha, QGraphicsItem *camada = nullptr);
     void ligarPontos(graphicsPontoLinhas *de, graphicsPontoLinhas *para, double lon0, double lat0,
-                     uint64_t zoom);
+                     uint64_t zoom, QGraphicsItem *camada = nullptr);
     void distancia();
     static double distanciaEntre(double latitude1, double longitude1, double latitude2,
                                  double longitude2);

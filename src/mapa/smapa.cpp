@@ -6,6 +6,7 @@
 #include "areas/frmcadareaqzt.h"
 #include "comum/cargaemturnos.h"
 #include "comum/sdebug.h"
+#include "mapa/descarterota.h"
 #include "mapa/graphicsimagemarea.h"
 #include "mapa/graphicsimagemareaqzt.h"
 #include "mapa/graphicsimagempontoreferencia.h"
@@ -67,6 +68,7 @@ sMapa::sMapa(QWidget *parent, cliConf *conf)
     m_leituraTrilha.setInterval(0);
     connect(&m_leituraTrilha, &QTimer::timeout, this, &sMapa::lerParteTrilha);
     m_cargaRota = new CargaEmTurnos(this);
+    m_descarteRota = std::make_unique<DescarteRota>();
 
     m_frmCadRota = new frmCadRota(this, conf);
     m_frmCadArea = new frmCadArea(this, conf);

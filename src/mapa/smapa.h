@@ -20,13 +20,16 @@
 #include <QSet>
 #include <QString>
 #include <QTimer>
+#include <QVector>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class CargaEmTurnos;
+class DescarteRota;
 class QAction;
 class QBuffer;
 class QComboBox;
@@ -162,6 +165,8 @@ public:
     bool lendoTrilha() const { return m_leituraTrilha.isActive(); }
     // Whether a route opened or imported is still being laid in, a few points a turn.
     bool desenhandoRota() const;
+    // Whether a route taken off the map is still being let go of, a few points a turn.
+    bool descartandoRota() const;
     graphicsImagemPontoReferencia *pontoReferenciaEditado() const { return m_pontoReferenciaTemp; }
     graphicsImagemAreaQzt *areaQztEditada() const { return m_areaQztTemp; }
     graphicsImagemArea *areaEditada() const { return m_areaTemp; }
@@ -362,10 +367,15 @@ private:
                               double longitude, bool mostrarLinha);
     // Deletes a chain of points and their lines, from its last point back.
     static void apagarCadeia(graphicsPontoLinhas *ultimo);
-    // Lays in a route of 'quantidade' points, 'pontoEm' giving each with its name and radius,
-    // centred on its last point, over as many turns as it takes.
-    void desenharRota(int quantidade, std::function<ponto(int)> pontoEm);
-    QGraphicsItem *camadaRota(QGraphicsItem *&camada, qreal profundidade);
+    // Lays in a route centred on its last point, 'assentar' (a stretch of CargaEmTurnos) laying
+    // its points in order with assentarPontoRota, over as many turns as it takes; then shows
+    // what a paint tells apart, over turns too, and brings the last point into view.
+    void desenharRota(const ponto &ultimo, std::function<bool()> assentar);
+    // A point at the end of the route being laid in, hidden in the route's layers.
+    void assentarPontoRota(const ponto &p);
+    // The stretch of the route's load that lets go of the routes taken off the map.
+    std::function<bool()> descarteEmTurnos();
+    QGraphicsItem *novaCamadaRota(qreal profundidade);
     // A new drawing: the route fields emptied, the window shown, drawing and editing set.
     void comecarEdicao();
     void iniciarDesenho(Acao desenho);
@@ -520,9 +530,15 @@ private:
     // rows read so far and the rectangle they cover.
     QTimer m_leituraTrilha;
     CargaEmTurnos *m_cargaRota = nullptr;
+    std::unique_ptr<DescarteRota> m_descarteRota;
+    // A route is being laid in (the load may also be letting go of an earlier one).
+    bool m_assentandoRota = false;
+    // The first point of the route being laid in.
+    graphicsPontoLinhas *m_inicioRota = nullptr;
     // Made for a route laid in, gone with it.
-    QGraphicsItem *m_camadaPontosRota = nullptr;
-    QGraphicsItem *m_camadaLinhasRota = nullptr;
+    // Pairs of layers, the lines' and then the points', of a block of points each.
+    QVector<QGraphicsItem *> m_camadasRota;
+    int m_pontosNaCamada = 0;
     int m_trilhaTotal = 0;
     int m_trilhaPasso = 1;
     int m_trilhaLidas = 0;

@@ -3,6 +3,7 @@
 #include "comum/limitesrequisicao.h"
 #include "comum/notificador.h"
 #include "comum/sdebug.h"
+#include "mapa/descarterota.h"
 #include "mapa/graphicsimagemarea.h"
 #include "mapa/graphicsimagempontoreferencia.h"
 #include "mapa/graphicslinhapontos.h"
@@ -21,6 +22,7 @@
 #include <QRectF>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -35,6 +37,8 @@ constexpr int MS_POR_LEITURA = 20;
 // a trail of tens of thousands held the event loop for most of a second at each paint.
 constexpr int PONTOS_TRILHA = 2000;
 constexpr uint32_t RAIO_ROTA_IMPORTADA = 100;
+// A stored route is read from the store a part at a time, each part a step of its own.
+constexpr int LINHAS_POR_PARTE_ROTA = CargaEmTurnos::LINHAS_POR_BLOCO;
 
 enum ColunaRelatorio {
     ColData = 0,
@@ -52,6 +56,15 @@ QBrush corDaPosicao(const QStringList &linha)
     if (linha.value(ColMemoria) == QLatin1String("1"))
         return QBrush(Qt::cyan, Qt::SolidPattern);
     return QBrush(Qt::blue, Qt::SolidPattern);
+}
+
+// A row of the route's points: index, name, radius, latitude, longitude.
+ponto pontoDaLinhaRota(const QStringList &linha)
+{
+    ponto p(linha.value(4).toDouble(), linha.value(3).toDouble());
+    p.setNome(linha.value(1));
+    p.setRaio(linha.value(2).toUInt());
+    return p;
 }
 
 } // namespace
@@ -86,37 +99,47 @@ void sMapa::acrescentarPontoRota(const QString &descricao, uint32_t raio, double
 
 bool sMapa::desenhandoRota() const
 {
-    return m_cargaRota->emAndamento();
+    return m_assentandoRota && m_cargaRota->emAndamento();
+}
+
+bool sMapa::descartandoRota() const
+{
+    return m_descarteRota->pendente();
 }
 
 void sMapa::removerPontosRota()
 {
-    // A route still being laid in goes with what it has laid.
-    m_cargaRota->cancelar();
-    apagarCadeia(std::exchange(m_ultimoPonto, nullptr));
-    for (QGraphicsItem **camada : {&m_camadaPontosRota, &m_camadaLinhasRota}) {
-        if (*camada && (*camada)->childItems().isEmpty()) {
-            delete *camada;
-            *camada = nullptr;
-        }
-    }
+    // A route still being laid in goes with what it has laid; a load letting go of earlier
+    // ones takes this one too.
+    if (std::exchange(m_assentandoRota, false))
+        m_cargaRota->cancelar();
+    m_descarteRota->descartar(std::exchange(m_ultimoPonto, nullptr),
+                              std::exchange(m_camadasRota, {}));
+    m_pontosNaCamada = 0;
+    m_inicioRota = nullptr;
+    if (m_descarteRota->pendente() && !m_cargaRota->emAndamento())
+        m_cargaRota->iniciar({descarteEmTurnos()});
     avancarCena();
 }
 
-// A route's points and lines as items of two layers, not of the scene itself: the scene
-// keeps its own items sorted by their depth for each paint and again in the order they came
-// for each item added, and the two sorts of a route of the server's cap made each turn of its
-// laying in longer than the last. A layer's items, all of one depth, stay in the order they came.
-QGraphicsItem *sMapa::camadaRota(QGraphicsItem *&camada, qreal profundidade)
+CargaEmTurnos::Passo sMapa::descarteEmTurnos()
 {
-    if (!camada) {
-        auto *nova = new QGraphicsRectItem;
-        nova->setFlag(QGraphicsItem::ItemHasNoContents);
-        nova->setZValue(profundidade);
-        m_cena->addItem(nova);
-        camada = nova;
-    }
-    return camada;
+    return [this] { return m_descarteRota->passo(); };
+}
+
+// A route's points and lines as items of layers, not of the scene itself: the scene keeps its
+// own items sorted by their depth for each paint and again in the order they came for each item
+// added, and the two sorts of a route of the server's cap made each turn of its laying in
+// longer than the last. A layer's items, all of one depth, stay in the order they came. A layer
+// holds a block of points (or their lines) at most: an item deleted out of its layer's order is
+// looked for in the layer's list (DescarteRota).
+QGraphicsItem *sMapa::novaCamadaRota(qreal profundidade)
+{
+    auto *nova = new QGraphicsRectItem;
+    nova->setFlag(QGraphicsItem::ItemHasNoContents);
+    nova->setZValue(profundidade);
+    m_cena->addItem(nova);
+    return nova;
 }
 
 // From the first point on, the order the scene holds them in: it looks each item up from the
@@ -140,34 +163,59 @@ void sMapa::apagarCadeia(graphicsPontoLinhas *ultimo)
 // A route of the server's cap laid in at once, an item and its line for each point, held the
 // event loop for over a second, and every paint of it as long: the points are laid in over
 // turns, a few at a time, each at its place for the centre the route ends on, and hidden until
-// the whole route shows what a paint tells apart (graphicsSceneMapa::mostrarDistinguiveis).
-// Shown as they came, each turn painted all laid so far again.
-void sMapa::desenharRota(int quantidade, std::function<ponto(int)> pontoEm)
+// the whole route shows what a paint tells apart (graphicsSceneMapa::mostrarDistinguiveis),
+// a few points a step too. Shown as they came, each turn painted all laid so far again.
+void sMapa::desenharRota(const ponto &ultimo, CargaEmTurnos::Passo assentar)
 {
-    if (quantidade > 0) {
-        const ponto ultimo = pontoEm(quantidade - 1);
-        m_servidorAtual->m_cx = ultimo.getLongitude();
-        m_servidorAtual->m_cy = ultimo.getLatitude();
-    }
+    m_servidorAtual->m_cx = ultimo.getLongitude();
+    m_servidorAtual->m_cy = ultimo.getLatitude();
     reporFundo();
     getMapaImagem();
-    m_cargaRota->iniciar({CargaEmTurnos::porItens(
-                              quantidade,
-                              [this, pontoEm = std::move(pontoEm)](int i) {
-                                  const ponto p = pontoEm(i);
-                                  acrescentarPontoRota(p.getNome(), p.getRaio(), p.getLatitude(),
-                                                       p.getLongitude(), true);
-                                  m_ultimoPonto->hide();
-                                  m_ultimoPonto->setParentItem(camadaRota(m_camadaPontosRota, 1));
-                                  if (QGraphicsItem *linha = m_ultimoPonto->m_linhaAnterior) {
-                                      linha->hide();
-                                      linha->setParentItem(camadaRota(m_camadaLinhasRota, 0));
-                                  }
-                              }),
+    struct Mostra
+    {
+        graphicsSceneMapa::Percurso percurso;
+        bool iniciada = false;
+    };
+    auto mostra = std::make_shared<Mostra>();
+    m_assentandoRota = true;
+    m_cargaRota->iniciar({descarteEmTurnos(), std::move(assentar),
+                          [this, mostra] {
+                              if (!std::exchange(mostra->iniciada, true))
+                                  mostra->percurso.ponto = m_inicioRota;
+                              const int feitos = graphicsSceneMapa::mostrarDistinguiveis(
+                                  mostra->percurso, CargaEmTurnos::ITENS_POR_PASSO);
+                              CargaEmTurnos::contarItens(feitos);
+                              return !mostra->percurso.ponto;
+                          },
                           CargaEmTurnos::deUmaVez([this] {
-                              m_cena->mostrarDistinguiveis(m_ultimoPonto);
+                              // The view may have been scrolled, or laid out after the picture
+                              // centred it.
+                              if (m_ultimoPonto)
+                                  m_view->centerOn(m_ultimoPonto);
                               avancarCena();
+                              m_assentandoRota = false;
                           })});
+}
+
+void sMapa::assentarPontoRota(const ponto &p)
+{
+    if (m_camadasRota.isEmpty() || m_pontosNaCamada == CargaEmTurnos::LINHAS_POR_BLOCO) {
+        m_camadasRota.append(novaCamadaRota(0));
+        m_camadasRota.append(novaCamadaRota(1));
+        m_pontosNaCamada = 0;
+    }
+    ++m_pontosNaCamada;
+    const double lon0 = m_servidorAtual->m_cx;
+    const double lat0 = m_servidorAtual->m_cy;
+    const uint64_t zoom = m_servidorAtual->m_z;
+    graphicsPontoLinhas *novo
+        = m_view->criarPontoRota(p.getNome(), p.getRaio(), p.getLongitude(), p.getLatitude(), lon0,
+                                 lat0, zoom, true, m_camadasRota.last());
+    m_view->ligarPontos(m_ultimoPonto, novo, lon0, lat0, zoom,
+                        m_camadasRota.at(m_camadasRota.size() - 2));
+    if (!m_ultimoPonto)
+        m_inicioRota = novo;
+    m_ultimoPonto = novo;
 }
 
 void sMapa::removerRota()
@@ -250,14 +298,26 @@ void sMapa::getPontosRotaOk(uint16_t ticket, uint32_t rotoid)
         removerPontosRota();
         iniciaRota();
     }
-    const QList<QStringList> linhas = m_conf->getPontosRota();
-    desenharRota(int(linhas.size()), [linhas](int i) {
-        const QStringList &linha = linhas.at(i);
-        ponto p(linha.value(4).toDouble(), linha.value(3).toDouble());
-        p.setNome(linha.value(1));
-        p.setRaio(linha.value(2).toUInt());
-        return p;
-    });
+    // Read a part a step, as they are laid in.
+    const int total = m_conf->contarPontosRota();
+    const QList<QStringList> ultima = m_conf->getPontosRota(total - 1, 1);
+    if (!ultima.isEmpty()) {
+        auto lidas = std::make_shared<int>(0);
+        desenharRota(
+            pontoDaLinhaRota(ultima.first()),
+            CargaEmTurnos::emPartes<QStringList>(
+                LINHAS_POR_PARTE_ROTA,
+                [conf = m_conf, lidas] {
+                    const QList<QStringList> parte
+                        = conf->getPontosRota(*lidas, LINHAS_POR_PARTE_ROTA);
+                    *lidas += parte.size();
+                    return parte.toVector();
+                },
+                [this](const QStringList &linha) { assentarPontoRota(pontoDaLinhaRota(linha)); }));
+    } else {
+        reporFundo();
+        getMapaImagem();
+    }
     if (!editar)
         m_rotoid = 0;
 }
@@ -279,11 +339,17 @@ void sMapa::criarRotaPontos(QList<ponto> lstPoints)
     m_rotoid = 0;
     m_rotnome = tr("Rota importada");
     m_rotraio = RAIO_ROTA_IMPORTADA;
-    desenharRota(int(lstPoints.size()), [lstPoints](int i) {
-        ponto p(lstPoints.at(i).getLongitude(), lstPoints.at(i).getLatitude());
-        p.setRaio(RAIO_ROTA_IMPORTADA);
-        return p;
-    });
+    if (lstPoints.isEmpty()) {
+        reporFundo();
+        getMapaImagem();
+        return;
+    }
+    desenharRota(lstPoints.last(),
+                 CargaEmTurnos::porItens(int(lstPoints.size()), [this, lstPoints](int i) {
+                     ponto p(lstPoints.at(i).getLongitude(), lstPoints.at(i).getLatitude());
+                     p.setRaio(RAIO_ROTA_IMPORTADA);
+                     assentarPontoRota(p);
+                 }));
 }
 
 void sMapa::carregarRelatorioPosicoes()

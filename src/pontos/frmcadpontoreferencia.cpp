@@ -3,8 +3,8 @@
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "pontos/cadastrolista.h"
+#include "pontos/cargalistacadastro.h"
 #include "sessao/cliconf.h"
-#include "widgets/lugarlista.h"
 #include "widgets/perguntasimnao.h"
 
 #include <QHBoxLayout>
@@ -21,6 +21,7 @@ frmCadPontoReferencia::frmCadPontoReferencia(QWidget *parent, cliConf *conf)
     , m_conf(conf)
     , m_edtFiltro(new QLineEdit(this))
     , m_lstPontos(new QListWidget(this))
+    , m_carga(new CargaListaCadastro(m_lstPontos, m_edtFiltro, this))
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setWindowTitle(tr("Cadastro de Pontos de Referência"));
@@ -66,7 +67,7 @@ frmCadPontoReferencia::~frmCadPontoReferencia()
 
 void frmCadPontoReferencia::limpar()
 {
-    m_lstPontos->clear();
+    m_carga->limpar();
 }
 
 void frmCadPontoReferencia::show()
@@ -96,15 +97,12 @@ void frmCadPontoReferencia::getPontosReferenciaOk(uint16_t ticket)
 void frmCadPontoReferencia::carregaPontosReferencia()
 {
     VELTO_LOG(SDebug::Metodos, "carregaPontosReferencia()\n");
-    const LugarLista lugar(m_lstPontos);
-    limpar();
-    const QList<dadosPontoReferencia> pontos = m_conf->getPontosReferencia(false, false);
-    for (const dadosPontoReferencia &p : pontos) {
-        auto *item = new QListWidgetItem(p.getLogin() + QStringLiteral(": ") + p.getNome());
-        item->setData(Qt::UserRole, QVariant::fromValue<uint32_t>(p.getPoreoid()));
-        m_lstPontos->addItem(item);
-    }
-    lugar.restaurar(m_lstPontos, [this] { edtFiltro_textChanged(m_edtFiltro->text()); });
+    m_carga->carregar<dadosPontoReferencia>(
+        [this] { return m_conf->getPontosReferencia(false, false); },
+        [](const dadosPontoReferencia &p) {
+            return CargaListaCadastro::Linha{p.getLogin() + QStringLiteral(": ") + p.getNome(),
+                                             QVariant::fromValue<uint32_t>(p.getPoreoid())};
+        });
 }
 
 void frmCadPontoReferencia::edtFiltro_textChanged(QString texto)

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class CargaListaCadastro;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -52,4 +53,5 @@ private:
     cliConf *m_conf;
     QLineEdit *m_edtFiltro;
     QListWidget *m_lstPontos;
+    CargaListaCadastro *m_carga;
 };

@@ -5,6 +5,7 @@
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "pontos/cadastrolista.h"
+#include "pontos/cargalistacadastro.h"
 #include "sessao/cliconf.h"
 #include "widgets/janelaguardada.h"
 #include "widgets/linhalista.h"
@@ -54,6 +55,7 @@ frmCadRota::frmCadRota(QWidget *parent, cliConf *conf)
     , m_conf(conf)
     , m_edtFiltro(new QLineEdit(this))
     , m_lstRotas(new QListWidget(this))
+    , m_cargaLista(new CargaListaCadastro(m_lstRotas, m_edtFiltro, this))
     , m_seletorArquivo(escolherPeloDialogo)
     , m_importacao(new ImportacaoKml(this))
     , m_envio(new CargaEmTurnos(this))
@@ -131,25 +133,22 @@ void frmCadRota::getRotasOk(uint16_t ticket)
 void frmCadRota::limpar()
 {
     VELTO_LOG(SDebug::Metodos, "limpar()\n");
-    m_lstRotas->clear();
+    m_cargaLista->limpar();
 }
 
 void frmCadRota::carregaRotas()
 {
     VELTO_LOG(SDebug::Metodos, "carregaRotas()\n");
-    const LugarLista lugar(m_lstRotas);
-    limpar();
-    const QList<QStringList> linhas = m_conf->getRotas();
     // The first row holds the column names.
-    for (int i = 1; i < linhas.size(); ++i) {
-        const QStringList &r = linhas.at(i);
-        auto *item = new QListWidgetItem(
-            tr("%1: %2 Raio: %3 metros")
-                .arg(r.value(COLUNA_LOGIN), r.value(COLUNA_NOME), r.value(COLUNA_RAIO)));
-        item->setData(Qt::UserRole, r.value(COLUNA_ID));
-        m_lstRotas->addItem(item);
-    }
-    lugar.restaurar(m_lstRotas, [this] { edtFiltro_textChanged(m_edtFiltro->text()); });
+    m_cargaLista->carregar<QStringList>(
+        [this] { return m_conf->getRotas(); },
+        [](const QStringList &r) {
+            return CargaListaCadastro::Linha{
+                tr("%1: %2 Raio: %3 metros")
+                    .arg(r.value(COLUNA_LOGIN), r.value(COLUNA_NOME), r.value(COLUNA_RAIO)),
+                r.value(COLUNA_ID)};
+        },
+        1);
 }
 
 void frmCadRota::edtFiltro_textChanged(QString texto)

@@ -12,6 +12,7 @@
 #include <functional>
 
 class CargaEmTurnos;
+class CargaListaCadastro;
 class QHideEvent;
 class QLineEdit;
 class QListWidget;
@@ -91,6 +92,7 @@ private:
     cliConf *m_conf;
     QLineEdit *m_edtFiltro;
     QListWidget *m_lstRotas;
+    CargaListaCadastro *m_cargaLista;
     std::function<QString(QWidget *)> m_seletorArquivo;
     ImportacaoKml *m_importacao;
     CargaEmTurnos *m_envio;

@@ -452,6 +452,9 @@ public:
     void limparPontosRota();
     QList<QStringList> getRotas();
     QList<QStringList> getPontosRota();
+    // Rows from `inicio`, at most `quantidade` (a long route in parts).
+    QList<QStringList> getPontosRota(int inicio, int quantidade);
+    int contarPontosRota();
     QStringList getRota(uint32_t rotoid);
     void insArea(uint32_t areoid, const QString &arenome, uint16_t arequantpontos,
                  const QString &arelogin, const QString &aredt_alteracao, uint8_t areregra,

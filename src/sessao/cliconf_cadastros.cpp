@@ -84,6 +84,16 @@ QList<QStringList> cliConf::getPontosRota()
     return naLoja(TITULO_ERRO, [](dados &bd) { return bd.getPontosRota(); });
 }
 
+QList<QStringList> cliConf::getPontosRota(int inicio, int quantidade)
+{
+    return naLoja(TITULO_ERRO, [&](dados &bd) { return bd.getPontosRota(inicio, quantidade); });
+}
+
+int cliConf::contarPontosRota()
+{
+    return naLoja(TITULO_ERRO, [](dados &bd) { return bd.contarPontosRota(); });
+}
+
 QStringList cliConf::getRota(uint32_t rotoid)
 {
     return naLoja(TITULO_ERRO, [&](dados &bd) { return bd.getRota(rotoid); });

@@ -32,6 +32,7 @@ private slots:
     void coordenadasCom102Decimais_data();
     void coordenadasCom102Decimais();
     void ordemDosPontos();
+    void pontosEmPartes();
     void textosGuardadosSemMudanca();
     void limparApagaSoSuaTabela();
     void cargaEmBlocoNumaTransacao();
@@ -151,6 +152,33 @@ void TesteRotasAreas::ordemDosPontos()
     QCOMPARE(rota, (QStringList{"3", "2", "1"}));
     QCOMPARE(area, (QStringList{"1", "2", "3"}));
     QCOMPARE(m_bd->getPontosRota().at(0).mid(0, 3), (QStringList{"3", "P3", "30"}));
+}
+
+// Read a part at a time, the points come as the whole read gives them, each once, equal indexes
+// included; the count is the whole read's.
+void TesteRotasAreas::pontosEmPartes()
+{
+    for (uint16_t i : {5, 2, 7, 2, 1, 9, 3})
+        m_bd->insPontoRota(i, QStringLiteral("P%1").arg(i), 10, -23.5, -46.5);
+    QCOMPARE(m_bd->contarPontosRota(), 7);
+    QList<QStringList> partes;
+    int leituras = 0;
+    for (int inicio = 0;; inicio += 3) {
+        const QList<QStringList> parte = m_bd->getPontosRota(inicio, 3);
+        ++leituras;
+        QVERIFY(parte.size() <= 3);
+        partes += parte;
+        if (parte.size() < 3)
+            break;
+    }
+    QCOMPARE(leituras, 3);
+    QStringList indices;
+    for (const QStringList &ponto : partes)
+        indices << ponto.at(0);
+    QCOMPARE(indices, (QStringList{"9", "7", "5", "3", "2", "2", "1"}));
+    QCOMPARE(partes.size(), m_bd->getPontosRota().size());
+    QVERIFY(m_bd->getPontosRota(7, 3).isEmpty());
+    QCOMPARE(m_bd->getErro(), QString());
 }
 
 void TesteRotasAreas::textosGuardadosSemMudanca()

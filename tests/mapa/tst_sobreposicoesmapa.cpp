@@ -1,4 +1,5 @@
 #include "areas/frmcadarea.h"
+#include "comum/cargaemturnos.h"
 #include "comum/comando.h"
 #include "comum/limitesrequisicao.h"
 #include "mapa/graphicsimagemarea.h"
@@ -11,6 +12,7 @@
 #include "mapa/registrosmapa.h"
 #include "mapa/servmapa.h"
 #include "mapa/smapa.h"
+#include "plataforma/contadoresprocesso.h"
 #include "pontos/frmcadrota.h"
 #include "sessao/cliconf.h"
 #include "suporte/espera.h"
@@ -19,10 +21,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
+#include <limits>
 #include <memory>
 
 // What the map draws over its picture: routes and the position trail, areas, QZT areas and
@@ -313,7 +317,9 @@ private slots:
     }
 
     // A route at the server's cap is laid in over several turns, whole and in order; one past
-    // it is not drawn at all.
+    // it is not drawn at all. Showing what a paint tells apart walks it over turns too, and
+    // taking it off the map lets it go over turns: no turn does more than a block of points,
+    // and what is left at the end is the empty scene, its memory given back.
     void rotaNoLimiteEmTurnos()
     {
         QList<ponto> pontos;
@@ -324,6 +330,22 @@ private slots:
         QCOMPARE(m_pedidos->count(), 0);
 
         pontos.removeLast();
+        struct Turnos
+        {
+            int quantos = 0;
+            int itens = 0;
+            int maior = 0;
+        };
+        Turnos carga;
+        Turnos descarte;
+        Turnos *atual = &carga;
+        CargaEmTurnos::setObservadorTurno([&](const CargaEmTurnos::Turno &turno) {
+            ++atual->quantos;
+            atual->itens += turno.itens;
+            atual->maior = qMax(atual->maior, turno.itens);
+        });
+        const auto semObservador = qScopeGuard([] { CargaEmTurnos::setObservadorTurno({}); });
+        const qint64 residenteAntes = ContadoresProcesso::lerStatusKb("VmRSS");
         m_mapa->criarRotaPontos(pontos);
         QVERIFY(m_mapa->desenhandoRota());
         const int primeiroTurno = rotaDoMapa().size();
@@ -338,6 +360,112 @@ private slots:
         // The picture is asked once, around the last point.
         QCOMPARE(m_pedidos->count(), 1);
         QCOMPARE(m_mapa->servidorAtual()->m_cx, pontos.last().getLongitude());
+        // Each point laid in, and then walked once to show it or not.
+        QCOMPARE(carga.itens, 2 * MAX_PONTOS_ROTA);
+        QVERIFY2(carga.maior <= CargaEmTurnos::LINHAS_POR_BLOCO,
+                 qPrintable(QString::number(carga.maior)));
+        QVERIFY(carga.quantos >= 2 * MAX_PONTOS_ROTA / CargaEmTurnos::LINHAS_POR_BLOCO);
+        QVERIFY(rota.first()->isVisible());
+        const qint64 residenteCheio = ContadoresProcesso::lerStatusKb("VmRSS");
+
+        atual = &descarte;
+        m_mapa->removerRota();
+        QVERIFY(!m_mapa->ultimoPonto());
+        QVERIFY(!m_mapa->desenhandoRota());
+        QVERIFY(m_mapa->descartandoRota());
+        QVERIFY(!m_mapa->cena()->items().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_mapa->descartandoRota(), ESPERA_MS);
+        // Each point taken from the chain, and each point and line deleted.
+        QCOMPARE(descarte.itens, MAX_PONTOS_ROTA + 2 * MAX_PONTOS_ROTA - 1);
+        QVERIFY2(descarte.maior <= CargaEmTurnos::LINHAS_POR_BLOCO,
+                 qPrintable(QString::number(descarte.maior)));
+        QVERIFY(descarte.quantos >= 3 * MAX_PONTOS_ROTA / CargaEmTurnos::LINHAS_POR_BLOCO);
+        QVERIFY(m_mapa->cena()->items().isEmpty());
+        // The route's pages go back to the system: at most a quarter of what it took stays. The
+        // sanitizers' allocator keeps what is freed in quarantine, and gives nothing back.
+        if (!alocadorDoSistema())
+            return;
+        const qint64 residenteDepois = ContadoresProcesso::lerStatusKb("VmRSS");
+        QVERIFY(residenteAntes > 0 && residenteCheio > residenteAntes);
+        QVERIFY2(residenteDepois - residenteAntes <= (residenteCheio - residenteAntes) / 4,
+                 qPrintable(QStringLiteral("%1 -> %2 -> %3 kB")
+                                .arg(residenteAntes)
+                                .arg(residenteCheio)
+                                .arg(residenteDepois)));
+    }
+
+    // A route laid over another takes the other's place at once; the other goes over the
+    // turns that follow, and never shows meanwhile.
+    void rotaSobreOutra()
+    {
+        QList<ponto> pontos;
+        for (int i = 0; i < 3 * CargaEmTurnos::LINHAS_POR_BLOCO; ++i)
+            pontos.append(ponto(-49.0 - i * 1e-4, -25.0));
+        m_mapa->criarRotaPontos(pontos);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_mapa->desenhandoRota(), ESPERA_MS);
+        const QList<const graphicsPontoLinhas *> primeira = rotaDoMapa();
+        QVERIFY(primeira.first()->isVisible());
+        m_mapa->criarRotaPontos(pontos);
+        QVERIFY(m_mapa->descartandoRota());
+        QVERIFY(!primeira.last()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_mapa->desenhandoRota() && !m_mapa->descartandoRota(),
+                                 ESPERA_MS);
+        QCOMPARE(rotaDoMapa().size(), pontos.size());
+        // Its points and lines, and the layers that hold them, two for each block of points.
+        QCOMPARE(m_mapa->cena()->items().size(), 2 * pontos.size() - 1 + 2 * 3);
+    }
+
+    // The docked map, smaller than the picture and scrolled off its middle, shows the route
+    // once it is laid in, whether the picture has come or not.
+    void rotaImportadaEmVista()
+    {
+        m_mapa->resize(490, 150);
+        m_mapa->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_mapa.get()));
+        m_mapa->view()->centerOn(0, 0);
+        QList<ponto> pontos;
+        for (int i = 0; i < 10; ++i)
+            pontos.append(ponto(-49.0 - i * 1e-3, -25.0));
+        m_mapa->criarRotaPontos(pontos);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_mapa->desenhandoRota(), ESPERA_MS);
+        const QRectF visto
+            = m_mapa->view()->mapToScene(m_mapa->view()->viewport()->rect()).boundingRect();
+        QVERIFY2(visto.contains(m_mapa->ultimoPonto()->sceneBoundingRect()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(visto.x())
+                                .arg(visto.y())
+                                .arg(visto.width())
+                                .arg(visto.height())));
+    }
+
+    // A stored route at the cap is read from the store a part at a time as it is laid in: the
+    // call reads the last row (the centre) and a part or so; a store emptied meanwhile (another
+    // route asked for) ends the route at the parts read before.
+    void pontosDaRotaEmPartes()
+    {
+        // As many as a point's index tells apart.
+        const int quantos = qMin(MAX_PONTOS_ROTA, int(std::numeric_limits<uint16_t>::max()) + 1);
+        m_conf->openSqliteTransaction();
+        for (int i = 0; i < quantos; ++i)
+            m_conf->insPontoRota(uint16_t(i), QString(), 100, -25.0 - i * 1e-6, -49.0);
+        m_conf->commitSqliteTransaction();
+        auto *registro = m_mapa->findChild<frmCadRota *>();
+        const uint16_t ticket
+            = m_conf->novoComando(Comando::GetPontosRota, QVariantList{8u, false}, registro);
+        m_mapa->getPontosRotaOk(ticket, 8);
+        // Centred on the lowest index, the last row.
+        QCOMPARE(m_mapa->servidorAtual()->m_cy, -25.0);
+        const int naChamada = rotaDoMapa().size();
+        QVERIFY2(naChamada > 0 && naChamada <= CargaEmTurnos::LINHAS_POR_BLOCO,
+                 qPrintable(QString::number(naChamada)));
+        m_conf->limparPontosRota();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_mapa->desenhandoRota(), ESPERA_MS);
+        const QList<const graphicsPontoLinhas *> rota = rotaDoMapa();
+        QVERIFY2(rota.size() >= naChamada && rota.size() <= 2 * CargaEmTurnos::LINHAS_POR_BLOCO,
+                 qPrintable(QString::number(rota.size())));
+        QCOMPARE(rota.size() % CargaEmTurnos::LINHAS_POR_BLOCO, 0);
+        // From the highest index down.
+        QCOMPARE(rota.last()->getLatitude(), -25.0 - (quantos - 1) * 1e-6);
     }
 
     // A route given up while it is laid in stops there; one saved then is saved whole.
@@ -555,6 +683,19 @@ private slots:
     }
 
 private:
+    static bool alocadorDoSistema()
+    {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+        return false;
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+        return false;
+#endif
+        return true;
+    }
+
     // The points of a chain, counted back from its last.
     static int pontos(graphicsPontoLinhas *ultimo)
     {
