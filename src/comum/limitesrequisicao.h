@@ -4,8 +4,9 @@
 // more and send nothing, so a window checks these before it asks, to tell the operator what was
 // not sent. An answer that lists them may hold as many (tcpClient::maximoElementos).
 
-// Points of one route: the server keeps no more.
-constexpr int MAX_PONTOS_ROTA = 100000;
+// Points of one route: as many as a point's index in its route tells apart, for the index
+// travels and is stored in 16 bits (a longer route read back would come in a zig-zag).
+constexpr int MAX_PONTOS_ROTA = 65536;
 
 // Points of one point group. The members' byte count travels as a signed 32-bit value; a group
 // is kept far below it.

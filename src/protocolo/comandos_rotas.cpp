@@ -1,6 +1,7 @@
 #include "protocolo/comandos.h"
 
 #include "comum/dadosrotas.h"
+#include "comum/limitesrequisicao.h"
 #include "comum/sdebug.h"
 #include "protocolo/destinoparametro.h"
 #include "protocolo/leitorlista.h"
@@ -13,6 +14,7 @@
 
 #include <array>
 #include <cstring>
+#include <limits>
 
 // Answers of the routes and embedded routes family.
 
@@ -31,6 +33,10 @@ struct elementoPontoRota
         return {{ponindice, ponnome, ponraio, ponlatitude, ponlongitude}};
     }
 };
+
+static_assert(MAX_PONTOS_ROTA - 1
+                  <= std::numeric_limits<decltype(elementoPontoRota::ponindice)>::max(),
+              "a route holds no more points than their index orders");
 
 struct pontoRotaLido
 {

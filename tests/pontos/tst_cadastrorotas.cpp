@@ -454,8 +454,10 @@ private slots:
         QCOMPARE(m_respondedor->vistos().value(0).texto,
                  QString::fromUtf8("Informações enviadas ao servidor!"));
         QCOMPARE(m_respondedor->vistos().value(1).texto,
-                 QString::fromUtf8("Rotas não enviadas, por terem mais de 100000 pontos:\n"
-                                   "Longa (100001 pontos)"));
+                 QString::fromUtf8("Rotas não enviadas, por terem mais de %1 pontos:\n"
+                                   "Longa (%2 pontos)")
+                     .arg(MAX_PONTOS_ROTA)
+                     .arg(MAX_PONTOS_ROTA + 1));
         QVERIFY(m_servidor->esperarPacotes(antes + 1));
         // A mark after the import: every request of it has arrived before.
         m_cliente->getRotas(this);
@@ -499,7 +501,13 @@ private slots:
             << MAX_PONTOS_ROTA;
         QTest::newRow("além do limite")
             << MAX_PONTOS_ROTA + 1 << false
-            << QStringLiteral("A rota tem 100001 pontos, mais que os 100000 que o servidor "
+            << QStringLiteral("A rota tem 65537 pontos, mais que os 65536 que o servidor "
+                              "aceita: nada foi importado.")
+            << 0;
+        // Past what a point's 16-bit index orders, though under the older cap.
+        QTest::newRow("70.000 pontos")
+            << 70000 << false
+            << QStringLiteral("A rota tem 70000 pontos, mais que os 65536 que o servidor "
                               "aceita: nada foi importado.")
             << 0;
     }

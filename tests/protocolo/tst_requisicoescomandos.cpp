@@ -1,3 +1,4 @@
+#include "comum/ponto.h"
 #include "dados/fabricaregistros.h"
 #include "protocolo/bytes.h"
 #include "protocolo/clienterequisicoes.h"
@@ -8,6 +9,7 @@
 #include "suporte/gravadornotificacoes.h"
 
 #include <QTest>
+#include <QVector>
 
 namespace tst_requisicoescomandos {
 
@@ -621,6 +623,11 @@ void TesteRequisicoesComandos::pacoteAlemDoLimiteAvisaOOperador_data()
         << 2
         << QStringLiteral(
                "Associação de pontos e áreas a grupo de rotograma falado: a requisição não cabe em um pacote. Nada foi enviado.");
+    // A route's points past what their 16-bit index orders, new or updated.
+    const QString rota
+        = QStringLiteral("A rota tem 70000 pontos, acima de 65536: nada foi enviado.");
+    QTest::newRow("rota nova de 70.000 pontos") << 3 << rota;
+    QTest::newRow("rota atualizada com 70.000 pontos") << 4 << rota;
 }
 
 // The other requests whose contents can pass what one request carries: nothing goes out, and
@@ -630,8 +637,13 @@ void TesteRequisicoesComandos::pacoteAlemDoLimiteAvisaOOperador()
     QFETCH(int, caso);
     QFETCH(QString, texto);
     GravadorNotificacoes avisos;
+    const QList<ponto> rota = QVector<ponto>(70000, ponto(-49.0, -25.0)).toList();
     if (caso == 0)
         m_cliente->associarGrupoPontos(this, 3, QStringLiteral("g"), idsDe1a(100001));
+    else if (caso == 3)
+        m_cliente->inserirRota2(this, QStringLiteral("r"), 100, rota, false);
+    else if (caso == 4)
+        m_cliente->atualizarRota2(this, 8, QStringLiteral("r"), 100, rota);
     else
         m_cliente->associarPontoAreaGrupoRotograma(this, 4, idsDe1a(caso == 1 ? 8190 : 9000), {},
                                                    {}, {});

@@ -919,6 +919,9 @@ void TesteTcpClient::cadaListaNoSeuLimite_data()
         << pontos << tcpClient::MAX_ELEMENTOS_RESPOSTA + 1 << true;
     QTest::newRow("pontos de rota além dos que o servidor guarda")
         << pontos << uint32_t(MAX_PONTOS_ROTA) + 1 << false;
+    // A point's index is 16 bits: past 65,536 a route would be read back out of order.
+    QTest::newRow("pontos de rota que o índice ordena") << pontos << 65536u << true;
+    QTest::newRow("70.000 pontos de rota") << pontos << 70000u << false;
 }
 
 void TesteTcpClient::cadaListaNoSeuLimite()
