@@ -34,8 +34,8 @@ public:
                      QIODevice::OpenMode modo = QIODevice::ReadOnly);
     // Opens 'caminho' for writing into 'arquivo', creating it when missing, when it is a regular
     // file or a device: a FIFO chosen as the place to save held the thread in open() until
-    // someone read from it, and a folder cannot take a file. It is emptied only when 'modo' has Truncate, and then only once known to be a
-    // regular file; writes go to its end otherwise.
+    // someone read from it, and a folder cannot take a file. It is emptied only when 'modo' has
+    // Truncate, and then only once known to be a regular file; writes go to its end otherwise.
     static Falha abrirEscrita(QFile &arquivo, const QString &caminho, QIODevice::OpenMode modo);
     // Whether a writer that opens the name itself (an image's or a printer's) may be given
     // 'caminho': missing, a regular file or a device.
