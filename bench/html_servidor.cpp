@@ -18,10 +18,10 @@
 // from the answer's bytes on: each output format written by a peer over loopback and read,
 // unpacked, shown, saved or stored by the client's own reader and handler, until the first page
 // is shown, the file saved or the positions stored (its attacks are the formats). Each case
-// runs in a child process of its own, killed past the deadline: without the bound some never
-// finish. The exit status is 2 when a bounded case misses the goal, and 1 when a bounded case
-// ended without its figures (it fell over, or read no memory) or a place or attack named is
-// none of them (bench/metas.h).
+// runs in a child process of its own, killed past the deadline (30 s unless a longer one is
+// given): without the bound some never finish. The exit status is 2 when a bounded case misses the
+// goal, and 1 when a bounded case ended without its figures (it fell over, or read no memory) or a
+// place or attack named is none of them (bench/metas.h).
 //
 //   bench_html_servidor [--bruto] [--lugar=PLACE...] [--ataque=ATTACK...] [DEADLINE_SECONDS]
 //   bench_html_servidor caso

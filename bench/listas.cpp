@@ -7,7 +7,8 @@
 // over 100 ms; a window not filled within a minute fails the run. The rows are one table
 // (GRUPOS, each group with the store and windows its rows need) and one runner (rodar).
 //
-//   bench_listas [ELEMENTS=50000] [CHARACTERS=60000] [--grupo=NAME...] [--turnos]
+//   bench_listas [ELEMENTS=50000, at least 1] [CHARACTERS=60000, at least 8] [--grupo=NAME...]
+//                [--turnos]
 #include "acoes/frmcadlayoutacaoembarcadakrv410.h"
 #include "admin/frmcadgrupoveiculos.h"
 #include "admin/frmlog.h"
