@@ -3,6 +3,7 @@
 #include "metas.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cmath>
 #include <cstdio>
@@ -21,6 +22,11 @@ public:
         for (int i = 1; i < argc; ++i)
             m_valores.push_back(QString::fromLocal8Bit(argv[i]));
     }
+    // The numbers alone, where the benchmark has taken its options out of the line.
+    Argumentos(const QStringList &valores, const char *uso)
+        : m_uso(uso)
+        , m_valores(valores.cbegin(), valores.cend())
+    {}
 
     int quantos() const { return int(m_valores.size()); }
 
@@ -82,6 +88,9 @@ public:
             valores.push_back(inteiro(i, 0, minimo, nome));
         return valores;
     }
+
+    // Refuses the line for what 'erro' says (an option that names nothing the benchmark has).
+    void recusarPor(const QString &erro) { m_erros.push_back(qPrintable(erro.left(120))); }
 
     bool validos() const { return m_erros.empty(); }
 

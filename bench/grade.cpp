@@ -332,7 +332,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     SDebug::instancia().iniciaDebug(0, QString());
     Argumentos argumentos(argc, argv, "bench_grade [EVENTOS] [JANELA] [VEICULOS] [COLUNA]");
-    const int eventos = argumentos.inteiro(1, 20000, 2, "EVENTOS");
+    // Fewer events than a frame replay a grid that never places its rows: the ratio to the
+    // floor would leave out the frame it judges.
+    const int eventos = argumentos.inteiro(1, 20000, POSICOES_POR_QUADRO, "EVENTOS");
     const int janela = argumentos.inteiro(2, 256, 1, "JANELA");
     const int veiculos = argumentos.inteiro(3, 10000, 1, "VEICULOS");
     const QString ordenarPor = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QStringLiteral("Placa");

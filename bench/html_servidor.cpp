@@ -18,10 +18,10 @@
 // from the answer's bytes on: each output format written by a peer over loopback and read,
 // unpacked, shown, saved or stored by the client's own reader and handler, until the first page
 // is shown, the file saved or the positions stored (its attacks are the formats). Each case
-// runs in a child process of its own, killed past the deadline: without the bound some never
-// finish. The exit status is 2 when a bounded case misses the goal, and 1 when a bounded case
-// ended without its figures (it fell over, or read no memory) or a place or attack named is
-// none of them (bench/metas.h).
+// runs in a child process of its own, killed past the deadline (30 s unless a longer one is
+// given): without the bound some never finish. The exit status is 2 when a bounded case misses the
+// goal, and 1 when a bounded case ended without its figures (it fell over, or read no memory) or a
+// place or attack named is none of them (bench/metas.h).
 //
 //   bench_html_servidor [--bruto] [--lugar=PLACE...] [--ataque=ATTACK...] [DEADLINE_SECONDS]
 //   bench_html_servidor caso
@@ -34,6 +34,7 @@
 // it up with a trace. With BENCH_PDF_EXISTENTE=MB the place "pdf" writes over an earlier file of
 // that many megabytes.
 
+#include "argumentos.h"
 #include "comum/comando.h"
 #include "comum/imagemlimitada.h"
 #include "comum/notificador.h"
@@ -90,6 +91,10 @@ constexpr qint64 META_MS = 100;
 // A window's close waits for no page or picture its worker still makes.
 constexpr qint64 META_FECHAR_MS = 20;
 constexpr int REPETICOES = 5;
+// A case killed at its deadline misses its goal. The slowest bounded cases (a PDF of 100,000
+// pages, a download of 256 MiB) take 15 to 25 s: a shorter deadline would charge the client
+// with a kill the command line chose.
+constexpr int PRAZO_MINIMO_S = 30;
 
 struct Ataque
 {
@@ -972,22 +977,21 @@ int main(int argc, char **argv)
         return caso(argumentos);
 
     const bool comBruto = argumentos.contains(QStringLiteral("--bruto"));
-    int prazo = 30;
     QStringList escolhidos;
     QStringList ataquesEscolhidos;
-    QStringList recusados;
+    QStringList numeros;
     for (const QString &argumento : argumentos.mid(1)) {
-        bool numero = false;
-        const int valor = argumento.toInt(&numero);
         if (argumento.startsWith(QLatin1String("--lugar=")))
             escolhidos << argumento.mid(8);
         else if (argumento.startsWith(QLatin1String("--ataque=")))
             ataquesEscolhidos << argumento.mid(9);
-        else if (numero && valor > 0)
-            prazo = valor;
         else if (argumento != QLatin1String("--bruto"))
-            recusados << argumento;
+            numeros << argumento;
     }
+    Argumentos linha(numeros, "bench_html_servidor [--bruto] [--lugar=LUGAR...] "
+                              "[--ataque=ATAQUE...] [PRAZO_S]");
+    const int prazo = linha.inteiro(1, PRAZO_MINIMO_S, PRAZO_MINIMO_S, "PRAZO_S");
+    linha.semMaisQue(1);
     // A place or an attack named that is none of them would leave a run that measured nothing.
     const auto conhecido = [](const QString &nome, const auto &nomes) {
         return std::any_of(std::begin(nomes), std::end(nomes),
@@ -995,17 +999,12 @@ int main(int argc, char **argv)
     };
     for (const QString &lugar : qAsConst(escolhidos))
         if (!conhecido(lugar, LUGARES))
-            recusados << QStringLiteral("--lugar=") + lugar;
+            linha.recusarPor(QStringLiteral("lugar desconhecido: ") + lugar);
     for (const QString &ataque : qAsConst(ataquesEscolhidos))
         if (!conhecido(ataque, ATAQUES) && !conhecido(ataque, DOWNLOADS))
-            recusados << QStringLiteral("--ataque=") + ataque;
-    if (!recusados.isEmpty()) {
-        std::fprintf(stderr,
-                     "desconhecido: %s\nuso: bench_html_servidor [--bruto] [--lugar=LUGAR...] "
-                     "[--ataque=ATAQUE...] [PRAZO_S]\n",
-                     qPrintable(recusados.join(QLatin1Char(' '))));
-        return Metas::SAIDA_FALHA;
-    }
+            linha.recusarPor(QStringLiteral("ataque desconhecido: ") + ataque);
+    if (!linha.validos())
+        return linha.uso();
     std::printf("%-10s %-9s %-18s %10s %10s %7s %10s\n", "place", "bound", "attack", "bytes", "ms",
                 "+MB", "stall ms");
     Metas metas;

@@ -7,7 +7,8 @@
 // over 100 ms; a window not filled within a minute fails the run. The rows are one table
 // (GRUPOS, each group with the store and windows its rows need) and one runner (rodar).
 //
-//   bench_listas [ELEMENTS=50000] [CHARACTERS=60000] [--grupo=NAME...] [--turnos]
+//   bench_listas [ELEMENTS=50000, at least 1] [CHARACTERS=60000, at least 8] [--grupo=NAME...]
+//                [--turnos]
 #include "acoes/frmcadlayoutacaoembarcadakrv410.h"
 #include "admin/frmcadgrupoveiculos.h"
 #include "admin/frmlog.h"
@@ -49,6 +50,7 @@
 #include "teclado/frmselecionarveiculos.h"
 #include "widgets/tamanhotabela.h"
 
+#include "argumentos.h"
 #include "crescimentopico.h"
 #include "esperar.h"
 #include "metas.h"
@@ -281,7 +283,9 @@ Caso ajuste(std::string nome, int elementos, std::function<void()> ajustar)
 
 std::vector<Caso> relatoriosGerados(Bancada &b)
 {
-    b.guardarGruposMotorista(50);
+    // The reports name groups 1 to 50; never more groups than the list's elements, which the
+    // rules' and the groups' windows list after it.
+    b.guardarGruposMotorista(std::min(b.n, 50));
     QList<stRelatoriosGerados> lista;
     static const char STATUS[] = {'A', 'G', 'E', 'S'};
     for (int i = 0; i < b.n; ++i) {
@@ -944,27 +948,24 @@ int main(int argc, char **argv)
         else
             argumentos << argumento;
     }
+    Argumentos numeros(argumentos, "bench_listas [ELEMENTOS] [CARACTERES] [--grupo=NOME...] "
+                                   "[--turnos]");
     Bancada bancada;
-    bancada.n
-        = argumentos.size() > 0 ? argumentos.at(0).toInt() : int(tcpClient::MAX_ELEMENTOS_RESPOSTA);
-    bancada.caracteres = argumentos.size() > 1 ? argumentos.at(1).toInt() : 60000;
-    if (bancada.n < 1 || bancada.caracteres < 8) {
-        std::fprintf(stderr,
-                     "uso: bench_listas [ELEMENTOS] [CARACTERES] [--grupo=NOME...] [--turnos]\n");
-        return Metas::SAIDA_FALHA;
-    }
+    bancada.n = numeros.inteiro(1, int(tcpClient::MAX_ELEMENTOS_RESPOSTA), 1, "ELEMENTOS");
+    // The form's fields take eight characters each: fewer make a form of none.
+    bancada.caracteres = numeros.inteiro(2, 60000, 8, "CARACTERES");
+    numeros.semMaisQue(2);
+    // A group named that is none of them would leave a run that measured nothing.
+    for (const QString &escolhido : qAsConst(escolhidos))
+        if (std::none_of(std::begin(GRUPOS), std::end(GRUPOS),
+                         [&](const auto &g) { return escolhido == QLatin1String(g.nome); }))
+            numeros.recusarPor(QStringLiteral("grupo desconhecido: ") + escolhido);
+    if (!numeros.validos())
+        return numeros.uso();
     if (!bancada.conf.iniciarBd().isEmpty())
         return Metas::SAIDA_FALHA;
     // The operator may open every window (the several-driver window refuses to open otherwise).
     bancada.conf.setPermVisualizacao(~uint64_t(0));
-    // A group named that is none of them would leave a run that measured nothing.
-    for (const QString &escolhido : qAsConst(escolhidos)) {
-        if (std::none_of(std::begin(GRUPOS), std::end(GRUPOS),
-                         [&](const auto &g) { return escolhido == QLatin1String(g.nome); })) {
-            std::fprintf(stderr, "grupo desconhecido: %s\n", qPrintable(escolhido));
-            return Metas::SAIDA_FALHA;
-        }
-    }
     Metas metas;
     for (const auto &grupo : GRUPOS) {
         if (!escolhidos.isEmpty() && !escolhidos.contains(QLatin1String(grupo.nome)))

@@ -15,7 +15,9 @@
 //     painted them.
 // The goals: the chain's end from the login answer, and the moment the operator sees the icons
 // (the end of the first paint of the map's view after the last load of positions was placed,
-// bench/iconesvistos.h) from the login's start, the operator's Ok. The map's own work (its
+// bench/iconesvistos.h) from the login's start, the operator's Ok; and the chain, the chain less
+// the grid's and the map's work, and the grid, each against its floor (a part that comes out
+// negative, or a floor of nothing, fails the run as not measured). The map's own work (its
 // placing of each load, and its events from the first load until its view had painted and its
 // scene advanced: frames, the scene's advance, paints, each event timed without what other
 // windows did inside it) is printed beside them, to say where the map's time went.
@@ -75,6 +77,15 @@ constexpr int ESPERA_MS = 600000;
 // answer's way (the connection, the login's round trip, the greeting's two boxes answered).
 constexpr double META_CADEIA_MS = 2500;
 constexpr double META_ICONES_MS = 3000;
+// The chain's parts against their floors, each taken in the same run, so that a loaded machine
+// moves both sides: the chain without the window's grid and map (the store, the protocol and the
+// window's other slots) within 4x the store's rows through the C API, where bench_login_frota's
+// bare chain is held to 2x; the grid within 1.5x the same cells written into a bare table widget;
+// the whole chain within 6x the store floor. At a load of 5 to 9 on two cores the three came to
+// 2.8-3.4x, 0.6-0.9x and 4.7-5.3x from 1,000 to 40,000 vehicles.
+constexpr double META_SEM_JANELA_PISO = 4;
+constexpr double META_GRADE_PISO = 1.5;
+constexpr double META_CADEIA_PISO = 6;
 
 // The moments of one login, in ms on the round's clock until 'medir' takes them from the login
 // answer, and the work of the window's parts.
@@ -592,15 +603,28 @@ bool medir(int veiculos, int ocorrencias, int rodadas, Metas &metas)
     const double pisoLoja = med(&Login::pisoLoja);
     const double pisoGradeMs = med(&Login::pisoGrade);
     const double pisoMapaMs = med(&Login::pisoMapa);
+    // The chain less the grid's and the map's work, round by round: a part that comes out
+    // negative says the parts were not the chain's, and its ratio is not measured.
+    std::vector<double> partes;
+    for (const Login &l : logins)
+        partes.push_back(l.cadeia - l.gradeMs - l.mapaMs);
+    const double semJanela = mediana(partes);
+    const auto razao = [&](const char *parte, double valor, double piso, double limite) {
+        return metas.razaoAte((parte + frota).c_str(), valor, piso, limite);
+    };
     std::printf("fases e pisos (o trabalho de cada parte, medido por ela mesma)\n");
     std::printf("  cadeia                %8.1f ms; piso da loja (%d linhas, API C do SQLite) "
-                "%8.1f ms; razao %5.2fx\n",
-                cadeia, um.linhasLoja, pisoLoja, cadeia / pisoLoja);
-    std::printf("  cadeia sem grade/mapa %8.1f ms; razao %5.2fx\n", cadeia - grade - mapa,
-                (cadeia - grade - mapa) / pisoLoja);
+                "%8.1f ms; razao %5.2fx %s\n",
+                cadeia, um.linhasLoja, pisoLoja, cadeia / pisoLoja,
+                razao("cadeia / piso da loja", cadeia, pisoLoja, META_CADEIA_PISO).c_str());
+    std::printf(
+        "  cadeia sem grade/mapa %8.1f ms; razao %5.2fx %s\n", semJanela, semJanela / pisoLoja,
+        razao("cadeia sem grade e mapa / piso da loja", semJanela, pisoLoja, META_SEM_JANELA_PISO)
+            .c_str());
     std::printf("  grade na janela       %8.1f ms; piso (as mesmas celulas numa tabela nua) "
-                "%8.1f ms; razao %5.2fx\n",
-                grade, pisoGradeMs, grade / pisoGradeMs);
+                "%8.1f ms; razao %5.2fx %s\n",
+                grade, pisoGradeMs, grade / pisoGradeMs,
+                razao("grade / piso da grade", grade, pisoGradeMs, META_GRADE_PISO).c_str());
     std::printf("  a mesma grade avulsa  %8.1f ms (gradeFrota, da loja)\n",
                 med(&Login::gradeAvulsa));
     std::printf("  CPU da janela         %8.1f ms na cadeia, %.1f ms pondo os veiculos no mapa\n",

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """The floors below the widgets build into a library that the compiler and the linker keep Qt's
 widget modules out of, tried on the build itself: a widget header included the usual way in a
-unit of that library does not compile; a widget reached through a qualified include, which Qt's
-include root lets through, does not link; and neither the library nor the lower floors' test
-programs need a widget library at run time (their DT_NEEDED entries).
+unit of that library does not compile; a widget function called through a qualified include,
+which Qt's include root lets through, does not link (an enumerator alone needs no symbol and
+links: the floors' check refuses that include by its read, scripts/andares_compilado.py); and
+neither the library nor the lower floors' test programs need a widget library at run time (their
+DT_NEEDED entries).
 
     tst_nucleosemwidgets.py BUILD FOLDER...   the build folder and the lower floors' folders
 """
