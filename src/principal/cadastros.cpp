@@ -99,6 +99,28 @@ QString nomeDe(Membro membro)
            + QLatin1String(metodo.name());
 }
 
+// QObject::receivers is protected: reached through its member pointer.
+struct Receptores : QObject
+{
+    using QObject::receivers;
+};
+
+// How many connections the signal has.
+int receptores(const QObject *emissor, const QMetaMethod &sinal)
+{
+    const QByteArray assinatura = QByteArray::number(QSIGNAL_CODE) + sinal.methodSignature();
+    return (emissor->*(&Receptores::receivers))(assinatura.constData());
+}
+
+// Undoes the connections desfazer names; how many there were.
+template <class Desfazer>
+int desfeitas(const QObject *emissor, const QMetaMethod &sinal, Desfazer desfazer)
+{
+    const int antes = receptores(emissor, sinal);
+    desfazer();
+    return antes - receptores(emissor, sinal);
+}
+
 } // namespace
 
 template <class Sinal, class Slot>
@@ -111,31 +133,38 @@ Fio::Fio(Sinal sinal, Slot slot)
     , m_desligar([sinal, slot](QWidget *janela, const Pontas &pontas) {
         auto *emissor = ponta<typename DonoDe<Sinal>::Tipo>(janela, pontas);
         auto *receptor = ponta<typename DonoDe<Slot>::Tipo>(janela, pontas);
-        return emissor && receptor && QObject::disconnect(emissor, sinal, receptor, slot);
+        if (!emissor || !receptor)
+            return 0;
+        return desfeitas(emissor, QMetaMethod::fromSignal(sinal),
+                         [&] { QObject::disconnect(emissor, sinal, receptor, slot); });
     })
     , m_descricao(nomeDe(sinal) + QLatin1String(" -> ") + nomeDe(slot))
 {}
 
 template <class Janela>
-Fio Fio::recusa(void (Janela::*acao)(), std::initializer_list<uint16_t> comandos)
+Fio Fio::recusa(void (Janela::*acao)(), std::initializer_list<uint16_t> codigos)
 {
     Fio fio;
-    fio.m_ligar = [acao, proprios = QVector<uint16_t>(comandos)](QWidget *janela,
-                                                                  const Pontas &pontas) {
-        auto *propria = ponta<Janela>(janela, pontas);
-        if (!propria || !pontas.despachante)
-            return false;
-        return bool(QObject::connect(
-            pontas.despachante, &comandos::comandoRecusado, propria,
-            [propria, acao, proprios](uint16_t comando, uint16_t, const QString &) {
-                if (proprios.contains(comando))
-                    (propria->*acao)();
-            }));
-    };
+    fio.m_ligar
+        = [acao, proprios = QVector<uint16_t>(codigos)](QWidget *janela, const Pontas &pontas) {
+              auto *propria = ponta<Janela>(janela, pontas);
+              if (!propria || !pontas.despachante)
+                  return false;
+              return bool(QObject::connect(
+                  pontas.despachante, &comandos::comandoRecusado, propria,
+                  [propria, acao, proprios](uint16_t comando, uint16_t, const QString &) {
+                      if (proprios.contains(comando))
+                          (propria->*acao)();
+                  }));
+          };
     fio.m_desligar = [](QWidget *janela, const Pontas &pontas) {
-        return janela && pontas.despachante
-               && QObject::disconnect(pontas.despachante, &comandos::comandoRecusado, janela,
-                                      nullptr);
+        if (!janela || !pontas.despachante)
+            return 0;
+        return desfeitas(pontas.despachante, QMetaMethod::fromSignal(&comandos::comandoRecusado),
+                         [&] {
+                             QObject::disconnect(pontas.despachante, &comandos::comandoRecusado,
+                                                 janela, nullptr);
+                         });
     };
     fio.m_descricao = QLatin1String("comandos::comandoRecusado -> ")
                       + QLatin1String(Janela::staticMetaObject.className())
@@ -148,7 +177,7 @@ bool Fio::ligar(QWidget *janela, const Pontas &pontas) const
     return m_ligar(janela, pontas);
 }
 
-bool Fio::desligar(QWidget *janela, const Pontas &pontas) const
+int Fio::desligar(QWidget *janela, const Pontas &pontas) const
 {
     return m_desligar(janela, pontas);
 }

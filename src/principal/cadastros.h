@@ -100,12 +100,12 @@ public:
     // The dispatcher's refusal of one of the window's own requests calls its member acao; a
     // refusal of anything else is none of its business.
     template <class Janela>
-    static Fio recusa(void (Janela::*acao)(), std::initializer_list<uint16_t> comandos);
+    static Fio recusa(void (Janela::*acao)(), std::initializer_list<uint16_t> codigos);
 
     // Connects the two ends when both are there; says whether it did.
     bool ligar(QWidget *janela, const Pontas &pontas) const;
-    // Undoes that connection; says whether it was there.
-    bool desligar(QWidget *janela, const Pontas &pontas) const;
+    // Undoes that connection; says how many times it was made.
+    int desligar(QWidget *janela, const Pontas &pontas) const;
     // "Class::signal -> Class", as the tests name the wire.
     const QString &descricao() const { return m_descricao; }
 
@@ -113,7 +113,7 @@ private:
     Fio() = default;
 
     std::function<bool(QWidget *, const Pontas &)> m_ligar;
-    std::function<bool(QWidget *, const Pontas &)> m_desligar;
+    std::function<int(QWidget *, const Pontas &)> m_desligar;
     QString m_descricao;
 };
 
