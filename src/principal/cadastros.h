@@ -144,7 +144,7 @@ struct Cadastro
     // Empties and closes the window when a session ends; null where it stays as it is.
     void (*encerrar)(QWidget *janela);
     // The window's requests to the main connection and the dispatcher's answers that reach it,
-    // wired when the main window is made (frmMain::ligarRespostas).
+    // wired as the main window is made (frmMain::ligarRespostas tells in what order).
     std::vector<Fio> ligacoes;
 };
 

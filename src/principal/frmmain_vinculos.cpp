@@ -43,6 +43,8 @@ void frmMain::ligarFiltros()
     connect(this, &frmMain::closeLoadScreen, m_conf, &cliConf::closeLoadScreen);
 }
 
+// Wired before the other windows: the register hears a refusal of its own commands before the
+// main window's box about it opens.
 void frmMain::ligarRotaEmbarcada()
 {
     ligarCadastro<frmCadRotaEmbarcada>();
