@@ -1,18 +1,24 @@
 #pragma once
 
 #include <QSize>
+#include <QString>
 
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <vector>
 
 class QWidget;
 struct QMetaObject;
 class cliConf;
+class comandos;
 class frmMain;
+class tcpClient;
 
 // The register windows of the "&Cadastro" menu, one row each: all that the main window does
-// with one (its entry, its place in the menu, its making, its opening, its stored size and its
-// closing when a session ends) is read from its row. A new register is a new row;
-// docs/architecture.md lists what else it may need.
+// with one (its entry, its place in the menu, its making, its opening, its stored size, its
+// requests and answers and its closing when a session ends) is read from its row. A new register
+// is a new row; docs/architecture.md lists what else it may need.
 namespace cadastros {
 
 // The equipment lines of a session's vehicles. A row shows its entry when the session has a
@@ -73,6 +79,44 @@ struct Abertura
     cliConf *conf;
 };
 
+// What a register window's requests and answers run to besides the window: the main connection
+// its requests go out on, and the dispatcher whose answers reach it. A null end leaves out the
+// wires that need it.
+struct Pontas
+{
+    tcpClient *conexao;
+    comandos *despachante;
+};
+
+// One request or answer of a register window: a signal and the slot (or signal) it reaches,
+// each a member of the window, of the connection (tcpClient, QAbstractSocket) or of the
+// dispatcher (comandos), which tells which object it is.
+class Fio
+{
+public:
+    // Made only where the table is (cadastros.cpp).
+    template <class Sinal, class Slot>
+    Fio(Sinal sinal, Slot slot);
+    // The dispatcher's refusal of one of the window's own requests calls its member acao; a
+    // refusal of anything else is none of its business.
+    template <class Janela>
+    static Fio recusa(void (Janela::*acao)(), std::initializer_list<uint16_t> codigos);
+
+    // Connects the two ends when both are there; says whether it did.
+    bool ligar(QWidget *janela, const Pontas &pontas) const;
+    // Undoes that connection; says how many times it was made.
+    int desligar(QWidget *janela, const Pontas &pontas) const;
+    // "Class::signal -> Class", as the tests name the wire.
+    const QString &descricao() const { return m_descricao; }
+
+private:
+    Fio() = default;
+
+    std::function<bool(QWidget *, const Pontas &)> m_ligar;
+    std::function<int(QWidget *, const Pontas &)> m_desligar;
+    QString m_descricao;
+};
+
 struct Cadastro
 {
     // The entry: its object name (comum/nomesacoes.h), its picture under ":/main/imagens/",
@@ -99,10 +143,16 @@ struct Cadastro
     void (*abrir)(const Abertura &abertura);
     // Empties and closes the window when a session ends; null where it stays as it is.
     void (*encerrar)(QWidget *janela);
+    // The window's requests to the main connection and the dispatcher's answers that reach it,
+    // wired as the main window is made (frmMain::ligarRespostas tells in what order).
+    std::vector<Fio> ligacoes;
 };
 
 // Every row, in the order the windows are made and closed.
 const std::vector<Cadastro> &tabela();
+
+// Wires what the row of the window's class names, the wires whose ends are given.
+void ligar(QWidget *janela, const Pontas &pontas);
 
 // A sub-menu of "&Cadastro" that gathers the entries of one theme, made when the session has an
 // entry for it: its place, its picture and its title in frmMain's translation context. The

@@ -249,6 +249,7 @@ void frmMain::criarCadastros()
     m_cadastros.reserve(tabela.size());
     for (const cadastros::Cadastro &linha : tabela)
         m_cadastros.push_back(linha.criar ? linha.criar(this, m_conf) : nullptr);
+    m_cadastrosLigados.assign(m_cadastros.size(), false);
 }
 
 QWidget *frmMain::cadastroDaClasse(const QMetaObject &classe) const

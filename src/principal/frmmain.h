@@ -361,6 +361,17 @@ private:
         return static_cast<Janela *>(cadastroDaClasse(Janela::staticMetaObject));
     }
     QWidget *cadastroDaClasse(const QMetaObject &classe) const;
+    // The requests and answers of the register window of that class, as its row names them,
+    // wired once; ligarCadastros wires the rows not wired yet.
+    template <class Janela>
+    void ligarCadastro()
+    {
+        ligarCadastro(cadastro<Janela>());
+    }
+    void ligarCadastro(QWidget *janela);
+    void ligarCadastros();
+    // Which of m_cadastros are wired.
+    std::vector<bool> m_cadastrosLigados;
     QList<sCheckColuna *> m_colunas;
     QString m_enderecoLocal;
 

@@ -5,16 +5,8 @@
 #include "admin/frmconfig.h"
 #include "comum/nomesacoes.h"
 #include "comum/sdebug.h"
-#include "jornada/frmcadgrupoferiado.h"
-#include "jornada/frmcadgrupotdparametros.h"
-#include "jornada/frmcadjustificativatempodirecao.h"
-#include "jornada/frmregrasxmotgrupo.h"
-#include "jornada/frmrelatoriostdgerados.h"
-#include "jornada/frmrotinasagendadas.h"
-#include "pontos/frmcadrotaembarcada.h"
 #include "protocolo/comandos.h"
 #include "protocolo/tcpclient.h"
-#include "rotograma/frmcadfrase.h"
 #include "sessao/cliconf.h"
 
 #include "admin/frmnotificacaokorvan.h"
@@ -28,8 +20,8 @@
 #include <QMenuBar>
 #include <QShortcut>
 
-// Builds the main window's commands and, with the entries of the driving-time, embeddable-route
-// and custom-phrase windows, wires those windows' requests and answers.
+// Builds the main window's commands and wires the session model's requests and answers for the
+// driving-time and custom-phrase windows, which ask through it.
 void frmMain::criarActions()
 {
     VELTO_LOG(SDebug::Testes, "criarActions ()\n");
@@ -39,72 +31,12 @@ void frmMain::criarActions()
     criarAcoesLogs();
     criarAtalhos();
 
-    // The scheduled routines of the driving-time reports.
-    connect(cadastro<frmRotinasAgendadas>(), &frmRotinasAgendadas::getGrupoMotoristas,
-            m_tcpClientPrincipal, &tcpClient::getGrupoMotoristas);
-    connect(cadastro<frmRotinasAgendadas>(), &frmRotinasAgendadas::getGruposFeriados,
-            m_tcpClientPrincipal, &tcpClient::getGruposFeriados);
-    connect(cadastro<frmRotinasAgendadas>(), &frmRotinasAgendadas::inserirAtualizaRotinaAgendada,
-            m_tcpClientPrincipal, &tcpClient::inserirAtualizaRotinaAgendada);
-    connect(m_comandos, &comandos::inserirAtualizarRotinaAgendadaOK,
-            cadastro<frmRotinasAgendadas>(), &frmRotinasAgendadas::insereAtualizaRotinaAgendadaOK);
-    connect(cadastro<frmRotinasAgendadas>(), &frmRotinasAgendadas::getRotinasAgendadasTD,
-            m_tcpClientPrincipal, &tcpClient::getRotinasAgendadas);
-    connect(m_comandos, &comandos::getRotinasAgendadasOK, cadastro<frmRotinasAgendadas>(),
-            &frmRotinasAgendadas::getRotinasAgendadasTDok);
-
-    // The holiday tables.
-    connect(cadastro<frmCadGrupoFeriado>(), &frmCadGrupoFeriado::getFeriados, m_tcpClientPrincipal,
-            &tcpClient::getFeriados);
-    connect(cadastro<frmCadGrupoFeriado>(), &frmCadGrupoFeriado::getGruposFeriados,
-            m_tcpClientPrincipal, &tcpClient::getGruposFeriados);
-    connect(m_comandos, &comandos::getFeriadosOk, cadastro<frmCadGrupoFeriado>(),
-            &frmCadGrupoFeriado::getFeriadosOK);
-    connect(cadastro<frmCadGrupoFeriado>(), &frmCadGrupoFeriado::insereAtualizaGrupoFeriado,
-            m_tcpClientPrincipal, &tcpClient::insereAtualizaGrupoFeriado);
-    connect(m_comandos, &comandos::insereAtualizaGrupoFeriadoOK, cadastro<frmCadGrupoFeriado>(),
-            &frmCadGrupoFeriado::insereAtualizaGrupoFeriadoOK);
-
-    // The generated driving-time reports.
-    connect(cadastro<frmRelatoriosTDgerados>(), &frmRelatoriosTDgerados::getRelatoriosTDgerados,
-            m_tcpClientPrincipal, &tcpClient::getRelatoriosTDgerados);
-    connect(cadastro<frmRelatoriosTDgerados>(), &frmRelatoriosTDgerados::logDtDownload,
-            m_tcpClientPrincipal, &tcpClient::logDtDownload);
-    connect(m_comandos, &comandos::getRelatoriosTDgeradosOK, cadastro<frmRelatoriosTDgerados>(),
-            &frmRelatoriosTDgerados::getRelatoriosTDgeradosOK);
-    connect(cadastro<frmRelatoriosTDgerados>(), &frmRelatoriosTDgerados::getGrupoMotoristas,
-            m_tcpClientPrincipal, &tcpClient::getGrupoMotoristas);
-
-    // The driving-time rules linked to driver groups.
-    connect(cadastro<frmRegrasXMotGrupo>(), &frmRegrasXMotGrupo::getRegrasTD, m_tcpClientPrincipal,
-            &tcpClient::getTDRegras);
-    connect(m_comandos, &comandos::getRegrasTDOk, cadastro<frmRegrasXMotGrupo>(),
-            &frmRegrasXMotGrupo::getRegrasTDOk);
-    connect(cadastro<frmRegrasXMotGrupo>(), &frmRegrasXMotGrupo::carregarGrupoVeiculosRegra1,
-            m_tcpClientPrincipal, &tcpClient::carregarGrupoVeiculosRegra1);
-    connect(m_comandos, &comandos::carregarGrupoVeiculosRegra1Ok, cadastro<frmRegrasXMotGrupo>(),
-            &frmRegrasXMotGrupo::carregarGrupoRegra1Ok);
-    connect(cadastro<frmRegrasXMotGrupo>(), &frmRegrasXMotGrupo::carregarGrupoVeiculosRegra2,
-            m_tcpClientPrincipal, &tcpClient::carregarGrupoVeiculosRegra2);
-    connect(m_comandos, &comandos::carregarGrupoVeiculosRegra2Ok, cadastro<frmRegrasXMotGrupo>(),
-            &frmRegrasXMotGrupo::carregarGrupoRegra2Ok);
-    connect(cadastro<frmRegrasXMotGrupo>(), &frmRegrasXMotGrupo::insertGrupoRegra,
-            m_tcpClientPrincipal, &tcpClient::insertGrupoRegra);
-    connect(m_comandos, &comandos::insertGrupoRegraOk, cadastro<frmRegrasXMotGrupo>(),
-            &frmRegrasXMotGrupo::insertGrupoRegraOk);
-
     // Justifications, time-clock marks and absences: the windows ask through the session model,
     // which relays the answers to them.
     connect(m_conf, &cliConf::carregarJustificativas, m_tcpClientPrincipal,
             &tcpClient::carregarJustificativas);
     connect(m_conf, QOverload<QObject *>::of(&cliConf::getTiposTempoDirecao), m_tcpClientPrincipal,
             &tcpClient::getTiposTempoDirecao);
-    connect(cadastro<FrmCadJustificativaTempoDirecao>(),
-            &FrmCadJustificativaTempoDirecao::apagaJustificativas, m_tcpClientPrincipal,
-            &tcpClient::apagaJustificativas);
-    connect(cadastro<FrmCadJustificativaTempoDirecao>(),
-            &FrmCadJustificativaTempoDirecao::atualizaJustificativas, m_tcpClientPrincipal,
-            &tcpClient::atualizaJustificativas);
     connect(m_comandos, &comandos::getJustificativaTempoDirecaoOk, m_conf,
             &cliConf::getJustificativaTempoDirecaoOk);
     connect(m_comandos, &comandos::getTiposTempoDirecaoOk, m_conf,
@@ -127,44 +59,9 @@ void frmMain::criarActions()
     connect(m_conf, &cliConf::getAusencias, m_tcpClientPrincipal, &tcpClient::getAusencias);
     connect(m_comandos, &comandos::getAusenciaOk, m_conf, &cliConf::getAusenciaOk);
 
-    // Embedding routes into vehicles.
-    connect(cadastro<frmCadRotaEmbarcada>(), &frmCadRotaEmbarcada::embarcarRota,
-            m_tcpClientPrincipal, &tcpClient::embarcarRota);
-    connect(cadastro<frmCadRotaEmbarcada>(), &frmCadRotaEmbarcada::desembarcarRota,
-            m_tcpClientPrincipal, &tcpClient::desembarcarRota);
-
     // The custom phrases of the spoken route guide.
     connect(m_conf, &cliConf::carregaFrases, m_tcpClientPrincipal, &tcpClient::carregaFrases);
-    connect(cadastro<frmCadFrase>(), &frmCadFrase::apagaFrases, m_tcpClientPrincipal,
-            &tcpClient::apagaFrases);
-    connect(cadastro<frmCadFrase>(), &frmCadFrase::atualizaFrases, m_tcpClientPrincipal,
-            &tcpClient::atualizaFrases);
     connect(m_comandos, &comandos::getFraseOk, m_conf, &cliConf::getFraseOk);
-
-    // The driving-time rules. A deletion is an insert-or-update request with the delete
-    // operation, so both go to the same request.
-    connect(cadastro<frmCadGrupoTDParametros>(), &frmCadGrupoTDParametros::getRegrasTempoDirecao,
-            m_tcpClientPrincipal, &tcpClient::getTempoDirecaoRegras);
-    connect(m_comandos, &comandos::getRegrasTempoDirecaoOk, cadastro<frmCadGrupoTDParametros>(),
-            &frmCadGrupoTDParametros::getRegrasTempoDirecaoOk);
-    connect(cadastro<frmCadGrupoTDParametros>(), &frmCadGrupoTDParametros::inserirRegraTempoDirecao,
-            m_tcpClientPrincipal, &tcpClient::insereRegraTempoDirecao);
-    connect(cadastro<frmCadGrupoTDParametros>(), &frmCadGrupoTDParametros::updateRegraTempoDirecao,
-            m_tcpClientPrincipal, &tcpClient::alteraRegraTempoDirecao);
-    connect(cadastro<frmCadGrupoTDParametros>(), &frmCadGrupoTDParametros::delRegraTempoDirecao,
-            m_tcpClientPrincipal, &tcpClient::insereRegraTempoDirecao);
-    connect(cadastro<frmCadGrupoTDParametros>(),
-            &frmCadGrupoTDParametros::alteraRegraTempoDirecaoAtiva, m_tcpClientPrincipal,
-            &tcpClient::alteraRegraTempoDirecaoAtiva);
-    connect(m_comandos, &comandos::inserirAtualizarRegraTempoDirecaoOK,
-            cadastro<frmCadGrupoTDParametros>(),
-            &frmCadGrupoTDParametros::insereAtualizaRegraTempoDirecaoOK);
-    connect(m_comandos, &comandos::atualizarRegraTempoDirecaoOK,
-            cadastro<frmCadGrupoTDParametros>(),
-            &frmCadGrupoTDParametros::atualizaRegraTempoDirecaoOK);
-    connect(m_comandos, &comandos::alterarRegraTempoDirecaoAtivaOK,
-            cadastro<frmCadGrupoTDParametros>(),
-            &frmCadGrupoTDParametros::alteraRegraTempoDirecaoAtivaOK);
 
     // The look and feel the server chooses for the session.
     connect(m_comandos, &comandos::tratarLookAndFeel, m_frmConfig, &frmConfig::tratarLookAndFeel);

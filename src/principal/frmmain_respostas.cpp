@@ -1,7 +1,6 @@
 #include "principal/frmmain.h"
 #include "principal/frmmain_ligacoes.h"
 
-#include "acoes/frmcadacaoembarcada.h"
 #include "acoes/frmcadacaoembarcadadetalhekrv410.h"
 #include "acoes/frmcadacaoembarcadakrv410.h"
 #include "acoes/frmcadlayoutacaoembarcadakrv410.h"
@@ -10,113 +9,33 @@
 #include "admin/frmconfig.h"
 #include "admin/frmlog.h"
 #include "admin/frmnotificacaokorvan.h"
-#include "alertas/frmcadevento.h"
-#include "alertas/frmcadeventobramolixlight.h"
 #include "alertas/frmcadeventodlx.h"
 #include "alertas/frmcadeventokorvancaminhoneiro.h"
 #include "alertas/frmcadeventokrv410.h"
-#include "alertas/frmcadeventomotos.h"
-#include "alertas/frmcadeventoquirandela.h"
-#include "alertas/frmcadgrupocomando.h"
 #include "alertas/frmcancelarcomando.h"
 #include "areas/frmcadarea.h"
-#include "areas/frmcadareaonline.h"
 #include "areas/frmcadareaqzt.h"
-#include "areas/frmcadgrupoareasqzt.h"
-#include "areas/frmcadsequenciapontos.h"
-#include "areas/frmconfiggrupoareasqzt.h"
-#include "areas/frmlayoutareasqzt.h"
 #include "areas/frmrelatorioacaoembarcadaqzt.h"
-#include "jornada/frmcadgrpmotorista.h"
 #include "jornada/frmcadtipomacrokb70.h"
 #include "mapa/smapa.h"
 #include "monitor/tabelamonitor.h"
-#include "motoristas/frmcadmotorista.h"
 #include "motoristas/frmembarquemultiplosmotoristas.h"
 #include "pontos/frmcadgrupo.h"
 #include "pontos/frmcadpontoreferencia.h"
 #include "pontos/frmcadrota.h"
-#include "pontos/frmcadrotaembarcada.h"
-#include "pontos/frmconfiggrupoponto.h"
 #include "pontos/frmconfigurariconeveiculo.h"
-#include "pontos/frmlayoutponto.h"
 #include "pontos/frmlocalizarendereco.h"
+#include "principal/cadastros.h"
 #include "protocolo/comandos.h"
 #include "protocolo/tcpclient.h"
 #include "relatorios/frmrelatorioimagens.h"
-#include "rotograma/frmrotogramafalado.h"
 #include "sessao/cliconf.h"
-#include "teclado/frmcadlayoutavl.h"
-#include "teclado/frmcadlayoutmacro.h"
 #include "teclado/frmcadlayoutmacrokb70.h"
-#include "teclado/frmcadlayoutteclado.h"
 #include "teclado/frmcadmacrokb70.h"
-#include "teclado/frmcadsequenciamacrokb70.h"
 #include "teclado/frmcadtecladopwx7.h"
 #include "veiculo/frmveiculo.h"
 
-void ligacoes::respostas(comandos *despachante, frmCadRotaEmbarcada *receptor)
-{
-    QObject::connect(despachante, &comandos::getRotasEmbarcadasOk, receptor,
-                     &frmCadRotaEmbarcada::getRotasEmbarcadasOk);
-    QObject::connect(despachante, &comandos::delRotasEmbarcadasOk, receptor,
-                     &frmCadRotaEmbarcada::delRotasEmbarcadasOk);
-    // The register asks about drawing a new route only once the server has taken it.
-    QObject::connect(despachante, &comandos::setRotasEmbarcadasOk, receptor,
-                     &frmCadRotaEmbarcada::setRotasEmbarcadasOk);
-    QObject::connect(despachante, &comandos::embarcarRotaOk, receptor,
-                     &frmCadRotaEmbarcada::embarcarRotaOk);
-    QObject::connect(despachante, &comandos::desembarcarRotaOk, receptor,
-                     &frmCadRotaEmbarcada::desembarcarRotaOk);
-}
-
-void ligacoes::respostas(comandos *despachante, FrmCadAreaOnline *receptor)
-{
-    QObject::connect(despachante, &comandos::getPontosAreaOk, receptor,
-                     &FrmCadAreaOnline::getPontosAreaOk);
-    QObject::connect(despachante, &comandos::getRotogramaEmbarqueOk, receptor,
-                     &FrmCadAreaOnline::getRotogramaEmbarqueOk);
-    QObject::connect(despachante, &comandos::getAreasQztOk, receptor,
-                     &FrmCadAreaOnline::getAreasQztOk);
-    QObject::connect(despachante, &comandos::getAreasOk, receptor, &FrmCadAreaOnline::getAreasOk);
-    QObject::connect(despachante, &comandos::getAreaCircularOk, receptor,
-                     &FrmCadAreaOnline::getAreaCircularOk);
-    QObject::connect(despachante, &comandos::autenticacaoAreaOnlineOk, receptor,
-                     &FrmCadAreaOnline::autenticacaoAreaOnlineOk);
-    QObject::connect(despachante, &comandos::comandoRecusado, receptor,
-                     &FrmCadAreaOnline::comandoRecusado);
-}
-
-void ligacoes::respostas(comandos *despachante, frmRotogramaFalado *receptor)
-{
-    QObject::connect(despachante, &comandos::iuLayoutRotogramaOk, receptor,
-                     &frmRotogramaFalado::iuLayoutRotogramaOk);
-    QObject::connect(despachante, &comandos::getPontosAreasRotogramaOk, receptor,
-                     &frmRotogramaFalado::getPontosAreasRotogramaOk);
-    QObject::connect(despachante, &comandos::getAreasQztOk, receptor,
-                     &frmRotogramaFalado::getAreasQztOk);
-    QObject::connect(despachante, &comandos::getPontosReferenciaOk, receptor,
-                     &frmRotogramaFalado::getPontosReferenciaOk);
-    QObject::connect(despachante, &comandos::comandoAceito, receptor,
-                     &frmRotogramaFalado::comandoAceito);
-    QObject::connect(despachante, &comandos::comandoRecusado, receptor,
-                     &frmRotogramaFalado::comandoRecusado);
-    QObject::connect(despachante, &comandos::getAreaSetasOK, receptor,
-                     &frmRotogramaFalado::getAreaSetasOK);
-    QObject::connect(despachante, &comandos::getAreasOk, receptor, &frmRotogramaFalado::getAreasOk);
-    QObject::connect(despachante, &comandos::getAreaCircularOk, receptor,
-                     &frmRotogramaFalado::getAreaCircularOk);
-    QObject::connect(despachante, &comandos::autenticacaoAreaSetasOk, receptor,
-                     &frmRotogramaFalado::autenticacaoAreaSetasOk);
-    QObject::connect(despachante, &comandos::getRotogramasOk, receptor,
-                     &frmRotogramaFalado::ackGetRotogramas);
-    QObject::connect(despachante, &comandos::getMensagensRotogramasOk, receptor,
-                     &frmRotogramaFalado::ackGetMensagensRotogramas);
-    QObject::connect(despachante, &comandos::getGruposRotogramaOk, receptor,
-                     &frmRotogramaFalado::ackGetGruposRotograma);
-    QObject::connect(despachante, &comandos::iuGrupoRotogramaOk, receptor,
-                     &frmRotogramaFalado::iuGrupoOk);
-}
+#include <algorithm>
 
 void ligacoes::respostas(comandos *despachante, frmNotificacaoKorvan *receptor)
 {
@@ -190,99 +109,6 @@ void ligacoes::respostas(comandos *despachante, frmCadPontoReferencia *receptor)
                      &frmCadPontoReferencia::getPontosReferenciaOk);
 }
 
-void ligacoes::respostas(comandos *despachante, frmCadEvento *receptor)
-{
-    QObject::connect(despachante, &comandos::getAssociacaoEventoVeiculoOk, receptor,
-                     &frmCadEvento::getAssociacaoEventoVeiculoOk);
-}
-
-void ligacoes::respostas(comandos *despachante, frmCadLayoutTeclado *receptor)
-{
-    QObject::connect(despachante, &comandos::getDetalhesLayoutTecladoOk, receptor,
-                     &frmCadLayoutTeclado::getDetalhesLayoutTecladoOk);
-    QObject::connect(despachante, &comandos::getLayoutTecladoOk, receptor,
-                     &frmCadLayoutTeclado::getLayoutTecladoOk);
-    QObject::connect(despachante, &comandos::atualizarLayoutTecladoOk, receptor,
-                     &frmCadLayoutTeclado::atualizarLayoutTecladoOk);
-}
-
-void ligacoes::respostas(comandos *despachante, frmCadTecladoPWX7 *receptor)
-{
-    QObject::connect(despachante, &comandos::excluirLayoutPWX7Ok, receptor,
-                     &frmCadTecladoPWX7::excluirLayoutPWX7Ok);
-    QObject::connect(despachante, &comandos::atualizarTecladoPWX7Ok, receptor,
-                     &frmCadTecladoPWX7::atualizarTecladoPWX7Ok);
-    QObject::connect(despachante, &comandos::getLayoutPWX7Ok, receptor,
-                     &frmCadTecladoPWX7::getLayoutPWX7Ok);
-    QObject::connect(despachante, &comandos::buscarVeiculosEmbarcadosPWX7Ok, receptor,
-                     &frmCadTecladoPWX7::buscarVeiculosEmbarcadosPWX7Ok);
-    QObject::connect(despachante,
-                     QOverload<uint16_t, QStringList, QStringList, QStringList>::of(
-                         &comandos::getDetalhesLayoutPWX7Ok),
-                     receptor, &frmCadTecladoPWX7::getDetalhesLayoutPWX7Ok);
-    QObject::connect(despachante, &comandos::comandoRecusado, receptor,
-                     &frmCadTecladoPWX7::comandoRecusado);
-}
-
-void ligacoes::respostas(comandos *despachante, frmCadEventoKorvanCaminhoneiro *receptor)
-{
-    QObject::connect(despachante, &comandos::getLayoutPWX7Ok, receptor,
-                     &frmCadEventoKorvanCaminhoneiro::getLayoutPWX7Ok);
-    QObject::connect(
-        despachante, &comandos::getAssociacaoEventoVeiculoKorvanCaminhoneiroOk, receptor,
-        &frmCadEventoKorvanCaminhoneiro::getAssociacaoEventoVeiculoKorvanCaminhoneiroOk);
-}
-
-void ligacoes::respostas(comandos *despachante, frmCadGrupo *receptor)
-{
-    QObject::connect(despachante, &comandos::getPontosGrupoOk, receptor,
-                     &frmCadGrupo::getPontosGrupoOk);
-    QObject::connect(despachante, &comandos::getGrupoOk, receptor, &frmCadGrupo::getGrupoOk);
-    QObject::connect(despachante, &comandos::inserirGrupoOk, receptor,
-                     &frmCadGrupo::inserirGrupoOk);
-    QObject::connect(despachante, &comandos::embarcarGrupoPontosMultiOk, receptor,
-                     &frmCadGrupo::embarcarGrupoPontosMultiOk);
-    QObject::connect(despachante, &comandos::desembarcarGrupoPontosMultiOk, receptor,
-                     &frmCadGrupo::desembarcarGrupoPontosMultiOk);
-}
-
-void ligacoes::respostas(comandos *despachante, frmCadLogin *receptor)
-{
-    QObject::connect(despachante, &comandos::getLoginsOk, receptor, &frmCadLogin::getLoginsOk);
-    QObject::connect(despachante, &comandos::getAssociacaoLoginVeiculoOk, receptor,
-                     &frmCadLogin::getAssociacaoLoginVeiculoOk);
-    QObject::connect(despachante, &comandos::carregarFilhosGruposVeiculosOk, receptor,
-                     &frmCadLogin::carregarFilhosGruposVeiculosOk);
-    QObject::connect(despachante, &comandos::carregarGrupoVeiculosLoginOk, receptor,
-                     &frmCadLogin::carregarGrupoVeiculosLoginOk);
-    QObject::connect(despachante, &comandos::carregarGrupoVeiculosSelecionadosLoginOk, receptor,
-                     &frmCadLogin::carregarGrupoVeiculosSelecionadosLoginOk);
-}
-
-void ligacoes::respostas(comandos *despachante, frmCadGrupoVeiculos *receptor)
-{
-    QObject::connect(despachante, &comandos::carregarGrupoVeiculosOk, receptor,
-                     &frmCadGrupoVeiculos::carregarGrupoVeiculosOk);
-    QObject::connect(despachante, &comandos::carregarVeiculosGruposVeiculosOk, receptor,
-                     &frmCadGrupoVeiculos::carregarVeiculosGruposVeiculosOk);
-    QObject::connect(despachante, &comandos::carregarVeiculosGruposVeiculosSelecionadosOk, receptor,
-                     &frmCadGrupoVeiculos::carregarVeiculosGruposVeiculosSelecionadosOk);
-    QObject::connect(despachante, &comandos::checkloginsOk, receptor,
-                     &frmCadGrupoVeiculos::checkloginsOk);
-}
-
-void ligacoes::respostas(comandos *despachante, frmCadAcaoEmbarcada *receptor)
-{
-    QObject::connect(despachante, &comandos::getAcaoEmbarcadaOk, receptor,
-                     &frmCadAcaoEmbarcada::getAcaoEmbarcadaOk);
-    QObject::connect(despachante, &comandos::getAcaoEmbarcadaDetalheOk, receptor,
-                     &frmCadAcaoEmbarcada::getAcaoEmbarcadaDetalheOk);
-    QObject::connect(despachante, &comandos::insAcaoEmbarcadaOk, receptor,
-                     &frmCadAcaoEmbarcada::insAcaoEmbarcadaOk);
-    QObject::connect(despachante, &comandos::excluirAcaoEmbarcadaOk, receptor,
-                     &frmCadAcaoEmbarcada::excluirAcaoEmbarcadaOk);
-}
-
 void ligacoes::respostas(comandos *despachante, frmCancelarComando *receptor)
 {
     QObject::connect(despachante, &comandos::getComandosPendentesOk, receptor,
@@ -291,31 +117,11 @@ void ligacoes::respostas(comandos *despachante, frmCancelarComando *receptor)
                      &frmCancelarComando::cancelarComandoOk);
 }
 
-void ligacoes::respostas(comandos *despachante, frmCadLayoutMacro *receptor)
-{
-    QObject::connect(despachante, &comandos::insLayoutMacroOk, receptor,
-                     &frmCadLayoutMacro::insLayoutMacroOk);
-    QObject::connect(despachante, &comandos::getLayoutMacroOk, receptor,
-                     &frmCadLayoutMacro::getLayoutMacroOk);
-    QObject::connect(despachante, &comandos::getLayoutMacroDetalheOk, receptor,
-                     &frmCadLayoutMacro::getLayoutMacroDetalheOk);
-}
-
 void ligacoes::respostas(comandos *despachante, frmLocalizarEndereco *receptor)
 {
     QObject::connect(despachante, &comandos::reportOk, receptor, &frmLocalizarEndereco::reportOk);
     QObject::connect(despachante, &comandos::getMapaEnderecoOk, receptor,
                      &frmLocalizarEndereco::getMapaEnderecoOk);
-}
-
-void ligacoes::respostas(comandos *despachante, frmCadLayoutAvl *receptor)
-{
-    QObject::connect(despachante, &comandos::insLayoutAvlOk, receptor,
-                     &frmCadLayoutAvl::insLayoutAvlOk);
-    QObject::connect(despachante, &comandos::getLayoutAvlOk, receptor,
-                     &frmCadLayoutAvl::getLayoutAvlOk);
-    QObject::connect(despachante, &comandos::getDetalheLayoutAvlOk, receptor,
-                     &frmCadLayoutAvl::getDetalheLayoutAvlOk);
 }
 
 void ligacoes::respostas(comandos *despachante, frmConfig *receptor)
@@ -328,49 +134,6 @@ void ligacoes::respostas(comandos *despachante, frmConfig *receptor)
                      &frmConfig::getIpsRestricaoOk);
     QObject::connect(despachante, &comandos::getLoginsRestricaoOk, receptor,
                      &frmConfig::getLoginsRestricaoOk);
-}
-
-void ligacoes::respostas(comandos *despachante, frmCadGrupoComando *receptor)
-{
-    QObject::connect(despachante, &comandos::inserirGrupoComandoOk, receptor,
-                     &frmCadGrupoComando::inserirGrupoComandoOk);
-    QObject::connect(despachante, &comandos::getGrupoComandoOk, receptor,
-                     &frmCadGrupoComando::getGrupoComandoOk);
-}
-
-void ligacoes::respostas(comandos *despachante, frmCadMacroKb70 *receptor)
-{
-    QObject::connect(despachante, &comandos::insMacroKb70Ok, receptor,
-                     &frmCadMacroKb70::insMacroKb70Ok);
-    QObject::connect(despachante, &comandos::getMacroKb70Ok, receptor,
-                     &frmCadMacroKb70::getMacroKb70Ok);
-    QObject::connect(despachante, &comandos::delMacroOk, receptor, &frmCadMacroKb70::delMacroOk);
-    QObject::connect(despachante, &comandos::getDetalheMacroKb70Ok, receptor,
-                     &frmCadMacroKb70::getDetalheMacroKb70Ok);
-}
-
-void ligacoes::respostas(comandos *despachante, frmCadTipoMacroKb70 *receptor)
-{
-    QObject::connect(despachante, &comandos::getMacroKb70Ok, receptor,
-                     &frmCadTipoMacroKb70::getMacroKb70Ok);
-    QObject::connect(despachante, &comandos::getTiposTempoDirecaoOk, receptor,
-                     &frmCadTipoMacroKb70::getTiposTempoDirecaoOk);
-    QObject::connect(despachante, &comandos::comandoAceito, receptor,
-                     &frmCadTipoMacroKb70::comandoAceito);
-}
-
-void ligacoes::respostas(comandos *despachante, frmCadLayoutMacroKb70 *receptor)
-{
-    QObject::connect(despachante, &comandos::getMotoristasEmbarcadosOk, receptor,
-                     &frmCadLayoutMacroKb70::getMotoristasEmbarcadosOk);
-    QObject::connect(despachante, &comandos::insLayoutKb70Ok, receptor,
-                     &frmCadLayoutMacroKb70::insLayoutKb70Ok);
-    QObject::connect(despachante, &comandos::blockLayoutKb70Ok, receptor,
-                     &frmCadLayoutMacroKb70::blockLayoutKb70Ok);
-    QObject::connect(despachante, &comandos::getLayoutKb70Ok, receptor,
-                     &frmCadLayoutMacroKb70::getLayoutKb70Ok);
-    QObject::connect(despachante, &comandos::getDetalheLayoutKb70Ok, receptor,
-                     &frmCadLayoutMacroKb70::getDetalheLayoutKb70Ok);
 }
 
 void ligacoes::respostas(comandos *despachante, frmVeiculo *receptor)
@@ -410,18 +173,6 @@ void ligacoes::respostas(comandos *despachante, frmVeiculo *receptor)
                      &frmVeiculo::slot_estadoVeiculoPanicoTeste);
 }
 
-void ligacoes::respostas(comandos *despachante, frmCadEventoKRV410 *receptor)
-{
-    QObject::connect(despachante, &comandos::getAssociacaoEventoVeiculoKRV410Ok, receptor,
-                     &frmCadEventoKRV410::getAssociacaoEventoVeiculoKRV410Ok);
-    // A refused links request never brings the answer the register's wait dialog waits for.
-    QObject::connect(despachante, &comandos::comandoRecusado, receptor,
-                     [receptor](uint16_t comando, uint16_t, const QString &) {
-                         if (comando == Comando::GetAssociacaoEventoVeiculoKRV410)
-                             receptor->fecharJanelaAguardeQZT();
-                     });
-}
-
 void ligacoes::respostas(comandos *despachante, frmRelatorioImagens *receptor)
 {
     QObject::connect(despachante, &comandos::getUltimaImagemOk, receptor,
@@ -441,38 +192,6 @@ void ligacoes::respostas(comandos *despachante, frmRelatorioAcaoEmbarcadaQzt *re
                      receptor, &frmRelatorioAcaoEmbarcadaQzt::getAcaoEmbarcadaAtualKRV410Ok);
 }
 
-void ligacoes::respostas(comandos *despachante, frmEmbarqueMultiplosMotoristas *receptor)
-{
-    QObject::connect(despachante, &comandos::getMotoristasOk, receptor,
-                     &frmEmbarqueMultiplosMotoristas::getMotoristasOk);
-    QObject::connect(despachante, &comandos::getMotoristasEmbarcadosOk, receptor,
-                     &frmEmbarqueMultiplosMotoristas::getMotoristasEmbarcadosOk);
-    QObject::connect(despachante, &comandos::comandoAceitoEmbarqueMotoristaMultiplo, receptor,
-                     &frmEmbarqueMultiplosMotoristas::comandoAceitoEmbarqueMotoristaMultiplo);
-}
-
-void ligacoes::respostas(comandos *despachante, frmCadAcaoEmbarcadaKRV410 *receptor)
-{
-    QObject::connect(despachante, &comandos::insAcaoEmbarcadaKRV410Ok, receptor,
-                     &frmCadAcaoEmbarcadaKRV410::insAcaoEmbarcadaKRV410Ok);
-    QObject::connect(despachante, &comandos::getAcaoEmbarcadaKRV410Ok, receptor,
-                     &frmCadAcaoEmbarcadaKRV410::getAcaoEmbarcadaKRV410Ok);
-    QObject::connect(despachante, &comandos::getAcaoEmbarcadaDetalheKRV410Ok, receptor,
-                     &frmCadAcaoEmbarcadaKRV410::getAcaoEmbarcadaDetalheKRV410Ok);
-    QObject::connect(despachante, &comandos::getMacroKb70Ok, receptor,
-                     &frmCadAcaoEmbarcadaKRV410::getMacroKb70Ok);
-    QObject::connect(despachante, &comandos::getMotoristasOk, receptor,
-                     &frmCadAcaoEmbarcadaKRV410::getMotoristasOk);
-    QObject::connect(despachante, &comandos::getAreasQztOk, receptor,
-                     &frmCadAcaoEmbarcadaKRV410::getAreasQztOk);
-    QObject::connect(despachante, &comandos::getLayoutsGrupoPontoOk, receptor,
-                     &frmCadAcaoEmbarcadaKRV410::getLayoutsGrupoPontoOk);
-    QObject::connect(despachante, &comandos::getLayoutKb70Ok, receptor,
-                     &frmCadAcaoEmbarcadaKRV410::getLayoutKb70Ok);
-    QObject::connect(despachante, &comandos::comandoRecusado, receptor,
-                     &frmCadAcaoEmbarcadaKRV410::comandoRecusado);
-}
-
 void ligacoes::respostas(comandos *despachante, frmCadAcaoEmbarcadaDetalheKRV410 *receptor)
 {
     QObject::connect(despachante, &comandos::getDetalheLayoutKb70Ok, receptor,
@@ -481,105 +200,10 @@ void ligacoes::respostas(comandos *despachante, frmCadAcaoEmbarcadaDetalheKRV410
                      &frmCadAcaoEmbarcadaDetalheKRV410::getConfigGrupoPontoOk);
 }
 
-void ligacoes::respostas(comandos *despachante, frmCadLayoutAcaoEmbarcadaKRV410 *receptor)
-{
-    QObject::connect(despachante, &comandos::getMotoristasEmbarcadosOk, receptor,
-                     &frmCadLayoutAcaoEmbarcadaKRV410::getMotoristasEmbarcadosOk);
-    QObject::connect(despachante, &comandos::getAcaoEmbarcadaKRV410Ok, receptor,
-                     &frmCadLayoutAcaoEmbarcadaKRV410::getAcaoEmbarcadaKRV410Ok);
-    QObject::connect(despachante, &comandos::getLayoutAcaoEmbarcadaKRV410Ok, receptor,
-                     &frmCadLayoutAcaoEmbarcadaKRV410::getLayoutAcaoEmbarcadaKRV410Ok);
-    QObject::connect(despachante, &comandos::getLayoutAcaoEmbarcadaDetalheKRV410Ok, receptor,
-                     &frmCadLayoutAcaoEmbarcadaKRV410::getLayoutAcaoEmbarcadaDetalheKRV410Ok);
-}
-
-void ligacoes::respostas(comandos *despachante, frmConfigGrupoPonto *receptor)
-{
-    QObject::connect(despachante, &comandos::getConfigGrupoPontoOk, receptor,
-                     &frmConfigGrupoPonto::getConfigGrupoPontoOk);
-}
-
-void ligacoes::respostas(comandos *despachante, frmLayoutPonto *receptor)
-{
-    QObject::connect(despachante, &comandos::getGrupoOk, receptor, &frmLayoutPonto::getGrupoOk);
-    QObject::connect(despachante, &comandos::getConfigGrupoPontoOk, receptor,
-                     &frmLayoutPonto::getConfigGrupoPontoOk);
-    QObject::connect(despachante, &comandos::getPontosGrupoOk, receptor,
-                     &frmLayoutPonto::getPontosGrupoOk);
-    QObject::connect(despachante, &comandos::getLayoutsGrupoPontoOk, receptor,
-                     &frmLayoutPonto::getLayoutsGrupoPontoOk);
-    QObject::connect(despachante, &comandos::getDetalheLayoutGrupoPontoOk, receptor,
-                     &frmLayoutPonto::getDetalheLayoutGrupoPontoOk);
-}
-
 void ligacoes::respostas(comandos *despachante, frmCadAreaQzt *receptor)
 {
     QObject::connect(despachante, &comandos::getAreasQztOk, receptor,
                      &frmCadAreaQzt::getAreasQztOk);
-}
-
-void ligacoes::respostas(comandos *despachante, frmCadGrupoAreasQZT *receptor)
-{
-    QObject::connect(despachante, &comandos::getGrupoAreasQztOk, receptor,
-                     &frmCadGrupoAreasQZT::getGrupoAreasQztOk);
-    QObject::connect(despachante, &comandos::getAreasQztGrupoOk, receptor,
-                     &frmCadGrupoAreasQZT::getAreasQztGrupoOk);
-    QObject::connect(despachante, &comandos::inserirGrupoAreasQztOk, receptor,
-                     &frmCadGrupoAreasQZT::inserirGrupoAreasQztOk);
-}
-
-void ligacoes::respostas(comandos *despachante, frmCadSequenciaMacroKb70 *receptor)
-{
-    QObject::connect(despachante, &comandos::uploadSequenciaMacroKb70Ok, receptor,
-                     &frmCadSequenciaMacroKb70::uploadSequenciaMacroKb70Ok);
-    QObject::connect(despachante, &comandos::getSequenciaMacroKb70Ok, receptor,
-                     &frmCadSequenciaMacroKb70::getSequenciaMacroKb70Ok);
-    QObject::connect(despachante, &comandos::getDetalheSequenciaMacroKb70Ok, receptor,
-                     &frmCadSequenciaMacroKb70::getDetalheSequenciaMacroKb70Ok);
-    QObject::connect(despachante, &comandos::embarcarSequenciaMacroKb70Ok, receptor,
-                     &frmCadSequenciaMacroKb70::embarcarSequenciaMacroKb70Ok);
-    QObject::connect(despachante, &comandos::desembarcarSequenciaMacroKb70Ok, receptor,
-                     &frmCadSequenciaMacroKb70::desembarcarSequenciaMacroKb70Ok);
-}
-
-void ligacoes::respostas(comandos *despachante, frmCadSequenciaPontos *receptor)
-{
-    QObject::connect(despachante, &comandos::embarcarSequenciaPontosQztOk, receptor,
-                     &frmCadSequenciaPontos::embarcarSequenciaPontosQztOk);
-    QObject::connect(despachante, &comandos::getLayoutsGrupoPontoOk, receptor,
-                     &frmCadSequenciaPontos::getLayoutsGrupoPontoOk);
-}
-
-void ligacoes::respostas(comandos *despachante, frmCadMotorista *receptor)
-{
-    QObject::connect(despachante, &comandos::getListaMotoristasOk, receptor,
-                     &frmCadMotorista::getListaMotoristasOk);
-    QObject::connect(despachante, &comandos::inserirAtualizarMotoristaOk, receptor,
-                     &frmCadMotorista::inserirAtualizarMotoristaOk);
-    QObject::connect(despachante, &comandos::getDetalheMotoristaOk, receptor,
-                     &frmCadMotorista::getDetalheMotoristaOk);
-    QObject::connect(despachante, &comandos::comandoAceito, receptor,
-                     &frmCadMotorista::comandoAceito);
-}
-
-void ligacoes::respostas(comandos *despachante, frmConfigGrupoAreasQzt *receptor)
-{
-    QObject::connect(despachante, &comandos::getConfigGrupoAreasQztOk, receptor,
-                     &frmConfigGrupoAreasQzt::getConfigGrupoAreasQztOk);
-}
-
-void ligacoes::respostas(comandos *despachante, frmLayoutAreasQzt *receptor)
-{
-    QObject::connect(despachante, &comandos::getConfigGrupoAreasQztOk, receptor,
-                     &frmLayoutAreasQzt::getConfigGrupoAreasQztOk);
-    QObject::connect(despachante, &comandos::getLayoutsGrupoAreasQztOk, receptor,
-                     &frmLayoutAreasQzt::getLayoutsGrupoAreasQztOk);
-    QObject::connect(despachante, &comandos::getDetalheLayoutGrupoAreasQztOk, receptor,
-                     &frmLayoutAreasQzt::getDetalheLayoutGrupoAreasQztOk);
-    QObject::connect(despachante, &comandos::getGrupoAreasQztOk, receptor,
-                     &frmLayoutAreasQzt::getGrupoAreasQztOk);
-    QObject::connect(despachante, &comandos::getAreasQztGrupoOk, receptor,
-                     &frmLayoutAreasQzt::getAreasQztGrupoOk);
 }
 
 void ligacoes::respostas(comandos *despachante, frmConfigurarIconeVeiculo *receptor)
@@ -594,42 +218,6 @@ void ligacoes::respostas(comandos *despachante, frmLog *receptor)
     QObject::connect(despachante, &comandos::getAcaoEmbarcadaKRV410Ok, receptor,
                      &frmLog::getAcaoEmbarcadaKRV410Ok);
     QObject::connect(despachante, &comandos::reportOk, receptor, &frmLog::reportOk);
-}
-
-void ligacoes::respostas(comandos *despachante, frmCadEventoDlx *receptor)
-{
-    QObject::connect(despachante, &comandos::getAssociacaoEventoVeiculoDlxOk, receptor,
-                     &frmCadEventoDlx::getAssociacaoEventoVeiculoDlxOk);
-    // A refused links request never brings the answer the editor's wait dialog waits for.
-    QObject::connect(despachante, &comandos::comandoRecusado, receptor,
-                     [receptor](uint16_t comando, uint16_t, const QString &) {
-                         if (comando == Comando::GetAssociacaoEventoVeiculoDlx)
-                             receptor->fecharJanelaAguardeDLX();
-                     });
-}
-
-void ligacoes::respostas(comandos *despachante, frmCadEventoQuirandela *receptor)
-{
-    QObject::connect(despachante, &comandos::getAssociacaoEventoVeiculoQuirandelaOk, receptor,
-                     &frmCadEventoQuirandela::getAssociacaoEventoVeiculoQuirandelaOk);
-}
-
-void ligacoes::respostas(comandos *despachante, frmCadEventoBramolixLight *receptor)
-{
-    QObject::connect(despachante, &comandos::getAssociacaoEventoVeiculoBramolixLightOk, receptor,
-                     &frmCadEventoBramolixLight::getAssociacaoEventoVeiculoBramolixLightOk);
-}
-
-void ligacoes::respostas(comandos *despachante, frmCadEventoMotos *receptor)
-{
-    QObject::connect(despachante, &comandos::getAssociacaoEventoVeiculoMotosOk, receptor,
-                     &frmCadEventoMotos::getAssociacaoEventoVeiculoMotosOk);
-}
-
-void ligacoes::respostas(comandos *despachante, frmCadGrpMotorista *receptor)
-{
-    QObject::connect(despachante, &comandos::grupoMotoristaOk, receptor,
-                     QOverload<uint16_t, uint16_t>::of(&frmCadGrpMotorista::getListaGrpMotoristas));
 }
 
 void ligacoes::respostas(comandos *despachante, cliConf *receptor)
@@ -737,9 +325,17 @@ void ligacoes::respostas(comandos *despachante, frmMain *receptor)
     QObject::connect(despachante, &comandos::getLayoutAcaoEmbarcadaAtualKRV410Ok, receptor,
                      &frmMain::getLayoutAcaoEmbarcadaAtualKRV410Ok);
 }
+
+void ligacoes::respostas(comandos *despachante, QWidget *cadastro)
+{
+    cadastros::ligar(cadastro, {nullptr, despachante});
+}
+
 // Every answer reaches the windows that listen to it, in the order in which they act on it:
 // where one answer has several receivers, the order of these calls is the order of the
-// receivers' slots.
+// receivers' slots. A register is named here where it hears such an answer before a window
+// wired after it; every other row of the registers table is wired last, in the table's order
+// (tests/principal/tabelaordem.cpp holds the orders that matter).
 void frmMain::ligarRespostas()
 {
     ligacoes::respostas(m_comandos, m_tabelaMonitor);
@@ -747,57 +343,60 @@ void frmMain::ligarRespostas()
     ligacoes::respostas(m_comandos, m_mapa->findChild<frmCadRota *>());
     ligacoes::respostas(m_comandos, m_mapa->findChild<frmCadArea *>());
     ligacoes::respostas(m_comandos, m_mapa->findChild<frmCadPontoReferencia *>());
-    ligacoes::respostas(m_comandos, cadastro<frmCadEvento>());
-    ligacoes::respostas(m_comandos, cadastro<frmCadLayoutTeclado>());
-    ligacoes::respostas(m_comandos, cadastro<frmCadTecladoPWX7>());
-    ligacoes::respostas(m_comandos, cadastro<frmCadEventoKorvanCaminhoneiro>());
+    ligarCadastro<frmCadTecladoPWX7>();
+    ligarCadastro<frmCadEventoKorvanCaminhoneiro>();
     ligacoes::respostas(m_comandos, this);
-    ligacoes::respostas(m_comandos, cadastro<frmCadGrupo>());
-    ligacoes::respostas(m_comandos, cadastro<frmCadLogin>());
-    ligacoes::respostas(m_comandos, cadastro<frmCadGrupoVeiculos>());
-    ligacoes::respostas(m_comandos, cadastro<frmCadAcaoEmbarcada>());
+    ligarCadastro<frmCadGrupo>();
+    ligarCadastro<frmCadLogin>();
+    ligarCadastro<frmCadGrupoVeiculos>();
     ligacoes::respostas(m_comandos, m_frmCancelarComando);
-    ligacoes::respostas(m_comandos, cadastro<frmCadLayoutMacro>());
     ligacoes::respostas(m_comandos, m_mapa->findChild<frmLocalizarEndereco *>());
-    ligacoes::respostas(m_comandos, cadastro<frmCadLayoutAvl>());
-    ligacoes::respostas(m_comandos, cadastro<frmCadGrupoComando>());
-    ligacoes::respostas(m_comandos, cadastro<frmCadMacroKb70>());
-    ligacoes::respostas(m_comandos, cadastro<frmCadTipoMacroKb70>());
-    ligacoes::respostas(m_comandos, cadastro<frmCadLayoutMacroKb70>());
+    ligarCadastro<frmCadMacroKb70>();
+    ligarCadastro<frmCadTipoMacroKb70>();
+    ligarCadastro<frmCadLayoutMacroKb70>();
     // The session model records the inhibited devices before the vehicle window shows them.
     connect(m_comandos, &comandos::getDispositivosInibidosOk, m_conf,
             &cliConf::getDispositivosInibidosOk);
     ligacoes::respostas(m_comandos, m_frmVeiculo);
-    ligacoes::respostas(m_comandos, cadastro<frmCadEventoKRV410>());
+    ligarCadastro<frmCadEventoKRV410>();
     ligacoes::respostas(m_comandos, m_frmRelatorioImagens);
     ligacoes::respostas(m_comandos, m_frmRelatorioAcaoEmbarcadaQzt);
-    ligacoes::respostas(m_comandos, cadastro<frmEmbarqueMultiplosMotoristas>());
+    ligarCadastro<frmEmbarqueMultiplosMotoristas>();
     connect(m_comandos, &comandos::getMotoristasOk, m_conf, &cliConf::getMotoristasOk);
-    ligacoes::respostas(m_comandos, cadastro<frmCadAcaoEmbarcadaKRV410>());
+    ligarCadastro<frmCadAcaoEmbarcadaKRV410>();
     ligacoes::respostas(m_comandos, m_frmCadAcaoEmbarcadaDetalheKRV410);
-    ligacoes::respostas(m_comandos, cadastro<frmCadLayoutAcaoEmbarcadaKRV410>());
+    ligarCadastro<frmCadLayoutAcaoEmbarcadaKRV410>();
     // The grid hears of the drivers loaded in a vehicle after the windows that load them.
     connect(m_comandos, &comandos::getMotoristasEmbarcadosOk, m_tabelaMonitor,
             &tabelaMonitor::getMotoristasEmbarcadosOk);
-    ligacoes::respostas(m_comandos, cadastro<frmConfigGrupoPonto>());
-    ligacoes::respostas(m_comandos, cadastro<frmLayoutPonto>());
     ligacoes::respostas(m_comandos, m_mapa->findChild<frmCadAreaQzt *>());
-    ligacoes::respostas(m_comandos, cadastro<frmCadGrupoAreasQZT>());
-    ligacoes::respostas(m_comandos, cadastro<frmCadSequenciaMacroKb70>());
-    ligacoes::respostas(m_comandos, cadastro<frmCadSequenciaPontos>());
-    ligacoes::respostas(m_comandos, cadastro<frmCadMotorista>());
-    ligacoes::respostas(m_comandos, cadastro<frmConfigGrupoAreasQzt>());
-    ligacoes::respostas(m_comandos, cadastro<frmLayoutAreasQzt>());
     ligacoes::respostas(m_comandos, m_frmConfigurarIconeVeiculo);
     ligacoes::respostas(m_comandos, m_frmLog);
-    ligacoes::respostas(m_comandos, cadastro<frmCadEventoDlx>());
-    ligacoes::respostas(m_comandos, cadastro<frmCadEventoQuirandela>());
-    ligacoes::respostas(m_comandos, cadastro<frmCadEventoBramolixLight>());
-    ligacoes::respostas(m_comandos, cadastro<frmCadEventoMotos>());
-    ligacoes::respostas(m_comandos, cadastro<frmCadGrpMotorista>());
     ligacoes::respostas(m_comandos, m_conf);
+    ligarCadastros();
     ligarConexoes();
     ligarAnuncios();
+}
+
+// A register's requests and answers, as its row names them, wired once.
+void frmMain::ligarCadastro(QWidget *janela)
+{
+    const auto linha = std::find(m_cadastros.cbegin(), m_cadastros.cend(), janela);
+    Q_ASSERT(janela && linha != m_cadastros.cend());
+    const auto indice = size_t(linha - m_cadastros.cbegin());
+    if (m_cadastrosLigados.at(indice))
+        return;
+    m_cadastrosLigados.at(indice) = true;
+    cadastros::ligar(janela, {m_tcpClientPrincipal, m_comandos});
+}
+
+// The registers not wired yet, in the table's order.
+void frmMain::ligarCadastros()
+{
+    for (QWidget *janela : m_cadastros) {
+        if (janela)
+            ligarCadastro(janela);
+    }
 }
 
 // The connections' own notices: server events, lost connections and the waiting windows of

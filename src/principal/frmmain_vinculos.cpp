@@ -30,14 +30,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace {
-
-// The embeddable-route register's own commands: embarking and disembarking a route.
-constexpr uint16_t EMBARCAR_ROTA = 463;
-constexpr uint16_t DESEMBARCAR_ROTA = 464;
-
-} // namespace
-
 // The filter row above the grid, and the relay that closes the loading screens of the
 // driving-time windows.
 void frmMain::ligarFiltros()
@@ -51,24 +43,16 @@ void frmMain::ligarFiltros()
     connect(this, &frmMain::closeLoadScreen, m_conf, &cliConf::closeLoadScreen);
 }
 
+// Wired before the other windows: the register hears a refusal of its own commands before the
+// main window's box about it opens.
 void frmMain::ligarRotaEmbarcada()
 {
-    ligacoes::pedidos(cadastro<frmCadRotaEmbarcada>(), m_tcpClientPrincipal);
-    // A refusal ends the register's wait only when it refuses one of the register's own
-    // commands: the refusals of every other window's commands are not its business.
-    connect(
-        m_comandos, &comandos::comandoRecusado, cadastro<frmCadRotaEmbarcada>(),
-        [janela = cadastro<frmCadRotaEmbarcada>()](uint16_t comando, uint16_t, const QString &) {
-            if (comando == EMBARCAR_ROTA || comando == DESEMBARCAR_ROTA)
-                emit janela->embarqueOK();
-        });
-    ligacoes::respostas(m_comandos, cadastro<frmCadRotaEmbarcada>());
+    ligarCadastro<frmCadRotaEmbarcada>();
 }
 
 void frmMain::ligarAreaOnline()
 {
-    ligacoes::pedidos(cadastro<FrmCadAreaOnline>(), m_tcpClientPrincipal);
-    ligacoes::respostas(m_comandos, cadastro<FrmCadAreaOnline>());
+    ligarCadastro<FrmCadAreaOnline>();
     connect(cadastro<FrmCadAreaOnline>(), &FrmCadAreaOnline::novoEvento, this,
             &frmMain::novoEvento);
 }
@@ -76,8 +60,7 @@ void frmMain::ligarAreaOnline()
 // The spoken route guide and the online area drawing keep each other up to date.
 void frmMain::ligarRotograma()
 {
-    ligacoes::pedidos(cadastro<frmRotogramaFalado>(), m_tcpClientPrincipal);
-    ligacoes::respostas(m_comandos, cadastro<frmRotogramaFalado>());
+    ligarCadastro<frmRotogramaFalado>();
     connect(cadastro<FrmCadAreaOnline>(), &FrmCadAreaOnline::updateDadosRotograma,
             cadastro<frmRotogramaFalado>(), &frmRotogramaFalado::updateDadosDeRotograma);
     connect(cadastro<frmRotogramaFalado>(), &frmRotogramaFalado::atualizaAreasGrupos,

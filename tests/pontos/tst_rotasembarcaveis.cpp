@@ -150,10 +150,6 @@ private slots:
         m_registro = std::make_unique<frmCadRotaEmbarcada>(nullptr, m_conf.get());
         ligacoes::pedidos(m_registro.get(), m_cliente.data());
         ligacoes::respostas(m_comandos.get(), m_registro.get());
-        QObject::connect(m_registro.get(), &frmCadRotaEmbarcada::embarcarRota, m_cliente.data(),
-                         &tcpClient::embarcarRota);
-        QObject::connect(m_registro.get(), &frmCadRotaEmbarcada::desembarcarRota, m_cliente.data(),
-                         &tcpClient::desembarcarRota);
         m_respondedor = std::make_unique<RespondedorDialogos>();
     }
 

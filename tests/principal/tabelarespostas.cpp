@@ -1,55 +1,23 @@
 #include "principal/tabelasligacoes.h"
 
-#include "acoes/frmcadacaoembarcada.h"
 #include "acoes/frmcadacaoembarcadadetalhekrv410.h"
-#include "acoes/frmcadacaoembarcadakrv410.h"
-#include "acoes/frmcadlayoutacaoembarcadakrv410.h"
-#include "admin/frmcadgrupoveiculos.h"
-#include "admin/frmcadlogin.h"
 #include "admin/frmconfig.h"
 #include "admin/frmlog.h"
 #include "admin/frmnotificacaokorvan.h"
-#include "alertas/frmcadevento.h"
-#include "alertas/frmcadeventobramolixlight.h"
 #include "alertas/frmcadeventodlx.h"
-#include "alertas/frmcadeventokorvancaminhoneiro.h"
 #include "alertas/frmcadeventokrv410.h"
-#include "alertas/frmcadeventomotos.h"
-#include "alertas/frmcadeventoquirandela.h"
-#include "alertas/frmcadgrupocomando.h"
 #include "alertas/frmcancelarcomando.h"
 #include "areas/frmcadarea.h"
-#include "areas/frmcadareaonline.h"
 #include "areas/frmcadareaqzt.h"
-#include "areas/frmcadgrupoareasqzt.h"
-#include "areas/frmcadsequenciapontos.h"
-#include "areas/frmconfiggrupoareasqzt.h"
-#include "areas/frmlayoutareasqzt.h"
 #include "areas/frmrelatorioacaoembarcadaqzt.h"
-#include "jornada/frmcadgrpmotorista.h"
-#include "jornada/frmcadtipomacrokb70.h"
 #include "mapa/smapa.h"
 #include "monitor/tabelamonitor.h"
-#include "motoristas/frmcadmotorista.h"
-#include "motoristas/frmembarquemultiplosmotoristas.h"
-#include "pontos/frmcadgrupo.h"
 #include "pontos/frmcadpontoreferencia.h"
 #include "pontos/frmcadrota.h"
-#include "pontos/frmcadrotaembarcada.h"
-#include "pontos/frmconfiggrupoponto.h"
 #include "pontos/frmconfigurariconeveiculo.h"
-#include "pontos/frmlayoutponto.h"
 #include "pontos/frmlocalizarendereco.h"
 #include "protocolo/comandos.h"
 #include "relatorios/frmrelatorioimagens.h"
-#include "rotograma/frmrotogramafalado.h"
-#include "teclado/frmcadlayoutavl.h"
-#include "teclado/frmcadlayoutmacro.h"
-#include "teclado/frmcadlayoutmacrokb70.h"
-#include "teclado/frmcadlayoutteclado.h"
-#include "teclado/frmcadmacrokb70.h"
-#include "teclado/frmcadsequenciamacrokb70.h"
-#include "teclado/frmcadtecladopwx7.h"
 #include "veiculo/frmveiculo.h"
 
 #include <QPushButton>
@@ -57,27 +25,6 @@
 const std::vector<Linha> &tabelaRespostas()
 {
     static const std::vector<Linha> linhas = {
-        RESPOSTA(frmCadRotaEmbarcada, getRotasEmbarcadasOk),
-        RESPOSTA(frmCadRotaEmbarcada, delRotasEmbarcadasOk),
-        RESPOSTA(frmCadRotaEmbarcada, setRotasEmbarcadasOk),
-        RESPOSTA(frmCadRotaEmbarcada, embarcarRotaOk),
-        RESPOSTA(frmCadRotaEmbarcada, desembarcarRotaOk),
-        RESPOSTA(FrmCadAreaOnline, getPontosAreaOk),
-        RESPOSTA(FrmCadAreaOnline, getRotogramaEmbarqueOk),
-        RESPOSTA(FrmCadAreaOnline, getAreasQztOk),
-        RESPOSTA(FrmCadAreaOnline, getAreasOk),
-        RESPOSTA(FrmCadAreaOnline, getAreaCircularOk),
-        RESPOSTA(FrmCadAreaOnline, autenticacaoAreaOnlineOk),
-        RESPOSTA(frmRotogramaFalado, iuLayoutRotogramaOk),
-        RESPOSTA(frmRotogramaFalado, getPontosAreasRotogramaOk),
-        RESPOSTA(frmRotogramaFalado, getAreasQztOk),
-        RESPOSTA(frmRotogramaFalado, getPontosReferenciaOk),
-        RESPOSTA(frmRotogramaFalado, comandoAceito),
-        RESPOSTA(frmRotogramaFalado, comandoRecusado),
-        RESPOSTA(frmRotogramaFalado, getAreaSetasOK),
-        RESPOSTA(frmRotogramaFalado, getAreasOk),
-        RESPOSTA(frmRotogramaFalado, getAreaCircularOk),
-        RESPOSTA(frmRotogramaFalado, autenticacaoAreaSetasOk),
         RESPOSTA(frmNotificacaoKorvan, insereNotificacaoKorvan),
         RESPOSTA(frmNotificacaoKorvan, insereNotificacoesKorvan),
         RESPOSTA(frmNotificacaoKorvan, removeNotificacaoKorvan),
@@ -100,68 +47,14 @@ const std::vector<Linha> &tabelaRespostas()
         RESPOSTA(frmCadRota, getRotasOk),
         RESPOSTA(frmCadArea, getAreasOk),
         RESPOSTA(frmCadPontoReferencia, getPontosReferenciaOk),
-        RESPOSTA(frmCadEvento, getAssociacaoEventoVeiculoOk),
-        RESPOSTA(frmCadLayoutTeclado, getDetalhesLayoutTecladoOk),
-        RESPOSTA(frmCadLayoutTeclado, getLayoutTecladoOk),
-        RESPOSTA(frmCadLayoutTeclado, atualizarLayoutTecladoOk),
-        RESPOSTA(frmCadTecladoPWX7, excluirLayoutPWX7Ok),
-        RESPOSTA(frmCadTecladoPWX7, atualizarTecladoPWX7Ok),
-        RESPOSTA(frmCadTecladoPWX7, getLayoutPWX7Ok),
-        RESPOSTA(frmCadTecladoPWX7, buscarVeiculosEmbarcadosPWX7Ok),
-        RESPOSTA(frmCadTecladoPWX7, comandoRecusado),
-        LIGACAO("comandos::getDetalhesLayoutPWX7Ok -> frmCadTecladoPWX7::getDetalhesLayoutPWX7Ok",
-                o.obj<comandos>(),
-                (QOverload<uint16_t, QStringList, QStringList, QStringList>::of(
-                    &comandos::getDetalhesLayoutPWX7Ok)),
-                o.obj<frmCadTecladoPWX7>(), &frmCadTecladoPWX7::getDetalhesLayoutPWX7Ok),
-        RESPOSTA(frmCadEventoKorvanCaminhoneiro, getLayoutPWX7Ok),
-        RESPOSTA(frmCadEventoKorvanCaminhoneiro, getAssociacaoEventoVeiculoKorvanCaminhoneiroOk),
-        RESPOSTA(frmCadGrupo, getPontosGrupoOk),
-        RESPOSTA(frmCadGrupo, getGrupoOk),
-        RESPOSTA(frmCadGrupo, inserirGrupoOk),
-        RESPOSTA(frmCadGrupo, embarcarGrupoPontosMultiOk),
-        RESPOSTA(frmCadGrupo, desembarcarGrupoPontosMultiOk),
-        RESPOSTA(frmCadLogin, getLoginsOk),
-        RESPOSTA(frmCadLogin, getAssociacaoLoginVeiculoOk),
-        RESPOSTA(frmCadLogin, carregarFilhosGruposVeiculosOk),
-        RESPOSTA(frmCadLogin, carregarGrupoVeiculosLoginOk),
-        RESPOSTA(frmCadLogin, carregarGrupoVeiculosSelecionadosLoginOk),
-        RESPOSTA(frmCadGrupoVeiculos, carregarGrupoVeiculosOk),
-        RESPOSTA(frmCadGrupoVeiculos, carregarVeiculosGruposVeiculosOk),
-        RESPOSTA(frmCadGrupoVeiculos, carregarVeiculosGruposVeiculosSelecionadosOk),
-        RESPOSTA(frmCadGrupoVeiculos, checkloginsOk),
-        RESPOSTA(frmCadAcaoEmbarcada, getAcaoEmbarcadaOk),
-        RESPOSTA(frmCadAcaoEmbarcada, getAcaoEmbarcadaDetalheOk),
-        RESPOSTA(frmCadAcaoEmbarcada, insAcaoEmbarcadaOk),
-        RESPOSTA(frmCadAcaoEmbarcada, excluirAcaoEmbarcadaOk),
         RESPOSTA(frmCancelarComando, getComandosPendentesOk),
         RESPOSTA(frmCancelarComando, cancelarComandoOk),
-        RESPOSTA(frmCadLayoutMacro, insLayoutMacroOk),
-        RESPOSTA(frmCadLayoutMacro, getLayoutMacroOk),
-        RESPOSTA(frmCadLayoutMacro, getLayoutMacroDetalheOk),
         RESPOSTA(frmLocalizarEndereco, reportOk),
         RESPOSTA(frmLocalizarEndereco, getMapaEnderecoOk),
-        RESPOSTA(frmCadLayoutAvl, insLayoutAvlOk),
-        RESPOSTA(frmCadLayoutAvl, getLayoutAvlOk),
-        RESPOSTA(frmCadLayoutAvl, getDetalheLayoutAvlOk),
         RESPOSTA(frmConfig, getConfTempoExpOk),
         RESPOSTA(frmConfig, getPerfilRestricaoOk),
         RESPOSTA(frmConfig, getIpsRestricaoOk),
         RESPOSTA(frmConfig, getLoginsRestricaoOk),
-        RESPOSTA(frmCadGrupoComando, inserirGrupoComandoOk),
-        RESPOSTA(frmCadGrupoComando, getGrupoComandoOk),
-        RESPOSTA(frmCadMacroKb70, insMacroKb70Ok),
-        RESPOSTA(frmCadMacroKb70, getMacroKb70Ok),
-        RESPOSTA(frmCadMacroKb70, delMacroOk),
-        RESPOSTA(frmCadMacroKb70, getDetalheMacroKb70Ok),
-        RESPOSTA(frmCadTipoMacroKb70, getMacroKb70Ok),
-        RESPOSTA(frmCadTipoMacroKb70, getTiposTempoDirecaoOk),
-        RESPOSTA(frmCadTipoMacroKb70, comandoAceito),
-        RESPOSTA(frmCadLayoutMacroKb70, getMotoristasEmbarcadosOk),
-        RESPOSTA(frmCadLayoutMacroKb70, insLayoutKb70Ok),
-        RESPOSTA(frmCadLayoutMacroKb70, blockLayoutKb70Ok),
-        RESPOSTA(frmCadLayoutMacroKb70, getLayoutKb70Ok),
-        RESPOSTA(frmCadLayoutMacroKb70, getDetalheLayoutKb70Ok),
         RESPOSTA(frmVeiculo, senhaOfflineOk),
         RESPOSTA(frmVeiculo, getDispositivosInibidosOk),
         RESPOSTA(frmVeiculo, getMapaImagemOk),
@@ -176,7 +69,6 @@ const std::vector<Linha> &tabelaRespostas()
         RESPOSTA(frmVeiculo, gerarContraSenhaTRAKONOk),
         RESPOSTA(frmVeiculo, decodificaSenhaHZL745Ok),
         RESPOSTA(frmVeiculo, gerarContraSenhaHZL745Ok),
-        RESPOSTA(frmCadEventoKRV410, getAssociacaoEventoVeiculoKRV410Ok),
         RESPOSTA(frmRelatorioImagens, getUltimaImagemOk),
         RESPOSTA(frmRelatorioImagens, getListaPosImagemOk),
         RESPOSTA(frmRelatorioImagens, getPontoReferenciaOk),
@@ -187,72 +79,13 @@ const std::vector<Linha> &tabelaRespostas()
                 (QOverload<uint16_t, QString>::of(&comandos::getAcaoEmbarcadaAtualKRV410Ok)),
                 o.obj<frmRelatorioAcaoEmbarcadaQzt>(),
                 &frmRelatorioAcaoEmbarcadaQzt::getAcaoEmbarcadaAtualKRV410Ok),
-        RESPOSTA(frmEmbarqueMultiplosMotoristas, getMotoristasOk),
-        RESPOSTA(frmEmbarqueMultiplosMotoristas, getMotoristasEmbarcadosOk),
-        RESPOSTA(frmEmbarqueMultiplosMotoristas, comandoAceitoEmbarqueMotoristaMultiplo),
-        RESPOSTA(frmCadAcaoEmbarcadaKRV410, insAcaoEmbarcadaKRV410Ok),
-        RESPOSTA(frmCadAcaoEmbarcadaKRV410, getAcaoEmbarcadaKRV410Ok),
-        RESPOSTA(frmCadAcaoEmbarcadaKRV410, getAcaoEmbarcadaDetalheKRV410Ok),
-        RESPOSTA(frmCadAcaoEmbarcadaKRV410, getMacroKb70Ok),
-        RESPOSTA(frmCadAcaoEmbarcadaKRV410, getMotoristasOk),
-        RESPOSTA(frmCadAcaoEmbarcadaKRV410, getAreasQztOk),
-        RESPOSTA(frmCadAcaoEmbarcadaKRV410, getLayoutsGrupoPontoOk),
-        RESPOSTA(frmCadAcaoEmbarcadaKRV410, getLayoutKb70Ok),
-        RESPOSTA(frmCadAcaoEmbarcadaKRV410, comandoRecusado),
         RESPOSTA(frmCadAcaoEmbarcadaDetalheKRV410, getDetalheLayoutKb70Ok),
         RESPOSTA(frmCadAcaoEmbarcadaDetalheKRV410, getConfigGrupoPontoOk),
-        RESPOSTA(frmCadLayoutAcaoEmbarcadaKRV410, getMotoristasEmbarcadosOk),
-        RESPOSTA(frmCadLayoutAcaoEmbarcadaKRV410, getAcaoEmbarcadaKRV410Ok),
-        RESPOSTA(frmCadLayoutAcaoEmbarcadaKRV410, getLayoutAcaoEmbarcadaKRV410Ok),
-        RESPOSTA(frmCadLayoutAcaoEmbarcadaKRV410, getLayoutAcaoEmbarcadaDetalheKRV410Ok),
-        RESPOSTA(frmConfigGrupoPonto, getConfigGrupoPontoOk),
-        RESPOSTA(frmLayoutPonto, getGrupoOk),
-        RESPOSTA(frmLayoutPonto, getConfigGrupoPontoOk),
-        RESPOSTA(frmLayoutPonto, getPontosGrupoOk),
-        RESPOSTA(frmLayoutPonto, getLayoutsGrupoPontoOk),
-        RESPOSTA(frmLayoutPonto, getDetalheLayoutGrupoPontoOk),
         RESPOSTA(frmCadAreaQzt, getAreasQztOk),
-        RESPOSTA(frmCadGrupoAreasQZT, getGrupoAreasQztOk),
-        RESPOSTA(frmCadGrupoAreasQZT, getAreasQztGrupoOk),
-        RESPOSTA(frmCadGrupoAreasQZT, inserirGrupoAreasQztOk),
-        RESPOSTA(frmCadSequenciaMacroKb70, uploadSequenciaMacroKb70Ok),
-        RESPOSTA(frmCadSequenciaMacroKb70, getSequenciaMacroKb70Ok),
-        RESPOSTA(frmCadSequenciaMacroKb70, getDetalheSequenciaMacroKb70Ok),
-        RESPOSTA(frmCadSequenciaMacroKb70, embarcarSequenciaMacroKb70Ok),
-        RESPOSTA(frmCadSequenciaMacroKb70, desembarcarSequenciaMacroKb70Ok),
-        RESPOSTA(frmCadSequenciaPontos, embarcarSequenciaPontosQztOk),
-        RESPOSTA(frmCadSequenciaPontos, getLayoutsGrupoPontoOk),
-        RESPOSTA(frmCadMotorista, getListaMotoristasOk),
-        RESPOSTA(frmCadMotorista, inserirAtualizarMotoristaOk),
-        RESPOSTA(frmCadMotorista, getDetalheMotoristaOk),
-        RESPOSTA(frmCadMotorista, comandoAceito),
-        RESPOSTA(frmConfigGrupoAreasQzt, getConfigGrupoAreasQztOk),
-        RESPOSTA(frmLayoutAreasQzt, getConfigGrupoAreasQztOk),
-        RESPOSTA(frmLayoutAreasQzt, getLayoutsGrupoAreasQztOk),
-        RESPOSTA(frmLayoutAreasQzt, getDetalheLayoutGrupoAreasQztOk),
-        RESPOSTA(frmLayoutAreasQzt, getGrupoAreasQztOk),
-        RESPOSTA(frmLayoutAreasQzt, getAreasQztGrupoOk),
         RESPOSTA(frmConfigurarIconeVeiculo, configurarCorIconeVeiculosOk),
         RESPOSTA(frmLog, getLoginsOk),
         RESPOSTA(frmLog, getAcaoEmbarcadaKRV410Ok),
         RESPOSTA(frmLog, reportOk),
-        RESPOSTA(frmCadEventoDlx, getAssociacaoEventoVeiculoDlxOk),
-        RESPOSTA(frmCadEventoQuirandela, getAssociacaoEventoVeiculoQuirandelaOk),
-        RESPOSTA(frmCadEventoBramolixLight, getAssociacaoEventoVeiculoBramolixLightOk),
-        RESPOSTA(frmCadEventoMotos, getAssociacaoEventoVeiculoMotosOk),
-        LIGACAO("comandos::getRotogramasOk -> frmRotogramaFalado::ackGetRotogramas",
-                o.obj<comandos>(), &comandos::getRotogramasOk, o.obj<frmRotogramaFalado>(),
-                &frmRotogramaFalado::ackGetRotogramas),
-        LIGACAO(
-            "comandos::getMensagensRotogramasOk -> frmRotogramaFalado::ackGetMensagensRotogramas",
-            o.obj<comandos>(), &comandos::getMensagensRotogramasOk, o.obj<frmRotogramaFalado>(),
-            &frmRotogramaFalado::ackGetMensagensRotogramas),
-        LIGACAO("comandos::getGruposRotogramaOk -> frmRotogramaFalado::ackGetGruposRotograma",
-                o.obj<comandos>(), &comandos::getGruposRotogramaOk, o.obj<frmRotogramaFalado>(),
-                &frmRotogramaFalado::ackGetGruposRotograma),
-        LIGACAO("comandos::iuGrupoRotogramaOk -> frmRotogramaFalado::iuGrupoOk", o.obj<comandos>(),
-                &comandos::iuGrupoRotogramaOk, o.obj<frmRotogramaFalado>(),
-                &frmRotogramaFalado::iuGrupoOk),
         RESPOSTA(sMapa, comandoAceito),
         RESPOSTA(sMapa, comandoRecusado),
         LIGACAO("comandos::getVeiculoObriFinanceiraOk -> "
@@ -266,9 +99,6 @@ const std::vector<Linha> &tabelaRespostas()
         RESPOSTA(sMapa, inserirAtualizarAreasQztOk),
         LIGACAO("comandos::enableUpdateGrid -> sMapa::terminarCargaInicial", o.obj<comandos>(),
                 &comandos::enableUpdateGrid, o.obj<sMapa>(), &sMapa::terminarCargaInicial),
-        LIGACAO("comandos::grupoMotoristaOk -> frmCadGrpMotorista::getListaGrpMotoristas",
-                o.obj<comandos>(), &comandos::grupoMotoristaOk, o.obj<frmCadGrpMotorista>(),
-                (QOverload<uint16_t, uint16_t>::of(&frmCadGrpMotorista::getListaGrpMotoristas))),
         LIGACAO("comandos::getLayoutRotogramaOK -> tabelaMonitor::getLayoutRotogramaOK",
                 o.obj<comandos>(), &comandos::getLayoutRotogramaOK, o.obj<tabelaMonitor>(),
                 &tabelaMonitor::getLayoutRotogramaOK),

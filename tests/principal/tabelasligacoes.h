@@ -23,15 +23,16 @@ struct Ordem
     QStringList receptores;
 };
 
-// Request wiring: every window's requests to the main connection.
+// Request wiring: the requests to the main connection of every window but the registers, whose
+// rows of the registers table name theirs (TesteTabelasLigacoes::cadastros).
 const std::vector<Linha> &tabelaPedidos();
-// Answer and event wiring: answers, notices of the connections and announcements of the
-// session model.
+// Answer and event wiring: the answers of every window but the registers, notices of the
+// connections and announcements of the session model.
 const std::vector<Linha> &tabelaRespostas();
 // Window links and the main window's own connections.
 const std::vector<Linha> &tabelaVinculos();
-// The requests and answers of the driving-time, embeddable-route and phrase windows, wired
-// with the actions.
+// The session model's requests and answers for the driving-time and phrase windows, and the
+// look and feel, wired with the actions.
 const std::vector<Linha> &tabelaAcoes();
 // The order of the receivers of the signals that have more than one.
 const std::vector<Ordem> &tabelaOrdem();

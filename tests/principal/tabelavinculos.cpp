@@ -8,23 +8,15 @@
 #include "areas/frmcadarea.h"
 #include "areas/frmcadareaonline.h"
 #include "areas/frmcadareaqzt.h"
-#include "jornada/frmcadgrupoferiado.h"
-#include "jornada/frmcadgrupotdparametros.h"
-#include "jornada/frmcadjustificativatempodirecao.h"
-#include "jornada/frmregrasxmotgrupo.h"
-#include "jornada/frmrelatoriostdgerados.h"
-#include "jornada/frmrotinasagendadas.h"
 #include "mapa/smapa.h"
 #include "monitor/tabelamonitor.h"
 #include "motoristas/frmembarquemultiplosmotoristas.h"
 #include "pontos/frmcadpontoreferencia.h"
 #include "pontos/frmcadrota.h"
-#include "pontos/frmcadrotaembarcada.h"
 #include "pontos/frmlocalizarendereco.h"
 #include "principal/frmlogin.h"
 #include "protocolo/comandos.h"
 #include "relatorios/frmrelatorioposicoes.h"
-#include "rotograma/frmcadfrase.h"
 #include "rotograma/frmrotogramafalado.h"
 #include "veiculo/frmveiculo.h"
 #include "widgets/filteredtablewidget.h"
@@ -194,53 +186,11 @@ const std::vector<Linha> &tabelaVinculos()
 const std::vector<Linha> &tabelaAcoes()
 {
     static const std::vector<Linha> linhas = {
-        PEDIDO(frmRotinasAgendadas, getGrupoMotoristas),
-        PEDIDO(frmRotinasAgendadas, getGruposFeriados),
-        PEDIDO(frmRotinasAgendadas, inserirAtualizaRotinaAgendada),
-        LIGACAO("comandos::inserirAtualizarRotinaAgendadaOK -> "
-                "frmRotinasAgendadas::insereAtualizaRotinaAgendadaOK",
-                o.obj<comandos>(), &comandos::inserirAtualizarRotinaAgendadaOK,
-                o.obj<frmRotinasAgendadas>(), &frmRotinasAgendadas::insereAtualizaRotinaAgendadaOK),
-        LIGACAO("frmRotinasAgendadas::getRotinasAgendadasTD -> tcpClient::getRotinasAgendadas",
-                o.obj<frmRotinasAgendadas>(), &frmRotinasAgendadas::getRotinasAgendadasTD,
-                o.principal, &tcpClient::getRotinasAgendadas),
-        LIGACAO("comandos::getRotinasAgendadasOK -> frmRotinasAgendadas::getRotinasAgendadasTDok",
-                o.obj<comandos>(), &comandos::getRotinasAgendadasOK, o.obj<frmRotinasAgendadas>(),
-                &frmRotinasAgendadas::getRotinasAgendadasTDok),
-        PEDIDO(frmCadGrupoFeriado, getFeriados),
-        PEDIDO(frmCadGrupoFeriado, getGruposFeriados),
-        LIGACAO("comandos::getFeriadosOk -> frmCadGrupoFeriado::getFeriadosOK", o.obj<comandos>(),
-                &comandos::getFeriadosOk, o.obj<frmCadGrupoFeriado>(),
-                &frmCadGrupoFeriado::getFeriadosOK),
-        PEDIDO(frmCadGrupoFeriado, insereAtualizaGrupoFeriado),
-        RESPOSTA(frmCadGrupoFeriado, insereAtualizaGrupoFeriadoOK),
-        PEDIDO(frmRelatoriosTDgerados, getRelatoriosTDgerados),
-        PEDIDO(frmRelatoriosTDgerados, logDtDownload),
-        RESPOSTA(frmRelatoriosTDgerados, getRelatoriosTDgeradosOK),
-        PEDIDO(frmRelatoriosTDgerados, getGrupoMotoristas),
-        LIGACAO("frmRegrasXMotGrupo::getRegrasTD -> tcpClient::getTDRegras",
-                o.obj<frmRegrasXMotGrupo>(), &frmRegrasXMotGrupo::getRegrasTD, o.principal,
-                &tcpClient::getTDRegras),
-        RESPOSTA(frmRegrasXMotGrupo, getRegrasTDOk),
-        PEDIDO(frmRegrasXMotGrupo, carregarGrupoVeiculosRegra1),
-        LIGACAO(
-            "comandos::carregarGrupoVeiculosRegra1Ok -> frmRegrasXMotGrupo::carregarGrupoRegra1Ok",
-            o.obj<comandos>(), &comandos::carregarGrupoVeiculosRegra1Ok,
-            o.obj<frmRegrasXMotGrupo>(), &frmRegrasXMotGrupo::carregarGrupoRegra1Ok),
-        PEDIDO(frmRegrasXMotGrupo, carregarGrupoVeiculosRegra2),
-        LIGACAO(
-            "comandos::carregarGrupoVeiculosRegra2Ok -> frmRegrasXMotGrupo::carregarGrupoRegra2Ok",
-            o.obj<comandos>(), &comandos::carregarGrupoVeiculosRegra2Ok,
-            o.obj<frmRegrasXMotGrupo>(), &frmRegrasXMotGrupo::carregarGrupoRegra2Ok),
-        PEDIDO(frmRegrasXMotGrupo, insertGrupoRegra),
-        RESPOSTA(frmRegrasXMotGrupo, insertGrupoRegraOk),
         LIGACAO("cliConf::carregarJustificativas -> tcpClient::carregarJustificativas", o.conf,
                 &cliConf::carregarJustificativas, o.principal, &tcpClient::carregarJustificativas),
         LIGACAO("cliConf::getTiposTempoDirecao -> tcpClient::getTiposTempoDirecao", o.conf,
                 QOverload<QObject *>::of(&cliConf::getTiposTempoDirecao), o.principal,
                 &tcpClient::getTiposTempoDirecao),
-        PEDIDO(FrmCadJustificativaTempoDirecao, apagaJustificativas),
-        PEDIDO(FrmCadJustificativaTempoDirecao, atualizaJustificativas),
         LIGACAO(
             "comandos::getJustificativaTempoDirecaoOk -> cliConf::getJustificativaTempoDirecaoOk",
             o.obj<comandos>(), &comandos::getJustificativaTempoDirecaoOk, o.conf,
@@ -272,48 +222,10 @@ const std::vector<Linha> &tabelaAcoes()
                 o.principal, &tcpClient::getAusencias),
         LIGACAO("comandos::getAusenciaOk -> cliConf::getAusenciaOk", o.obj<comandos>(),
                 &comandos::getAusenciaOk, o.conf, &cliConf::getAusenciaOk),
-        PEDIDO(frmCadRotaEmbarcada, embarcarRota),
-        PEDIDO(frmCadRotaEmbarcada, desembarcarRota),
         LIGACAO("cliConf::carregaFrases -> tcpClient::carregaFrases", o.conf,
                 &cliConf::carregaFrases, o.principal, &tcpClient::carregaFrases),
-        PEDIDO(frmCadFrase, apagaFrases),
-        PEDIDO(frmCadFrase, atualizaFrases),
         LIGACAO("comandos::getFraseOk -> cliConf::getFraseOk", o.obj<comandos>(),
                 &comandos::getFraseOk, o.conf, &cliConf::getFraseOk),
-        LIGACAO(
-            "frmCadGrupoTDParametros::getRegrasTempoDirecao -> tcpClient::getTempoDirecaoRegras",
-            o.obj<frmCadGrupoTDParametros>(), &frmCadGrupoTDParametros::getRegrasTempoDirecao,
-            o.principal, &tcpClient::getTempoDirecaoRegras),
-        RESPOSTA(frmCadGrupoTDParametros, getRegrasTempoDirecaoOk),
-        LIGACAO("frmCadGrupoTDParametros::inserirRegraTempoDirecao -> "
-                "tcpClient::insereRegraTempoDirecao",
-                o.obj<frmCadGrupoTDParametros>(),
-                &frmCadGrupoTDParametros::inserirRegraTempoDirecao, o.principal,
-                &tcpClient::insereRegraTempoDirecao),
-        LIGACAO("frmCadGrupoTDParametros::updateRegraTempoDirecao -> "
-                "tcpClient::alteraRegraTempoDirecao",
-                o.obj<frmCadGrupoTDParametros>(), &frmCadGrupoTDParametros::updateRegraTempoDirecao,
-                o.principal, &tcpClient::alteraRegraTempoDirecao),
-        LIGACAO(
-            "frmCadGrupoTDParametros::delRegraTempoDirecao -> tcpClient::insereRegraTempoDirecao",
-            o.obj<frmCadGrupoTDParametros>(), &frmCadGrupoTDParametros::delRegraTempoDirecao,
-            o.principal, &tcpClient::insereRegraTempoDirecao),
-        PEDIDO(frmCadGrupoTDParametros, alteraRegraTempoDirecaoAtiva),
-        LIGACAO("comandos::inserirAtualizarRegraTempoDirecaoOK -> "
-                "frmCadGrupoTDParametros::insereAtualizaRegraTempoDirecaoOK",
-                o.obj<comandos>(), &comandos::inserirAtualizarRegraTempoDirecaoOK,
-                o.obj<frmCadGrupoTDParametros>(),
-                &frmCadGrupoTDParametros::insereAtualizaRegraTempoDirecaoOK),
-        LIGACAO("comandos::atualizarRegraTempoDirecaoOK -> "
-                "frmCadGrupoTDParametros::atualizaRegraTempoDirecaoOK",
-                o.obj<comandos>(), &comandos::atualizarRegraTempoDirecaoOK,
-                o.obj<frmCadGrupoTDParametros>(),
-                &frmCadGrupoTDParametros::atualizaRegraTempoDirecaoOK),
-        LIGACAO("comandos::alterarRegraTempoDirecaoAtivaOK -> "
-                "frmCadGrupoTDParametros::alteraRegraTempoDirecaoAtivaOK",
-                o.obj<comandos>(), &comandos::alterarRegraTempoDirecaoAtivaOK,
-                o.obj<frmCadGrupoTDParametros>(),
-                &frmCadGrupoTDParametros::alteraRegraTempoDirecaoAtivaOK),
         RESPOSTA(frmConfig, tratarLookAndFeel),
         LIGACAO("comandos::notificarLookAndFeel -> frmMain::notificarLookAndFeel",
                 o.obj<comandos>(), &comandos::notificarLookAndFeel, o.janela,

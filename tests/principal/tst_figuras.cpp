@@ -1,5 +1,6 @@
 #include "mapa/smapa.h"
 #include "pontos/frmcadrotaembarcada.h"
+#include "principal/cadastros.h"
 #include "principal/frmmain.h"
 #include "principal/semlogin.h"
 #include "sessao/cliconf.h"
@@ -124,6 +125,21 @@ void colherFiguras(QWidget *janela, QMap<QByteArray, QSet<QString>> &porFigura)
     }
 }
 
+// The registers of one theme that share a picture: a family, as the registers table groups them.
+QList<QSet<QString>> familiasDeCadastros()
+{
+    QMap<QPair<int, QString>, QSet<QString>> familias;
+    for (const cadastros::Cadastro &linha : cadastros::tabela())
+        familias[{int(linha.lugar), QString::fromUtf8(linha.icone)}].insert(
+            semAtalho(frmMain::tr(linha.texto)));
+    QList<QSet<QString>> partilhas;
+    for (const QSet<QString> &familia : qAsConst(familias)) {
+        if (familia.size() > 1)
+            partilhas.append(familia);
+    }
+    return partilhas;
+}
+
 } // namespace
 
 // The pictures: every one the program names is compiled in, drawn and of the table's size,
@@ -215,18 +231,12 @@ private slots:
         }
         conf.finalizarBd();
 
-        // Groups of commands that share one picture on purpose: one family each.
-        const QList<QSet<QString>> partilhas = {
+        // Groups of commands that share one picture on purpose: one family each, besides the
+        // registers of one theme.
+        QList<QSet<QString>> partilhas = {
             {u("Login"), u("Alterar senha")},
-            {u("Alertas"), u("Alertas QZT"), u("Alertas Motos"), u("Alertas DLX/PNQ-350"),
-             u("Alertas Korvan Caminhoneiro"), u("Alertas Bramolix Light"),
-             u("Alertas Quirandela")},
-            {u("Motorista"), u("Vínculo Motoristas Grupo")},
             {u("Layout Macro VLQR"), u("Layout de Ação Embarcada QZT"), u("Layout AVL"),
              u("Ação Embarcada QZT"), u("Layout Macro KB70"), u("Relatórios")},
-            {u("Macros KB70"), u("Layout Macro PWX7")},
-            {u("Cadastro de Feriados"), u("Vinculo de Regras a Grupos"), u("Regras"),
-             u("Motoristas x regras")},
             // One resource name given to each family's commands.
             {u("Ação Embarcada"), u("Editar Ações")},
             {u("..."), u("Filtrar")},
@@ -257,6 +267,7 @@ private slots:
              u("De erro ao embarcar ação embarcada QZT"),
              u("De tempo de expiração de comando GPRS e satelital")},
         };
+        partilhas.append(familiasDeCadastros());
         QMap<QByteArray, QStringList> nomesPorFigura;
         for (const Figura &f : tabelaFiguras())
             nomesPorFigura[chaveDaFigura(QIcon(PREFIXO + f.nome))].append(f.nome);

@@ -5,6 +5,7 @@
 #include "alertas/frmcadeventoquirandela.h"
 #include "monitor/tabelamonitor.h"
 #include "pontos/frmcadrotaembarcada.h"
+#include "principal/cadastros.h"
 #include "principal/frmmain.h"
 #include "principal/objetosjanela.h"
 #include "principal/semlogin.h"
@@ -74,6 +75,35 @@ private slots:
     void vinculos() { verificar(tabelaVinculos()); }
     void acoes_data() { adicionarLinhas(tabelaAcoes()); }
     void acoes() { verificar(tabelaAcoes()); }
+
+    // Every request and answer a register's row names is wired, once.
+    void cadastros_data()
+    {
+        QTest::addColumn<int>("linha");
+        QTest::addColumn<int>("fio");
+        const std::vector<cadastros::Cadastro> &tabela = cadastros::tabela();
+        for (size_t linha = 0; linha < tabela.size(); ++linha) {
+            const std::vector<cadastros::Fio> &fios = tabela[linha].ligacoes;
+            for (size_t fio = 0; fio < fios.size(); ++fio)
+                QTest::newRow(qPrintable(fios[fio].descricao())) << int(linha) << int(fio);
+        }
+    }
+
+    void cadastros()
+    {
+        QFETCH(int, linha);
+        QFETCH(int, fio);
+        const cadastros::Cadastro &cadastro = cadastros::tabela().at(size_t(linha));
+        QWidget *janela = nullptr;
+        for (QWidget *filho : m_janela->findChildren<QWidget *>()) {
+            if (cadastro.classe && filho->metaObject() == cadastro.classe)
+                janela = filho;
+        }
+        QVERIFY2(janela, "the row makes no window");
+        const cadastros::Pontas pontas{m_objetos->principal, m_objetos->obj<comandos>()};
+        const cadastros::Fio &ligacao = cadastro.ligacoes.at(size_t(fio));
+        QCOMPARE(ligacao.desligar(janela, pontas), 1);
+    }
 
 private:
     void verificar(const std::vector<Linha> &tabela)
