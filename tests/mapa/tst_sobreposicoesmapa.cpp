@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <dlfcn.h>
 #include <limits>
 #include <memory>
 
@@ -683,18 +684,9 @@ private slots:
     }
 
 private:
-    static bool alocadorDoSistema()
-    {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-        return false;
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-        return false;
-#endif
-        return true;
-    }
+    // Asked of the running program: the tests compile alike in both builds, and only the
+    // instrumented one links the sanitizers' runtime.
+    static bool alocadorDoSistema() { return dlsym(RTLD_DEFAULT, "__asan_init") == nullptr; }
 
     // The points of a chain, counted back from its last.
     static int pontos(graphicsPontoLinhas *ultimo)
