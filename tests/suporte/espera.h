@@ -60,26 +60,17 @@ bool veltoEsperarPor(Predicado predicado, int limite = ESPERA_MS)
 {
     return qWaitFor(predicado, limite);
 }
-#ifdef QT_GUI_LIB
-inline bool veltoEsperarJanelaExposta(QWindow *janela, int limite = ESPERA_MS)
+// A QWindow or a QWidget, or a guard of either, as Qt's own overloads take them.
+template <typename Janela>
+bool veltoEsperarJanelaExposta(const Janela &janela, int limite = ESPERA_MS)
 {
     return qWaitForWindowExposed(janela, limite);
 }
-inline bool veltoEsperarJanelaAtiva(QWindow *janela, int limite = ESPERA_MS)
+template <typename Janela>
+bool veltoEsperarJanelaAtiva(const Janela &janela, int limite = ESPERA_MS)
 {
     return qWaitForWindowActive(janela, limite);
 }
-#endif
-#ifdef QT_WIDGETS_LIB
-inline bool veltoEsperarJanelaExposta(QWidget *janela, int limite = ESPERA_MS)
-{
-    return qWaitForWindowExposed(janela, limite);
-}
-inline bool veltoEsperarJanelaAtiva(QWidget *janela, int limite = ESPERA_MS)
-{
-    return qWaitForWindowActive(janela, limite);
-}
-#endif
 } // namespace QTest
 
 #define qWaitFor veltoEsperarPor
