@@ -255,9 +255,10 @@ public:
     // A ticket travels in 16 bits: at most this many requests wait for their answers at once.
     static constexpr int TICKETS = 0x10000;
     // Records a request and gives its ticket: the next one round the table whose request is no
-    // longer pending (answered; else, when none is, one whose asker is gone), so that a late
-    // answer never meets a newer request under its ticket. When every ticket is pending nothing
-    // is recorded, *aceito turns false and 0 is returned: the request must not be sent.
+    // longer pending (answered; else, when none is, one whose asker is gone). A request waiting
+    // for its answer keeps its ticket, so that the answer never meets a newer request under it.
+    // When every ticket is pending nothing is recorded, *aceito turns false and 0 is returned:
+    // the request must not be sent.
     uint16_t novoComando(int32_t nrComando, const QVariant &parametros, QObject *solicitante,
                          bool *aceito = nullptr);
     stComando getComando(uint16_t ticket) const;
