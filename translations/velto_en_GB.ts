@@ -18933,6 +18933,10 @@ Date of last position: %3</translation>
         <source>Ocorreu uma resposta inesperada do servidor ao executar o comando: &lt;br&gt;%1</source>
         <translation>An unexpected server response occurred while running the command: &lt;br&gt;%1</translation>
     </message>
+    <message>
+        <source>%1: %2 requisições aguardam a resposta do servidor, o máximo que a sessão acompanha. Nada foi enviado; tente de novo quando o servidor responder.</source>
+        <translation>%1: %2 requests are waiting for the server&apos;s answer, the most the session can follow. Nothing was sent; try again once the server answers.</translation>
+    </message>
 </context>
 <context>
     <name>textoTerminal</name>

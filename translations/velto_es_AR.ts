@@ -18933,6 +18933,10 @@ Fecha de la última posición: %3</translation>
         <source>Ocorreu uma resposta inesperada do servidor ao executar o comando: &lt;br&gt;%1</source>
         <translation>Se produjo una respuesta inesperada del servidor al ejecutar el comando: &lt;br&gt;%1</translation>
     </message>
+    <message>
+        <source>%1: %2 requisições aguardam a resposta do servidor, o máximo que a sessão acompanha. Nada foi enviado; tente de novo quando o servidor responder.</source>
+        <translation>%1: %2 solicitudes esperan la respuesta del servidor, el máximo que la sesión puede seguir. No se envió nada; vuelva a intentarlo cuando el servidor responda.</translation>
+    </message>
 </context>
 <context>
     <name>textoTerminal</name>

@@ -18933,6 +18933,10 @@ Data da última posição: %3</translation>
         <source>Ocorreu uma resposta inesperada do servidor ao executar o comando: &lt;br&gt;%1</source>
         <translation>Ocorreu uma resposta inesperada do servidor ao executar o comando: &lt;br&gt;%1</translation>
     </message>
+    <message>
+        <source>%1: %2 requisições aguardam a resposta do servidor, o máximo que a sessão acompanha. Nada foi enviado; tente de novo quando o servidor responder.</source>
+        <translation>%1: %2 requisições aguardam a resposta do servidor, o máximo que a sessão acompanha. Nada foi enviado; tente de novo quando o servidor responder.</translation>
+    </message>
 </context>
 <context>
     <name>textoTerminal</name>

@@ -92,7 +92,7 @@ bool frmCadLogin::minhaResposta(uint16_t ticket) const
 }
 
 // The ticket that the request just emitted took, when the connection took one for it.
-std::optional<uint16_t> frmCadLogin::ticketEmitido(int codigo, int antes) const
+std::optional<uint16_t> frmCadLogin::ticketEmitido(int codigo, qint64 antes) const
 {
     return ticketDoPedido(m_conf, antes, codigo, this);
 }
@@ -182,7 +182,7 @@ void frmCadLogin::iniciarCarga(uint32_t logoid)
     m_carga.logoid = logoid;
     btnAtualizar->setEnabled(false);
 
-    int antes = m_conf->quantidadeComandos();
+    qint64 antes = m_conf->quantidadeComandos();
     emit getAssociacaoLoginVeiculo(this, logoid);
     m_carga.ticketVeiculos = ticketEmitido(Comando::GetAssociacaoLoginVeiculo, antes);
     lstGrpVeicNaoPerm->clear();
@@ -467,7 +467,7 @@ QTreeWidget *frmCadLogin::arvoreDe(uint32_t selecionados) const
 
 void frmCadLogin::pedirFilhos(uint32_t grupoId, uint32_t index, uint32_t selecionados, bool daCarga)
 {
-    const int antes = m_conf->quantidadeComandos();
+    const qint64 antes = m_conf->quantidadeComandos();
     emit carregarFilhosGruposVeiculos(this, grupoId, index, selecionados);
     const auto ticket = ticketEmitido(Comando::CarregarFilhosGruposVeiculos, antes);
     if (!ticket)

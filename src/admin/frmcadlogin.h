@@ -132,7 +132,7 @@ private:
 
     void carregarLogins();
     bool minhaResposta(uint16_t ticket) const;
-    std::optional<uint16_t> ticketEmitido(int codigo, int antes) const;
+    std::optional<uint16_t> ticketEmitido(int codigo, qint64 antes) const;
     bool podeDirecionar() const;
     bool podeSalvar() const;
     void iniciarCarga(uint32_t logoid);

@@ -3,6 +3,7 @@
 #include "comum/limitesrequisicao.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
+#include "sessao/ticketpedido.h"
 
 SalvamentoDesenho::SalvamentoDesenho(cliConf *conf, QObject *solicitante)
     : QObject(solicitante)
@@ -20,28 +21,24 @@ bool SalvamentoDesenho::enviar(int desenho, int32_t comando, Prova prova,
     if (m_aguardando)
         return false;
     // The request's ticket is the entry it adds to the session's table, if it adds one: a
-    // request refused before it goes out (too large) adds none.
-    const int antes = m_conf->quantidadeComandos();
+    // request refused before it goes out (too large, or no ticket free) adds none.
+    const qint64 antes = m_conf->quantidadeComandos();
     emitir();
-    const int depois = m_conf->quantidadeComandos();
-    if (depois == antes || depois == 0)
-        return false;
-    const auto ticket = static_cast<uint16_t>(depois - 1);
-    const stComando pedido = m_conf->getComando(ticket);
-    if (pedido.nrComando != comando || pedido.solicitante != m_solicitante)
+    const std::optional<uint16_t> ticket = ticketDoPedido(m_conf, antes, comando, m_solicitante);
+    if (!ticket)
         return false;
     // The save given up is still heard: its answer tells what became of it.
     m_anterior = m_atual.escutando ? m_atual : Pedido();
     m_anteriorGravado = false;
     m_aguardando = true;
-    m_atual = Pedido{true, desenho, comando, ticket, prova};
+    m_atual = Pedido{true, desenho, comando, *ticket, prova};
     m_prazo.start();
-    VELTO_LOG(SDebug::Metodos, " ticket %u\n", unsigned(ticket));
+    VELTO_LOG(SDebug::Metodos, " ticket %u\n", unsigned(*ticket));
     return true;
 }
 
-// The table is emptied at a new login and when its tickets run out: the ticket's record must
-// still be this requester's.
+// The table is emptied at a new login, and an answered ticket goes to a newer request: the
+// ticket's record must still be this requester's.
 bool SalvamentoDesenho::responde(const Pedido &pedido, uint16_t comando, uint16_t ticket) const
 {
     return pedido.escutando && comando == pedido.comando && ticket == pedido.ticket

@@ -529,8 +529,8 @@ private:
     abridorVideoEvento *m_abridorVideo = nullptr;
     // --- answers, start of operation, reports, text and images
     // The ticket the request just emitted took for this grid, found among those taken since
-    // the table held `antes` entries; none when no connection took one.
-    std::optional<uint16_t> ticketEmitido(int32_t codigo, int antes) const;
+    // the session had made `antes` requests; none when no connection took one.
+    std::optional<uint16_t> ticketEmitido(int32_t codigo, qint64 antes) const;
     // What the next temporary connection the grid obtains is for.
     enum AcaoReport { ReportNenhum = 0, ReportRelatorio = 1, ReportUltimaImagem = 2 };
     uint32_t reportReloid = 0;

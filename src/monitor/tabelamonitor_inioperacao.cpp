@@ -66,7 +66,7 @@ void tabelaMonitor::cmdIniOperacao()
     const auto alvo = alvoLinhaAtual();
     if (!alvo)
         return;
-    const int antes = conf->quantidadeComandos();
+    const qint64 antes = conf->quantidadeComandos();
     emit getMotoristasEmbarcados(this, alvo->veioid);
     // Only the answer to this very request goes on with the start.
     inicioOperacao = InicioOperacao{
@@ -77,7 +77,7 @@ void tabelaMonitor::continuarInicioOperacao(uint32_t veioid)
 {
     emit getGrupo(this);
     emit getRotas(this);
-    const int antes = conf->quantidadeComandos();
+    const qint64 antes = conf->quantidadeComandos();
     emit getSequenciaMacroKb70(this);
     const auto ticket = ticketEmitido(Comando::GetSequenciaMacroKb70, antes);
     if (ticket)

@@ -21,7 +21,7 @@ constexpr uint16_t DISPOSITIVO_EXIGE_MOTORISTA = 224;
 
 } // namespace
 
-std::optional<uint16_t> tabelaMonitor::ticketEmitido(int32_t codigo, int antes) const
+std::optional<uint16_t> tabelaMonitor::ticketEmitido(int32_t codigo, qint64 antes) const
 {
     return ticketDoPedido(conf, antes, codigo, this);
 }

@@ -426,7 +426,7 @@ QList<uint32_t> frmEmbarqueMultiplosMotoristas::getIdsSelecionados(const QTableW
 }
 
 std::optional<uint16_t> frmEmbarqueMultiplosMotoristas::ticketEmitido(int32_t codigo,
-                                                                      int antes) const
+                                                                      qint64 antes) const
 {
     return ticketDoPedido(m_conf, antes, codigo, this);
 }
@@ -475,7 +475,7 @@ void frmEmbarqueMultiplosMotoristas::lerEmbarcados(const QList<uint32_t> &veicul
 {
     limparStatus();
     for (const uint32_t veioid : veiculos) {
-        const int antes = m_conf->quantidadeComandos();
+        const qint64 antes = m_conf->quantidadeComandos();
         emit getMotoristasEmbarcados(this, veioid);
         const auto ticket = ticketEmitido(Comando::GetMotoristasEmbarcados, antes);
         if (!ticket)

@@ -102,7 +102,7 @@ private:
     void embarcar(int tipo);
     void lerEmbarcados(const QList<uint32_t> &veiculos, const QList<uint32_t> &motoristas,
                        bool remover);
-    std::optional<uint16_t> ticketEmitido(int32_t codigo, int antes) const;
+    std::optional<uint16_t> ticketEmitido(int32_t codigo, qint64 antes) const;
     void marcarFalha(uint32_t veioid);
     void limparStatus();
     FiltroMotoristas filtroAtual() const;

@@ -30,6 +30,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAuthenticator;
@@ -589,6 +590,10 @@ private:
     static void avisarNaoEnviado(const QString &motivo);
     // The same for a request whose parameters overflow its packet.
     static void avisarRequisicaoGrande(uint16_t nrComando);
+    // The request's ticket from the session's table; none when every ticket waits for its
+    // answer: nothing may be sent then, and the operator is told at the first such refusal.
+    std::optional<uint16_t> tomarTicket(uint16_t nrComando, const QVariant &parametros,
+                                        QObject *solicitante);
 
     // --- routes and embedded routes
     // Whether a route's points fit the raw records' bound; logs the refusal.

@@ -114,8 +114,10 @@ int32_t tcpClient::montarRequisicao(uint16_t nrComando, const QVariant &parametr
         avisarRequisicaoGrande(nrComando);
         return -1;
     }
-    const uint16_t ticket = m_conf->novoComando(nrComando, parametros, solicitante);
-    codecParametros::montar_cabecalho(pacote, codecParametros::PKT_REQUISICAO, nrComando, ticket);
+    const std::optional<uint16_t> ticket = tomarTicket(nrComando, parametros, solicitante);
+    if (!ticket)
+        return -1;
+    codecParametros::montar_cabecalho(pacote, codecParametros::PKT_REQUISICAO, nrComando, *ticket);
     return static_cast<int32_t>(codecParametros::TAM_CABECALHO) + bloco;
 }
 

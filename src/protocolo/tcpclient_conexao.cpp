@@ -267,18 +267,25 @@ void tcpClient::keepAlive(QObject *solicitante)
     const int32_t bloco = codecParametros::montar_parametros(
         "0", pacote + codecParametros::TAM_CABECALHO, TAM_BUFFER - codecParametros::TAM_CABECALHO,
         true, {valorParametro::vazio(0)});
-    const uint16_t ticket = m_conf->novoComando(Comando::KeepAlive, QVariant(), solicitante);
+    const std::optional<uint16_t> ticket = tomarTicket(Comando::KeepAlive, QVariant(), solicitante);
+    if (!ticket)
+        return;
+    // Nothing waits for a keep-alive's answer: its ticket is free again at once.
+    m_conf->retirarComando(*ticket);
     codecParametros::montar_cabecalho(pacote, codecParametros::PKT_KEEPALIVE, Comando::KeepAlive,
-                                      ticket);
+                                      *ticket);
     enviar(pacote, codecParametros::TAM_CABECALHO + static_cast<uint32_t>(bloco));
 }
 
 void tcpClient::report(QObject *solicitante)
 {
     TCP_LOG(SDebug::Rede, "%s\n", " > report()");
-    const uint16_t ticket = m_conf->novoComando(Comando::Report, QVariant(), solicitante);
+    const std::optional<uint16_t> ticket = tomarTicket(Comando::Report, QVariant(), solicitante);
+    if (!ticket)
+        return;
     uint8_t *pacote = m_envio.get();
-    codecParametros::montar_cabecalho(pacote, codecParametros::PKT_REPORT, Comando::Report, ticket);
+    codecParametros::montar_cabecalho(pacote, codecParametros::PKT_REPORT, Comando::Report,
+                                      *ticket);
     codecParametros::escrever16(pacote + 5, m_conf->getPid());
     const QByteArray token = m_conf->getToken();
     std::memcpy(pacote + 7, token.constData(), cliConf::TAMANHO_TOKEN);

@@ -7,6 +7,7 @@
 #include "comum/sdebug.h"
 #include "protocolo/comandos.h"
 #include "protocolo/montadorarray.h"
+#include "sessao/cliconf.h"
 
 void tcpClient::avisarNaoEnviado(const QString &motivo)
 {
@@ -245,6 +246,27 @@ void tcpClient::avisarRequisicaoGrande(uint16_t nrComando)
 {
     avisarNaoEnviado(tr("%1: a requisição não cabe em um pacote. Nada foi enviado.")
                          .arg(descricaoRequisicao(nrComando)));
+}
+
+std::optional<uint16_t> tcpClient::tomarTicket(uint16_t nrComando, const QVariant &parametros,
+                                               QObject *solicitante)
+{
+    bool aceito = false;
+    const uint16_t ticket = m_conf->novoComando(nrComando, parametros, solicitante, &aceito);
+    if (aceito)
+        return ticket;
+    VELTO_LOG(SDebug::Rede | SDebug::Erros,
+              " %u: os %d tickets aguardam resposta (%lld recusas seguidas); nada enviado.\n",
+              unsigned(nrComando), cliConf::TICKETS,
+              static_cast<long long>(m_conf->recusasSeguidas()));
+    // One box for a run of refusals: an import goes on asking while the tickets stay taken.
+    if (m_conf->recusasSeguidas() == 1)
+        avisarNaoEnviado(tr("%1: %2 requisições aguardam a resposta do servidor, o máximo que a "
+                            "sessão acompanha. Nada foi enviado; tente de novo quando o servidor "
+                            "responder.")
+                             .arg(descricaoRequisicao(nrComando))
+                             .arg(cliConf::TICKETS));
+    return std::nullopt;
 }
 
 uint32_t tcpClient::maximoElementos(uint16_t nrComando)

@@ -76,9 +76,8 @@ void tcpClient::getTokenVideoOcorrencia(QObject *solicitante)
     TCP_LOG(SDebug::Rede, "%s\n", " > getTokenVideoOcorrencia()");
     if (enviarVazia(Comando::GetTokenVideoOcorrencia, solicitante) < 0)
         return;
-    // The entry just added is the table's last: its index is the ticket.
     TCP_LOG(SDebug::Rede, " enviando comando=%u ticket=%u\n", 466u,
-            static_cast<unsigned>(m_conf->quantidadeComandos() - 1));
+            static_cast<unsigned>(m_conf->ultimoTicket()));
 }
 
 void tcpClient::registraLogout(QObject *solicitante)

@@ -225,7 +225,7 @@ void frmRelatorioImagens::botaoSalvar(bool salvar)
 
 void frmRelatorioImagens::pedirImagem(uint32_t id, SInformacoesImagens *registro)
 {
-    const int antes = m_conf->quantidadeComandos();
+    const qint64 antes = m_conf->quantidadeComandos();
     emit getUltimaImagem(this, m_veioid, id);
     if (const auto ticket = ticketDoPedido(m_conf, antes, Comando::GetUltimaImagem, this))
         m_imagensPedidas.insert(*ticket, PedidoImagem{id, registro});
@@ -350,7 +350,7 @@ void frmRelatorioImagens::on_btnSalvarRecuperar_clicked()
                               tr("&Não"), QString(), 0, -1)
         != 0)
         return;
-    const int antes = m_conf->quantidadeComandos();
+    const qint64 antes = m_conf->quantidadeComandos();
     emit requisitarImagem(this, m_veioid, r->getId(), 1, 1, 1, CAMERA_TODAS, 1);
     if (const auto ticket = ticketDoPedido(m_conf, antes, Comando::RequisitarImagem, this))
         m_capturasPedidas.insert(*ticket, r);

@@ -85,15 +85,61 @@ QString cliConf::getLetraLookAndFeel() const
     }
 }
 
-uint16_t cliConf::novoComando(int32_t nrComando, const QVariant &parametros, QObject *solicitante)
+uint16_t cliConf::novoComando(int32_t nrComando, const QVariant &parametros, QObject *solicitante,
+                              bool *aceito)
 {
-    if (m_comandos.size() >= 0xFFFF) {
-        VELTO_LOG(SDebug::Testes, " %s\n", "Zerando ticket");
-        m_comandos.clear();
+    const std::optional<uint16_t> ticket = ticketLivre();
+    if (aceito)
+        *aceito = ticket.has_value();
+    if (!ticket) {
+        ++m_recusasSeguidas;
+        return 0;
     }
-    const auto ticket = static_cast<uint16_t>(m_comandos.size());
-    m_comandos.append(stComando(nrComando, ticket, parametros, solicitante));
-    return ticket;
+    stComando registro(nrComando, *ticket, parametros, solicitante);
+    registro.numero = ++m_pedidosFeitos;
+    if (*ticket == m_comandos.size())
+        m_comandos.append(std::move(registro));
+    else
+        m_comandos[*ticket] = std::move(registro);
+    m_ultimoTicket = *ticket;
+    m_recusasSeguidas = 0;
+    return *ticket;
+}
+
+std::optional<uint16_t> cliConf::ticketLivre() const
+{
+    const int inicio = m_comandos.isEmpty() ? 0 : (m_ultimoTicket + 1) % TICKETS;
+    const auto procurar = [this, inicio](auto livre) -> std::optional<uint16_t> {
+        for (int passo = 0; passo < TICKETS; ++passo) {
+            const int ticket = (inicio + passo) % TICKETS;
+            if (ticket >= m_comandos.size() || livre(m_comandos.at(ticket)))
+                return uint16_t(ticket);
+        }
+        return std::nullopt;
+    };
+    if (const auto ticket = procurar([](const stComando &c) { return c.respondido; }))
+        return ticket;
+    // Only then one whose asker has gone: a late answer to it would be read as the answer to
+    // the newer request of the same code under its ticket.
+    return procurar([](const stComando &c) { return c.solicitante && c.vigia.isNull(); });
+}
+
+std::optional<uint16_t> cliConf::ticketPedidoDesde(qint64 desde, int32_t nrComando,
+                                                   const QObject *solicitante) const
+{
+    // Back from the latest ticket come the requests recorded since, newest first, among the
+    // pending ones they went past.
+    qint64 faltam = m_pedidosFeitos - std::max<qint64>(desde, 0);
+    for (int passo = 0; faltam > 0 && passo < m_comandos.size(); ++passo) {
+        const int ticket = (m_ultimoTicket - passo + TICKETS) % TICKETS;
+        const stComando &registro = m_comandos.at(ticket);
+        if (registro.numero <= desde)
+            continue;
+        if (registro.nrComando == nrComando && registro.solicitante == solicitante)
+            return uint16_t(ticket);
+        --faltam;
+    }
+    return std::nullopt;
 }
 
 stComando cliConf::getComando(uint16_t ticket) const
@@ -114,6 +160,14 @@ bool cliConf::comandoPendente(uint16_t ticket, int32_t nrComando) const
 {
     return ticket < m_comandos.size() && m_comandos.at(ticket).nrComando == nrComando
            && !m_comandos.at(ticket).respondido;
+}
+
+void cliConf::limparComandos()
+{
+    m_comandos.clear();
+    m_pedidosFeitos = 0;
+    m_ultimoTicket = 0;
+    m_recusasSeguidas = 0;
 }
 
 QByteArray cliConf::getToken() const

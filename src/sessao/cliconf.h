@@ -14,11 +14,13 @@
 #include <QStringList>
 #include <QTimeZone>
 #include <QVariant>
+#include <QVector>
 
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -250,16 +252,34 @@ public:
     QString tipoAplicacao() const { return m_tipoAplicacao; }
 
     // --- pending-command table
-    uint16_t novoComando(int32_t nrComando, const QVariant &parametros, QObject *solicitante);
+    // A ticket travels in 16 bits: at most this many requests wait for their answers at once.
+    static constexpr int TICKETS = 0x10000;
+    // Records a request and gives its ticket: the next one round the table whose request is no
+    // longer pending (answered; else, when none is, one whose asker is gone). A request waiting
+    // for its answer keeps its ticket, so that the answer never meets a newer request under it.
+    // When every ticket is pending nothing is recorded, *aceito turns false and 0 is returned:
+    // the request must not be sent.
+    uint16_t novoComando(int32_t nrComando, const QVariant &parametros, QObject *solicitante,
+                         bool *aceito = nullptr);
     stComando getComando(uint16_t ticket) const;
-    int quantidadeComandos() const { return m_comandos.size(); }
+    // Requests recorded since the table was last emptied. It only grows, tickets going round or
+    // not: a count taken before a call and one after tell whether the call made a request.
+    qint64 quantidadeComandos() const { return m_pedidosFeitos; }
+    // The ticket of the latest request recorded.
+    uint16_t ultimoTicket() const { return m_ultimoTicket; }
+    // The ticket of the latest request of that code and asker among those recorded after the
+    // first 'desde' (a count quantidadeComandos() gave), if there is one.
+    std::optional<uint16_t> ticketPedidoDesde(qint64 desde, int32_t nrComando,
+                                              const QObject *solicitante) const;
+    // Requests refused since a ticket was last given: the first of a run is the one to tell.
+    qint64 recusasSeguidas() const { return m_recusasSeguidas; }
     // The answer to the ticket has been handled: the entry is marked answered, so that the
     // same answer sent again finds no request to act on (comandoPendente).
     void retirarComando(uint16_t ticket);
     // Whether the ticket records a request of that code still waiting for its answer.
     bool comandoPendente(uint16_t ticket, int32_t nrComando) const;
-    // Forgets every pending request: the next ticket is 0 again.
-    void limparComandos() { m_comandos.clear(); }
+    // Forgets every request: the next ticket is 0 again, and the count starts again from 0.
+    void limparComandos();
 
     // --- event videos on the grid: whether the session shows them, and whether the grid may
     // put their icons into its rows (only once the login has completed)
@@ -791,6 +811,9 @@ public slots:
     uint32_t getOrdemFiltro() const { return m_ordemFiltro; }
 
 private:
+    // --- pending-command table
+    std::optional<uint16_t> ticketLivre() const;
+
     // --- store facade
     struct ErroAdiado
     {
@@ -912,7 +935,11 @@ private:
     bool m_notificaLf = false;
     uint16_t m_lookAndFeelPadrao = 0;
     QString m_tipoAplicacao = QStringLiteral("m");
-    QList<stComando> m_comandos;
+    // Indexed by ticket; it grows to TICKETS records and then goes round.
+    QVector<stComando> m_comandos;
+    qint64 m_pedidosFeitos = 0;
+    uint16_t m_ultimoTicket = 0;
+    qint64 m_recusasSeguidas = 0;
     std::unique_ptr<dados> m_bd;
     QHash<uint32_t, dadosCliente> m_cacheClientes;
     QHash<uint32_t, dadosVeiculo> m_cacheVeiculos;

@@ -9,7 +9,7 @@
 // One request sent to the server: its command code, its ticket (the index of the entry in
 // the session's pending-command table), its parameters and the object that asked for it, and
 // whether its answer has already been handled (the record stays readable, but a second answer
-// under its ticket answers nothing).
+// under its ticket answers nothing, and a new request may take the ticket).
 struct stComando
 {
     int32_t nrComando = 0;
@@ -20,6 +20,9 @@ struct stComando
     // picture is decoded in the background, is then nobody's.
     QPointer<QObject> vigia;
     bool respondido = false;
+    // Its place in the order the session recorded its requests: the table's count just after
+    // it (cliConf::quantidadeComandos()).
+    qint64 numero = 0;
 
     stComando() = default;
     stComando(int32_t nr, uint16_t t, const QVariant &params, QObject *quem)

@@ -2,17 +2,12 @@
 
 #include "sessao/cliconf.h"
 
-std::optional<uint16_t> ticketDoPedido(const cliConf *conf, int antes, int32_t codigo,
+std::optional<uint16_t> ticketDoPedido(const cliConf *conf, qint64 antes, int32_t codigo,
                                        const QObject *solicitante)
 {
     if (!conf)
         return std::nullopt;
-    const int depois = conf->quantidadeComandos();
-    const int primeiro = depois < antes ? 0 : antes;
-    for (int t = depois - 1; t >= primeiro; --t) {
-        const stComando registro = conf->getComando(uint16_t(t));
-        if (registro.nrComando == codigo && registro.solicitante == solicitante)
-            return uint16_t(t);
-    }
-    return std::nullopt;
+    // A table emptied in between counts from 0 again: every request it holds is newer.
+    const qint64 desde = conf->quantidadeComandos() < antes ? 0 : antes;
+    return conf->ticketPedidoDesde(desde, codigo, solicitante);
 }

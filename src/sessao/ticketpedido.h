@@ -8,8 +8,9 @@
 class QObject;
 class cliConf;
 
-// The ticket a window's request took: a window counts the pending-command table before it emits
-// a request signal and asks afterwards which new entry of that code is its own, so that it can
-// match the answer by ticket. The table starts again from ticket 0 once it is full.
-std::optional<uint16_t> ticketDoPedido(const cliConf *conf, int antes, int32_t codigo,
+// The ticket a window's request took: a window counts the session's requests before it emits
+// a request signal and asks afterwards which new request of that code is its own, so that it can
+// match the answer by ticket. Tickets go round the table past the pending ones, so the new
+// request's ticket is found by the count, not computed from it.
+std::optional<uint16_t> ticketDoPedido(const cliConf *conf, qint64 antes, int32_t codigo,
                                        const QObject *solicitante);

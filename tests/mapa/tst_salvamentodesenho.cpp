@@ -8,6 +8,7 @@
 #include "suporte/executor.h"
 #include "suporte/idiomasteste.h"
 #include "suporte/respondedordialogos.h"
+#include "suporte/ticketsnavolta.h"
 
 #include <QAction>
 #include <QApplication>
@@ -469,6 +470,53 @@ private slots:
         m_mapa->acaoSalvar()->trigger();
         QCOMPARE(m_respondedor->pendentes(), 0);
         QCOMPARE(oferecido, nome);
+    }
+
+    // The save's ticket is the request's own, found by the count whatever the table's round:
+    // an acceptance under the ticket of an earlier save still waiting is not this save's, and
+    // a save that finds no ticket free does not wait.
+    void ticketDoSalvamentoNaVolta_data()
+    {
+        QTest::addColumn<int>("ultimo");
+        QTest::addColumn<QList<uint16_t>>("pendentes");
+        QTest::addColumn<int>("esperado");
+        QTest::newRow("antes da volta") << -1 << QList<uint16_t>{} << 0;
+        QTest::newRow("na volta") << 65535 << QList<uint16_t>{} << 0;
+        QTest::newRow("saves pendentes no caminho") << 65534 << QList<uint16_t>{65535, 0, 1} << 2;
+        QTest::newRow("sem ticket livre") << 65535 << QList<uint16_t>{} << -1;
+    }
+
+    void ticketDoSalvamentoNaVolta()
+    {
+        QFETCH(int, ultimo);
+        QFETCH(QList<uint16_t>, pendentes);
+        QFETCH(int, esperado);
+        const int32_t codigo = Comando::InserirRota;
+        cliConf conf;
+        QObject mapa;
+        auto *salvamento = new SalvamentoDesenho(&conf, &mapa);
+        if (ultimo >= 0)
+            levarTicketsAVolta(conf, uint16_t(ultimo), pendentes, codigo, &mapa);
+        if (esperado < 0) {
+            for (int i = 0; i < cliConf::TICKETS; ++i)
+                conf.novoComando(CODIGO_ENCHIMENTO, QVariant(), &mapa);
+        }
+        QSignalSpy respondido(salvamento, &SalvamentoDesenho::respondido);
+        const bool enviado = salvamento->enviar(7, codigo, SalvamentoDesenho::Prova::Aceite, [&] {
+            conf.novoComando(codigo, QVariant(), &mapa);
+        });
+        QCOMPARE(enviado, esperado >= 0);
+        QCOMPARE(salvamento->aguardando(), enviado);
+        if (!enviado)
+            return;
+        for (const uint16_t ticket : pendentes)
+            salvamento->aceito(uint16_t(codigo), ticket);
+        QCOMPARE(respondido.count(), 0);
+        salvamento->aceito(uint16_t(codigo), uint16_t(esperado));
+        QCOMPARE(respondido.count(), 1);
+        QCOMPARE(respondido.at(0).at(0).toInt(), 7);
+        QCOMPARE(respondido.at(0).at(1).value<SalvamentoDesenho::Desfecho>(),
+                 SalvamentoDesenho::Desfecho::Salvo);
     }
 
 private:

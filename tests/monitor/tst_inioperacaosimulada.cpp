@@ -6,6 +6,7 @@
 #include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
+#include "suporte/ticketsnavolta.h"
 
 #include <QComboBox>
 #include <QJsonArray>
@@ -66,9 +67,21 @@ private slots:
     }
 
     // The lists the simulator serves fill the boxes; the start names the chosen route and
-    // target group and carries the rules.
+    // target group and carries the rules. So too once the session's tickets have gone round,
+    // past requests of the grid's own still waiting: each answer is matched to its request.
+    void inicioCompleto_data()
+    {
+        QTest::addColumn<bool>("naVolta");
+        QTest::newRow("tabela nova") << false;
+        QTest::newRow("tickets na volta, pendentes no caminho") << true;
+    }
+
     void inicioCompleto()
     {
+        QFETCH(bool, naVolta);
+        if (naVolta)
+            levarTicketsAVolta(*m_conf, 65533, {65534, 65535, 0, 2},
+                               Comando::GetMotoristasEmbarcados, m_grade.get());
         Equipamento e;
         e.modelo = 5;
         e.classe = 2;

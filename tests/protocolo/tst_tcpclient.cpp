@@ -9,6 +9,8 @@
 #include "suporte/caminhos.h"
 #include "suporte/espera.h"
 #include "suporte/executor.h"
+#include "suporte/gravadornotificacoes.h"
+#include "suporte/ticketsnavolta.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAuthenticator>
@@ -55,6 +57,9 @@ private slots:
     void keepAliveSoNaPrincipal();
     void envioReiniciaOTimerLigado();
     void executarComandoForaDaTabelaNaoEnvia();
+    void pendenteRespondidoDepoisDaVolta_data();
+    void pendenteRespondidoDepoisDaVolta();
+    void semTicketLivreNadaSaiEAvisaUmaVez();
 
     void parserPeloSocket_data();
     void parserPeloSocket();
@@ -185,6 +190,8 @@ void TesteTcpClient::pacotesEnviados()
     QCOMPARE(pendente.solicitante, static_cast<QObject *>(this));
     QCOMPARE(pendente.nrComando, int32_t(codecParametros::ler16(
                                      reinterpret_cast<const uint8_t *>(esperado.constData()) + 1)));
+    // Nothing waits for a keep-alive's answer: its ticket is free for the next request at once.
+    QCOMPARE(pendente.respondido, caso == 1);
 }
 
 void TesteTcpClient::loginLevaVersaoECampos()
@@ -272,6 +279,88 @@ void TesteTcpClient::executarComandoForaDaTabelaNaoEnvia()
     m_cliente->getGrupoComando(this, 3);
     QVERIFY(m_par->receber(13).startsWith(hexa("43 81 00")));
     QCOMPARE(m_conf->quantidadeComandos(), antes + 1);
+}
+
+// A request still waiting when its ticket comes round again: the next request goes out under
+// the next free ticket, and the late answer is still its own.
+void TesteTcpClient::pendenteRespondidoDepoisDaVolta_data()
+{
+    QTest::addColumn<QList<uint16_t>>("pendentes");
+    QTest::addColumn<int>("ultimo");
+    QTest::addColumn<QByteArray>("esperado");
+    QTest::newRow("de cedo") << QList<uint16_t>{5} << 4
+                             << hexa("43 81 00 06 00 01 00 04 00 01 00 00 00");
+    QTest::newRow("perto da volta")
+        << QList<uint16_t>{65534} << 65533 << hexa("43 81 00 FF FF 01 00 04 00 01 00 00 00");
+    QTest::newRow("na volta") << QList<uint16_t>{65535, 0} << 65534
+                              << hexa("43 81 00 01 00 01 00 04 00 01 00 00 00");
+}
+
+void TesteTcpClient::pendenteRespondidoDepoisDaVolta()
+{
+    QFETCH(QList<uint16_t>, pendentes);
+    QFETCH(int, ultimo);
+    QFETCH(QByteArray, esperado);
+    conectar();
+    levarTicketsAVolta(*m_conf, uint16_t(ultimo), pendentes, Comando::ExcluirAcaoEmbarcada, this);
+    m_cliente->getGrupoComando(this, 1);
+    QCOMPARE(comoHexa(m_par->receber(esperado.size())), comoHexa(esperado));
+    const auto novo = uint16_t(uint8_t(esperado[3]) | uint8_t(esperado[4]) << 8);
+
+    QSignalSpy aceitos(m_comandos.get(), &comandos::comandoAceito);
+    QSignalSpy excluidas(m_comandos.get(), &comandos::excluirAcaoEmbarcadaOk);
+    QSignalSpy recusado(m_comandos.get(), &comandos::comandoRecusado);
+    QByteArray respostas;
+    for (const uint16_t ticket : pendentes)
+        respostas += resposta(Comando::ExcluirAcaoEmbarcada, ticket, bloco({}));
+    m_par->escrever(respostas + SENTINELA);
+    QTRY_COMPARE(recusado.count(), 1);
+    QCOMPARE(aceitos.count(), pendentes.size());
+    QCOMPARE(excluidas.count(), pendentes.size());
+    for (int i = 0; i < pendentes.size(); ++i) {
+        QCOMPARE(aceitos.at(i).at(1).value<uint16_t>(), pendentes.at(i));
+        QCOMPARE(excluidas.at(i).at(0).value<uint16_t>(), pendentes.at(i));
+        QVERIFY(!m_conf->comandoPendente(pendentes.at(i), Comando::ExcluirAcaoEmbarcada));
+    }
+    QVERIFY(m_conf->comandoPendente(novo, Comando::GetGrupoComando));
+    QCOMPARE(m_conf->getComando(novo).solicitante, static_cast<QObject *>(this));
+}
+
+// Every ticket waiting for its answer: nothing goes out, the caller finds no ticket taken, and
+// the operator is told once for the run of refusals; an answer frees a ticket for the next.
+void TesteTcpClient::semTicketLivreNadaSaiEAvisaUmaVez()
+{
+    conectar();
+    GravadorNotificacoes avisos;
+    for (int ticket = 0; ticket < cliConf::TICKETS; ++ticket)
+        m_conf->novoComando(CODIGO_ENCHIMENTO, QVariant(), this);
+    const qint64 antes = m_conf->quantidadeComandos();
+    m_cliente->getGrupoComando(this, 1);
+    m_cliente->keepAlive(this);
+    m_cliente->report(this);
+    QCOMPARE(m_conf->quantidadeComandos(), antes);
+    QCOMPARE(m_conf->recusasSeguidas(), qint64(3));
+    QCOMPARE(avisos.quantidade(), 1);
+    QCOMPARE(avisos.vistas().first().tipo, Notificador::Tipo::Aviso);
+    QCOMPARE(avisos.vistas().first().titulo, QStringLiteral("Requisição não enviada"));
+    QCOMPARE(avisos.vistas().first().texto,
+             tcpClient::descricaoRequisicao(Comando::GetGrupoComando)
+                 + QStringLiteral(": 65536 requisições aguardam a resposta do servidor, o máximo "
+                                  "que a sessão acompanha. Nada foi enviado; tente de novo quando "
+                                  "o servidor responder."));
+    QVERIFY(m_conf->comandoPendente(0, CODIGO_ENCHIMENTO));
+
+    // The first thing on the wire is the request that found a ticket freed by an answer.
+    m_conf->retirarComando(1234);
+    m_cliente->getGrupoComando(this, 1);
+    const QByteArray esperado = hexa("43 81 00 D2 04 01 00 04 00 01 00 00 00");
+    QCOMPARE(comoHexa(m_par->receber(esperado.size())), comoHexa(esperado));
+    m_par->tomar();
+    QCOMPARE(m_conf->ultimoTicket(), uint16_t(1234));
+    // A new run of refusals is told again.
+    m_cliente->getGrupoComando(this, 1);
+    QCOMPARE(avisos.quantidade(), 2);
+    QCOMPARE(m_par->esvaziar(), QByteArray());
 }
 
 void TesteTcpClient::parserPeloSocket_data()
