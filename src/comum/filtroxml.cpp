@@ -8,11 +8,15 @@ const QLatin1String CDATA("[CDATA[");
 
 QLatin1String FiltroXml::corte()
 {
-    if (m_contagem < TRECHO)
+    // Never inside a line break or a surrogate pair, which would read otherwise in two.
+    if (m_contagem < TRECHO || m_retorno || m_alto)
         return QLatin1String();
-    // Only where the part before ends as its kind may end: not after a '-' of a comment, a '?'
-    // of an instruction or a ']' of a section.
+    // Only where the part before ends as its kind may end: not inside a reference, nor after a
+    // '-' of a comment, a '?' of an instruction or a ']' of a section.
     switch (m_estado) {
+    case Estado::Texto:
+        m_contagem = 0;
+        return QLatin1String("<!---->");
     case Estado::Comentario:
         m_contagem = 0;
         return QLatin1String("--><!--");
@@ -58,10 +62,19 @@ bool FiltroXml::avancar(QChar c)
     if (u == '\r' || (u == '\n' && !m_retorno))
         ++m_linha;
     m_retorno = u == '\r';
+    m_alto = c.isHighSurrogate();
     ++m_contagem;
     switch (m_estado) {
     case Estado::Texto:
         if (u == '<')
+            m_estado = Estado::Menor;
+        else if (u == '&')
+            m_estado = Estado::Referencia;
+        break;
+    case Estado::Referencia:
+        if (u == ';')
+            m_estado = Estado::Texto;
+        else if (u == '<')
             m_estado = Estado::Menor;
         break;
     case Estado::Menor:
@@ -106,6 +119,7 @@ bool FiltroXml::avancar(QChar c)
     case Estado::Marcacao:
         if (u == '>') {
             m_estado = Estado::Texto;
+            m_contagem = 0;
         } else if (u == '"' || u == '\'') {
             m_estado = Estado::Aspas;
             m_aspas = c;
@@ -122,10 +136,12 @@ bool FiltroXml::avancar(QChar c)
             m_estado = Estado::InstrucaoInterrogacao;
         break;
     case Estado::InstrucaoInterrogacao:
-        if (u == '>')
+        if (u == '>') {
             m_estado = Estado::Texto;
-        else if (u != '?')
+            m_contagem = 0;
+        } else if (u != '?') {
             m_estado = Estado::Instrucao;
+        }
         break;
     case Estado::Comentario:
         if (u == '-')
@@ -135,10 +151,12 @@ bool FiltroXml::avancar(QChar c)
         m_estado = u == '-' ? Estado::ComentarioHifenHifen : Estado::Comentario;
         break;
     case Estado::ComentarioHifenHifen:
-        if (u == '>')
+        if (u == '>') {
             m_estado = Estado::Texto;
-        else if (u != '-')
+            m_contagem = 0;
+        } else if (u != '-') {
             m_estado = Estado::Comentario;
+        }
         break;
     case Estado::CData:
         if (u == ']')
@@ -148,10 +166,12 @@ bool FiltroXml::avancar(QChar c)
         m_estado = u == ']' ? Estado::CDataColcheteColchete : Estado::CData;
         break;
     case Estado::CDataColcheteColchete:
-        if (u == '>')
+        if (u == '>') {
             m_estado = Estado::Texto;
-        else if (u != ']')
+            m_contagem = 0;
+        } else if (u != ']') {
             m_estado = Estado::CData;
+        }
         break;
     }
     return m_recusa == Recusa::Nenhuma;

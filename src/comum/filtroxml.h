@@ -15,7 +15,11 @@
 // - a comment, processing instruction or CDATA section longer than TRECHO characters: one that
 //   comes in pieces the reader reads again from its start at each (16 MiB took 7-13 s and six
 //   times its size). It is handed on cut into several of TRECHO at most, which say the same.
-// Line breaks are left as they are, so the reader's lines are the file's.
+// - a text longer than TRECHO characters, which the reader holds whole, in two bytes a
+//   character, however it comes: an empty comment is put in it every TRECHO characters, so that
+//   the reader hands it on a piece at a time, and a reader of the text joins the pieces.
+// Line breaks, references and surrogate pairs are never cut, so the reader's lines are the
+// file's, and what a reader of the document takes from it is the same.
 class FiltroXml
 {
 public:
@@ -34,6 +38,7 @@ public:
 private:
     enum class Estado {
         Texto,
+        Referencia,
         Menor,
         Exclamacao,
         ExclamacaoHifen,
@@ -64,5 +69,7 @@ private:
     int m_atributos = 0;
     QChar m_aspas;
     qint64 m_linha = 1;
+    // The last character was a carriage return, or the first half of a surrogate pair.
     bool m_retorno = false;
+    bool m_alto = false;
 };

@@ -394,51 +394,36 @@ private slots:
 
     // The reader's peak memory grows by less than three times the file's size, whatever its
     // shape: a plain file took 7-11 times its size (a path of 32 MiB, 366 MB), nesting 38 times.
-    // Within it, the stream reader holds a text whole, in two bytes a character, and routes of
-    // the shortest lines take twice their text.
+    // The most it takes are an attribute's value, which the stream reader holds whole in two
+    // bytes a character, and the routes of the shortest lines, which take twice their text.
     void memoriaPeloTamanho_data()
     {
-        QTest::addColumn<QByteArray>("conteudo");
+        QTest::addColumn<QString>("forma");
         QTest::addColumn<int>("modo");
-        const int tamanho = 16 * 1024 * 1024;
-        QTest::newRow("um caminho")
-            << CABECALHO + caminho(repetido("-46.6,-23.5\n", tamanho / 12)) + RODAPE
-            << int(ImportacaoKml::UmaRota);
-        QTest::newRow("um texto") << CABECALHO + pasta(repetido("x", tamanho), "1,2\n3,4\n")
-                                         + RODAPE
-                                  << int(ImportacaoKml::VariasRotas);
-        QTest::newRow("um comentário")
-            << "<!--" + repetido("x", tamanho) + "-->" + CABECALHO + caminho("1,2\n3,4\n") + RODAPE
-            << int(ImportacaoKml::UmaRota);
-        QTest::newRow("uma seção CDATA")
-            << CABECALHO + "<Placemark><description><![CDATA[" + repetido("x", tamanho)
-                   + "]]></description></Placemark>" + caminho("1,2\n3,4\n") + RODAPE
-            << int(ImportacaoKml::UmaRota);
-        QByteArray pequenas = CABECALHO;
-        for (int i = 0; pequenas.size() < tamanho; ++i)
-            pequenas += pasta(QByteArray::number(i), "1,2\n3,4\n");
-        QTest::newRow("pastas pequenas") << pequenas + RODAPE << int(ImportacaoKml::VariasRotas);
-        QByteArray curtas = CABECALHO;
-        const QByteArray pontos = repetido("1,2\n", tamanho / 4 / ImportacaoKml::MAX_ROTAS);
-        for (int i = 0; i < ImportacaoKml::MAX_ROTAS; ++i)
-            curtas += pasta(QByteArray::number(i), pontos);
+        QTest::addColumn<int>("rotas");
+        QTest::newRow("um caminho") << "caminho" << int(ImportacaoKml::UmaRota) << 0;
+        QTest::newRow("um texto") << "texto" << int(ImportacaoKml::VariasRotas) << 1;
+        QTest::newRow("um atributo") << "atributo" << int(ImportacaoKml::UmaRota) << 1;
+        QTest::newRow("um comentário") << "comentario" << int(ImportacaoKml::UmaRota) << 1;
+        QTest::newRow("uma seção CDATA") << "cdata" << int(ImportacaoKml::UmaRota) << 1;
+        QTest::newRow("pastas pequenas")
+            << "pastas" << int(ImportacaoKml::VariasRotas) << ImportacaoKml::MAX_ROTAS;
         QTest::newRow("rotas de pontos curtos")
-            << curtas + RODAPE << int(ImportacaoKml::VariasRotas);
-        QTest::newRow("aninhado") << CABECALHO + repetido("<a>", tamanho / 7)
-                                         + repetido("</a>", tamanho / 7) + RODAPE
-                                  << int(ImportacaoKml::UmaRota);
+            << "curtas" << int(ImportacaoKml::VariasRotas) << ImportacaoKml::MAX_ROTAS;
+        QTest::newRow("aninhado") << "aninhado" << int(ImportacaoKml::UmaRota) << 0;
     }
 
     void memoriaPeloTamanho()
     {
-        QFETCH(QByteArray, conteudo);
+        QFETCH(QString, forma);
         QFETCH(int, modo);
+        QFETCH(int, rotas);
         if (!alocadorDoSistema())
             QSKIP("the sanitizer's quarantine keeps freed blocks resident");
+        QByteArray conteudo = montar(forma, 16 * 1024 * 1024);
         const QString nome = gravar(conteudo);
         const qint64 tamanhoKb = conteudo.size() / 1024;
-        conteudo.clear();
-        conteudo.squeeze();
+        conteudo = QByteArray();
         QFile pico(QStringLiteral("/proc/self/clear_refs"));
         if (!pico.open(QIODevice::WriteOnly) || pico.write("5") != 1)
             QSKIP("the kernel does not start the peak again");
@@ -449,6 +434,7 @@ private slots:
         QVERIFY(ImportacaoKml::ler(nome, ImportacaoKml::Modo(modo), resultado, cancelado));
         const qint64 acrescimo = ContadoresProcesso::lerStatusKb("VmHWM") - antes;
         QVERIFY(antes > 0);
+        QCOMPARE(resultado.rotas.size(), rotas);
         const QString figura
             = QStringLiteral("%1 KiB for a file of %2 KiB").arg(acrescimo).arg(tamanhoKb);
         qDebug("%s", qPrintable(figura));
@@ -456,6 +442,39 @@ private slots:
     }
 
 private:
+    // A file of about 'tamanho' bytes of the shape named.
+    static QByteArray montar(const QString &forma, int tamanho)
+    {
+        const QByteArray rota = caminho("1,2\n3,4\n");
+        if (forma == QLatin1String("caminho"))
+            return CABECALHO + caminho(repetido("-46.6,-23.5\n", tamanho / 12)) + RODAPE;
+        if (forma == QLatin1String("texto"))
+            return CABECALHO + pasta(repetido("x", tamanho), "1,2\n3,4\n") + RODAPE;
+        if (forma == QLatin1String("atributo"))
+            return CABECALHO + "<Placemark id=\"" + repetido("x", tamanho)
+                   + "\"><LineString><coordinates>\n1,2\n3,4\n</coordinates></LineString>"
+                     "</Placemark>"
+                   + RODAPE;
+        if (forma == QLatin1String("comentario"))
+            return "<?xml version=\"1.0\"?><!--" + repetido("x", tamanho) + "--><kml><Document>"
+                   + rota + RODAPE;
+        if (forma == QLatin1String("cdata"))
+            return CABECALHO + "<Placemark><description><![CDATA[" + repetido("x", tamanho)
+                   + "]]></description></Placemark>" + rota + RODAPE;
+        QByteArray conteudo = CABECALHO;
+        if (forma == QLatin1String("pastas")) {
+            for (int i = 0; conteudo.size() < tamanho; ++i)
+                conteudo += pasta(QByteArray::number(i), "1,2\n3,4\n");
+        } else if (forma == QLatin1String("curtas")) {
+            const QByteArray pontos = repetido("1,2\n", tamanho / 4 / ImportacaoKml::MAX_ROTAS);
+            for (int i = 0; i < ImportacaoKml::MAX_ROTAS; ++i)
+                conteudo += pasta(QByteArray::number(i), pontos);
+        } else {
+            conteudo += repetido("<a>", tamanho / 7) + repetido("</a>", tamanho / 7);
+        }
+        return conteudo + RODAPE;
+    }
+
     QString gravar(const QByteArray &conteudo)
     {
         const QString nome = m_pasta.filePath(QStringLiteral("rota%1.kml").arg(++m_arquivos));
