@@ -2,13 +2,13 @@
 // attacker made of it, each at the size that showed its fault: entities referenced 10,000 and
 // 1,000,000 times (34 KB and 3 MB: 10.24 million points, or the program's end), a path of
 // 32 MiB, a text node of 30 MiB, 461,168 small folders, 474,159 folders of two points, 32 MiB
-// of nesting; and what the reader hands a stream reader in pieces: a comment and a CDATA
-// section of 32 MiB, elements of 64 attributes, and a thousand routes of the shortest lines
-// (the most points an import keeps). Prints, for each, the file's size, how long the read took,
-// the growth of the resident set's peak over it and its ratio to the file's size, and what the
-// read made of it (routes kept, folders left out, what the operator is told). Each case runs in
-// a process of its own (the program runs itself again for each), so that one case's pages do
-// not count in the next.
+// of nesting; and what else a stream reader holds or compares: an attribute's value of 30 MiB,
+// a comment and a CDATA section of 32 MiB, elements of 64 attributes, and a thousand routes of
+// the shortest lines (the most points an import keeps). Prints, for each, the file's size, how long
+// the read took, the growth of the resident set's peak over it and its ratio to the file's size,
+// and what the read made of it (routes kept, folders left out, what the operator is told). Each
+// case runs in a process of its own (the program runs itself again for each), so that one case's
+// pages do not count in the next.
 //
 //   bench_importacao_kml [CASE...]     every case when none is named
 // A case whose file could not be written or read, or whose peak was not read, fails the run; a
@@ -136,6 +136,14 @@ const std::vector<Caso> &casos()
                   "</LineString></Placemark></Folder>"
                << RODAPE;
          }},
+        {"atributo_30m", ImportacaoKml::UmaRota,
+         [](Escrita &e) {
+             e << CABECALHO << "<Placemark id=\"";
+             e.repetir("x", 30 * MIB);
+             e << "\"><LineString><coordinates>\n1,2\n3,4\n</coordinates></LineString>"
+                  "</Placemark>"
+               << RODAPE;
+         }},
         {"pastas_461168", ImportacaoKml::VariasRotas, [](Escrita &e) { pastas(e, 461168, 10); }},
         {"pastas_474159", ImportacaoKml::VariasRotas, [](Escrita &e) { pastas(e, 474159, 36); }},
         {"aninhado_32m", ImportacaoKml::UmaRota,
@@ -197,9 +205,23 @@ const Caso *acharCaso(const QString &nome)
 
 QString descrever(const ImportacaoKml::Resultado &resultado)
 {
+    // In the order of ImportacaoKml::Falha.
+    static const char *const nomes[] = {"abertura",
+                                        "nao_regular",
+                                        "tamanho",
+                                        "invalido",
+                                        "tipo",
+                                        "aninhamento",
+                                        "atributos",
+                                        "conversao",
+                                        "fora_do_globo",
+                                        "sem_coordenada",
+                                        "rota_sem_coordenada",
+                                        "xml",
+                                        "pontos_demais"};
     QStringList avisos;
     for (const ImportacaoKml::Aviso &aviso : resultado.avisos)
-        avisos << QString::number(int(aviso.falha));
+        avisos << QLatin1String(nomes[int(aviso.falha)]);
     int pontos = 0;
     for (const ImportacaoKml::Rota &rota : resultado.rotas)
         pontos += rota.total;

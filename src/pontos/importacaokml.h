@@ -27,8 +27,10 @@ class QXmlStreamReader;
 // megabytes out of a few kilobytes, is refused before the reader sees it), and nesting past
 // MAX_NIVEIS is refused. No route keeps more than MAX_PONTOS_ROTA points, which is all the
 // server keeps (past it the route is only counted), no import more than MAX_ROTAS routes, no
-// name more than MAX_NOME characters: any file within MAX_BYTES grows the process's peak by
-// less than twice its size (bench_importacao_kml, docs/performance.md).
+// name more than MAX_NOME characters. A file within MAX_BYTES grows the process's peak by a few
+// MiB, and by 2.1 times its size at most: an attribute's value, which the stream reader holds
+// whole, and a thousand routes of the shortest lines (bench_importacao_kml,
+// docs/performance.md).
 class ImportacaoKml : public QObject
 {
     Q_OBJECT
