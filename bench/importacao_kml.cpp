@@ -19,12 +19,12 @@
 
 #include "argumentos.h"
 #include "crescimentopico.h"
+#include "emprocessos.h"
 #include "metas.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -47,6 +47,8 @@ constexpr double SEGUNDOS_MAXIMOS = 5.0;
 const QByteArray CABECALHO = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                              "<kml xmlns=\"http://www.opengis.net/kml/2.2\"><Document>\n";
 const QByteArray RODAPE = "</Document></kml>\n";
+const QByteArray ROTA = "<Placemark><LineString><coordinates>\n1,2\n3,4\n</coordinates>"
+                        "</LineString></Placemark>";
 
 // Writes a file a piece at a time, so that making it keeps none of it.
 class Escrita
@@ -101,6 +103,15 @@ void entidades(Escrita &e, int referencias)
     e << "\n</coordinates></LineString></Placemark>" << RODAPE;
 }
 
+// 'pedaco' over and over for 'bytes' between 'antes' and 'depois'.
+void envolto(Escrita &e, const QByteArray &antes, const QByteArray &pedaco, qint64 bytes,
+             const QByteArray &depois)
+{
+    e << antes;
+    e.repetir(pedaco, bytes);
+    e << depois;
+}
+
 // 'quantas' folders of two points, each of its own name (in base 'base').
 void pastas(Escrita &e, int quantas, int base)
 {
@@ -124,25 +135,18 @@ const std::vector<Caso> &casos()
         {"entidades_3m", ImportacaoKml::UmaRota, [](Escrita &e) { entidades(e, 1000000); }},
         {"caminho_32m", ImportacaoKml::UmaRota,
          [](Escrita &e) {
-             e << CABECALHO << "<Placemark><LineString><coordinates>\n";
-             e.repetir("-46.633308,-23.550520,0\n", 32 * MIB - 512);
-             e << "</coordinates></LineString></Placemark>" << RODAPE;
+             envolto(e, CABECALHO + "<Placemark><LineString><coordinates>\n",
+                     "-46.633308,-23.550520,0\n", 32 * MIB - 512,
+                     "</coordinates></LineString></Placemark>" + RODAPE);
          }},
         {"texto_30m", ImportacaoKml::VariasRotas,
          [](Escrita &e) {
-             e << CABECALHO << "<Folder><name>";
-             e.repetir("x", 30 * MIB);
-             e << "</name><Placemark><LineString><coordinates>\n1,2\n3,4\n</coordinates>"
-                  "</LineString></Placemark></Folder>"
-               << RODAPE;
+             envolto(e, CABECALHO + "<Folder><name>", "x", 30 * MIB,
+                     "</name>" + ROTA + "</Folder>" + RODAPE);
          }},
         {"atributo_30m", ImportacaoKml::UmaRota,
          [](Escrita &e) {
-             e << CABECALHO << "<Placemark id=\"";
-             e.repetir("x", 30 * MIB);
-             e << "\"><LineString><coordinates>\n1,2\n3,4\n</coordinates></LineString>"
-                  "</Placemark>"
-               << RODAPE;
+             envolto(e, CABECALHO + "<Placemark id=\"", "x", 30 * MIB, "\"/>" + ROTA + RODAPE);
          }},
         {"pastas_461168", ImportacaoKml::VariasRotas, [](Escrita &e) { pastas(e, 461168, 10); }},
         {"pastas_474159", ImportacaoKml::VariasRotas, [](Escrita &e) { pastas(e, 474159, 36); }},
@@ -156,31 +160,20 @@ const std::vector<Caso> &casos()
          }},
         {"comentario_32m", ImportacaoKml::UmaRota,
          [](Escrita &e) {
-             e << "<?xml version=\"1.0\"?><!--";
-             e.repetir("x", 32 * MIB - 512);
-             e << "--><kml><Document>"
-               << "<Placemark><LineString><coordinates>\n1,2\n3,4\n</coordinates></LineString>"
-                  "</Placemark>"
-               << RODAPE;
+             envolto(e, "<?xml version=\"1.0\"?><!--", "x", 32 * MIB - 512,
+                     "--><kml><Document>" + ROTA + RODAPE);
          }},
         {"cdata_32m", ImportacaoKml::UmaRota,
          [](Escrita &e) {
-             e << CABECALHO << "<Placemark><description><![CDATA[";
-             e.repetir("x", 32 * MIB - 512);
-             e << "]]></description><LineString><coordinates>\n1,2\n3,4\n</coordinates>"
-                  "</LineString></Placemark>"
-               << RODAPE;
+             envolto(e, CABECALHO + "<Placemark><description><![CDATA[", "x", 32 * MIB - 512,
+                     "]]></description></Placemark>" + ROTA + RODAPE);
          }},
         {"atributos_32m", ImportacaoKml::UmaRota,
          [](Escrita &e) {
              QByteArray elemento = "<a";
              for (int i = 0; i < 64; ++i)
                  elemento += " b" + QByteArray::number(i) + "=\"1\"";
-             e << CABECALHO;
-             e.repetir(elemento + "/>\n", 32 * MIB - 512);
-             e << "<Placemark><LineString><coordinates>\n1,2\n3,4\n</coordinates></LineString>"
-                  "</Placemark>"
-               << RODAPE;
+             envolto(e, CABECALHO, elemento + "/>\n", 32 * MIB - 512, ROTA + RODAPE);
          }},
         {"rotas_curtas_32m", ImportacaoKml::VariasRotas,
          [](Escrita &e) {
@@ -270,32 +263,6 @@ int medir(const Caso &caso)
     return metas.concluir();
 }
 
-// Each case in a process of its own, this program run again with that case alone; the exit
-// status of the run that went worst (a failed run before a missed goal).
-int medirCadaCaso(const QStringList &nomes)
-{
-    bool falhou = false;
-    bool perdeu = false;
-    for (const QString &nome : nomes) {
-        QProcess filho;
-        filho.setProcessChannelMode(QProcess::ForwardedChannels);
-        filho.start(QCoreApplication::applicationFilePath(), {nome});
-        if (!filho.waitForFinished(-1) || filho.exitStatus() != QProcess::NormalExit) {
-            std::printf("FALHA: o caso %s nao terminou a medida (%s)\n", qPrintable(nome),
-                        qPrintable(filho.errorString()));
-            falhou = true;
-            continue;
-        }
-        falhou = falhou || filho.exitCode() == Metas::SAIDA_FALHA;
-        perdeu = perdeu || filho.exitCode() == Metas::SAIDA_META_PERDIDA;
-        std::printf("\n");
-        std::fflush(stdout);
-    }
-    if (falhou)
-        return Metas::SAIDA_FALHA;
-    return perdeu ? Metas::SAIDA_META_PERDIDA : Metas::SAIDA_CUMPRIDAS;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -320,5 +287,5 @@ int main(int argc, char **argv)
     if (nomes.isEmpty())
         for (const Caso &caso : casos())
             nomes << QLatin1String(caso.nome);
-    return medirCadaCaso(nomes);
+    return medirEmProcessos(nomes, "o caso");
 }

@@ -8,27 +8,25 @@ const QLatin1String CDATA("[CDATA[");
 
 QLatin1String FiltroXml::corte()
 {
-    // Never inside a line break or a surrogate pair, which would read otherwise in two.
+    // Never inside a line break or a surrogate pair, which would read otherwise in two, nor
+    // inside a reference or after what may begin a section's end.
     if (m_contagem < TRECHO || m_retorno || m_alto)
         return QLatin1String();
-    // Only where the part before ends as its kind may end: not inside a reference, nor after a
-    // '-' of a comment, a '?' of an instruction or a ']' of a section.
-    switch (m_estado) {
-    case Estado::Texto:
+    if (m_estado == Estado::Texto || (m_estado == Estado::Secao && m_vistos == 0)) {
         m_contagem = 0;
-        return QLatin1String("<!---->");
-    case Estado::Comentario:
-        m_contagem = 0;
-        return QLatin1String("--><!--");
-    case Estado::Instrucao:
-        m_contagem = 0;
-        return QLatin1String("?><?v ");
-    case Estado::CData:
-        m_contagem = 0;
-        return QLatin1String("]]><![CDATA[");
-    default:
-        return QLatin1String();
+        return m_estado == Estado::Texto ? QLatin1String("<!---->") : m_corte;
     }
+    return QLatin1String();
+}
+
+void FiltroXml::abrirSecao(char16_t fecho, int fechos, QLatin1String corte)
+{
+    m_estado = Estado::Secao;
+    m_fecho = fecho;
+    m_fechos = fechos;
+    m_vistos = 0;
+    m_corte = corte;
+    m_contagem = 0;
 }
 
 bool FiltroXml::passar(const QStringRef &trecho, QString &saida)
@@ -81,8 +79,7 @@ bool FiltroXml::avancar(QChar c)
         if (u == '!') {
             m_estado = Estado::Exclamacao;
         } else if (u == '?') {
-            m_estado = Estado::Instrucao;
-            m_contagem = 0;
+            abrirSecao('?', 1, QLatin1String("?><?v "));
         } else {
             m_estado = Estado::Marcacao;
             m_atributos = 0;
@@ -95,26 +92,20 @@ bool FiltroXml::avancar(QChar c)
             m_estado = Estado::CDataPrefixo;
             m_prefixo = 1;
         } else {
-            recusar(Recusa::Declaracao);
+            m_recusa = Recusa::Declaracao;
         }
         break;
     case Estado::ExclamacaoHifen:
-        if (u != '-') {
-            recusar(Recusa::Declaracao);
-            break;
-        }
-        m_estado = Estado::Comentario;
-        m_contagem = 0;
+        if (u == '-')
+            abrirSecao('-', 2, QLatin1String("--><!--"));
+        else
+            m_recusa = Recusa::Declaracao;
         break;
     case Estado::CDataPrefixo:
-        if (u != CDATA.at(m_prefixo)) {
-            recusar(Recusa::Declaracao);
-            break;
-        }
-        if (++m_prefixo == CDATA.size()) {
-            m_estado = Estado::CData;
-            m_contagem = 0;
-        }
+        if (u != CDATA.at(m_prefixo))
+            m_recusa = Recusa::Declaracao;
+        else if (++m_prefixo == CDATA.size())
+            abrirSecao(']', 2, QLatin1String("]]><![CDATA["));
         break;
     case Estado::Marcacao:
         if (u == '>') {
@@ -124,53 +115,24 @@ bool FiltroXml::avancar(QChar c)
             m_estado = Estado::Aspas;
             m_aspas = c;
         } else if (u == '=' && ++m_atributos > MAX_ATRIBUTOS) {
-            recusar(Recusa::Atributos);
+            m_recusa = Recusa::Atributos;
         }
         break;
     case Estado::Aspas:
         if (c == m_aspas)
             m_estado = Estado::Marcacao;
         break;
-    case Estado::Instrucao:
-        if (u == '?')
-            m_estado = Estado::InstrucaoInterrogacao;
-        break;
-    case Estado::InstrucaoInterrogacao:
-        if (u == '>') {
+    case Estado::Secao:
+        // A comment ends at its first "-->", a section at its first "]]>", an instruction at
+        // its first "?>", as the reader ends them; a "--" inside a comment is the reader's
+        // error to find.
+        if (u == '>' && m_vistos == m_fechos) {
             m_estado = Estado::Texto;
             m_contagem = 0;
-        } else if (u != '?') {
-            m_estado = Estado::Instrucao;
-        }
-        break;
-    case Estado::Comentario:
-        if (u == '-')
-            m_estado = Estado::ComentarioHifen;
-        break;
-    case Estado::ComentarioHifen:
-        m_estado = u == '-' ? Estado::ComentarioHifenHifen : Estado::Comentario;
-        break;
-    case Estado::ComentarioHifenHifen:
-        if (u == '>') {
-            m_estado = Estado::Texto;
-            m_contagem = 0;
-        } else if (u != '-') {
-            m_estado = Estado::Comentario;
-        }
-        break;
-    case Estado::CData:
-        if (u == ']')
-            m_estado = Estado::CDataColchete;
-        break;
-    case Estado::CDataColchete:
-        m_estado = u == ']' ? Estado::CDataColcheteColchete : Estado::CData;
-        break;
-    case Estado::CDataColcheteColchete:
-        if (u == '>') {
-            m_estado = Estado::Texto;
-            m_contagem = 0;
-        } else if (u != ']') {
-            m_estado = Estado::CData;
+        } else if (u == m_fecho) {
+            m_vistos = qMin(m_vistos + 1, m_fechos);
+        } else {
+            m_vistos = 0;
         }
         break;
     }

@@ -45,29 +45,29 @@ private:
         CDataPrefixo,
         Marcacao,
         Aspas,
-        Instrucao,
-        InstrucaoInterrogacao,
-        Comentario,
-        ComentarioHifen,
-        ComentarioHifenHifen,
-        CData,
-        CDataColchete,
-        CDataColcheteColchete,
+        // A comment, an instruction or a CDATA section.
+        Secao,
     };
 
     // What to put before the character about to be passed on, if anything.
     QLatin1String corte();
+    // A section that ends at 'fechos' of 'fecho' and a '>', cut by putting 'corte' in it.
+    void abrirSecao(char16_t fecho, int fechos, QLatin1String corte);
     bool avancar(QChar c);
-    void recusar(Recusa recusa) { m_recusa = recusa; }
 
     Estado m_estado = Estado::Texto;
     Recusa m_recusa = Recusa::Nenhuma;
-    // Characters of the comment, instruction or section since it began or was last cut.
+    // Characters of the text or section since it began or was last cut.
     int m_contagem = 0;
     // Characters of "[CDATA[" matched.
     int m_prefixo = 0;
     int m_atributos = 0;
     QChar m_aspas;
+    char16_t m_fecho = 0;
+    int m_fechos = 0;
+    // Of the section's closing characters, those seen last in a row.
+    int m_vistos = 0;
+    QLatin1String m_corte;
     qint64 m_linha = 1;
     // The last character was a carriage return, or the first half of a surrogate pair.
     bool m_retorno = false;

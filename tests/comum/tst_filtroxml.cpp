@@ -6,15 +6,6 @@
 
 namespace {
 
-QString repetido(const QString &texto, int vezes)
-{
-    QString r;
-    r.reserve(texto.size() * vezes);
-    for (int i = 0; i < vezes; ++i)
-        r += texto;
-    return r;
-}
-
 // What a reader of a document takes from it: the text of its root (references, sections and
 // pieces joined), its elements, and the line it ends on; and the longest text token the
 // stream reader held.
@@ -116,18 +107,16 @@ private slots:
         QTest::addColumn<QString>("documento");
         const int n = FiltroXml::TRECHO;
         const QString par = QString::fromUtf8("\xF0\x9F\x9A\x97"); // a car, two UTF-16 units
-        QTest::newRow("texto") << "<a>" + repetido(QStringLiteral("1,2\n"), n) + "</a>";
-        QTest::newRow("referências")
-            << "<a>" + repetido(QStringLiteral("x&amp;&#x41;"), n) + "</a>";
-        QTest::newRow("quebras de linha")
-            << "<a>" + repetido(QStringLiteral("x\r\n"), n) + "\r</a>";
-        QTest::newRow("pares") << "<a>" + repetido(QStringLiteral("x") + par, n) + "</a>";
-        QTest::newRow("comentário") << "<a>1<!--" + repetido(QStringLiteral("-x\r\n"), n)
+        QTest::newRow("texto") << "<a>" + QStringLiteral("1,2\n").repeated(n) + "</a>";
+        QTest::newRow("referências") << "<a>" + QStringLiteral("x&amp;&#x41;").repeated(n) + "</a>";
+        QTest::newRow("quebras de linha") << "<a>" + QStringLiteral("x\r\n").repeated(n) + "\r</a>";
+        QTest::newRow("pares") << "<a>" + (QStringLiteral("x") + par).repeated(n) + "</a>";
+        QTest::newRow("comentário") << "<a>1<!--" + QStringLiteral("-x\r\n").repeated(n)
                                            + "-->2<!--" + QString(n, 'y') + " -->3</a>";
-        QTest::newRow("instrução") << "<a>1<?p " + repetido(QStringLiteral("?x"), n)
+        QTest::newRow("instrução") << "<a>1<?p " + QStringLiteral("?x").repeated(n)
                                           + "?"
                                             "?>2</a>";
-        QTest::newRow("seção") << "<a>1<![CDATA[" + repetido(QStringLiteral("]x]]") + par, n)
+        QTest::newRow("seção") << "<a>1<![CDATA[" + (QStringLiteral("]x]]") + par).repeated(n)
                                       + "]]]>2</a>";
         QTest::newRow("no prólogo") << "<?xml version='1.0'?>" + QString(2 * n, '\n') + "<!--"
                                            + QString(n, 'x') + "-->" + "<a><b/></a>";

@@ -15,6 +15,7 @@
 #include "plataforma/contadoresprocesso.h"
 #include "pontos/frmcadrota.h"
 #include "sessao/cliconf.h"
+#include "suporte/alocadorsistema.h"
 #include "suporte/espera.h"
 #include "suporte/executor.h"
 
@@ -683,19 +684,6 @@ private slots:
     }
 
 private:
-    static bool alocadorDoSistema()
-    {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-        return false;
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-        return false;
-#endif
-        return true;
-    }
-
     // The points of a chain, counted back from its last.
     static int pontos(graphicsPontoLinhas *ultimo)
     {

@@ -354,14 +354,7 @@ private slots:
         QList<QList<ponto>> criada;
         connect(cadastro(0), &frmCadRota::criarRotaPontos, this,
                 [&criada](const QList<ponto> &p) { criada.append(p); });
-        for (int i = 0; i < textos.size(); ++i)
-            m_respondedor->responder(QString::fromUtf8("Erro na importação"), QStringLiteral("OK"));
-        botao(0, "btnImportar")->click();
-        QVERIFY(importacaoTerminada(0));
-        QStringList vistos;
-        for (const auto &v : m_respondedor->vistos())
-            vistos << v.texto;
-        QCOMPARE(vistos, textos);
+        QCOMPARE(textosDaImportacao(textos.size()), textos);
         QCOMPARE(criada.count(), 0);
     }
 
@@ -594,14 +587,7 @@ private slots:
         f.close();
         int criadas = 0;
         connect(cadastro(0), &frmCadRota::criarRotaPontos, this, [&criadas] { ++criadas; });
-        for (int i = 0; i < textos.size(); ++i)
-            m_respondedor->responder(QString::fromUtf8("Erro na importação"), QStringLiteral("OK"));
-        botao(0, "btnImportar")->click();
-        QVERIFY(importacaoTerminada(0));
-        QStringList vistos;
-        for (const auto &v : m_respondedor->vistos())
-            vistos << v.texto;
-        QCOMPARE(vistos, textos);
+        QCOMPARE(textosDaImportacao(textos.size()), textos);
         QCOMPARE(criadas, 0);
     }
 
@@ -788,6 +774,21 @@ private:
     QPushButton *botao(int i, const char *nome) const
     {
         return cadastro(i)->findChild<QPushButton *>(QLatin1String(nome));
+    }
+
+    // The texts of the boxes a one-route import of m_arquivo on the first register showed,
+    // answering 'caixas' error boxes.
+    QStringList textosDaImportacao(int caixas)
+    {
+        for (int i = 0; i < caixas; ++i)
+            m_respondedor->responder(QString::fromUtf8("Erro na importação"), QStringLiteral("OK"));
+        botao(0, "btnImportar")->click();
+        QStringList vistos;
+        if (!importacaoTerminada(0))
+            return {QStringLiteral("(the import did not end)")};
+        for (const auto &v : m_respondedor->vistos())
+            vistos << v.texto;
+        return vistos;
     }
 
     // The register's file read and handled, and its routes sent.

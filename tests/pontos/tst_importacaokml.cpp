@@ -3,6 +3,7 @@
 #include "comum/trecholegivel.h"
 #include "plataforma/contadoresprocesso.h"
 #include "pontos/importacaokml.h"
+#include "suporte/alocadorsistema.h"
 #include "suporte/executor.h"
 
 #include <QFile>
@@ -36,22 +37,14 @@ QByteArray pasta(const QByteArray &nome, const QByteArray &texto)
     return "<Folder><name>" + nome + "</name>" + caminho(texto) + "</Folder>\n";
 }
 
-QByteArray repetido(const QByteArray &texto, int vezes)
-{
-    QByteArray r;
-    r.reserve(texto.size() * vezes);
-    for (int i = 0; i < vezes; ++i)
-        r += texto;
-    return r;
-}
-
 // One entity of 4,096 characters ("1,2\n" 1,024 times) referenced 'vezes' times in a path:
 // 34 KB at 10,000 references, which read as 10.24 million points.
 QByteArray bombaDeEntidades(int vezes, bool pastas)
 {
-    const QByteArray corpo = "\n" + repetido("&e;", vezes) + "\n";
-    return "<?xml version=\"1.0\"?>\n<!DOCTYPE kml [<!ENTITY e \"" + repetido("1,2\n", 1024)
-           + "\">]>\n<kml><Document>" + (pastas ? pasta("A", corpo) : caminho(corpo)) + RODAPE;
+    const QByteArray corpo = "\n" + QByteArray("&e;").repeated(vezes) + "\n";
+    return "<?xml version=\"1.0\"?>\n<!DOCTYPE kml [<!ENTITY e \""
+           + QByteArray("1,2\n").repeated(1024) + "\">]>\n<kml><Document>"
+           + (pastas ? pasta("A", corpo) : caminho(corpo)) + RODAPE;
 }
 
 QList<int> falhas(const ImportacaoKml::Resultado &resultado)
@@ -60,19 +53,6 @@ QList<int> falhas(const ImportacaoKml::Resultado &resultado)
     for (const ImportacaoKml::Aviso &aviso : resultado.avisos)
         lista.append(int(aviso.falha));
     return lista;
-}
-
-bool alocadorDoSistema()
-{
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    return false;
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-    return false;
-#endif
-    return true;
 }
 
 } // namespace
@@ -215,8 +195,9 @@ private slots:
         QFETCH(qint64, linha);
         // kml and Document are the first two levels; the elements begin on the file's line 3.
         const int dentro = niveis - 2;
-        const QByteArray conteudo = CABECALHO + repetido("<a>", dentro) + repetido("</a>", dentro)
-                                    + pasta("R", "1,2\n3,4\n") + RODAPE;
+        const QByteArray conteudo = CABECALHO + QByteArray("<a>").repeated(dentro)
+                                    + QByteArray("</a>").repeated(dentro) + pasta("R", "1,2\n3,4\n")
+                                    + RODAPE;
         const ImportacaoKml::Resultado resultado = ler(conteudo, ImportacaoKml::Modo(modo));
         QCOMPARE(falhas(resultado), esperadas);
         QCOMPARE(resultado.avisos.value(0).linha, linha);
@@ -241,7 +222,7 @@ private slots:
                 a += " a" + QByteArray::number(i) + "=\"x\"";
             return a;
         };
-        const QByteArray longo = repetido("-46.600000,-23.500000\n", 20000);
+        const QByteArray longo = QByteArray("-46.600000,-23.500000\n").repeated(20000);
         QTest::newRow("atributos no limite")
             << CABECALHO + "\n<Placemark" + atributos(FiltroXml::MAX_ATRIBUTOS)
                    + "><LineString><coordinates>\n1,2\n3,4\n</coordinates></LineString>"
@@ -329,7 +310,7 @@ private slots:
     // of it; a route name of a megabyte is kept as long as a name can be.
     void textosLongos()
     {
-        const QByteArray longo = repetido("x", 1024 * 1024);
+        const QByteArray longo = QByteArray("x").repeated(1024 * 1024);
         ImportacaoKml::Resultado resultado
             = ler(CABECALHO + caminho("1,2\n\n" + longo + "1," + longo + "\n") + RODAPE,
                   ImportacaoKml::UmaRota);
@@ -374,7 +355,7 @@ private slots:
     void rotaAlemDoLimite()
     {
         const ImportacaoKml::Resultado resultado
-            = ler(CABECALHO + caminho(repetido("1,2\n", MAX_PONTOS_ROTA + 1)) + RODAPE,
+            = ler(CABECALHO + caminho(QByteArray("1,2\n").repeated(MAX_PONTOS_ROTA + 1)) + RODAPE,
                   ImportacaoKml::UmaRota);
         QCOMPARE(falhas(resultado), QList<int>{int(Falha::PontosDemais)});
         QCOMPARE(resultado.avisos.at(0).primeiro, QString::number(MAX_PONTOS_ROTA + 1));
@@ -447,30 +428,33 @@ private:
     {
         const QByteArray rota = caminho("1,2\n3,4\n");
         if (forma == QLatin1String("caminho"))
-            return CABECALHO + caminho(repetido("-46.6,-23.5\n", tamanho / 12)) + RODAPE;
+            return CABECALHO + caminho(QByteArray("-46.6,-23.5\n").repeated(tamanho / 12)) + RODAPE;
         if (forma == QLatin1String("texto"))
-            return CABECALHO + pasta(repetido("x", tamanho), "1,2\n3,4\n") + RODAPE;
+            return CABECALHO + pasta(QByteArray("x").repeated(tamanho), "1,2\n3,4\n") + RODAPE;
         if (forma == QLatin1String("atributo"))
-            return CABECALHO + "<Placemark id=\"" + repetido("x", tamanho)
+            return CABECALHO + "<Placemark id=\"" + QByteArray("x").repeated(tamanho)
                    + "\"><LineString><coordinates>\n1,2\n3,4\n</coordinates></LineString>"
                      "</Placemark>"
                    + RODAPE;
         if (forma == QLatin1String("comentario"))
-            return "<?xml version=\"1.0\"?><!--" + repetido("x", tamanho) + "--><kml><Document>"
-                   + rota + RODAPE;
+            return "<?xml version=\"1.0\"?><!--" + QByteArray("x").repeated(tamanho)
+                   + "--><kml><Document>" + rota + RODAPE;
         if (forma == QLatin1String("cdata"))
-            return CABECALHO + "<Placemark><description><![CDATA[" + repetido("x", tamanho)
-                   + "]]></description></Placemark>" + rota + RODAPE;
+            return CABECALHO + "<Placemark><description><![CDATA["
+                   + QByteArray("x").repeated(tamanho) + "]]></description></Placemark>" + rota
+                   + RODAPE;
         QByteArray conteudo = CABECALHO;
         if (forma == QLatin1String("pastas")) {
             for (int i = 0; conteudo.size() < tamanho; ++i)
                 conteudo += pasta(QByteArray::number(i), "1,2\n3,4\n");
         } else if (forma == QLatin1String("curtas")) {
-            const QByteArray pontos = repetido("1,2\n", tamanho / 4 / ImportacaoKml::MAX_ROTAS);
+            const QByteArray pontos
+                = QByteArray("1,2\n").repeated(tamanho / 4 / ImportacaoKml::MAX_ROTAS);
             for (int i = 0; i < ImportacaoKml::MAX_ROTAS; ++i)
                 conteudo += pasta(QByteArray::number(i), pontos);
         } else {
-            conteudo += repetido("<a>", tamanho / 7) + repetido("</a>", tamanho / 7);
+            conteudo += QByteArray("<a>").repeated(tamanho / 7)
+                        + QByteArray("</a>").repeated(tamanho / 7);
         }
         return conteudo + RODAPE;
     }
