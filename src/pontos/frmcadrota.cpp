@@ -421,7 +421,7 @@ void frmCadRota::importarVarias()
     importarArquivo(ImportacaoKml::VariasRotas);
 }
 
-// One route a step: a route at the cap makes a request of some 35 MB.
+// One route a step: a route at the cap makes a request of some 50 MB.
 void frmCadRota::enviarRotas(const ImportacaoKml::Resultado &resultado)
 {
     m_relato = RelatoEnvio();

@@ -19,6 +19,7 @@
 #include <QXmlStreamReader>
 
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -68,12 +69,12 @@ void acrescentar(QString &texto, const QStringRef &trecho, int maximo)
     texto += trecho.left(fim);
 }
 
-// A coordinates element's text, a piece at a time, as the old whole-text reading saw it: its
-// blanks dropped, split into lines at its line breaks; a path when at least two lines hold
-// something. Each line's first two parts (split at its commas) are converted as the line ends,
-// into 'rota', which keeps at most the route's cap of points and counts them all. The first
-// line that cannot be read is kept as the failure, with its line in the file, and no more lines
-// are converted.
+// A coordinates element's text, a piece at a time, read as the whole text would be: its blanks
+// dropped, split into lines at its line breaks; a path when at least two lines hold something
+// (a path of one line is not one the import takes). Each line's first two parts (split at its
+// commas) are converted as the line ends, into 'rota', which keeps at most the route's cap of
+// points and counts them all. The first line that cannot be read is kept as the failure, with its
+// line in the file, and no more lines are converted.
 class CaminhoKml
 {
 public:
@@ -315,7 +316,7 @@ private:
         m_nivelCaptura = m_profundidade;
         if (captura == Captura::Coordenadas) {
             m_caminhoLido = Rota();
-            m_caminho.reset(new CaminhoKml(m_caminhoLido));
+            m_caminho = std::make_unique<CaminhoKml>(m_caminhoLido);
         }
     }
 
