@@ -442,14 +442,8 @@ private slots:
         m_arquivo = pasta.filePath(QStringLiteral("grandes.kml"));
         QVERIFY(gravarKml(m_arquivo, {{"Longa", MAX_PONTOS_ROTA + 1}, {"Curta", 2}}, true));
 
-        AcaoDialogo raio(QStringLiteral("Raio das rotas"), [](QDialog *d) { d->accept(); });
         const int antes = m_servidor->pacotes().size();
-        m_respondedor->responder(cadastro(0)->windowTitle(), QStringLiteral("OK"));
-        m_respondedor->responder(cadastro(0)->windowTitle(), QStringLiteral("OK"));
-        botao(0, "btnImportarVarias")->click();
-        QVERIFY(raio.executada());
-        QVERIFY(importacaoTerminada(0));
-        QCOMPARE(m_respondedor->pendentes(), 0);
+        QVERIFY(importarVariasRespondendo(2));
         QCOMPARE(m_respondedor->vistos().value(0).texto,
                  QString::fromUtf8("Informações enviadas ao servidor!"));
         QCOMPARE(m_respondedor->vistos().value(1).texto,
@@ -657,14 +651,8 @@ private slots:
         for (int i = 0; i < ImportacaoKml::MAX_ROTAS + alem; ++i)
             rotas.append({QByteArray::number(10000 + i), 2});
         QVERIFY(gravarKml(m_arquivo, rotas, true));
-        AcaoDialogo raio(QStringLiteral("Raio das rotas"), [](QDialog *d) { d->accept(); });
         const int antes = m_servidor->pacotes().size();
-        m_respondedor->responder(cadastro(0)->windowTitle(), QStringLiteral("OK"));
-        m_respondedor->responder(cadastro(0)->windowTitle(), QStringLiteral("OK"));
-        botao(0, "btnImportarVarias")->click();
-        QVERIFY(raio.executada());
-        QVERIFY(importacaoTerminada(0));
-        QCOMPARE(m_respondedor->pendentes(), 0);
+        QVERIFY(importarVariasRespondendo(2));
         QStringList deFora;
         for (int i = 0; i < trechoLegivel::ITENS; ++i)
             deFora << QString::number(10000 + ImportacaoKml::MAX_ROTAS + i);
@@ -774,6 +762,17 @@ private:
     QPushButton *botao(int i, const char *nome) const
     {
         return cadastro(i)->findChild<QPushButton *>(QLatin1String(nome));
+    }
+
+    // A many-route import of m_arquivo on the first register, the radius accepted as it stands
+    // and 'caixas' boxes of the register answered: whether it ended with each of them answered.
+    bool importarVariasRespondendo(int caixas)
+    {
+        AcaoDialogo raio(QStringLiteral("Raio das rotas"), [](QDialog *d) { d->accept(); });
+        for (int i = 0; i < caixas; ++i)
+            m_respondedor->responder(cadastro(0)->windowTitle(), QStringLiteral("OK"));
+        botao(0, "btnImportarVarias")->click();
+        return raio.executada() && importacaoTerminada(0) && m_respondedor->pendentes() == 0;
     }
 
     // The texts of the boxes a one-route import of m_arquivo on the first register showed,
