@@ -1,5 +1,5 @@
-// The route register's KML reader (ImportacaoKml::ler, as its worker runs it) given the files an
-// attacker made of it, each at the size that showed its fault: entities referenced 10,000 and
+// The route register's KML reader (ImportacaoKml::ler, as its worker runs it) given hostile
+// files, each at the size that showed its fault: entities referenced 10,000 and
 // 1,000,000 times (34 KB and 3 MB: 10.24 million points, or the program's end), a path of
 // 32 MiB, a text node of 30 MiB, 461,168 small folders, 474,159 folders of two points, 32 MiB
 // of nesting; and what else a stream reader holds or compares: an attribute's value of 30 MiB,
