@@ -13,6 +13,7 @@
 #include "memoria.h"
 #include "argumentos.h"
 #include "comum/sdebug.h"
+#include "emprocessos.h"
 #include "esperar.h"
 #include "gradefrota.h"
 #include "mapa/smapa.h"
@@ -23,7 +24,6 @@
 #include "suporte/simuladorservidor.h"
 
 #include <QApplication>
-#include <QProcess>
 
 #include <cmath>
 #include <cstdio>
@@ -45,32 +45,6 @@ void assentar()
 // come to 4,400 bytes each against the goal's 4,096.
 constexpr int FROTA_MINIMA = 5000;
 
-// Each fleet in a process of its own, this program run again with that fleet alone; the exit
-// status of the run that went worst (a failed run before a missed goal).
-int medirCadaFrota(const std::vector<int> &frotas)
-{
-    bool falhou = false;
-    bool perdeu = false;
-    for (const int frota : frotas) {
-        QProcess filho;
-        filho.setProcessChannelMode(QProcess::ForwardedChannels);
-        filho.start(QCoreApplication::applicationFilePath(), {QString::number(frota)});
-        if (!filho.waitForFinished(-1) || filho.exitStatus() != QProcess::NormalExit) {
-            std::printf("FALHA: a frota de %d nao terminou a medida (%s)\n", frota,
-                        qPrintable(filho.errorString()));
-            falhou = true;
-            continue;
-        }
-        falhou = falhou || filho.exitCode() == Metas::SAIDA_FALHA;
-        perdeu = perdeu || filho.exitCode() == Metas::SAIDA_META_PERDIDA;
-        std::printf("\n");
-        std::fflush(stdout);
-    }
-    if (falhou)
-        return Metas::SAIDA_FALHA;
-    return perdeu ? Metas::SAIDA_META_PERDIDA : Metas::SAIDA_CUMPRIDAS;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -86,8 +60,12 @@ int main(int argc, char **argv)
         return argumentos.uso();
     if (!Nucleos::escolhaValida())
         return Metas::SAIDA_FALHA;
-    if (frotas.size() != 1)
-        return medirCadaFrota(frotas);
+    if (frotas.size() != 1) {
+        QStringList argumentosFrotas;
+        for (const int frota : frotas)
+            argumentosFrotas << QString::number(frota);
+        return medirEmProcessos(argumentosFrotas, "a frota de");
+    }
     const int veiculos = frotas.front();
 
     simuladorServidor servidor;

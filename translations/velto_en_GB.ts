@@ -324,6 +324,21 @@
     </message>
 </context>
 <context>
+    <name>ImportacaoKml</name>
+    <message>
+        <source>Elemento inesperado dentro de &lt;%1&gt;.</source>
+        <translation>Unexpected element inside &lt;%1&gt;.</translation>
+    </message>
+    <message>
+        <source>A codificação %1 não é conhecida.</source>
+        <translation>The encoding %1 is not known.</translation>
+    </message>
+    <message>
+        <source>Texto fora da codificação %1.</source>
+        <translation>Text outside the encoding %1.</translation>
+    </message>
+</context>
+<context>
     <name>InputDialog</name>
     <message>
         <source>com regras</source>
@@ -9232,20 +9247,12 @@ Bramolix classes.</translation>
         <translation>Import error</translation>
     </message>
     <message>
-        <source>Erro ao ler arquivo KML: %1</source>
-        <translation>Error reading KML file: %1</translation>
-    </message>
-    <message>
         <source>Erro ao ler arquivo: %1</source>
         <translation>Error reading file: %1</translation>
     </message>
     <message>
         <source>Arquivo %1 maior que o limite de %2 MB.</source>
         <translation>File %1 is larger than the %2 MB limit.</translation>
-    </message>
-    <message>
-        <source>Falha ao converter a coordenada: %1, %2</source>
-        <translation>Could not convert the coordinate: %1, %2</translation>
     </message>
     <message>
         <source>Arquivo KML inválido!</source>
@@ -9368,6 +9375,40 @@ Bramolix classes.</translation>
     <message>
         <source>A rota tem %1 pontos, mais que os %2 que o servidor aceita: nada foi importado.</source>
         <translation>The route has %1 points, more than the %2 the server accepts: nothing was imported.</translation>
+    </message>
+    <message>
+        <source>O arquivo declara um tipo de documento (&lt;!DOCTYPE&gt;), que um arquivo KML não usa: nada foi importado.</source>
+        <translation>The file declares a document type (&lt;!DOCTYPE&gt;), which a KML file does not use: nothing was imported.</translation>
+    </message>
+    <message>
+        <source>Na linha %1 o arquivo passa de %2 elementos um dentro do outro: nada foi importado.</source>
+        <translation>At line %1 the file nests more than %2 elements one inside another: nothing was imported.</translation>
+    </message>
+    <message>
+        <source>Na linha %1 o arquivo tem um elemento de mais de %2 atributos: nada foi importado.</source>
+        <translation>At line %1 the file has an element of more than %2 attributes: nothing was imported.</translation>
+    </message>
+    <message>
+        <source>Falha ao converter a coordenada da linha %1: %2, %3</source>
+        <translation>Could not convert the coordinate at line %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Coordenada fora do globo na linha %1: %2, %3 (a longitude vai de -180 a 180 e a latitude de -90 a 90).</source>
+        <translation>Coordinate off the globe at line %1: %2, %3 (longitude runs from -180 to 180 and latitude from -90 to 90).</translation>
+    </message>
+    <message>
+        <source>Erro ao ler arquivo KML na linha %1: %2</source>
+        <translation>Error reading the KML file at line %1: %2</translation>
+    </message>
+    <message>
+        <source>… e mais %1</source>
+        <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <source>Uma importação envia no máximo %1 rotas; ficaram de fora as rotas destas pastas:
+%2</source>
+        <translation>One import sends at most %1 routes; the routes of these folders were left out:
+%2</translation>
     </message>
 </context>
 <context>

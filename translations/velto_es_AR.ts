@@ -324,6 +324,21 @@
     </message>
 </context>
 <context>
+    <name>ImportacaoKml</name>
+    <message>
+        <source>Elemento inesperado dentro de &lt;%1&gt;.</source>
+        <translation>Elemento inesperado dentro de &lt;%1&gt;.</translation>
+    </message>
+    <message>
+        <source>A codificação %1 não é conhecida.</source>
+        <translation>La codificación %1 no es conocida.</translation>
+    </message>
+    <message>
+        <source>Texto fora da codificação %1.</source>
+        <translation>Texto fuera de la codificación %1.</translation>
+    </message>
+</context>
+<context>
     <name>InputDialog</name>
     <message>
         <source>com regras</source>
@@ -9232,20 +9247,12 @@ clases Bramolix.</translation>
         <translation>Error en la importación</translation>
     </message>
     <message>
-        <source>Erro ao ler arquivo KML: %1</source>
-        <translation>Error al leer el archivo KML: %1</translation>
-    </message>
-    <message>
         <source>Erro ao ler arquivo: %1</source>
         <translation>Error al leer el archivo: %1</translation>
     </message>
     <message>
         <source>Arquivo %1 maior que o limite de %2 MB.</source>
         <translation>El archivo %1 supera el límite de %2 MB.</translation>
-    </message>
-    <message>
-        <source>Falha ao converter a coordenada: %1, %2</source>
-        <translation>Error al convertir la coordenada: %1, %2</translation>
     </message>
     <message>
         <source>Arquivo KML inválido!</source>
@@ -9368,6 +9375,40 @@ clases Bramolix.</translation>
     <message>
         <source>A rota tem %1 pontos, mais que os %2 que o servidor aceita: nada foi importado.</source>
         <translation>La ruta tiene %1 puntos, más que los %2 que acepta el servidor: no se importó nada.</translation>
+    </message>
+    <message>
+        <source>O arquivo declara um tipo de documento (&lt;!DOCTYPE&gt;), que um arquivo KML não usa: nada foi importado.</source>
+        <translation>El archivo declara un tipo de documento (&lt;!DOCTYPE&gt;), que un archivo KML no usa: no se importó nada.</translation>
+    </message>
+    <message>
+        <source>Na linha %1 o arquivo passa de %2 elementos um dentro do outro: nada foi importado.</source>
+        <translation>En la línea %1 el archivo supera los %2 elementos uno dentro del otro: no se importó nada.</translation>
+    </message>
+    <message>
+        <source>Na linha %1 o arquivo tem um elemento de mais de %2 atributos: nada foi importado.</source>
+        <translation>En la línea %1 el archivo tiene un elemento con más de %2 atributos: no se importó nada.</translation>
+    </message>
+    <message>
+        <source>Falha ao converter a coordenada da linha %1: %2, %3</source>
+        <translation>Error al convertir la coordenada de la línea %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Coordenada fora do globo na linha %1: %2, %3 (a longitude vai de -180 a 180 e a latitude de -90 a 90).</source>
+        <translation>Coordenada fuera del globo en la línea %1: %2, %3 (la longitud va de -180 a 180 y la latitud de -90 a 90).</translation>
+    </message>
+    <message>
+        <source>Erro ao ler arquivo KML na linha %1: %2</source>
+        <translation>Error al leer el archivo KML en la línea %1: %2</translation>
+    </message>
+    <message>
+        <source>… e mais %1</source>
+        <translation>… y %1 más</translation>
+    </message>
+    <message>
+        <source>Uma importação envia no máximo %1 rotas; ficaram de fora as rotas destas pastas:
+%2</source>
+        <translation>Una importación envía como máximo %1 rutas; quedaron afuera las rutas de estas carpetas:
+%2</translation>
     </message>
 </context>
 <context>

@@ -324,6 +324,21 @@
     </message>
 </context>
 <context>
+    <name>ImportacaoKml</name>
+    <message>
+        <source>Elemento inesperado dentro de &lt;%1&gt;.</source>
+        <translation>Elemento inesperado dentro de &lt;%1&gt;.</translation>
+    </message>
+    <message>
+        <source>A codificação %1 não é conhecida.</source>
+        <translation>A codificação %1 não é conhecida.</translation>
+    </message>
+    <message>
+        <source>Texto fora da codificação %1.</source>
+        <translation>Texto fora da codificação %1.</translation>
+    </message>
+</context>
+<context>
     <name>InputDialog</name>
     <message>
         <source>com regras</source>
@@ -9232,20 +9247,12 @@ classes Bramolix.</translation>
         <translation>Erro na importação</translation>
     </message>
     <message>
-        <source>Erro ao ler arquivo KML: %1</source>
-        <translation>Erro ao ler arquivo KML: %1</translation>
-    </message>
-    <message>
         <source>Erro ao ler arquivo: %1</source>
         <translation>Erro ao ler arquivo: %1</translation>
     </message>
     <message>
         <source>Arquivo %1 maior que o limite de %2 MB.</source>
         <translation>Arquivo %1 maior que o limite de %2 MB.</translation>
-    </message>
-    <message>
-        <source>Falha ao converter a coordenada: %1, %2</source>
-        <translation>Falha ao converter a coordenada: %1, %2</translation>
     </message>
     <message>
         <source>Arquivo KML inválido!</source>
@@ -9368,6 +9375,40 @@ classes Bramolix.</translation>
     <message>
         <source>A rota tem %1 pontos, mais que os %2 que o servidor aceita: nada foi importado.</source>
         <translation>A rota tem %1 pontos, mais que os %2 que o servidor aceita: nada foi importado.</translation>
+    </message>
+    <message>
+        <source>O arquivo declara um tipo de documento (&lt;!DOCTYPE&gt;), que um arquivo KML não usa: nada foi importado.</source>
+        <translation>O arquivo declara um tipo de documento (&lt;!DOCTYPE&gt;), que um arquivo KML não usa: nada foi importado.</translation>
+    </message>
+    <message>
+        <source>Na linha %1 o arquivo passa de %2 elementos um dentro do outro: nada foi importado.</source>
+        <translation>Na linha %1 o arquivo passa de %2 elementos um dentro do outro: nada foi importado.</translation>
+    </message>
+    <message>
+        <source>Na linha %1 o arquivo tem um elemento de mais de %2 atributos: nada foi importado.</source>
+        <translation>Na linha %1 o arquivo tem um elemento de mais de %2 atributos: nada foi importado.</translation>
+    </message>
+    <message>
+        <source>Falha ao converter a coordenada da linha %1: %2, %3</source>
+        <translation>Falha ao converter a coordenada da linha %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Coordenada fora do globo na linha %1: %2, %3 (a longitude vai de -180 a 180 e a latitude de -90 a 90).</source>
+        <translation>Coordenada fora do globo na linha %1: %2, %3 (a longitude vai de -180 a 180 e a latitude de -90 a 90).</translation>
+    </message>
+    <message>
+        <source>Erro ao ler arquivo KML na linha %1: %2</source>
+        <translation>Erro ao ler arquivo KML na linha %1: %2</translation>
+    </message>
+    <message>
+        <source>… e mais %1</source>
+        <translation>… e mais %1</translation>
+    </message>
+    <message>
+        <source>Uma importação envia no máximo %1 rotas; ficaram de fora as rotas destas pastas:
+%2</source>
+        <translation>Uma importação envia no máximo %1 rotas; ficaram de fora as rotas destas pastas:
+%2</translation>
     </message>
 </context>
 <context>

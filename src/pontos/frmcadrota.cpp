@@ -1,9 +1,12 @@
 #include "pontos/frmcadrota.h"
 
+#include "comum/arquivoescolhido.h"
 #include "comum/cargaemturnos.h"
+#include "comum/filtroxml.h"
 #include "comum/limitesrequisicao.h"
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
+#include "comum/trecholegivel.h"
 #include "pontos/cadastrolista.h"
 #include "pontos/cargalistacadastro.h"
 #include "sessao/cliconf.h"
@@ -220,32 +223,57 @@ void frmCadRota::erroImportacao(const QString &texto)
     QMessageBox::critical(this, tr("Erro na importação"), texto, QMessageBox::Ok);
 }
 
+// Every text from the file is cut to a readable length: a box quoting a coordinate or a name of
+// megabytes held the event loop for most of a minute.
 QString frmCadRota::textoAviso(const ImportacaoKml::Aviso &aviso)
 {
+    const QString primeiro = trechoLegivel::de(aviso.primeiro);
+    const QString segundo = trechoLegivel::de(aviso.segundo);
     switch (aviso.falha) {
     case ImportacaoKml::Falha::Abertura:
-        return tr("Erro ao ler arquivo: %1").arg(aviso.primeiro);
+        return tr("Erro ao ler arquivo: %1").arg(primeiro);
+    case ImportacaoKml::Falha::NaoRegular:
+        return arquivoEscolhido::textoNaoRegular(aviso.primeiro);
     case ImportacaoKml::Falha::Tamanho:
         return tr("Arquivo %1 maior que o limite de %2 MB.")
-            .arg(aviso.primeiro)
+            .arg(primeiro)
             .arg(MAX_BYTES_KML / BYTES_POR_MIB);
     case ImportacaoKml::Falha::Invalido:
         return tr("Arquivo KML inválido!");
+    case ImportacaoKml::Falha::TipoDocumento:
+        return tr("O arquivo declara um tipo de documento (<!DOCTYPE>), que um arquivo KML não "
+                  "usa: nada foi importado.");
+    case ImportacaoKml::Falha::Aninhamento:
+        return tr("Na linha %1 o arquivo passa de %2 elementos um dentro do outro: nada foi "
+                  "importado.")
+            .arg(aviso.linha)
+            .arg(ImportacaoKml::MAX_NIVEIS);
+    case ImportacaoKml::Falha::Atributos:
+        return tr("Na linha %1 o arquivo tem um elemento de mais de %2 atributos: nada foi "
+                  "importado.")
+            .arg(aviso.linha)
+            .arg(FiltroXml::MAX_ATRIBUTOS);
     case ImportacaoKml::Falha::Conversao:
-        VELTO_LOG(SDebug::Testes, "Falha ao converter a coordenada: %s, %s\n",
-                  qPrintable(aviso.primeiro), qPrintable(aviso.segundo));
-        return tr("Falha ao converter a coordenada: %1, %2").arg(aviso.primeiro, aviso.segundo);
+        VELTO_LOG(SDebug::Testes, "Falha ao converter a coordenada: %s, %s\n", qPrintable(primeiro),
+                  qPrintable(segundo));
+        return tr("Falha ao converter a coordenada da linha %1: %2, %3")
+            .arg(QString::number(aviso.linha), primeiro, segundo);
+    case ImportacaoKml::Falha::ForaDaFaixa:
+        return tr("Coordenada fora do globo na linha %1: %2, %3 (a longitude vai de -180 a 180 e "
+                  "a latitude de -90 a 90).")
+            .arg(QString::number(aviso.linha), primeiro, segundo);
     case ImportacaoKml::Falha::SemCoordenada:
         return tr("Rota sem nenhuma coordenada.");
     case ImportacaoKml::Falha::RotaSemCoordenada:
-        return tr("Rota %1 sem nenhuma coordenada.").arg(aviso.primeiro);
+        return tr("Rota %1 sem nenhuma coordenada.").arg(primeiro);
     case ImportacaoKml::Falha::Xml:
-        VELTO_LOG(SDebug::Testes, "KML parsing error: %s\n", qPrintable(aviso.primeiro));
-        return tr("Erro ao ler arquivo KML: %1").arg(aviso.primeiro);
+        VELTO_LOG(SDebug::Testes, "KML parsing error: %s\n", qPrintable(primeiro));
+        return tr("Erro ao ler arquivo KML na linha %1: %2")
+            .arg(QString::number(aviso.linha), primeiro);
     case ImportacaoKml::Falha::PontosDemais:
         return tr("A rota tem %1 pontos, mais que os %2 que o servidor aceita: nada foi "
                   "importado.")
-            .arg(aviso.primeiro)
+            .arg(primeiro)
             .arg(MAX_PONTOS_ROTA);
     }
     return QString();
@@ -259,16 +287,21 @@ bool frmCadRota::isValidKMLFile(QXmlStreamReader &leitor, bool pastas)
 QList<ponto> frmCadRota::processCoordinates(QStringList linhas)
 {
     QList<ponto> pontos;
-    for (const QString &linha : linhas) {
+    for (int i = 0; i < linhas.size(); ++i) {
         double longitude = 0;
         double latitude = 0;
         QStringList partes;
-        switch (ImportacaoKml::converter(QStringRef(&linha), longitude, latitude, &partes)) {
+        const ImportacaoKml::Coordenada lida
+            = ImportacaoKml::converter(QStringRef(&linhas.at(i)), longitude, latitude, &partes);
+        switch (lida) {
         case ImportacaoKml::Coordenada::Nenhuma:
             break;
         case ImportacaoKml::Coordenada::Falha:
-            erroImportacao(
-                textoAviso({ImportacaoKml::Falha::Conversao, partes.value(0), partes.value(1)}));
+        case ImportacaoKml::Coordenada::ForaDaFaixa:
+            erroImportacao(textoAviso({lida == ImportacaoKml::Coordenada::Falha
+                                           ? ImportacaoKml::Falha::Conversao
+                                           : ImportacaoKml::Falha::ForaDaFaixa,
+                                       partes.value(0), partes.value(1), i + 1}));
             return {};
         case ImportacaoKml::Coordenada::Ponto:
             pontos.append(ponto(longitude, latitude));
@@ -331,9 +364,9 @@ void frmCadRota::importacaoLida(const ImportacaoKml::Resultado &resultado)
     if (!resultado.avisos.isEmpty())
         return;
     if (resultado.modo == ImportacaoKml::UmaRota)
-        plotar(resultado.rotas.value(0).pontos);
+        plotar(resultado.rotas.value(0).pontos());
     else
-        enviarRotas(resultado.rotas);
+        enviarRotas(resultado);
 }
 
 void frmCadRota::plotar(const QList<ponto> &pontos)
@@ -389,12 +422,14 @@ void frmCadRota::importarVarias()
 }
 
 // One route a step: a route at the cap makes a request of some 50 MB.
-void frmCadRota::enviarRotas(const QVector<ImportacaoKml::Rota> &rotas)
+void frmCadRota::enviarRotas(const ImportacaoKml::Resultado &resultado)
 {
     m_relato = RelatoEnvio();
+    m_relato.deFora = resultado.deFora;
+    m_relato.nomesDeFora = resultado.nomesDeFora;
     const auto raio = uint32_t(m_raioImportacao);
     QVector<CargaEmTurnos::Passo> passos;
-    for (const ImportacaoKml::Rota &rota : rotas)
+    for (const ImportacaoKml::Rota &rota : resultado.rotas)
         passos.append(CargaEmTurnos::deUmaVez([this, rota, raio] { enviarRota(rota, raio); }));
     m_envio->iniciar(passos);
     mostrarImportando();
@@ -408,7 +443,7 @@ void frmCadRota::enviarRota(const ImportacaoKml::Rota &rota, uint32_t raio)
         return;
     }
     // Every point is registered with a radius of its own: the route's.
-    QList<ponto> pontos = rota.pontos;
+    QList<ponto> pontos = rota.pontos();
     for (ponto &p : pontos)
         p.setRaio(raio);
     emit inserirRota(this, rota.nome, raio, pontos, true);
@@ -423,11 +458,22 @@ void frmCadRota::relatarEnvio()
     const RelatoEnvio relato = std::exchange(m_relato, RelatoEnvio());
     if (relato.enviadas > 0)
         QMessageBox::information(this, windowTitle(), tr("Informações enviadas ao servidor!"));
+    const QString linha(QLatin1Char('\n'));
     if (!relato.grandes.isEmpty())
         QMessageBox::warning(this, windowTitle(),
                              tr("Rotas não enviadas, por terem mais de %1 pontos:\n%2")
                                  .arg(MAX_PONTOS_ROTA)
-                                 .arg(relato.grandes.join(QLatin1Char('\n'))));
+                                 .arg(trechoLegivel::lista(relato.grandes, linha)));
+    if (relato.deFora > 0) {
+        QString nomes = trechoLegivel::lista(relato.nomesDeFora, linha);
+        if (relato.deFora > relato.nomesDeFora.size())
+            nomes += linha + tr("… e mais %1").arg(relato.deFora - relato.nomesDeFora.size());
+        QMessageBox::warning(this, windowTitle(),
+                             tr("Uma importação envia no máximo %1 rotas; ficaram de fora as "
+                                "rotas destas pastas:\n%2")
+                                 .arg(ImportacaoKml::MAX_ROTAS)
+                                 .arg(nomes));
+    }
 }
 
 void frmCadRota::ajuda()

@@ -73,6 +73,8 @@ private:
     {
         int enviadas = 0;
         QStringList grandes;
+        int deFora = 0;
+        QStringList nomesDeFora;
     };
 
     bool raioDasRotas(int &raio);
@@ -84,7 +86,7 @@ private:
     void mostrarImportando();
     void importacaoLida(const ImportacaoKml::Resultado &resultado);
     void plotar(const QList<ponto> &pontos);
-    void enviarRotas(const QVector<ImportacaoKml::Rota> &rotas);
+    void enviarRotas(const ImportacaoKml::Resultado &resultado);
     void enviarRota(const ImportacaoKml::Rota &rota, uint32_t raio);
     void relatarEnvio();
 

@@ -1,5 +1,6 @@
 #include "relatorios/listaimagens.h"
 
+#include "comum/filtroxml.h"
 #include "comum/sdebug.h"
 #include "protocolo/codecparametros.h"
 
@@ -9,7 +10,8 @@
 
 // The list is read on the GUI thread, in one pass of a stream reader and within the bounds
 // below: the text is at most one protocol block, nothing in it is expanded past its own size
-// (a document type, where entities are declared, is refused before the reader starts), and
+// (a document type, where entities are declared, is refused before the reader starts, as is an
+// element of more attributes than the reader compares in good time: comum/filtroxml.h), and
 // what is kept fits what the window shows. Reading the largest answer so costs a few
 // milliseconds, less than handing it to a worker and bringing the rows back would cost in
 // code that the window's state (a new search, a closed window) would have to follow.
@@ -28,32 +30,6 @@ constexpr int VALORES_MAXIMOS = 64;
 constexpr int TAMANHO_VALOR_MAXIMO = 256;
 // The answer comes in one block of the protocol.
 constexpr int TAMANHO_TEXTO_MAXIMO = int(codecParametros::TAM_BUFFER);
-
-// Whether what comes before the root element holds a declaration ("<!DOCTYPE", or anything
-// else after "<!" that is not a comment). Only there may a document type stand, and it is
-// looked for in the text itself: the reader reports one only after reading it whole,
-// parameter entities it expands on the way included.
-bool declaracaoNoProlog(const QString &texto)
-{
-    int pos = 0;
-    for (;;) {
-        pos = texto.indexOf(QLatin1Char('<'), pos);
-        if (pos < 0)
-            return false;
-        const QStringRef resto = texto.midRef(pos);
-        QLatin1String fim;
-        if (resto.startsWith(QLatin1String("<?")))
-            fim = QLatin1String("?>");
-        else if (resto.startsWith(QLatin1String("<!--")))
-            fim = QLatin1String("-->");
-        else
-            return resto.startsWith(QLatin1String("<!"));
-        pos = texto.indexOf(fim, pos + 2);
-        if (pos < 0)
-            return false;
-        pos += fim.size();
-    }
-}
 
 // A value within its bound; a longer one is cut, and the cut logged.
 QString valorCortado(const QStringRef &texto)
@@ -239,13 +215,17 @@ ListaImagens lerListaImagens(const QString &xml)
         lista.xmlInvalido = true;
         return lista;
     }
-    if (declaracaoNoProlog(texto)) {
-        VELTO_LOG(SDebug::Metodos, "%s\n",
-                  "xml da lista de imagens recusado: declara um tipo de documento");
+    FiltroXml filtro;
+    QString filtrado;
+    if (!filtro.passar(QStringRef(&texto), filtrado)) {
+        VELTO_LOG(SDebug::Metodos, "xml da lista de imagens recusado: %s\n",
+                  filtro.recusa() == FiltroXml::Recusa::Declaracao
+                      ? "declara um tipo de documento"
+                      : "atributos demais num elemento");
         lista.xmlInvalido = true;
         return lista;
     }
-    Leitor leitor(texto);
+    Leitor leitor(filtrado);
     const bool lido = leitor.ler();
     lista.caracteresLidos = leitor.caracteres();
     if (!lido) {

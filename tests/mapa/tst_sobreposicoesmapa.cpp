@@ -15,6 +15,7 @@
 #include "plataforma/contadoresprocesso.h"
 #include "pontos/frmcadrota.h"
 #include "sessao/cliconf.h"
+#include "suporte/alocadorsistema.h"
 #include "suporte/espera.h"
 #include "suporte/executor.h"
 
@@ -26,7 +27,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <dlfcn.h>
 #include <limits>
 #include <memory>
 
@@ -684,10 +684,6 @@ private slots:
     }
 
 private:
-    // Asked of the running program: the tests compile alike in both builds, and only the
-    // instrumented one links the sanitizers' runtime.
-    static bool alocadorDoSistema() { return dlsym(RTLD_DEFAULT, "__asan_init") == nullptr; }
-
     // The points of a chain, counted back from its last.
     static int pontos(graphicsPontoLinhas *ultimo)
     {

@@ -1,5 +1,7 @@
+#include "comum/arquivoescolhido.h"
 #include "comum/comando.h"
 #include "comum/limitesrequisicao.h"
+#include "comum/trecholegivel.h"
 #include "mapa/graphicslinhapontos.h"
 #include "mapa/graphicspontolinhas.h"
 #include "monitor/acaodialogo.h"
@@ -32,6 +34,10 @@
 #include <atomic>
 #include <cstring>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -333,7 +339,7 @@ private slots:
                              << QStringList{QString::fromUtf8("Arquivo KML inválido!")};
         QTest::newRow("número ruim")
             << fixture("rota_coordenada_ruim.kml")
-            << QStringList{QStringLiteral("Falha ao converter a coordenada: abc, 1"),
+            << QStringList{QStringLiteral("Falha ao converter a coordenada da linha 9: abc, 1"),
                            semCoordenada};
         QTest::newRow("arquivo ausente")
             << fixture("nao_existe.kml")
@@ -348,14 +354,7 @@ private slots:
         QList<QList<ponto>> criada;
         connect(cadastro(0), &frmCadRota::criarRotaPontos, this,
                 [&criada](const QList<ponto> &p) { criada.append(p); });
-        for (int i = 0; i < textos.size(); ++i)
-            m_respondedor->responder(QString::fromUtf8("Erro na importação"), QStringLiteral("OK"));
-        botao(0, "btnImportar")->click();
-        QVERIFY(importacaoTerminada(0));
-        QStringList vistos;
-        for (const auto &v : m_respondedor->vistos())
-            vistos << v.texto;
-        QCOMPARE(vistos, textos);
+        QCOMPARE(textosDaImportacao(textos.size()), textos);
         QCOMPARE(criada.count(), 0);
     }
 
@@ -443,14 +442,8 @@ private slots:
         m_arquivo = pasta.filePath(QStringLiteral("grandes.kml"));
         QVERIFY(gravarKml(m_arquivo, {{"Longa", MAX_PONTOS_ROTA + 1}, {"Curta", 2}}, true));
 
-        AcaoDialogo raio(QStringLiteral("Raio das rotas"), [](QDialog *d) { d->accept(); });
         const int antes = m_servidor->pacotes().size();
-        m_respondedor->responder(cadastro(0)->windowTitle(), QStringLiteral("OK"));
-        m_respondedor->responder(cadastro(0)->windowTitle(), QStringLiteral("OK"));
-        botao(0, "btnImportarVarias")->click();
-        QVERIFY(raio.executada());
-        QVERIFY(importacaoTerminada(0));
-        QCOMPARE(m_respondedor->pendentes(), 0);
+        QVERIFY(importarVariasRespondendo(2));
         QCOMPARE(m_respondedor->vistos().value(0).texto,
                  QString::fromUtf8("Informações enviadas ao servidor!"));
         QCOMPARE(m_respondedor->vistos().value(1).texto,
@@ -538,6 +531,147 @@ private slots:
         QCOMPARE(maiorEntregue, noMapa);
         QTRY_VERIFY_WITH_TIMEOUT(!m_mapas[0]->desenhandoRota(), ESPERA_MS);
         QCOMPARE(pontosNoMapa(*m_mapas[0]), noMapa);
+    }
+
+    // What a hostile file makes the register tell: a document type refused before its entities
+    // are expanded (34 KB read as 10.24 million points), a coordinate that is not finite or off
+    // the globe refused with its line (the map's centre became NaN), nesting past the bound.
+    // Nothing reaches the map.
+    void arquivoHostil_data()
+    {
+        QTest::addColumn<QByteArray>("conteudo");
+        QTest::addColumn<QStringList>("textos");
+        const QByteArray inicio = "<?xml version=\"1.0\"?>\n<kml><Document>\n";
+        const QByteArray fim = "</Document></kml>\n";
+        auto caminho = [](const QByteArray &texto) {
+            return "<Placemark><LineString><coordinates>\n" + texto
+                   + "</coordinates></LineString></Placemark>\n";
+        };
+        QByteArray entidade;
+        for (int i = 0; i < 1024; ++i)
+            entidade += "1,2\n";
+        QByteArray referencias;
+        for (int i = 0; i < 10000; ++i)
+            referencias += "&e;";
+        const QString semCoordenada = QStringLiteral("Rota sem nenhuma coordenada.");
+        QTest::newRow("entidades")
+            << "<?xml version=\"1.0\"?>\n<!DOCTYPE kml [<!ENTITY e \"" + entidade
+                   + "\">]>\n<kml><Document>" + caminho("\n" + referencias + "\n") + fim
+            << QStringList{QString::fromUtf8("O arquivo declara um tipo de documento (<!DOCTYPE>), "
+                                             "que um arquivo KML não usa: nada foi importado.")};
+        QTest::newRow("nan")
+            << inicio + caminho("1,2\nnan,1\n") + fim
+            << QStringList{QStringLiteral("Coordenada fora do globo na linha 5: nan, 1 (a "
+                                          "longitude vai de -180 a 180 e a latitude de -90 a 90)."),
+                           semCoordenada};
+        QTest::newRow("latitude 95")
+            << inicio + caminho("1,2\n3,95,0\n") + fim
+            << QStringList{QStringLiteral("Coordenada fora do globo na linha 5: 3, 95 (a "
+                                          "longitude vai de -180 a 180 e a latitude de -90 a 90)."),
+                           semCoordenada};
+        QByteArray aninhado;
+        for (int i = 0; i < 300; ++i)
+            aninhado += "<a>";
+        QTest::newRow("aninhamento")
+            << inicio + "\n" + aninhado + caminho("1,2\n3,4\n")
+            << QStringList{QString::fromUtf8("Na linha 4 o arquivo passa de 256 elementos um "
+                                             "dentro do outro: nada foi importado.")};
+    }
+
+    void arquivoHostil()
+    {
+        QFETCH(QByteArray, conteudo);
+        QFETCH(QStringList, textos);
+        QTemporaryDir pasta;
+        m_arquivo = pasta.filePath(QStringLiteral("hostil.kml"));
+        QFile f(m_arquivo);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(conteudo) == conteudo.size());
+        f.close();
+        int criadas = 0;
+        connect(cadastro(0), &frmCadRota::criarRotaPontos, this, [&criadas] { ++criadas; });
+        QCOMPARE(textosDaImportacao(textos.size()), textos);
+        QCOMPARE(criadas, 0);
+    }
+
+    // A coordinate of a megabyte that cannot be read is quoted in a few lines, by its line: the
+    // box that quoted it whole held the event loop for 14-54 s.
+    void coordenadaLongaNaCaixa()
+    {
+        QTemporaryDir pasta;
+        m_arquivo = pasta.filePath(QStringLiteral("longa.kml"));
+        const QByteArray longo(1024 * 1024, '9');
+        QFile f(m_arquivo);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<kml><Document><Placemark><LineString><coordinates>\n1,2\n\n1x" + longo + ","
+                + longo + "\n</coordinates></LineString></Placemark></Document></kml>\n");
+        f.close();
+        for (int i = 0; i < 2; ++i)
+            m_respondedor->responder(QString::fromUtf8("Erro na importação"), QStringLiteral("OK"));
+        botao(0, "btnImportar")->click();
+        QVERIFY(importacaoTerminada(0));
+        const QString texto = m_respondedor->vistos().value(0).texto;
+        QVERIFY(
+            texto.startsWith(QStringLiteral("Falha ao converter a coordenada da linha 4: 1x99")));
+        QVERIFY2(texto.size() <= 2 * trechoLegivel::CARACTERES + 60,
+                 qPrintable(QString::number(texto.size())));
+    }
+
+    // A FIFO chosen as the file is refused without a read that waits for a writer, and the
+    // worker is free for the next import: the read held it for ever, and the program's end
+    // with it.
+    void fifoRecusado()
+    {
+        QTemporaryDir pasta;
+        const QString fifo = pasta.filePath(QStringLiteral("rotas.kml"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        m_arquivo = fifo;
+        m_respondedor->responder(QString::fromUtf8("Erro na importação"), QStringLiteral("OK"));
+        botao(0, "btnImportar")->click();
+        const bool terminada = importacaoTerminada(0);
+        if (!terminada) {
+            // Lets a read that waits in open() go, so that the run ends.
+            const int escrita = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+            if (escrita >= 0)
+                ::close(escrita);
+        }
+        QVERIFY(terminada);
+        QCOMPARE(m_respondedor->vistos().value(0).texto, arquivoEscolhido::textoNaoRegular(fifo));
+
+        m_arquivo = fixture("rota_uma.kml");
+        int pontos = 0;
+        connect(cadastro(0), &frmCadRota::criarRotaPontos, this,
+                [&pontos](const QList<ponto> &p) { pontos = p.size(); });
+        m_respondedor->responder(cadastro(0)->windowTitle(), QStringLiteral("OK"));
+        botao(0, "btnImportar")->click();
+        QVERIFY(importacaoTerminada(0));
+        QCOMPARE(pontos, 3);
+    }
+
+    // One import sends MAX_ROTAS routes at most and names the folders it left out, a few of
+    // them: 474,159 folders made as many requests, past what the table of pending requests
+    // holds.
+    void rotasPorImportacao()
+    {
+        QTemporaryDir pasta;
+        m_arquivo = pasta.filePath(QStringLiteral("muitas.kml"));
+        QVector<RotaGerada> rotas;
+        const int alem = trechoLegivel::ITENS + 5;
+        for (int i = 0; i < ImportacaoKml::MAX_ROTAS + alem; ++i)
+            rotas.append({QByteArray::number(10000 + i), 2});
+        QVERIFY(gravarKml(m_arquivo, rotas, true));
+        const int antes = m_servidor->pacotes().size();
+        QVERIFY(importarVariasRespondendo(2));
+        QStringList deFora;
+        for (int i = 0; i < trechoLegivel::ITENS; ++i)
+            deFora << QString::number(10000 + ImportacaoKml::MAX_ROTAS + i);
+        QCOMPARE(m_respondedor->vistos().value(1).texto,
+                 QString::fromUtf8("Uma importação envia no máximo 1000 rotas; ficaram de fora "
+                                   "as rotas destas pastas:\n")
+                     + deFora.join(QLatin1Char('\n')) + QString::fromUtf8("\n… e mais 5"));
+        // A mark after the import: every request of it has arrived before.
+        m_cliente->getRotas(this);
+        QVERIFY(m_servidor->esperarPacotes(antes + ImportacaoKml::MAX_ROTAS + 1));
+        QCOMPARE(pacotesDe(Comando::InserirRota2, antes).size(), ImportacaoKml::MAX_ROTAS);
     }
 
     // The file is read on another thread; meanwhile the register answers and offers no second
@@ -636,6 +770,32 @@ private:
     QPushButton *botao(int i, const char *nome) const
     {
         return cadastro(i)->findChild<QPushButton *>(QLatin1String(nome));
+    }
+
+    // A many-route import of m_arquivo on the first register, the radius accepted as it stands
+    // and 'caixas' boxes of the register answered: whether it ended with each of them answered.
+    bool importarVariasRespondendo(int caixas)
+    {
+        AcaoDialogo raio(QStringLiteral("Raio das rotas"), [](QDialog *d) { d->accept(); });
+        for (int i = 0; i < caixas; ++i)
+            m_respondedor->responder(cadastro(0)->windowTitle(), QStringLiteral("OK"));
+        botao(0, "btnImportarVarias")->click();
+        return raio.executada() && importacaoTerminada(0) && m_respondedor->pendentes() == 0;
+    }
+
+    // The texts of the boxes a one-route import of m_arquivo on the first register showed,
+    // answering 'caixas' error boxes.
+    QStringList textosDaImportacao(int caixas)
+    {
+        for (int i = 0; i < caixas; ++i)
+            m_respondedor->responder(QString::fromUtf8("Erro na importação"), QStringLiteral("OK"));
+        botao(0, "btnImportar")->click();
+        QStringList vistos;
+        if (!importacaoTerminada(0))
+            return {QStringLiteral("(the import did not end)")};
+        for (const auto &v : m_respondedor->vistos())
+            vistos << v.texto;
+        return vistos;
     }
 
     // The register's file read and handled, and its routes sent.
