@@ -327,7 +327,7 @@
     <name>ImportacaoKml</name>
     <message>
         <source>Elemento inesperado dentro de &lt;%1&gt;.</source>
-        <translation>Elemento inesperado dentro de &lt;%1&gt;.</translation>
+        <translation>Nodo no esperado dentro de &lt;%1&gt;.</translation>
     </message>
     <message>
         <source>A codificação %1 não é conhecida.</source>
