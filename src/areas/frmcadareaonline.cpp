@@ -6,11 +6,13 @@
 #include "areas/itemdatahora.h"
 #include "areas/verificacaoimportacao.h"
 #include "comum/arquivoescolhido.h"
+#include "comum/cargaemturnos.h"
 #include "comum/comando.h"
 #include "comum/limitesrequisicao.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "widgets/embarqueaguarde.h"
+#include "widgets/linhalista.h"
 
 #include "ui_frmcadareaonline.h"
 
@@ -31,6 +33,7 @@ constexpr int COLUNA_NOME = 1;
 constexpr int COLUNA_TIPO = 2;
 constexpr int COLUNA_CLASSE = 3;
 constexpr int COLUNA_REGRA = 4;
+constexpr int COLUNA_DATA = 5;
 constexpr int COLUNAS = 6;
 // A list request the server never answers must not leave the register covered for good.
 constexpr int TEMPO_LIMITE_RECARGA_MS = ESPERA_RESPOSTA_MS;
@@ -45,6 +48,28 @@ eTipoArea tipoDoTexto(const QString &texto)
         return AREA_POLIGONO;
     return AREA_SEM_TIPO;
 }
+
+// A class cell sorts by the place its text takes among the classes, worked out once per list:
+// compared by their texts, each comparison collated both, and a list of 150,000 rows sorted by
+// its class held the loop for seconds.
+class ItemClasse : public QTableWidgetItem
+{
+public:
+    ItemClasse(const QString &texto, int ordem)
+        : QTableWidgetItem(texto)
+        , m_ordem(ordem)
+    {}
+
+    bool operator<(const QTableWidgetItem &outro) const override
+    {
+        if (const auto *classe = dynamic_cast<const ItemClasse *>(&outro))
+            return m_ordem < classe->m_ordem;
+        return QTableWidgetItem::operator<(outro);
+    }
+
+private:
+    int m_ordem;
+};
 
 } // namespace
 
@@ -63,6 +88,9 @@ FrmCadAreaOnline::FrmCadAreaOnline(QWidget *parent, cliConf *conf)
     m_tempoLimite.setSingleShot(true);
     m_tempoLimite.setInterval(TEMPO_LIMITE_RECARGA_MS);
     connect(&m_tempoLimite, &QTimer::timeout, this, &FrmCadAreaOnline::encerrarEspera);
+    m_carga = new CargaEmTurnos(this);
+    connect(m_carga, &CargaEmTurnos::concluida, this, &FrmCadAreaOnline::listaCompleta);
+    esvaziarLista();
 }
 
 FrmCadAreaOnline::~FrmCadAreaOnline() = default;
@@ -76,7 +104,7 @@ void FrmCadAreaOnline::exibir()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
     fechadoNoLogoff = false;
-    ui->listaAreas->setRowCount(0);
+    esvaziarLista();
     ui->lnFiltro->clear();
     show();
     aguarde->setWindowFlags(Qt::SplashScreen);
@@ -85,48 +113,86 @@ void FrmCadAreaOnline::exibir()
     emit getAreasQzt(this);
 }
 
-void FrmCadAreaOnline::adicionarLinha(uint32_t id, const QString &login, const QString &nome,
-                                      const QString &tipo, bool preCerca, bool regra,
-                                      const QString &data)
+// The rows go in unsorted, and the list is sorted once they are all in.
+void FrmCadAreaOnline::esvaziarLista()
 {
-    const int linha = ui->listaAreas->rowCount();
-    ui->listaAreas->insertRow(linha);
-    const QString textos[] = {login, nome, tipo, preCerca ? tr("Pré-cerca") : tr("Área de Risco"),
-                              regra ? tr("(Sentido da Via)") : QString()};
-    for (int coluna = 0; coluna < 5; ++coluna) {
-        auto *item = new QTableWidgetItem(textos[coluna]);
+    m_carga->cancelar();
+    m_linhas.clear();
+    m_proximaLinha = 0;
+    m_ultimasLinhas = false;
+    m_aConcluir = false;
+    const int ordem = tr("Pré-cerca").localeAwareCompare(tr("Área de Risco"));
+    m_ordemPreCerca = ordem < 0 ? -1 : (ordem > 0 ? 1 : 0);
+    ui->listaAreas->setSortingEnabled(false);
+    linhaLista::esvaziar(ui->listaAreas, *m_carga);
+}
+
+// Each kind's rows follow those told before; a load under way goes on with them. Once the last
+// kind has come, the load ends with the sort.
+void FrmCadAreaOnline::acrescentarLinhas(QVector<LinhaArea> linhas, bool ultimas)
+{
+    m_linhas += linhas;
+    m_ultimasLinhas = m_ultimasLinhas || ultimas;
+    QVector<CargaEmTurnos::Passo> trechos{CargaEmTurnos::porItens(
+        int(m_linhas.size()) - m_proximaLinha, [this](int) { assentarLinha(); })};
+    if (m_ultimasLinhas)
+        trechos.append(CargaEmTurnos::deUmaVez([this] { ordenarLista(); }));
+    m_carga->iniciar(std::move(trechos));
+}
+
+void FrmCadAreaOnline::assentarLinha()
+{
+    const int linha = m_proximaLinha++;
+    const LinhaArea &l = m_linhas.at(linha);
+    CargaEmTurnos::crescerPorBlocos(*ui->listaAreas, linha, int(m_linhas.size()));
+    const auto celula = [&](int coluna, QTableWidgetItem *item) {
         item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-        item->setData(Qt::UserRole, id);
+        item->setData(Qt::UserRole, l.id);
         ui->listaAreas->setItem(linha, coluna, item);
-    }
-    auto *item = new ItemDataHora(data, *m_conf);
-    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    ui->listaAreas->setItem(linha, 5, item);
+    };
+    celula(0, new QTableWidgetItem(l.login));
+    celula(COLUNA_NOME, new QTableWidgetItem(l.nome));
+    celula(COLUNA_TIPO, new QTableWidgetItem(l.tipo));
+    celula(COLUNA_CLASSE, l.preCerca ? new ItemClasse(tr("Pré-cerca"), m_ordemPreCerca)
+                                     : new ItemClasse(tr("Área de Risco"), 0));
+    celula(COLUNA_REGRA, new QTableWidgetItem(l.regra ? tr("(Sentido da Via)") : QString()));
+    auto *data = new ItemDataHora(l.data, *m_conf);
+    data->setFlags(data->flags() & ~Qt::ItemIsEditable);
+    ui->listaAreas->setItem(linha, COLUNA_DATA, data);
+}
+
+// By class, the areas of each class in the order their kinds came.
+void FrmCadAreaOnline::ordenarLista()
+{
+    ui->listaAreas->horizontalHeader()->setSortIndicator(COLUNA_CLASSE, Qt::DescendingOrder);
+    ui->listaAreas->setSortingEnabled(true);
+    m_aConcluir = true;
 }
 
 void FrmCadAreaOnline::preencherQzt()
 {
-    ui->listaAreas->setSortingEnabled(false);
     areasQzt = m_conf->getAreasQzt();
+    QVector<LinhaArea> linhas;
+    linhas.reserve(areasQzt.size());
     for (const dadosAreaQzt &a : qAsConst(areasQzt))
-        adicionarLinha(a.getAreqztoid(), a.getLogin(), a.getNome(), TIPO_QZT, a.getClasse() == 1,
-                       a.getRegra(), a.getDtAlteracao());
-    ui->listaAreas->setSortingEnabled(true);
+        linhas.append({a.getAreqztoid(), a.getLogin(), a.getNome(), TIPO_QZT, a.getClasse() == 1,
+                       a.getRegra(), a.getDtAlteracao()});
+    acrescentarLinhas(std::move(linhas), false);
 }
 
 void FrmCadAreaOnline::preencherPoligonos()
 {
-    ui->listaAreas->setSortingEnabled(false);
     linhasAreas = m_conf->getAreas();
+    QVector<LinhaArea> linhas;
+    linhas.reserve(linhasAreas.size());
     for (int i = 1; i < linhasAreas.size(); ++i) {
         const QStringList &l = linhasAreas.at(i);
         if (l.size() < 7)
             continue;
-        adicionarLinha(l.at(0).toUInt(), l.at(3), l.at(1), TIPO_AREA, l.at(6) == QLatin1String("1"),
-                       l.at(5) == QLatin1String("1"), l.at(4));
+        linhas.append({l.at(0).toUInt(), l.at(3), l.at(1), TIPO_AREA, l.at(6) == QLatin1String("1"),
+                       l.at(5) == QLatin1String("1"), l.at(4)});
     }
-    ui->listaAreas->setSortingEnabled(true);
-    ui->listaAreas->sortByColumn(COLUNA_CLASSE, Qt::DescendingOrder);
+    acrescentarLinhas(std::move(linhas), false);
     ui->listaAreas->setColumnWidth(1, 330);
     ui->listaAreas->setColumnWidth(2, 80);
     ui->listaAreas->setColumnWidth(3, 100);
@@ -135,12 +201,13 @@ void FrmCadAreaOnline::preencherPoligonos()
 
 void FrmCadAreaOnline::preencherCirculares()
 {
-    ui->listaAreas->setSortingEnabled(false);
     areasCirculares = m_conf->getAreasCircular();
+    QVector<LinhaArea> linhas;
+    linhas.reserve(areasCirculares.size());
     for (const dadosAreaCircular &a : qAsConst(areasCirculares))
-        adicionarLinha(a.getIdArea(), a.getLogin(), a.getNome(), TIPO_CIRCULAR, a.getClasse() == 1,
-                       a.getRegra() != 0, a.getDataAlteracao());
-    ui->listaAreas->setSortingEnabled(true);
+        linhas.append({a.getIdArea(), a.getLogin(), a.getNome(), TIPO_CIRCULAR, a.getClasse() == 1,
+                       a.getRegra() != 0, a.getDataAlteracao()});
+    acrescentarLinhas(std::move(linhas), true);
 }
 
 void FrmCadAreaOnline::getAreasQztOk(uint16_t ticket)
@@ -170,6 +237,14 @@ void FrmCadAreaOnline::getAreaCircularOk(uint16_t ticket)
         return;
     VELTO_LOG(SDebug::Metodos, "continuando\n");
     preencherCirculares();
+}
+
+// What waited for the whole list: the imported areas shown on the map, a copy opened in it.
+void FrmCadAreaOnline::listaCompleta()
+{
+    if (!m_aConcluir)
+        return;
+    m_aConcluir = false;
     if (!areasImportadas.isEmpty()) {
         const auto resposta = QMessageBox::question(
             this, tr("Áreas Importadas"), tr("Deseja exibir todas as áreas no Mapa Online?"),
@@ -247,6 +322,8 @@ void FrmCadAreaOnline::on_btnEditar_clicked()
     // A map is already asked for or open: a second click opens no second one.
     if (aguardandoMapa || webFrame)
         return;
+    // On the whole list: the rows still to come of a load under way go in first.
+    m_carga->concluir();
     areasMapa.clear();
     const QList<int> linhas = linhasSelecionadas();
     if (linhas.isEmpty()) {
@@ -274,6 +351,8 @@ void FrmCadAreaOnline::on_btnFechar_clicked()
 
 void FrmCadAreaOnline::on_btnFiltrar_clicked()
 {
+    // On the whole list: the rows still to come of a load under way go in first.
+    m_carga->concluir();
     ui->listaAreas->clearSelection();
     ui->listaAreas->setSortingEnabled(false);
     const QString texto = ui->lnFiltro->text();
@@ -290,6 +369,7 @@ void FrmCadAreaOnline::on_btnFiltrar_clicked()
 
 void FrmCadAreaOnline::on_btnRemoverFiltro_clicked()
 {
+    m_carga->concluir();
     ui->listaAreas->clearSelection();
     ui->listaAreas->setSortingEnabled(false);
     for (int linha = 0; linha < ui->listaAreas->rowCount(); ++linha)
@@ -306,6 +386,8 @@ void FrmCadAreaOnline::on_btnSelecionarTudo_clicked()
 
 void FrmCadAreaOnline::on_btnExcluir_clicked()
 {
+    // On the whole list: the rows still to come of a load under way go in first.
+    m_carga->concluir();
     const QList<int> linhas = linhasSelecionadas();
     if (linhas.isEmpty()) {
         avisar(tr("Necessário selecionar pelo menos uma área."));
@@ -348,6 +430,8 @@ QString FrmCadAreaOnline::getNomeArea(uint32_t id, const QString &tipo) const
 
 void FrmCadAreaOnline::on_btnCopiar_clicked()
 {
+    // On the whole list: the rows still to come of a load under way go in first.
+    m_carga->concluir();
     const QList<int> linhas = linhasSelecionadas();
     if (linhas.isEmpty()) {
         avisar(tr("Necessário selecionar pelo menos uma área."));
@@ -489,18 +573,20 @@ void FrmCadAreaOnline::comandoRecusado(uint16_t comando, uint16_t ticket, QStrin
         aguardandoMapa = false;
 }
 
+// Each row looked up once among the imported names: an import of 50,000 areas against a list
+// of as many rows, each row against each area, made billions of comparisons.
 void FrmCadAreaOnline::exibirAreasImportadas()
 {
+    QSet<QPair<int, QString>> importadas;
+    importadas.reserve(areasImportadas.size());
+    for (const stAreaImportacao &importada : qAsConst(areasImportadas))
+        importadas.insert({int(importada.tipo), importada.nome});
     areasMapa.clear();
     for (int linha = 0; linha < ui->listaAreas->rowCount(); ++linha) {
         const frmCadAreaOnlineWebFrame::Areas area = areaDaLinha(linha);
         const QString nome = ui->listaAreas->item(linha, COLUNA_NOME)->text();
-        const eTipoArea tipo = tipoDoTexto(area.tipo);
-        for (const stAreaImportacao &importada : qAsConst(areasImportadas))
-            if (importada.tipo == tipo && importada.nome == nome) {
-                areasMapa.append(area);
-                break;
-            }
+        if (importadas.contains({int(tipoDoTexto(area.tipo)), nome}))
+            areasMapa.append(area);
     }
     emit autenticacaoAreaOnline(this);
 }

@@ -16,10 +16,12 @@
 #include <QStringList>
 #include <QTimer>
 #include <QVariantList>
+#include <QVector>
 
 #include <cstdint>
 #include <memory>
 
+class CargaEmTurnos;
 class cliConf;
 class EmbarqueAguarde;
 class FrmCadAreaJaEmbarcada;
@@ -107,8 +109,22 @@ private slots:
 private:
     bool proprio(uint16_t ticket) const;
     void importacaoVerificada(const VerificacaoImportacao::Resultado &resultado);
-    void adicionarLinha(uint32_t id, const QString &login, const QString &nome, const QString &tipo,
-                        bool preCerca, bool regra, const QString &data);
+    // A row of the list, told as its kind's answer comes and laid in over the turns that follow.
+    struct LinhaArea
+    {
+        uint32_t id = 0;
+        QString login;
+        QString nome;
+        QString tipo;
+        bool preCerca = false;
+        bool regra = false;
+        QString data;
+    };
+    void esvaziarLista();
+    void acrescentarLinhas(QVector<LinhaArea> linhas, bool ultimas);
+    void assentarLinha();
+    void ordenarLista();
+    void listaCompleta();
     void preencherQzt();
     void preencherPoligonos();
     void preencherCirculares();
@@ -139,4 +155,14 @@ private:
     QList<double> longitudes;
     FrmCadAreaJaEmbarcada *janelaCopia;
     QTimer m_tempoLimite;
+    // The reload's rows, laid into the list in turns of the event loop: three answers list up
+    // to 50,000 areas each, and a list of them filled in one call held the loop for seconds.
+    CargaEmTurnos *m_carga;
+    QVector<LinhaArea> m_linhas;
+    int m_proximaLinha = 0;
+    // The last kind has come: its load ends with the list sorted, and then what waited for it.
+    bool m_ultimasLinhas = false;
+    bool m_aConcluir = false;
+    // Where the pre-fence class sorts against the risk class (-1, 0 or 1), as their texts do.
+    int m_ordemPreCerca = 0;
 };

@@ -415,6 +415,9 @@ public:
     QList<dadosAreaQzt> getAreasQzt();
     // The same areas as getAreasQzt, each as a list shows it.
     QVector<stEntradaLista> getEntradasAreasQzt();
+    // The same areas in getAreasQzt's order, each its id, name and login alone (in the
+    // description).
+    QVector<stEntradaLista> getEntradasLoginAreasQzt();
     dadosAreaQzt getAreaQzt(uint32_t areqztoid);
     void insAreaCircular(const dadosAreaCircular &area);
     void limparAreasCircular();

@@ -104,6 +104,13 @@ QVector<stEntradaLista> dados::getEntradasAreasQzt()
                          ERRO_LER_AREA_QZT, "dados::getEntradasAreasQzt");
 }
 
+QVector<stEntradaLista> dados::getEntradasLoginAreasQzt()
+{
+    return entradasLista(QStringLiteral("select areqztoid, areqztnome, areqztlogin from area_qzt "
+                                        "order by upper(areqztnome) "),
+                         ERRO_LER_AREA_QZT, "dados::getEntradasLoginAreasQzt");
+}
+
 dadosAreaQzt dados::getAreaQzt(uint32_t areqztoid)
 {
     QSqlQuery query(m_db);

@@ -493,6 +493,8 @@ public:
     void limparAreasQzt();
     QList<dadosAreaQzt> getAreasQzt();
     QVector<stEntradaLista> getEntradasAreasQzt();
+    // Each QZT area's id, name and login (in the description), in getAreasQzt's order.
+    QVector<stEntradaLista> getEntradasLoginAreasQzt();
     dadosAreaQzt getAreaQzt(uint32_t areqztoid);
     void insAudioQzt(uint16_t mesgoid, const QString &mesgnome);
     void limparAudioQzt();

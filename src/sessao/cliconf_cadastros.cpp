@@ -242,6 +242,11 @@ QVector<stEntradaLista> cliConf::getEntradasAreasQzt()
     return naLoja(TITULO_ERRO, [](dados &bd) { return bd.getEntradasAreasQzt(); });
 }
 
+QVector<stEntradaLista> cliConf::getEntradasLoginAreasQzt()
+{
+    return naLoja(TITULO_ERRO, [](dados &bd) { return bd.getEntradasLoginAreasQzt(); });
+}
+
 dadosAreaQzt cliConf::getAreaQzt(uint32_t areqztoid)
 {
     return naLoja(TITULO_ERRO, [&](dados &bd) { return bd.getAreaQzt(areqztoid); });
