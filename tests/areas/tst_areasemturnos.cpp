@@ -28,6 +28,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -385,6 +386,38 @@ private slots:
             QCOMPARE(tipo->text(), esperadas.at(i).first);
             QCOMPARE(tipo->data(Qt::UserRole).toUInt(), esperadas.at(i).second);
         }
+
+        // The filter hides the rows that hold not its text over turns, no turn changing more
+        // than a block of them (as the hidden rows counted at each turn's end tell); select-all
+        // shows them all again first.
+        const auto ocultas = [lista] {
+            int n = 0;
+            for (int i = 0; i < lista->rowCount(); ++i)
+                n += lista->isRowHidden(i) ? 1 : 0;
+            return n;
+        };
+        int anterior = 0;
+        int maiorTurno = 0;
+        CargaEmTurnos::setObservadorTurno([&](const CargaEmTurnos::Turno &) {
+            const int agora = ocultas();
+            maiorTurno = std::max(maiorTurno, std::abs(agora - anterior));
+            anterior = agora;
+        });
+        const auto semObservador = qScopeGuard([] { CargaEmTurnos::setObservadorTurno({}); });
+        registro.findChild<QLineEdit *>(QStringLiteral("lnFiltro"))->setText(QStringLiteral("q1"));
+        registro.findChild<QPushButton *>(QStringLiteral("btnFiltrar"))->click();
+        QVERIFY2(ocultas() <= CargaEmTurnos::LINHAS_POR_BLOCO,
+                 qPrintable(QString::number(ocultas())));
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(&registro), ESPERA_MS);
+        for (int i = 0; i < total; ++i)
+            QCOMPARE(lista->isRowHidden(i),
+                     !lista->item(i, 1)->text().startsWith(QLatin1String("Q1")));
+        QVERIFY2(ocultas() > total / 2, qPrintable(QString::number(ocultas())));
+        QVERIFY2(maiorTurno <= CargaEmTurnos::LINHAS_POR_BLOCO,
+                 qPrintable(QString::number(maiorTurno)));
+        registro.findChild<QPushButton *>(QStringLiteral("btnSelecionarTudo"))->click();
+        QCOMPARE(ocultas(), 0);
+        QCOMPARE(lista->selectionModel()->selectedRows().size(), total);
     }
 };
 
