@@ -1,11 +1,15 @@
 #include "acoes/frmbuscar.h"
 
+#include "comum/cargaemturnos.h"
 #include "comum/sdebug.h"
 #include "sessao/cliconf.h"
 #include "widgets/linhalista.h"
 
 #include <QMessageBox>
 #include <QRegExp>
+
+#include <memory>
+#include <optional>
 
 frmBuscar::frmBuscar(QWidget *parent, cliConf *conf, uint8_t tipo)
     : QDialog(parent)
@@ -16,6 +20,7 @@ frmBuscar::frmBuscar(QWidget *parent, cliConf *conf, uint8_t tipo)
     setupUi(this);
     // Every row one line high: a list at its largest is laid out without measuring each.
     lstwRespostas->setUniformItemSizes(true);
+    m_carga = new CargaEmTurnos(this);
     setWindowTitle(tr("Formulário de busca"));
     preencher();
 }
@@ -24,16 +29,8 @@ void frmBuscar::preencher()
 {
     switch (tipo) {
     case AreasQzt:
-        for (const dadosAreaQzt &area : conf->getAreasQzt()) {
-            linhaLista::acrescentar(lstwRespostas, area.getNome(),
-                                    QVariant::fromValue<uint32_t>(area.getAreqztoid()));
-        }
-        break;
     case PontosReferencia:
-        for (const dadosPontoReferencia &ponto : conf->getPontosReferencia(false, false)) {
-            linhaLista::acrescentar(lstwRespostas, ponto.getNome(),
-                                    QVariant::fromValue<uint32_t>(ponto.getPoreoid()));
-        }
+        listar(nullptr);
         break;
     case GruposPonto:
         for (const QStringList &layout : conf->getLayoutGrupoPonto())
@@ -53,6 +50,37 @@ void frmBuscar::setConfigGrupoPonto(const QList<QStringList> &grupos)
 void frmBuscar::setLayoutGrupoPontos(int32_t layout)
 {
     layoutGrupoPontos = layout;
+}
+
+// Over turns of the event loop, from a read of the ids and names alone: the store holds up to
+// 50,000 of each, and a list of them filled in one call held the loop. A QZT area found by a
+// search is matched and shown by its name with its blanks folded.
+void frmBuscar::listar(const QRegExp *filtro)
+{
+    const bool areas = tipo == AreasQzt;
+    const std::optional<QRegExp> busca
+        = filtro ? std::optional<QRegExp>(*filtro) : std::optional<QRegExp>();
+    m_carga->cancelar();
+    linhaLista::esvaziar(lstwRespostas, *m_carga);
+    auto achadas = std::make_shared<QVector<stEntradaLista>>();
+    m_carga->iniciar(
+        {CargaEmTurnos::deUmaVez([this, areas, busca, achadas] {
+             QVector<stEntradaLista> entradas
+                 = areas ? conf->getEntradasAreasQzt() : conf->getEntradasPontosReferencia(false);
+             achadas->reserve(entradas.size());
+             for (stEntradaLista &e : entradas) {
+                 if (areas && busca)
+                     e.nome = e.nome.simplified();
+                 if (!busca || e.nome.contains(*busca))
+                     achadas->append(std::move(e));
+             }
+         }),
+         CargaEmTurnos::porItens([achadas] { return int(achadas->size()); },
+                                 [this, achadas](int i) {
+                                     const stEntradaLista &e = achadas->at(i);
+                                     linhaLista::acrescentar(lstwRespostas, e.nome,
+                                                             QVariant::fromValue<uint32_t>(e.id));
+                                 })});
 }
 
 // Appends the point groups whose name the filter finds (all of them without one).
@@ -109,23 +137,8 @@ void frmBuscar::on_btnBuscar_clicked()
     const QRegExp filtro(texto, Qt::CaseInsensitive);
     switch (tipo) {
     case AreasQzt:
-        lstwRespostas->clear();
-        for (const dadosAreaQzt &area : conf->getAreasQzt()) {
-            const QString nomeArea = area.getNome().simplified();
-            if (!nomeArea.contains(filtro))
-                continue;
-            linhaLista::acrescentar(lstwRespostas, nomeArea,
-                                    QVariant::fromValue<uint32_t>(area.getAreqztoid()));
-        }
-        break;
     case PontosReferencia:
-        lstwRespostas->clear();
-        for (const dadosPontoReferencia &ponto : conf->getPontosReferencia(false, false)) {
-            if (!ponto.getNome().contains(filtro))
-                continue;
-            linhaLista::acrescentar(lstwRespostas, ponto.getNome(),
-                                    QVariant::fromValue<uint32_t>(ponto.getPoreoid()));
-        }
+        listar(&filtro);
         break;
     case GruposPonto:
         if (cmbLayoutGrupoPontos->currentIndex() == 0) {

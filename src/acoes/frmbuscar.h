@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+class CargaEmTurnos;
+class QRegExp;
 class cliConf;
 
 // Picks by name what an analysis item of a KRV410 embedded action refers to: a QZT area, a
@@ -40,6 +42,8 @@ private slots:
 private:
     void preencher();
     void listarGrupos(const QRegExp *filtro);
+    // The QZT areas or reference points whose name 'filtro' finds (all without one).
+    void listar(const QRegExp *filtro);
 
     cliConf *conf = nullptr;
     uint8_t tipo = AreasQzt;
@@ -47,4 +51,5 @@ private:
     int32_t layoutGrupoPontos = 0;
     QString nome;
     QList<QStringList> gruposPonto;
+    CargaEmTurnos *m_carga = nullptr;
 };

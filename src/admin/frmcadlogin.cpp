@@ -1,6 +1,7 @@
 #include "admin/frmcadlogin.h"
 
 #include "admin/frmcadlogindetalhe.h"
+#include "comum/cargaemturnos.h"
 #include "comum/comando.h"
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
@@ -10,6 +11,7 @@
 #include "widgets/linhalista.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QCoreApplication>
 #include <QHash>
@@ -67,6 +69,7 @@ frmCadLogin::frmCadLogin(QWidget *parent, cliConf *conf)
     setWindowTitle(tr("Cadastro de Logins"));
     setWindowIcon(QIcon(QStringLiteral(":/main/imagens/cadastro_login.png")));
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    m_turnosLogins = new CargaEmTurnos(this);
     m_editor = new frmCadLoginDetalhe(this, conf);
     connect(m_editor, &frmCadLoginDetalhe::inserirLogin, this, &frmCadLogin::inserirLoginEmit);
     connect(m_editor, &frmCadLoginDetalhe::atualizarLogin, this, &frmCadLogin::atualizarLoginEmit);
@@ -138,26 +141,44 @@ void frmCadLogin::getLoginsOk(uint16_t ticket)
     carregarLogins();
 }
 
+// Over turns of the event loop, a block a turn at most: an answer lists up to 50,000 logins,
+// and a list of them filled in one call held the loop. The login current before is current
+// again at the end, also over a load started before the last ended.
 void frmCadLogin::carregarLogins()
 {
     VELTO_LOG(SDebug::Metodos, "carregarLogins()\n");
-    const QList<QStringList> logins = m_conf->getLogins();
-    const uint32_t atual = linhaLista::idAtual(lstwLogins);
-    lstwLogins->clear();
-    const bool todos = (m_conf->getPermVisualizacao() & PermVisualizacao::JanCadLogin) != 0;
-    const QString proprio = m_conf->getLoginSessao();
-    // The first row holds the column names.
-    for (int i = 1; i < logins.size(); ++i) {
-        const QStringList &l = logins.at(i);
-        if (l.size() < 4)
-            continue;
-        if (!todos && l.at(1).compare(proprio, Qt::CaseInsensitive) != 0)
-            continue;
-        novaLinha(lstwLogins,
-                  l.at(1) + QStringLiteral(": ") + l.at(2) + QStringLiteral(", ") + l.at(3),
-                  l.at(0));
-    }
-    linhaLista::tornarAtual(lstwLogins, atual);
+    if (!m_turnosLogins->emAndamento() || lstwLogins->currentItem())
+        m_loginAtual = linhaLista::idAtual(lstwLogins);
+    m_turnosLogins->cancelar();
+    linhaLista::esvaziar(lstwLogins, *m_turnosLogins);
+    auto logins = std::make_shared<QList<QStringList>>();
+    m_turnosLogins->iniciar(
+        {CargaEmTurnos::deUmaVez([this, logins] {
+             *logins = m_conf->getLogins();
+             const bool todos
+                 = (m_conf->getPermVisualizacao() & PermVisualizacao::JanCadLogin) != 0;
+             const QString proprio = m_conf->getLoginSessao();
+             // The first row holds the column names.
+             if (!logins->isEmpty())
+                 logins->removeFirst();
+             logins->erase(
+                 std::remove_if(
+                     logins->begin(), logins->end(),
+                     [todos, &proprio](const QStringList &l) {
+                         return l.size() < 4
+                                || (!todos && l.at(1).compare(proprio, Qt::CaseInsensitive) != 0);
+                     }),
+                 logins->end());
+         }),
+         CargaEmTurnos::porItens([logins] { return int(logins->size()); },
+                                 [this, logins](int i) {
+                                     const QStringList &l = logins->at(i);
+                                     novaLinha(lstwLogins,
+                                               l.at(1) + QStringLiteral(": ") + l.at(2)
+                                                   + QStringLiteral(", ") + l.at(3),
+                                               l.at(0));
+                                 }),
+         CargaEmTurnos::deUmaVez([this] { linhaLista::tornarAtual(lstwLogins, m_loginAtual); })});
 }
 
 void frmCadLogin::on_lstwLogins_currentItemChanged(QListWidgetItem *current, QListWidgetItem *)

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 
+class CargaEmTurnos;
 class QListWidget;
 class QLineEdit;
 class QTreeWidget;
@@ -166,4 +167,8 @@ private:
     cargaLogin m_carga;
     QHash<uint16_t, pedidoFilhos> m_pedidosFilhos;
     bool m_pausaAtualizar = false;
+    // The login list, laid in over turns of the event loop, and the login current before the
+    // list under way began to be laid in.
+    CargaEmTurnos *m_turnosLogins = nullptr;
+    uint32_t m_loginAtual = 0;
 };

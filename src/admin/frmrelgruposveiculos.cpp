@@ -1,5 +1,6 @@
 #include "admin/frmrelgruposveiculos.h"
 
+#include "comum/cargaemturnos.h"
 #include "sessao/cliconf.h"
 #include "ui_frmrelgruposveiculos.h"
 #include "widgets/linhalista.h"
@@ -8,6 +9,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPair>
+#include <QVector>
+
+#include <memory>
 
 FrmRelGruposVeiculos::FrmRelGruposVeiculos(QWidget *parent, cliConf *conf, int maximo)
     : QWidget(parent)
@@ -21,6 +26,7 @@ FrmRelGruposVeiculos::FrmRelGruposVeiculos(QWidget *parent, cliConf *conf, int m
     listWidget = m_ui->listWidget;
     // Every row one line high: a fleet at its largest is laid out without measuring each.
     listWidget->setUniformItemSizes(true);
+    m_carga = new CargaEmTurnos(this);
     labelMaxItensSell = m_ui->labelMaxItensSell;
     labelMaxItensSell->setText(tr("Seleção máxima de %1 itens").arg(maximo));
     if (conf) {
@@ -89,34 +95,42 @@ void FrmRelGruposVeiculos::adicionarItem(const QString &texto, const QVariant &i
     linhaLista::acrescentar(listWidget, texto, id);
 }
 
+// Laid in over turns of the event loop, a block a turn at most: a fleet or an answer's logins
+// listed in one call held the loop.
 void FrmRelGruposVeiculos::on_comboBox_currentIndexChanged(int indice)
 {
     ordemSelecao.clear();
-    listWidget->clear();
+    m_carga->cancelar();
+    linhaLista::esvaziar(listWidget, *m_carga);
+    auto linhas = std::make_shared<QVector<QPair<QString, QVariant>>>();
     switch (indice) {
     case 0:
         for (const QStringList &login : qAsConst(logins)) {
             if (login.size() < 3 || login.at(0).toInt() <= 0)
                 continue;
-            adicionarItem(QStringLiteral("%1: %2").arg(login.at(1), login.at(2)),
-                          login.at(0).toInt());
+            linhas->append(
+                {QStringLiteral("%1: %2").arg(login.at(1), login.at(2)), login.at(0).toInt()});
         }
         break;
     case 1:
         for (const QStringList &grupo : qAsConst(grupos)) {
             if (grupo.size() < 2)
                 continue;
-            adicionarItem(grupo.at(1), grupo.at(0).toInt());
+            linhas->append({grupo.at(1), grupo.at(0).toInt()});
         }
         break;
     case 2:
+        linhas->reserve(veiculos.size());
         for (const stEntradaVeiculo &veiculo : qAsConst(veiculos))
             if (veiculo.veioid != 0)
-                adicionarItem(veiculo.placa, veiculo.veioid);
+                linhas->append({veiculo.placa, veiculo.veioid});
         break;
     default:
         break;
     }
+    m_carga->iniciar({CargaEmTurnos::porItens(int(linhas->size()), [this, linhas](int i) {
+        adicionarItem(linhas->at(i).first, linhas->at(i).second);
+    })});
 }
 
 void FrmRelGruposVeiculos::getLoginsOk(uint16_t)

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 
+class CargaEmTurnos;
 class cliConf;
 class QCheckBox;
 class QComboBox;
@@ -61,4 +62,5 @@ private:
     // selection in list order, and both the id text and the undoing of an excess selection
     // must follow the operator's order.
     QList<QListWidgetItem *> ordemSelecao;
+    CargaEmTurnos *m_carga = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "areas/itemdatahora.h"
 #include "areas/verificacaoimportacao.h"
 #include "comum/arquivoescolhido.h"
+#include "comum/cargaemturnos.h"
 #include "comum/comando.h"
 #include "comum/limitesrequisicao.h"
 #include "comum/sdebug.h"
@@ -20,7 +21,11 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QTableWidget>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -31,7 +36,10 @@ constexpr int COLUNA_NOME = 1;
 constexpr int COLUNA_TIPO = 2;
 constexpr int COLUNA_CLASSE = 3;
 constexpr int COLUNA_REGRA = 4;
+constexpr int COLUNA_DATA = 5;
 constexpr int COLUNAS = 6;
+// Rows of a kind read in a step.
+constexpr int PARTE_LEITURA = 4096;
 // A list request the server never answers must not leave the register covered for good.
 constexpr int TEMPO_LIMITE_RECARGA_MS = ESPERA_RESPOSTA_MS;
 
@@ -45,6 +53,45 @@ eTipoArea tipoDoTexto(const QString &texto)
         return AREA_POLIGONO;
     return AREA_SEM_TIPO;
 }
+
+// Lets a long list go a few elements a step, in what the turns of 'turnos' leave
+// (CargaEmTurnos::descartar): 50,000 areas read before, freed in one go, held the loop
+// 70-120 ms.
+template <typename Lista>
+void descartarEmTurnos(Lista &lista, CargaEmTurnos &turnos)
+{
+    if (lista.isEmpty())
+        return;
+    auto velha = std::make_shared<Lista>();
+    velha->swap(lista);
+    turnos.descartar([velha] {
+        for (int n = 0; n < CargaEmTurnos::ITENS_POR_PASSO && !velha->isEmpty(); ++n)
+            velha->removeLast();
+        return velha->isEmpty();
+    });
+}
+
+// A class cell sorts by the place its text takes among the classes, worked out once per list:
+// compared by their texts, each comparison collated both, and a list of 150,000 rows sorted by
+// its class held the loop for seconds.
+class ItemClasse : public QTableWidgetItem
+{
+public:
+    ItemClasse(const QString &texto, int ordem)
+        : QTableWidgetItem(texto)
+        , m_ordem(ordem)
+    {}
+
+    bool operator<(const QTableWidgetItem &outro) const override
+    {
+        if (const auto *classe = dynamic_cast<const ItemClasse *>(&outro))
+            return m_ordem < classe->m_ordem;
+        return QTableWidgetItem::operator<(outro);
+    }
+
+private:
+    int m_ordem;
+};
 
 } // namespace
 
@@ -63,6 +110,9 @@ FrmCadAreaOnline::FrmCadAreaOnline(QWidget *parent, cliConf *conf)
     m_tempoLimite.setSingleShot(true);
     m_tempoLimite.setInterval(TEMPO_LIMITE_RECARGA_MS);
     connect(&m_tempoLimite, &QTimer::timeout, this, &FrmCadAreaOnline::encerrarEspera);
+    m_carga = new CargaEmTurnos(this);
+    connect(m_carga, &CargaEmTurnos::concluida, this, &FrmCadAreaOnline::listaCompleta);
+    esvaziarLista();
 }
 
 FrmCadAreaOnline::~FrmCadAreaOnline() = default;
@@ -76,7 +126,7 @@ void FrmCadAreaOnline::exibir()
 {
     VELTO_LOG(SDebug::Metodos, ">\n");
     fechadoNoLogoff = false;
-    ui->listaAreas->setRowCount(0);
+    esvaziarLista();
     ui->lnFiltro->clear();
     show();
     aguarde->setWindowFlags(Qt::SplashScreen);
@@ -85,62 +135,168 @@ void FrmCadAreaOnline::exibir()
     emit getAreasQzt(this);
 }
 
-void FrmCadAreaOnline::adicionarLinha(uint32_t id, const QString &login, const QString &nome,
-                                      const QString &tipo, bool preCerca, bool regra,
-                                      const QString &data)
+void FrmCadAreaOnline::esvaziarLista()
 {
-    const int linha = ui->listaAreas->rowCount();
-    ui->listaAreas->insertRow(linha);
-    const QString textos[] = {login, nome, tipo, preCerca ? tr("Pré-cerca") : tr("Área de Risco"),
-                              regra ? tr("(Sentido da Via)") : QString()};
-    for (int coluna = 0; coluna < 5; ++coluna) {
-        auto *item = new QTableWidgetItem(textos[coluna]);
+    m_carga->cancelar();
+    m_aLer.clear();
+    m_lidas = 0;
+    descartarEmTurnos(m_linhas, *m_carga);
+    m_proximaLinha = 0;
+    m_ultimasLinhas = false;
+    m_cadeiaCompleta = false;
+    m_ordemPerdida = false;
+    m_aConcluir = false;
+    const int ordem = tr("Pré-cerca").localeAwareCompare(tr("Área de Risco"));
+    m_ordemPreCerca = ordem < 0 ? -1 : (ordem > 0 ? 1 : 0);
+    // The old rows go a block a step, from the end, before the new ones are laid in: 100,000
+    // rows taken out at once held the loop 110-130 ms.
+    ui->listaAreas->clearSelection();
+    m_antigas = ui->listaAreas->rowCount();
+    if (m_antigas > 0)
+        m_carga->iniciar({[this] { return removerAntigas(); }});
+}
+
+// Each kind is read a part a step, its rows told after those before; a load under way goes on
+// with them, as its progress is kept here.
+void FrmCadAreaOnline::lerTipo(eTipoArea tipo, bool ultimo)
+{
+    m_aLer.append(tipo);
+    if (ultimo) {
+        m_ultimasLinhas = true;
+        m_cadeiaCompleta = true;
+    }
+    continuarLista();
+}
+
+// Once the last kind has come, or the wait gave up on it, the rows are laid in, in their order
+// by class.
+void FrmCadAreaOnline::continuarLista()
+{
+    QVector<CargaEmTurnos::Passo> trechos{[this] { return removerAntigas(); },
+                                          [this] { return lerParte(); }};
+    if (m_ultimasLinhas)
+        trechos << CargaEmTurnos::deUmaVez([this] { ordenarLinhas(); }) << [this] {
+            return assentarLinhas();
+        } << CargaEmTurnos::deUmaVez([this] { terminarLista(); });
+    m_carga->iniciar(std::move(trechos));
+}
+
+bool FrmCadAreaOnline::removerAntigas()
+{
+    const int quantas = qMin(m_antigas, CargaEmTurnos::LINHAS_POR_BLOCO);
+    if (quantas > 0)
+        ui->listaAreas->model()->removeRows(ui->listaAreas->rowCount() - quantas, quantas);
+    m_antigas -= quantas;
+    return m_antigas == 0;
+}
+
+// In the store's order, PARTE_LEITURA rows a step: a kind read whole held the loop 130-320 ms
+// at 50,000 areas.
+bool FrmCadAreaOnline::lerParte()
+{
+    if (m_aLer.isEmpty())
+        return true;
+    const eTipoArea tipo = m_aLer.first();
+    int lidas = 0;
+    if (tipo == AREA_QZT) {
+        if (m_lidas == 0)
+            descartarEmTurnos(areasQzt, *m_carga);
+        const QList<dadosAreaQzt> parte = m_conf->getAreasQzt(m_lidas, PARTE_LEITURA);
+        for (const dadosAreaQzt &a : parte)
+            m_linhas.append({a.getAreqztoid(), a.getLogin(), a.getNome(), TIPO_QZT,
+                             a.getClasse() == 1, a.getRegra(), a.getDtAlteracao()});
+        areasQzt += parte;
+        lidas = parte.size();
+    } else if (tipo == AREA_POLIGONO) {
+        if (m_lidas == 0)
+            descartarEmTurnos(linhasAreas, *m_carga);
+        const QList<QStringList> parte = m_conf->getAreas(m_lidas, PARTE_LEITURA);
+        for (const QStringList &l : parte)
+            if (l.size() >= 7)
+                m_linhas.append({l.at(0).toUInt(), l.at(3), l.at(1), TIPO_AREA,
+                                 l.at(6) == QLatin1String("1"), l.at(5) == QLatin1String("1"),
+                                 l.at(4)});
+        linhasAreas += parte;
+        lidas = parte.size();
+    } else {
+        if (m_lidas == 0)
+            descartarEmTurnos(areasCirculares, *m_carga);
+        const QList<dadosAreaCircular> parte = m_conf->getAreasCircular(m_lidas, PARTE_LEITURA);
+        for (const dadosAreaCircular &a : parte)
+            m_linhas.append({a.getIdArea(), a.getLogin(), a.getNome(), TIPO_CIRCULAR,
+                             a.getClasse() == 1, a.getRegra() != 0, a.getDataAlteracao()});
+        areasCirculares += parte;
+        lidas = parte.size();
+    }
+    m_lidas += lidas;
+    if (lidas < PARTE_LEITURA) {
+        m_aLer.removeFirst();
+        m_lidas = 0;
+    }
+    return m_aLer.isEmpty();
+}
+
+bool FrmCadAreaOnline::assentarLinhas()
+{
+    const int fim = qMin(int(m_linhas.size()), m_proximaLinha + CargaEmTurnos::ITENS_POR_PASSO);
+    CargaEmTurnos::contarItens(fim - m_proximaLinha);
+    while (m_proximaLinha < fim)
+        assentarLinha();
+    return m_proximaLinha >= m_linhas.size();
+}
+
+void FrmCadAreaOnline::assentarLinha()
+{
+    const int linha = m_proximaLinha++;
+    const LinhaArea &l = m_linhas.at(linha);
+    CargaEmTurnos::crescerPorBlocos(*ui->listaAreas, linha, int(m_linhas.size()));
+    const auto celula = [&](int coluna, QTableWidgetItem *item) {
         item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-        item->setData(Qt::UserRole, id);
+        item->setData(Qt::UserRole, l.id);
         ui->listaAreas->setItem(linha, coluna, item);
+    };
+    celula(0, new QTableWidgetItem(l.login));
+    celula(COLUNA_NOME, new QTableWidgetItem(l.nome));
+    celula(COLUNA_TIPO, new QTableWidgetItem(l.tipo));
+    celula(COLUNA_CLASSE, l.preCerca ? new ItemClasse(tr("Pré-cerca"), m_ordemPreCerca)
+                                     : new ItemClasse(tr("Área de Risco"), 0));
+    celula(COLUNA_REGRA, new QTableWidgetItem(l.regra ? tr("(Sentido da Via)") : QString()));
+    auto *data = new ItemDataHora(l.data, *m_conf);
+    data->setFlags(data->flags() & ~Qt::ItemIsEditable);
+    ui->listaAreas->setItem(linha, COLUNA_DATA, data);
+}
+
+// The rows still to lay in ordered as a sort of the list by its class would leave them (the
+// header's order, descending): the areas of each class in the order their kinds came. The list
+// sorts by a column no row fills while they go in, so that its sorting is on and no row laid in
+// is looked for among the others; a sort of the list itself at the end held the loop 220 ms at
+// 100,000 rows.
+void FrmCadAreaOnline::ordenarLinhas()
+{
+    if (m_proximaLinha > 0)
+        m_ordemPerdida = true;
+    if (m_ordemPreCerca != 0)
+        std::stable_partition(
+            m_linhas.begin() + m_proximaLinha, m_linhas.end(),
+            [this](const LinhaArea &l) { return l.preCerca == (m_ordemPreCerca > 0); });
+    ui->listaAreas->horizontalHeader()->setSortIndicator(COLUNAS, Qt::DescendingOrder);
+    ui->listaAreas->setSortingEnabled(true);
+}
+
+// The header shows the order the rows are in, without sorting them again; rows laid in after
+// others (an answer past the end of the reload) are sorted with them.
+void FrmCadAreaOnline::terminarLista()
+{
+    QHeaderView *cabecalho = ui->listaAreas->horizontalHeader();
+    if (m_ordemPerdida) {
+        cabecalho->setSortIndicator(COLUNA_CLASSE, Qt::DescendingOrder);
+    } else {
+        const QSignalBlocker calado(cabecalho);
+        cabecalho->setSortIndicator(COLUNA_CLASSE, Qt::DescendingOrder);
     }
-    auto *item = new ItemDataHora(data, *m_conf);
-    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    ui->listaAreas->setItem(linha, 5, item);
-}
-
-void FrmCadAreaOnline::preencherQzt()
-{
-    ui->listaAreas->setSortingEnabled(false);
-    areasQzt = m_conf->getAreasQzt();
-    for (const dadosAreaQzt &a : qAsConst(areasQzt))
-        adicionarLinha(a.getAreqztoid(), a.getLogin(), a.getNome(), TIPO_QZT, a.getClasse() == 1,
-                       a.getRegra(), a.getDtAlteracao());
-    ui->listaAreas->setSortingEnabled(true);
-}
-
-void FrmCadAreaOnline::preencherPoligonos()
-{
-    ui->listaAreas->setSortingEnabled(false);
-    linhasAreas = m_conf->getAreas();
-    for (int i = 1; i < linhasAreas.size(); ++i) {
-        const QStringList &l = linhasAreas.at(i);
-        if (l.size() < 7)
-            continue;
-        adicionarLinha(l.at(0).toUInt(), l.at(3), l.at(1), TIPO_AREA, l.at(6) == QLatin1String("1"),
-                       l.at(5) == QLatin1String("1"), l.at(4));
-    }
-    ui->listaAreas->setSortingEnabled(true);
-    ui->listaAreas->sortByColumn(COLUNA_CLASSE, Qt::DescendingOrder);
-    ui->listaAreas->setColumnWidth(1, 330);
-    ui->listaAreas->setColumnWidth(2, 80);
-    ui->listaAreas->setColumnWidth(3, 100);
-    ui->listaAreas->setColumnWidth(4, 150);
-}
-
-void FrmCadAreaOnline::preencherCirculares()
-{
-    ui->listaAreas->setSortingEnabled(false);
-    areasCirculares = m_conf->getAreasCircular();
-    for (const dadosAreaCircular &a : qAsConst(areasCirculares))
-        adicionarLinha(a.getIdArea(), a.getLogin(), a.getNome(), TIPO_CIRCULAR, a.getClasse() == 1,
-                       a.getRegra() != 0, a.getDataAlteracao());
-    ui->listaAreas->setSortingEnabled(true);
+    m_ordemPerdida = false;
+    m_aConcluir = m_cadeiaCompleta;
+    m_cadeiaCompleta = false;
 }
 
 void FrmCadAreaOnline::getAreasQztOk(uint16_t ticket)
@@ -149,7 +305,7 @@ void FrmCadAreaOnline::getAreasQztOk(uint16_t ticket)
     if (!proprio(ticket))
         return;
     VELTO_LOG(SDebug::Metodos, "continuando\n");
-    preencherQzt();
+    lerTipo(AREA_QZT, false);
     emit getAreas(this);
 }
 
@@ -159,7 +315,11 @@ void FrmCadAreaOnline::getAreasOk(uint16_t ticket)
     if (!proprio(ticket))
         return;
     VELTO_LOG(SDebug::Metodos, "continuando\n");
-    preencherPoligonos();
+    lerTipo(AREA_POLIGONO, false);
+    ui->listaAreas->setColumnWidth(1, 330);
+    ui->listaAreas->setColumnWidth(2, 80);
+    ui->listaAreas->setColumnWidth(3, 100);
+    ui->listaAreas->setColumnWidth(4, 150);
     emit getAreaCircular(this);
 }
 
@@ -169,7 +329,15 @@ void FrmCadAreaOnline::getAreaCircularOk(uint16_t ticket)
     if (!proprio(ticket))
         return;
     VELTO_LOG(SDebug::Metodos, "continuando\n");
-    preencherCirculares();
+    lerTipo(AREA_CIRCULAR, true);
+}
+
+// What waited for the whole list: the imported areas shown on the map, a copy opened in it.
+void FrmCadAreaOnline::listaCompleta()
+{
+    if (!m_aConcluir)
+        return;
+    m_aConcluir = false;
     if (!areasImportadas.isEmpty()) {
         const auto resposta = QMessageBox::question(
             this, tr("Áreas Importadas"), tr("Deseja exibir todas as áreas no Mapa Online?"),
@@ -198,8 +366,13 @@ void FrmCadAreaOnline::atualizaAreaGrupos(GruposRotograma &)
     encerrarEspera();
 }
 
+// Rows told and not laid in (a list refused or never answered) are laid in now.
 void FrmCadAreaOnline::encerrarEspera()
 {
+    if (!m_ultimasLinhas && (!m_aLer.isEmpty() || !m_linhas.isEmpty())) {
+        m_ultimasLinhas = true;
+        continuarLista();
+    }
     m_tempoLimite.stop();
     aguarde->setPodeFechar(true);
     aguarde->close();
@@ -247,6 +420,8 @@ void FrmCadAreaOnline::on_btnEditar_clicked()
     // A map is already asked for or open: a second click opens no second one.
     if (aguardandoMapa || webFrame)
         return;
+    // On the whole list: the rows still to come of a load under way go in first.
+    m_carga->concluir();
     areasMapa.clear();
     const QList<int> linhas = linhasSelecionadas();
     if (linhas.isEmpty()) {
@@ -272,40 +447,60 @@ void FrmCadAreaOnline::on_btnFechar_clicked()
     close();
 }
 
+// Every row of the whole list (a load under way lays the rest in first, and its list ends
+// sorted), a few a step with the list's updates off: each row hidden or shown with them on
+// placed every row again, and 100,000 rows took 3.4 s; all at once, 150,000 rows held the loop
+// over 100 ms. Only the rows that change are touched, a block a turn at most.
+void FrmCadAreaOnline::ocultarLinhas(std::function<bool(int)> oculta)
+{
+    m_carga->concluir();
+    ui->listaAreas->clearSelection();
+    m_carga->iniciar({[this, oculta = std::move(oculta), linha = 0]() mutable {
+        const int fim = qMin(ui->listaAreas->rowCount(), linha + CargaEmTurnos::ITENS_POR_PASSO);
+        int mudadas = 0;
+        ui->listaAreas->setUpdatesEnabled(false);
+        for (; linha < fim; ++linha) {
+            const bool ocultar = oculta(linha);
+            if (ui->listaAreas->isRowHidden(linha) != ocultar) {
+                ui->listaAreas->setRowHidden(linha, ocultar);
+                ++mudadas;
+            }
+        }
+        ui->listaAreas->setUpdatesEnabled(true);
+        CargaEmTurnos::contarItens(mudadas);
+        return linha >= ui->listaAreas->rowCount();
+    }});
+}
+
 void FrmCadAreaOnline::on_btnFiltrar_clicked()
 {
-    ui->listaAreas->clearSelection();
-    ui->listaAreas->setSortingEnabled(false);
-    const QString texto = ui->lnFiltro->text();
-    for (int linha = 0; linha < ui->listaAreas->rowCount(); ++linha) {
-        bool encontrado = false;
-        for (int coluna = 0; coluna < COLUNAS && !encontrado; ++coluna) {
+    ocultarLinhas([this, texto = ui->lnFiltro->text()](int linha) {
+        for (int coluna = 0; coluna < COLUNAS; ++coluna) {
             const QTableWidgetItem *item = ui->listaAreas->item(linha, coluna);
-            encontrado = item && item->text().contains(texto, Qt::CaseInsensitive);
+            if (item && item->text().contains(texto, Qt::CaseInsensitive))
+                return false;
         }
-        ui->listaAreas->setRowHidden(linha, !encontrado);
-    }
-    ui->listaAreas->setSortingEnabled(true);
+        return true;
+    });
 }
 
 void FrmCadAreaOnline::on_btnRemoverFiltro_clicked()
 {
-    ui->listaAreas->clearSelection();
-    ui->listaAreas->setSortingEnabled(false);
-    for (int linha = 0; linha < ui->listaAreas->rowCount(); ++linha)
-        ui->listaAreas->setRowHidden(linha, false);
-    ui->listaAreas->setSortingEnabled(true);
+    ocultarLinhas([](int) { return false; });
     ui->lnFiltro->clear();
 }
 
 void FrmCadAreaOnline::on_btnSelecionarTudo_clicked()
 {
     on_btnRemoverFiltro_clicked();
+    m_carga->concluir();
     ui->listaAreas->selectAll();
 }
 
 void FrmCadAreaOnline::on_btnExcluir_clicked()
 {
+    // On the whole list: the rows still to come of a load under way go in first.
+    m_carga->concluir();
     const QList<int> linhas = linhasSelecionadas();
     if (linhas.isEmpty()) {
         avisar(tr("Necessário selecionar pelo menos uma área."));
@@ -339,15 +534,17 @@ QString FrmCadAreaOnline::getNomeArea(uint32_t id, const QString &tipo) const
             if (a.getIdArea() == id)
                 return a.getNome();
     } else if (tipo == TIPO_AREA) {
-        for (int i = 1; i < linhasAreas.size(); ++i)
-            if (linhasAreas.at(i).size() > 1 && linhasAreas.at(i).at(0).toUInt() == id)
-                return linhasAreas.at(i).at(1);
+        for (const QStringList &l : linhasAreas)
+            if (l.size() > 1 && l.at(0).toUInt() == id)
+                return l.at(1);
     }
     return QString();
 }
 
 void FrmCadAreaOnline::on_btnCopiar_clicked()
 {
+    // On the whole list: the rows still to come of a load under way go in first.
+    m_carga->concluir();
     const QList<int> linhas = linhasSelecionadas();
     if (linhas.isEmpty()) {
         avisar(tr("Necessário selecionar pelo menos uma área."));
@@ -414,8 +611,7 @@ void FrmCadAreaOnline::criaCopiaArea(QString areaNome, uint32_t idArea, eTipoAre
                 break;
             }
     } else if (tipo == AREA_POLIGONO) {
-        for (int i = 1; i < linhasAreas.size(); ++i) {
-            const QStringList &l = linhasAreas.at(i);
+        for (const QStringList &l : qAsConst(linhasAreas)) {
             if (l.size() < 7 || l.at(0).toUInt() != idArea)
                 continue;
             if (latitudes.size() == longitudes.size()) {
@@ -489,18 +685,20 @@ void FrmCadAreaOnline::comandoRecusado(uint16_t comando, uint16_t ticket, QStrin
         aguardandoMapa = false;
 }
 
+// Each row looked up once among the imported names: an import of 50,000 areas against a list
+// of as many rows, each row against each area, made billions of comparisons.
 void FrmCadAreaOnline::exibirAreasImportadas()
 {
+    QSet<QPair<int, QString>> importadas;
+    importadas.reserve(areasImportadas.size());
+    for (const stAreaImportacao &importada : qAsConst(areasImportadas))
+        importadas.insert({int(importada.tipo), importada.nome});
     areasMapa.clear();
     for (int linha = 0; linha < ui->listaAreas->rowCount(); ++linha) {
         const frmCadAreaOnlineWebFrame::Areas area = areaDaLinha(linha);
         const QString nome = ui->listaAreas->item(linha, COLUNA_NOME)->text();
-        const eTipoArea tipo = tipoDoTexto(area.tipo);
-        for (const stAreaImportacao &importada : qAsConst(areasImportadas))
-            if (importada.tipo == tipo && importada.nome == nome) {
-                areasMapa.append(area);
-                break;
-            }
+        if (importadas.contains({int(tipoDoTexto(area.tipo)), nome}))
+            areasMapa.append(area);
     }
     emit autenticacaoAreaOnline(this);
 }

@@ -16,10 +16,13 @@
 #include <QStringList>
 #include <QTimer>
 #include <QVariantList>
+#include <QVector>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
+class CargaEmTurnos;
 class cliConf;
 class EmbarqueAguarde;
 class FrmCadAreaJaEmbarcada;
@@ -107,11 +110,28 @@ private slots:
 private:
     bool proprio(uint16_t ticket) const;
     void importacaoVerificada(const VerificacaoImportacao::Resultado &resultado);
-    void adicionarLinha(uint32_t id, const QString &login, const QString &nome, const QString &tipo,
-                        bool preCerca, bool regra, const QString &data);
-    void preencherQzt();
-    void preencherPoligonos();
-    void preencherCirculares();
+    // A row of the list, told as its kind's answer comes and laid in over the turns that follow.
+    struct LinhaArea
+    {
+        uint32_t id = 0;
+        QString login;
+        QString nome;
+        QString tipo;
+        bool preCerca = false;
+        bool regra = false;
+        QString data;
+    };
+    void esvaziarLista();
+    void lerTipo(eTipoArea tipo, bool ultimo);
+    void continuarLista();
+    bool removerAntigas();
+    bool lerParte();
+    void ordenarLinhas();
+    bool assentarLinhas();
+    void assentarLinha();
+    void terminarLista();
+    void listaCompleta();
+    void ocultarLinhas(std::function<bool(int)> oculta);
     void encerrarEspera();
     QList<int> linhasSelecionadas() const;
     frmCadAreaOnlineWebFrame::Areas areaDaLinha(int linha) const;
@@ -139,4 +159,23 @@ private:
     QList<double> longitudes;
     FrmCadAreaJaEmbarcada *janelaCopia;
     QTimer m_tempoLimite;
+    // The reload's rows, laid into the list in turns of the event loop: three answers list up
+    // to 50,000 areas each, and a list of them filled in one call held the loop for seconds.
+    CargaEmTurnos *m_carga;
+    // The kinds whose answers came and are still to be read, and the rows read of the first.
+    QList<eTipoArea> m_aLer;
+    // Rows of the list before, still to take out.
+    int m_antigas = 0;
+    int m_lidas = 0;
+    QVector<LinhaArea> m_linhas;
+    int m_proximaLinha = 0;
+    // The rows are to be laid in: the last kind has come, or the wait gave up on it.
+    bool m_ultimasLinhas = false;
+    // The last kind has come: what waits for the whole list follows it, once (m_aConcluir).
+    bool m_cadeiaCompleta = false;
+    bool m_aConcluir = false;
+    // Rows were laid in before the last ones were ordered: the list is sorted at the end.
+    bool m_ordemPerdida = false;
+    // Where the pre-fence class sorts against the risk class (-1, 0 or 1), as their texts do.
+    int m_ordemPreCerca = 0;
 };

@@ -3,8 +3,8 @@
 #include "comum/permissoes.h"
 #include "comum/sdebug.h"
 #include "pontos/cadastrolista.h"
+#include "pontos/cargalistacadastro.h"
 #include "sessao/cliconf.h"
-#include "widgets/lugarlista.h"
 #include "widgets/perguntasimnao.h"
 
 #include <QListWidget>
@@ -17,6 +17,9 @@ frmCadAreaQzt::frmCadAreaQzt(QWidget *parent, cliConf *conf)
 {
     VELTO_LOG(SDebug::Metodos, "> Criando objeto\n");
     setupUi(this);
+    // Every row one line high: a list at its largest is laid out without measuring each.
+    lstwAreaQzt->setUniformItemSizes(true);
+    m_carga = new CargaListaCadastro(lstwAreaQzt, edtFiltro, this);
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -28,7 +31,7 @@ frmCadAreaQzt::~frmCadAreaQzt()
 
 void frmCadAreaQzt::limpar()
 {
-    lstwAreaQzt->clear();
+    m_carga->limpar();
 }
 
 void frmCadAreaQzt::show()
@@ -51,15 +54,14 @@ void frmCadAreaQzt::getAreasQztOk(uint16_t ticket)
     VELTO_LOG(SDebug::Metodos, ">\n");
     if (m_conf->getComando(ticket).solicitante != this)
         return;
-    const LugarLista lugar(lstwAreaQzt);
-    limpar();
-    const QList<dadosAreaQzt> areas = m_conf->getAreasQzt();
-    for (const dadosAreaQzt &a : areas) {
-        auto *item = new QListWidgetItem(a.getLogin() + QStringLiteral(": ") + a.getNome());
-        item->setData(Qt::UserRole, QVariant::fromValue<uint32_t>(a.getAreqztoid()));
-        lstwAreaQzt->addItem(item);
-    }
-    lugar.restaurar(lstwAreaQzt, [this] { on_edtFiltro_textChanged(edtFiltro->text()); });
+    // Over turns of the event loop, from a read of the id, name and login alone: one answer
+    // lists up to 50,000 areas.
+    m_carga->carregar<stEntradaLista>([this] { return m_conf->getEntradasLoginAreasQzt(); },
+                                      [](const stEntradaLista &a) {
+                                          return CargaListaCadastro::Linha{
+                                              a.descricao + QStringLiteral(": ") + a.nome,
+                                              QVariant::fromValue<uint32_t>(a.id)};
+                                      });
     setEnabled(true);
 }
 
@@ -75,6 +77,8 @@ void frmCadAreaQzt::on_dlgCadAreaQzt_finished(int)
 
 void frmCadAreaQzt::on_btnSelecTodos_clicked()
 {
+    // Every area, those still to come included.
+    m_carga->concluir();
     cadastroLista::selecionarTodos(lstwAreaQzt);
 }
 

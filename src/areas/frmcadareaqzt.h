@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+class CargaListaCadastro;
 class cliConf;
 
 // The QZT-area register of a map window: lists the rectangular areas on the server, asks the
@@ -44,4 +45,5 @@ public slots:
 
 private:
     cliConf *m_conf;
+    CargaListaCadastro *m_carga = nullptr;
 };

@@ -28,6 +28,11 @@ QString trechoLegivel::lista(const QStringList &itens, const QString &separador,
     for (int i = 0; i < mostrados; ++i)
         partes.append(de(itens.at(i)));
     if (itens.size() > mostrados)
-        partes.append(tr("… e mais %1").arg(int(itens.size()) - mostrados));
+        partes.append(mais(int(itens.size()) - mostrados));
     return partes.join(separador);
+}
+
+QString trechoLegivel::mais(int quantidade)
+{
+    return tr("… e mais %1").arg(quantidade);
 }

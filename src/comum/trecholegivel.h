@@ -24,4 +24,6 @@ public:
     // The first 'maximo' items, each cut as de() cuts, joined by 'separador', and a last
     // item that counts the others.
     static QString lista(const QStringList &itens, const QString &separador, int maximo = ITENS);
+    // The last item of a list cut short, that counts the 'quantidade' items left out.
+    static QString mais(int quantidade);
 };

@@ -379,6 +379,9 @@ public:
     void limparAreas();
     void limparPontosArea();
     QList<QStringList> getAreas(); // with a name row
+    // The same rows from the 'inicio'-th, at most 'quantidade' (a long list in parts), without
+    // the name row; areas of one name in the order they were stored.
+    QList<QStringList> getAreas(int inicio, int quantidade);
     // The same areas in the same order, each its id, name and login alone (in the description).
     QVector<stEntradaLista> getEntradasAreas();
     // The ids and names of the polygon, QZT and circular areas, at most 'quantidade' past the
@@ -413,12 +416,19 @@ public:
     void remAreaQzt(uint32_t areqztoid);
     void limparAreasQzt();
     QList<dadosAreaQzt> getAreasQzt();
+    // The same from the 'inicio'-th, at most 'quantidade', as getAreas reads its parts.
+    QList<dadosAreaQzt> getAreasQzt(int inicio, int quantidade);
     // The same areas as getAreasQzt, each as a list shows it.
     QVector<stEntradaLista> getEntradasAreasQzt();
+    // The same areas in getAreasQzt's order, each its id, name and login alone (in the
+    // description).
+    QVector<stEntradaLista> getEntradasLoginAreasQzt();
     dadosAreaQzt getAreaQzt(uint32_t areqztoid);
     void insAreaCircular(const dadosAreaCircular &area);
     void limparAreasCircular();
     QList<dadosAreaCircular> getAreasCircular();
+    // The same from the 'inicio'-th, at most 'quantidade', as getAreas reads its parts.
+    QList<dadosAreaCircular> getAreasCircular(int inicio, int quantidade);
     void insAudioQzt(uint16_t mesgoid, const QString &mesgnome);
     void limparAudioQzt();
     QList<QStringList> getAudioQzt();

@@ -5,9 +5,15 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <array>
 
 namespace {
+// The names' indexes, as dados::getAreas's (INDICE_NOME_AREA).
+const char *const INDICE_NOME_AREA_QZT
+    = "CREATE INDEX IF NOT EXISTS idx_area_qzt_nome ON area_qzt(upper(areqztnome))";
+const char *const INDICE_NOME_AREA_CIRCULAR
+    = "CREATE INDEX IF NOT EXISTS idx_area_circular_nome ON area_circular(upper(nome))";
 const QString SQL_SELECT_AREAS_QZT = QStringLiteral(
     "select areqztoid, areqztnome, areqztdescricao, areqztlatitude1, areqztlongitude1, "
     "areqztlatitude2, areqztlongitude2, areqztlogin, areqztdt_alteracao, areqztregra, "
@@ -50,6 +56,7 @@ QList<dadosAreaQzt> areasQztDoResultado(QSqlQuery &query, int maximo = -1)
 
 void dados::insAreaQzt(const dadosAreaQzt &area)
 {
+    indexarUmaVez({INDICE_NOME_AREA_QZT});
     executarSqlGuardado(
         m_insAreaQzt,
         QStringLiteral("insert into area_qzt (areqztoid, areqztnome, areqztdescricao, "
@@ -91,9 +98,19 @@ void dados::limparAreasQzt()
 
 QList<dadosAreaQzt> dados::getAreasQzt()
 {
+    return getAreasQzt(0, -1);
+}
+
+QList<dadosAreaQzt> dados::getAreasQzt(int inicio, int quantidade)
+{
+    indexarUmaVez({INDICE_NOME_AREA_QZT});
     QSqlQuery query(m_db);
-    executarSql(query, SQL_SELECT_AREAS_QZT + QStringLiteral("order by upper(areqztnome) "), {},
-                ERRO_LER_AREA_QZT, "dados::getAreasQzt");
+    executarSql(query,
+                SQL_SELECT_AREAS_QZT
+                    + QStringLiteral("order by upper(areqztnome), rowid limit :quantidade "
+                                     "offset :inicio"),
+                {{":quantidade", quantidade}, {":inicio", std::max(0, inicio)}}, ERRO_LER_AREA_QZT,
+                "dados::getAreasQzt");
     return areasQztDoResultado(query);
 }
 
@@ -102,6 +119,13 @@ QVector<stEntradaLista> dados::getEntradasAreasQzt()
     return entradasLista(QStringLiteral("select areqztoid, areqztnome, areqztdescricao from "
                                         "area_qzt order by upper(areqztnome) "),
                          ERRO_LER_AREA_QZT, "dados::getEntradasAreasQzt");
+}
+
+QVector<stEntradaLista> dados::getEntradasLoginAreasQzt()
+{
+    return entradasLista(QStringLiteral("select areqztoid, areqztnome, areqztlogin from area_qzt "
+                                        "order by upper(areqztnome), rowid "),
+                         ERRO_LER_AREA_QZT, "dados::getEntradasLoginAreasQzt");
 }
 
 dadosAreaQzt dados::getAreaQzt(uint32_t areqztoid)
@@ -115,6 +139,7 @@ dadosAreaQzt dados::getAreaQzt(uint32_t areqztoid)
 
 void dados::insAreaCircular(const dadosAreaCircular &area)
 {
+    indexarUmaVez({INDICE_NOME_AREA_CIRCULAR});
     executarSqlGuardado(
         m_insAreaCircular,
         QStringLiteral("insert into area_circular (id_area, nome, descricao, latitude, "
@@ -145,13 +170,20 @@ void dados::limparAreasCircular()
 // The rule is a 32-bit value and is read back whole, not folded into a flag.
 QList<dadosAreaCircular> dados::getAreasCircular()
 {
+    return getAreasCircular(0, -1);
+}
+
+QList<dadosAreaCircular> dados::getAreasCircular(int inicio, int quantidade)
+{
+    indexarUmaVez({INDICE_NOME_AREA_CIRCULAR});
     QSqlQuery query(m_db);
     executarSql(
         query,
         QStringLiteral(" select id_area, nome, descricao, latitude, longitude, raio, "
                        "login, data_alteracao, regra, classe  from area_circular "
-                       "order by upper(nome) "),
-        {}, QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela area_circular.\nDetalhes: "),
+                       "order by upper(nome), rowid limit :quantidade offset :inicio"),
+        {{":quantidade", quantidade}, {":inicio", std::max(0, inicio)}},
+        QT_TRANSLATE_NOOP("dados", "Erro ao obter dados da tabela area_circular.\nDetalhes: "),
         "dados::getAreasCircular");
 
     QList<dadosAreaCircular> areas;

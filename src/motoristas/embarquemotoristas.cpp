@@ -1,5 +1,7 @@
 #include "motoristas/embarquemotoristas.h"
 
+#include "comum/trecholegivel.h"
+
 #include <algorithm>
 
 // The result lines are written as the server's operators know them, in every language.
@@ -70,31 +72,57 @@ QList<uint32_t> EmbarqueMotoristas::mesclar(uint16_t ticket, const QList<uint32_
     return lista;
 }
 
-QString EmbarqueMotoristas::textoResultado(const QString &atual, uint32_t tipo)
+QString EmbarqueMotoristas::avisos() const
 {
-    bool l0 = atual.contains(L0) || atual.contains(L1);
-    bool l1 = atual.contains(L1);
-    bool l2 = atual.contains(L2);
-    if (tipo == 0)
-        l0 = true;
-    else if (tipo == 1)
-        l0 = l1 = true;
-    else if (tipo == 2)
-        l2 = true;
     const QString quebra = QStringLiteral("<br/>");
     QString texto;
-    if (l0)
+    if (m_l0)
         texto += L0 + quebra;
-    if (l1)
+    if (m_l1)
         texto += L1 + quebra;
-    if (l2)
+    if (m_l2)
         texto += L2 + quebra;
-    return texto;
+    if (m_mensagens.isEmpty())
+        return texto;
+    QStringList partes;
+    partes.reserve(m_mensagens.size() + 1);
+    for (const QString &mensagem : m_mensagens)
+        partes.append(trechoLegivel::de(mensagem).toHtmlEscaped());
+    if (m_outrasMensagens > 0)
+        partes.append(trechoLegivel::mais(m_outrasMensagens).toHtmlEscaped());
+    return (texto.isEmpty() ? texto : texto + quebra) + partes.join(quebra);
 }
 
-QString EmbarqueMotoristas::textoComMensagem(const QString &atual, const QString &mensagem)
+void EmbarqueMotoristas::anotarResultado(uint32_t tipo)
 {
-    if (atual.contains(mensagem))
-        return atual;
-    return atual.isEmpty() ? mensagem : atual + QStringLiteral("<br/>") + mensagem;
+    if (tipo == 0) {
+        m_l0 = true;
+    } else if (tipo == 1) {
+        m_l0 = true;
+        m_l1 = true;
+    } else if (tipo == 2) {
+        m_l2 = true;
+    }
+    m_mensagens.clear();
+    m_outrasMensagens = 0;
+    m_mensagensVistas.clear();
+}
+
+void EmbarqueMotoristas::anotarMensagem(const QString &mensagem)
+{
+    if (m_mensagensVistas.contains(qHash(mensagem)))
+        return;
+    m_mensagensVistas.insert(qHash(mensagem));
+    if (m_mensagens.size() < trechoLegivel::ITENS)
+        m_mensagens.append(mensagem);
+    else
+        ++m_outrasMensagens;
+}
+
+void EmbarqueMotoristas::limparAvisos()
+{
+    m_l0 = m_l1 = m_l2 = false;
+    m_mensagens.clear();
+    m_outrasMensagens = 0;
+    m_mensagensVistas.clear();
 }

@@ -2,7 +2,9 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -33,10 +35,17 @@ public:
     // ticket was for; the loaded list as it came when the ticket waits for nothing.
     QList<uint32_t> mesclar(uint16_t ticket, const QList<uint32_t> &embarcados);
 
-    // The message label rewritten from the result lines it already shows and one more result.
-    static QString textoResultado(const QString &atual, uint32_t tipo);
-    // The message label with one more message, unless it shows that message already.
-    static QString textoComMensagem(const QString &atual, const QString &mensagem);
+    // The message label (rich text): the result lines, then the server's messages that came
+    // since the last result, each once, the first trechoLegivel::ITENS of them quoted and the
+    // others counted. Every accepted command's message goes into it, one a vehicle of a load
+    // of the fleet: quoted whole, each new one was looked for in all the others and the label
+    // laid out again whole (500 messages of a kilobyte held the loop 21 s in all).
+    QString avisos() const;
+    // One more result: its lines join those shown, and the messages go.
+    void anotarResultado(uint32_t tipo);
+    // One more message (plain text), unless it came already.
+    void anotarMensagem(const QString &mensagem);
+    void limparAvisos();
 
     static const QString L0;
     static const QString L1;
@@ -50,6 +59,13 @@ private:
     };
 
     QHash<uint16_t, Pendente> m_pendentes;
+    bool m_l0 = false;
+    bool m_l1 = false;
+    bool m_l2 = false;
+    QStringList m_mensagens;
+    int m_outrasMensagens = 0;
+    // Each message that came, by its hash: a few bytes a message, whatever its length.
+    QSet<uint> m_mensagensVistas;
     QList<uint32_t> m_veiculosUltimo;
     QList<uint32_t> m_motoristasUltimo;
     int m_tipoUltimo = Nenhum;

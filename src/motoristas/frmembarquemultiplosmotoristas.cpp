@@ -12,7 +12,6 @@
 #include "widgets/larguratexto.h"
 #include "widgets/perguntasimnao.h"
 #include "widgets/tamanhotabela.h"
-#include "widgets/textosimples.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -558,7 +557,8 @@ void frmEmbarqueMultiplosMotoristas::comandoAceitoEmbarqueMotoristaMultiplo(uint
     const stComando pedido = m_conf->getComando(nrTicket);
     if (tipo == 2 && pedido.solicitante != this)
         return;
-    label_alert->setText(EmbarqueMotoristas::textoResultado(label_alert->text(), tipo));
+    m_embarque.anotarResultado(tipo);
+    label_alert->setText(m_embarque.avisos());
     if (tipo == 2)
         marcarFalha(pedido.parametros.toUInt());
 }
@@ -587,6 +587,7 @@ void frmEmbarqueMultiplosMotoristas::limparStatus()
         for (const int coluna : {ColPlaca, ColModelo})
             if (QTableWidgetItem *celula = tbwPlaca->item(linha, coluna))
                 celula->setForeground(QBrush(Qt::black));
+    m_embarque.limparAvisos();
     label_alert->clear();
 }
 
@@ -649,7 +650,6 @@ void frmEmbarqueMultiplosMotoristas::limpar()
     cbTipoMotorista->addItem(tr("Terceiro"), QStringLiteral("Terceiro"));
     cbTipoMotorista->addItem(tr("Funcionario"), QStringLiteral("Funcionario"));
     preencherComboPlaca(lstVeiculos);
-    label_alert->clear();
     cbCliente->clear();
     cbCliente->addItem(tr("Selecione..."));
     for (const dadosCliente &c : qAsConst(lstClientes))
@@ -660,10 +660,8 @@ void frmEmbarqueMultiplosMotoristas::limpar()
 
 void frmEmbarqueMultiplosMotoristas::adicionarMensagem(QString mensagem)
 {
-    // The server's message, bounded as any text from outside laid out as rich text.
-    const QString limitada = textoSimples(mensagem);
-    label_alert->setText(
-        EmbarqueMotoristas::textoComMensagem(label_alert->text(), limitada.toHtmlEscaped()));
+    m_embarque.anotarMensagem(mensagem);
+    label_alert->setText(m_embarque.avisos());
 }
 
 #include "frmembarquemultiplosmotoristas.moc"

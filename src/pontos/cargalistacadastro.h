@@ -3,7 +3,6 @@
 #include "comum/cargaemturnos.h"
 #include "widgets/lugarlista.h"
 
-#include <QList>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -11,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 class QLineEdit;
 class QListWidget;
@@ -37,11 +37,13 @@ public:
 
     // Empties the list now and fills it with a row for each record 'ler' gives, skipping the
     // first 'cabecalho' (a row of column names).
-    template <typename Registro>
-    void carregar(std::function<QList<Registro>()> ler,
-                  std::function<Linha(const Registro &)> linha, int cabecalho = 0);
+    // 'ler' returns a list of them (a QList or a QVector).
+    template <typename Registro, typename Ler>
+    void carregar(Ler ler, std::function<Linha(const Registro &)> linha, int cabecalho = 0);
     // Empties the list now, dropping a load under way.
     void limpar();
+    // Lays in what is left of the load now: for an action on the whole list (select-all).
+    void concluir() { m_turnos->concluir(); }
     bool emAndamento() const { return m_turnos->emAndamento(); }
 
 private:
@@ -55,11 +57,11 @@ private:
     std::optional<LugarLista> m_lugar;
 };
 
-template <typename Registro>
-void CargaListaCadastro::carregar(std::function<QList<Registro>()> ler,
-                                  std::function<Linha(const Registro &)> linha, int cabecalho)
+template <typename Registro, typename Ler>
+void CargaListaCadastro::carregar(Ler ler, std::function<Linha(const Registro &)> linha,
+                                  int cabecalho)
 {
-    auto registros = std::make_shared<QList<Registro>>();
+    auto registros = std::make_shared<std::decay_t<decltype(ler())>>();
     iniciar(
         [registros, ler = std::move(ler)] {
             *registros = ler();

@@ -167,6 +167,8 @@ void frmCadPontoReferencia::remover()
 
 void frmCadPontoReferencia::btnSelTodos_clicked()
 {
+    // Every point, those still to come included.
+    m_carga->concluir();
     cadastroLista::selecionarTodos(m_lstPontos);
 }
 

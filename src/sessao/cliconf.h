@@ -483,6 +483,8 @@ public:
     void limparAreas();
     void limparPontosArea();
     QList<QStringList> getAreas();
+    // The same rows a part at a time, without the name row (dados::getAreas).
+    QList<QStringList> getAreas(int inicio, int quantidade);
     // Each area's id, name and login (in the description), in getAreas's order, without its
     // header row.
     QVector<stEntradaLista> getEntradasAreas();
@@ -512,7 +514,10 @@ public:
     void remAreaQzt(uint32_t areqztoid);
     void limparAreasQzt();
     QList<dadosAreaQzt> getAreasQzt();
+    QList<dadosAreaQzt> getAreasQzt(int inicio, int quantidade);
     QVector<stEntradaLista> getEntradasAreasQzt();
+    // Each QZT area's id, name and login (in the description), in getAreasQzt's order.
+    QVector<stEntradaLista> getEntradasLoginAreasQzt();
     dadosAreaQzt getAreaQzt(uint32_t areqztoid);
     void insAudioQzt(uint16_t mesgoid, const QString &mesgnome);
     void limparAudioQzt();
@@ -525,6 +530,7 @@ public:
                              uint32_t regra, uint32_t classe);
     void limparAreasCircular();
     QList<dadosAreaCircular> getAreasCircular();
+    QList<dadosAreaCircular> getAreasCircular(int inicio, int quantidade);
     void insLayoutGrupoPonto(const QList<uint32_t> &ids, const QStringList &nomes);
     void limparLayoutGrupoPonto();
     QList<QStringList> getLayoutGrupoPonto();

@@ -128,6 +128,11 @@ QList<QStringList> cliConf::getAreas()
     return naLoja(TITULO_ERRO, [](dados &bd) { return bd.getAreas(); });
 }
 
+QList<QStringList> cliConf::getAreas(int inicio, int quantidade)
+{
+    return naLoja(TITULO_ERRO, [&](dados &bd) { return bd.getAreas(inicio, quantidade); });
+}
+
 QVector<stEntradaLista> cliConf::getEntradasAreas()
 {
     return naLoja(TITULO_ERRO, [](dados &bd) { return bd.getEntradasAreas(); });
@@ -237,9 +242,19 @@ QList<dadosAreaQzt> cliConf::getAreasQzt()
     return naLoja(TITULO_ERRO, [](dados &bd) { return bd.getAreasQzt(); });
 }
 
+QList<dadosAreaQzt> cliConf::getAreasQzt(int inicio, int quantidade)
+{
+    return naLoja(TITULO_ERRO, [&](dados &bd) { return bd.getAreasQzt(inicio, quantidade); });
+}
+
 QVector<stEntradaLista> cliConf::getEntradasAreasQzt()
 {
     return naLoja(TITULO_ERRO, [](dados &bd) { return bd.getEntradasAreasQzt(); });
+}
+
+QVector<stEntradaLista> cliConf::getEntradasLoginAreasQzt()
+{
+    return naLoja(TITULO_ERRO, [](dados &bd) { return bd.getEntradasLoginAreasQzt(); });
 }
 
 dadosAreaQzt cliConf::getAreaQzt(uint32_t areqztoid)
@@ -301,6 +316,11 @@ void cliConf::limparAreasCircular()
 QList<dadosAreaCircular> cliConf::getAreasCircular()
 {
     return naLoja(TITULO_ERRO, [](dados &bd) { return bd.getAreasCircular(); });
+}
+
+QList<dadosAreaCircular> cliConf::getAreasCircular(int inicio, int quantidade)
+{
+    return naLoja(TITULO_ERRO, [&](dados &bd) { return bd.getAreasCircular(inicio, quantidade); });
 }
 
 void cliConf::insLayoutGrupoPonto(const QList<uint32_t> &ids, const QStringList &nomes)

@@ -1,6 +1,7 @@
 #include "teclado/frmcadtecladopwx7.h"
 
 #include "comum/sdebug.h"
+#include "comum/trecholegivel.h"
 #include "sessao/cliconf.h"
 #include "widgets/perguntasimnao.h"
 
@@ -9,6 +10,8 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -129,13 +132,22 @@ QString frmCadTecladoPWX7::textoLayout() const
     return linhas.join(FIM_DE_LINHA);
 }
 
+// The first plates of the answer, the rest counted: a layout held by the whole fleet quoted
+// 40,000 plates in the question.
 QString frmCadTecladoPWX7::detentores() const
 {
     QString lista = tr("O layout esta embarcado nos seguintes veiculos:\n");
-    for (int i = 0; i < m_placasDetentores.size(); ++i) {
-        lista += m_placasDetentores.at(i) + QLatin1Char(' ');
+    const int mostradas = std::min(int(m_placasDetentores.size()), trechoLegivel::ITENS);
+    for (int i = 0; i < mostradas; ++i) {
+        lista += trechoLegivel::de(m_placasDetentores.at(i)) + QLatin1Char(' ');
         if ((i + 1) % PLACAS_POR_LINHA == 0)
             lista += QLatin1Char('\n');
+    }
+    if (mostradas < m_placasDetentores.size()) {
+        if (mostradas % PLACAS_POR_LINHA != 0)
+            lista += QLatin1Char('\n');
+        lista
+            += trechoLegivel::mais(int(m_placasDetentores.size()) - mostradas) + QLatin1Char('\n');
     }
     return lista;
 }

@@ -1,10 +1,12 @@
 #include "areas/frmcadarea.h"
 #include "areas/frmcadareaonline.h"
+#include "areas/frmcadareaqzt.h"
 #include "areas/frmimpareainconsistencias.h"
 #include "areas/importacaoareas.h"
 #include "areas/lojateste.h"
 #include "areas/verificacaoimportacao.h"
 #include "comum/cargaemturnos.h"
+#include "comum/comando.h"
 #include "protocolo/tcpclient.h"
 #include "suporte/capturalog.h"
 #include "suporte/cargaconcluida.h"
@@ -14,6 +16,7 @@
 #include "suporte/respondedordialogos.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -25,6 +28,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -212,26 +216,54 @@ private slots:
         QVERIFY(lista.isEmpty());
     }
 
-    // The polygon register at one answer's limit: the rows come a block a turn at most, over
-    // several turns, and end as a whole read made them, filtered and chosen as before.
+    void cadastroNoLimiteEmTurnos_data()
+    {
+        QTest::addColumn<bool>("qzt");
+        QTest::newRow("polígonos") << false;
+        QTest::newRow("QZT") << true;
+    }
+
+    // The polygon and QZT registers at one answer's limit: the rows come a block a turn at
+    // most, over several turns, and end as a whole read made them, filtered and chosen as
+    // before.
     void cadastroNoLimiteEmTurnos()
     {
+        QFETCH(bool, qzt);
         const int quantidade = int(tcpClient::MAX_ELEMENTOS_RESPOSTA);
         m_conf->openSqliteTransaction();
-        for (int i = 0; i < quantidade; ++i)
-            m_conf->insArea(uint32_t(i + 1),
-                            QStringLiteral("Area %1").arg(i, 5, 10, QLatin1Char('0')), 4,
-                            i % 2 ? QStringLiteral("op") : QStringLiteral("sup"),
-                            QStringLiteral("2024-01-01 10:00:00"), 0, 0);
+        for (int i = 0; i < quantidade; ++i) {
+            const QString nome = QStringLiteral("Area %1").arg(i, 5, 10, QLatin1Char('0'));
+            const QString login = i % 2 ? QStringLiteral("op") : QStringLiteral("sup");
+            if (qzt)
+                m_conf->inserirAreaQzt(uint32_t(i + 1), nome, QStringLiteral("d"), -25.1, -49.1,
+                                       -25.2, -49.2, login, QStringLiteral("2024-01-01 10:00:00"),
+                                       false, 0);
+            else
+                m_conf->insArea(uint32_t(i + 1), nome, 4, login,
+                                QStringLiteral("2024-01-01 10:00:00"), 0, 0);
+        }
         m_conf->commitSqliteTransaction();
-        frmCadArea cadastro(nullptr, m_conf.get());
-        auto *lista = cadastro.findChild<QListWidget *>(QStringLiteral("lstAreas"));
-        auto *filtro = cadastro.findChild<QLineEdit *>(QStringLiteral("edtFiltro"));
+        std::unique_ptr<QDialog> cadastro;
+        if (qzt)
+            cadastro = std::make_unique<frmCadAreaQzt>(nullptr, m_conf.get());
+        else
+            cadastro = std::make_unique<frmCadArea>(nullptr, m_conf.get());
+        const auto carregar = [&] {
+            if (auto *registro = qobject_cast<frmCadAreaQzt *>(cadastro.get()))
+                registro->getAreasQztOk(
+                    m_conf->novoComando(Comando::GetAreasQzt, QVariant(), registro));
+            else
+                static_cast<frmCadArea *>(cadastro.get())->carregaAreas();
+        };
+        auto *lista = cadastro->findChild<QListWidget *>(qzt ? QStringLiteral("lstwAreaQzt")
+                                                             : QStringLiteral("lstAreas"));
+        auto *filtro = cadastro->findChild<QLineEdit *>(QStringLiteral("edtFiltro"));
+        QVERIFY(lista && filtro);
         {
             LinhasPorTurno porTurno(lista->model());
-            cadastro.carregaAreas();
+            carregar();
             QVERIFY(lista->count() < quantidade);
-            QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(&cadastro), ESPERA_MS);
+            QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(cadastro.get()), ESPERA_MS);
             QVERIFY2(porTurno.maiorTurno() <= CargaEmTurnos::LINHAS_POR_BLOCO,
                      qPrintable(QString::number(porTurno.maiorTurno())));
             QVERIFY2(porTurno.turnosComLinhas() > 1,
@@ -243,18 +275,27 @@ private slots:
         lista->item(10)->setSelected(true);
         lista->item(4000)->setSelected(true);
         lista->setCurrentRow(4000, QItemSelectionModel::NoUpdate);
-        cadastro.carregaAreas();
+        carregar();
         QVERIFY(lista->count() < quantidade);
-        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(&cadastro), ESPERA_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(cadastro.get()), ESPERA_MS);
 
         // The same rows a whole read gives, in its order.
-        const QList<QStringList> linhas = m_conf->getAreas();
-        QCOMPARE(lista->count(), linhas.size() - 1);
+        QList<QPair<QString, uint32_t>> esperadas;
+        if (qzt) {
+            for (const dadosAreaQzt &a : m_conf->getAreasQzt())
+                esperadas.append(
+                    {a.getLogin() + QStringLiteral(": ") + a.getNome(), a.getAreqztoid()});
+        } else {
+            const QList<QStringList> linhas = m_conf->getAreas();
+            for (int i = 1; i < linhas.size(); ++i)
+                esperadas.append({linhas.at(i).at(3) + QStringLiteral(": ") + linhas.at(i).at(1),
+                                  linhas.at(i).at(0).toUInt()});
+        }
+        QCOMPARE(lista->count(), esperadas.size());
         int visiveis = 0;
         for (int i = 0; i < lista->count(); ++i) {
-            const QStringList &linha = linhas.at(i + 1);
-            QCOMPARE(lista->item(i)->text(), linha.at(3) + QStringLiteral(": ") + linha.at(1));
-            QCOMPARE(lista->item(i)->data(Qt::UserRole).toUInt(), linha.at(0).toUInt());
+            QCOMPARE(lista->item(i)->text(), esperadas.at(i).first);
+            QCOMPARE(lista->item(i)->data(Qt::UserRole).toUInt(), esperadas.at(i).second);
             visiveis += lista->item(i)->isHidden() ? 0 : 1;
         }
         QCOMPARE(visiveis, 50);
@@ -262,10 +303,121 @@ private slots:
         QCOMPARE(lista->currentRow(), 4000);
         QVERIFY(lista->item(10)->isSelected());
         // Select-all takes the whole list, those still to come included.
-        cadastro.carregaAreas();
+        carregar();
         QVERIFY(lista->count() < quantidade);
-        cadastro.btnSelTodos_clicked();
+        cadastro
+            ->findChild<QPushButton *>(qzt ? QStringLiteral("btnSelecTodos")
+                                           : QStringLiteral("btnSelTodos"))
+            ->click();
         QCOMPARE(lista->selectedItems().size(), quantidade);
+    }
+
+    // The online register at one answer's limit of QZT areas, beside polygons and circles of
+    // both classes: the rows come a block a turn at most, over several turns, and end grouped
+    // by class (descending, as the header shows), each class's areas in the order their kinds
+    // came and each kind in the store's order. The guides' reload, which ends the wait, asks
+    // once the list is whole.
+    void cadastroOnlineNoLimiteEmTurnos()
+    {
+        const int quantidade = int(tcpClient::MAX_ELEMENTOS_RESPOSTA);
+        constexpr int OUTRAS = 300;
+        const QString data = QStringLiteral("2024-01-01 10:00:00");
+        m_conf->openSqliteTransaction();
+        for (int i = 0; i < quantidade; ++i)
+            m_conf->inserirAreaQzt(
+                uint32_t(i + 1), QStringLiteral("Q%1").arg(quantidade - i, 5, 10, QLatin1Char('0')),
+                QStringLiteral("d"), -25.1, -49.1, -25.2, -49.2, QStringLiteral("op"), data, false,
+                i % 3 == 0 ? 1 : 0);
+        for (int i = 0; i < OUTRAS; ++i) {
+            m_conf->insArea(uint32_t(i + 1), QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')),
+                            4, QStringLiteral("op"), data, 0, uint32_t(i % 2));
+            m_conf->inserirAreaCircular(uint32_t(i + 1),
+                                        QStringLiteral("C%1").arg(i, 3, 10, QLatin1Char('0')),
+                                        QStringLiteral("c"), -23.5, -46.6, 100,
+                                        QStringLiteral("op"), data, 0, uint32_t(i % 2));
+        }
+        m_conf->commitSqliteTransaction();
+        const int total = quantidade + 2 * OUTRAS;
+
+        FrmCadAreaOnline registro(nullptr, m_conf.get());
+        auto *lista = registro.findChild<QTableWidget *>(QStringLiteral("listaAreas"));
+        QSignalSpy fim(&registro, &FrmCadAreaOnline::updateDadosRotograma);
+        const auto ticket
+            = [&](int codigo) { return m_conf->novoComando(codigo, QVariant(), &registro); };
+        registro.exibir();
+        {
+            LinhasPorTurno porTurno(lista->model());
+            registro.getAreasQztOk(ticket(Comando::GetAreasQzt));
+            registro.getAreasOk(ticket(Comando::GetAreas));
+            registro.getAreaCircularOk(ticket(Comando::GetAreaCircular));
+            QVERIFY(!cargaConcluida(&registro));
+            QCOMPARE(fim.count(), 0);
+            QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(&registro), ESPERA_MS);
+            QVERIFY2(porTurno.maiorTurno() <= CargaEmTurnos::LINHAS_POR_BLOCO,
+                     qPrintable(QString::number(porTurno.maiorTurno())));
+            QVERIFY2(porTurno.turnosComLinhas() >= total / CargaEmTurnos::LINHAS_POR_BLOCO,
+                     qPrintable(QString::number(porTurno.turnosComLinhas())));
+        }
+        QCOMPARE(fim.count(), 1);
+        QCOMPARE(lista->rowCount(), total);
+        QVERIFY(lista->isSortingEnabled());
+        QCOMPARE(lista->horizontalHeader()->sortIndicatorSection(), 3);
+        QCOMPARE(lista->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+
+        // The order a sort of the three kinds' rows by their class texts leaves.
+        const bool preCercaPrimeiro = u("Pré-cerca").localeAwareCompare(u("Área de Risco")) > 0;
+        QList<QPair<QString, uint32_t>> esperadas;
+        for (const bool preCerca : {preCercaPrimeiro, !preCercaPrimeiro}) {
+            for (const dadosAreaQzt &a : m_conf->getAreasQzt())
+                if ((a.getClasse() == 1) == preCerca)
+                    esperadas.append({QStringLiteral("AREA QZT"), a.getAreqztoid()});
+            const QList<QStringList> poligonos = m_conf->getAreas();
+            for (int i = 1; i < poligonos.size(); ++i)
+                if ((poligonos.at(i).at(6) == QLatin1String("1")) == preCerca)
+                    esperadas.append({QStringLiteral("AREA"), poligonos.at(i).at(0).toUInt()});
+            for (const dadosAreaCircular &a : m_conf->getAreasCircular())
+                if ((a.getClasse() == 1) == preCerca)
+                    esperadas.append({QStringLiteral("CIRCULAR"), a.getIdArea()});
+        }
+        QCOMPARE(esperadas.size(), total);
+        for (int i = 0; i < total; ++i) {
+            const QTableWidgetItem *tipo = lista->item(i, 2);
+            QVERIFY2(tipo, qPrintable(QString::number(i)));
+            QCOMPARE(tipo->text(), esperadas.at(i).first);
+            QCOMPARE(tipo->data(Qt::UserRole).toUInt(), esperadas.at(i).second);
+        }
+
+        // The filter hides the rows that hold not its text over turns, no turn changing more
+        // than a block of them (as the hidden rows counted at each turn's end tell); select-all
+        // shows them all again first.
+        const auto ocultas = [lista] {
+            int n = 0;
+            for (int i = 0; i < lista->rowCount(); ++i)
+                n += lista->isRowHidden(i) ? 1 : 0;
+            return n;
+        };
+        int anterior = 0;
+        int maiorTurno = 0;
+        CargaEmTurnos::setObservadorTurno([&](const CargaEmTurnos::Turno &) {
+            const int agora = ocultas();
+            maiorTurno = std::max(maiorTurno, std::abs(agora - anterior));
+            anterior = agora;
+        });
+        const auto semObservador = qScopeGuard([] { CargaEmTurnos::setObservadorTurno({}); });
+        registro.findChild<QLineEdit *>(QStringLiteral("lnFiltro"))->setText(QStringLiteral("q1"));
+        registro.findChild<QPushButton *>(QStringLiteral("btnFiltrar"))->click();
+        QVERIFY2(ocultas() <= CargaEmTurnos::LINHAS_POR_BLOCO,
+                 qPrintable(QString::number(ocultas())));
+        QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(&registro), ESPERA_MS);
+        for (int i = 0; i < total; ++i)
+            QCOMPARE(lista->isRowHidden(i),
+                     !lista->item(i, 1)->text().startsWith(QLatin1String("Q1")));
+        QVERIFY2(ocultas() > total / 2, qPrintable(QString::number(ocultas())));
+        QVERIFY2(maiorTurno <= CargaEmTurnos::LINHAS_POR_BLOCO,
+                 qPrintable(QString::number(maiorTurno)));
+        registro.findChild<QPushButton *>(QStringLiteral("btnSelecionarTudo"))->click();
+        QCOMPARE(ocultas(), 0);
+        QCOMPARE(lista->selectionModel()->selectedRows().size(), total);
     }
 };
 

@@ -636,15 +636,22 @@ private slots:
         auto *grupos = dialogo->findChild<QListWidget *>(lista);
         QVERIFY(grupos);
         QSignalSpy dados(grupos->model(), &QAbstractItemModel::dataChanged);
+        LinhasPorTurno porTurno(grupos->model());
         abrir();
         const bool inteiraNaChamada = grupos->count() == LIMITE_LISTA;
         QTRY_VERIFY_WITH_TIMEOUT(cargaConcluida(dialogo.get()), ESPERA_MS);
         QCOMPARE(grupos->count(), LIMITE_LISTA);
         QCOMPARE(dados.count(), 0);
         // The registers that read their groups from the store read them in a turn of their
-        // own and lay them in over the next ones (read and listed in one, 47-77 ms).
-        if (janela == QLatin1String("motoristas") || janela == QLatin1String("comandos"))
+        // own and lay them in over the next ones (read and listed in one, 47-77 ms); the search,
+        // the report's choice and the logins lay theirs in a block a turn at most too.
+        if (janela == QLatin1String("motoristas") || janela == QLatin1String("comandos")
+            || janela == QLatin1String("busca") || janela == QLatin1String("relatorio")
+            || janela == QLatin1String("logins")) {
             QVERIFY(!inteiraNaChamada);
+            QVERIFY2(porTurno.maiorTurno() <= CargaEmTurnos::LINHAS_POR_BLOCO,
+                     qPrintable(QString::number(porTurno.maiorTurno())));
+        }
         verificarDisposicaoSemMedirCada(grupos, janela);
     }
 };

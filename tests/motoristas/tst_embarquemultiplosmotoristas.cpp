@@ -1,4 +1,5 @@
 #include "comum/comando.h"
+#include "comum/trecholegivel.h"
 #include "motoristas/embarquemotoristas.h"
 #include "motoristas/frmembarquemultiplosmotoristas.h"
 #include "sessao/sessaocomloja.h"
@@ -264,6 +265,31 @@ private slots:
         m_janela->adicionarMensagem(QStringLiteral("um"));
         QCOMPARE(alerta()->text(), QStringLiteral("um<br/>dois"));
         QCOMPARE(alerta()->textFormat(), Qt::RichText);
+    }
+
+    // The messages of a load of the fleet, one a vehicle: the label quotes the first ones,
+    // each cut, and counts the others, its length bounded whatever their count and length; one
+    // that came already counts no more, and a result lets them all go.
+    void mensagensLimitadas()
+    {
+        // Quoted whole, 500 messages of a kilobyte took 21 s, 5,000 over five minutes.
+        constexpr int QUANTAS = 500;
+        const QString longa(1000, QLatin1Char('x'));
+        for (int i = 0; i < QUANTAS; ++i)
+            m_janela->adicionarMensagem(QStringLiteral("Veiculo %1 ").arg(i) + longa);
+        m_janela->adicionarMensagem(QStringLiteral("Veiculo 7 ") + longa);
+        const QString texto = alerta()->text();
+        QVERIFY2(texto.size() <= (trechoLegivel::ITENS + 1) * (trechoLegivel::CARACTERES + 8),
+                 qPrintable(QString::number(texto.size())));
+        QVERIFY(texto.startsWith(QStringLiteral("Veiculo 0 xxx")));
+        QVERIFY(texto.contains(QStringLiteral("<br/>Veiculo 19 xxx")));
+        QVERIFY(!texto.contains(QStringLiteral("Veiculo 20 ")));
+        QVERIFY2(
+            texto.endsWith(QStringLiteral("<br/>")
+                           + trechoLegivel::mais(QUANTAS - trechoLegivel::ITENS).toHtmlEscaped()),
+            qPrintable(texto.right(40)));
+        m_janela->comandoAceitoEmbarqueMotoristaMultiplo(Comando::AssociarMotoristasVeiculo, 0, 0);
+        QCOMPARE(alerta()->text(), EmbarqueMotoristas::L0 + QStringLiteral("<br/>"));
     }
 
     // The server's message is its text, beside the window's own coloured lines: its markup

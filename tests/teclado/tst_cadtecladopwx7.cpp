@@ -1,6 +1,7 @@
 #include "suporte/executor.h"
 
 #include "comum/comando.h"
+#include "comum/trecholegivel.h"
 #include "sessao/sessaocomloja.h"
 #include "suporte/respondedordialogos.h"
 #include "teclado/frmcadtecladopwx7.h"
@@ -80,6 +81,39 @@ private slots:
         QCOMPARE(campo(0, 2)->text(), QStringLiteral("Chegada ao cliente"));
         QVERIFY(campo(0, 3)->text().isEmpty());
         QCOMPARE(campo(2, 1)->text(), QStringLiteral("Ok"));
+    }
+
+    // A layout the whole fleet holds: the question quotes the first plates, ten to a line,
+    // each cut, and counts the others, its length bounded whatever their count; nothing is
+    // sent on "Não".
+    void detentoresLimitados()
+    {
+        m_j->show();
+        carregar();
+        lista()->setCurrentRow(0);
+        exemplo();
+        clicar("Salvar");
+        constexpr int QUANTAS = 40000;
+        QList<uint32_t> ids;
+        QStringList placas;
+        for (int i = 1; i <= QUANTAS; ++i) {
+            ids << uint32_t(i);
+            placas << QStringLiteral("P%1").arg(i) + QString(i == 2 ? 500 : 0, QLatin1Char('x'));
+        }
+        QSignalSpy envios(m_j.get(), &frmCadTecladoPWX7::atualizarTecladoPWX7);
+        RespondedorDialogos r;
+        r.responder(TITULO, QStringLiteral("Não"));
+        m_j->buscarVeiculosEmbarcadosPWX7Ok(ids, placas);
+        QCOMPARE(r.pendentes(), 0);
+        const QString texto = r.vistos().value(0).texto;
+        QVERIFY2(texto.size() <= 400 + trechoLegivel::ITENS * (trechoLegivel::CARACTERES + 2),
+                 qPrintable(QString::number(texto.size())));
+        QVERIFY(texto.startsWith(u("O layout esta embarcado nos seguintes veiculos:\nP1 P2xxx")));
+        QVERIFY(texto.contains(QStringLiteral(" P10 \nP11 P12 ")));
+        QVERIFY(texto.contains(QStringLiteral(" P20 \n") + trechoLegivel::mais(QUANTAS - 20)
+                               + QStringLiteral("\n\nA altera")));
+        QVERIFY(!texto.contains(QStringLiteral("P21")));
+        QCOMPARE(envios.count(), 0);
     }
 
     // A stored layout asks for its holders first (ten plates to a line), then sends 352.
