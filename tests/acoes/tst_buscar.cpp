@@ -1,5 +1,6 @@
 #include "acoes/frmbuscar.h"
 #include "sessao/cliconf.h"
+#include "suporte/cargaconcluida.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 
@@ -37,6 +38,9 @@ private:
         respondedor.responder(QStringLiteral("Formulário de busca"), QStringLiteral("OK"));
         busca.ledtBuscar->setText(texto);
         busca.btnBuscar->click();
+        // The rows found come over turns.
+        if (!QTest::qWaitFor([&busca] { return cargaConcluida(&busca); }))
+            return QStringLiteral("a busca não terminou");
         return respondedor.vistos().value(0).texto;
     }
 
@@ -63,6 +67,7 @@ private slots:
     void areasListadasEBuscadas()
     {
         frmBuscar busca(nullptr, m_conf.get(), frmBuscar::AreasQzt);
+        QTRY_VERIFY(cargaConcluida(&busca));
         QCOMPARE(busca.windowTitle(), QStringLiteral("Formulário de busca"));
         QCOMPARE(textos(busca.lstwRespostas), (QStringList{"abc Norte", "Porto", "Zona  ABC"}));
         QCOMPARE(buscar(busca, QStringLiteral("abc")), QString());
@@ -78,6 +83,7 @@ private slots:
     void textoEmBrancoRecusado()
     {
         frmBuscar busca(nullptr, m_conf.get(), frmBuscar::PontosReferencia);
+        QTRY_VERIFY(cargaConcluida(&busca));
         QCOMPARE(buscar(busca, QStringLiteral("   ")),
                  QStringLiteral("é necessário digitar um texto!"));
         QCOMPARE(textos(busca.lstwRespostas), (QStringList{"Portaria"}));
@@ -86,6 +92,7 @@ private slots:
     void okDevolveALinha()
     {
         frmBuscar busca(nullptr, m_conf.get(), frmBuscar::AreasQzt);
+        QTRY_VERIFY(cargaConcluida(&busca));
         QSignalSpy aceito(&busca, &QDialog::accepted);
         RespondedorDialogos respondedor;
         respondedor.responder(QStringLiteral("Formulário de busca"), QStringLiteral("OK"));
@@ -103,6 +110,7 @@ private slots:
     void gruposPedemUmLayout()
     {
         frmBuscar busca(nullptr, m_conf.get(), frmBuscar::GruposPonto);
+        QTRY_VERIFY(cargaConcluida(&busca));
         busca.setConfigGrupoPonto(grupos());
         busca.setLayoutGrupoPontos(0);
         RespondedorDialogos respondedor;
@@ -126,6 +134,7 @@ private slots:
     void layoutLembradoListaTudo()
     {
         frmBuscar busca(nullptr, m_conf.get(), frmBuscar::GruposPonto);
+        QTRY_VERIFY(cargaConcluida(&busca));
         busca.setConfigGrupoPonto(grupos());
         busca.setLayoutGrupoPontos(21);
         RespondedorDialogos respondedor;
@@ -143,6 +152,7 @@ private slots:
     void layoutSoNoTipoDosGrupos()
     {
         frmBuscar busca(nullptr, m_conf.get(), frmBuscar::PontosReferencia);
+        QTRY_VERIFY(cargaConcluida(&busca));
         RespondedorDialogos respondedor;
         respondedor.responder(QStringLiteral("Formulário de busca"), QStringLiteral("Cancelar"));
         busca.exec();

@@ -3,6 +3,7 @@
 #include "areas/frmimpareamodelo.h"
 #include "areas/lojateste.h"
 #include "comum/comando.h"
+#include "suporte/cargaconcluida.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
 
@@ -102,6 +103,8 @@ private:
         m_registro->getAreasQztOk(ticket(Comando::GetAreasQzt));
         m_registro->getAreasOk(ticket(Comando::GetAreas));
         m_registro->getAreaCircularOk(ticket(Comando::GetAreaCircular));
+        // The rows come over turns: in the call alone unless the machine is slow.
+        QTRY_VERIFY(cargaConcluida(m_registro.get()));
     }
 
 private slots:
@@ -147,7 +150,8 @@ private slots:
         m_registro->getAreasOk(ticket(Comando::GetAreas));
         QCOMPARE(circulares.count(), 1);
         m_registro->getAreaCircularOk(ticket(Comando::GetAreaCircular));
-        QCOMPARE(fim.count(), 1);
+        QTRY_COMPARE(fim.count(), 1);
+        QTRY_VERIFY(cargaConcluida(m_registro.get()));
         QCOMPARE(lista()->rowCount(), 4);
         const int r = linhaDe(QStringLiteral("Retangulo"));
         QCOMPARE(lista()->item(r, 0)->text(), QStringLiteral("ana"));

@@ -11,6 +11,7 @@
 #include "principal/frmmain_ligacoes.h"
 #include "protocolo/bytes.h"
 #include "suporte/caminhos.h"
+#include "suporte/cargaconcluida.h"
 #include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
@@ -202,6 +203,7 @@ private slots:
 
         m_conf->insRota(77, QStringLiteral("NOME"), 3000, 1, 4, QStringLiteral("login"));
         cadastro(1)->carregaRotas();
+        QTRY_VERIFY(cargaConcluida(cadastro(1)));
         QListWidgetItem *nova
             = lista(1)
                   ->findItems(QStringLiteral("login: NOME Raio: 3000 metros"), Qt::MatchExactly)
@@ -248,6 +250,7 @@ private slots:
         QCoreApplication::installTranslator(&traducao);
         m_conf->insRota(77, QStringLiteral("NOME"), 3000, 1, 4, QStringLiteral("login"));
         cadastro(1)->carregaRotas();
+        QTRY_VERIFY(cargaConcluida(cadastro(1)));
         QCoreApplication::removeTranslator(&traducao);
         QVERIFY(!lista(1)->findItems(entrada, Qt::MatchExactly).isEmpty());
     }
@@ -280,6 +283,7 @@ private slots:
         m_conf->insRota(77, QStringLiteral("NOME"), 3000, 1, 4, QStringLiteral("login"));
         m_conf->insRota(78, QStringLiteral("OUTRA"), 100, 1, 4, QStringLiteral("login"));
         cadastro(0)->carregaRotas();
+        QTRY_VERIFY(cargaConcluida(cadastro(0)));
         const int antes = m_servidor->pacotes().size();
         botao(0, "btnExcluir")->click();
         QCOMPARE(m_respondedor->vistos().size(), 0);
