@@ -457,7 +457,9 @@ private slots:
         // Centred on the lowest index, the last row.
         QCOMPARE(m_mapa->servidorAtual()->m_cy, -25.0);
         const int naChamada = rotaDoMapa().size();
-        QVERIFY2(naChamada > 0 && naChamada <= CargaEmTurnos::LINHAS_POR_BLOCO,
+        // The first part is read in the call; where its turn's budget ran out first (a loaded
+        // machine, the sanitizers) it is laid in the next turn.
+        QVERIFY2(naChamada <= CargaEmTurnos::LINHAS_POR_BLOCO,
                  qPrintable(QString::number(naChamada)));
         m_conf->limparPontosRota();
         QTRY_VERIFY_WITH_TIMEOUT(!m_mapa->desenhandoRota(), ESPERA_MS);
@@ -465,6 +467,7 @@ private slots:
         QVERIFY2(rota.size() >= naChamada && rota.size() <= 2 * CargaEmTurnos::LINHAS_POR_BLOCO,
                  qPrintable(QString::number(rota.size())));
         QCOMPARE(rota.size() % CargaEmTurnos::LINHAS_POR_BLOCO, 0);
+        QVERIFY(!rota.isEmpty());
         // From the highest index down.
         QCOMPARE(rota.last()->getLatitude(), -25.0 - (quantos - 1) * 1e-6);
     }
