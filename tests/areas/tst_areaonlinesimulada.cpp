@@ -6,6 +6,7 @@
 #include "principal/frmmain_ligacoes.h"
 #include "protocolo/clientesimulado.h"
 #include "rotograma/frmrotogramafalado.h"
+#include "suporte/cargaconcluida.h"
 #include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
@@ -177,6 +178,8 @@ private:
         QTRY_COMPARE_WITH_TIMEOUT(pacotesDe(Comando::GetPontosAreasRotograma).size(), antes + 1,
                                   ESPERA_MS);
         QTRY_VERIFY_WITH_TIMEOUT(!aguarde()->isVisible(), ESPERA_MS);
+        // The rows come over turns.
+        QTRY_VERIFY(cargaConcluida(m_registro.get()));
     }
 
 private slots:
@@ -283,6 +286,7 @@ private slots:
                                     QStringLiteral("2024-05-01 10:00:00"), 1, 1);
         m_registro->getAreaCircularOk(
             m_conf->novoComando(Comando::GetAreaCircular, QVariant(), m_registro.get()));
+        QTRY_VERIFY(cargaConcluida(m_registro.get()));
         lista()->selectRow(0);
         QSignalSpy autenticacoes(m_comandos.get(), &comandos::autenticacaoAreaOnlineOk);
         QSet<QDialog *> mapas;
@@ -316,6 +320,7 @@ private slots:
         const uint16_t ticket
             = m_conf->novoComando(Comando::GetAreaCircular, QVariant(), m_registro.get());
         m_registro->getAreaCircularOk(ticket);
+        QTRY_VERIFY(cargaConcluida(m_registro.get()));
         QCOMPARE(lista()->rowCount(), 1);
         lista()->selectRow(0);
         NomeadorCopia nomeador;
