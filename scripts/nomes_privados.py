@@ -34,7 +34,7 @@ TOKEN = re.compile(r"""
   | [A-Za-z_]\w*
   | ::|\S
 """, re.X)
-ESPECIFICADORES = {"static", "inline", "constexpr", "const", "volatile", "extern", "thread_local",
+QUALIFICADORES = {"static", "inline", "constexpr", "const", "volatile", "extern", "thread_local",
                    "mutable", "unsigned", "signed", "typename"}
 TIPOS = ("class", "struct", "union", "enum")
 
@@ -73,10 +73,10 @@ def nome_declarado(declaracao, corpo):
         if texto[:1] == ["using"] and len(texto) > 2 and texto[2] == "=":
             return declaracao[1]
         return None
-    palavras = [t for t in texto if t not in ESPECIFICADORES]
+    palavras = [t for t in texto if t not in QUALIFICADORES]
     if palavras and palavras[0] in TIPOS:
         # A type defined here (a forward declaration defines nothing).
-        resto = [p for p in declaracao if p[1] not in ESPECIFICADORES and p[1] not in TIPOS
+        resto = [p for p in declaracao if p[1] not in QUALIFICADORES and p[1] not in TIPOS
                  and p[1] != "class"]
         if corpo and resto and re.match(r"[A-Za-z_]", resto[0][1]) and "=" not in texto:
             return resto[0]

@@ -26,7 +26,7 @@
 #include <memory>
 #include <thread>
 
-namespace tst_arquivosespeciais {
+namespace tst_arquivosnaoregulares {
 
 namespace {
 
@@ -89,7 +89,7 @@ private:
 
 // Every file the operator picks to be read, in each window that reads one: a FIFO or a folder
 // is refused at once with the message that says so, nothing of it is kept, and no read blocks.
-class TesteArquivosEspeciais : public QObject
+class TesteArquivosNaoRegulares : public QObject
 {
     Q_OBJECT
 
@@ -171,8 +171,8 @@ private slots:
     }
 };
 
-VELTO_REGISTRAR_TESTE(TesteArquivosEspeciais)
+VELTO_REGISTRAR_TESTE(TesteArquivosNaoRegulares)
 
-} // namespace tst_arquivosespeciais
+} // namespace tst_arquivosnaoregulares
 
-#include "tst_arquivosespeciais.moc"
+#include "tst_arquivosnaoregulares.moc"
