@@ -1,4 +1,5 @@
 #include "admin/cadastrologin.h"
+#include "suporte/cargaconcluida.h"
 #include "suporte/espera.h"
 #include "suporte/executor.h"
 #include "suporte/respondedordialogos.h"
@@ -51,6 +52,7 @@ private slots:
         m_par->tomar();
         entregar(resposta(Comando::GetLogins, 0, respostaLogins({{5, "ana", "Ana"}}))
                  + resposta(Comando::GetVeiculosGerenciadora, 1, respostaVeiculosGerenciadora()));
+        QTRY_VERIFY(cargaConcluida(m_cadastro.get()));
         QCOMPARE(textos(m_cadastro->lstwLogins), QStringList{"ana: Ana, ana@x.com"});
         QCOMPARE(m_par->receber(13 + 17 + 17),
                  hexa("43 44 00 02 00 01 00 04 00 05 00 00 00"                 // 68, login 5
@@ -98,6 +100,7 @@ private slots:
         QVERIFY(m_cadastro->btnAtualizar->isEnabled());
         QCOMPARE(m_cadastro->veiculosPermitidos().size(), 1);
 
+        QTRY_VERIFY(cargaConcluida(m_cadastro.get()));
         m_cadastro->lstwLogins->setCurrentRow(1);
         QVERIFY(m_cadastro->veiculosPermitidos().isEmpty());
         QVERIFY(m_cadastro->gruposNaoPermitidos().isEmpty());
@@ -281,6 +284,7 @@ private slots:
         m_conf->setPermVisualizacao(PermVisualizacao::JanCadDirecionamentoVeiculo);
         m_conf->setLogin(QStringLiteral("BIA"));
         abrir();
+        QTRY_VERIFY(cargaConcluida(m_cadastro.get()));
         QCOMPARE(textos(m_cadastro->lstwLogins), QStringList{"bia: Bia, bia@x.com"});
         QVERIFY(!m_cadastro->btnAdicionar->isEnabled());
         QVERIFY(!m_cadastro->btnEditar->isEnabled());
@@ -293,6 +297,7 @@ private slots:
         m_conf->setPermVisualizacao(PermVisualizacao::JanCadLogin);
         abrir();
         responderCarga({}, {});
+        QTRY_VERIFY(cargaConcluida(m_cadastro.get()));
         QCOMPARE(m_cadastro->lstwLogins->count(), 2);
         QVERIFY(m_cadastro->btnAdicionar->isEnabled());
         QVERIFY(!m_cadastro->btnSelecionar->isEnabled());
@@ -352,6 +357,7 @@ private slots:
         QCOMPARE(comoHexa(m_par->receber(esperado.size())), comoHexa(esperado));
 
         entregar(resposta(Comando::InserirLogin, uint16_t(t59), bloco({U(0, 8)})));
+        QTRY_VERIFY(cargaConcluida(m_cadastro.get()));
         QCOMPARE(m_cadastro->lstwLogins->count(), 3);
     }
 };

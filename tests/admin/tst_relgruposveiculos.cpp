@@ -1,6 +1,7 @@
 #include "admin/frmrelgruposveiculos.h"
 #include "mapa/registrosmapa.h"
 #include "sessao/cliconf.h"
+#include "suporte/cargaconcluida.h"
 #include "suporte/executor.h"
 
 #include <QCheckBox>
@@ -27,17 +28,25 @@ private:
                 &FrmRelGruposVeiculos::carregarGrupoVeiculosOk);
     }
 
+    // The list as it stands once its rows, laid in over turns, are all in.
     QStringList textos() const
     {
+        esperarLista();
         QStringList lista;
         for (int i = 0; i < m_seletor->listWidget->count(); ++i)
             lista.append(m_seletor->listWidget->item(i)->text());
         return lista;
     }
 
+    void esperarLista() const
+    {
+        QVERIFY(QTest::qWaitFor([this] { return cargaConcluida(m_seletor.get()); }));
+    }
+
     // Clicks the entry with this text, as the operator toggles it.
     void clicar(const QString &texto)
     {
+        esperarLista();
         const auto itens = m_seletor->listWidget->findItems(texto, Qt::MatchExactly);
         QCOMPARE(itens.size(), 1);
         QListWidget *lista = m_seletor->listWidget;
@@ -207,6 +216,7 @@ private slots:
         criar();
         m_conf->insVeiculo(registrosMapa::veiculo(99, 0, QStringLiteral("ZZZ0099")));
         m_seletor->comboBox->setCurrentIndex(2);
+        esperarLista();
         QCOMPARE(m_seletor->listWidget->count(), 7);
         QVERIFY(!textos().contains(QStringLiteral("ZZZ0099")));
         QCOMPARE(m_seletor->listWidget->item(0)->data(Qt::UserRole).toUInt(), 12u);
